@@ -11,6 +11,7 @@
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/POREKLO.h"
 #include "rudiv_dict/tables/RASE.h"
+#include "rudiv_dict/tables/Usluge.h"
 #include "rudiv_dict/tables/VLASNICI.h"
 
 #include "common/frame/profile.h"
@@ -31,7 +32,7 @@ void registerEverything(ui::ProcedureRegistry &registry)
 
 bool addSampleRows(data::Session &s)
 {
-    // An assistant, a place, an owner with a mare and a stallion of one breed.
+    // An assistant, a place, a service, an owner with a mare and a stallion of one breed.
     struct Horse
     {
         const char *chip;
@@ -46,6 +47,12 @@ bool addSampleRows(data::Session &s)
     ok = ok && datatest::insertRow<MESTA>(s, [](MESTA &m) {
         m.SH_MESTA = QStringLiteral("11000");
         m.NAZIV = QString::fromUtf8("Čačak");
+    });
+    ok = ok && datatest::insertRow<Usluge>(s, [](Usluge &u) {
+        u.ARTIKAL = QStringLiteral("01");
+        u.NAZIV = QString::fromUtf8("Upis ždrebeta");
+        u.JM = QStringLiteral("kom");
+        u.CENA = 1500;
     });
     ok = ok && datatest::insertRow<RASE>(s, [](RASE &r) {
         r.RASA = QStringLiteral("Lipicaner");

@@ -1,13 +1,13 @@
 #include "textexport.h"
 #include "lactationprocedures_p.h"
 
+#include "common/calvingregister/registerexport.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/ZLaktac.h"
-#include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
@@ -64,11 +64,9 @@ QString closedExportName(const QString &firm)
     return report::safeFileName(firm.trimmed() + u"_Z_LAKTAC.TXT"_s);
 }
 
-QString closedExportFolder()
+QString closedExportPath(const QString &firm)
 {
-    const QString folder = core::DataRoot::root() + u"/EXPORT"_s;
-    QDir().mkpath(folder);
-    return folder;
+    return common::RegisterExport::resolvedPath(closedExportName(firm));
 }
 
 QStringList closedExportHeader()
@@ -205,8 +203,7 @@ ui::ResponseCode zlakt2txt(const ui::ProcedureCall &call)
     const ui::Period p = state.period();
     const ClosedExportRequest request{state.setting(u"NAZIVFIRME"_s).trimmed(), p.from, p.to,
                                       call.handed.query};
-    const QString name = closedExportName(request.firm);
-    const QString path = closedExportFolder() + u'/' + name;
+    const QString path = closedExportPath(request.firm);
     const ui::ProcessDeclaration process{.procedure = u"Zlakt2txt"_s, .title = u"Process Promene"_s,
                                          .doneText = u"Kreirana je datoteka: "_s + QDir::toNativeSeparators(path),
                                          .cancelledText = u"Izvoz je prekinut, pa datoteka nije napravljena; "

@@ -28,8 +28,8 @@ struct ClosedExportRequest
 
 // The file's name: the firm's name made safe for a file name, then "_Z_LAKTAC.TXT".
 QString closedExportName(const QString &firm);
-// The folder it goes into: the data root's export folder.
-QString closedExportFolder();
+// Where it is written: a file of that name in the program's working folder.
+QString closedExportPath(const QString &firm);
 
 QStringList closedExportHeader();
 

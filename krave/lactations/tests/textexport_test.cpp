@@ -11,6 +11,7 @@
 #include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/core/daynumber.h"
+#include "tools/testmain/workingfolderhere.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -161,16 +162,18 @@ TEST_P(TextExportTest, StoppedExportLeavesNoHalfFile)
     EXPECT_EQ(f.readAll(), whole);
 }
 
-TEST_P(TextExportTest, ProcedureTellsTheFileOnlyWhenItWasWritten)
+TEST_P(TextExportTest, ProcedureWritesIntoTheWorkingFolderAndTellsTheFileOnlyWhenItWasWritten)
 {
     const QByteArray saved = qgetenv("HERDBOOK_DATA_ROOT");
     qputenv("HERDBOOK_DATA_ROOT", folder.path().toUtf8());
+    const herdbooktest::WorkingFolderHere working;
+    ASSERT_TRUE(working.entered());
     state->setSetting(u"NAZIVFIRME"_s, u"Moja/Firma"_s);
     EXPECT_EQ(call(u"Zlakt2txt"_s), ui::ResponseCode::Completed);
-    const QString path = folder.filePath(u"EXPORT/Moja_Firma_Z_LAKTAC.TXT"_s);
+    const QString path = working.filePath(u"Moja_Firma_Z_LAKTAC.TXT"_s);
     EXPECT_TRUE(QFile::exists(path));
-    EXPECT_TRUE(texts().value(0).startsWith(u"Kreirana je datoteka: "_s)) << qPrintable(texts().value(0));
-    EXPECT_TRUE(texts().value(0).endsWith(u"Moja_Firma_Z_LAKTAC.TXT"_s)) << qPrintable(texts().value(0));
+    EXPECT_FALSE(QFile::exists(folder.filePath(u"EXPORT/Moja_Firma_Z_LAKTAC.TXT"_s)));
+    EXPECT_EQ(texts().value(0), u"Kreirana je datoteka: "_s + QDir::toNativeSeparators(path));
     // The file cannot be made (a folder of its name stands there): no such message.
     QFile::remove(path);
     ASSERT_TRUE(QDir().mkpath(path));
