@@ -2,12 +2,14 @@
 // A Krave program of its own for each test (platform/ui/tests/support's
 // ProgramWindows): a session on a small organisation database (a place, two
 // owners, a breed, a bull and a few animals), every procedure of the program
-// registered, and every message box answered "no" and recorded.
+// registered, every message box answered "no" and recorded, and a working
+// folder of its own, which takes the files written under a name without a folder.
 
 #include "kraveparts.h"
 #include "programwindows.h"
 
 #include "platform/ui/procedure.h"
+#include "tools/testmain/workingfolderhere.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,9 @@ protected:
     // procedure was still running after a while.
     ui::ResponseCode callAndVisit(const QString &name, ui::RequestCode request,
                                   const std::function<void(QWidget *window)> &act);
+
+private:
+    herdbooktest::WorkingFolderHere m_workingFolder;
 };
 
 } // namespace kravetest
