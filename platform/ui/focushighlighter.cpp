@@ -9,6 +9,7 @@
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -318,7 +319,10 @@ public:
     void keepIn(QWidget *widget)
     {
         QLayout *layout = widget->layout();
-        if (!layout)
+        // A tool bar places its tools itself, and its layout is no box: a
+        // wider left margin moves the tools down too, past the bar's bottom
+        // edge, where the widget below covers them. Its tools keep no room.
+        if (!layout || qobject_cast<QToolBar *>(widget))
             return;
         const int missing = neededAtEdge(layout);
         if (missing <= 0)

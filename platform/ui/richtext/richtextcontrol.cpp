@@ -139,7 +139,7 @@ QAction *RichTextControl::addTool(QToolBar *bar, Tool tool, const QString &text,
 }
 
 // New, Open, Save, Print, Find, Replace, the clipboard, undo and redo, the
-// tab stops and indents, the alignment and the bullets.
+// tab stops and indents, the alignment and the bullets switch.
 void RichTextControl::buildFileBar()
 {
     connect(addTool(d->fileBar, Tool::New, QStringLiteral("New")), &QAction::triggered, this,
@@ -189,13 +189,17 @@ void RichTextControl::buildFileBar()
     for (const char *name : bulletStyleNames)
         d->bulletStyle->addItem(QString::fromLatin1(name));
     d->bulletStyle->setToolTip(QStringLiteral("Bullets styles"));
-    d->fileBar->addWidget(d->bulletStyle);
     connect(d->bulletStyle, &QComboBox::activated, this, &RichTextControl::applyBulletStyle);
 }
 
-// The font, its size and character set, bold, italic, underline and the colours.
+// The bullets' style, the font, its size and character set, bold, italic,
+// underline and the colours. The style list begins this row, where it reads
+// on from the bullets switch that ends the first: there both rows stand whole
+// across a form on a 1366-pixel screen.
 void RichTextControl::buildFormatBar()
 {
+    d->formatBar->addWidget(d->bulletStyle);
+    d->formatBar->addSeparator();
     d->fontName = new QFontComboBox(this);
     d->fontName->setToolTip(QStringLiteral("Font name"));
     d->formatBar->addWidget(d->fontName);

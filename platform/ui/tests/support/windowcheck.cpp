@@ -1,6 +1,7 @@
 #include "windowcheck.h"
 
 #include <QtCore/QSignalBlocker>
+#include <QtGui/QAction>
 #include <QtGui/QScreen>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractItemView>
@@ -20,6 +21,7 @@
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QToolBar>
 
 namespace windowcheck {
 
@@ -151,6 +153,30 @@ QStringList problems(const QWidget *window)
         }
         if (!seen.isEmpty() && isCut(w))
             found << QStringLiteral("%1 cuts its text (%2 px wide)").arg(nameOf(w)).arg(w->width());
+    }
+    // A tool bar shows each of its tools whole: none put away behind its
+    // overflow button, none reaching past the bar's edges.
+    for (const QToolBar *bar : window->findChildren<QToolBar *>()) {
+        if (!bar->isVisibleTo(window) || bar->window() != window)
+            continue;
+        for (QAction *action : bar->actions()) {
+            const QWidget *tool = bar->widgetForAction(action);
+            if (!tool || action->isSeparator() || !action->isVisible())
+                continue;
+            const QString name = !action->text().isEmpty() ? action->text() : !tool->toolTip().isEmpty() ? tool->toolTip() : nameOf(tool);
+            if (!tool->isVisibleTo(bar))
+                found << QStringLiteral("tool bar '%1': \"%2\" is put away behind its overflow button")
+                             .arg(bar->objectName(), name);
+            else if (!bar->rect().contains(tool->geometry()))
+                found << QStringLiteral("tool bar '%1': \"%2\" (%3x%4 at %5,%6) reaches past the bar (%7x%8)")
+                             .arg(bar->objectName(), name)
+                             .arg(tool->width())
+                             .arg(tool->height())
+                             .arg(tool->x())
+                             .arg(tool->y())
+                             .arg(bar->width())
+                             .arg(bar->height());
+        }
     }
     // A window of buttons ends with one of them; one without (a photo) closes from its title bar.
     if (buttons && !closing)
