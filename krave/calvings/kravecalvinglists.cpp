@@ -46,6 +46,7 @@ const cattle::CalvingListProfile &calvingListProfile()
         cattle::CalvingListProfile p;
         p.geneColumns = true;
         p.allTitle = QStringLiteral("REGISTAR TELENJA");
+        p.upperQuery = true;
         return p;
     }();
     return profile;

@@ -145,15 +145,20 @@ ui::ListDeclaration holdingInseminationsList(data::Session &session, const Print
     });
     const QString day = ref(inseminations, o.day);
     d.filter = QStringLiteral("%1 >= ODDATUMA AND %1 <= DODATUMA AND %2 = VLASNIK").arg(day, ref(animals, t.animal.owner));
+    // Each item compares in capitals, so that a value typed in small letters
+    // finds what is stored in capitals; the heifer mark stays a number.
+    const auto upper = [&ref](const data::TableDef &table, int field) {
+        return QStringLiteral("UPPER(%1)").arg(ref(table, field));
+    };
     QList<ui::QueryField> queried{
-             {QStringLiteral("HB BIKA"), ref(inseminations, o.bull), QStringLiteral("@s20")},
-             {QStringLiteral("IME BIKA"), ref(bulls, t.bull.name), QStringLiteral("@s25")},
-             {QStringLiteral("Nalaz"), ref(inseminations, o.finding), QStringLiteral("@s20")},
-             {QStringLiteral("RASA PLOTKINJE"), ref(animals, t.animal.breed), QStringLiteral("@s25")},
-             {QStringLiteral("RASA BIKA"), ref(bulls, t.bull.breed), QStringLiteral("@s25")},
-             {QStringLiteral("ID PLOTKINJE"), ref(inseminations, o.animal), QStringLiteral("@s12")}};
+             {QStringLiteral("HB BIKA"), upper(inseminations, o.bull), QStringLiteral("@s20")},
+             {QStringLiteral("IME BIKA"), upper(bulls, t.bull.name), QStringLiteral("@s25")},
+             {QStringLiteral("Nalaz"), upper(inseminations, o.finding), QStringLiteral("@s20")},
+             {QStringLiteral("RASA PLOTKINJE"), upper(animals, t.animal.breed), QStringLiteral("@s25")},
+             {QStringLiteral("RASA BIKA"), upper(bulls, t.bull.breed), QStringLiteral("@s25")},
+             {QStringLiteral("ID PLOTKINJE"), upper(inseminations, o.animal), QStringLiteral("@s12")}};
     if (t.animal.heifer >= 0)
-        queried.append({QStringLiteral("Junica"), ref(animals, t.animal.heifer), QStringLiteral("@n3")});
+        queried.append({QStringLiteral("Junica"), upper(animals, t.animal.heifer), QStringLiteral("@n3")});
     d.query(QStringLiteral("OsemenGazdinstvo"), queried);
     d.prepare(QStringLiteral("OdrediPeriod"), nullptr);
     d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),

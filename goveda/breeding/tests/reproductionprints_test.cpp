@@ -4,11 +4,12 @@
 // owner's V and TV cards without the culled cow, every insemination with and
 // without the list's query, the holding's inseminations of the period in the
 // orders offered, and the treatment sheet; the holding's list window over
-// the period asked for.
+// the period asked for, its query ignoring the case of what is typed.
 
 #include "windowdriver.h"
 
 #include "families/cattle/tests/reproduction/cattleanimalprints.h"
+#include "families/cattle/tests/reproduction/cattleholdinglist.h"
 #include "families/cattle/tests/reproduction/cattlereproductionherd.h"
 
 #include "goveda/breeding/breedingprocedures.h"
@@ -375,6 +376,40 @@ TEST_P(GovedaReproductionPrintTest, HoldingListAsksThePeriodFirst)
     EXPECT_EQ(open(), -1);
     confirm = true;
     EXPECT_EQ(open(), 2);
+    for (const QString &n : names)
+        program.remove(n);
+}
+
+// The holding's list finds by each query item what is typed in small letters.
+TEST_P(GovedaReproductionPrintTest, HoldingListQueryIgnoresCase)
+{
+    ui::ProcedureRegistry mine;
+    registerBreedingProcedures(mine);
+    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+    const QStringList names = mine.names() << u"OdrediPeriod"_s;
+    for (const QString &n : names)
+        program.remove(n);
+    registerBreedingProcedures(program);
+    program.add(u"OdrediPeriod"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                [this](const ui::ProcedureCall &) {
+                    period(kPrintDay, kPrintDay + 6000);
+                    return ResponseCode::Completed;
+                });
+    current(u"COW1"_s);
+    bool shown = false;
+    uitest::callAndAct<ui::ListWindow>(
+        u"OsemenGazdinstvo"_s,
+        [&](ui::ListWindow &list) {
+            shown = true;
+            cattletest::expectHoldingQueryIgnoresCase(*session, list, {u"ANGUS"_s, u"LIMUZIN"_s});
+        },
+        [&] {
+            ui::ProcedureCall caller;
+            caller.name = u"Test"_s;
+            caller.session = windows;
+            return program.call(u"OsemenGazdinstvo"_s, RequestCode::None, caller, nullptr);
+        });
+    EXPECT_TRUE(shown);
     for (const QString &n : names)
         program.remove(n);
 }

@@ -28,6 +28,7 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
+#include "platform/ui/list/querybyexample.h"
 #include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/textrenderer.h"
 #include "reportgolden.h"
@@ -238,6 +239,19 @@ TEST_P(CalvingPeriodTest, ListOfEveryCalvingOfThePeriod)
         EXPECT_TRUE(list.setQuery(QStringLiteral("VLA:SH_VLASNIKA = '0002'")));
         EXPECT_EQ(list.list()->rowCount(), 1);
         EXPECT_EQ(list.widget()->findChild<QLabel *>(QStringLiteral("count"))->text(), QStringLiteral("Ukupno telenja: 1"));
+        // A text typed in small letters finds what is stored in capitals.
+        const ui::QueryByExample &q = *list.queryByExample();
+        for (const auto &[title, typed] : {std::pair{"BIK", "hfbull"}, std::pair{"SIFRA KNJIGE", "h05"}}) {
+            SCOPED_TRACE(title);
+            int field = -1;
+            for (qsizetype i = 0; i < q.fields().size() && field < 0; ++i)
+                if (q.fields()[i].title == QLatin1String(title))
+                    field = int(i);
+            ASSERT_GE(field, 0);
+            EXPECT_TRUE(list.setQuery(q.textOf({{field, ui::QueryByExample::Operator::Equal, QLatin1String(typed)}})));
+            ASSERT_EQ(list.list()->rowCount(), 1);
+            EXPECT_EQ(list.list()->row(0)->texts.value(calfColumn).trimmed(), QStringLiteral("CALF1"));
+        }
     });
     EXPECT_EQ(seen.rows, 2);
     EXPECT_EQ(seen.calves, (QStringList{QStringLiteral("CALF1"), QStringLiteral("DEAD1")}));

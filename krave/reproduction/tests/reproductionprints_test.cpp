@@ -1,12 +1,13 @@
 // The reproduction prints as text on three cows of one owner (and a culled
 // one): the calving card's nine calvings and register texts, the drawn
 // insemination list's calving columns, the owner's cards without the culled,
-// the period lists with a caller's query used for that run only, and the
-// treatments.
+// the period lists with a caller's query used for that run only, the
+// holding's list queried in small letters, and the treatments.
 
 #include "reproductiontestsupport.h"
 
 #include "families/cattle/tests/reproduction/cattleanimalprints.h"
+#include "families/cattle/tests/reproduction/cattleholdinglist.h"
 #include "families/cattle/tests/reproduction/cattlereproductionherd.h"
 
 #include "krave/reproduction/kravereproductionprints.h"
@@ -23,6 +24,8 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/procedureregistry.h"
 #include "checkedpages.h"
 #include "reportgolden.h"
 
@@ -215,6 +218,31 @@ TEST_P(ReproductionPrintTest, PeriodListUsesTheCallersQueryOnce)
     const QString queried = print(Print::HoldingInseminations, {QStringLiteral("OSE:BIK_OS = 'B2'"), QStringLiteral("Po datumu")});
     EXPECT_FALSE(queried.contains(QStringLiteral("COW3")));
     EXPECT_TRUE(queried.contains(QStringLiteral("COW2")));
+}
+
+// The holding's list finds by each query item what is typed in small letters.
+TEST_P(ReproductionPrintTest, HoldingListQueryIgnoresCase)
+{
+    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+    program.remove(QStringLiteral("OdrediPeriod"));
+    program.add(QStringLiteral("OdrediPeriod"), ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                [this](const ui::ProcedureCall &) {
+                    ui::Period period;
+                    period.from = kPrintDay;
+                    period.to = kPrintDay + 6000;
+                    state->setPeriod(period);
+                    return ui::ResponseCode::Completed;
+                });
+    // The bull's breed the list shows, B2's.
+    ASSERT_TRUE(data::exec(*session, QStringLiteral("UPDATE {BIKOVI} SET GR1 = 'HF' WHERE HB = 'B2'")));
+    current(QStringLiteral("COW1"));
+    bool shown = false;
+    run<ui::ListWindow>(QStringLiteral("OsemenGazdinstvo"), ui::RequestCode::None, [&](ui::ListWindow &list) {
+        shown = true;
+        cattletest::expectHoldingQueryIgnoresCase(*session, list, {QStringLiteral("SIM"), QStringLiteral("HF")});
+    });
+    EXPECT_TRUE(shown);
+    program.remove(QStringLiteral("OdrediPeriod"));
 }
 
 // The finding shows its first five characters; treatments print in serial order.
