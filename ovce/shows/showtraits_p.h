@@ -66,6 +66,7 @@ struct OvceShows : flock::shows::FlockShowTables<SMOTRAGOO, SMOTRAROO, SMOTRAVLA
             .yearsTitle = u"SPECIFIKACIJA PREDATE DOKUMENTACIJE SMOTRE OVACA"_s,
             .yearsGrownFemales = u"Ovce"_s,
             .yearsGrownMales = u"Ovnovi"_s,
+            .yearsPageLabel = u"Page"_s,
             .sheetTitle = u"СПИСАК УМАТИЧЕНИХ ГРЛА - ОВЦЕ"_s,
             .sheetSpecies = u"оваца"_s,
             .sheetDepartment = u"за овчарство"_s,

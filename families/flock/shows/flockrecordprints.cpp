@@ -213,7 +213,10 @@ std::unique_ptr<report::ViewReport> yearsRecordsPrint(data::Session &session, co
     for (report::Column &c : r.columns)
         c.font.points = 8;
     const core::Clock &clock = core::Clock::current();
-    r.footer = report::dateTimeFooter(clock.today(), clock.now().time());
+    // The desktop's short date and time, as the office's other papers are dated.
+    r.footer = report::shortDateTimeFooter(clock.today(), clock.now().time());
+    if (!words.yearsPageLabel.isEmpty())
+        r.footer << Item::text(168, 2, words.yearsPageLabel);
     report::ReportDefinition def = r.definition();
     Band &end = def.addBand(Band::reportFooter(40));
     end.add(Item::line(0, 1, 196, 1))

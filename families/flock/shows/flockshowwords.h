@@ -56,6 +56,7 @@ struct FlockShowWords
     // The year's heads' print.
     QString yearsTitle;            // "SPECIFIKACIJA PREDATE DOKUMENTACIJE SMOTRE ..."
     QString yearsGrownFemales, yearsGrownMales;
+    QString yearsPageLabel;        // the word before the page number, or none
 
     // The owner's sheet from the register (`ZapisnikV`, Cyrillic).
     QString sheetTitle;            // "СПИСАК УМАТИЧЕНИХ ГРЛА - ..."

@@ -328,8 +328,11 @@ TEST_P(KozeExtractPrint, TheReprintsByCodeTheIdFileAndTheWholeOrder)
     // The copy: nothing before the line was certified, the same pages after, whatever
     // became of the central rows.
     report::TextRenderer none;
-    run(ex::ByCode::Certified, none);
+    const QString uncertified = run(ex::ByCode::Certified, none);
     EXPECT_FALSE(none.text().contains(u"K101"_s));
+    QFile firstLineOnly(uncertified);
+    ASSERT_TRUE(firstLineOnly.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(firstLineOnly.readAll()), u"0001-"_s + kCode + u"\r\n"_s);
     ASSERT_TRUE(data::exec(*session, u"INSERT INTO {IZVODI_OVERENI} SELECT * FROM {EIZVODO} WHERE OZNAKA = :c AND IDOOO = '08123456'"_s,
                            {{u"c"_s, kCode}}));
     ASSERT_TRUE(data::exec(*session, u"UPDATE {EIZVODO} SET BROJGME = 'HB:X' WHERE OZNAKA = :c"_s, {{u"c"_s, kCode}}));

@@ -397,8 +397,11 @@ TEST_P(OvceExtractPrint, TheExtractByCodeFromTheCentralRowsOrTheirCopyAndTheIdFi
                                             core::CodePage::Cp1250));
     // The copy: nothing before the line was certified, the same pages after.
     report::TextRenderer none;
-    run(extracts::ByCode::Certified, none);
+    const QString uncertified = run(extracts::ByCode::Certified, none);
     EXPECT_TRUE(none.text().isEmpty() || !none.text().contains(u"RS100"_s));
+    QFile firstLineOnly(uncertified);
+    ASSERT_TRUE(firstLineOnly.open(QIODevice::ReadOnly));
+    EXPECT_EQ(firstLineOnly.readAll(), core::encodeText(u"Petrović/Sin, Šćepan-"_s + code + u"\r\n"_s, core::CodePage::Cp1250));
     ASSERT_TRUE(data::exec(*session, u"INSERT INTO {IZVODI_OVERENI} SELECT * FROM {EIZVODO} WHERE IDOOO = '08123456'"_s));
     ASSERT_TRUE(data::exec(*session, u"DELETE FROM {EIZVODO}"_s));
     report::TextRenderer copy;
