@@ -247,7 +247,8 @@ TEST_P(SvinjeFirstFarrowings, TheCulledListShowsThePeriodsCulledPigsOfTheOffice)
     exec(u"UPDATE {SVINJE} SET DATUM_I = :d WHERE TETOVIR = '3'"_s, {{u"d"_s, day(2025, 7, 1)}});
     exec(u"UPDATE {SVINJE} SET DATUM_I = :d WHERE TETOVIR = '8'"_s, {{u"d"_s, day(2024, 12, 31)}});
     for (auto [to, tattoos] : {std::pair{"30/06/25", "1,2"}, std::pair{"01/01/20", ""}}) {
-        QStringList shownTattoos, count;
+        QStringList shownTattoos, count, fields;
+        QString query;
         bool printable = true;
         uitest::callAndAct<ui::WindowController>(
             u"SpisakIzlucenihSvinja"_s,
@@ -256,6 +257,16 @@ TEST_P(SvinjeFirstFarrowings, TheCulledListShowsThePeriodsCulledPigsOfTheOffice)
                 shownTattoos = column(w, 2);
                 count << w.widget()->window()->findChild<QLabel *>(u"count"_s)->text();
                 printable = w.button(u"print"_s)->isEnabled();
+                query = w.button(u"query"_s) ? w.button(u"query"_s)->text() : QString();
+                fields.clear();
+                for (const ui::QueryField &f : w.declaration().queryFields) {
+                    fields << f.title + u'|' + f.field + u'|' + f.picture;
+                    EXPECT_TRUE(w.setQuery(f.field + u" <> '#'"_s)) << f.field.toStdString();
+                }
+                if (!shownTattoos.isEmpty()) {   // the owner's place and its office among what is asked
+                    EXPECT_TRUE(w.setQuery(u"UPPER(SVI:TETOVIR) = '2' AND UPPER(MES:Sh_Sluzbe) = 2"_s));
+                    EXPECT_EQ(column(w, 2), QStringList{u"2"_s});
+                }
             },
             [&] {
                 ui::ResponseCode r = ui::ResponseCode::Cancelled;
@@ -278,6 +289,16 @@ TEST_P(SvinjeFirstFarrowings, TheCulledListShowsThePeriodsCulledPigsOfTheOffice)
         EXPECT_EQ(shownTattoos.join(u","_s), QString::fromLatin1(tattoos)) << to;
         EXPECT_EQ(count, QStringList{u"Ukupno izlučeno: %1"_s.arg(shownTattoos.size())}) << to;
         EXPECT_EQ(printable, !shownTattoos.isEmpty()) << to;
+        EXPECT_EQ(query, u"&UPIT"_s);
+        EXPECT_EQ(fields, (QStringList{u"SIFRA VLASNIKA|UPPER(SVI:SH_VLASNIKA)|@s4"_s,
+                                       u"SIFRA MESTA|UPPER(VLA:Sh_Mesta)|@s5"_s,
+                                       u"SIFRA ROO|UPPER(MES:Sh_Sluzbe)|@n02"_s,
+                                       u"SIFRA RAZLOGA|UPPER(SVI:SH_RAZLOGAI)|@n3"_s,
+                                       u"NAPOMENA|UPPER(SVI:RAZLOG)|@s29"_s,
+                                       u"SIFRA ODGAJIVACA|UPPER(SVI:SH_ODG)|@s4"_s,
+                                       u"TETOVIR|UPPER(SVI:TETOVIR)|@s9"_s,
+                                       u"POL|UPPER(SVI:POL)|@s1"_s,
+                                       u"RASA|UPPER(SVI:RASA)|@s20"_s}));
     }
 }
 
