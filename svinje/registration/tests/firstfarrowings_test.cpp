@@ -3,6 +3,7 @@
 // or register number or left out of the lists stays out, as does another
 // office's sow, the period's ends are inside it, an owner narrows the file.
 
+#include <QtCore/QRegularExpression>
 #include "svinje/registration/tests/registrationfixture.h"
 #include "svinje/registers/tests/registerfiles.h"
 
@@ -203,7 +204,8 @@ TEST_P(SvinjeFirstFarrowings, TheListShowsTheOfficesFirstLittersOfThePeriod)
     data::Statement males(*session, u"UPDATE {SPRAS} SET MTETOD = 101, MTETDO = 105 WHERE TETOVIRM = '1'"_s);
     ASSERT_TRUE(males.exec());
     for (auto [owner, tattoos] : {std::pair{"", "1,3,5,6,2"}, std::pair{"77", "1,2"}}) {
-        QStringList shownTattoos, first, count;
+        QStringList shownTattoos, first, count, fields;
+        QString farrowed;
         uitest::callAndAct<ui::WindowController>(
             u"SpisakPrvopraskinje"_s,
             [&](ui::WindowController &c) {
@@ -211,6 +213,12 @@ TEST_P(SvinjeFirstFarrowings, TheListShowsTheOfficesFirstLittersOfThePeriod)
                 shownTattoos = column(w, 1);
                 first << column(w, 14).value(0) << column(w, 15).value(0);
                 count << w.widget()->window()->findChild<QLabel *>(u"count"_s)->text();
+                farrowed = column(w, 8).value(0);
+                fields.clear();
+                for (const ui::QueryField &f : w.declaration().queryFields) {
+                    fields << f.title + u'|' + f.field + u'|' + f.picture;
+                    EXPECT_TRUE(w.setQuery(f.field + u" <> '#'"_s)) << f.field.toStdString();
+                }
             },
             [&] {
                 ui::ResponseCode r = ui::ResponseCode::Cancelled;
@@ -234,6 +242,14 @@ TEST_P(SvinjeFirstFarrowings, TheListShowsTheOfficesFirstLittersOfThePeriod)
         EXPECT_EQ(shownTattoos.join(u","_s), QString::fromLatin1(tattoos)) << owner;
         EXPECT_EQ(first, (QStringList{u"101"_s, u"105"_s})) << owner;
         EXPECT_EQ(count, QStringList{u"Ukupno prvopraskinja: %1"_s.arg(shownTattoos.size())}) << owner;
+        EXPECT_TRUE(QRegularExpression(u"^\\d\\d/\\d\\d/\\d\\d$"_s).match(farrowed).hasMatch()) << farrowed.toStdString();
+        EXPECT_EQ(fields, (QStringList{u"KRMACA|UPPER(SPR:TETOVIRM)|@s9"_s, u"NERAST|UPPER(SPR:TETOVIRO)|@s9"_s,
+                                       u"DATUM PRASENJA|UPPER(SPR:DATUM)|@d5"_s,
+                                       u"DATUM PRIPUSTA|UPPER(SPR:DATUMP)|@d5b"_s, u"LEGLO|UPPER(SPR:LEGLO)|@n2"_s,
+                                       u"ZIVIH|UPPER(SPR:ZIVIH)|@n2"_s, u"MRTVIH|UPPER(SPR:MRTVIH)|@n2"_s,
+                                       u"KNJIGA|UPPER(SPR:KNJIGA)|@s5"_s, u"RED. BR.|UPPER(SPR:REDBR)|@n6"_s,
+                                       u"GODINA|UPPER(SPR:GODINA)|@n04"_s, u"VLASNIK|UPPER(VLA:Ime)|@s25"_s,
+                                       u"MESTO|UPPER(MES:NAZIV)|@s25"_s}));
     }
 }
 
