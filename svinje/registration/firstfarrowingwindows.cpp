@@ -7,6 +7,7 @@
 
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/messages.h"
+#include "svinje/frame/officename.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/registers/perioddialog.h"
 #include "svinje/registers/registerxml.h"
@@ -17,6 +18,7 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/exchange/xmldocument.h"
 #include "platform/report/viewreport.h"
@@ -26,7 +28,9 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -175,6 +179,13 @@ void firstFarrowingsList(ui::ListWindow &, ui::ListDeclaration &declaration)
 void firstFarrowingsListBuilt(ui::ListWindow &w)
 {
     hideStandardButtons(w);
+    // The period and the office the list was asked for, above the tab.
+    const FirstFarrowingSelection s = firstFarrowingSelection();
+    const core::Picture &day = core::Picture::cached(u"@d6."_s);
+    auto *head = new QLabel(u"od %1 do %2   %3"_s.arg(day.format(s.from), day.format(s.to),
+                                                     w.session() ? officeName(*w.session(), s.service) : QString()));
+    head->setObjectName(u"period"_s);
+    w.topArea()->addWidget(head);
     countLabel(w, u"count"_s, [&w] { return u"Ukupno prvopraskinja: %1"_s.arg(w.list()->totalRows()); });
 }
 

@@ -203,9 +203,10 @@ TEST_P(SvinjeFirstFarrowings, TheListShowsTheOfficesFirstLittersOfThePeriod)
 {
     data::Statement males(*session, u"UPDATE {SPRAS} SET MTETOD = 101, MTETDO = 105 WHERE TETOVIRM = '1'"_s);
     ASSERT_TRUE(males.exec());
+    exec(u"UPDATE {Sluzbe} SET NAZIV1 = 'RO Srem' WHERE SH_SLUZBE = 2"_s);
     for (auto [owner, tattoos] : {std::pair{"", "1,3,5,6,2"}, std::pair{"77", "1,2"}}) {
         QStringList shownTattoos, first, count, fields;
-        QString farrowed;
+        QString farrowed, period;
         uitest::callAndAct<ui::WindowController>(
             u"SpisakPrvopraskinje"_s,
             [&](ui::WindowController &c) {
@@ -214,6 +215,8 @@ TEST_P(SvinjeFirstFarrowings, TheListShowsTheOfficesFirstLittersOfThePeriod)
                 first << column(w, 14).value(0) << column(w, 15).value(0);
                 count << w.widget()->window()->findChild<QLabel *>(u"count"_s)->text();
                 farrowed = column(w, 8).value(0);
+                const auto *head = w.widget()->window()->findChild<QLabel *>(u"period"_s);
+                period = head ? head->text() : QString();
                 fields.clear();
                 for (const ui::QueryField &f : w.declaration().queryFields) {
                     fields << f.title + u'|' + f.field + u'|' + f.picture;
@@ -242,6 +245,7 @@ TEST_P(SvinjeFirstFarrowings, TheListShowsTheOfficesFirstLittersOfThePeriod)
         EXPECT_EQ(shownTattoos.join(u","_s), QString::fromLatin1(tattoos)) << owner;
         EXPECT_EQ(first, (QStringList{u"101"_s, u"105"_s})) << owner;
         EXPECT_EQ(count, QStringList{u"Ukupno prvopraskinja: %1"_s.arg(shownTattoos.size())}) << owner;
+        EXPECT_EQ(period, u"od 01.01.2025 do 30.06.2025   RO Srem"_s) << owner;
         EXPECT_TRUE(QRegularExpression(u"^\\d\\d/\\d\\d/\\d\\d$"_s).match(farrowed).hasMatch()) << farrowed.toStdString();
         EXPECT_EQ(fields, (QStringList{u"KRMACA|UPPER(SPR:TETOVIRM)|@s9"_s, u"NERAST|UPPER(SPR:TETOVIRO)|@s9"_s,
                                        u"DATUM PRASENJA|UPPER(SPR:DATUM)|@d5"_s,
