@@ -68,7 +68,15 @@ void culledList(ui::ListWindow &, ui::ListDeclaration &declaration)
     d.value(u"shsluzbe"_s, [v = s.service] { return v; });
     d.filter = u"MES:SH_SLUZBE = shsluzbe AND SVI:DATUM_I >= oddatuma AND SVI:DATUM_I <= dodatuma"_s;
     d.countRows = true;
-    d.queryFromColumns(u"SpisakIzlucenihSvinja"_s);
+    d.query(u"SpisakIzlucenihSvinja"_s, {{u"SIFRA VLASNIKA"_s, u"UPPER(SVI:SH_VLASNIKA)"_s, u"@s4"_s},
+                                         {u"SIFRA MESTA"_s, u"UPPER(VLA:Sh_Mesta)"_s, u"@s5"_s},
+                                         {u"SIFRA ROO"_s, u"UPPER(MES:Sh_Sluzbe)"_s, u"@n02"_s},
+                                         {u"SIFRA RAZLOGA"_s, u"UPPER(SVI:SH_RAZLOGAI)"_s, u"@n3"_s},
+                                         {u"NAPOMENA"_s, u"UPPER(SVI:RAZLOG)"_s, u"@s29"_s},
+                                         {u"SIFRA ODGAJIVACA"_s, u"UPPER(SVI:SH_ODG)"_s, u"@s4"_s},
+                                         {u"TETOVIR"_s, u"UPPER(SVI:TETOVIR)"_s, u"@s9"_s},
+                                         {u"POL"_s, u"UPPER(SVI:POL)"_s, u"@s1"_s},
+                                         {u"RASA"_s, u"UPPER(SVI:RASA)"_s, u"@s20"_s}});
     d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = withListQuery(u"IspisIzlucenihSvinja"_s)});
     declaration = d;
 }

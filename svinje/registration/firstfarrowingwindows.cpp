@@ -7,6 +7,7 @@
 
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/messages.h"
+#include "svinje/frame/officename.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/registers/perioddialog.h"
 #include "svinje/registers/registerxml.h"
@@ -17,6 +18,7 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/exchange/xmldocument.h"
 #include "platform/report/viewreport.h"
@@ -26,7 +28,9 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -114,12 +118,12 @@ void firstFarrowingsList(ui::ListWindow &, ui::ListDeclaration &declaration)
     d.column(u"LEG."_s, F::LEGLO, u"@n2"_s);
     d.column(u"TETOVIR"_s, F::TETOVIRM, u"@s9"_s).group = u"PRVOPRASKINJA"_s;
     d.ListDeclaration::column(u"RASA"_s, S::RASA.index, u"@s20"_s, sow).group = u"PRVOPRASKINJA"_s;
-    d.ListDeclaration::column(u"DATUM"_s, S::DATUM.index, u"@d6"_s, sow).group = u"PRVOPRASKINJA"_s;
+    d.ListDeclaration::column(u"DATUM"_s, S::DATUM.index, u"@d5"_s, sow).group = u"PRVOPRASKINJA"_s;
     d.ListDeclaration::column(u"ODG"_s, S::ODG_MAJKA.index, u"@s4"_s, sow).group = u"POREKLO"_s;
     d.ListDeclaration::column(u"MAJKA"_s, S::MAJKA.index, u"@s9"_s, sow).group = u"POREKLO"_s;
     d.ListDeclaration::column(u"ODG"_s, S::ODG_OTAC.index, u"@s4"_s, sow).group = u"POREKLO"_s;
     d.ListDeclaration::column(u"OTAC"_s, S::OTAC.index, u"@s9"_s, sow).group = u"POREKLO"_s;
-    d.column(u"DATUM"_s, F::DATUM, u"@d6"_s);
+    d.column(u"DATUM"_s, F::DATUM, u"@d5"_s);
     d.column(QString(), F::SH_VLAO, u"@s4"_s);
     d.column(u"NERAST"_s, F::TETOVIRO, u"@s9"_s);
     d.ListDeclaration::column(u"KNJIGA"_s, S::KNJIGA.index, u"@s5"_s, sow).group = u"BROJ REGISTRA"_s;
@@ -154,7 +158,18 @@ void firstFarrowingsList(ui::ListWindow &, ui::ListDeclaration &declaration)
     if (!s.owner.isEmpty())
         d.filter += u" AND SPR:SH_VLAM = starivlasnik"_s;
     d.countRows = true;
-    d.queryFromColumns(u"RegistarPrasenja"_s);
+    d.query(u"RegistarPrasenja"_s, {{u"KRMACA"_s, u"UPPER(SPR:TETOVIRM)"_s, u"@s9"_s},
+                                     {u"NERAST"_s, u"UPPER(SPR:TETOVIRO)"_s, u"@s9"_s},
+                                     {u"DATUM PRASENJA"_s, u"UPPER(SPR:DATUM)"_s, u"@d5"_s},
+                                     {u"DATUM PRIPUSTA"_s, u"UPPER(SPR:DATUMP)"_s, u"@d5b"_s},
+                                     {u"LEGLO"_s, u"UPPER(SPR:LEGLO)"_s, u"@n2"_s},
+                                     {u"ZIVIH"_s, u"UPPER(SPR:ZIVIH)"_s, u"@n2"_s},
+                                     {u"MRTVIH"_s, u"UPPER(SPR:MRTVIH)"_s, u"@n2"_s},
+                                     {u"KNJIGA"_s, u"UPPER(SPR:KNJIGA)"_s, u"@s5"_s},
+                                     {u"RED. BR."_s, u"UPPER(SPR:REDBR)"_s, u"@n6"_s},
+                                     {u"GODINA"_s, u"UPPER(SPR:GODINA)"_s, u"@n04"_s},
+                                     {u"VLASNIK"_s, u"UPPER(VLA:Ime)"_s, u"@s25"_s},
+                                     {u"MESTO"_s, u"UPPER(MES:NAZIV)"_s, u"@s25"_s}});
     d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = withListQuery(u"IspisPrvopraskinja"_s)});
     d.action({.name = u"commission"_s, .text = u"&KOMISIJSKI ZAPISNIK"_s, .run = withListQuery(u"KomisijskiPrvoPras"_s)});
     d.action({.name = u"xml"_s, .text = u"XML"_s, .run = withListQuery(u"Prvopraskinje2XML"_s)});
@@ -164,6 +179,13 @@ void firstFarrowingsList(ui::ListWindow &, ui::ListDeclaration &declaration)
 void firstFarrowingsListBuilt(ui::ListWindow &w)
 {
     hideStandardButtons(w);
+    // The period and the office the list was asked for, above the tab.
+    const FirstFarrowingSelection s = firstFarrowingSelection();
+    const core::Picture &day = core::Picture::cached(u"@d6."_s);
+    auto *head = new QLabel(u"od %1 do %2   %3"_s.arg(day.format(s.from), day.format(s.to),
+                                                     w.session() ? officeName(*w.session(), s.service) : QString()));
+    head->setObjectName(u"period"_s);
+    w.topArea()->addWidget(head);
     countLabel(w, u"count"_s, [&w] { return u"Ukupno prvopraskinja: %1"_s.arg(w.list()->totalRows()); });
 }
 

@@ -3,6 +3,7 @@
 // or register number or left out of the lists stays out, as does another
 // office's sow, the period's ends are inside it, an owner narrows the file.
 
+#include <QtCore/QRegularExpression>
 #include "svinje/registration/tests/registrationfixture.h"
 #include "svinje/registers/tests/registerfiles.h"
 
@@ -202,8 +203,10 @@ TEST_P(SvinjeFirstFarrowings, TheListShowsTheOfficesFirstLittersOfThePeriod)
 {
     data::Statement males(*session, u"UPDATE {SPRAS} SET MTETOD = 101, MTETDO = 105 WHERE TETOVIRM = '1'"_s);
     ASSERT_TRUE(males.exec());
+    exec(u"UPDATE {Sluzbe} SET NAZIV1 = 'RO Srem' WHERE SH_SLUZBE = 2"_s);
     for (auto [owner, tattoos] : {std::pair{"", "1,3,5,6,2"}, std::pair{"77", "1,2"}}) {
-        QStringList shownTattoos, first, count;
+        QStringList shownTattoos, first, count, fields;
+        QString farrowed, period;
         uitest::callAndAct<ui::WindowController>(
             u"SpisakPrvopraskinje"_s,
             [&](ui::WindowController &c) {
@@ -211,6 +214,14 @@ TEST_P(SvinjeFirstFarrowings, TheListShowsTheOfficesFirstLittersOfThePeriod)
                 shownTattoos = column(w, 1);
                 first << column(w, 14).value(0) << column(w, 15).value(0);
                 count << w.widget()->window()->findChild<QLabel *>(u"count"_s)->text();
+                farrowed = column(w, 8).value(0);
+                const auto *head = w.widget()->window()->findChild<QLabel *>(u"period"_s);
+                period = head ? head->text() : QString();
+                fields.clear();
+                for (const ui::QueryField &f : w.declaration().queryFields) {
+                    fields << f.title + u'|' + f.field + u'|' + f.picture;
+                    EXPECT_TRUE(w.setQuery(f.field + u" <> '#'"_s)) << f.field.toStdString();
+                }
             },
             [&] {
                 ui::ResponseCode r = ui::ResponseCode::Cancelled;
@@ -234,6 +245,15 @@ TEST_P(SvinjeFirstFarrowings, TheListShowsTheOfficesFirstLittersOfThePeriod)
         EXPECT_EQ(shownTattoos.join(u","_s), QString::fromLatin1(tattoos)) << owner;
         EXPECT_EQ(first, (QStringList{u"101"_s, u"105"_s})) << owner;
         EXPECT_EQ(count, QStringList{u"Ukupno prvopraskinja: %1"_s.arg(shownTattoos.size())}) << owner;
+        EXPECT_EQ(period, u"od 01.01.2025 do 30.06.2025   RO Srem"_s) << owner;
+        EXPECT_TRUE(QRegularExpression(u"^\\d\\d/\\d\\d/\\d\\d$"_s).match(farrowed).hasMatch()) << farrowed.toStdString();
+        EXPECT_EQ(fields, (QStringList{u"KRMACA|UPPER(SPR:TETOVIRM)|@s9"_s, u"NERAST|UPPER(SPR:TETOVIRO)|@s9"_s,
+                                       u"DATUM PRASENJA|UPPER(SPR:DATUM)|@d5"_s,
+                                       u"DATUM PRIPUSTA|UPPER(SPR:DATUMP)|@d5b"_s, u"LEGLO|UPPER(SPR:LEGLO)|@n2"_s,
+                                       u"ZIVIH|UPPER(SPR:ZIVIH)|@n2"_s, u"MRTVIH|UPPER(SPR:MRTVIH)|@n2"_s,
+                                       u"KNJIGA|UPPER(SPR:KNJIGA)|@s5"_s, u"RED. BR.|UPPER(SPR:REDBR)|@n6"_s,
+                                       u"GODINA|UPPER(SPR:GODINA)|@n04"_s, u"VLASNIK|UPPER(VLA:Ime)|@s25"_s,
+                                       u"MESTO|UPPER(MES:NAZIV)|@s25"_s}));
     }
 }
 
@@ -247,7 +267,8 @@ TEST_P(SvinjeFirstFarrowings, TheCulledListShowsThePeriodsCulledPigsOfTheOffice)
     exec(u"UPDATE {SVINJE} SET DATUM_I = :d WHERE TETOVIR = '3'"_s, {{u"d"_s, day(2025, 7, 1)}});
     exec(u"UPDATE {SVINJE} SET DATUM_I = :d WHERE TETOVIR = '8'"_s, {{u"d"_s, day(2024, 12, 31)}});
     for (auto [to, tattoos] : {std::pair{"30/06/25", "1,2"}, std::pair{"01/01/20", ""}}) {
-        QStringList shownTattoos, count;
+        QStringList shownTattoos, count, fields;
+        QString query;
         bool printable = true;
         uitest::callAndAct<ui::WindowController>(
             u"SpisakIzlucenihSvinja"_s,
@@ -256,6 +277,16 @@ TEST_P(SvinjeFirstFarrowings, TheCulledListShowsThePeriodsCulledPigsOfTheOffice)
                 shownTattoos = column(w, 2);
                 count << w.widget()->window()->findChild<QLabel *>(u"count"_s)->text();
                 printable = w.button(u"print"_s)->isEnabled();
+                query = w.button(u"query"_s) ? w.button(u"query"_s)->text() : QString();
+                fields.clear();
+                for (const ui::QueryField &f : w.declaration().queryFields) {
+                    fields << f.title + u'|' + f.field + u'|' + f.picture;
+                    EXPECT_TRUE(w.setQuery(f.field + u" <> '#'"_s)) << f.field.toStdString();
+                }
+                if (!shownTattoos.isEmpty()) {   // the owner's place and its office among what is asked
+                    EXPECT_TRUE(w.setQuery(u"UPPER(SVI:TETOVIR) = '2' AND UPPER(MES:Sh_Sluzbe) = 2"_s));
+                    EXPECT_EQ(column(w, 2), QStringList{u"2"_s});
+                }
             },
             [&] {
                 ui::ResponseCode r = ui::ResponseCode::Cancelled;
@@ -278,6 +309,16 @@ TEST_P(SvinjeFirstFarrowings, TheCulledListShowsThePeriodsCulledPigsOfTheOffice)
         EXPECT_EQ(shownTattoos.join(u","_s), QString::fromLatin1(tattoos)) << to;
         EXPECT_EQ(count, QStringList{u"Ukupno izlučeno: %1"_s.arg(shownTattoos.size())}) << to;
         EXPECT_EQ(printable, !shownTattoos.isEmpty()) << to;
+        EXPECT_EQ(query, u"&UPIT"_s);
+        EXPECT_EQ(fields, (QStringList{u"SIFRA VLASNIKA|UPPER(SVI:SH_VLASNIKA)|@s4"_s,
+                                       u"SIFRA MESTA|UPPER(VLA:Sh_Mesta)|@s5"_s,
+                                       u"SIFRA ROO|UPPER(MES:Sh_Sluzbe)|@n02"_s,
+                                       u"SIFRA RAZLOGA|UPPER(SVI:SH_RAZLOGAI)|@n3"_s,
+                                       u"NAPOMENA|UPPER(SVI:RAZLOG)|@s29"_s,
+                                       u"SIFRA ODGAJIVACA|UPPER(SVI:SH_ODG)|@s4"_s,
+                                       u"TETOVIR|UPPER(SVI:TETOVIR)|@s9"_s,
+                                       u"POL|UPPER(SVI:POL)|@s1"_s,
+                                       u"RASA|UPPER(SVI:RASA)|@s20"_s}));
     }
 }
 

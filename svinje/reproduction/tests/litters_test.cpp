@@ -13,6 +13,7 @@
 #include "platform/ui/appstate.h"
 
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtTest/QTest>
@@ -83,6 +84,40 @@ protected:
 
 // A group's header fits over its columns: "ODABRANO" is not cut to its
 // middle letters over the two narrow counts.
+// The sow's litters: her code and tattoo above the list, the columns with
+// their pictures, two litters of one day both listed; "&ISPIS" waits for a
+// litter and only says that the print is not there, changing nothing.
+TEST_P(SvinjeLitters, TheSowsLittersShowTheirColumnsAndTheirPrintIsNotThereYet)
+{
+    currentSow();
+    callWindow(u"BrowsePrasenja"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        EXPECT_EQ(w.widget()->window()->windowTitle(), u"PRAŠENJA"_s);
+        EXPECT_EQ(w.widget()->window()->findChild<QLabel *>(u"sow"_s)->text(), u"KRMAČA:  0001  101"_s);
+        QStringList columns;
+        for (const ui::ListColumn &col : w.declaration().columns)
+            columns << (col.group.isEmpty() ? QString() : col.group + u' ') + col.header + u'|' + col.picture;
+        EXPECT_EQ(columns, (QStringList{u"LEG.|@n2"_s, u"DATUM|@D5"_s, u"PRIPUST|@D5B"_s, u" |@s4"_s, u"NERAST|@s9"_s,
+                                       u"RASA|@s20"_s, u"ZIVO|@n2"_s, u"MRTVO|@n2"_s, u"DATUM Z.|@D5B"_s,
+                                       u"TETOVIRI MUSKI OD|@n_6B"_s, u"TETOVIRI MUSKI DO|@n_6B"_s,
+                                       u"TETOVIRI ZENSKI OD|@n_6B"_s, u"TETOVIRI ZENSKI DO|@n_6B"_s,
+                                       u"ODABRANO M|@N2"_s, u"ODABRANO Z|@n2"_s, u"KNJIGA|@s5"_s, u"GOD.|@n04B"_s,
+                                       u"RED.BR.|@n6B"_s, u"PRIMEDBA|@s10"_s}));
+        EXPECT_FALSE(w.button(u"IspisPrasenja"_s)->isEnabled());
+    });
+    litter(kFarrowing, u"1"_s);
+    litter(kFarrowing, u"2"_s);
+    callWindow(u"BrowsePrasenja"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        EXPECT_EQ(column(w, 1), (QStringList{u"01/06/24"_s, u"01/06/24"_s}));
+        ASSERT_TRUE(w.button(u"IspisPrasenja"_s)->isEnabled());
+        w.button(u"IspisPrasenja"_s)->click();
+        QApplication::processEvents();
+    });
+    EXPECT_EQ(shown().size(), 1) << shown().join(u'\n').toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPRAS}"_s), QStringList{u"2"_s});
+}
+
 TEST_P(SvinjeLitters, TheChosenCountsHeaderFitsOverItsColumns)
 {
     currentSow();
