@@ -3,6 +3,7 @@
 
 #include "common/frame/dateentry.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/inimanager.h"
 
 #include <QtGui/QIntValidator>
 #include <QtWidgets/QCheckBox>
@@ -77,7 +78,12 @@ ui::ResponseCode breedersReviewDialog(const ui::ProcedureCall &call, const Breed
             take();
         dialog.reject();
     });
-    return dialog.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+    // The dialog opens where it was last left, at the size it had.
+    ui::IniManager &ini = ui::IniManager::instance();
+    ini.fetchWindow(dialog.objectName(), &dialog);
+    const int answer = dialog.exec();
+    ini.updateWindow(dialog.objectName(), &dialog);
+    return answer == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }
 
 } // namespace cattle

@@ -1,7 +1,8 @@
 #pragma once
 // "PODACI ZA PREGLED" (UnosBrojaGrla) of both cattle programs: the report
 // date (the period's last day), the least number of animals a breeder must
-// have and the breed ("za sve rase ostavite prazno"), with OK and Cancel. The
+// have and the breed ("za sve rase ostavite prazno"), with OK and Cancel; it
+// opens where it was last left. The
 // program gives what the dialog opens with, how it looks and where the values
 // typed are kept.
 

@@ -31,6 +31,7 @@
 #include "platform/report/viewreport.h"
 #include "reportgolden.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/inimanager.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -40,6 +41,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QStringDecoder>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -237,6 +241,46 @@ TEST(GovedaBreedersPhones, SecondOnlyWhenThere)
     EXPECT_EQ(phoneText(u"064111    "_s, u"011222"_s), u"064111, 011222"_s);
     EXPECT_EQ(phoneText(u"064111"_s, u"   "_s), u"064111"_s);
     EXPECT_EQ(phoneText(QString(), QString()), QString());
+}
+
+// "PODACI ZA PREGLED" opens where it was last left, at the size it was left with.
+TEST(GovedaBreedersReviewDialog, OpensWhereItWasLeft)
+{
+    ui::AppState state;
+    ui::ProcedureRegistry registry;
+    registerBreedersProcedures(registry);
+    const auto open = [&](const std::function<void(QDialog &)> &act) {
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *dialog = qobject_cast<QDialog *>(top);
+                    dialog && dialog->isVisible() && dialog->objectName() == u"UnosBrojaGrla"_s) {
+                    poll.stop();
+                    act(*dialog);
+                    return;
+                }
+        });
+        poll.start();
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        return registry.call(u"UnosBrojaGrla"_s, ui::RequestCode::None, caller, nullptr);
+    };
+    const QRect left(60, 40, 500, 240);
+    EXPECT_EQ(open([&](QDialog &d) {
+                  d.resize(left.size());
+                  d.move(left.topLeft());
+                  d.findChild<QPushButton *>(u"cancel"_s)->click();
+              }),
+              ui::ResponseCode::Cancelled);
+    EXPECT_EQ(ui::IniManager::instance().fetchInt(u"UnosBrojaGrla"_s, u"Width"_s), left.width());
+    QSize opened;
+    EXPECT_EQ(open([&](QDialog &d) {
+                  opened = d.size();
+                  d.findChild<QPushButton *>(u"ok"_s)->click();
+              }),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(opened, left.size());
 }
 
 // One record: the identity texts, the counts by key ("01-252") and the

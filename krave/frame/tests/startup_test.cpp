@@ -877,6 +877,22 @@ TEST_F(StartTest, LockDateRefusesChangeAtOnce)
     EXPECT_EQ(title, QStringLiteral("View Record"));
     EXPECT_TRUE(readOnly);
 
+    // A save the table refuses (the number of the other row) moves neither date.
+    bool stayedOpen = false;
+    onWindow(QStringLiteral("UpdateZPER"), [&](QWidget *w) {
+        w->findChild<QLineEdit *>(QStringLiteral("RB"))->setText(QStringLiteral("1"));
+        w->findChild<QLineEdit *>(QStringLiteral("DATUM"))->setText(QStringLiteral("01/01/30"));
+        formButton(w, "&OK")->click();
+        stayedOpen = w->isVisible();
+        formButton(w, "&Cancel")->click();
+    });
+    choose(table, 1);
+    list->findChild<QPushButton *>(QStringLiteral("change"))->click();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(state->lockDate(QStringLiteral("RegistarZakljucanDo")), core::dayNumber(2026, 12, 31));
+    EXPECT_EQ(state->lockDate(QStringLiteral("LaktacijeZakljucaneDo")), 0);
+    EXPECT_EQ(cell(table, 1, 2), QStringLiteral("31/12/26"));
+
     // The next start reads the date from the table.
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(state->lockDate(QStringLiteral("RegistarZakljucanDo")), core::dayNumber(2026, 12, 31));

@@ -386,4 +386,21 @@ TEST_P(BatchesTest, EntryOrdersAddOnlyWhatIsMissing)
               4);
 }
 
+// An order that cannot be added is told with the database's words, never
+// passed over as if the orders were open.
+TEST_P(BatchesTest, EntryOrdersTellAnOrderThatCouldNotBeAdded)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "the refusing trigger is written for the embedded database";
+    ASSERT_TRUE(session->access<Nalozi>().open());   // the table is made as it is first opened
+    session->access<Nalozi>().close();
+    exec(u"CREATE TRIGGER hb_refuse_order BEFORE INSERT ON {Nalozi} BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    const EntryOrdersResult r = openEntryOrders(*session);
+    EXPECT_EQ(r.added, 2);   // the book and the breed
+    ASSERT_EQ(r.failed.size(), 2) << r.failed.join(u' ').toStdString();
+    EXPECT_TRUE(r.failed[0].startsWith(u"LAKT: "_s)) << r.failed[0].toStdString();
+    EXPECT_TRUE(r.failed[1].startsWith(u"TELE: "_s)) << r.failed[1].toStdString();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM {Nalozi}"_s), 0);
+}
+
 } // namespace

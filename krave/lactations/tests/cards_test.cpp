@@ -12,6 +12,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/inimanager.h"
 #include "reportgolden.h"
 
 #include <QtWidgets/QCheckBox>
@@ -120,6 +121,36 @@ TEST_P(CardsTest, ReviewParametersKeepWhatWasTypedAndClearTheHeifersBox)
     EXPECT_EQ(breedersReviewParameters().minimumAnimals, 12);
     EXPECT_EQ(breedersReviewParameters().breed, u"SIM"_s);
     EXPECT_FALSE(breedersReviewParameters().heifers);
+}
+
+// The dialog opens where it was last left, at the size it was left with.
+TEST_P(CardsTest, ReviewParametersOpenWhereTheyWereLeft)
+{
+    const QRect left(40, 50, 520, 260);
+    EXPECT_EQ(lactationstest::callOpen(u"UnosBrojaGrla"_s, ui::RequestCode::None, forms, [&](QWidget *top) {
+                  auto *dialog = qobject_cast<QDialog *>(top);
+                  if (!dialog || dialog->objectName() != u"UnosBrojaGrla"_s)
+                      return false;
+                  dialog->resize(left.size());
+                  dialog->move(left.topLeft());
+                  dialog->findChild<QPushButton *>(u"cancel"_s)->click();
+                  return true;
+              }),
+              ui::ResponseCode::Cancelled);
+    ui::IniManager &ini = ui::IniManager::instance();
+    EXPECT_EQ(ini.fetchInt(u"UnosBrojaGrla"_s, u"Width"_s), left.width());
+    EXPECT_EQ(ini.fetchInt(u"UnosBrojaGrla"_s, u"Height"_s), left.height());
+    QSize opened;
+    EXPECT_EQ(lactationstest::callOpen(u"UnosBrojaGrla"_s, ui::RequestCode::None, forms, [&](QWidget *top) {
+                  auto *dialog = qobject_cast<QDialog *>(top);
+                  if (!dialog || dialog->objectName() != u"UnosBrojaGrla"_s)
+                      return false;
+                  opened = dialog->size();
+                  dialog->findChild<QPushButton *>(u"ok"_s)->click();
+                  return true;
+              }),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(opened, left.size());
 }
 
 } // namespace
