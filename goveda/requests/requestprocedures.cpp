@@ -44,6 +44,10 @@ struct GovedaRequestTables
         whole(w.lineColumns);
         whole(w.centralColumns);
         whole(w.pickerColumns);
+        // The sent request's rows locate on the request's number in their first tab.
+        for (common::requests::WindowOrder &o : w.centralOrders)
+            if (o.key == QLatin1String("PO_RBSMOTRA"))
+                o.locator = QStringLiteral("BROJ");
         w.lineColumns.removeIf(
             [](const common::requests::WindowColumn &c) { return c.field == QLatin1String("DATUM_LO"); });
         for (common::requests::WindowColumn &c : w.lineColumns) {

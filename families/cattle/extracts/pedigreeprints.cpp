@@ -99,7 +99,7 @@ report::ReportDefinition issueDefinition(const PedigreeOrderHead &order, const Q
     fields(item, 52, 1, {{u"DATUMR", u"@d5"}, {u"REGBR", u"@s20"}, {u"NAZIV_ROO", u"@s30"}, {u"NAZIV_OOO", u"@s50"}});
     head.add(Item::text(100, 1, u"Селекц. смотра"_s).points(6).bold());
     titles(head, 100, 5, {u"Редни број", u"Година", u"Р.О.О.", u"O.O.O."});
-    fields(item, 100, 1, {{u"RBSMOTRA", u"@n13b"}, {u"GODSMOTRA", u"@n4b"}, {u"NAZIV_ROO", u"@s30"}, {u"NAZIV_OOO", u"@s50"}});
+    fields(item, 100, 1, {{u"RBSMOTRA", u"@n13"}, {u"GODSMOTRA", u"@n04b"}, {u"NAZIV_ROO", u"@s30"}, {u"NAZIV_OOO", u"@s50"}});
     titles(head, 148, 1, {u"Отац:", u"Име и број из ГМЕ", u"Мајка:", u"Број из ГМЕ      Део", u"ИД број"});
     fields(item, 148, 1, {{u"IME_HB_O", u"@s40"}, {u"HB_M", u"@s15"}, {u"ID_M", u"@s20"}});
     fields(item, 176, 6, {{u"MDEOGME", u"@s1"}});

@@ -667,6 +667,24 @@ TEST_P(GovedaHerdWindowTest, TakeOverWindowRefusesACodeWhoseCheckDigitsDisagree)
     EXPECT_EQ(told.at(2), u"Preuzeto je 4 grla.  Postoje u bazi od pre 0 !"_s);
 }
 
+// The holdings' fill asks first, under the exclamation mark; "Da" fills and
+// says so.
+TEST_P(GovedaHerdWindowTest, HoldingFillAsksUnderTheExclamationMarkThenTellsItsDone)
+{
+    QList<ui::MessageRequest> asked;
+    ui::MessageBox::setResponder([&asked](const ui::MessageRequest &r) {
+        asked << r;
+        return 1;
+    });
+    EXPECT_EQ(call(u"UpisHIDova"_s), ui::ResponseCode::Completed);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0].text, u"Upis HID broja za grla kojima nije unet HID?"_s);
+    EXPECT_EQ(asked[0].caption, u"UPIS HIDova"_s);
+    EXPECT_EQ(asked[0].icon, ui::MessageIcon::Exclamation);
+    EXPECT_EQ(asked[0].buttons, (QStringList{u"Da"_s, u"Ne"_s}));
+    EXPECT_EQ(asked[1].text, u"Upisani su HID brojevi kod grla za koje nije unet HID."_s);
+}
+
 // A refused write takes nothing over: told with what to do and the engine's
 // words, then the closing message with 0 and 0.
 TEST_P(GovedaHerdWindowTest, TakeOverWindowThatCannotWriteTakesNothingAndSaysSo)

@@ -543,6 +543,13 @@ TEST_P(GovedaRequestFormsTest, TheOwnersItemsShowTheirIdentifiersWhole)
         const QStringList texts = w.list()->row(0)->texts;
         EXPECT_EQ(texts.value(headers.indexOf(u"IDG"_s)).trimmed(), u"RS123456789012"_s);
         EXPECT_EQ(texts.value(headers.indexOf(u"ID MAJKE"_s)).trimmed(), u"RS210987654321"_s);
+        // Each tab locates on its own field: the request's number, then the short number.
+        QStringList located;
+        for (const ui::ListSortOrder &o : w.list()->declaration().orders)
+            located << o.tab + u':'
+                           + (o.locatorField < 0 ? u"the key's first"_s
+                                                 : QString::fromLatin1(goveda::HBBROJ::def().fields[o.locatorField].name));
+        EXPECT_EQ(located, (QStringList{u"&1) RASA-RB:BROJ"_s, u"2) ID4:ID4"_s}));
     }));
 }
 
