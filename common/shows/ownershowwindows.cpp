@@ -50,6 +50,7 @@ protected:
         d.column(QStringLiteral("TETOVIR"), p.workFields[2], QStringLiteral("@s12"));
         d.column(QStringLiteral("POL"), p.animal.sex, QStringLiteral("@s1"), animals).alignment = Qt::AlignHCenter;
         d.column(QStringLiteral("DATUM RODJENJA"), p.workFields[8], QStringLiteral("@d5b")).alignment = Qt::AlignHCenter;
+        d.queryFromColumns();
         d.total(QStringLiteral("UK"), ui::ListTotal::Count);
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
                   .run = [this](ui::ListWindow &list, const data::FilterExpression &query) {

@@ -34,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -124,6 +125,11 @@ TEST_P(KozeLicensing, WithoutAWorkingYearTheSupplementsAndTheAbsenceListRefuseTo
     EXPECT_TRUE(windows->call<ui::ListWindow>(u"NijeNaSmotri"_s, ui::RequestCode::None, shared, [](ui::ListWindow &list) {
         EXPECT_EQ(list.declaration().title, u"SPISAK GRLA KOJA NISU BILA NA SMOTRI"_s);
         EXPECT_EQ(list.list()->rowCount(), 1);
+        // "&UPIT" narrows the list.
+        ASSERT_NE(list.button(u"query"_s), nullptr);
+        EXPECT_EQ(list.button(u"query"_s)->text(), u"&UPIT"_s);
+        ASSERT_TRUE(list.setQuery(u"T1:ID = 'RS002'"_s));
+        EXPECT_EQ(list.list()->rowCount(), 0);
     }));
     EXPECT_EQ(windows->texts().last(), u"Spisak grla koja nisu bila na smotri?"_s);
 }

@@ -144,6 +144,12 @@ TEST_P(OvceLicensingWindows, TheSheepNotShownAreListedByIdentifierUnderTheRuleCh
         EXPECT_EQ(column(w, 0), (QStringList{u"RS-T1"_s, u"RS-T2"_s}));
         EXPECT_EQ(column(w, 2), (QStringList{u"Ž"_s, u"M"_s}));
         EXPECT_TRUE(w.button(u"print"_s)->isEnabled());
+        // "&UPIT" narrows the list and its count.
+        ASSERT_NE(w.button(u"query"_s), nullptr);
+        EXPECT_EQ(w.button(u"query"_s)->text(), u"&UPIT"_s);
+        ASSERT_TRUE(w.setQuery(u"T1:ID = 'RS-T2'"_s));
+        EXPECT_EQ(column(w, 0), QStringList{u"RS-T2"_s});
+        EXPECT_EQ(w.widget()->findChild<QLabel *>(u"UK"_s)->text().trimmed(), u"1"_s);
     });
     ASSERT_TRUE(opened);
     ASSERT_FALSE(messages->messages().isEmpty());
