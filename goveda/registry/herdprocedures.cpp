@@ -91,9 +91,8 @@ void registerHerdChangeProcedures(ui::ProcedureRegistry &r)
     r.add(u"IspisSpiskaHidova"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         return runHerdListPrint(*call.session, HerdListPrint::Kind::Holdings, QString(), call.caller);
     });
-    r.add(u"UpisHIDova"_s, K::Process, S::OwnSession, [](const ui::ProcedureCall &call) {
-        return common::runHoldingFill(call, animalProfile(), holdingTables(), ui::MessageIcon::Exclamation);
-    });
+    r.add(u"UpisHIDova"_s, K::Process, S::OwnSession,
+          [](const ui::ProcedureCall &call) { return common::runHoldingFill(call, animalProfile(), holdingTables()); });
     r.add(u"SvePromene"_s, K::ListWindow, S::OwnSession,
           [](const ui::ProcedureCall &call) { return listOf(call, eventsListDeclaration()); });
     r.add(u"VratiIzlucenaGrla"_s, K::PlainWindow, S::OwnSession, [](const ui::ProcedureCall &call) {

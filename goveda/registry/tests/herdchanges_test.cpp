@@ -667,9 +667,8 @@ TEST_P(GovedaHerdWindowTest, TakeOverWindowRefusesACodeWhoseCheckDigitsDisagree)
     EXPECT_EQ(told.at(2), u"Preuzeto je 4 grla.  Postoje u bazi od pre 0 !"_s);
 }
 
-// The holdings' fill asks first, under the exclamation mark; "Da" fills and
-// says so.
-TEST_P(GovedaHerdWindowTest, HoldingFillAsksUnderTheExclamationMarkThenTellsItsDone)
+// The holdings' fill asks first, "Da" the default; "Da" fills and says so.
+TEST_P(GovedaHerdWindowTest, HoldingFillAsksThenTellsItsDone)
 {
     QList<ui::MessageRequest> asked;
     ui::MessageBox::setResponder([&asked](const ui::MessageRequest &r) {
@@ -680,8 +679,9 @@ TEST_P(GovedaHerdWindowTest, HoldingFillAsksUnderTheExclamationMarkThenTellsItsD
     ASSERT_EQ(asked.size(), 2);
     EXPECT_EQ(asked[0].text, u"Upis HID broja za grla kojima nije unet HID?"_s);
     EXPECT_EQ(asked[0].caption, u"UPIS HIDova"_s);
-    EXPECT_EQ(asked[0].icon, ui::MessageIcon::Exclamation);
+    EXPECT_EQ(asked[0].icon, ui::MessageIcon::Question);
     EXPECT_EQ(asked[0].buttons, (QStringList{u"Da"_s, u"Ne"_s}));
+    EXPECT_EQ(asked[0].defaultButton, 1);
     EXPECT_EQ(asked[1].text, u"Upisani su HID brojevi kod grla za koje nije unet HID."_s);
 }
 
