@@ -28,6 +28,11 @@ protected:
     int startup() override
     {
         const int level = CodeListForm::startup();
+        // Every breed's tab asks "Opis"; a message names the breed's description.
+        if (level == 0)
+            for (const auto &[f, named] : {std::pair{METODE::Field::OPISHF, "Opis HF"}, {METODE::Field::OPISSIM, "Opis SIM"},
+                                           {METODE::Field::OPISW, "Opis BS"}})
+                field(f)->namedInMessages(QString::fromLatin1(named));
         // Viewed, the descriptions still take typing; nothing is saved.
         if (level == 0 && isViewMode())
             for (int f : {METODE::Field::OPISHF, METODE::Field::OPISSIM, METODE::Field::OPISW})
@@ -53,9 +58,9 @@ void registerOwnerCodeLists(ui::ProcedureRegistry &registry)
     methods.names = {M::OPISMETODE};
     ui::CodeList<METODE> metode = common::codeList(methods);
     metode.list.headerSorting = true;
-    metode.field(M::OPISHF).formOnly().as(ui::FieldKind::Memo).onTab(u"&2) HF"_s);
-    metode.field(M::OPISSIM).formOnly().as(ui::FieldKind::Memo).onTab(u"&3) SIM"_s);
-    metode.field(M::OPISW).formOnly().as(ui::FieldKind::Memo).onTab(u"&4) BS"_s);
+    metode.field(M::OPISHF).formOnly().as(ui::FieldKind::Memo).prompted(u"Opis"_s).onTab(u"&2) HF"_s);
+    metode.field(M::OPISSIM).formOnly().as(ui::FieldKind::Memo).prompted(u"Opis"_s).onTab(u"&3) SIM"_s);
+    metode.field(M::OPISW).formOnly().as(ui::FieldKind::Memo).prompted(u"Opis"_s).onTab(u"&4) BS"_s);
     metode.formClass<UpdateMETODE>();
     metode.add(registry);
 }

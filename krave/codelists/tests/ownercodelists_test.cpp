@@ -219,6 +219,14 @@ TEST_F(OwnerCodeListsTest, MethodsKeepADescriptionPerBreedAndAViewSavesNothing)
     whenOpen(u"UpdateMETODE"_s, [](ui::WindowController &c) {
         auto &form = static_cast<ui::FormWindow &>(c);
         EXPECT_EQ(form.tabs()->count(), 4);
+        // Each breed's tab asks "Opis"; a refusal still names the breed's description.
+        const std::pair<int, const char *> descriptions[] = {{krave::METODE::Field::OPISHF, "Opis HF"},
+                                                             {krave::METODE::Field::OPISSIM, "Opis SIM"},
+                                                             {krave::METODE::Field::OPISW, "Opis BS"}};
+        for (const auto &[f, named] : descriptions) {
+            EXPECT_EQ(form.field(f)->prompt(), u"Opis"_s);
+            EXPECT_EQ(form.field(f)->name(), QString::fromUtf8(named));
+        }
         EXPECT_TRUE(enter(form, u"Šifra"_s, u"3"_s));
         EXPECT_TRUE(enter(form, u"Naziv (opis)"_s, u"Progeni test"_s));
         form.field(krave::METODE::Field::OPISHF)->typeText(u"Testiranje bikova HF po potomstvu."_s);
