@@ -24,6 +24,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QDir>
@@ -262,6 +263,7 @@ Main::Outcome Main::start()
     state.setProgramName(p.programName);
     state.setVersion(p.version);
     state.resetPeriod();
+    reportui::setProcedureDocuments(p.reportDocumentsCreator);
     createWorkingFolders(p);
 
     const QString folder = dataFolder();

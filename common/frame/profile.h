@@ -162,6 +162,10 @@ struct Profile
     bool userLogin = true;           // the settings can ask for the assistants' login
     QString userWithoutLogin = QStringLiteral("99");   // the assistant's code when nobody logs in
     bool splash = true;              // the splash window over the opened frame
+    // The creator of a report's PDF file whose procedure names no document
+    // information of its own; such a file then names the procedure as its
+    // producer and subject (empty: it carries none).
+    QString reportDocumentsCreator;
     // A small window with this picture while the start reads its settings
     // after the login (a null picture: none).
     std::function<QPixmap()> openingImage;

@@ -38,6 +38,8 @@ common::Profile profile()
     p.ownMlistFolder = QStringLiteral("KONJI");
     p.xmlFolder = true;
 
+    // A report's PDF file names its procedure as producer and subject and the program as creator.
+    p.reportDocumentsCreator = p.programName;
     p.titlePattern = QStringLiteral("KONJI-%1 %2 - %3");
     p.connectionLabel = QStringLiteral("KONJI");
     p.programIcon = &common::icons::recordCard;

@@ -102,6 +102,20 @@ void ReportController::setProgressTitle(const QString &title) { d->title = title
 void ReportController::setDocumentInfo(const PdfDocumentInfo &info) { d->info = info; }
 std::optional<PdfDocumentInfo> ReportController::documentInfo() const { return d->info; }
 
+bool ReportController::namesDocument() const
+{
+    if (d->info)
+        return true;
+    const auto given = [](const PdfReportWriter *writer) {
+        if (!writer)
+            return false;
+        const PdfDocumentInfo info = writer->documentInfo();
+        return !(info.title.isEmpty() && info.author.isEmpty() && info.subject.isEmpty() && info.keywords.isEmpty()
+                 && info.creator.isEmpty() && info.producer.isEmpty());
+    };
+    return given(d->pdf) || given(dynamic_cast<const PdfReportWriter *>(d->fixed));
+}
+
 bool ReportController::startup() { return true; }
 void ReportController::shutdown() {}
 bool ReportController::startReport(ReportEngine &) { return true; }

@@ -83,6 +83,9 @@ public:
     // was given.
     void setDocumentInfo(const PdfDocumentInfo &info);
     std::optional<PdfDocumentInfo> documentInfo() const;
+    // Whether a PDF file of this report is given any document information:
+    // the controller's, or its PDF writer's own (the chooser's or a fixed one).
+    bool namesDocument() const;
 
     // Startup: the procedure's own first steps (copies dialog, questions,
     // preparations). False ends the report at once: nothing is read or printed.

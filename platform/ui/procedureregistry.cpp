@@ -22,6 +22,19 @@ struct ProcedureRegistry::Private
 
 namespace {
 
+// The procedures whose entries run on this thread, the innermost last.
+thread_local QStringList t_running;
+
+// Names `name` the running procedure while the entry runs.
+class RunningProcedure
+{
+public:
+    explicit RunningProcedure(const QString &name) { t_running.append(name); }
+    ~RunningProcedure() { t_running.removeLast(); }
+    RunningProcedure(const RunningProcedure &) = delete;
+    RunningProcedure &operator=(const RunningProcedure &) = delete;
+};
+
 // A procedure that writes runs only for a user the rights hook lets change
 // data; anybody else is told so, and the procedure does not start.
 bool mayRun(const ProcedureInfo &info, const std::shared_ptr<data::Session> &session, QWidget *parent)
@@ -150,6 +163,7 @@ ResponseCode ProcedureRegistry::start(const QString &name, Frame *frame)
     // Every start from the frame works in a session of its own.
     if (factory)
         call.session = factory(info.name);
+    const RunningProcedure running(info.name);
     return info.entry(call);
 }
 
@@ -180,6 +194,7 @@ ResponseCode ProcedureRegistry::call(const QString &name, RequestCode request,
     call.handed = std::move(handed);
     if (call.handed.query.trimmed().isEmpty())
         call.handed.query.clear();
+    const RunningProcedure running(info.name);
     const ResponseCode response = info.entry(call);
     return response == ResponseCode::None ? ResponseCode::Cancelled : response;
 }
@@ -188,6 +203,11 @@ ResponseCode ProcedureRegistry::notDefined(const QString &name)
 {
     ErrorManager::instance().throwMessage(PlatformMessage::ProcedureNotDefined, name);
     return ResponseCode::Cancelled;
+}
+
+QString ProcedureRegistry::running()
+{
+    return t_running.isEmpty() ? QString() : t_running.constLast();
 }
 
 ProcedureRegistration::ProcedureRegistration(ProcedureInfo info)

@@ -62,6 +62,10 @@ public:
     // the body of a placeholder procedure.
     static ResponseCode notDefined(const QString &name);
 
+    // The procedure whose entry runs on this thread: the innermost, when one
+    // calls another; empty when none runs.
+    static QString running();
+
 private:
     struct Private;
     std::unique_ptr<Private> d;

@@ -13,10 +13,12 @@
 #include "konji/owners/ownerlist.h"
 #include "konji/owners/ownerprints.h"
 #include "konji/owners/rudivofficialforms.h"
+#include "rudiv_dict/tables/Asist.h"
 #include "rudiv_dict/tables/HIDOVI.h"
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/METODE.h"
 #include "rudiv_dict/tables/RASE.h"
+#include "rudiv_dict/tables/RIZL.h"
 #include "rudiv_dict/tables/Sluzbe.h"
 #include "rudiv_dict/tables/Ugovori.h"
 #include "rudiv_dict/tables/VLASNICI.h"
@@ -28,9 +30,17 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/reportrunner.h"
+#include "konji/frame/rudivprofile.h"
 #include "reportgolden.h"
 
+#include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -318,6 +328,55 @@ TEST_P(RudivOwnerPrints, HoldingsThatCannotBeReadPrintNothing)
                  u"Mesto nije pročitano, pa spisak vlasnika mesta nije napravljen."_s);
 }
 
+
+// The owner prints and the code lists' prints name no document of their own:
+// their PDF file names the procedure as producer and subject and the program
+// as creator, as the program's profile has it.
+TEST_P(RudivOwnerPrints, PdfFilesNameTheirProcedure)
+{
+    if (!report::testing::toolAvailable(u"pdfinfo"_s))
+        GTEST_SKIP() << "pdfinfo is not installed";
+    reportui::setProcedureDocuments(rudiv::profile().reportDocumentsCreator);
+    const auto restore = qScopeGuard([] { reportui::setProcedureDocuments(QString()); });
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    (void)owner(u"0007"_s);
+    ASSERT_TRUE(datatest::insertRow<RIZL>(*session, [](RIZL &r) {
+        r.SH_RAZLOGA = u"01"_s;
+        r.RAZLOG = u"Prodat"_s;
+    }));
+    ASSERT_TRUE(datatest::insertRow<Asist>(*session, [](Asist &a) {
+        a.SHASIST = 7;
+        a.NAZIV = u"Perić Petar"_s;
+    }));
+    for (const char *procedure : {"IspisVlasnikaIme", "IspisVlasnikaSifra", "IspisVlasnikaMesto", "IspisPodatakaV",
+                                  "IspisMesta", "IspisRIZL", "IspisAsist"}) {
+        SCOPED_TRACE(procedure);
+        const QString name = QString::fromLatin1(procedure);
+        const QString file = dir.filePath(name + u".pdf"_s);
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [file] {
+            if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget())) {
+                chooser->setPdfFileAsker([file](const QString &) { return file; });
+                chooser->pdfButton()->setChecked(true);
+                chooser->accept();
+            } else if (auto *order = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                       order && order->objectName() == u"selectOrder"_s) {
+                order->accept();
+            }
+        });
+        answer.start(20);
+        // The code lists' prints ask for their order first.
+        EXPECT_EQ(callWindow(name, RequestCode::None), ResponseCode::Completed);
+        answer.stop();
+        ASSERT_TRUE(QFile::exists(file));
+        const QString info = report::testing::runTool(u"pdfinfo"_s, {file});
+        for (const QString &line : {u"Producer: +"_s + name, u"Subject: +"_s + name, u"Creator: +Rudiv"_s})
+            EXPECT_TRUE(info.contains(QRegularExpression(u"(^|\\n)"_s + line + u"\\s*(\\n|$)"_s)))
+                << line.toStdString() << "\n"
+                << info.toStdString();
+    }
+}
 
 // A list's query reaches the print it starts and no later one.
 TEST_P(RudivOwnerPrints, ListQueryServesOnePrint)

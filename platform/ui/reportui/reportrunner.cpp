@@ -4,9 +4,13 @@
 #include "platform/report/reportservices.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
 #include "platform/ui/reportui/printpreviewdialog.h"
 #include "platform/ui/reportui/reportprogresswindow.h"
+
+#include <QtCore/QMutex>
+#include <QtCore/QMutexLocker>
 
 namespace reportui {
 
@@ -43,7 +47,36 @@ QString whatToDo(report::ReportFailure where)
     return QStringLiteral("Ispis nije uspeo. Pokušajte ponovo; ako se greška ponovi, javite je podršci.");
 }
 
+QMutex g_documentsMutex;
+QString g_documentsCreator;
+
+// A report that names no document of its own gets the program's, after the
+// procedure that runs it.
+void nameDocument(report::ReportController &controller)
+{
+    const QString creator = procedureDocumentsCreator();
+    const QString procedure = ui::ProcedureRegistry::running();
+    if (creator.isEmpty() || procedure.isEmpty() || controller.namesDocument())
+        return;
+    report::PdfDocumentInfo info;
+    info.subject = info.producer = procedure;
+    info.creator = creator;
+    controller.setDocumentInfo(info);
+}
+
 } // namespace
+
+void setProcedureDocuments(const QString &creator)
+{
+    QMutexLocker lock(&g_documentsMutex);
+    g_documentsCreator = creator;
+}
+
+QString procedureDocumentsCreator()
+{
+    QMutexLocker lock(&g_documentsMutex);
+    return g_documentsCreator;
+}
 
 QString reportFailureText(const report::ReportController &controller)
 {
@@ -61,6 +94,7 @@ QString reportFailureText(const report::ReportController &controller)
 ui::ResponseCode runReportWith(report::ReportController &controller, report::ReportRequest &request,
                                report::OutputChooser &chooser, QWidget *parent)
 {
+    nameDocument(controller);
     PrintPreviewDialog preview(controller.definition().name, nullptr, parent);
     controller.setOutputChooser(&chooser);
     controller.setPreview(&preview);

@@ -41,4 +41,11 @@ ui::ResponseCode runReportWith(report::ReportController &controller, report::Rep
 // "Ispis nije uspeo.".
 QString reportFailureText(const report::ReportController &controller);
 
+// What a program's reports that name no document information of their own
+// give their PDF file: the running procedure (ui::ProcedureRegistry::running)
+// as producer and subject, `creator` as creator. Empty (the default): such a
+// file carries none.
+void setProcedureDocuments(const QString &creator);
+QString procedureDocumentsCreator();
+
 } // namespace reportui
