@@ -112,7 +112,8 @@ void UpdateOsemen::declare()
             bullWarnings();
             return true;
         });
-    date(u"DATUM O"_s, O::DATUM_O, u"@D5"_s);
+    // An insemination is a day's event: without its date it is not one.
+    date(u"DATUM O"_s, O::DATUM_O, u"@D5"_s).required();
     date(u"DATUM K"_s, O::DATUM_K, u"@d5"_s);
     entry(u"NALAZ"_s, O::NALAZ, u"@s20"_s);
     entry(u"POTVRDA"_s, O::BRPOTVRDE, u"@s10"_s);

@@ -244,6 +244,21 @@ TEST_P(GovedaInseminationsTest, OneInseminationADay)
               (QStringList{u"D1|OTHER"_s, u"D1|SIRE"_s}));
 }
 
+// An insemination is not saved without its date: OK names the field.
+TEST_P(GovedaInseminationsTest, AnInseminationNeedsItsDate)
+{
+    cow(u"D1"_s);
+    bool saved = true;
+    windows->record<Osemen>() = Osemen();
+    run<UpdateOsemen>(u"UpdateOsemen"_s, RequestCode::Insert, [&](UpdateOsemen &form) {
+        enter(form, O::BIK_OS, u"OTHER"_s);
+        saved = form.pressOk();
+    });
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(messageTexts().contains(u"Polje DATUM O mora da se popuni."_s)) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(rows(u"SELECT IDG FROM {Osemen}"_s), QStringList());
+}
+
 // The list names its animal and holds only that animal's inseminations.
 TEST_P(GovedaInseminationsTest, TheListShowsItsAnimal)
 {
