@@ -126,6 +126,15 @@ protected:
         // The counts of the lists of an owner's animals, in their TOTAL bar.
         cattle::declareOwnerAnimalTotals(d, {.heiferWhere = "GRL:JUNICA = 1"});
         d.queryFromColumns(u"BrowseGRLAByGRL:Po_Vlasniku"_s);
+        // The name is a query item, but a click on its heading sorts nothing:
+        // once the query has its fields, the column reads the name in code.
+        for (ui::ListColumn &c : d.columns)
+            if (c.table == 0 && c.field == G::IME_GRLA) {
+                c.field = -1;
+                c.value = [](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+                    return list.view().value(row, 0, G::IME_GRLA);
+                };
+            }
         d.queryButton = u"&UPIT"_s;
         const struct { const char *name, *text, *procedure; bool withQuery = false, reread = false, inMenu = false; } buttons[] = {
             {.name = "damMilk", .text = "PROIZVODNJA MLEKA (Majke)", .procedure = "LaktacijeMajke", .reread = true, .inMenu = true},

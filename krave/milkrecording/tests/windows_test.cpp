@@ -26,8 +26,10 @@
 
 #include <QtCore/QMap>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,57 @@ TEST_P(MilkRecordingWindowsTest, OwnersAnimalsCountCowsAndHeifers)
         EXPECT_EQ(list->total(u"UKUPNO"_s).toInt(), 2);
         EXPECT_EQ(list->total(u"IZLUCENIH"_s).toInt(), 0);
         EXPECT_EQ(list->rowCount(), 2);
+        w.finish(ui::ResponseCode::Cancelled);
+    });
+}
+
+// A click on a heading sorts the owner's animals by that column, but for the
+// name's: the list keeps its order there. The name stays a query item.
+TEST_P(MilkRecordingWindowsTest, OwnersAnimalsSortByEveryHeadingButTheName)
+{
+    herd.place(u"00001"_s, u"Čačak"_s).owner(u"0001"_s, u"Ana"_s, u"00001"_s);
+    const struct { const char *id, *cs4, *name; } animals[] = {
+        {"RS0000000003", "0001", "Ana"}, {"RS0000000001", "0002", "Cica"}, {"RS0000000002", "0003", "Bela"}};
+    for (const auto &a : animals)
+        herd.animal(QString::fromLatin1(a.id), u"0001"_s, [&](GRLA &g) {
+            g.CS4 = QString::fromLatin1(a.cs4);
+            g.IME_GRLA = QString::fromLatin1(a.name);
+            g.STATUS = u"Ž"_s;
+        });
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    run<ui::ListWindow>(u"GrlaPoVlasnikuUpar"_s, ui::RequestCode::Select, [](ui::ListWindow &w) {
+        ui::RecordListView *list = w.list();
+        const QList<ui::ListColumn> &columns = list->declaration().columns;
+        const auto at = [&](const QString &header) {
+            for (int i = 0; i < columns.size(); ++i)
+                if (columns[i].header == header && columns[i].group.isEmpty())
+                    return i;
+            return -1;
+        };
+        const int name = at(u"IME GRLA"_s), id = at(u"ID"_s);
+        ASSERT_GE(name, 0);
+        ASSERT_GE(id, 0);
+        const auto names = [&] {
+            QStringList out;
+            for (int r = 0; r < list->rowCount(); ++r)
+                out << list->model()->index(r, name).data().toString().trimmed();
+            return out;
+        };
+        QHeaderView *header = list->table()->horizontalHeader();
+        const QStringList byShortNumber{u"Ana"_s, u"Cica"_s, u"Bela"_s};
+        EXPECT_EQ(names(), byShortNumber);
+        emit header->sectionClicked(name);
+        uitest::settle();
+        EXPECT_TRUE(list->headerOrder().isEmpty());
+        EXPECT_EQ(names(), byShortNumber);
+        emit header->sectionClicked(id);
+        uitest::settle();
+        EXPECT_EQ(list->headerOrder(), QList<int>{id});
+        EXPECT_EQ(names(), (QStringList{u"Cica"_s, u"Bela"_s, u"Ana"_s}));
+        QStringList query;
+        for (const ui::QueryField &f : list->declaration().queryFields)
+            query << f.field;
+        EXPECT_TRUE(query.contains(u"GRL:IME_GRLA"_s)) << query.join(u' ').toStdString();
         w.finish(ui::ResponseCode::Cancelled);
     });
 }
