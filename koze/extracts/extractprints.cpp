@@ -24,6 +24,7 @@ const flock::extracts::FlockPrintProfile &printProfile()
                         .scanCopyWholeOrder = true,
                         .showOrganisation = true,
                         .extractAsksWithExclamation = true,
+                        .runningNumberPicture = u"@n5"_s,
                         .supplementSendsCurrentShow = true});
     return profile;
 }

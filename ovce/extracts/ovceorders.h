@@ -17,6 +17,9 @@ struct OvceOrders
     static constexpr const char16_t *firstLambings = u"ObeleziPrvoJagZaDopunu";
     static constexpr const char16_t *firstLambingsText = u"PRVOJAGNJENKE";
     static constexpr const char16_t *firstLambingsTip = u"OBELEZI GRLA KOJA IDU NA DOPUNU KAO PRVOJAGNJENKE";
+    static constexpr const char16_t *upToTip = u"DO DATUMA POSLEDNJIH PROMENA, OSTAVITE PRAZNO AKO NEMA OGRANICENJA";
+    static constexpr const char16_t *workText = u"OBRADA IZVODA";
+    static constexpr bool centredDate = false;
     static const common::extracts::ExtractProfile &profile() { return extractProfile(); }
 };
 

@@ -154,7 +154,7 @@ report::ReportDefinition extractLayout(const FlockPrintTexts &words, bool supple
     // Each value under its heading: the identifier, the tattoo and the holding
     // start where their columns do, never under a neighbour's heading.
     const struct { double x; const char16_t *field; const char16_t *picture; double y; } fields[] = {
-        {0, u"RB", u"@n05", 0},         {10, u"DEO", u"@s1", 0},          {16, u"HBRB", u"@s15", 0},
+        {0, u"RB", nullptr, 0},         {10, u"DEO", u"@s1", 0},          {16, u"HBRB", u"@s15", 0},
         {43, u"ACS", u"@s20", 0},       {64, u"TETOVIR", u"@s12", 0},     {81, u"POL", u"@s1", 0},
         {88, u"RASA", u"@s20", 0},      {111, u"REGISTAR", u"@s11", 0},   {128, u"DATUM", u"@d5b", 0},
         {145, u"RBSMOTRA", u"@n6b", 0}, {157, u"POSLEDNJID", u"@d5b", 0},
@@ -163,7 +163,9 @@ report::ReportDefinition extractLayout(const FlockPrintTexts &words, bool supple
         {241, u"HID", u"@s12", 0},      {241, u"HIDADRESA", u"@s30", 3.3}, {241, u"HIDMESTO", u"@s30", 6.6},
     };
     for (const auto &f : fields)
-        detail.add(Item::field(f.x, f.y, QString::fromUtf16(f.field), QString::fromUtf16(f.picture)).points(7));
+        detail.add(Item::field(f.x, f.y, QString::fromUtf16(f.field),
+                               f.picture ? QString::fromUtf16(f.picture) : words.runningNumberPicture)
+                       .points(7));
     if (working == Working::Extract && words.showOrganisation)
         detail.add(Item::field(139, 3.3, u"SMOTRAOOO"_s, u"@s20"_s).points(7));
     detail.add(Item::line(0, 10, 270, 10));

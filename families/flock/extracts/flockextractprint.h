@@ -47,6 +47,7 @@ struct FlockPrintTexts
     bool scanCopyWholeOrder = false;  // the whole order's PDF as page images at 200 dpi
     bool showOrganisation = false;    // the working extract's show ordinal followed by the show's organisation
     bool extractAsksWithExclamation = false;  // the order line's extract asks its final version with the exclamation icon
+    QString runningNumberPicture = QStringLiteral("@n05");  // the animal's running number: "00001", or "@n5" "    1"
     // The supplement's central rows carry the animal's show ordinal as it stands, not the
     // extract year's that the supplement prints.
     bool supplementSendsCurrentShow = false;

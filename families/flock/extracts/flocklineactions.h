@@ -3,7 +3,8 @@
 // `SpisakVlasnikaIzvod`), for a program's `lineActions` of lineorderwindows.h: each
 // brings the current line in, runs its procedure and refreshes the list. "IZVOD SA
 // KODOM" shows only on a coded line, "KOPIJA IZVODA SA KODOM" (`copyText`) on a coded,
-// certified one.
+// certified one. "ZBIRNI IZVOD po &ROO" is disabled on an empty order and stands in the
+// pop-up menu with the others only where `collectedWithRows`.
 
 #include "platform/ui/list/listdeclaration.h"
 
@@ -11,7 +12,8 @@ namespace flock::extracts {
 
 template<class Window>
 void declareFlockLineActions(Window &w, ui::ListDeclaration &d,
-                             const QString &copyText = QStringLiteral("KOPIJA IZVODA SA KODOM"))
+                             const QString &copyText = QStringLiteral("KOPIJA IZVODA SA KODOM"),
+                             bool collectedWithRows = true)
 {
     using namespace Qt::StringLiterals;
     const auto call = [](const QString &text, const QString &procedure, bool needsRows = true) {
@@ -33,7 +35,9 @@ void declareFlockLineActions(Window &w, ui::ListDeclaration &d,
     copy.inMenu = false;
     copy.visible = [&w] { return !w.currentCode().isEmpty() && w.currentCertification() != 0; };
     d.action(call(u"SPECIFIKACIJA &ROO"_s, u"SpecifikacijaIzvodROO"_s));
-    d.action(call(u"ZBIRNI IZVOD po &ROO"_s, u"IspisIzvodZbirniROOkod"_s));
+    ui::ListAction &collected = d.action(call(u"ZBIRNI IZVOD po &ROO"_s, u"IspisIzvodZbirniROOkod"_s, collectedWithRows));
+    collected.name = u"collected"_s;
+    collected.inMenu = collectedWithRows;
 }
 
 } // namespace flock::extracts

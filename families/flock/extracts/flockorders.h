@@ -30,12 +30,12 @@ struct FlockOrders : P
     }
 
     // The prints and exports of an order's lines (the certified copy's button
-    // in P's words where it names them).
+    // and the collected extract's need of rows in P's words where it names them).
     template<class Window>
     static void lineActions(Window &w, ui::ListDeclaration &d)
     {
         if constexpr (requires { P::certifiedCopyText; })
-            declareFlockLineActions(w, d, QString::fromUtf16(P::certifiedCopyText));
+            declareFlockLineActions(w, d, QString::fromUtf16(P::certifiedCopyText), P::collectedWithRows);
         else
             declareFlockLineActions(w, d);
     }

@@ -16,6 +16,9 @@
 //   static constexpr const char16_t *firstLambings;   // the procedure of the first births' button
 //   static constexpr const char16_t *firstLambingsText, *firstLambingsTip;
 //                                                     // that button's text ("PRVOJAGNJENKE") and tip
+//   static constexpr const char16_t *upToTip;         // the tip of "DO DATUMA:" (empty: none)
+//   static constexpr const char16_t *workText;        // the list's button of the owner lines ("OBRADA IZVODA")
+//   static constexpr bool centredDate;                // the list's "DATUM" centred under its heading
 //   static QString organisationId();                  // the registration number of the central rows
 //   static constexpr bool certifiedWithItsCopy = true;
 //                                                     // optional: the certification and its copy
@@ -76,7 +79,11 @@ protected:
         using namespace Qt::StringLiterals;
         ui::ListOf<IZVNAL> d;
         common::extracts::declareOrderList(d);
-        d.action({.name = u"work"_s, .text = u"OBRADA IZVODA"_s, .procedure = u"SpisakVlasnikaIzvod"_s,
+        if constexpr (T::centredDate)
+            for (ui::ListColumn &c : d.columns)
+                if (c.field == IZVNAL::F::DATUM.index)
+                    c.alignment = Qt::AlignCenter;
+        d.action({.name = u"work"_s, .text = QString::fromUtf16(T::workText), .procedure = u"SpisakVlasnikaIzvod"_s,
                   .withCurrentRow = true});
         declaration = d;
     }
@@ -130,7 +137,7 @@ protected:
         using namespace Qt::StringLiterals;
         ui::FormOf<IZVNAL>::afterOpen();
         if (ui::FormField *upTo = this->field(F::DODATUMA))
-            upTo->widget()->setToolTip(u"DO DATUMA POSLEDNJIH PROMENA, OSTAVITE PRAZNO AKO NEMA OGRANICENJA"_s);
+            upTo->widget()->setToolTip(QString::fromUtf16(T::upToTip));
         m_firstLambings->setEnabled(!this->isViewMode());
     }
 

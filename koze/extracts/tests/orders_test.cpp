@@ -43,6 +43,11 @@ struct KozeExtractOrders : kozetest::ProgramTraits
     static inline const QStringList numberedLines{u"1|0001|||0|0|0|0|0"_s, u"1|0002|||0|0|0|0|0"_s, u"1|0005|||0|0|0|0|0"_s,
                                                   u"2|0001|||0|0|0|0|0"_s, u"2|0002|||0|0|0|0|0"_s};
     static inline const QString firstBirthsButton = u"PRVOJARENKE"_s;
+    // The order form's tips: Koze's gives none.
+    static inline const QString firstBirthsTip, upToTip;
+    static inline const QString workText = u"&OBRADA IZVODA"_s;
+    static constexpr bool centredDate = true;
+    static constexpr bool collectedWithRows = false;
     static inline const QString certifiedCopyButton = u"&KOPIJA IZVODA SA KODOM"_s;
     static constexpr flockextracttest::ClearedMark clearedMarks[] = {
         {u"PonistiSpisakZaDopunu", u"FLAG1", u"Ukloni oznaku dopune izvoda kod svih grla", u"UKLONI OZNAKU",

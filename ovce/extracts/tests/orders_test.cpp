@@ -32,6 +32,11 @@ struct OvceOrders : ovcetest::ProgramTraits
     static inline const QStringList numberedLines{u"1|0001|||0|0|0|0|0"_s, u"1|0002|||0|0|0|0|0"_s, u"1|0005|||0|0|0|0|0"_s,
                                                   u"5|0001|||0|0|0|0|0"_s, u"5|0002|||0|0|0|0|0"_s};
     static inline const QString firstBirthsButton = u"PRVOJAGNJENKE"_s;
+    static inline const QString firstBirthsTip = u"OBELEZI GRLA KOJA IDU NA DOPUNU KAO PRVOJAGNJENKE"_s;
+    static inline const QString upToTip = u"DO DATUMA POSLEDNJIH PROMENA, OSTAVITE PRAZNO AKO NEMA OGRANICENJA"_s;
+    static inline const QString workText = u"OBRADA IZVODA"_s;
+    static constexpr bool centredDate = false;
+    static constexpr bool collectedWithRows = true;
     static constexpr flockextracttest::ClearedMark clearedMarks[] = {
         {u"PonistiSpisakZaDopunu", u"FLAG1", u"Ukloni oznaku za dopunu izvoda kod svih grla", u"UKLONI OZNAKU DOPUNA IZVODA",
          u"Uklonjena je oznaka za dopune izvoda kod svih grla."},

@@ -31,6 +31,7 @@
 #include <QtGui/QColor>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTableView>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,16 @@ protected:
                   T::numberedLines);
         w->list()->refresh();
         EXPECT_TRUE(w->button(u"work"_s)->isEnabled());
+        // The program's own button and the order's day, centred where its list centres it.
+        EXPECT_EQ(w->button(u"work"_s)->text(), T::workText);
+        const QAbstractItemModel *m = w->list()->table()->model();
+        int day = -1;
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == u"DATUM"_s)
+                day = c;
+        ASSERT_GE(day, 0);
+        EXPECT_EQ(m->data(m->index(0, day), Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+                  int(T::centredDate ? Qt::AlignHCenter : Qt::AlignRight));
     }
 
     void theFormShowsItsScopeAndFirstBirthsByRequestAndKind()
@@ -107,6 +118,9 @@ protected:
                 QPushButton *first = win->findChild<QPushButton *>(T::firstBirthsButton);
                 ASSERT_TRUE(first);
                 EXPECT_FALSE(first->isVisibleTo(win));
+                // Each program's own tips, none where its form gives none.
+                EXPECT_EQ(first->toolTip(), T::firstBirthsTip);
+                EXPECT_EQ(form.fieldByPrompt(u"DO DATUMA:"_s)->widget()->toolTip(), T::upToTip);
                 form.fieldByPrompt(u"VRSTA"_s)->typeText(u"Dopuna izvoda"_s);
                 form.fieldByPrompt(u"VRSTA"_s)->accept();
                 EXPECT_TRUE(first->isVisibleTo(win));
@@ -210,6 +224,14 @@ protected:
         ASSERT_TRUE(w);
         EXPECT_FALSE(w->button(u"prepare"_s)->isEnabled());
         EXPECT_FALSE(w->button(u"xml"_s)->isEnabled());
+        // The collected extract by office: needing rows and in the menu only where the
+        // program's list has it so.
+        EXPECT_EQ(w->button(u"collected"_s)->isEnabled(), !T::collectedWithRows);
+        const QList<ui::ListAction> &actions = w->declaration().actions;
+        bool inMenu = false;
+        for (const int i : w->menuActions())
+            inMenu = inMenu || actions[i].name == u"collected"_s;
+        EXPECT_EQ(inMenu, T::collectedWithRows);
         w->window()->close();
         QApplication::processEvents();
         EXPECT_EQ(rows(u"SELECT BROJ_VLASNIKA, BROJ_GRLA FROM {IZVNAL} WHERE BROJ = 4"_s), QStringList{u"0|0"_s});
