@@ -40,7 +40,9 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +209,29 @@ TEST_P(LaboratoryWindowsTest, PairingFormPicksTheCowFromTheOwnersAnimals)
     EXPECT_EQ(picked, QStringList{u"GrlaPoVlasnikuUpar"_s});
     EXPECT_EQ(animal, u"RS0000000002"_s);
     EXPECT_EQ(read, u"0000000002"_s);
+}
+
+// An ID typed by hand names the cow: its ear tag without the country prefix
+// becomes the read, and the bottle's bar code is next, as after a pick.
+TEST_P(LaboratoryWindowsTest, ATypedIdMovesOnToTheBarCode)
+{
+    QString read;
+    QWidget *next = nullptr;
+    QWidget *barcode = nullptr;
+    run<ui::FormWindow>(u"UpdateUPARENO"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+        QApplication::setActiveWindow(form.window());
+        auto *id = qobject_cast<QLineEdit *>(form.field(UPARENO::F::IDG)->widget());
+        ASSERT_TRUE(id);
+        barcode = form.field(UPARENO::F::BCODE)->widget();
+        id->setFocus();
+        QTest::keyClicks(id, u"RS0000000002"_s);
+        QTest::keyClick(id, Qt::Key_Return);
+        uitest::settle();
+        read = form.record<UPARENO>().OCITANO;
+        next = QApplication::focusWidget();
+    });
+    EXPECT_EQ(read, u"0000000002"_s);
+    EXPECT_EQ(next, barcode);
 }
 
 // A sequence number typed for a bottle whose bar code is paired already is
