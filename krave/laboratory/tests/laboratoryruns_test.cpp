@@ -339,6 +339,36 @@ TEST_P(LaboratoryRunsTest, FailureRowsTheirKindsAndTheBarcodeFile)
     EXPECT_EQ(f.readAll(), QByteArray("X9\r\nNema1\r\n"));
 }
 
+// The retroactive import with "KREIRAJ UPARENO" pairs a bar code it does not
+// know with the animal of column 2 (as written, or with "RS" or "CS" before
+// it) on the control date, numbered from 0 in the run; a number the owner's
+// pairings of that date hold already is not taken again, and that line finds
+// no pairing. A line whose animal is nowhere is passed over, neither failed
+// nor counted.
+TEST_P(LaboratoryRunsTest, RetroactiveImportPairsUnknownBarCodes)
+{
+    const QString path = folder.filePath(u"retro.txt"_s);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("BARCODE;IDG;NAPOMENA;PROT;X;MM;Y;\r\n"
+            "N0;0000000001;;3.1;0;4.0;0;\r\n"      // paired as number 0
+            "N1;RS0000000002;;3.2;0;4.1;0;\r\n"    // number 1 is B1's already
+            "N2;0000000077;;3.3;0;4.2;0;\r\n");    // no such animal
+    f.close();
+    lab::ImportOptions options;
+    options.retroactive = true;
+    options.createPairings = true;
+    options.controlDate = kControl;
+    const LabImport r = importResultFile(*session, clock, path, options, archive());
+    ASSERT_TRUE(r.result);
+    EXPECT_EQ(r.booked, 1);
+    EXPECT_EQ(kinds(r), u"0|N1||Nema barkoda ?"_s);
+    EXPECT_EQ(rows(u"SELECT BCODE, IDG, DATUM, RB, STATUS_L, SH_VLASNIKA, CS4, PREUZET FROM {UPARENO} "
+                   "WHERE BCODE LIKE 'N%' ORDER BY BCODE"_s),
+              QStringList{u"N0|RS0000000001|%1|0|A|0001|0001|1"_s.arg(kControl)});
+    EXPECT_EQ(value(u"SELECT RBR FROM {Promene} WHERE BCODE = 'N0'"_s).toInt(), 2);
+}
+
 // The prints of the samples: all of them that a list's query lets through,
 // those of a period still without results, and one owner's of a period (the
 // organisation's name cut to fifty characters there), each in its order.
