@@ -239,23 +239,33 @@ ui::ResponseCode izvozNeuspelih(const ui::ProcedureCall &call)
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     const QString path = barcodeFilePath();
-    QList<lab::Failure> rows;
-    data::Statement st(*call.session, u"SELECT TETOVIR_GR, NAZIV FROM {HBZAHTEV} "
-                                      "ORDER BY SH_MESTA, DATUMSMOTRE, SH_VLASNIKA, IDG"_s);
-    data::Result read = st.exec();
-    if (read) {
+    // The rows are counted and written under the progress window; the file is
+    // written whole, so the window has no Cancel.
+    const ui::ProcessDeclaration look{
+        .procedure = u"IzvozNeuspelih"_s, .cancellable = false, .doneText = QString(),
+        .failedMessage = [&path](const data::Result &r) { return fileNotWritten(path, r, u"IZVOZ >>>  .txt"_s); },
+        .failedIcon = ui::MessageIcon::Exclamation};
+    const ui::ResponseCode done = ui::runProcess(look, [&](ui::ProcessRun &run) -> data::Result {
+        QList<lab::Failure> rows;
+        data::Statement st(*call.session, u"SELECT TETOVIR_GR, NAZIV FROM {HBZAHTEV} "
+                                          "ORDER BY SH_MESTA, DATUMSMOTRE, SH_VLASNIKA, IDG"_s);
+        if (data::Result r = st.exec(); !r)
+            return r;
         while (st.next()) {
             lab::Failure f;
             f.barcode = st.value(0).toString();
             f.reason = st.value(1).toString();
             rows.append(f);
         }
-        read = st.readResult();
-    }
-    if (data::Result r = read ? lab::writeBarcodeFile(path, rows) : read; !r) {
-        labTell(fileNotWritten(path, r, u"IZVOZ >>>  .txt"_s), true, call.caller);
+        if (data::Result r = st.readResult(); !r)
+            return r;
+        run.setRange(rows.size());
+        const data::Result written = lab::writeBarcodeFile(path, rows);
+        run.setProgress(rows.size());
+        return written;
+    }, call.caller);
+    if (done != ui::ResponseCode::Completed)
         return ui::ResponseCode::Cancelled;
-    }
     ui::MessageBox::show(u"Kreirana je datoteka: "_s + path, QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
                          false, call.caller);
     return ui::ResponseCode::Completed;

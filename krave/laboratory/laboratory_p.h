@@ -8,9 +8,13 @@
 #include "platform/data/error.h"
 #include "platform/ui/procedure.h"
 
+#include <memory>
 #include <optional>
 
 namespace common { class DateEntry; }
+
+namespace data { class Session; }
+namespace report { class ViewReport; }
 
 namespace ui {
 class ProcedureRegistry;
@@ -74,5 +78,15 @@ void declareSampleList(ui::ListDeclaration &d);
 // owner, date, short number and bar code.
 ui::ResponseCode printOwnerSamples(const ui::ProcedureCall &call, const QString &name, const QString &owner, qint32 from,
                                    qint32 to, const QString &query);
+
+// The views of those prints: "SPISAK UZORAKA" of the samples a list's query
+// lets through, or, `withoutResults`, "SPISAK UZORAKA BEZ REZULTATA" of the
+// period's samples whose fat is not booked yet, in `order` ("PO_RB", ...);
+// and one owner's samples of a period under the print's `name`.
+std::unique_ptr<report::ViewReport> samplesPrint(data::Session &session, const QString &order, bool withoutResults,
+                                                 qint32 from, qint32 to, const QString &query);
+std::unique_ptr<report::ViewReport> ownerSamplesPrint(data::Session &session, const QString &name,
+                                                      const QString &owner, qint32 from, qint32 to,
+                                                      const QString &query, const QString &order);
 
 } // namespace krave::Internal

@@ -552,6 +552,9 @@ private:
         // read that failed was told there and keeps the cursor in the field.
         u.OCITANO = u.IDG.mid(2, 10).trimmed();
         refresh();
+        // The cow is named: the bottle's bar code is next, as after a pick.
+        if (ui::FormField *barcode = field(UPARENO::F::BCODE); barcode && !isAcceptingAll())
+            barcode->widget()->setFocus();
         return true;
     }
 

@@ -30,11 +30,13 @@ QString labFirm()
     return ui::AppState::instance().setting(u"NAZIVFIRME"_s);
 }
 
-report::ColumnReport sampleColumns(const QString &name, const QString &title)
+// `firmWidth`: the characters of the organisation's name the header shows (0: all).
+report::ColumnReport sampleColumns(const QString &name, const QString &title, int firmWidth = 0)
 {
     const QList<data::View::OrderColumn> byRb = {{0, U::SH_VLASNIKA}, {0, U::DATUM}, {0, U::RB}};
+    const QString firm = firmWidth > 0 ? labFirm().left(firmWidth) : labFirm();
     return {.name = name,
-            .header = {Item::text(0, 0, labFirm()), report::titleText(80, 8, title)},
+            .header = {Item::text(0, 0, firm), report::titleText(80, 8, title)},
             .columns = {{u"DATUM"_s, u"DATUM"_s, u"@D5"_s, 0},
                         {u"VLASNIK"_s, u"VLA:IME"_s, u"@s25"_s, 18},
                         {u"ID"_s, u"IDG"_s, u"@s13"_s, 70},
@@ -50,33 +52,69 @@ report::ColumnReport sampleColumns(const QString &name, const QString &title)
                         .columns = {{0, U::SH_VLASNIKA}, {0, U::DATUM}, {0, U::CS4}, {0, U::BCODE}}}}};
 }
 
+} // namespace
+
+std::unique_ptr<report::ViewReport> samplesPrint(data::Session &session, const QString &order, bool withoutResults,
+                                                 qint32 from, qint32 to, const QString &query)
+{
+    const report::ColumnReport columns =
+        withoutResults ? sampleColumns(u"IspisBezRezult"_s, u"SPISAK UZORAKA BEZ REZULTATA"_s)
+                       : sampleColumns(u"IspisSvihKont"_s, u"SPISAK UZORAKA"_s);
+    auto print = std::make_unique<report::ViewReport>(session, UPARENO::def(), columns.definition());
+    print->view().join(VLASNICI::def(), data::View::Join::LeftOuter, {{U::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
+    if (withoutResults) {
+        using C = data::Condition;
+        print->setBaseFilter(C::compare(0, U::MM, C::Op::Equal, 0) && C::between(0, U::DATUM, from, to));
+    } else {
+        print->request().pendingFilter = query;
+    }
+    columns.applyOrder(print->view(), order);
+    return print;
+}
+
+std::unique_ptr<report::ViewReport> ownerSamplesPrint(data::Session &session, const QString &name,
+                                                      const QString &owner, qint32 from, qint32 to,
+                                                      const QString &query, const QString &order)
+{
+    const report::ColumnReport columns = sampleColumns(name, u"SPISAK UZORAKA"_s, 50);
+    auto print = std::make_unique<report::ViewReport>(session, UPARENO::def(), columns.definition());
+    print->view().join(VLASNICI::def(), data::View::Join::LeftOuter, {{U::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
+    using C = data::Condition;
+    print->setBaseFilter(C::compare(0, U::SH_VLASNIKA, C::Op::Equal, owner) && C::between(0, U::DATUM, from, to));
+    print->request().pendingFilter = query;
+    // The chosen order decides only among samples alike in the key's columns.
+    QList<data::View::OrderColumn> by = {{0, U::SH_VLASNIKA}, {0, U::DATUM}, {0, U::CS4}, {0, U::BCODE}};
+    for (const report::ReportOrder &o : columns.orders)
+        if (o.name.compare(order, Qt::CaseInsensitive) == 0)
+            by += o.columns;
+    print->view().orderBy(by);
+    return print;
+}
+
+namespace {
+
+const QStringList &sampleOrders()
+{
+    static const QStringList names = sampleColumns(QString(), QString()).orderNames();
+    return names;
+}
+
 // The samples in the order chosen first; `withoutResults` asks the period
 // and takes the samples of it whose fat is not booked yet.
 ui::ResponseCode printSamples(const ui::ProcedureCall &call, bool withoutResults, const QString &query)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    const report::ColumnReport columns =
-        withoutResults ? sampleColumns(u"IspisBezRezult"_s, u"SPISAK UZORAKA BEZ REZULTATA"_s)
-                       : sampleColumns(u"IspisSvihKont"_s, u"SPISAK UZORAKA"_s);
-    const std::optional<QString> order = reportui::chooseOrder(columns.orderNames(), call.caller);
+    const std::optional<QString> order = reportui::chooseOrder(sampleOrders(), call.caller);
     if (!order)
         return ui::ResponseCode::Cancelled;
     if (withoutResults
         && ui::ProcedureRegistry::program().call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller)
                != ui::ResponseCode::Completed)
         return ui::ResponseCode::Cancelled;
-    report::ViewReport print(*call.session, UPARENO::def(), columns.definition());
-    print.view().join(VLASNICI::def(), data::View::Join::LeftOuter, {{U::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
-    if (withoutResults) {
-        using C = data::Condition;
-        const ui::Period p = ui::AppState::instance().period();
-        print.setBaseFilter(C::compare(0, U::MM, C::Op::Equal, 0) && C::between(0, U::DATUM, p.from, p.to));
-    } else {
-        print.request().pendingFilter = query;
-    }
-    columns.applyOrder(print.view(), *order);
-    return reportui::runReport(print.controller(), print.request(), call.caller);
+    const ui::Period p = ui::AppState::instance().period();
+    const std::unique_ptr<report::ViewReport> print = samplesPrint(*call.session, *order, withoutResults, p.from, p.to, query);
+    return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 
 } // namespace
@@ -91,22 +129,11 @@ ui::ResponseCode printOwnerSamples(const ui::ProcedureCall &call, const QString 
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    const report::ColumnReport columns = sampleColumns(name, u"SPISAK UZORAKA"_s);
-    const std::optional<QString> order = reportui::chooseOrder(columns.orderNames(), call.caller);
+    const std::optional<QString> order = reportui::chooseOrder(sampleOrders(), call.caller);
     if (!order)
         return ui::ResponseCode::Cancelled;
-    report::ViewReport print(*call.session, UPARENO::def(), columns.definition());
-    print.view().join(VLASNICI::def(), data::View::Join::LeftOuter, {{U::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
-    using C = data::Condition;
-    print.setBaseFilter(C::compare(0, U::SH_VLASNIKA, C::Op::Equal, owner) && C::between(0, U::DATUM, from, to));
-    print.request().pendingFilter = query;
-    // The chosen order decides only among samples alike in the key's columns.
-    QList<data::View::OrderColumn> by = {{0, U::SH_VLASNIKA}, {0, U::DATUM}, {0, U::CS4}, {0, U::BCODE}};
-    for (const report::ReportOrder &o : columns.orders)
-        if (o.name.compare(*order, Qt::CaseInsensitive) == 0)
-            by += o.columns;
-    print.view().orderBy(by);
-    return reportui::runReport(print.controller(), print.request(), call.caller);
+    const std::unique_ptr<report::ViewReport> print = ownerSamplesPrint(*call.session, name, owner, from, to, query, *order);
+    return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 
 void registerPrints(ui::ProcedureRegistry &registry)

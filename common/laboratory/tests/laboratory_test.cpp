@@ -423,6 +423,38 @@ const ClosingCase kClosingCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, BothClosings, ::testing::ValuesIn(kClosingCases),
                          [](const ::testing::TestParamInfo<ClosingCase> &info) { return std::string(info.param.name); });
 
+// A lactation past 305 days is brought to 305 from its test day nearest to
+// day 305: of two equally near the earlier, one past it taking days off.
+TEST(LaboratoryClosing, ThreeHundredFiveDaysFromTheNearestTestDay)
+{
+    struct Case
+    {
+        const char *name;
+        QList<lac::TestDay> testDays;
+        int closingOffset;
+        double milkStd;
+    };
+    const Case cases[] = {
+        // Days 298 and 312 are both 7 days off: from 298, 5960 kg and 7 days of 20 kg.
+        {"EquallyNear", {testDay(298, 20), testDay(312, 10), testDay(320, 10, "Z")}, 320, 5960 + 7 * 20},
+        // Day 310 is nearest: its 5900 kg less 5 days of 10 kg.
+        {"PastDay305", {testDay(250, 20), testDay(310, 10), testDay(330, 10, "Z")}, 330, 5900 - 5 * 10},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        lac::LactationInput in;
+        in.number = 1;
+        in.birthDate = kLaboratoryCalving - 1000;
+        in.calvings = {{kLaboratoryCalving, 1, kLaboratoryCalving - 280, QStringLiteral("BIK1")}};
+        in.testDays = c.testDays;
+        in.closingDate = kLaboratoryCalving + 1 + c.closingOffset;
+        const lac::Outcome o = closeFromResults(in);
+        ASSERT_TRUE(o.ok());
+        EXPECT_EQ(o.lactation.length, c.closingOffset);
+        EXPECT_DOUBLE_EQ(o.lactation.milkStd, c.milkStd);
+    }
+}
+
 TEST(LaboratorySendFile, NameAndLines)
 {
     EXPECT_EQ(sendFileName(QStringLiteral("_upareno_"), core::dayNumber(2024, 3, 1), core::dayNumber(2024, 3, 31)),

@@ -3,12 +3,14 @@
 // trace, the re-entry, the send file and the bar-code file byte for byte, and
 // the pairing's cow look-up and numbering.
 
+#include "krave/laboratory/laboratory_p.h"
 #include "krave/laboratory/laboratoryruns.h"
 
 #include "kravetestsupport.h"
 
 #include <array>
 
+#include "common/laboratory/failurewindows.h"
 #include "krave_dict/tables/FMAST.h"
 #include "krave_dict/tables/FMLEKO.h"
 #include "krave_dict/tables/GRLA.h"
@@ -25,6 +27,10 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "reportgolden.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -213,6 +219,14 @@ TEST_P(LaboratoryRunsTest, ImportBooksTheTestDayWithItsDailyYields)
     ASSERT_EQ(again.size(), 1);
     EXPECT_NE(again.first().section(u'|', 0, 0), first);
     EXPECT_NEAR(again.first().section(u'|', 1, 1).toDouble(), 4.4, 1e-6);
+    // Booked anew from a line the laboratory remarked on: nothing to book, and
+    // the test day booked before stays.
+    const LabImport remarked = import({u"B1;RS0000000001;Kiselo;3.50;0;4.9;0;"_s}, true);
+    EXPECT_EQ(remarked.booked, 0);
+    EXPECT_EQ(remarked.failed, 1);
+    const QStringList kept = rows(u"SELECT MM FROM {Promene} WHERE BCODE = 'B1'"_s);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_NEAR(kept.first().toDouble(), 4.4, 1e-6);
 }
 
 // The columns of a test day the import leaves blank are kept as NULL where
@@ -306,12 +320,87 @@ TEST_P(LaboratoryRunsTest, FailureRowsTheirKindsAndTheBarcodeFile)
     EXPECT_FALSE(r.archived);
     // The failure list's work table holds the same rows.
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM {HBZAHTEV}"_s).toInt(), 5);
+    // "UZORCI Kvirn" prints them in line order under the result file's name.
+    {
+        ui::AppState state;
+        state.setSetting(u"NAZIVFIRME"_s, u"PSS Test"_s);
+        const report::ColumnReport columns = lab::failurePrint<HBZAHTEV>(HBZAHTEV::Key::Po_IDG, u"rezultati_maj.txt"_s);
+        report::ViewReport print(*session, HBZAHTEV::def(), columns.definition());
+        columns.applyOrder(print.view(), QString());
+        report::TextRenderer text;
+        EXPECT_EQ(print.runTo(text), report::ReportOutcome::Completed);
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/failed_imports.txt"));
+    }
 
     const QString barcodes = folder.filePath(u"_barkod.txt"_s);
     ASSERT_TRUE(lab::writeBarcodeFile(barcodes, r.failures));
     QFile f(barcodes);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("X9\r\nNema1\r\n"));
+}
+
+// The retroactive import with "KREIRAJ UPARENO" pairs a bar code it does not
+// know with the animal of column 2 (as written, or with "RS" or "CS" before
+// it) on the control date, numbered from 0 in the run; a number the owner's
+// pairings of that date hold already is not taken again, and that line finds
+// no pairing. A line whose animal is nowhere is passed over, neither failed
+// nor counted.
+TEST_P(LaboratoryRunsTest, RetroactiveImportPairsUnknownBarCodes)
+{
+    const QString path = folder.filePath(u"retro.txt"_s);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("BARCODE;IDG;NAPOMENA;PROT;X;MM;Y;\r\n"
+            "N0;0000000001;;3.1;0;4.0;0;\r\n"      // paired as number 0
+            "N1;RS0000000002;;3.2;0;4.1;0;\r\n"    // number 1 is B1's already
+            "N2;0000000077;;3.3;0;4.2;0;\r\n");    // no such animal
+    f.close();
+    lab::ImportOptions options;
+    options.retroactive = true;
+    options.createPairings = true;
+    options.controlDate = kControl;
+    const LabImport r = importResultFile(*session, clock, path, options, archive());
+    ASSERT_TRUE(r.result);
+    EXPECT_EQ(r.booked, 1);
+    EXPECT_EQ(kinds(r), u"0|N1||Nema barkoda ?"_s);
+    EXPECT_EQ(rows(u"SELECT BCODE, IDG, DATUM, RB, STATUS_L, SH_VLASNIKA, CS4, PREUZET FROM {UPARENO} "
+                   "WHERE BCODE LIKE 'N%' ORDER BY BCODE"_s),
+              QStringList{u"N0|RS0000000001|%1|0|A|0001|0001|1"_s.arg(kControl)});
+    EXPECT_EQ(value(u"SELECT RBR FROM {Promene} WHERE BCODE = 'N0'"_s).toInt(), 2);
+}
+
+// The prints of the samples: all of them that a list's query lets through,
+// those of a period still without results, and one owner's of a period (the
+// organisation's name cut to fifty characters there), each in its order.
+TEST_P(LaboratoryRunsTest, SamplePrintsInTheirOrdersAndPeriods)
+{
+    herd.owner(u"0002"_s, u"Bora"_s, u"00001"_s);
+    herd.testDay(u"RS0000000009"_s, kControl + 1, 15.5, [&](UPARENO &u) {
+        u.BCODE = u"A7"_s;
+        u.SH_VLASNIKA = u"0002"_s;
+        u.MM = 3.9;
+        u.PROTEINI = 3.25;
+        u.RB = 1;
+    });
+    herd.testDay(u"RS0000000001"_s, kControl + 30, 7.5, [&](UPARENO &u) {
+        u.BCODE = u"B0"_s;
+        u.SH_VLASNIKA = u"0001"_s;
+        u.MM = 4.1;
+        u.RB = qint16(++samples);
+    });
+    ui::AppState state;
+    state.setSetting(u"NAZIVFIRME"_s, u"Poljoprivredna stručna služba za kontrolu mlečnosti Test"_s);
+    QString text;
+    const auto render = [&](const std::unique_ptr<report::ViewReport> &print) {
+        report::TextRenderer out;
+        EXPECT_EQ(print->runTo(out), report::ReportOutcome::Completed);
+        text += out.text();
+    };
+    render(Internal::samplesPrint(*session, u"PO_BCODE"_s, false, 0, 0, u"UPA:SH_VLASNIKA = '0001'"_s));
+    render(Internal::samplesPrint(*session, u"PO_RB"_s, true, kControl, kControl + 1, QString()));
+    render(Internal::ownerSamplesPrint(*session, u"IspisSvihKontVL"_s, u"0001"_s, kControl, kControl + 30, QString(),
+                                       u"PO_IDG"_s));
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/sample_prints.txt"));
 }
 
 // A list of the failed lines that cannot be made leaves the booking of the

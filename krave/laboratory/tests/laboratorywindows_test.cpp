@@ -31,16 +31,20 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 
 #include "platform/core/dataroot.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +211,29 @@ TEST_P(LaboratoryWindowsTest, PairingFormPicksTheCowFromTheOwnersAnimals)
     EXPECT_EQ(picked, QStringList{u"GrlaPoVlasnikuUpar"_s});
     EXPECT_EQ(animal, u"RS0000000002"_s);
     EXPECT_EQ(read, u"0000000002"_s);
+}
+
+// An ID typed by hand names the cow: its ear tag without the country prefix
+// becomes the read, and the bottle's bar code is next, as after a pick.
+TEST_P(LaboratoryWindowsTest, ATypedIdMovesOnToTheBarCode)
+{
+    QString read;
+    QWidget *next = nullptr;
+    QWidget *barcode = nullptr;
+    run<ui::FormWindow>(u"UpdateUPARENO"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+        QApplication::setActiveWindow(form.window());
+        auto *id = qobject_cast<QLineEdit *>(form.field(UPARENO::F::IDG)->widget());
+        ASSERT_TRUE(id);
+        barcode = form.field(UPARENO::F::BCODE)->widget();
+        id->setFocus();
+        QTest::keyClicks(id, u"RS0000000002"_s);
+        QTest::keyClick(id, Qt::Key_Return);
+        uitest::settle();
+        read = form.record<UPARENO>().OCITANO;
+        next = QApplication::focusWidget();
+    });
+    EXPECT_EQ(read, u"0000000002"_s);
+    EXPECT_EQ(next, barcode);
 }
 
 // A sequence number typed for a bottle whose bar code is paired already is
@@ -607,6 +634,41 @@ TEST_P(LaboratoryWindowsTest, AFileWhoseRowsCannotBeReadIsToldNotMade)
         << told.first().toStdString();
     EXPECT_TRUE(told.first().contains(u"Pritisnite „IZVOZ >>>  .txt“ ponovo"_s));
     EXPECT_FALSE(QFile::exists(barcodeFilePath()));
+}
+
+// "IZVOZ >>>  .txt" writes the bar codes of the unpaired lines under the
+// progress window "Processing Records", then names the file.
+TEST_P(LaboratoryWindowsTest, BarcodeExportRunsUnderItsProgressWindow)
+{
+    QList<common::laboratory::Failure> rows;
+    rows.append({u"     2"_s, u"X1"_s, QString(), u"Nema barkoda ?"_s, 0, QString()});
+    rows.append({u"     3"_s, u"B1"_s, u"RS1"_s, u"Kiselo"_s, 9, QString()});
+    rows.append({u"     4"_s, u"X2"_s, QString(), u"Nema barkoda ?"_s, 0, QString()});
+    ASSERT_TRUE(fillFailureTable(*forms, rows));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(barcodeFilePath()).path()));   // made at the program's start
+    struct Shown : QObject
+    {
+        QStringList titles;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show && qobject_cast<ui::ProcessWindow *>(o))
+                titles << static_cast<QWidget *>(o)->windowTitle();
+            return false;
+        }
+    } shown;
+    qApp->installEventFilter(&shown);
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = forms;
+    const ui::ResponseCode done =
+        ui::ProcedureRegistry::program().call(u"IzvozNeuspelih"_s, ui::RequestCode::None, caller, nullptr);
+    qApp->removeEventFilter(&shown);
+    EXPECT_EQ(done, ui::ResponseCode::Completed);
+    EXPECT_EQ(shown.titles, QStringList{u"Processing Records"_s});
+    EXPECT_EQ(texts(), QStringList{u"Kreirana je datoteka: "_s + barcodeFilePath()});
+    QFile f(barcodeFilePath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("X1\r\nX2\r\n"));
 }
 
 TEST_P(LaboratoryWindowsTest, FailureListColoursItsKinds)

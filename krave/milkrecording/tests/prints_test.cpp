@@ -22,6 +22,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "reportgolden.h"
 
 #include <gtest/gtest.h>
 
@@ -279,6 +280,7 @@ TEST_P(OwnerSamplesTest, CountsSamplesAndControlDaysPerOwner)
     // Most samples first, then by name.
     std::unique_ptr<report::ViewReport> print = deliveredSamplesPrint(*session, u"PO BROJU UZORAKA"_s, day(1), day(31), QString());
     const QString text = rendered([&](report::PageSink &sink) { print->runTo(sink); });
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/delivered_samples.txt"));
     EXPECT_LT(text.indexOf(u"Ana"_s), text.indexOf(u"Bora"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"od 01.05.2024 do 31.05.2024"_s));
     const QString total = text.trimmed().section(u'\n', -2, -2);
@@ -315,6 +317,7 @@ TEST_P(OwnerSamplesTest, ControlReportTotalAndMean)
     // Three samples of 10.0, 12.5 and 0 kg in the period: the zero counts in the mean.
     std::unique_ptr<report::ViewReport> print = controlReport(*session, u"0001"_s, day(1), day(10));
     const QString text = rendered([&](report::PageSink &sink) { print->runTo(sink); });
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/control_report.txt"));
     EXPECT_TRUE(text.contains(u"Ukupno: | 22.50"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Prosek: | 7.50"_s));
     EXPECT_TRUE(text.contains(u"NIJE ZVANIČAN IZVEŠTAJ"_s));
