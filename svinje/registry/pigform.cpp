@@ -169,16 +169,17 @@ void PigForm::declare()
     entry(u"POREKLO REGISTAR:"_s, PigTableField::POREKLO_REG, u"@s20"_s);
     entry(u"TETOVIRI OD-DO:"_s, PigTableField::POREKLO_TET, u"@s25"_s);
     // A class option, with the button that clears it.
-    auto classOf = [this](const QString &prompt, int field) {
+    auto classOf = [this](const QString &prompt, int field) -> ui::FormField & {
         auto *clear = new QPushButton(u"X"_s);
         clear->setObjectName(u"clear_"_s + QString::fromLatin1(SVINJE::def().fields[field].name));
         clear->setToolTip(u"BRISANJE KLASE"_s);
-        optionGroup(prompt, field, kClasses).beside(clear);
+        ui::FormField &option = optionGroup(prompt, field, kClasses).beside(clear);
         connect(clear, &QPushButton::clicked, this, [this, field] {
             takeScreen();
             (void)access().setSqlValue(field, QString());
             refresh();
         });
+        return option;
     };
     classOf(u"KLASA"_s, PigTableField::KLASA);
     entry(u"SI:"_s, PigTableField::SI, u"@n10.2"_s);
@@ -242,15 +243,17 @@ void PigForm::declare()
         entry(QString::fromUtf8(t.prompt), t.field, QString::fromLatin1(t.picture));
 
     addTab(u"&4) Ocene"_s);
+    // One row per show: its year, then its three grades (and, among one
+    // owner's pigs, its running number and class) beside it.
     for (int show = 1; show <= 6; ++show) {
         const QString n = QString::number(show);
-        entry(u"Godina:"_s, fieldNamed(u"GOD"_s + n), u"@n04b"_s);
-        entry(u"Poreklo:"_s, fieldNamed(u"POR"_s + n), u"@n10.2b"_s);
-        entry(u"Eksterijer:"_s, fieldNamed(u"EXT"_s + n), u"@n10.2b"_s);
-        entry(u"Proizvodnja:"_s, fieldNamed(u"PROIZ"_s + n), u"@n10.2b"_s);
+        ui::FormField &year = entry(u"Godina:"_s, fieldNamed(u"GOD"_s + n), u"@n04b"_s);
+        entry(u"Poreklo:"_s, fieldNamed(u"POR"_s + n), u"@n10.2b"_s).inRowOf(year, ui::RowPrompt::With);
+        entry(u"Eksterijer:"_s, fieldNamed(u"EXT"_s + n), u"@n10.2b"_s).inRowOf(year, ui::RowPrompt::With);
+        entry(u"Proizvodnja:"_s, fieldNamed(u"PROIZ"_s + n), u"@n10.2b"_s).inRowOf(year, ui::RowPrompt::With);
         if (owners) {
-            entry(u"Red.br."_s, fieldNamed(u"RBSMOTRA"_s + n), u"@n6b"_s);
-            classOf(u"Klasa:"_s, fieldNamed(u"KLASA"_s + n));
+            entry(u"Red.br."_s, fieldNamed(u"RBSMOTRA"_s + n), u"@n6b"_s).inRowOf(year, ui::RowPrompt::With);
+            classOf(u"Klasa:"_s, fieldNamed(u"KLASA"_s + n)).inRowOf(year, ui::RowPrompt::With);
         }
     }
     date(owners ? u"Datum smotre:"_s : u"DATUM SMOTRE:"_s, PigTableField::DATUMSMOTRE, u"@d5b"_s);

@@ -29,6 +29,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -371,6 +372,45 @@ TEST_P(SvinjeRegister, TheKeysAndTheClasssButtonsStandBesideTheirFields)
     }
 }
 
+// The grades tab holds one row per show: each show's grades (and, among one
+// owner's pigs, its running number and class) stand beside its year, left to
+// right in their order, never in another column with another show's year.
+TEST_P(SvinjeRegister, EachShowsGradesStandInTheRowOfItsYear)
+{
+    for (const QString &name : {u"UpdateSVINJE"_s, u"UpdateSVINJEV"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        runPigForm(name, RequestCode::Insert, QString(), [&](ui::FormWindow &form) {
+            auto *tabs = form.widget()->findChild<QTabWidget *>();
+            ASSERT_TRUE(tabs);
+            tabs->setCurrentIndex(3);
+            QStringList row{u"GOD"_s, u"POR"_s, u"EXT"_s, u"PROIZ"_s};
+            if (name == u"UpdateSVINJEV")
+                row << u"RBSMOTRA"_s << u"KLASA"_s;
+            for (int show = 1; show <= 6; ++show) {
+                SCOPED_TRACE(show);
+                QList<QWidget *> widgets;
+                for (const QString &field : std::as_const(row)) {
+                    ui::FormField *f = form.field(SVINJE::def().fieldIndex((field + QString::number(show)).toLatin1().constData()));
+                    ASSERT_TRUE(f && f->widget()) << field.toStdString();
+                    widgets << f->widget();
+                }
+                const auto place = [&](QWidget *w) { return QRect(w->mapTo(form.window(), QPoint(0, 0)), w->size()); };
+                EXPECT_TRUE(QTest::qWaitFor([&] { return widgets.first()->isVisible() && place(widgets.first()).width() > 0; },
+                                            120000));
+                for (qsizetype i = 1; i < widgets.size(); ++i) {
+                    const QRect before = place(widgets[i - 1]);
+                    const QRect here = place(widgets[i]);
+                    EXPECT_NEAR(here.center().y(), before.center().y(), before.height()) << row[i].toStdString();
+                    EXPECT_GT(here.left(), before.right()) << row[i].toStdString();
+                }
+            }
+            EXPECT_LE(form.window()->frameGeometry().width(), 1366);
+            form.pressCancel();
+        });
+    }
+}
+
+// "PRENOS" stands hidden until Ctrl+P, and its pop-up menu entry is there before.
 TEST_P(SvinjeRegister, OwnersListRecountsLittersCountsItsPigsAndShowsTransferOnCtrlP)
 {
     // Stale counts: the sow shows none, a gilt of owner 0001 shows litters she has not.
@@ -387,6 +427,11 @@ TEST_P(SvinjeRegister, OwnersListRecountsLittersCountsItsPigsAndShowsTransferOnC
         EXPECT_EQ(column(w, 0).size(), 14);
         EXPECT_EQ(w.totals(), (QList<qint64>{1, 12, 0}));   // culled pigs never count
         EXPECT_FALSE(w.button(u"PrenosSvinja"_s)->isVisibleTo(w.widget()));
+        // The pop-up menu offers the transfer while its button is hidden.
+        QStringList menu;
+        for (int i : w.menuActions())
+            menu << w.declaration().actions[i].name;
+        EXPECT_TRUE(menu.contains(u"PrenosSvinja"_s)) << menu.join(u',').toStdString();
         QTest::keyClick(w.widget(), Qt::Key_P, Qt::ControlModifier);
         QApplication::processEvents();
         EXPECT_TRUE(w.button(u"PrenosSvinja"_s)->isVisibleTo(w.widget()));
