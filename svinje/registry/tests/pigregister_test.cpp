@@ -13,6 +13,8 @@
 #include "svinje/registry/pigform.h"
 #include "svinje/registry/piglists.h"
 
+#include "common/registry/ancestorpositions.h"
+
 #include "svinje_dict/tables/Knjige.h"
 #include "svinje_dict/tables/ODABRANO.h"
 #include "svinje_dict/tables/REZTEST.h"
@@ -367,6 +369,62 @@ TEST_P(SvinjeRegister, TheKeysAndTheClasssButtonsStandBesideTheirFields)
                                        form.widget()->findChild<QAbstractButton *>(u"pickKey"_s), form.window());
             uitest::expectStandsBeside(form.field(SVINJE::Field::KLASA),
                                        form.widget()->findChild<QAbstractButton *>(u"clear_KLASA"_s), form.window());
+            form.pressCancel();
+        });
+    }
+}
+
+// The pedigree tab holds each ancestor's breeder and tattoo in one row, and
+// over each column of ancestors the headings "odgajivač" and "tetovir" stand
+// over the breeders' and the tattoos' entries.
+TEST_P(SvinjeRegister, EachAncestorsBreederAndTattooStandUnderTheirHeadings)
+{
+    for (const QString &name : {u"UpdateSVINJE"_s, u"UpdateSVINJEV"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        runPigForm(name, RequestCode::Insert, QString(), [&](ui::FormWindow &form) {
+            auto *tabs = form.widget()->findChild<QTabWidget *>();
+            ASSERT_TRUE(tabs);
+            tabs->setCurrentIndex(1);
+            const auto place = [&](QWidget *w) { return QRect(w->mapTo(form.window(), QPoint(0, 0)), w->size()); };
+            const auto entryOf = [&](const char *field) {
+                ui::FormField *f = form.field(SVINJE::def().fieldIndex(field));
+                return f ? f->widget() : nullptr;
+            };
+            QList<QLabel *> breeders, tattoos;
+            for (QLabel *l : tabs->widget(1)->findChildren<QLabel *>()) {
+                if (l->text() == u"odgajivač")
+                    breeders << l;
+                else if (l->text() == u"tetovir")
+                    tattoos << l;
+            }
+            ASSERT_EQ(breeders.size(), 2);
+            ASSERT_EQ(tattoos.size(), 2);
+            // The first ancestor of each column: the sire, and the twelfth, the dam's sire's dam.
+            const struct { const char *breeder, *tattoo; } firsts[] = {{"ODG_OTAC", "OTAC"}, {"ODG_MOM", "MOM"}};
+            for (int c = 0; c < 2; ++c) {
+                SCOPED_TRACE(c);
+                QWidget *breeder = entryOf(firsts[c].breeder);
+                QWidget *tattoo = entryOf(firsts[c].tattoo);
+                ASSERT_TRUE(breeder && tattoo);
+                // Laid out on the next turns of the event loop: a loaded machine only takes longer.
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        return tattoo->isVisible() && qAbs(place(breeders[c]).left() - place(breeder).left()) <= 2
+                               && qAbs(place(tattoos[c]).left() - place(tattoo).left()) <= 2;
+                    },
+                    120000));
+                EXPECT_NEAR(place(tattoo).center().y(), place(breeder).center().y(), 2);
+                EXPECT_NEAR(place(breeders[c]).left(), place(breeder).left(), 2);
+                EXPECT_NEAR(place(tattoos[c]).left(), place(tattoo).left(), 2);
+                EXPECT_LT(place(breeders[c]).bottom(), place(breeder).top());
+            }
+            for (const QString &p : common::ancestry::positions(1, 3)) {
+                const QString t = p == u"O" ? u"OTAC"_s : p == u"M" ? u"MAJKA"_s : p;
+                QWidget *breeder = entryOf((u"ODG_"_s + t).toLatin1().constData());
+                QWidget *tattoo = entryOf(t.toLatin1().constData());
+                ASSERT_TRUE(breeder && tattoo) << t.toStdString();
+                EXPECT_NEAR(place(tattoo).center().y(), place(breeder).center().y(), 2) << t.toStdString();
+            }
             form.pressCancel();
         });
     }
