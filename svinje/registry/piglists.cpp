@@ -332,6 +332,9 @@ int SvinjeVlasnika::startup()
     switches->addStretch();
     topArea()->addLayout(switches);
     addLegend(bottomArea());
+    // The three totals always stand under the list, without a switch of their own.
+    if (auto *switchBox = widget()->findChild<QCheckBox *>(u"total"_s))
+        switchBox->setVisible(false);
     if (QPushButton *hidden = button(u"PrenosSvinja"_s))
         hidden->setVisible(false);
     auto *transfer = new QShortcut(QKeySequence(u"Ctrl+P"_s), widget());

@@ -468,7 +468,8 @@ TEST_P(SvinjeRegister, EachShowsGradesStandInTheRowOfItsYear)
     }
 }
 
-// "PRENOS" stands hidden until Ctrl+P, and its pop-up menu entry is there before.
+// The three totals stand under the list without a switch; "PRENOS" stands
+// hidden until Ctrl+P, and its pop-up menu entry is there before.
 TEST_P(SvinjeRegister, OwnersListRecountsLittersCountsItsPigsAndShowsTransferOnCtrlP)
 {
     // Stale counts: the sow shows none, a gilt of owner 0001 shows litters she has not.
@@ -479,6 +480,15 @@ TEST_P(SvinjeRegister, OwnersListRecountsLittersCountsItsPigsAndShowsTransferOnC
         auto &w = static_cast<SvinjeVlasnika &>(asList(c));
         EXPECT_EQ(column(w, 0).size(), 13);   // pig 140 (culled) hidden by "SAMO AKTIVNA"
         EXPECT_EQ(w.totals(), (QList<qint64>{1, 12, 0}));
+        // The totals stand under the list with their captions, no switch beside them.
+        auto *switchBox = w.widget()->findChild<QCheckBox *>(u"total"_s);
+        EXPECT_TRUE(!switchBox || !switchBox->isVisibleTo(w.widget()));
+        QStringList captions;
+        for (QLabel *l : w.widget()->findChildren<QLabel *>())
+            if (l->isVisibleTo(w.widget()) && l->text().endsWith(u':'))
+                captions << l->text();
+        for (const char *caption : {"Krmača:", "Nazimica:", "Nerastova:"})
+            EXPECT_TRUE(captions.contains(QString::fromUtf8(caption))) << caption;
         EXPECT_EQ(w.activeBox()->text(), u"SAMO AKTIVNA"_s);
         w.activeBox()->setChecked(false);
         QApplication::processEvents();
