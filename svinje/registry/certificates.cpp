@@ -447,7 +447,7 @@ common::CertificateForm boarForm()
         const double x = 22 + 20 * k;
         f.append(formValue(x, 119, u"SVI:GOD%1"_s.arg(k), u"@n04b"_s));
         f.append(formValue(x, 125, u"SVI:EXT%1"_s.arg(k), u"@n6.2b"_s));
-        f.append(formValue(x, 131, u"SVI:POR%1"_s.arg(k), u"@n6.2b"_s));
+        f.append(formValue(x, 131, u"SVI:PROIZ%1"_s.arg(k), u"@n6.2b"_s));   // "Производња"
     }
     f.append(formText(0, 186, u"Date:"_s));
     f.append(formValue(10, 186, u"MAT:DANAS"_s, u"@D17"_s));
