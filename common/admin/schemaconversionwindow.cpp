@@ -79,6 +79,8 @@ protected:
         for (const QString &hint : profile().schemaSteps.hints)
             layout->addWidget(new QLabel(hint));
         auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("OK"));
+        if (!profile().schemaSteps.okTip.isEmpty())
+            ok->setToolTip(profile().schemaSteps.okTip);
         auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("Cancel"));
         auto *buttons = ui::buttonRow({ok, cancel});
         layout->addLayout(buttons);

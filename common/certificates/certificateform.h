@@ -12,6 +12,7 @@
 //     printCertificate(form, row, pdfWriter, &error);
 
 #include "platform/report/item.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/report/row.h"
 
@@ -19,6 +20,8 @@
 #include <QtCore/QRectF>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+
+#include <optional>
 
 namespace report {
 class PageSink;
@@ -73,6 +76,9 @@ struct CertificateForm
     // A field of the row that must be set (not 0, not blank) for the back to
     // print; empty: the back always prints.
     QString backWhen;
+    // The document information of its PDF file; none: the herd-book sheet's
+    // ("MATICNI LIST", made by "Grla").
+    std::optional<report::PdfDocumentInfo> documentInfo;
 };
 
 // Whether the row's certificate has its back page.

@@ -38,22 +38,23 @@ private:
 };
 
 // The sheet's file, named for the animal, unless the user named another when
-// choosing "PDF datoteka".
+// choosing "PDF datoteka"; its document information the form's.
 class CertificateFileWriter : public report::PdfReportWriter
 {
 public:
-    explicit CertificateFileWriter(const QString &file)
+    CertificateFileWriter(const QString &file, const CertificateForm &form)
+        : m_info(form.documentInfo.value_or(report::PdfDocumentInfo{
+              .title = QStringLiteral("MATICNI LIST"), .author = QString(), .subject = QStringLiteral("MaticniList"),
+              .keywords = QString(), .creator = QStringLiteral("Grla"), .producer = QStringLiteral("MaticniList")}))
     {
         setFileName(file);
         configureOutput(QString());
     }
 
-    void configureOutput(const QString &) override
-    {
-        setDocumentInfo({.title = QStringLiteral("MATICNI LIST"), .author = QString(),
-                         .subject = QStringLiteral("MaticniList"), .keywords = QString(),
-                         .creator = QStringLiteral("Grla"), .producer = QStringLiteral("MaticniList")});
-    }
+    void configureOutput(const QString &) override { setDocumentInfo(m_info); }
+
+private:
+    report::PdfDocumentInfo m_info;
 };
 
 } // namespace
@@ -65,7 +66,7 @@ bool writeCertificateFile(const CertificateForm &form, const report::Row &row, c
     const report::ReportDefinition def = certificateDefinition(form);
     report::MemoryRowSource rows({row});
     CertificateBands processor(rows, form);
-    CertificateFileWriter writer(file);
+    CertificateFileWriter writer(file, form);
     StoppingController controller(def, processor, stop, &writer);
     controller.setProgressTitle(form.progressTitle);
     controller.setFixedOutput(&writer);
@@ -97,7 +98,7 @@ ui::ResponseCode printCertificateChoice(const CertificateForm &form, const repor
     CertificateBands processor(rows, form);
     report::ReportController controller(def, processor);
     controller.setProgressTitle(form.progressTitle);
-    CertificateFileWriter writer(file);
+    CertificateFileWriter writer(file, form);
     controller.setPdfWriter(&writer);
     report::ReportRequest request;
     return reportui::runReport(controller, request, parent);

@@ -157,6 +157,9 @@ struct Profile
     QString settingsNumberPrompt = QStringLiteral("RB:");
     QString settingsNumberPicture = QStringLiteral("@n-6");
     QString settingsCaptionPrompt = QStringLiteral("Opis:");
+    // The caption may be typed over in the form (a row the user adds gets his
+    // own); otherwise it is shown only, and the start writes the known ones.
+    bool settingsCaptionTyped = false;
 
     // --- switches ---
     bool userLogin = true;           // the settings can ask for the assistants' login

@@ -74,12 +74,13 @@ protected:
         addTab(u"&1) General"_s);
         const Profile &p = profile();
         entry(p.settingsNumberPrompt, Records::Settings::Field::RB, p.settingsNumberPicture);
-        // The caption is the program's: shown, never typed over (a row
-        // inserted here keeps it empty; the start writes the known ones).
+        // The caption is the program's unless the profile lets it be typed:
+        // shown, never typed over (a row inserted here keeps it empty; the
+        // start writes the known ones).
         if (p.settingsCaptionPrompt.isEmpty())
             display(QString(), ui::fieldOf(Records::Settings::F::OPIS), u"@s20"_s);
         else
-            entry(p.settingsCaptionPrompt, Records::Settings::Field::OPIS, u"@s20"_s).readOnly();
+            entry(p.settingsCaptionPrompt, Records::Settings::Field::OPIS, u"@s20"_s).readOnly(!p.settingsCaptionTyped);
         entry(u"Parametar"_s, Records::Settings::Field::PODACI, u"@s64"_s);
     }
 

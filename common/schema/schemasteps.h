@@ -35,6 +35,8 @@ struct SchemaSteps
     QList<VersionSteps> byVersion;
     // The lines the conversion window shows under the version (the usual ones).
     QStringList hints;
+    // The tip of the conversion window's OK button (none when empty).
+    QString okTip;
     // Run by the conversion window after the steps, whatever they did, in one
     // transaction (rows the steps' tables keep derived from others, brought up
     // to date); a failure is reported and undoes the whole refresh.

@@ -153,8 +153,10 @@ common::Profile profile()
         {26, "POZICIJA SLOVA", settings::kLetterPosition, 1, false},
     };
     p.organisationNameRow = 2;
-    // Row 1's caption is written again at every start.
+    // Row 1's caption is written again at every start; the others are the
+    // user's to type over in the settings' form, and a row he adds takes his.
     p.captionKeptRow = 1;
+    p.settingsCaptionTyped = true;
 
     p.tables = shellTables();
     p.afterSettings = &addOtherOrganisationsBook;

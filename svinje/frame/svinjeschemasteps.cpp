@@ -67,6 +67,7 @@ common::SchemaSteps schemaSteps()
     steps.byVersion = {{QStringLiteral("2.1.24"), {1}}, {QStringLiteral("2.1.25"), {2}}};
     steps.hints = {QStringLiteral("2.3.38"), QStringLiteral("2.2.12"), QStringLiteral("2.2.11"), QStringLiteral("2.1.31"),
                    QStringLiteral("2.1.28"), QStringLiteral("2.1.25"), QStringLiteral("2.4.21")};
+    steps.okTip = QStringLiteral("Accept operation");
     steps.refresh = &refreshOrganisations;
     return steps;
 }

@@ -386,6 +386,9 @@ common::CertificateForm boarForm()
     form.progressTitle = u"Report SVINJE"_s;
     form.frontHeight = 190;
     form.backWhen = u"MAT:BACK"_s;   // never set: the form is one page
+    // Its PDF names the program and the boar's certificate.
+    form.documentInfo = report::PdfDocumentInfo{.title = QString(), .author = QString(), .subject = u"MatListN"_s,
+                                                .keywords = QString(), .creator = u"Svinje"_s, .producer = QString()};
     QList<QRectF> boxes{{0, 10, 275, 26}, {0, 36, 275, 40}, {0, 76, 275, 36}, {0, 112, 135, 36},
                         {135, 112, 140, 36}, {0, 148, 275, 36}};
     QList<common::FormCaption> captions{
@@ -444,7 +447,7 @@ common::CertificateForm boarForm()
         const double x = 22 + 20 * k;
         f.append(formValue(x, 119, u"SVI:GOD%1"_s.arg(k), u"@n04b"_s));
         f.append(formValue(x, 125, u"SVI:EXT%1"_s.arg(k), u"@n6.2b"_s));
-        f.append(formValue(x, 131, u"SVI:POR%1"_s.arg(k), u"@n6.2b"_s));
+        f.append(formValue(x, 131, u"SVI:PROIZ%1"_s.arg(k), u"@n6.2b"_s));   // "Производња"
     }
     f.append(formText(0, 186, u"Date:"_s));
     f.append(formValue(10, 186, u"MAT:DANAS"_s, u"@D17"_s));

@@ -26,6 +26,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
@@ -95,6 +96,63 @@ QString selectedUnreadText(const data::Result &r)
                        u"bazom i pokušajte ponovo."_s,
                        r.error().engineWords());
 }
+
+// The column headings over the ancestors' breeders and tattoos.
+QWidget *ancestorHeadings()
+{
+    auto *headings = new QWidget;
+    auto *row = new QHBoxLayout(headings);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto *breeder = new QLabel(u"odgajivač"_s);
+    breeder->setObjectName(u"breederHeading"_s);
+    row->addWidget(breeder);
+    row->addWidget(new QLabel(u"tetovir"_s));
+    row->addStretch();
+    return headings;
+}
+
+// Keeps the headings "odgajivač" and "tetovir" over the entries of an
+// ancestor's row: each time the row lays its entries out (they move), the
+// first heading starts over the breeder's entry and reaches to the tattoo's.
+class HeadingAligner : public QObject
+{
+public:
+    HeadingAligner(ui::FormField *breeder, ui::FormField *tattoo, const QList<ui::FormField *> &headings)
+        : QObject(breeder->row()), m_breeder(breeder), m_tattoo(tattoo), m_headings(headings)
+    {
+        breeder->widget()->installEventFilter(this);
+        tattoo->widget()->installEventFilter(this);
+        tattoo->row()->installEventFilter(this);
+        align();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            align();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void align()
+    {
+        QWidget *row = m_breeder->row();
+        const int left = m_breeder->widget()->mapTo(row, QPoint(0, 0)).x();
+        const int tattoo = m_tattoo->widget()->mapTo(row, QPoint(0, 0)).x();
+        if (tattoo <= left)
+            return;
+        for (ui::FormField *heading : std::as_const(m_headings)) {
+            heading->widget()->layout()->setContentsMargins(left, 0, 0, 0);
+            heading->widget()->findChild<QLabel *>(u"breederHeading"_s)->setFixedWidth(tattoo - left);
+        }
+    }
+
+    ui::FormField *m_breeder;
+    ui::FormField *m_tattoo;
+    QList<ui::FormField *> m_headings;
+};
 
 } // namespace
 
@@ -169,16 +227,17 @@ void PigForm::declare()
     entry(u"POREKLO REGISTAR:"_s, PigTableField::POREKLO_REG, u"@s20"_s);
     entry(u"TETOVIRI OD-DO:"_s, PigTableField::POREKLO_TET, u"@s25"_s);
     // A class option, with the button that clears it.
-    auto classOf = [this](const QString &prompt, int field) {
+    auto classOf = [this](const QString &prompt, int field) -> ui::FormField & {
         auto *clear = new QPushButton(u"X"_s);
         clear->setObjectName(u"clear_"_s + QString::fromLatin1(SVINJE::def().fields[field].name));
         clear->setToolTip(u"BRISANJE KLASE"_s);
-        optionGroup(prompt, field, kClasses).beside(clear);
+        ui::FormField &option = optionGroup(prompt, field, kClasses).beside(clear);
         connect(clear, &QPushButton::clicked, this, [this, field] {
             takeScreen();
             (void)access().setSqlValue(field, QString());
             refresh();
         });
+        return option;
     };
     classOf(u"KLASA"_s, PigTableField::KLASA);
     entry(u"SI:"_s, PigTableField::SI, u"@n10.2"_s);
@@ -198,20 +257,18 @@ void PigForm::declare()
 
     addTab(u"&2) Poreklo"_s);
     {
-        // The column headings over the breeders and the tattoos.
-        auto *headings = new QWidget;
-        auto *row = new QHBoxLayout(headings);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addSpacing(50);
-        row->addWidget(new QLabel(u"odgajivač"_s));
-        row->addSpacing(40);
-        row->addWidget(new QLabel(u"tetovir"_s));
-        row->addStretch();
-        addControl(headings);
-    }
-    for (const QString &p : anc::positions(1, 3)) {
-        ui::FormField *breeder = &entry(ancestorTattooName(p) + u':', ancestorBreederField(p), u"@s4"_s);
-        m_ancestors.append(std::pair{breeder, &entry(QString(), ancestorTattooField(p), u"@s9"_s)});
+        // Each ancestor's breeder and tattoo in one row; the headings "odgajivač"
+        // and "tetovir" stand over the breeders and the tattoos of each column
+        // (the second over the twelfth, the dam's sire's dam, first of its column).
+        const QStringList ancestors = anc::positions(1, 3);
+        for (qsizetype i = 0; i < ancestors.size(); ++i) {
+            if (i == 0 || i == 11)
+                m_headings << &addControl(ancestorHeadings()).noPrompt();
+            const QString &p = ancestors[i];
+            ui::FormField *breeder = &entry(ancestorTattooName(p) + u':', ancestorBreederField(p), u"@s4"_s);
+            ui::FormField *tattoo = &entry(QString(), ancestorTattooField(p), u"@s9"_s).inRowOf(*breeder);
+            m_ancestors.append(std::pair{breeder, tattoo});
+        }
     }
     entry(u"HB oca:"_s, PigTableField::HBOCA, u"@s20"_s);
     entry(u"HB majke:"_s, PigTableField::HBMAJKE, u"@s20"_s);
@@ -242,15 +299,17 @@ void PigForm::declare()
         entry(QString::fromUtf8(t.prompt), t.field, QString::fromLatin1(t.picture));
 
     addTab(u"&4) Ocene"_s);
+    // One row per show: its year, then its three grades (and, among one
+    // owner's pigs, its running number and class) beside it.
     for (int show = 1; show <= 6; ++show) {
         const QString n = QString::number(show);
-        entry(u"Godina:"_s, fieldNamed(u"GOD"_s + n), u"@n04b"_s);
-        entry(u"Poreklo:"_s, fieldNamed(u"POR"_s + n), u"@n10.2b"_s);
-        entry(u"Eksterijer:"_s, fieldNamed(u"EXT"_s + n), u"@n10.2b"_s);
-        entry(u"Proizvodnja:"_s, fieldNamed(u"PROIZ"_s + n), u"@n10.2b"_s);
+        ui::FormField &year = entry(u"Godina:"_s, fieldNamed(u"GOD"_s + n), u"@n04b"_s);
+        entry(u"Poreklo:"_s, fieldNamed(u"POR"_s + n), u"@n10.2b"_s).inRowOf(year, ui::RowPrompt::With);
+        entry(u"Eksterijer:"_s, fieldNamed(u"EXT"_s + n), u"@n10.2b"_s).inRowOf(year, ui::RowPrompt::With);
+        entry(u"Proizvodnja:"_s, fieldNamed(u"PROIZ"_s + n), u"@n10.2b"_s).inRowOf(year, ui::RowPrompt::With);
         if (owners) {
-            entry(u"Red.br."_s, fieldNamed(u"RBSMOTRA"_s + n), u"@n6b"_s);
-            classOf(u"Klasa:"_s, fieldNamed(u"KLASA"_s + n));
+            entry(u"Red.br."_s, fieldNamed(u"RBSMOTRA"_s + n), u"@n6b"_s).inRowOf(year, ui::RowPrompt::With);
+            classOf(u"Klasa:"_s, fieldNamed(u"KLASA"_s + n)).inRowOf(year, ui::RowPrompt::With);
         }
     }
     date(owners ? u"Datum smotre:"_s : u"DATUM SMOTRE:"_s, PigTableField::DATUMSMOTRE, u"@d5b"_s);
@@ -261,10 +320,10 @@ int PigForm::startup()
 {
     if (const int level = FormWindow::startup(); level != 0)
         return level;
-    // Each ancestor's tattoo stands beside its breeder, under "tetovir".
-    for (const auto &[breeder, tattoo] : m_ancestors)
-        if (breeder->row() && breeder->row()->layout() && tattoo->row())
-            breeder->row()->layout()->addWidget(tattoo->row());
+    // The headings over the breeder's entry and the tattoo's, set again as the
+    // first ancestor's row is laid out.
+    if (!m_ancestors.isEmpty())
+        new HeadingAligner(m_ancestors.first().first, m_ancestors.first().second, m_headings);
     return 0;
 }
 

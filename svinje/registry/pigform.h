@@ -51,6 +51,7 @@ private:
     QList<ui::FormField *> m_culling;
     QList<ui::FormField *> m_licence;
     QList<std::pair<ui::FormField *, ui::FormField *>> m_ancestors;   // breeder, tattoo
+    QList<ui::FormField *> m_headings;   // "odgajivač" and "tetovir" over the ancestors' columns
 };
 
 // What a pig made from a young animal selected into the performance test

@@ -21,6 +21,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -284,7 +285,8 @@ void SvinjeVlasnika::declare(ui::ListDeclaration &d)
     startOnPig(d, u"PROIZVODNI KARTON"_s, u"ProizListSvinje"_s);
     startOnPig(d, u"PDF"_s, u"Svinje2PDF"_s).tooltip = u"MATICNI LISTOVI - PDF"_s;
     startOnPig(d, u"EVIDENCIJA PP"_s, u"IspisEvidencijePP"_s);
-    startOnPig(d, u"PRENOS"_s, u"PrenosSvinja"_s).visible = [this] { return m_transferShown; };
+    // Its button stands hidden until Ctrl+P; the pop-up menu offers it all the same.
+    startOnPig(d, u"PRENOS"_s, u"PrenosSvinja"_s);
     startOnPig(d, u"&OCENE"_s, u"BrowseOcene"_s);
     startOnPig(d, u"PROVERA SMOTRE"_s, u"BezSmotre"_s);
 
@@ -309,8 +311,8 @@ void SvinjeVlasnika::primeRecord()
 
 void SvinjeVlasnika::showTransfer()
 {
-    m_transferShown = true;
-    updateButtons();
+    if (QPushButton *transfer = button(u"PrenosSvinja"_s))
+        transfer->setVisible(true);
 }
 
 int SvinjeVlasnika::startup()
@@ -330,6 +332,11 @@ int SvinjeVlasnika::startup()
     switches->addStretch();
     topArea()->addLayout(switches);
     addLegend(bottomArea());
+    // The three totals always stand under the list, without a switch of their own.
+    if (auto *switchBox = widget()->findChild<QCheckBox *>(u"total"_s))
+        switchBox->setVisible(false);
+    if (QPushButton *hidden = button(u"PrenosSvinja"_s))
+        hidden->setVisible(false);
     auto *transfer = new QShortcut(QKeySequence(u"Ctrl+P"_s), widget());
     transfer->setContext(Qt::WindowShortcut);
     connect(transfer, &QShortcut::activated, this, &SvinjeVlasnika::showTransfer);

@@ -63,7 +63,6 @@ private:
 
     QCheckBox *m_allBreeds = nullptr;
     QCheckBox *m_writeGrades = nullptr;
-    bool m_transferShown = false;
 };
 
 // Recomputes the litter count and the last farrowing of every pig of `owner`

@@ -171,8 +171,8 @@ TEST_P(SvinjeSchemaSteps, TheRefreshGivesEachLineItsOwnersOrganisation)
     EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, SH_SLUZBE FROM {KZSTA_N} ORDER BY SH_VLASNIKA")), expected);
 }
 
-// The item "Errorcode 47" runs the refresh after the steps and leaves the
-// version typed as the program's; a refresh that fails is reported (what
+// The item "Errorcode 47" (its OK accepts the operation, as its tip says)
+// runs the refresh after the steps and leaves the version typed as the program's; a refresh that fails is reported (what
 // happened and what to do, then the engine's words) and undone whole.
 TEST_P(SvinjeSchemaSteps, TheConversionItemRefreshesInOneTransaction)
 {
@@ -210,7 +210,9 @@ TEST_P(SvinjeSchemaSteps, TheConversionItemRefreshesInOneTransaction)
             QWidget *w = QApplication::activeModalWidget();
             ASSERT_TRUE(w);
             w->findChild<QLineEdit *>(QStringLiteral("VERZIJA"))->setText(version);
-            w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
+            QPushButton *ok = w->findChild<QPushButton *>(QStringLiteral("OK"));
+            EXPECT_EQ(ok->toolTip(), QStringLiteral("Accept operation"));
+            ok->click();
         });
         return registry.find(c.name)->entry(c);
     };

@@ -287,7 +287,9 @@ TEST_F(SvinjeStart, CancelledConnectionEndsAndStillLogsAKnownOrganisation)
 }
 
 // The settings list shows the rows with the notice that a change acts at the
-// next start; a name changed there reaches the title only then.
+// next start; a name changed there reaches the title only then. The form takes
+// a caption typed over and a row added with its own caption; the next start
+// writes only row 1's again.
 TEST_F(SvinjeStart, SettingsListChangesActAtTheNextStart)
 {
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
@@ -304,19 +306,36 @@ TEST_F(SvinjeStart, SettingsListChangesActAtTheNextStart)
     EXPECT_LE(list->window()->frameGeometry().width(), 1366);
     EXPECT_LE(list->window()->frameGeometry().height(), 768);
 
-    onWindow(QStringLiteral("UpdateParamet"), [](QWidget *w) {
-        w->findChild<QLineEdit *>(QStringLiteral("PODACI"))->setText(u8("PSS Sombor"));
-        for (QPushButton *b : w->findChildren<QPushButton *>())
-            if (b->text() == QLatin1String("&OK"))
-                b->click();
-    });
+    const auto typeRow = [&](const char *button, const QString &number, const QString &caption, const QString &value) {
+        onWindow(QStringLiteral("UpdateParamet"), [&](QWidget *w) {
+            if (!number.isEmpty())
+                w->findChild<QLineEdit *>(QStringLiteral("RB"))->setText(number);
+            auto *opis = w->findChild<QLineEdit *>(QStringLiteral("OPIS"));
+            ASSERT_TRUE(opis);
+            EXPECT_FALSE(opis->isReadOnly());
+            opis->setText(caption);
+            w->findChild<QLineEdit *>(QStringLiteral("PODACI"))->setText(value);
+            for (QPushButton *b : w->findChildren<QPushButton *>())
+                if (b->text() == QLatin1String("&OK"))
+                    b->click();
+        });
+        list->findChild<QPushButton *>(QLatin1String(button))->click();
+    };
     table->setCurrentIndex(table->model()->index(1, 0));
-    list->findChild<QPushButton *>(QStringLiteral("change"))->click();
+    typeRow("change", QString(), u8("Naziv organizacije"), u8("PSS Sombor"));
+    typeRow("insert", QStringLiteral("14"), u8("Napomena"), u8("moja"));
+    table->setCurrentIndex(table->model()->index(0, 0));
+    typeRow("change", QString(), u8("Broj"), u8("08123456"));
     EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("SVINE-001 2.1.28 - "));
 
     clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 9, 0)));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(main->frame()->windowTitle(), u8("SVINE-001 2.1.28 - PSS Sombor"));
+    QStringList expected = seededRows();
+    expected[0] = QStringLiteral("1|MATICNI BROJ|08123456");
+    expected[1] = u8("2|Naziv organizacije|PSS Sombor");
+    expected.insert(13, QStringLiteral("14|Napomena|moja"));
+    EXPECT_EQ(settingRows(), expected);
 }
 
 // On a PostgreSQL server named in the connection window the login name and a

@@ -20,6 +20,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
@@ -178,39 +179,52 @@ TEST_P(SvinjeCertificateRuns, OnePigsFileAFemaleOnly)
     }
 }
 
-// The certificate's preview: "PDF datoteka" asks for the file's name, as the
-// boar's certificate does, and writes the file chosen, not one of its own.
+// The certificate's preview: "PDF datoteka" asks for the file's name, the
+// sow's as the boar's, and writes the file chosen, not one of its own; the
+// file names the program and the certificate (a boar's: "MatListN").
 TEST_P(SvinjeCertificateRuns, ThePreviewsPdfAsksForItsFile)
 {
-    data::Statement st(*windows, u"SELECT * FROM {SVINJE} WHERE TETOVIR = '101'"_s);
-    ASSERT_TRUE(st.exec() && st.next());
-    ASSERT_TRUE(st.readInto(windows->record<SVINJE>()));
-    windows->record<VLASNICI>().IME = u"Petrović Marko"_s;
-    const QString file = root.path() + u"/izabrana/sow 101.pdf"_s;
-    QDir().mkpath(root.path() + u"/izabrana"_s);
-    int asked = 0;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget())) {
-            chooser->setPdfFileAsker([&](const QString &) {
-                ++asked;
-                return file;
-            });
-            chooser->pdfButton()->setChecked(true);
-            chooser->accept();
-        }
-    });
-    answer.start(5);
-    ui::ProcedureCall caller;
-    caller.session = windows;
-    caller.frame = frame.get();
-    EXPECT_EQ(registry.call(u"MatListK"_s, ui::RequestCode::None, caller, frame.get()),
-              ui::ResponseCode::Completed)
-        << shown().join(u'\n').toStdString();
-    answer.stop();
-    EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(QFile::exists(file)) << shown().join(u'\n').toStdString();
-    EXPECT_TRUE(QDir(root.path() + u"/MLIST/SVINJE"_s).isEmpty());
+    const struct { const char *tattoo, *procedure, *subject; } cases[] = {
+        {"101", "MatListK", "MatListK"},   // the sow with her two litters
+        {"103", "MatListN", "MatListN"},   // a boar
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.procedure);
+        data::Statement st(*windows, u"SELECT * FROM {SVINJE} WHERE TETOVIR = :t"_s);
+        st.bind(u"t"_s, QString::fromLatin1(c.tattoo));
+        ASSERT_TRUE(st.exec() && st.next());
+        ASSERT_TRUE(st.readInto(windows->record<SVINJE>()));
+        windows->record<VLASNICI>().IME = u"Petrović Marko"_s;
+        const QString file = root.path() + u"/izabrana/pig %1.pdf"_s.arg(QLatin1String(c.tattoo));
+        QDir().mkpath(root.path() + u"/izabrana"_s);
+        int asked = 0;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget())) {
+                chooser->setPdfFileAsker([&](const QString &) {
+                    ++asked;
+                    return file;
+                });
+                chooser->pdfButton()->setChecked(true);
+                chooser->accept();
+            }
+        });
+        answer.start(5);
+        ui::ProcedureCall caller;
+        caller.session = windows;
+        caller.frame = frame.get();
+        EXPECT_EQ(registry.call(QString::fromLatin1(c.procedure), ui::RequestCode::None, caller, frame.get()),
+                  ui::ResponseCode::Completed)
+            << shown().join(u'\n').toStdString();
+        answer.stop();
+        EXPECT_EQ(asked, 1);
+        ASSERT_TRUE(QFile::exists(file)) << shown().join(u'\n').toStdString();
+        EXPECT_TRUE(QDir(root.path() + u"/MLIST/SVINJE"_s).isEmpty());
+        const QString info = report::testing::runTool(u"pdfinfo"_s, {file});
+        EXPECT_TRUE(info.contains(QRegularExpression(u"Subject:\\s+%1\\s"_s.arg(QLatin1String(c.subject)))))
+            << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression(u"Creator:\\s+Svinje\\s"_s))) << info.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeCertificateRuns, HB_ENGINES);

@@ -163,13 +163,15 @@ TEST_P(SvinjeCertificates, TheSowsPageThreeLittersInFarrowingOrder)
     expectRendering(u"101"_s, "matlist_krmaca.txt");
 }
 
+// The gilt's page carries the six scores of her record; the boar's scores
+// stand as the form names their rows: year, exterior, production.
 TEST_P(SvinjeCertificates, TheGiltsAndTheBoarsPages)
 {
     exec(u"UPDATE {SVINJE} SET GOD1 = 2025, POR1 = 31.5, EXT1 = 32, PROIZ1 = 33, KLASA1 = 'E', "
          "ODG_MAJKA = '0002', MAJKA = '105' WHERE TETOVIR = '102'"_s);
     expectRendering(u"102"_s, "matlist_nazimica.txt");
     exec(u"UPDATE {SVINJE} SET HB = 'HB-103', RB = 'RB-9', BROJDOZVOLE = 'D-17', RAZLOG = 'noge', "
-         "GOD1 = 2025, EXT1 = 30.5 WHERE TETOVIR = '103'"_s);
+         "GOD1 = 2025, EXT1 = 30.5, POR1 = 31.5, PROIZ1 = 33 WHERE TETOVIR = '103'"_s);
     expectRendering(u"103"_s, "matlist_nerast.txt");
 }
 

@@ -13,6 +13,8 @@
 #include "svinje/registry/pigform.h"
 #include "svinje/registry/piglists.h"
 
+#include "common/registry/ancestorpositions.h"
+
 #include "svinje_dict/tables/Knjige.h"
 #include "svinje_dict/tables/ODABRANO.h"
 #include "svinje_dict/tables/REZTEST.h"
@@ -29,6 +31,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -371,6 +374,102 @@ TEST_P(SvinjeRegister, TheKeysAndTheClasssButtonsStandBesideTheirFields)
     }
 }
 
+// The pedigree tab holds each ancestor's breeder and tattoo in one row, and
+// over each column of ancestors the headings "odgajivač" and "tetovir" stand
+// over the breeders' and the tattoos' entries.
+TEST_P(SvinjeRegister, EachAncestorsBreederAndTattooStandUnderTheirHeadings)
+{
+    for (const QString &name : {u"UpdateSVINJE"_s, u"UpdateSVINJEV"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        runPigForm(name, RequestCode::Insert, QString(), [&](ui::FormWindow &form) {
+            auto *tabs = form.widget()->findChild<QTabWidget *>();
+            ASSERT_TRUE(tabs);
+            tabs->setCurrentIndex(1);
+            const auto place = [&](QWidget *w) { return QRect(w->mapTo(form.window(), QPoint(0, 0)), w->size()); };
+            const auto entryOf = [&](const char *field) {
+                ui::FormField *f = form.field(SVINJE::def().fieldIndex(field));
+                return f ? f->widget() : nullptr;
+            };
+            QList<QLabel *> breeders, tattoos;
+            for (QLabel *l : tabs->widget(1)->findChildren<QLabel *>()) {
+                if (l->text() == u"odgajivač")
+                    breeders << l;
+                else if (l->text() == u"tetovir")
+                    tattoos << l;
+            }
+            ASSERT_EQ(breeders.size(), 2);
+            ASSERT_EQ(tattoos.size(), 2);
+            // The first ancestor of each column: the sire, and the twelfth, the dam's sire's dam.
+            const struct { const char *breeder, *tattoo; } firsts[] = {{"ODG_OTAC", "OTAC"}, {"ODG_MOM", "MOM"}};
+            for (int c = 0; c < 2; ++c) {
+                SCOPED_TRACE(c);
+                QWidget *breeder = entryOf(firsts[c].breeder);
+                QWidget *tattoo = entryOf(firsts[c].tattoo);
+                ASSERT_TRUE(breeder && tattoo);
+                // Laid out on the next turns of the event loop: a loaded machine only takes longer.
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        return tattoo->isVisible() && qAbs(place(breeders[c]).left() - place(breeder).left()) <= 2
+                               && qAbs(place(tattoos[c]).left() - place(tattoo).left()) <= 2;
+                    },
+                    120000));
+                EXPECT_NEAR(place(tattoo).center().y(), place(breeder).center().y(), 2);
+                EXPECT_NEAR(place(breeders[c]).left(), place(breeder).left(), 2);
+                EXPECT_NEAR(place(tattoos[c]).left(), place(tattoo).left(), 2);
+                EXPECT_LT(place(breeders[c]).bottom(), place(breeder).top());
+            }
+            for (const QString &p : common::ancestry::positions(1, 3)) {
+                const QString t = p == u"O" ? u"OTAC"_s : p == u"M" ? u"MAJKA"_s : p;
+                QWidget *breeder = entryOf((u"ODG_"_s + t).toLatin1().constData());
+                QWidget *tattoo = entryOf(t.toLatin1().constData());
+                ASSERT_TRUE(breeder && tattoo) << t.toStdString();
+                EXPECT_NEAR(place(tattoo).center().y(), place(breeder).center().y(), 2) << t.toStdString();
+            }
+            form.pressCancel();
+        });
+    }
+}
+
+// The grades tab holds one row per show: each show's grades (and, among one
+// owner's pigs, its running number and class) stand beside its year, left to
+// right in their order, never in another column with another show's year.
+TEST_P(SvinjeRegister, EachShowsGradesStandInTheRowOfItsYear)
+{
+    for (const QString &name : {u"UpdateSVINJE"_s, u"UpdateSVINJEV"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        runPigForm(name, RequestCode::Insert, QString(), [&](ui::FormWindow &form) {
+            auto *tabs = form.widget()->findChild<QTabWidget *>();
+            ASSERT_TRUE(tabs);
+            tabs->setCurrentIndex(3);
+            QStringList row{u"GOD"_s, u"POR"_s, u"EXT"_s, u"PROIZ"_s};
+            if (name == u"UpdateSVINJEV")
+                row << u"RBSMOTRA"_s << u"KLASA"_s;
+            for (int show = 1; show <= 6; ++show) {
+                SCOPED_TRACE(show);
+                QList<QWidget *> widgets;
+                for (const QString &field : std::as_const(row)) {
+                    ui::FormField *f = form.field(SVINJE::def().fieldIndex((field + QString::number(show)).toLatin1().constData()));
+                    ASSERT_TRUE(f && f->widget()) << field.toStdString();
+                    widgets << f->widget();
+                }
+                const auto place = [&](QWidget *w) { return QRect(w->mapTo(form.window(), QPoint(0, 0)), w->size()); };
+                EXPECT_TRUE(QTest::qWaitFor([&] { return widgets.first()->isVisible() && place(widgets.first()).width() > 0; },
+                                            120000));
+                for (qsizetype i = 1; i < widgets.size(); ++i) {
+                    const QRect before = place(widgets[i - 1]);
+                    const QRect here = place(widgets[i]);
+                    EXPECT_NEAR(here.center().y(), before.center().y(), before.height()) << row[i].toStdString();
+                    EXPECT_GT(here.left(), before.right()) << row[i].toStdString();
+                }
+            }
+            EXPECT_LE(form.window()->frameGeometry().width(), 1366);
+            form.pressCancel();
+        });
+    }
+}
+
+// The three totals stand under the list without a switch; "PRENOS" stands
+// hidden until Ctrl+P, and its pop-up menu entry is there before.
 TEST_P(SvinjeRegister, OwnersListRecountsLittersCountsItsPigsAndShowsTransferOnCtrlP)
 {
     // Stale counts: the sow shows none, a gilt of owner 0001 shows litters she has not.
@@ -381,12 +480,26 @@ TEST_P(SvinjeRegister, OwnersListRecountsLittersCountsItsPigsAndShowsTransferOnC
         auto &w = static_cast<SvinjeVlasnika &>(asList(c));
         EXPECT_EQ(column(w, 0).size(), 13);   // pig 140 (culled) hidden by "SAMO AKTIVNA"
         EXPECT_EQ(w.totals(), (QList<qint64>{1, 12, 0}));
+        // The totals stand under the list with their captions, no switch beside them.
+        auto *switchBox = w.widget()->findChild<QCheckBox *>(u"total"_s);
+        EXPECT_TRUE(!switchBox || !switchBox->isVisibleTo(w.widget()));
+        QStringList captions;
+        for (QLabel *l : w.widget()->findChildren<QLabel *>())
+            if (l->isVisibleTo(w.widget()) && l->text().endsWith(u':'))
+                captions << l->text();
+        for (const char *caption : {"Krmača:", "Nazimica:", "Nerastova:"})
+            EXPECT_TRUE(captions.contains(QString::fromUtf8(caption))) << caption;
         EXPECT_EQ(w.activeBox()->text(), u"SAMO AKTIVNA"_s);
         w.activeBox()->setChecked(false);
         QApplication::processEvents();
         EXPECT_EQ(column(w, 0).size(), 14);
         EXPECT_EQ(w.totals(), (QList<qint64>{1, 12, 0}));   // culled pigs never count
         EXPECT_FALSE(w.button(u"PrenosSvinja"_s)->isVisibleTo(w.widget()));
+        // The pop-up menu offers the transfer while its button is hidden.
+        QStringList menu;
+        for (int i : w.menuActions())
+            menu << w.declaration().actions[i].name;
+        EXPECT_TRUE(menu.contains(u"PrenosSvinja"_s)) << menu.join(u',').toStdString();
         QTest::keyClick(w.widget(), Qt::Key_P, Qt::ControlModifier);
         QApplication::processEvents();
         EXPECT_TRUE(w.button(u"PrenosSvinja"_s)->isVisibleTo(w.widget()));
