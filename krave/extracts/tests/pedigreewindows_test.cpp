@@ -177,6 +177,21 @@ TEST_P(PedigreeWindowTest, ANewOrderTakesAnOwnersAnimalsAndItsItemsKeepTheCount)
     QApplication::processEvents();
 }
 
+// The orders' list shows its columns with their own pictures: the animals' count in thirteen places and the
+// value with its decimals in fifteen.
+TEST_P(PedigreeWindowTest, TheOrdersListShowsEachColumnInItsPicture)
+{
+    ui::ListWindow *w = start(u"PedigreNalozi"_s);
+    ASSERT_TRUE(w);
+    QStringList columns;
+    for (const ui::ListColumn &c : w->list()->declaration().columns)
+        columns << c.header + u' ' + c.picture.toUpper();
+    EXPECT_EQ(columns, (QStringList{u"BROJ @N06"_s, u"DATUM @D5"_s, u"NAZIV @S50"_s, u"RASA @S25"_s, u"BROJ GRLA @N13"_s,
+                                    u"KOD ZA IZVOZ @S19"_s, u"DATUM KODA @D5B"_s, u"VREDNOST @N15.2B"_s, u"PL. @S1"_s}));
+    w->window()->close();
+    QApplication::processEvents();
+}
+
 TEST_P(PedigreeWindowTest, ALockedExportedOrderOffersTheCullingOnlyToUsersWhoMayWrite)
 {
     ui::ListWindow *w = start(u"PedigreNalozi"_s);
