@@ -182,8 +182,17 @@ void addPageHeader(report::ReportDefinition &def, const PrintForm &form, const Q
     for (const Score &s : scores)
         header.add(Item::text(s.x + 1, top + 12, s.title).points(7));
     heading(x[5], {QStringLiteral("Кл.")});
-    heading(x[6], {QStringLiteral("Датум"), form.group == QStringLiteral("BS") && wide ? QStringLiteral("посл.") : QStringLiteral("последњег"),
-                   QStringLiteral("телења"), QStringLiteral("и В.О.")});
+    const QStringList dates{QStringLiteral("Датум"),
+                            form.group == QStringLiteral("BS") && wide ? QStringLiteral("посл.") : QStringLiteral("последњег"),
+                            QStringLiteral("телења"), QStringLiteral("и В.О.")};
+    if (wide) {
+        // The wide record's dates column is 13 mm: its headings in a smaller
+        // letter, so that "последњег" stays inside it.
+        for (int i = 0; i < dates.size(); ++i)
+            header.add(Item::text(x[6] + 1, top + 1 + 4 * i, dates[i]).points(6));
+    } else {
+        heading(x[6], dates);
+    }
     heading(x[7], {QStringLiteral("Број"), QStringLiteral("матичног"), QStringLiteral("листа")});
     if (wide) {
         heading(x[8], {QStringLiteral("Власник и место"), QStringLiteral("ХИД (број; адреса и место)"),

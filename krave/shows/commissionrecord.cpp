@@ -68,6 +68,14 @@ void KraveShows::lineColumns(ui::ListOf<SMOTRAS> &d, ui::ViewTable<GRLA>, ui::Vi
     d.queryFromColumns(QStringLiteral("ObradaZapisnika"));
 }
 
+// ---- BrowseSmotreOznake ----
+
+void BrowseSmotreOznake::declare(ui::ListDeclaration &declaration)
+{
+    ShowList::declare(declaration);
+    declaration.editButtonsShown = false;
+}
+
 // ---- BrowseSmotreN ----
 
 void BrowseSmotreN::declare(ui::ListDeclaration &declaration)

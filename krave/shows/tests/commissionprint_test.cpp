@@ -360,6 +360,46 @@ TEST_P(CommissionPrintTest, WorkingRecordPerBreedAsText)
     EXPECT_TRUE(narrowed.text().contains(QStringLiteral("SIM1")));
 }
 
+// The whole page of each layout: the regional records (HF with its two scores
+// and the hid column, SIM with four), the per-holding ones (the owner and the
+// place on their own lines, the linear-evaluation mark under the number, the
+// real breed where the HF line has no remark), each against its checked-in
+// rendering.
+TEST_P(CommissionPrintTest, EachLayoutPrintsItsWholePage)
+{
+    exec(QStringLiteral("UPDATE {SMOTRAS} SET IME = 'LO: 123', PRAVARASA = 'RHF', NAPOMENA = '' WHERE IDG = 'RS1'"));
+    exec(QStringLiteral("UPDATE {SMOTRAS} SET NAPOMENA = 'mirna', HID = 'RS0012', HIDADRESA = 'Put 3', HIDMESTO = 'Preljina', "
+                        "OTAC = 'HB77', IME_BIKA = 'Ras' WHERE IDG = 'RS2'"));
+    datatest::insertRow<SMOTRAN>(*session, [this](SMOTRAN &n) {   // the visit's day on every line
+        n.GODINA = 2025;
+        n.SH_VLASNIKA = QStringLiteral("0012");
+        n.DATUM = visit;
+    });
+    const struct
+    {
+        CommissionScope scope;
+        const char *group;
+        const char *owner;
+        const char *golden;
+    } prints[] = {
+        {CommissionScope::Regional, "HF", "", "/commission_hf.txt"},
+        {CommissionScope::Regional, "SIM", "", "/commission_sim.txt"},
+        {CommissionScope::Holding, "HF", "0012", "/commission_hf_v.txt"},
+        {CommissionScope::Holding, "SIM", "0012", "/commission_sim_v.txt"},
+    };
+    for (const auto &p : prints) {
+        SCOPED_TRACE(p.golden);
+        CommissionSelection sel = selection;
+        sel.breed = QString::fromLatin1(p.group);
+        sel.owner = QString::fromLatin1(p.owner);
+        printedText.clear();
+        ui::MessageRecorder messages(2);   // not sent
+        printCommissionRecord(*session, *commissionVariant(p.scope, QString::fromLatin1(p.group)), sel, QString(), nullptr);
+        EXPECT_TRUE(printedFaults.isEmpty()) << printedFaults.join(QLatin1Char('\n')).toStdString();
+        report::testing::expectMatchesGolden(printedText, QStringLiteral(HERDBOOK_TEST_DATA) + QString::fromLatin1(p.golden));
+    }
+}
+
 TEST(CommissionGroups, BreedsRouteToTheirLists)
 {
     const struct { const char *breed; const char *group; } cases[] = {

@@ -32,6 +32,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/toolbardispatcher.h"
 
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
@@ -39,6 +40,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -461,6 +463,54 @@ TEST_P(ShowWindowsTest, ClientInstallerAsksWithTheQuestionIcon)
     }
     EXPECT_EQ(started, 0);
     common::setClientInstallerStarter([](const QString &) { return false; });
+}
+
+
+// The shows' list keeps View, Insert, Change and Delete off its button row:
+// the keys, the toolbar and the pop-up menu still reach the show's form.
+TEST_P(ShowWindowsTest, ShowListReachesItsFormByKeysAndToolbar)
+{
+    QList<ui::RequestCode> requests;
+    ui::ProcedureRegistry::program().remove(QStringLiteral("UpdateSMOTRAO"));
+    ui::ProcedureRegistry::program().add(QStringLiteral("UpdateSMOTRAO"), ui::ProcedureKind::Form,
+                                         ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &c) {
+                                             requests << c.request;
+                                             return ui::ResponseCode::Cancelled;
+                                         });
+    open<BrowseSmotreOznake>(QStringLiteral("BrowseSmotreOznake"), ui::RequestCode::None, [&](BrowseSmotreOznake &w) {
+        for (const char *name : {"view", "insert", "change", "delete"}) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(w.button(QString::fromLatin1(name)));
+            EXPECT_FALSE(w.button(QString::fromLatin1(name))->isVisibleTo(w.widget()));
+        }
+        EXPECT_TRUE(w.button(QStringLiteral("process"))->isVisibleTo(w.widget()));
+        ASSERT_GT(w.list()->rowCount(), 0);
+        w.list()->setCurrentIndex(0);
+        QTest::keyClick(w.list()->table(), Qt::Key_Insert);
+        w.toolbar().dispatch(ui::ToolbarAction::Change);
+        QTest::keyClick(w.list()->table(), Qt::Key_Delete);
+    });
+    EXPECT_EQ(requests, (QList<ui::RequestCode>{ui::RequestCode::Insert, ui::RequestCode::Change, ui::RequestCode::Delete}));
+}
+
+// "PREUZMI KLASE" and "PREUZMI &OCENE" take the register's class and scores
+// for the lines without them, each under the small window that says a query
+// runs.
+TEST_P(ShowWindowsTest, ClassesAndScoresComeOverUnderTheSmallWindow)
+{
+    exec(QStringLiteral("UPDATE {GRLA} SET KLASA = 'I', OKVIR = 5 WHERE IDG = 'D1'"));
+    exec(QStringLiteral("INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, JUNICA, RASA, KLASA, OKVIR) VALUES "
+                        "(2025, 0, '0013', 'D1', 0, 'SIM', '', 0)"));
+    currentOrder(QStringLiteral("0013"));
+    uitest::ProgressWindows progress;
+    open<ObradaZapisnika>(QStringLiteral("ObradaZapisnika"), ui::RequestCode::None, [&](ObradaZapisnika &w) {
+        messages->setAnswer(1);   // "Da", then OK
+        uitest::click(w, QStringLiteral("classes"));
+        uitest::click(w, QStringLiteral("scores"));
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT KLASA, OKVIR FROM {SMOTRAS}")), QStringList{QStringLiteral("I|5")});
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress.shown),
+              (QStringList{QStringLiteral("Executing query...|"), QStringLiteral("Executing query...|")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ShowWindowsTest, KRAVE_ENGINES);
