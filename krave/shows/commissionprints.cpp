@@ -84,8 +84,10 @@ QList<Score> scoresOf(Layout layout, const QString &group)
         if (group == QStringLiteral("HF"))
             return {{QStringLiteral("ТГ"), QStringLiteral("SS:OKVIR"), 132}, {QStringLiteral("В"), QStringLiteral("SS:VIME"), 146}};
         if (group == QStringLiteral("BS"))
-            return {{QStringLiteral("О"), QStringLiteral("SS:OKVIR"), 132}, {QStringLiteral("М МК"), QStringLiteral("SS:MUSKULOZ"), 139},
-                    {QStringLiteral("Ф"), QStringLiteral("SS:FORMA"), 153}, {QStringLiteral("В"), QStringLiteral("SS:VIME"), 158}};
+            // "М" and "МК" head one cell, the muscularity's.
+            return {{QStringLiteral("О"), QStringLiteral("SS:OKVIR"), 132}, {QStringLiteral("М"), QStringLiteral("SS:MUSKULOZ"), 139},
+                    {QStringLiteral("МК"), QString(), 146}, {QStringLiteral("Ф"), QStringLiteral("SS:FORMA"), 153},
+                    {QStringLiteral("В"), QStringLiteral("SS:VIME"), 158}};
         return {{QStringLiteral("О"), QStringLiteral("SS:OKVIR"), 132}, {QStringLiteral("М"), QStringLiteral("SS:MUSKULOZ"), 139},
                 {QStringLiteral("Ф"), QStringLiteral("SS:FORMA"), 146}, {QStringLiteral("В"), QStringLiteral("SS:VIME"), 152}};
     }
@@ -236,7 +238,8 @@ void addDetail(report::ReportDefinition &def, const PrintForm &form, const QList
     if (wideOrMel)
         detail.add(Item::field(x[3] + 40, kLine2, QStringLiteral("SS:MDEOGME"), QStringLiteral("@s1")));
     for (const Score &s : scores)
-        detail.add(Item::field(s.x + 1, kLine2, s.field, QStringLiteral("@n3.1B")));
+        if (!s.field.isEmpty())
+            detail.add(Item::field(s.x + 1, kLine2, s.field, QStringLiteral("@n3.1B")));
     detail.add(Item::field(x[5] + 1, kLine2, QStringLiteral("SS:KLASA"), QStringLiteral("@s3")))
         .add(Item::field(x[6] + 1, kLine1, QStringLiteral("SS:DATUM_T"), QStringLiteral("@D5b")).points(7))
         .add(Item::field(x[6] + 1, form.layout == Layout::Working ? kLine3 : kLine2, QStringLiteral("SS:DATUM_O"),

@@ -361,7 +361,7 @@ TEST_P(CommissionPrintTest, WorkingRecordPerBreedAsText)
 }
 
 // The whole page of each layout: the regional records (HF with its two scores
-// and the hid column, SIM with four), the per-holding ones (the owner and the
+// and the hid column, SIM with four, BS with "М" and "МК" over one cell), the per-holding ones (the owner and the
 // place on their own lines, the linear-evaluation mark under the number, the
 // real breed where the HF line has no remark), each against its checked-in
 // rendering.
@@ -370,6 +370,8 @@ TEST_P(CommissionPrintTest, EachLayoutPrintsItsWholePage)
     exec(QStringLiteral("UPDATE {SMOTRAS} SET IME = 'LO: 123', PRAVARASA = 'RHF', NAPOMENA = '' WHERE IDG = 'RS1'"));
     exec(QStringLiteral("UPDATE {SMOTRAS} SET NAPOMENA = 'mirna', HID = 'RS0012', HIDADRESA = 'Put 3', HIDMESTO = 'Preljina', "
                         "OTAC = 'HB77', IME_BIKA = 'Ras' WHERE IDG = 'RS2'"));
+    exec(QStringLiteral("INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, SH_SLUZBE, IDG, RASA, REDBR, OKVIR, MUSKULOZ, "
+                        "FORMA, VIME, KLASA) VALUES (2025, 0, '0012', 1, 'BS1', 'BS', 1, 6, 7.5, 8, 9, 'II')"));
     datatest::insertRow<SMOTRAN>(*session, [this](SMOTRAN &n) {   // the visit's day on every line
         n.GODINA = 2025;
         n.SH_VLASNIKA = QStringLiteral("0012");
@@ -384,6 +386,7 @@ TEST_P(CommissionPrintTest, EachLayoutPrintsItsWholePage)
     } prints[] = {
         {CommissionScope::Regional, "HF", "", "/commission_hf.txt"},
         {CommissionScope::Regional, "SIM", "", "/commission_sim.txt"},
+        {CommissionScope::Regional, "BS", "", "/commission_bs.txt"},
         {CommissionScope::Holding, "HF", "0012", "/commission_hf_v.txt"},
         {CommissionScope::Holding, "SIM", "0012", "/commission_sim_v.txt"},
     };
