@@ -47,8 +47,16 @@ protected:
     {
         data::Session &s = *session();
         common::shows::ShowEngine engine(s, showProfile());
-        (void)engine.open();
-        const QMap<QString, int> last = engine.lastNumbers(s.record<SMOTRAO>().GODINA, s.record<Sluzbe>().SH_SLUZBE);
+        QMap<QString, int> last;
+        // The year's last numbers are read under the small window that says so.
+        (void)ui::runProcess(ui::quietProcess(QStringLiteral("OdrediPrviRB"), QStringLiteral("Executing query..."), QString()),
+                             [&](ui::ProcessRun &) {
+                                 (void)engine.open();
+                                 last = engine.lastNumbers(s.record<SMOTRAO>().GODINA, s.record<Sluzbe>().SH_SLUZBE);
+                                 return data::Result();
+                             },
+                             call().caller);
+
         m_numbers = last;
         answer(m_numbers);
         auto *page = new QWidget;

@@ -429,6 +429,7 @@ TEST_P(ShowWindowsTest, SupplementNumbersFromTheStartNumbersItsDialogAnswers)
     show.OZNAKA = 1;
     ASSERT_TRUE(windows->access<SMOTRAO>().open());
     ASSERT_TRUE(windows->access<SMOTRAO>().fetch(SMOTRAO::Key::PO_OZNACI));
+    uitest::ProgressWindows progress;
     for (const bool accept : {false, true}) {
         open<BrowseSmotreN>(QStringLiteral("BrowseSmotreN"), ui::RequestCode::None, [&](BrowseSmotreN &w) {
             w.chooseOffice(1);
@@ -443,6 +444,8 @@ TEST_P(ShowWindowsTest, SupplementNumbersFromTheStartNumbersItsDialogAnswers)
                   QStringList{accept ? QStringLiteral("8") : QStringLiteral("0")})
             << accept;
     }
+    // The year's last numbers are read under the small window, each time the dialog opens.
+    EXPECT_EQ(progress.shownTitles().count(QStringLiteral("Executing query...")), 2) << progress.shownTitles().join(u'|').toStdString();
 }
 
 // Both menu names of the client installer ask Krave's question (the question
