@@ -34,6 +34,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
 namespace {
@@ -291,6 +292,26 @@ TEST_P(CommissionPrintTest, CertificateRunWritesTheRangeInOrdinalOrder)
     EXPECT_TRUE(run(QStringLiteral("5"), QStringLiteral("2"), QString()).isEmpty());
     exec(QStringLiteral("DELETE FROM {GRLA} WHERE IDG = 'RS1'"));
     EXPECT_EQ(run(QStringLiteral("2"), QStringLiteral("4"), QString()), (QStringList{"RS6", "RS4"}));
+}
+
+// While a certificate is made the window shows the line in work: its
+// ordinal number and the first 12 characters of the animal's identifier.
+TEST_P(CommissionPrintTest, CertificateRunShowsTheLineInWork)
+{
+    exec(QStringLiteral("UPDATE {SMOTRAS} SET IDG = 'RS1234567890X' WHERE IDG = 'RS1'"));
+    exec(QStringLiteral("UPDATE {GRLA} SET IDG = 'RS1234567890X' WHERE IDG = 'RS1'"));
+    ShowPdfRunWindow window(CommissionScope::Regional, selection, *session, QString());
+    QStringList shown;
+    window.setWriter([&](common::StopRequest &, QString *path, QString *) {
+        shown << window.findChild<QLabel *>(QStringLiteral("REDBR"))->text()
+              << window.findChild<QLabel *>(QStringLiteral("RSKRAVE"))->text();
+        *path = QStringLiteral("x");
+        return true;
+    });
+    window.fromField()->setText(QStringLiteral("3"));
+    window.toField()->setText(QStringLiteral("3"));
+    EXPECT_TRUE(window.start());
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("3"), QStringLiteral("RS1234567890")}));
 }
 
 // The record's rows not read make no certificate: the run tells what was not
