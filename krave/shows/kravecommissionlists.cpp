@@ -114,6 +114,7 @@ struct KraveCommissionLists : cattle::CommissionRecords<SMOTRAS, GRLA, VLASNICI,
     static void lineColumns(ui::ListOf<SMOTRAS> &d, const CommissionVariant &variant, const CommissionSelection &sel)
     {
         cattle::commissionLines<KraveCommissionLists>(d, variant, sel);
+        d.tip = QStringLiteral("Browsing the SMOTRAS file");
     }
     static ui::ResponseCode print(data::Session &session, const CommissionVariant &variant, const CommissionSelection &sel,
                                   const QString &query, QWidget *caller)

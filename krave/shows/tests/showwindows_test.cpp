@@ -13,6 +13,7 @@
 #include "common/frame/clientinstaller.h"
 #include "krave/shows/showprocedures.h"
 #include "krave/shows/kraveshowwindows.h"
+#include "krave/shows/kravecommissionlists.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"
 #include "krave_dict/tables/MESTA.h"
@@ -40,6 +41,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTableView>
 #include <QtTest/QTest>
 
 namespace {
@@ -514,6 +516,23 @@ TEST_P(ShowWindowsTest, ClassesAndScoresComeOverUnderTheSmallWindow)
     EXPECT_EQ(rows(QStringLiteral("SELECT KLASA, OKVIR FROM {SMOTRAS}")), QStringList{QStringLiteral("I|5")});
     EXPECT_EQ(uitest::ProgressWindows::lines(progress.shown),
               (QStringList{QStringLiteral("Executing query...|"), QStringLiteral("Executing query...|")}));
+}
+
+// Each commission-record list says what it browses, regional and per holding alike.
+TEST_P(ShowWindowsTest, CommissionListsSayWhatTheyBrowse)
+{
+    for (const char *name : {"KomisijskiHF", "KomisijskiSIM_V"}) {
+        SCOPED_TRACE(name);
+        CommissionSelection sel;
+        sel.year = 2025;
+        sel.breed = QStringLiteral("HF");
+        sel.office = 1;
+        sel.owner = QStringLiteral("0013");
+        setCommissionSelection(sel);
+        open<ui::ListWindow>(QString::fromLatin1(name), ui::RequestCode::None, [&](ui::ListWindow &w) {
+            EXPECT_EQ(w.list()->table()->toolTip(), QStringLiteral("Browsing the SMOTRAS file"));
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ShowWindowsTest, KRAVE_ENGINES);
