@@ -74,6 +74,9 @@ void BrowseSmotreOznake::declare(ui::ListDeclaration &declaration)
 {
     ShowList::declare(declaration);
     declaration.editButtonsShown = false;
+    for (ui::ListColumn &c : declaration.columns)   // the year and the mark centred
+        if (c.header == QStringLiteral("GODINA") || c.header == QStringLiteral("OZNAKA"))
+            c.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
 }
 
 // ---- BrowseSmotreN ----

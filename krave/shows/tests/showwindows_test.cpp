@@ -535,6 +535,35 @@ TEST_P(ShowWindowsTest, CommissionListsSayWhatTheyBrowse)
     }
 }
 
+// The columns the shows' list and the commission-record lists centre: the
+// year and mark, the birth day, breed and class; the rest as their kind.
+TEST_P(ShowWindowsTest, ListsCentreTheirCodeColumns)
+{
+    exec(QStringLiteral("INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, SH_SLUZBE, IDG, RASA, REDBR, KLASA, DATUM) "
+                        "VALUES (2025, 0, '0013', 1, 'D1', 'HF', 1, 'I', 45000)"));
+    auto centred = [](ui::ListWindow &w) {
+        QStringList out;
+        QAbstractItemModel *m = w.list()->table()->model();
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->data(m->index(0, c), Qt::TextAlignmentRole).toInt() & Qt::AlignHCenter)
+                out << m->headerData(c, Qt::Horizontal).toString();
+        return out;
+    };
+    open<BrowseSmotreOznake>(QStringLiteral("BrowseSmotreOznake"), ui::RequestCode::None, [&](BrowseSmotreOznake &w) {
+        ASSERT_GT(w.list()->rowCount(), 0);
+        EXPECT_EQ(centred(w), (QStringList{QStringLiteral("GODINA"), QStringLiteral("OZNAKA")}));
+    });
+    CommissionSelection sel;
+    sel.year = 2025;
+    sel.breed = QStringLiteral("HF");
+    sel.office = 1;
+    setCommissionSelection(sel);
+    open<ui::ListWindow>(QStringLiteral("KomisijskiHF"), ui::RequestCode::None, [&](ui::ListWindow &w) {
+        ASSERT_GT(w.list()->rowCount(), 0);
+        EXPECT_EQ(centred(w), (QStringList{QStringLiteral("DATUM"), QStringLiteral("RASA"), QStringLiteral("KLASA")}));
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ShowWindowsTest, KRAVE_ENGINES);
 
 } // namespace
