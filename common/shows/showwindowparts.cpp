@@ -138,7 +138,15 @@ void takeOverClasses(data::Session &session, const ShowProfile &profile, const O
         != 1)
         return;
     ShowEngine engine(session, profile);
-    const StepResult r = engine.takeOverClasses(order);
+    StepResult r;
+    // The statement runs under the small window that says so; what went
+    // wrong is told once it has closed.
+    (void)ui::runProcess(ui::quietProcess(QStringLiteral("ObradaZapisnika"), QStringLiteral("Executing query..."), QString()),
+                         [&](ui::ProcessRun &) {
+                             r = engine.takeOverClasses(order);
+                             return data::Result();
+                         },
+                         parent);
     if (!r.ok())
         showFailure(r.message, parent);
 }

@@ -84,8 +84,10 @@ QList<Score> scoresOf(Layout layout, const QString &group)
         if (group == QStringLiteral("HF"))
             return {{QStringLiteral("ТГ"), QStringLiteral("SS:OKVIR"), 132}, {QStringLiteral("В"), QStringLiteral("SS:VIME"), 146}};
         if (group == QStringLiteral("BS"))
-            return {{QStringLiteral("О"), QStringLiteral("SS:OKVIR"), 132}, {QStringLiteral("М МК"), QStringLiteral("SS:MUSKULOZ"), 139},
-                    {QStringLiteral("Ф"), QStringLiteral("SS:FORMA"), 153}, {QStringLiteral("В"), QStringLiteral("SS:VIME"), 158}};
+            // "М" and "МК" head one cell, the muscularity's.
+            return {{QStringLiteral("О"), QStringLiteral("SS:OKVIR"), 132}, {QStringLiteral("М"), QStringLiteral("SS:MUSKULOZ"), 139},
+                    {QStringLiteral("МК"), QString(), 146}, {QStringLiteral("Ф"), QStringLiteral("SS:FORMA"), 153},
+                    {QStringLiteral("В"), QStringLiteral("SS:VIME"), 158}};
         return {{QStringLiteral("О"), QStringLiteral("SS:OKVIR"), 132}, {QStringLiteral("М"), QStringLiteral("SS:MUSKULOZ"), 139},
                 {QStringLiteral("Ф"), QStringLiteral("SS:FORMA"), 146}, {QStringLiteral("В"), QStringLiteral("SS:VIME"), 152}};
     }
@@ -182,8 +184,17 @@ void addPageHeader(report::ReportDefinition &def, const PrintForm &form, const Q
     for (const Score &s : scores)
         header.add(Item::text(s.x + 1, top + 12, s.title).points(7));
     heading(x[5], {QStringLiteral("Кл.")});
-    heading(x[6], {QStringLiteral("Датум"), form.group == QStringLiteral("BS") && wide ? QStringLiteral("посл.") : QStringLiteral("последњег"),
-                   QStringLiteral("телења"), QStringLiteral("и В.О.")});
+    const QStringList dates{QStringLiteral("Датум"),
+                            form.group == QStringLiteral("BS") && wide ? QStringLiteral("посл.") : QStringLiteral("последњег"),
+                            QStringLiteral("телења"), QStringLiteral("и В.О.")};
+    if (wide) {
+        // The wide record's dates column is 13 mm: its headings in a smaller
+        // letter, so that "последњег" stays inside it.
+        for (int i = 0; i < dates.size(); ++i)
+            header.add(Item::text(x[6] + 1, top + 1 + 4 * i, dates[i]).points(6));
+    } else {
+        heading(x[6], dates);
+    }
     heading(x[7], {QStringLiteral("Број"), QStringLiteral("матичног"), QStringLiteral("листа")});
     if (wide) {
         heading(x[8], {QStringLiteral("Власник и место"), QStringLiteral("ХИД (број; адреса и место)"),
@@ -227,7 +238,8 @@ void addDetail(report::ReportDefinition &def, const PrintForm &form, const QList
     if (wideOrMel)
         detail.add(Item::field(x[3] + 40, kLine2, QStringLiteral("SS:MDEOGME"), QStringLiteral("@s1")));
     for (const Score &s : scores)
-        detail.add(Item::field(s.x + 1, kLine2, s.field, QStringLiteral("@n3.1B")));
+        if (!s.field.isEmpty())
+            detail.add(Item::field(s.x + 1, kLine2, s.field, QStringLiteral("@n3.1B")));
     detail.add(Item::field(x[5] + 1, kLine2, QStringLiteral("SS:KLASA"), QStringLiteral("@s3")))
         .add(Item::field(x[6] + 1, kLine1, QStringLiteral("SS:DATUM_T"), QStringLiteral("@D5b")).points(7))
         .add(Item::field(x[6] + 1, form.layout == Layout::Working ? kLine3 : kLine2, QStringLiteral("SS:DATUM_O"),

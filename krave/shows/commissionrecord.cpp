@@ -68,6 +68,17 @@ void KraveShows::lineColumns(ui::ListOf<SMOTRAS> &d, ui::ViewTable<GRLA>, ui::Vi
     d.queryFromColumns(QStringLiteral("ObradaZapisnika"));
 }
 
+// ---- BrowseSmotreOznake ----
+
+void BrowseSmotreOznake::declare(ui::ListDeclaration &declaration)
+{
+    ShowList::declare(declaration);
+    declaration.editButtonsShown = false;
+    for (ui::ListColumn &c : declaration.columns)   // the year and the mark centred
+        if (c.header == QStringLiteral("GODINA") || c.header == QStringLiteral("OZNAKA"))
+            c.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+}
+
 // ---- BrowseSmotreN ----
 
 void BrowseSmotreN::declare(ui::ListDeclaration &declaration)

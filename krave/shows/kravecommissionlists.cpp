@@ -114,6 +114,10 @@ struct KraveCommissionLists : cattle::CommissionRecords<SMOTRAS, GRLA, VLASNICI,
     static void lineColumns(ui::ListOf<SMOTRAS> &d, const CommissionVariant &variant, const CommissionSelection &sel)
     {
         cattle::commissionLines<KraveCommissionLists>(d, variant, sel);
+        d.tip = QStringLiteral("Browsing the SMOTRAS file");
+        for (ui::ListColumn &c : d.columns)   // the birth day, the breed and the class centred
+            if (c.header == QStringLiteral("DATUM") || c.header == QStringLiteral("RASA") || c.header == QStringLiteral("KLASA"))
+                c.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
     }
     static ui::ResponseCode print(data::Session &session, const CommissionVariant &variant, const CommissionSelection &sel,
                                   const QString &query, QWidget *caller)

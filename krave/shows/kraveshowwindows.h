@@ -47,11 +47,16 @@ struct KraveShows : cattle::ShowRecords<SMOTRAO, SMOTRAN, SMOTRAS, VLASNICI, MES
     static void printWorkingRecord(data::Session &session, const QString &query, QWidget *caller);
 };
 
+// The shows, their form reached by the keys, the toolbar and the pop-up menu
+// (no View, Insert, Change or Delete on the button row).
 class BrowseSmotreOznake : public common::shows::ShowList<KraveShows>
 {
     Q_OBJECT
 public:
     using ShowList::ShowList;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override;
 };
 
 // The order list with "&UPIT" over its columns.

@@ -158,7 +158,7 @@ bool ShowPdfRunWindow::walk(const common::PdfRun::Visit &visit, QString *error)
     }
     for (const SMOTRAS &line : rows) {
         m_number->setText(QString::number(line.REDBR));
-        m_animal->setText(line.IDG.trimmed());
+        m_animal->setText(line.IDG.trimmed().left(12));   // RSKRAVE @s12
         m_session.record<SMOTRAS>() = line;   // the query reads the line too
         if (!visit(line.IDG))
             break;

@@ -16,6 +16,7 @@
 
 #include "platform/data/session.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/windowcontroller.h"
@@ -46,8 +47,16 @@ protected:
     {
         data::Session &s = *session();
         common::shows::ShowEngine engine(s, showProfile());
-        (void)engine.open();
-        const QMap<QString, int> last = engine.lastNumbers(s.record<SMOTRAO>().GODINA, s.record<Sluzbe>().SH_SLUZBE);
+        QMap<QString, int> last;
+        // The year's last numbers are read under the small window that says so.
+        (void)ui::runProcess(ui::quietProcess(QStringLiteral("OdrediPrviRB"), QStringLiteral("Executing query..."), QString()),
+                             [&](ui::ProcessRun &) {
+                                 (void)engine.open();
+                                 last = engine.lastNumbers(s.record<SMOTRAO>().GODINA, s.record<Sluzbe>().SH_SLUZBE);
+                                 return data::Result();
+                             },
+                             call().caller);
+
         m_numbers = last;
         answer(m_numbers);
         auto *page = new QWidget;
@@ -100,7 +109,16 @@ ui::ResponseCode takeOverScores(const ui::ProcedureCall &call)
         != 1)
         return ui::ResponseCode::Cancelled;
     common::shows::ShowEngine engine(*call.session, showProfile());
-    for (const common::shows::StepResult &failed : engine.takeOverScores(orderKey(call.session->record<SMOTRAN>())))
+    QList<common::shows::StepResult> failures;
+    // The six statements run under the small window that says so; each
+    // failure is told once it has closed.
+    (void)ui::runProcess(ui::quietProcess(QStringLiteral("PreuzmiOceneIzGrla"), QStringLiteral("Executing query..."), QString()),
+                         [&](ui::ProcessRun &) {
+                             failures = engine.takeOverScores(orderKey(call.session->record<SMOTRAN>()));
+                             return data::Result();
+                         },
+                         call.caller);
+    for (const common::shows::StepResult &failed : failures)
         ui::MessageBox::show(failed.message, QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, call.caller);
     return ui::ResponseCode::Completed;
 }

@@ -34,6 +34,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
 namespace {
@@ -293,6 +294,26 @@ TEST_P(CommissionPrintTest, CertificateRunWritesTheRangeInOrdinalOrder)
     EXPECT_EQ(run(QStringLiteral("2"), QStringLiteral("4"), QString()), (QStringList{"RS6", "RS4"}));
 }
 
+// While a certificate is made the window shows the line in work: its
+// ordinal number and the first 12 characters of the animal's identifier.
+TEST_P(CommissionPrintTest, CertificateRunShowsTheLineInWork)
+{
+    exec(QStringLiteral("UPDATE {SMOTRAS} SET IDG = 'RS1234567890X' WHERE IDG = 'RS1'"));
+    exec(QStringLiteral("UPDATE {GRLA} SET IDG = 'RS1234567890X' WHERE IDG = 'RS1'"));
+    ShowPdfRunWindow window(CommissionScope::Regional, selection, *session, QString());
+    QStringList shown;
+    window.setWriter([&](common::StopRequest &, QString *path, QString *) {
+        shown << window.findChild<QLabel *>(QStringLiteral("REDBR"))->text()
+              << window.findChild<QLabel *>(QStringLiteral("RSKRAVE"))->text();
+        *path = QStringLiteral("x");
+        return true;
+    });
+    window.fromField()->setText(QStringLiteral("3"));
+    window.toField()->setText(QStringLiteral("3"));
+    EXPECT_TRUE(window.start());
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("3"), QStringLiteral("RS1234567890")}));
+}
+
 // The record's rows not read make no certificate: the run tells what was not
 // made and what to do in Serbian, the engine's words after, not the driver's
 // text alone.
@@ -358,6 +379,49 @@ TEST_P(CommissionPrintTest, WorkingRecordPerBreedAsText)
     ASSERT_TRUE(renderWorkingRecord(*session, QStringLiteral("PO ID4"), QStringLiteral("SS:RASA = 'SIM'"), narrowed));
     EXPECT_FALSE(narrowed.text().contains(QStringLiteral("RS1")));
     EXPECT_TRUE(narrowed.text().contains(QStringLiteral("SIM1")));
+}
+
+// The whole page of each layout: the regional records (HF with its two scores
+// and the hid column, SIM with four, BS with "М" and "МК" over one cell), the per-holding ones (the owner and the
+// place on their own lines, the linear-evaluation mark under the number, the
+// real breed where the HF line has no remark), each against its checked-in
+// rendering.
+TEST_P(CommissionPrintTest, EachLayoutPrintsItsWholePage)
+{
+    exec(QStringLiteral("UPDATE {SMOTRAS} SET IME = 'LO: 123', PRAVARASA = 'RHF', NAPOMENA = '' WHERE IDG = 'RS1'"));
+    exec(QStringLiteral("UPDATE {SMOTRAS} SET NAPOMENA = 'mirna', HID = 'RS0012', HIDADRESA = 'Put 3', HIDMESTO = 'Preljina', "
+                        "OTAC = 'HB77', IME_BIKA = 'Ras' WHERE IDG = 'RS2'"));
+    exec(QStringLiteral("INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, SH_SLUZBE, IDG, RASA, REDBR, OKVIR, MUSKULOZ, "
+                        "FORMA, VIME, KLASA) VALUES (2025, 0, '0012', 1, 'BS1', 'BS', 1, 6, 7.5, 8, 9, 'II')"));
+    datatest::insertRow<SMOTRAN>(*session, [this](SMOTRAN &n) {   // the visit's day on every line
+        n.GODINA = 2025;
+        n.SH_VLASNIKA = QStringLiteral("0012");
+        n.DATUM = visit;
+    });
+    const struct
+    {
+        CommissionScope scope;
+        const char *group;
+        const char *owner;
+        const char *golden;
+    } prints[] = {
+        {CommissionScope::Regional, "HF", "", "/commission_hf.txt"},
+        {CommissionScope::Regional, "SIM", "", "/commission_sim.txt"},
+        {CommissionScope::Regional, "BS", "", "/commission_bs.txt"},
+        {CommissionScope::Holding, "HF", "0012", "/commission_hf_v.txt"},
+        {CommissionScope::Holding, "SIM", "0012", "/commission_sim_v.txt"},
+    };
+    for (const auto &p : prints) {
+        SCOPED_TRACE(p.golden);
+        CommissionSelection sel = selection;
+        sel.breed = QString::fromLatin1(p.group);
+        sel.owner = QString::fromLatin1(p.owner);
+        printedText.clear();
+        ui::MessageRecorder messages(2);   // not sent
+        printCommissionRecord(*session, *commissionVariant(p.scope, QString::fromLatin1(p.group)), sel, QString(), nullptr);
+        EXPECT_TRUE(printedFaults.isEmpty()) << printedFaults.join(QLatin1Char('\n')).toStdString();
+        report::testing::expectMatchesGolden(printedText, QStringLiteral(HERDBOOK_TEST_DATA) + QString::fromLatin1(p.golden));
+    }
 }
 
 TEST(CommissionGroups, BreedsRouteToTheirLists)

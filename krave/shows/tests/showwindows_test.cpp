@@ -13,6 +13,7 @@
 #include "common/frame/clientinstaller.h"
 #include "krave/shows/showprocedures.h"
 #include "krave/shows/kraveshowwindows.h"
+#include "krave/shows/kravecommissionlists.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"
 #include "krave_dict/tables/MESTA.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/toolbardispatcher.h"
 
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
@@ -39,6 +41,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTableView>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -427,6 +431,7 @@ TEST_P(ShowWindowsTest, SupplementNumbersFromTheStartNumbersItsDialogAnswers)
     show.OZNAKA = 1;
     ASSERT_TRUE(windows->access<SMOTRAO>().open());
     ASSERT_TRUE(windows->access<SMOTRAO>().fetch(SMOTRAO::Key::PO_OZNACI));
+    uitest::ProgressWindows progress;
     for (const bool accept : {false, true}) {
         open<BrowseSmotreN>(QStringLiteral("BrowseSmotreN"), ui::RequestCode::None, [&](BrowseSmotreN &w) {
             w.chooseOffice(1);
@@ -441,6 +446,8 @@ TEST_P(ShowWindowsTest, SupplementNumbersFromTheStartNumbersItsDialogAnswers)
                   QStringList{accept ? QStringLiteral("8") : QStringLiteral("0")})
             << accept;
     }
+    // The year's last numbers are read under the small window, each time the dialog opens.
+    EXPECT_EQ(progress.shownTitles().count(QStringLiteral("Executing query...")), 2) << progress.shownTitles().join(u'|').toStdString();
 }
 
 // Both menu names of the client installer ask Krave's question (the question
@@ -461,6 +468,100 @@ TEST_P(ShowWindowsTest, ClientInstallerAsksWithTheQuestionIcon)
     }
     EXPECT_EQ(started, 0);
     common::setClientInstallerStarter([](const QString &) { return false; });
+}
+
+
+// The shows' list keeps View, Insert, Change and Delete off its button row:
+// the keys, the toolbar and the pop-up menu still reach the show's form.
+TEST_P(ShowWindowsTest, ShowListReachesItsFormByKeysAndToolbar)
+{
+    QList<ui::RequestCode> requests;
+    ui::ProcedureRegistry::program().remove(QStringLiteral("UpdateSMOTRAO"));
+    ui::ProcedureRegistry::program().add(QStringLiteral("UpdateSMOTRAO"), ui::ProcedureKind::Form,
+                                         ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &c) {
+                                             requests << c.request;
+                                             return ui::ResponseCode::Cancelled;
+                                         });
+    open<BrowseSmotreOznake>(QStringLiteral("BrowseSmotreOznake"), ui::RequestCode::None, [&](BrowseSmotreOznake &w) {
+        for (const char *name : {"view", "insert", "change", "delete"}) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(w.button(QString::fromLatin1(name)));
+            EXPECT_FALSE(w.button(QString::fromLatin1(name))->isVisibleTo(w.widget()));
+        }
+        EXPECT_TRUE(w.button(QStringLiteral("process"))->isVisibleTo(w.widget()));
+        ASSERT_GT(w.list()->rowCount(), 0);
+        w.list()->setCurrentIndex(0);
+        QTest::keyClick(w.list()->table(), Qt::Key_Insert);
+        w.toolbar().dispatch(ui::ToolbarAction::Change);
+        QTest::keyClick(w.list()->table(), Qt::Key_Delete);
+    });
+    EXPECT_EQ(requests, (QList<ui::RequestCode>{ui::RequestCode::Insert, ui::RequestCode::Change, ui::RequestCode::Delete}));
+}
+
+// "PREUZMI KLASE" and "PREUZMI &OCENE" take the register's class and scores
+// for the lines without them, each under the small window that says a query
+// runs.
+TEST_P(ShowWindowsTest, ClassesAndScoresComeOverUnderTheSmallWindow)
+{
+    exec(QStringLiteral("UPDATE {GRLA} SET KLASA = 'I', OKVIR = 5 WHERE IDG = 'D1'"));
+    exec(QStringLiteral("INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, JUNICA, RASA, KLASA, OKVIR) VALUES "
+                        "(2025, 0, '0013', 'D1', 0, 'SIM', '', 0)"));
+    currentOrder(QStringLiteral("0013"));
+    uitest::ProgressWindows progress;
+    open<ObradaZapisnika>(QStringLiteral("ObradaZapisnika"), ui::RequestCode::None, [&](ObradaZapisnika &w) {
+        messages->setAnswer(1);   // "Da", then OK
+        uitest::click(w, QStringLiteral("classes"));
+        uitest::click(w, QStringLiteral("scores"));
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT KLASA, OKVIR FROM {SMOTRAS}")), QStringList{QStringLiteral("I|5")});
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress.shown),
+              (QStringList{QStringLiteral("Executing query...|"), QStringLiteral("Executing query...|")}));
+}
+
+// Each commission-record list says what it browses, regional and per holding alike.
+TEST_P(ShowWindowsTest, CommissionListsSayWhatTheyBrowse)
+{
+    for (const char *name : {"KomisijskiHF", "KomisijskiSIM_V"}) {
+        SCOPED_TRACE(name);
+        CommissionSelection sel;
+        sel.year = 2025;
+        sel.breed = QStringLiteral("HF");
+        sel.office = 1;
+        sel.owner = QStringLiteral("0013");
+        setCommissionSelection(sel);
+        open<ui::ListWindow>(QString::fromLatin1(name), ui::RequestCode::None, [&](ui::ListWindow &w) {
+            EXPECT_EQ(w.list()->table()->toolTip(), QStringLiteral("Browsing the SMOTRAS file"));
+        });
+    }
+}
+
+// The columns the shows' list and the commission-record lists centre: the
+// year and mark, the birth day, breed and class; the rest as their kind.
+TEST_P(ShowWindowsTest, ListsCentreTheirCodeColumns)
+{
+    exec(QStringLiteral("INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, SH_SLUZBE, IDG, RASA, REDBR, KLASA, DATUM) "
+                        "VALUES (2025, 0, '0013', 1, 'D1', 'HF', 1, 'I', 45000)"));
+    auto centred = [](ui::ListWindow &w) {
+        QStringList out;
+        QAbstractItemModel *m = w.list()->table()->model();
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->data(m->index(0, c), Qt::TextAlignmentRole).toInt() & Qt::AlignHCenter)
+                out << m->headerData(c, Qt::Horizontal).toString();
+        return out;
+    };
+    open<BrowseSmotreOznake>(QStringLiteral("BrowseSmotreOznake"), ui::RequestCode::None, [&](BrowseSmotreOznake &w) {
+        ASSERT_GT(w.list()->rowCount(), 0);
+        EXPECT_EQ(centred(w), (QStringList{QStringLiteral("GODINA"), QStringLiteral("OZNAKA")}));
+    });
+    CommissionSelection sel;
+    sel.year = 2025;
+    sel.breed = QStringLiteral("HF");
+    sel.office = 1;
+    setCommissionSelection(sel);
+    open<ui::ListWindow>(QStringLiteral("KomisijskiHF"), ui::RequestCode::None, [&](ui::ListWindow &w) {
+        ASSERT_GT(w.list()->rowCount(), 0);
+        EXPECT_EQ(centred(w), (QStringList{QStringLiteral("DATUM"), QStringLiteral("RASA"), QStringLiteral("KLASA")}));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ShowWindowsTest, KRAVE_ENGINES);
