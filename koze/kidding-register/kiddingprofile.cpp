@@ -60,6 +60,7 @@ flock::FlockBirthWords makeWords()
     w.servicesPrintTitle = u"PRIPUSTI ZA JARCA"_s;
     w.servicesHeadingsBoxed = true;
     w.bookPrintTitle = u"KNJIGA PRIPUSTA ZA JARCA"_s;
+    w.bookOwnForm = true;
     w.printSireTattoo = u"Tetovir broj jarca:"_s;
     w.printSireId = u"ID jarca:"_s;
     w.printDamColumn = u"Tetovir\nbroj koze"_s;
