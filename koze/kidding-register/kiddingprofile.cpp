@@ -76,6 +76,7 @@ flock::FlockRegisterWords makeRegisterWords()
 {
     flock::FlockRegisterWords w;
     w.booksTitle = u"IZABERI KNJIGU REGISTRA JARENJA"_s;
+    w.booksLocator = ui::LocatorKind::Step;
     w.viewButton = u"&VIDI REGISTAR JARENJA"_s;
     w.duplicatesNotice = u"U REGISTRU JAGNJENJA POSTOJE DUPLI ID BROJEVI !"_s;
     w.periodButtonTips = true;
