@@ -4,7 +4,8 @@
 // organisation and code, the order named as the places list names it, upper
 // and lower case alike. Over a program's places and organisations tables (a
 // third argument names the places' key by organisation where it is not
-// Po_Sluzbi):
+// Po_Sluzbi; a fourth, true, frames the column titles in a box and draws
+// the lines between the columns down the page):
 //
 //     common::PlacesPrint<MESTA, Sluzbe> places(session, u"PO_NAZIVU"_s);
 //     reportui::runReport(places.print.controller(), places.print.request(), parent);
@@ -17,7 +18,7 @@
 
 namespace common {
 
-template<class Places, int ByOffice = Places::Key::Po_Sluzbi>
+template<class Places, int ByOffice = Places::Key::Po_Sluzbi, bool Ruled = false>
 const report::ColumnReport &placesColumns()
 {
     using report::Item;
@@ -25,14 +26,19 @@ const report::ColumnReport &placesColumns()
         .name = QStringLiteral("IspisMesta"),
         .margins = QMarginsF(15, 10, 10, 10),
         .headerHeight = 24,
-        .header = {Item::field(0, 0, QStringLiteral("NAZIVFIRME"), QStringLiteral("@s64")).points(9),
-                   report::titleText(70, 6, QStringLiteral("SPISAK MESTA")), Item::line(0, 22, 185, 22)},
+        .header = Ruled ? QList<Item>{Item::field(0, 0, QStringLiteral("NAZIVFIRME"), QStringLiteral("@s64")).points(9),
+                                      report::titleText(70, 6, QStringLiteral("SPISAK MESTA"))}
+                        : QList<Item>{Item::field(0, 0, QStringLiteral("NAZIVFIRME"), QStringLiteral("@s64")).points(9),
+                                      report::titleText(70, 6, QStringLiteral("SPISAK MESTA")), Item::line(0, 22, 185, 22)},
         .titleY = 16,
         .titleFont = {.bold = true},
         .columns = {{QStringLiteral("ŠIFRA"), QStringLiteral("MES:SH_MESTA"), QStringLiteral("@s5"), 0},
                     {QStringLiteral("NAZIV"), QStringLiteral("MES:NAZIV"), QStringLiteral("@s25"), 18},
                     {QStringLiteral("PTT"), QStringLiteral("MES:PTT"), QStringLiteral("@s5"), 75},
                     {QStringLiteral("STRUČNA SLUŽBA"), QStringLiteral("SLU:NAZIV1"), QStringLiteral("@s30"), 92}},
+        .rules = Ruled ? report::ColumnRules{.width = 185, .headerLines = {15, 24}, .headerTop = 15, .headerBottom = 24,
+                                             .rows = true, .first = true, .last = true}
+                       : report::ColumnRules{},
         .footer = {Item::text(160, 2, QStringLiteral("Strana")), Item::pageNumber(175, 2)},
         .orders = {{.name = QStringLiteral("PO_SIFRI"), .key = Places::Key::PO_SIFRI},
                    {.name = QStringLiteral("PO_NAZIVU"), .key = Places::Key::PO_NAZIVU},
@@ -40,15 +46,15 @@ const report::ColumnReport &placesColumns()
     return columns;
 }
 
-template<class Places, class Offices, int ByOffice = Places::Key::Po_Sluzbi>
+template<class Places, class Offices, int ByOffice = Places::Key::Po_Sluzbi, bool Ruled = false>
 struct PlacesPrint
 {
     PlacesPrint(data::Session &session, const QString &order)
-        : print(session, Places::def(), placesColumns<Places, ByOffice>().definition())
+        : print(session, Places::def(), placesColumns<Places, ByOffice, Ruled>().definition())
     {
         print.view().join(Offices::def(), data::View::Join::LeftOuter,
                           {{Places::Field::SH_SLUZBE, Offices::Field::SH_SLUZBE}});
-        placesColumns<Places, ByOffice>().applyOrder(print.view(), order);
+        placesColumns<Places, ByOffice, Ruled>().applyOrder(print.view(), order);
         print.setStartValues({{QStringLiteral("NAZIVFIRME"), ui::AppState::instance().organisationName()}});
     }
     report::ViewReport print;

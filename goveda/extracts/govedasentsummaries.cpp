@@ -33,8 +33,9 @@ report::ReportDefinition sentSummaryLayout(cattle::extracts::SummaryKind kind, c
     if (regional)
         def.addGroup({.name = u"roo"_s, .fields = {u"QIZ:IDROO"_s}, .restartPageNumbers = true});
 
-    const double h = subsidy ? 38 : 24;
-    report::Band &page = def.addBand(report::Band::pageHeader(h + 17));
+    // The framed headings close the page heading: 40 mm, the subsidy list's 50.
+    const double h = subsidy ? 34 : 24;
+    report::Band &page = def.addBand(report::Band::pageHeader(h + 16));
     page.add(Item::text(0, 1, summarySetting(u"NAZIVFIRME"_s).left(64)).points(10).bold());
     if (subsidy) {
         page.add(Item::text(0, 6, summarySetting(u"ADRESA"_s).left(64)));
@@ -43,8 +44,8 @@ report::ReportDefinition sentSummaryLayout(cattle::extracts::SummaryKind kind, c
         page.add(Item::text(133, 1, u"UPRAVA ZA AGRARNA PLAĆANJA"_s));
         page.add(Item::text(133, 6, summarySetting(u"UAPMesto"_s)));
         page.add(Item::text(133, 11, summarySetting(u"UAPAdresa"_s)));
-        page.add(report::titleText(30, 24, u"SPISAK ODGAJIVAČA KOJI PODNOSE ZAHTEV ZA PODSTICAJE"_s));
-        page.add(Item::text(30, 30, u"ZA KVALITETNA PRIPLODNA GRLA (TOVNE KRAVE) ZA "_s
+        page.add(report::titleText(30, 21, u"SPISAK ODGAJIVAČA KOJI PODNOSE ZAHTEV ZA PODSTICAJE"_s));
+        page.add(Item::text(30, 27, u"ZA KVALITETNA PRIPLODNA GRLA (TOVNE KRAVE) ZA "_s
                                         + core::Picture::cached(u"@n04"_s).format(common::heldWorkingYear().value_or(0))
                                         + u" GODINU"_s).points(10).bold());
     } else {

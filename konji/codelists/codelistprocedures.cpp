@@ -182,10 +182,10 @@ void registerPlaces(ui::ProcedureRegistry &registry)
 ui::ResponseCode printPlaces(const ui::ProcedureCall &call)
 {
     const std::optional<QString> order =
-        reportui::chooseOrder(common::placesColumns<MESTA, MESTA::Key::PO_SLUZBI>().orderNames(), call.caller);
+        reportui::chooseOrder(common::placesColumns<MESTA, MESTA::Key::PO_SLUZBI, true>().orderNames(), call.caller);
     if (!order || !call.session)
         return ui::ResponseCode::Cancelled;
-    common::PlacesPrint<MESTA, Sluzbe, MESTA::Key::PO_SLUZBI> places(*call.session, *order);
+    common::PlacesPrint<MESTA, Sluzbe, MESTA::Key::PO_SLUZBI, true> places(*call.session, *order);
     return runPrint(places.print, call);
 }
 

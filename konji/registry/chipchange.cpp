@@ -286,7 +286,8 @@ report::ColumnReport remarkedColumns(qint32 from, qint32 to)
                         {u"IME RAČUNARA"_s, u"IME_RACUNARA"_s, u"@s20"_s, 152}},
             .countText = u"UKUPNO:"_s,
             .countX = 20,
-            .footer = report::dateTimeFooter(state.today(), state.clock().now().time()),
+            // The desktop's short date and time, then "Page" and the page number.
+            .footer = report::shortDateTimeFooter(state.today(), state.clock().now().time(), 180, u"@pPage <<#p"_s),
             .orders = {{.name = u"PO STAROM CIPU"_s, .columns = {{0, F::STARI_CIP}, {0, F::DATUM}}},
                        {.name = u"PO NOVOM CIPU"_s, .columns = {{0, F::NOVI_CIP}, {0, F::DATUM}}},
                        {.name = u"PO DATUMU"_s, .columns = {{0, F::DATUM}, {0, F::STARI_CIP}}}}};

@@ -60,6 +60,7 @@ flock::FlockBirthWords makeWords()
     w.servicesPrintTitle = u"PRIPUSTI ZA JARCA"_s;
     w.servicesHeadingsBoxed = true;
     w.bookPrintTitle = u"KNJIGA PRIPUSTA ZA JARCA"_s;
+    w.bookOwnForm = true;
     w.printSireTattoo = u"Tetovir broj jarca:"_s;
     w.printSireId = u"ID jarca:"_s;
     w.printDamColumn = u"Tetovir\nbroj koze"_s;
@@ -75,6 +76,7 @@ flock::FlockRegisterWords makeRegisterWords()
 {
     flock::FlockRegisterWords w;
     w.booksTitle = u"IZABERI KNJIGU REGISTRA JARENJA"_s;
+    w.booksLocator = ui::LocatorKind::Step;
     w.viewButton = u"&VIDI REGISTAR JARENJA"_s;
     w.duplicatesNotice = u"U REGISTRU JAGNJENJA POSTOJE DUPLI ID BROJEVI !"_s;
     w.periodButtonTips = true;

@@ -75,7 +75,7 @@ private:
     {
         cattle::declareTestDayList<Promene, GRLA, ZLaktac>(
             d, session(), m_closed,
-            {.orderName = u"&1) Datum"_s, .locator = ui::LocatorKind::Incremental, .locateByDay = false,
+            {.orderName = u"&1) Datum"_s, .locator = ui::LocatorKind::Incremental, .locateByDay = true,
              .numberHeader = u"RBR"_s, .day = u"@d5b"_s, .milking = u"@s6"_s, .milk = u"@n-8.2"_s,
              .total = u"@n-9.2"_s, .content = u"@n6.2"_s},
             [this] { return onlyCurrentBox() && onlyCurrentBox()->isChecked() ? 1 : 0; });

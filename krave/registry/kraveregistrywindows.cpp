@@ -26,6 +26,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/calendardialog.h"
 #include "platform/ui/filedialogs.h"
+#include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 
@@ -156,6 +157,14 @@ PeriodCopiesDialog::PeriodCopiesDialog(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, [this] { pressOk(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // The window opens where the user left it last, kept under its procedure's name.
+    ui::IniManager::instance().fetchWindow(objectName(), this);
+}
+
+void PeriodCopiesDialog::done(int result)
+{
+    ui::IniManager::instance().updateWindow(objectName(), this);
+    QDialog::done(result);
 }
 
 // Keeps what reads: a date that does not read leaves the value it had (never

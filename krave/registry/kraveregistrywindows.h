@@ -58,6 +58,8 @@ public:
     // OK as the button does it; false when the dialog stays open.
     bool pressOk();
     void reject() override;
+    // However it ends, the window's place and size are kept for the next time.
+    void done(int result) override;
 
 private:
     // Stores the entries that read; answers the refusal of the first that does not.

@@ -67,6 +67,7 @@ struct OvceShows : flock::shows::FlockShowTables<SMOTRAGOO, SMOTRAROO, SMOTRAVLA
             .yearsGrownFemales = u"Ovce"_s,
             .yearsGrownMales = u"Ovnovi"_s,
             .yearsPageLabel = u"Page"_s,
+            .yearsFramed = true,
             .sheetTitle = u"СПИСАК УМАТИЧЕНИХ ГРЛА - ОВЦЕ"_s,
             .sheetSpecies = u"оваца"_s,
             .sheetDepartment = u"за овчарство"_s,

@@ -21,6 +21,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/list/listdeclaration.h"
 #include "platform/report/viewrowsource.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
@@ -41,6 +42,7 @@ namespace flock {
 struct FlockRegisterWords
 {
     QString booksTitle = QString();        // Ovce's "IZABERI KNJIGU REGISTRA JAGNJENJA"
+    ui::LocatorKind booksLocator = ui::LocatorKind::Incremental;   // how typing finds a book
     QString viewButton = QString();        // "&VIDI REGISTAR JAGNJENJA"
     QString duplicatesNotice = QString();  // "U REGISTRU JAGNJENJA POSTOJE DUPLI ID BROJEVI !"
     bool periodButtonTips = false;         // the period's "&OK", "&Cancel" with "Accept operation", "Cancel Operation"

@@ -34,7 +34,7 @@ ui::ListDeclaration flockRegisterBooks()
     const FlockRegisterWords &w = R::registerWords();
     ui::ListOf<Breeds> d;
     d.title = w.booksTitle;
-    d.order(u"&1) Rasa"_s, Breeds::Key::PO_RASI);
+    d.order(u"&1) Rasa"_s, Breeds::Key::PO_RASI, w.booksLocator);
     d.column(u"RASA"_s, Breeds::F::RASA, u"@s25"_s);
     d.preparation.ask = u"OdDoDatumaReg"_s;
     d.action({.name = u"viewRegister"_s, .text = w.viewButton, .procedure = u"VidiRegistarJagnjenja"_s,

@@ -63,30 +63,41 @@ std::unique_ptr<report::ViewReport> servicesPrint(data::Session &session, const 
     using report::Item;
     const ui::AppState &state = ui::AppState::instance();
     const QString title = book ? w.bookPrintTitle : w.servicesPrintTitle;
+    const bool ownForm = book && w.bookOwnForm;
     QList<Item> header{Item::text(0, 0, state.setting(u"NAZIVFIRME"_s).trimmed()), report::titleText(70, 0, title),
                        Item::text(0, 5, state.setting(u"ADRESA"_s).trimmed()),
-                       Item::text(0, 10, state.setting(u"MESTO"_s).trimmed()),
-                       Item::text(0, 16, w.printSireTattoo), Item::text(32, 16, sire.tattoo.trimmed()),
-                       Item::text(60, 16, u"HB broj:"_s), Item::text(75, 16, sire.herdBook.trimmed()),
-                       Item::text(105, 16, u"Rasa:"_s), Item::text(116, 16, sire.breed.trimmed()),
-                       Item::text(150, 16, w.printSireId), Item::field(165, 16, u"IDO"_s, u"@s20"_s)};
+                       Item::text(0, 10, state.setting(u"MESTO"_s).trimmed())};
+    if (ownForm)   // four labels and values on one line: a size smaller
+        header << Item::text(0, 16, u"Rasa:"_s).points(8) << Item::text(9, 16, sire.breed.trimmed().left(25)).points(8)
+               << Item::text(57, 16, w.printSireTattoo).points(8) << Item::text(84, 16, sire.tattoo.trimmed()).points(8)
+               << Item::text(108, 16, w.printSireId).points(8) << Item::field(120, 16, u"IDO"_s, u"@s20"_s).points(8)
+               << Item::text(160, 16, u"HB broj:"_s).points(8) << Item::text(173, 16, sire.herdBook.trimmed()).points(8);
+    else
+        header << Item::text(0, 16, w.printSireTattoo) << Item::text(32, 16, sire.tattoo.trimmed())
+               << Item::text(60, 16, u"HB broj:"_s) << Item::text(75, 16, sire.herdBook.trimmed())
+               << Item::text(105, 16, u"Rasa:"_s) << Item::text(116, 16, sire.breed.trimmed())
+               << Item::text(150, 16, w.printSireId) << Item::field(165, 16, u"IDO"_s, u"@s20"_s);
     if (!book && w.servicesHeadingsBoxed)
         header << Item::box(0, 22, 198, 17);
+    // Where each column starts: the shared places, or the book's form's.
+    const double at[] = {0, 22, 48, 72, 92, 108, 128, 142, 156};
+    const double formAt[] = {0, 17, 41, 62, 80, 97, 119, 133, 149};
+    const double *x = ownForm ? formAt : at;
     report::ColumnReport columns{
         .name = book ? u"KnjigaPripusta"_s : u"IspisPripusta"_s,
         .headerHeight = 40,
         .header = header,
         .titleY = 23,
-        .columns = {{u"Datum\npripusta"_s, u"DATUM_O"_s, u"@D5B"_s, 0, 20},
-                    {w.printDamColumn, u"TETOVIR_M"_s, u"@s12"_s, 22},
-                    {w.printBornColumn, u"DATUM"_s, u"@d5"_s, 48, 20},
-                    {book ? w.bookTypeColumn : w.printTypeColumn, u"TIP"_s, u"@s1"_s, 72},
-                    {w.printSexColumn, u"POL"_s, u"@s1"_s, 92},
-                    {w.printWeightColumn, u"TEZINA"_s, u"@n5.2"_s, 108, 14},
-                    {u"Broj\nregistra\npodmlatka"_s, u"BROJ_REGISTRA"_s, u"@s6"_s, 128},
-                    {QString(), u"GODREG"_s, u"@n04"_s, 142},
-                    {u"Primedba"_s, u"PRIMEDBA"_s, u"@s20"_s, 156}},
-        .detailHeight = 5,
+        .columns = {{u"Datum\npripusta"_s, u"DATUM_O"_s, u"@D5B"_s, x[0], x[1] - x[0] - 2},
+                    {w.printDamColumn, u"TETOVIR_M"_s, u"@s12"_s, x[1]},
+                    {w.printBornColumn, u"DATUM"_s, u"@d5"_s, x[2], ownForm ? 19.0 : 20.0},
+                    {book ? w.bookTypeColumn : w.printTypeColumn, u"TIP"_s, u"@s1"_s, x[3]},
+                    {w.printSexColumn, u"POL"_s, u"@s1"_s, x[4]},
+                    {w.printWeightColumn, u"TEZINA"_s, u"@n5.2"_s, x[5], 14},
+                    {u"Broj\nregistra\npodmlatka"_s, u"BROJ_REGISTRA"_s, u"@s6"_s, x[6]},
+                    {QString(), u"GODREG"_s, u"@n04"_s, x[7]},
+                    {u"Primedba"_s, u"PRIMEDBA"_s, u"@s20"_s, x[8]}},
+        .detailHeight = ownForm ? 6.0 : 5.0,
         .countText = book ? QString() : u"Ukupno pripusta:"_s};
     report::ReportDefinition def = columns.definition();
     if (book) {

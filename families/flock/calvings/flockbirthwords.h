@@ -63,6 +63,9 @@ struct FlockBirthWords
     QString servicesPrintTitle;
     bool servicesHeadingsBoxed = false;   // the services' print draws a box round its column titles
     QString bookPrintTitle;
+    // The book keeps a form of its own: the breed first in the male's line
+    // (breed, tattoo, ID, herd book), 6 mm lines and the columns at the form's places.
+    bool bookOwnForm = false;
     QString printSireTattoo;      // "Tetovir broj ovna:"
     QString printSireId;          // "ID ovna:"
     QString printDamColumn;       // "Tetovir\nbroj ovce"

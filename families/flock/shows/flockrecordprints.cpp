@@ -212,6 +212,9 @@ std::unique_ptr<report::ViewReport> yearsRecordsPrint(data::Session &session, co
                  {.title = u"Ukupno"_s, .field = u"UKUPNO"_s, .picture = u"@N7"_s, .x = 182, .width = 14}};
     for (report::Column &c : r.columns)
         c.font.points = 8;
+    if (words.yearsFramed)
+        r.rules = {.width = 196, .headerLines = {20, 26}, .headerTop = 20, .headerBottom = 26, .rows = true,
+                   .rowLines = {5}, .first = true, .last = true};
     const core::Clock &clock = core::Clock::current();
     // The desktop's short date and time, as the office's other papers are dated.
     r.footer = report::shortDateTimeFooter(clock.today(), clock.now().time());
@@ -219,8 +222,9 @@ std::unique_ptr<report::ViewReport> yearsRecordsPrint(data::Session &session, co
         r.footer << Item::text(168, 2, words.yearsPageLabel);
     report::ReportDefinition def = r.definition();
     Band &end = def.addBand(Band::reportFooter(40));
-    end.add(Item::line(0, 1, 196, 1))
-        .add(Item::text(12, 2, u"Ukupno:"_s))
+    if (!words.yearsFramed)   // a framed list's last line closes it already
+        end.add(Item::line(0, 1, 196, 1));
+    end.add(Item::text(12, 2, u"Ukupno:"_s))
         .add(Item::total(30, 2, report::TotalKind::Count, u"RASA"_s, u"@n5"_s));
     const std::pair<double, const char *> sums[] = {{120, "UKOVACA"}, {135, "UKSILJ"}, {150, "UKOVAN"}, {165, "UKPODMLAD"},
                                                     {182, "UKUPNO"}};

@@ -57,6 +57,7 @@ struct FlockShowWords
     QString yearsTitle;            // "SPECIFIKACIJA PREDATE DOKUMENTACIJE SMOTRE ..."
     QString yearsGrownFemales, yearsGrownMales;
     QString yearsPageLabel;        // the word before the page number, or none
+    bool yearsFramed = false;      // the headings and every line framed
 
     // The owner's sheet from the register (`ZapisnikV`, Cyrillic).
     QString sheetTitle;            // "СПИСАК УМАТИЧЕНИХ ГРЛА - ..."

@@ -574,6 +574,20 @@ TEST_P(GovedaOrderTest, TheSummariesCountThePartsPerOwnerHoldingAndRegionalOrgan
     EXPECT_TRUE(t.contains(u"Specifikacija predatih izvoda iz GME na dan"_s));
     EXPECT_EQ(t.count(u"Regionalna odgajivačka organizacija"_s), 2);
     EXPECT_EQ(t.count(u"=== page"_s), 2);
+
+    // The three layouts whole: the main organisation's (a heading of 40 mm),
+    // the regional organisations' and the subsidy list's (a heading of 50 mm).
+    QString all;
+    for (const gx::SentSummary kind : {gx::SentSummary::Central, gx::SentSummary::Regional, gx::SentSummary::Subsidy}) {
+        gx::SentSummaryPages pages(kind,
+                                   cattle::extracts::codeSummary(*shared, {u"EIIZVODKRAVE"_s, u"0812"_s, u"2025-09-01-093015"_s},
+                                                                 kind == gx::SentSummary::Regional, &error),
+                                   u"2025-09-01-093015"_s, {{u"ROO1"_s, u"ROO Mačva"_s}});
+        QString one;
+        ASSERT_NO_FATAL_FAILURE(cattletest::printText(*pages.controller, &one));
+        all += one;
+    }
+    report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/sentsummaries.txt"));
 }
 
 TEST_P(GovedaOrderTest, TheRecordSheetsOfACodeTakeTheRangeOfShortNumbers)

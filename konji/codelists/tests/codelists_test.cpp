@@ -368,7 +368,7 @@ TEST_P(RudivCodeLists, ThePlacesAssistantsAndReasonsPrints)
         m.PTT = u"18220"_s;
     }));
     for (const char *order : {"PO_SIFRI", "PO_NAZIVU", "Po_Sluzbi"}) {
-        common::PlacesPrint<MESTA, Sluzbe, MESTA::Key::PO_SLUZBI> print(*windows, QString::fromLatin1(order));
+        common::PlacesPrint<MESTA, Sluzbe, MESTA::Key::PO_SLUZBI, true> print(*windows, QString::fromLatin1(order));
         expectPrint(print.print, u"places_%1.txt"_s.arg(QString::fromLatin1(order).toLower()));
     }
     const std::unique_ptr<report::ViewReport> assistants = common::assistantsPrint<Asist>(*windows);

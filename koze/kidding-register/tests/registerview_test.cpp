@@ -309,6 +309,7 @@ struct BooksCase
     static inline const QString registerTitle = u"REGISTAR JARENJA"_s;
     static inline const QString breed = u"SANSKA"_s;
     static inline const QString okTip = u"Accept operation"_s, cancelTip = u"Cancel Operation"_s;
+    static constexpr ui::LocatorKind booksLocator = ui::LocatorKind::Step;
 };
 
 FLOCK_REGISTER_BOOKS_CASE(KozeRegisterView, BooksCase)

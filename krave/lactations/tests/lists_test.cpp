@@ -40,16 +40,20 @@ TEST_P(ListsTest, CowsTestDaysOfTheCurrentLactationOrAll)
     testDay(u"K4"_s, kListsCalving + 30, 3, 10, 10);
     position(u"T000002"_s);
     int current = -1, all = -1;
-    QString total;
+    QString total, located;
     run<ui::ListWindow>(u"Laktacija"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
         current = w.list()->rowCount();
         total = w.list()->model()->index(0, 6).data().toString().trimmed();
         w.window()->findChild<QCheckBox *>(u"onlyCurrent"_s)->setChecked(false);
         all = w.list()->rowCount();
+        // The locator takes a control date: the first test day on or after it.
+        EXPECT_TRUE(w.list()->locate(core::dateOf(kListsCalving + 31).toString(u"dd/MM/yy"_s)));
+        located = w.list()->model()->index(w.list()->currentIndex(), 0).data().toString().trimmed();
     });
     EXPECT_EQ(current, 2);
     EXPECT_EQ(all, 3);
     EXPECT_EQ(total, u"24.00"_s);
+    EXPECT_EQ(located, core::dateOf(kListsCalving + 60).toString(u"dd/MM/yy"_s));
 }
 
 TEST_P(ListsTest, LactationsInProgressShowTheirTotals)

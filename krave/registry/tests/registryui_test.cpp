@@ -497,6 +497,23 @@ TEST_F(RegistryUiTest, PeriodDialogKeepsThePeriodAndRefusesAnEndBeforeTheStart)
     EXPECT_EQ(ui::AppState::instance().numberOfCopies(), 3);
 }
 
+// The dialog opens where and as large as the user left it, kept under its
+// procedure's name whether it ends with OK or Cancel.
+TEST_F(RegistryUiTest, PeriodDialogKeepsItsPlaceUnderItsName)
+{
+    const QRect left(70, 50, 460, 260);
+    {
+        PeriodCopiesDialog dialog;
+        dialog.resize(left.size());
+        dialog.move(left.topLeft());
+        dialog.reject();
+    }
+    EXPECT_EQ(ui::IniManager::instance().fetchInt(QStringLiteral("OdrediPeriodKop"), QStringLiteral("Width")), left.width());
+    EXPECT_EQ(ui::IniManager::instance().fetchInt(QStringLiteral("OdrediPeriodKop"), QStringLiteral("Height")), left.height());
+    PeriodCopiesDialog again;
+    EXPECT_EQ(again.size(), left.size());
+}
+
 TEST_F(RegistryUiTest, PeriodDialogRefusesADateThatDoesNotReadAndKeepsWhatWasThere)
 {
     ui::Period p;

@@ -225,6 +225,7 @@ struct BooksCase
     static inline const QString registerTitle = u"REGISTAR JAGNJENJA"_s;
     static inline const QString breed = u"PRAMENKA"_s;
     static inline const QString okTip = QString(), cancelTip = QString();
+    static constexpr ui::LocatorKind booksLocator = ui::LocatorKind::Incremental;
 };
 
 FLOCK_REGISTER_BOOKS_CASE(OvceLambingLists, BooksCase)

@@ -107,7 +107,7 @@ void registerSeason(data::Session &session, ui::AppState &state, const QString &
 // program's button opens; without breeds the button is disabled. P names the
 // books' title (booksTitle), the button's text (viewButton), the register's
 // title (registerTitle), the fixture's breed (breed) and the period's OK and
-// Cancel tips (okTip, cancelTip; empty: none).
+// Cancel tips (okTip, cancelTip; empty: none) and the books' locator (booksLocator).
 #define FLOCK_REGISTER_BOOKS_CASE(Suite, P)                                                                            \
     TEST_P(Suite, TheRegistersBooksFollowThePeriodDialog)                                                              \
     {                                                                                                                  \
@@ -134,6 +134,7 @@ void registerSeason(data::Session &session, ui::AppState &state, const QString &
         QString registerTitle;                                                                                         \
         books([&](ui::ListWindow &w) {                                                                                 \
             EXPECT_EQ(w.widget()->windowTitle(), P::booksTitle);                                                       \
+            EXPECT_EQ(w.declaration().orders.at(0).locator, P::booksLocator);                                          \
             EXPECT_EQ(w.button(QStringLiteral("viewRegister"))->text(), P::viewButton);                                \
             EXPECT_TRUE(w.button(QStringLiteral("viewRegister"))->isEnabled());                                        \
             breeds = texts(w, 0);                                                                                      \
