@@ -3,6 +3,7 @@
 #include "kraveshowwindows.h"
 #include "common/shows/showprints.h"
 
+#include "krave/codelists/kravecodelistvalues.h"
 #include "krave/frame/kraveprofile.h"
 #include "krave_dict/tables/EIKZKRAVE_KOD.h"
 #include "krave_dict/tables/GRLA.h"
@@ -208,7 +209,9 @@ void addDetail(report::ReportDefinition &def, const PrintForm &form, const QList
         .add(Item::field(x[0] + 1, kLine3, QStringLiteral("RBLOT"), QStringLiteral("@s8")));
     detail.add(Item::field(x[1] + 1, kLine1, QStringLiteral("SS:IME_GRLA"), QStringLiteral("@s20")))
         .add(Item::field(x[1] + 25, kLine1, QStringLiteral("SS:TETOVIR_GR"), QStringLiteral("@s13")))
-        .add(Item::field(x[1] + 1, kLine2, QStringLiteral("HBRB"), QStringLiteral("@s13")))
+        .add(Item::field(x[1] + 1, kLine2,
+                         form.layout == Layout::Working ? QStringLiteral("SS:HB") : QStringLiteral("HBRB"),
+                         QStringLiteral("@s13")))
         .add(Item::field(x[1] + 1, kLine3, QStringLiteral("SS:IDG"), QStringLiteral("@s13")));
     if (wideOrMel || form.layout == Layout::Working)
         detail.add(Item::field(x[1] + 30, kLine2, QStringLiteral("SS:DEOGME"), QStringLiteral("@s1")));
@@ -301,7 +304,10 @@ void rowValues(report::ReportEngine &e, const report::Row &row, const PrintForm 
     e.setValue(QStringLiteral("HIDADRMESTO"), trimmedValue(row.value(QStringLiteral("SS:HIDADRESA"))) + QStringLiteral(", ")
                                                   + trimmedValue(row.value(QStringLiteral("SS:HIDMESTO"))));
     const QString mark = trimmedValue(row.value(QStringLiteral("SS:IME")));
-    e.setValue(QStringLiteral("RBLOT"), form.regional ? QString() : mark.left(8));
+    // The working record leaves the mark out when the recorded scores are to be
+    // written on it ("Ocene na zapisniku").
+    const bool markLeftOut = form.regional || (form.layout == Layout::Working && codeListValues().scoresOnBlankRecord);
+    e.setValue(QStringLiteral("RBLOT"), markLeftOut ? QString() : mark.left(8));
     const QString note = trimmedValue(row.value(QStringLiteral("SS:NAPOMENA")));
     e.setValue(QStringLiteral("NAPOMENA3"), !form.regional && form.group == QStringLiteral("HF") && note.isEmpty()
                                                 ? trimmedValue(row.value(QStringLiteral("SS:PRAVARASA")))

@@ -27,6 +27,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/page.h"
+#include "krave/codelists/kravecodelistvalues.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/report/viewreport.h"
 #include "platform/report/reportcontroller.h"
@@ -338,13 +339,17 @@ TEST_P(CommissionPrintTest, CertificateRunRefusesABoundThatDoesNotRead)
 }
 
 // The working version of an order's record: one group per breed, each closed
-// by its count; "EXP" gives the second dam identifier.
+// by its count; "EXP" gives the second dam identifier; the line's own
+// herd-book number under the name (none on RS2's line, whatever the register
+// holds), and the linear-evaluation mark in the first column's third line.
 TEST_P(CommissionPrintTest, WorkingRecordPerBreedAsText)
 {
     SMOTRAN &order = session->record<SMOTRAN>();
     order.GODINA = 2025;
     order.OZNAKA = 0;
     order.SH_VLASNIKA = QStringLiteral("0012");
+    exec(QStringLiteral("UPDATE {SMOTRAS} SET IME = 'LO:4711 AB' WHERE IDG = 'RS4'"));
+    exec(QStringLiteral("UPDATE {SMOTRAS} SET HB = 'HB-S5' WHERE IDG = 'RS5'"));
     report::TextRenderer text;
     ASSERT_TRUE(renderWorkingRecord(*session, QStringLiteral("PO ID4"), QString(), text));
     const QString printed = text.text();
@@ -353,7 +358,21 @@ TEST_P(CommissionPrintTest, WorkingRecordPerBreedAsText)
     EXPECT_TRUE(printed.contains(QStringLiteral("Укупно грла: | 1")));   // the SIM line
     EXPECT_TRUE(printed.contains(QStringLiteral("MM3")));
     EXPECT_FALSE(printed.contains(QStringLiteral("| EXP")));
+    EXPECT_FALSE(printed.contains(QStringLiteral("RB:RB2")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("| HB-S5 |")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("LO:4711")));
+    EXPECT_FALSE(printed.contains(QStringLiteral("LO:4711 AB")));   // eight characters of it
     report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/workingrecord.txt"));
+    {
+        // With the recorded scores on the record the mark is left out.
+        const bool kept = codeListValues().scoresOnBlankRecord;
+        codeListValues().scoresOnBlankRecord = true;
+        report::TextRenderer scored;
+        ASSERT_TRUE(renderWorkingRecord(*session, QStringLiteral("PO ID4"), QString(), scored));
+        codeListValues().scoresOnBlankRecord = kept;
+        EXPECT_FALSE(scored.text().contains(QStringLiteral("LO:4711")));
+        EXPECT_TRUE(scored.text().contains(QStringLiteral("| HB-S5 |")));
+    }
     report::TextRenderer narrowed;
     ASSERT_TRUE(renderWorkingRecord(*session, QStringLiteral("PO ID4"), QStringLiteral("SS:RASA = 'SIM'"), narrowed));
     EXPECT_FALSE(narrowed.text().contains(QStringLiteral("RS1")));
