@@ -16,6 +16,9 @@
 #include "krave/shows/commissionprints.h"
 #include "krave/shows/showpdfruns.h"
 #include "common/shows/showengine.h"
+#include "krave_dict/tables/SMOTRAO.h"
+#include "krave/shows/kraveshowwindows.h"
+#include "common/shows/showprints.h"
 #include "krave_dict/tables/EIKZKRAVE_KOD.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
@@ -377,6 +380,36 @@ TEST_P(CommissionPrintTest, WorkingRecordPerBreedAsText)
     ASSERT_TRUE(renderWorkingRecord(*session, QStringLiteral("PO ID4"), QStringLiteral("SS:RASA = 'SIM'"), narrowed));
     EXPECT_FALSE(narrowed.text().contains(QStringLiteral("RS1")));
     EXPECT_TRUE(narrowed.text().contains(QStringLiteral("SIM1")));
+}
+
+// The orders of the show for one regional organisation: only the owners
+// whose place belongs to it, with their address and place, the visit day and
+// the animals, counted and summed; "Page" before the page number.
+TEST_P(CommissionPrintTest, ShowOrdersOfTheOfficeAsText)
+{
+    core::FixedClock clock(QDateTime(QDate(2025, 6, 2), QTime(9, 30)));
+    core::ClockOverride fixed(clock);
+    session->record<SMOTRAO>().GODINA = 2025;
+    session->record<SMOTRAO>().OZNAKA = 0;
+    session->record<Sluzbe>().SH_SLUZBE = 1;
+    exec(QStringLiteral("UPDATE {VLASNICI} SET ADRESA = 'Glavna 7', TELEFON1 = '032111' WHERE SH_VLASNIKA = '0012'"));
+    for (const auto &[owner, animals] : {std::pair{"0012", 7}, {"0020", 3}})
+        datatest::insertRow<SMOTRAN>(*session, [&](SMOTRAN &n) {
+            n.GODINA = 2025;
+            n.OZNAKA = 0;
+            n.SH_VLASNIKA = QString::fromLatin1(owner);
+            n.DATUM = visit;
+            n.UKGRLA = animals;
+        });
+    report::TextRenderer text;
+    ASSERT_EQ(common::shows::showOrdersReport<KraveShows>(*session, QStringLiteral("PSS Čačak"), QStringLiteral("Page"))
+                  ->runTo(text),
+              report::ReportOutcome::Completed);
+    const QString printed = text.text();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Bora")));
+    EXPECT_FALSE(printed.contains(QStringLiteral("Ceca")));   // the other office's owner
+    EXPECT_TRUE(printed.contains(QStringLiteral("Preljina, Glavna 7")));
+    report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/showorders.txt"));
 }
 
 TEST(CommissionGroups, BreedsRouteToTheirLists)
