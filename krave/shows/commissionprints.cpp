@@ -393,20 +393,19 @@ ui::ResponseCode printCommissionRecord(data::Session &session, const CommissionV
 
 // ---- IspisRadnogKZ ----
 
-namespace {
-
 // The working record of the order in the session's SMOTRAN buffer, read in
-// the order chosen ("PO DATUMU RODJENJA" or "PO ID4") within each breed.
+// the order chosen ("PO DATUMU RODJENJA" or "PO ID4") within each breed; its
+// progress window is the animals' report's, "Report GRLA".
 std::unique_ptr<report::ViewReport> workingRecord(data::Session &session, const QString &order, const QString &query)
 {
     const PrintForm form{QStringLiteral("IspisRadnogKZ"), Layout::Working, QString(), false};
-    return cattle::showWorkingRecord<KraveShows>(
+    std::unique_ptr<report::ViewReport> print = cattle::showWorkingRecord<KraveShows>(
         session, commissionDefinition(form),
         {setting(settings::kOrganisationName), setting("Adresa"), setting("Mesto")}, order, query,
         [form](report::ReportEngine &e, const report::Row &row) { rowValues(e, row, form); });
+    print->controller().setProgressTitle(QStringLiteral("Report GRLA"));
+    return print;
 }
-
-} // namespace
 
 bool renderWorkingRecord(data::Session &session, const QString &order, const QString &query, report::PageSink &sink)
 {

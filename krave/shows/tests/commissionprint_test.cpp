@@ -366,6 +366,8 @@ TEST_P(CommissionPrintTest, WorkingRecordPerBreedAsText)
     EXPECT_TRUE(printed.contains(QStringLiteral("LO:4711")));
     EXPECT_FALSE(printed.contains(QStringLiteral("LO:4711 AB")));   // eight characters of it
     report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/workingrecord.txt"));
+    EXPECT_EQ(workingRecord(*session, QStringLiteral("PO ID4"), QString())->controller().progressTitle(),
+              QStringLiteral("Report GRLA"));
     {
         // With the recorded scores on the record the mark is left out.
         const bool kept = codeListValues().scoresOnBlankRecord;
