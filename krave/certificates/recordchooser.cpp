@@ -79,6 +79,9 @@ void ShowRecordChooser::accept()
     if (m_breeds->currentIndex() >= 0)
         period.breed = m_breeds->currentText();
     state.setPeriod(period);
+    // "Ocene na zapisniku" is the program's one switch: the next window that
+    // shows it shows what was chosen here.
+    codeListValues().scoresOnBlankRecord = m_scores->isChecked();
     const auto animals = BlankRecordKind::Animals(m_kinds->checkedId());
     for (const BlankRecordKind::Breed breed : blankRecordBreeds(period.breed.trimmed()))
         m_print({breed, animals}, m_scores->isChecked());

@@ -43,6 +43,16 @@ QString fromTo(const Period &p)
 // lactations' windows: day, month and year between dashes.
 const QString kSentDay = QStringLiteral("dd-MM-yyyy");
 
+// Centres the columns under `headers` (every column of a header given); the
+// others keep numbers and dates right, texts left.
+void centre(ui::ListDeclaration &d, std::initializer_list<const char *> headers)
+{
+    for (ui::ListColumn &c : d.columns)
+        for (const char *h : headers)
+            if (c.header == QString::fromUtf8(h))
+                c.alignment = Qt::AlignCenter;
+}
+
 // The owner, place and service of a source row; a service marked "BG" is left out.
 const char kServiceChain[] = " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA JOIN {Sluzbe} l ON l.SH_SLUZBE = m.SH_SLUZBE";
 
@@ -151,6 +161,7 @@ ReportWindowDeclaration commissionWindow()
         for (const auto &[h, f] : scores)
             d.column(QString::fromLatin1(h), f, QStringLiteral("@n3.1B"));
         d.column(QStringLiteral("VLASNIK"), F::VLASNIK, QStringLiteral("@s49"));
+        centre(d, {"GODINA", "O", "ROO", "ID 4", "DATUM", "RASA", "KLASA", "F", "M", "V"});
     };
     return w;
 }
@@ -173,6 +184,10 @@ ReportWindowDeclaration registerWindow()
                                                                  .breeder = QStringLiteral("@s49"),
                                                                  .locatorField = EIRKRAVE::Field::IDROO,
                                                                  .identifier = QStringLiteral("@s13")});
+        for (ui::ListColumn &c : d.columns)
+            if (c.field == EIRKRAVE::Field::GODREG)
+                c.picture = QStringLiteral("@n04B");   // the register's year with its leading zeros
+        centre(d, {"KNJIGA", "GODINA", "DATUM", "DATUM O", "M ID", "PARITET", "RASA", "POL"});
     };
     return w;
 }
@@ -209,6 +224,7 @@ ReportWindowDeclaration lactationWindow()
         five(QStringLiteral("LAKTACIJA"), F::LIT, F::KGMM, F::MM, F::KGPRO, F::PRO_PROC);
         five(QStringLiteral("STANDARDIZOVANA 305"), F::LIT_S, F::KGMM_S, F::MM_S, F::KGPRO_S, F::PRO_PROC_S);
         d.column(QStringLiteral("VLASNIK"), F::VLASNIK, QStringLiteral("@s49"));
+        centre(d, {"IDROO", "POČETAK", "KRAJ"});
     };
     return w;
 }

@@ -205,6 +205,16 @@ ui::ResponseCode laktacijePoVlasnicima(const ui::ProcedureCall &call)
     ui::ProcedureRegistry::program().call(u"OdrediPeriodRas"_s, ui::RequestCode::None, call, call.caller);
     return ClosedLactationList::run(call, closedListProfile(), member, [](ClosedLactationList &, ui::ListDeclaration &d) {
         periodValues(d);
+        // This window's own pictures, the start and the end of a lactation centred.
+        const QHash<QString, QString> pictures{{u"IDG"_s, u"@s13"_s}, {u"RASA"_s, u"@s25"_s}, {u"POČETAK"_s, u"@D5"_s},
+                                               {u"KRAJ"_s, u"@d5"_s},  {u"mm %"_s, u"@n5.2"_s}, {u"pro %"_s, u"@n5.2"_s}};
+        for (ui::ListColumn &c : d.columns) {
+            c.picture = pictures.value(c.header, c.picture);
+            if (c.header == u"POČETAK"_s || c.header == u"KRAJ"_s)
+                c.alignment = Qt::AlignCenter;
+            if (c.header == u"RASA"_s)
+                c.width = 12;   // as wide as the window has room for, the whole code shown
+        }
         d.action({.name = u"print"_s, .text = u"ISPIS"_s, .procedure = u"IspisLaktacijePoV"_s, .needsRows = false});
         d.action(rowAction(u"milk"_s, u"PROIZVODNJA MLEKA"_s, u"LaktacijaZak"_s));
         d.action(rowAction(u"calves"_s, u"PROIZVODNJA TELADI"_s, u"Telenja"_s));

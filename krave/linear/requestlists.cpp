@@ -61,6 +61,7 @@ protected:
         const bool waiting = m_kind == Kind::Waiting;
         ui::ListOf<LOCENZ> d;
         d.title = waiting ? u"GRLA NA ZAHTEVU ZA LO"_s : u"LINEARNO OCENJENA GRLA"_s;
+        d.tip = u"Browsing the LOCENZ file"_s;
         d.headerSorting = true;
         d.storeSortOrder = true;
         d.value(u"maticniBroj"_s, [] { return QVariant(organisation()); });

@@ -18,6 +18,7 @@ cattle::reviews::QuarterlyListProfile quarterlyListProfile()
     p.organisationIdSetting = QStringLiteral("MaticniBrojOOO");
     p.identifierCaption = QStringLiteral("IDG");
     p.namedPdf = true;
+    p.inseminationListTip = QStringLiteral("Browsing the EIOSEMEN_L file");
     p.tables = reviewTables();
     return p;
 }

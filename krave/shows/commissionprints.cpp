@@ -3,6 +3,7 @@
 #include "kraveshowwindows.h"
 #include "common/shows/showprints.h"
 
+#include "krave/codelists/kravecodelistvalues.h"
 #include "krave/frame/kraveprofile.h"
 #include "krave_dict/tables/EIKZKRAVE_KOD.h"
 #include "krave_dict/tables/GRLA.h"
@@ -219,7 +220,9 @@ void addDetail(report::ReportDefinition &def, const PrintForm &form, const QList
         .add(Item::field(x[0] + 1, kLine3, QStringLiteral("RBLOT"), QStringLiteral("@s8")));
     detail.add(Item::field(x[1] + 1, kLine1, QStringLiteral("SS:IME_GRLA"), QStringLiteral("@s20")))
         .add(Item::field(x[1] + 25, kLine1, QStringLiteral("SS:TETOVIR_GR"), QStringLiteral("@s13")))
-        .add(Item::field(x[1] + 1, kLine2, QStringLiteral("HBRB"), QStringLiteral("@s13")))
+        .add(Item::field(x[1] + 1, kLine2,
+                         form.layout == Layout::Working ? QStringLiteral("SS:HB") : QStringLiteral("HBRB"),
+                         QStringLiteral("@s13")))
         .add(Item::field(x[1] + 1, kLine3, QStringLiteral("SS:IDG"), QStringLiteral("@s13")));
     if (wideOrMel || form.layout == Layout::Working)
         detail.add(Item::field(x[1] + 30, kLine2, QStringLiteral("SS:DEOGME"), QStringLiteral("@s1")));
@@ -313,7 +316,10 @@ void rowValues(report::ReportEngine &e, const report::Row &row, const PrintForm 
     e.setValue(QStringLiteral("HIDADRMESTO"), trimmedValue(row.value(QStringLiteral("SS:HIDADRESA"))) + QStringLiteral(", ")
                                                   + trimmedValue(row.value(QStringLiteral("SS:HIDMESTO"))));
     const QString mark = trimmedValue(row.value(QStringLiteral("SS:IME")));
-    e.setValue(QStringLiteral("RBLOT"), form.regional ? QString() : mark.left(8));
+    // The working record leaves the mark out when the recorded scores are to be
+    // written on it ("Ocene na zapisniku").
+    const bool markLeftOut = form.regional || (form.layout == Layout::Working && codeListValues().scoresOnBlankRecord);
+    e.setValue(QStringLiteral("RBLOT"), markLeftOut ? QString() : mark.left(8));
     const QString note = trimmedValue(row.value(QStringLiteral("SS:NAPOMENA")));
     e.setValue(QStringLiteral("NAPOMENA3"), !form.regional && form.group == QStringLiteral("HF") && note.isEmpty()
                                                 ? trimmedValue(row.value(QStringLiteral("SS:PRAVARASA")))
@@ -399,20 +405,19 @@ ui::ResponseCode printCommissionRecord(data::Session &session, const CommissionV
 
 // ---- IspisRadnogKZ ----
 
-namespace {
-
 // The working record of the order in the session's SMOTRAN buffer, read in
-// the order chosen ("PO DATUMU RODJENJA" or "PO ID4") within each breed.
+// the order chosen ("PO DATUMU RODJENJA" or "PO ID4") within each breed; its
+// progress window is the animals' report's, "Report GRLA".
 std::unique_ptr<report::ViewReport> workingRecord(data::Session &session, const QString &order, const QString &query)
 {
     const PrintForm form{QStringLiteral("IspisRadnogKZ"), Layout::Working, QString(), false};
-    return cattle::showWorkingRecord<KraveShows>(
+    std::unique_ptr<report::ViewReport> print = cattle::showWorkingRecord<KraveShows>(
         session, commissionDefinition(form),
         {setting(settings::kOrganisationName), setting("Adresa"), setting("Mesto")}, order, query,
         [form](report::ReportEngine &e, const report::Row &row) { rowValues(e, row, form); });
+    print->controller().setProgressTitle(QStringLiteral("Report GRLA"));
+    return print;
 }
-
-} // namespace
 
 bool renderWorkingRecord(data::Session &session, const QString &order, const QString &query, report::PageSink &sink)
 {

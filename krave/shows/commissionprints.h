@@ -21,6 +21,7 @@
 #include <QtCore/QDateTime>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -30,6 +31,7 @@ namespace report {
 class PageCollector;
 class PageSink;
 class ReportController;
+class ViewReport;
 struct ReportRequest;
 enum class ReportOutcome;
 } // namespace report
@@ -47,6 +49,8 @@ using common::shows::commissionClosingMessage;
 // IspisRadnogKZ over the order in the session's SMOTRAN buffer; IspisNalogaSmotre
 // over the show in SMOTRAO and the organisation in Sluzbe.
 ui::ResponseCode printWorkingRecord(data::Session &session, const QString &query, QWidget *parent);
+// The working record in `order` ("PO DATUMU RODJENJA", "PO ID4"), narrowed by `query`.
+std::unique_ptr<report::ViewReport> workingRecord(data::Session &session, const QString &order, const QString &query);
 // The working record in `order` ("PO DATUMU RODJENJA", "PO ID4") onto `sink` (tests).
 bool renderWorkingRecord(data::Session &session, const QString &order, const QString &query, report::PageSink &sink);
 ui::ResponseCode printShowOrders(data::Session &session, QWidget *parent);

@@ -359,6 +359,8 @@ protected:
         };
         d.primary = &work;
         d.title = QString::fromUtf8(look.title);
+        if (m_kind == ListKind::Inseminations)
+            d.tip = m_profile.inseminationListTip;
         d.order(QString::fromLatin1(look.tab), work.keyIndex("PO_KODU"));
         d.column(m_profile.identifierCaption, f("ID"), m_profile.identifierPicture);
         d.column(QStringLiteral("DEO"), f("DEOGME"), QStringLiteral("@s1"));

@@ -36,6 +36,8 @@ struct QuarterlyListProfile
     // insemination's number in the service period.
     QString rowNumberHeading = QStringLiteral("ред.\nбр.");
     QString serviceNumberHeading = QStringLiteral("ВО\nброј");
+    // The insemination list's grid tip ("Browsing the EIOSEMEN_L file"); empty: none.
+    QString inseminationListTip;
     common::reviews::ReviewTables tables;
 };
 

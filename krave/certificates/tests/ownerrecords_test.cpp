@@ -4,6 +4,7 @@
 
 #include "krave/certificates/blankrecords.h"
 #include "krave/certificates/recordchooser.h"
+#include "krave/codelists/kravecodelistvalues.h"
 #include "krave_dict/tables/Rase.h"
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/report/reportengine.h"
@@ -116,6 +117,14 @@ TEST_P(OwnerRecordsTest, TheChooserPrintsTheFormOfTheChosenKindAndBreedWithItsOw
     EXPECT_EQ(r, ui::ResponseCode::Completed);
     EXPECT_EQ(printed, (QList<std::pair<QString, bool>>{{QStringLiteral("BlankoHF_KV"), true}}));
     EXPECT_EQ(ui::AppState::instance().period().breed, QStringLiteral("RHF"));
+    // The box is the program's one "Ocene na zapisniku": the next window opens with it ticked.
+    EXPECT_TRUE(krave::codeListValues().scoresOnBlankRecord);
+    bool reopened = false;
+    (void)uitest::callAndAct<ShowRecordChooser>(
+        QStringLiteral("RadnaSmotraV"), [&](ShowRecordChooser &w) { reopened = w.scores()->isChecked(); },
+        [&] { return (new ShowRecordChooser(call, [](const B &, bool) {}))->execute(); });
+    EXPECT_TRUE(reopened);
+    krave::codeListValues().scoresOnBlankRecord = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OwnerRecordsTest, KRAVE_ENGINES);

@@ -355,3 +355,50 @@ TEST_P(EReportWindowTest, CulledListShowsTheCowsCulledInThePeriodWhateverPeriodT
     EXPECT_EQ(w->list()->totalRows(), expected.size());
     EXPECT_TRUE(status(w).startsWith(u"Ukupno grla: 3 "_s)) << status(w).toStdString();
 }
+
+// Each window's columns as it declares them: header (under its group), picture
+// and alignment ("C" centred, "" the numbers' right and the texts' left).
+TEST_P(EReportWindowTest, EachWindowDeclaresItsColumnsWithTheirPicturesAndAlignments)
+{
+    const QString five = u"Litara @n6.|mm kg @n6.|mm % @n5`2|pro kg @n6.|pro % @n5`2"_s;
+    auto grouped = [&](const QString &group) {
+        QStringList out;
+        for (const QString &c : five.split(u'|'))
+            out << group + u"/"_s + c;
+        return out.join(u'|');
+    };
+    const struct
+    {
+        const char *procedure, *kind;
+        QString columns;
+    } cases[] = {
+        {"EIKomisijski", "KZ",
+         u"Red.br. @n6|GODINA @n04 C|O @n1 C|ROO @n02 C|IDG @s13|ID 4 @s4 C|TETOVIR @s13|DATUM @d5 C|RASA @s3 C|"
+         "KLASA @s3 C|O @n3.1B C|F @n3.1B C|M @n3.1B C|V @n3.1B C|VLASNIK @s49"_s},
+        {"EIRegistri", "REG",
+         u"IDROO @s10|KNJIGA @s3 C|GODINA @n04B C|REG. BR. @n_5b|DATUM @d6. C|DATUM O @d6.B C|M ID @s13 C|"
+         "PARITET @n3 C|OTAC @s15|ID TELETA @s13|TBRT @s5|RASA @s19 C|POL @s1 C|ODGAJIVAC @s49"_s},
+        {"EILaktacije", "ZL",
+         u"IDG @s12|IDROO @s10 C|RASA @s25|BIK @s10|RB @n2|POČETAK @D5 C|KRAJ @d5 C|Dana @n4|"_s + grouped(u"LAKTACIJA"_s)
+             + u"|"_s + grouped(u"STANDARDIZOVANA 305"_s) + u"|VLASNIK @s49"_s},
+    };
+    ui::MessageRecorder messages(1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.procedure);
+        definePeriod(QString::fromLatin1(c.kind));
+        ui::ListWindow *w = start(QString::fromLatin1(c.procedure));
+        ASSERT_TRUE(w);
+        QStringList declared;
+        for (const ui::ListColumn &col : w->declaration().columns) {
+            QString text = (col.group.isEmpty() ? QString() : col.group + u"/"_s) + col.header + u" "_s + col.picture;
+            if (col.alignment == Qt::AlignCenter)
+                text += u" C"_s;
+            else
+                EXPECT_EQ(int(col.alignment), 0) << text.toStdString();
+            declared << text;
+        }
+        EXPECT_EQ(declared.join(u'|'), c.columns);
+        w->finish(ui::ResponseCode::Cancelled);
+        QApplication::processEvents();
+    }
+}

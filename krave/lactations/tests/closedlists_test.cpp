@@ -226,3 +226,24 @@ TEST_P(ClosedListsTest, AnimalsFormTakesTheCalvingOfTheLactationsNumber)
 }
 
 } // namespace
+
+// "ZAKLJUČENE LAKTACIJE" of the holdings: its columns with their pictures and
+// alignments ("C" centred; else the numbers right, the texts left).
+TEST_P(ClosedListsTest, HoldingsListDeclaresItsColumnsWithTheirPicturesAndAlignments)
+{
+    QStringList declared;
+    run<ui::ListWindow>(u"LaktacijePoVlasnicima"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        for (const ui::ListColumn &c : w.declaration().columns) {
+            QString text = (c.group.isEmpty() ? QString() : c.group + u"/"_s) + c.header + u" "_s + c.picture;
+            if (c.alignment == Qt::AlignCenter)
+                text += u" C"_s;
+            declared << text;
+        }
+    });
+    QStringList expected{u"IDG @s13"_s, u"RASA @s25"_s, u"RB @n2"_s, u"POČETAK @D5 C"_s, u"KRAJ @d5 C"_s, u"DANA @n4"_s};
+    for (const QString &group : {u"LAKTACIJA"_s, u"STANDARDIZOVANA 305"_s})
+        for (const char *c : {"Litara @n6", "mm kg @n6", "mm % @n5.2", "pro kg @n6", "pro % @n5.2"})
+            expected << group + u"/"_s + QString::fromUtf8(c);
+    expected << u"IME @s25"_s;
+    EXPECT_EQ(declared, expected);
+}

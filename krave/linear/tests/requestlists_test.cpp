@@ -17,6 +17,7 @@
 
 #include <QtGui/QShortcut>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
 #include "krave/linear/linearrequest.h"
@@ -108,8 +109,11 @@ TEST_P(RequestListsTest, EachListShowsItsStatesOfThisOrganisationPerTab)
     fillRequests();
     QString all, processing;
     QColor green, plain;
+    QStringList tips;
+    auto tip = [&](ui::ListWindow &w) { tips << w.widget()->findChild<QTableView *>()->toolTip(); };
     EXPECT_EQ(openList(u"LOzahtev"_s,
                        [&](ui::ListWindow &w) {
+                           tip(w);
                            all = w.widget()->findChild<QLabel *>(u"POLASTO"_s)->text();
                            processing = w.widget()->findChild<QLabel *>(u"PREUZETO"_s)->text();
                            green = textColour(w, u"RS2"_s);
@@ -124,12 +128,14 @@ TEST_P(RequestListsTest, EachListShowsItsStatesOfThisOrganisationPerTab)
     // The first tab is what is still to be taken over; the second every evaluated request, taken ones in gray.
     QColor grey;
     EXPECT_EQ(openList(u"LOocenjeno"_s, [&](ui::ListWindow &w) {
+                  tip(w);
                   w.list()->setOrder(1);
                   grey = textColour(w, u"RS4"_s);
               }),
               (QList<QStringList>{{u"RS3"_s}, {u"RS3"_s, u"RS4"_s}}));
     EXPECT_EQ(grey, QColor(128, 128, 128));
-    EXPECT_EQ(openList(u"LOocenjenoSVE"_s), (QList<QStringList>{{u"RS3"_s, u"RS4"_s}, {u"RS3"_s, u"RS4"_s}}));
+    EXPECT_EQ(openList(u"LOocenjenoSVE"_s, tip), (QList<QStringList>{{u"RS3"_s, u"RS4"_s}, {u"RS3"_s, u"RS4"_s}}));
+    EXPECT_EQ(tips, QStringList(3, u"Browsing the LOCENZ file"_s));
     for (const ui::MessageRequest &m : messages->messages())
         ADD_FAILURE() << m.text.toStdString();
 }

@@ -16,6 +16,9 @@
 #include "krave/shows/commissionprints.h"
 #include "krave/shows/showpdfruns.h"
 #include "common/shows/showengine.h"
+#include "krave_dict/tables/SMOTRAO.h"
+#include "krave/shows/kraveshowwindows.h"
+#include "common/shows/showprints.h"
 #include "krave_dict/tables/EIKZKRAVE_KOD.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
@@ -27,6 +30,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/page.h"
+#include "krave/codelists/kravecodelistvalues.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/report/viewreport.h"
 #include "platform/report/reportcontroller.h"
@@ -359,13 +363,17 @@ TEST_P(CommissionPrintTest, CertificateRunRefusesABoundThatDoesNotRead)
 }
 
 // The working version of an order's record: one group per breed, each closed
-// by its count; "EXP" gives the second dam identifier.
+// by its count; "EXP" gives the second dam identifier; the line's own
+// herd-book number under the name (none on RS2's line, whatever the register
+// holds), and the linear-evaluation mark in the first column's third line.
 TEST_P(CommissionPrintTest, WorkingRecordPerBreedAsText)
 {
     SMOTRAN &order = session->record<SMOTRAN>();
     order.GODINA = 2025;
     order.OZNAKA = 0;
     order.SH_VLASNIKA = QStringLiteral("0012");
+    exec(QStringLiteral("UPDATE {SMOTRAS} SET IME = 'LO:4711 AB' WHERE IDG = 'RS4'"));
+    exec(QStringLiteral("UPDATE {SMOTRAS} SET HB = 'HB-S5' WHERE IDG = 'RS5'"));
     report::TextRenderer text;
     ASSERT_TRUE(renderWorkingRecord(*session, QStringLiteral("PO ID4"), QString(), text));
     const QString printed = text.text();
@@ -374,7 +382,23 @@ TEST_P(CommissionPrintTest, WorkingRecordPerBreedAsText)
     EXPECT_TRUE(printed.contains(QStringLiteral("Укупно грла: | 1")));   // the SIM line
     EXPECT_TRUE(printed.contains(QStringLiteral("MM3")));
     EXPECT_FALSE(printed.contains(QStringLiteral("| EXP")));
+    EXPECT_FALSE(printed.contains(QStringLiteral("RB:RB2")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("| HB-S5 |")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("LO:4711")));
+    EXPECT_FALSE(printed.contains(QStringLiteral("LO:4711 AB")));   // eight characters of it
     report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/workingrecord.txt"));
+    EXPECT_EQ(workingRecord(*session, QStringLiteral("PO ID4"), QString())->controller().progressTitle(),
+              QStringLiteral("Report GRLA"));
+    {
+        // With the recorded scores on the record the mark is left out.
+        const bool kept = codeListValues().scoresOnBlankRecord;
+        codeListValues().scoresOnBlankRecord = true;
+        report::TextRenderer scored;
+        ASSERT_TRUE(renderWorkingRecord(*session, QStringLiteral("PO ID4"), QString(), scored));
+        codeListValues().scoresOnBlankRecord = kept;
+        EXPECT_FALSE(scored.text().contains(QStringLiteral("LO:4711")));
+        EXPECT_TRUE(scored.text().contains(QStringLiteral("| HB-S5 |")));
+    }
     report::TextRenderer narrowed;
     ASSERT_TRUE(renderWorkingRecord(*session, QStringLiteral("PO ID4"), QStringLiteral("SS:RASA = 'SIM'"), narrowed));
     EXPECT_FALSE(narrowed.text().contains(QStringLiteral("RS1")));
@@ -422,6 +446,36 @@ TEST_P(CommissionPrintTest, EachLayoutPrintsItsWholePage)
         EXPECT_TRUE(printedFaults.isEmpty()) << printedFaults.join(QLatin1Char('\n')).toStdString();
         report::testing::expectMatchesGolden(printedText, QStringLiteral(HERDBOOK_TEST_DATA) + QString::fromLatin1(p.golden));
     }
+}
+
+// The orders of the show for one regional organisation: only the owners
+// whose place belongs to it, with their address and place, the visit day and
+// the animals, counted and summed; "Page" before the page number.
+TEST_P(CommissionPrintTest, ShowOrdersOfTheOfficeAsText)
+{
+    core::FixedClock clock(QDateTime(QDate(2025, 6, 2), QTime(9, 30)));
+    core::ClockOverride fixed(clock);
+    session->record<SMOTRAO>().GODINA = 2025;
+    session->record<SMOTRAO>().OZNAKA = 0;
+    session->record<Sluzbe>().SH_SLUZBE = 1;
+    exec(QStringLiteral("UPDATE {VLASNICI} SET ADRESA = 'Glavna 7', TELEFON1 = '032111' WHERE SH_VLASNIKA = '0012'"));
+    for (const auto &[owner, animals] : {std::pair{"0012", 7}, {"0020", 3}})
+        datatest::insertRow<SMOTRAN>(*session, [&](SMOTRAN &n) {
+            n.GODINA = 2025;
+            n.OZNAKA = 0;
+            n.SH_VLASNIKA = QString::fromLatin1(owner);
+            n.DATUM = visit;
+            n.UKGRLA = animals;
+        });
+    report::TextRenderer text;
+    ASSERT_EQ(common::shows::showOrdersReport<KraveShows>(*session, QStringLiteral("PSS Čačak"), QStringLiteral("Page"))
+                  ->runTo(text),
+              report::ReportOutcome::Completed);
+    const QString printed = text.text();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Bora")));
+    EXPECT_FALSE(printed.contains(QStringLiteral("Ceca")));   // the other office's owner
+    EXPECT_TRUE(printed.contains(QStringLiteral("Preljina, Glavna 7")));
+    report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/showorders.txt"));
 }
 
 TEST(CommissionGroups, BreedsRouteToTheirLists)

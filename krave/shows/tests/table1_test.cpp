@@ -17,6 +17,8 @@
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
 
+#include <QtCore/QRegularExpression>
+
 namespace {
 
 using namespace krave;
@@ -162,6 +164,43 @@ TEST_P(Table1Test, TheListsQueryNarrowsLinesAndTotalsAlike)
     EXPECT_TRUE(printed.contains(QStringLiteral("Краве | 3")));
     EXPECT_LT(printed.indexOf(QStringLiteral("COW")), printed.indexOf(QStringLiteral("BULL")));
     report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/table1_holding.txt"));
+}
+
+// A list longer than a page: the first page opens with the producer block and
+// its copy of the column titles, every later page with the page header's own
+// titles ("Ред.бр" without its dot); the line count runs on over the pages.
+TEST_P(Table1Test, LaterPagesCarryTheColumnTitlesAndTheCountRunsOn)
+{
+    common::shows::Table1 t;
+    for (int i = 1; i <= 60; ++i)
+        t.lines.append({QStringLiteral("RS%1").arg(i, 3, 10, QLatin1Char('0')), QString(), QStringLiteral(" krava"),
+                        QString(), QString(), 0});
+    t.counts.insert(QStringLiteral(" krava"), 60);
+    report::TextRenderer text;
+    ASSERT_TRUE(renderTable1(*session, t, text));
+    const QStringList pages = text.text().split(QStringLiteral("=== page "));
+    ASSERT_GE(pages.size(), 3) << "a header and at least two pages";
+    const QString first = pages[1], second = pages[2];
+    EXPECT_TRUE(first.contains(QStringLiteral("Произвођач:")));
+    EXPECT_TRUE(first.contains(QStringLiteral("| Ред.бр. |")));
+    EXPECT_FALSE(first.contains(QStringLiteral("| Ред.бр |")));
+    EXPECT_FALSE(second.contains(QStringLiteral("Произвођач:")));
+    EXPECT_TRUE(second.contains(QStringLiteral("| Ред.бр |")));
+    // The first line of the second page goes on from the last of the first.
+    const QRegularExpression line(QStringLiteral("\\| (\\d+) \\| RS(\\d+) "));
+    auto numbers = [&](const QString &page) {
+        QList<int> out;
+        for (auto it = line.globalMatch(page); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            EXPECT_EQ(m.captured(1).toInt(), m.captured(2).toInt());
+            out << m.captured(1).toInt();
+        }
+        return out;
+    };
+    const QList<int> onFirst = numbers(first), onSecond = numbers(second);
+    ASSERT_FALSE(onFirst.isEmpty());
+    ASSERT_FALSE(onSecond.isEmpty());
+    EXPECT_EQ(onSecond.first(), onFirst.last() + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Table1Test, KRAVE_ENGINES);

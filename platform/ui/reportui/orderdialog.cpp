@@ -27,7 +27,9 @@ std::optional<QString> chooseOrder(const QStringList &orders, const QStringList 
     list->setCurrentRow(0);
     auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), &dialog);
     ok->setDefault(true);
+    ok->setToolTip(QStringLiteral("Accept data and close the window"));
     auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), &dialog);
+    cancel->setToolTip(QStringLiteral("Cancel operation"));
     auto *layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel(QStringLiteral("Select the order to process the data."), &dialog));
     layout->addWidget(list);

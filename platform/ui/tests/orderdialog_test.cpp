@@ -35,11 +35,13 @@ const QStringList orders = {QStringLiteral("PO HIDu"), QStringLiteral("PO BPGu")
 
 TEST(OrderDialog, OffersTheOrdersAndAnswersTheChosenOne)
 {
-    QString title, prompt;
+    QString title, prompt, okTip, cancelTip;
     int highlighted = -1;
     whenShown([&](QDialog &dialog) {
         title = dialog.windowTitle();
         prompt = dialog.findChild<QLabel *>()->text();
+        okTip = dialog.findChild<QPushButton *>(QStringLiteral("ok"))->toolTip();
+        cancelTip = dialog.findChild<QPushButton *>(QStringLiteral("cancel"))->toolTip();
         auto *list = dialog.findChild<QListWidget *>(QStringLiteral("orders"));
         highlighted = list->currentRow();
         list->setCurrentRow(2);
@@ -49,6 +51,8 @@ TEST(OrderDialog, OffersTheOrdersAndAnswersTheChosenOne)
     EXPECT_EQ(title, QStringLiteral("Select the Order"));
     EXPECT_EQ(prompt, QStringLiteral("Select the order to process the data."));
     EXPECT_EQ(highlighted, 0);
+    EXPECT_EQ(okTip, QStringLiteral("Accept data and close the window"));
+    EXPECT_EQ(cancelTip, QStringLiteral("Cancel operation"));
 }
 
 TEST(OrderDialog, CancelChoosesNothing)
