@@ -9,9 +9,10 @@
 //   1,000,000 animals), BM_View... against BM_Libpq..., the view's values
 //   made only when asked for, as in bench/data;
 // - 10,000, 100,000 and 1,000,000 inserts through the table manager in one
-//   transaction that a refused insert ends (no savepoint of their own),
-//   BM_TableAccessInsert against BM_LibpqInsert: BEGIN, one INSERT a row,
-//   COMMIT.
+//   transaction begun as the programs begin theirs (it goes on past a
+//   refused row, so each insert runs under a savepoint of its own, sent with
+//   it in one round trip), BM_TableAccessInsert against BM_LibpqInsert:
+//   BEGIN, one INSERT a row, COMMIT.
 // The libpq sides send the statements the data layer sends, in the same
 // order, prepared once (PQprepare) and run with PQexecPrepared over UTF-8
 // buffers made before the timed loop; nothing of the project or Qt runs in

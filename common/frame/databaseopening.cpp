@@ -16,6 +16,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QHash>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
@@ -97,12 +98,18 @@ QStringList readOnlyFiles(data::Session &session)
     QSqlQuery q = session.connection().query();
     if (!q.exec(QStringLiteral("PRAGMA database_list")))
         return files;
+    // The attached files mostly share one folder: each folder is asked once.
+    QHash<QString, bool> folderWritable;
     while (q.next()) {
         const QString file = q.value(2).toString();
         if (q.value(1).toString() == QLatin1String("temp") || file.isEmpty())
             continue;
         const QFileInfo info(file);
-        if (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
+        const QString folder = info.absolutePath();
+        auto known = folderWritable.constFind(folder);
+        if (known == folderWritable.cend())
+            known = folderWritable.insert(folder, QFileInfo(folder).isWritable());
+        if (!info.isWritable() || !*known)
             files << QDir::toNativeSeparators(file);
     }
     return files;
