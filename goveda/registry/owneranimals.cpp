@@ -27,6 +27,9 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/list/totalsbar.h"
+
+#include <QtWidgets/QCheckBox>
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
@@ -262,6 +265,9 @@ int OwnerAnimals::startup()
         return level;
     if (m_kind != Kind::Register)
         return 0;
+    // The counts stand beside the list whenever it refills: no box turns them off.
+    if (ui::TotalsBar *totals = totalsBar())
+        totals->box()->hide();
     // The number of the selection report's text set, beside "ODABIR" and shown with it.
     m_textSet = new QSpinBox;
     m_textSet->setObjectName(u"textSet"_s);

@@ -208,6 +208,9 @@ TEST_P(GovedaOwnerAnimalsTest, RegisterCountsColoursIconsButtonsAndLocator)
         EXPECT_EQ(ids(list), (QStringList{u"C1"_s, u"H3"_s, u"M4"_s, u"M5"_s}));
         // Active only: all, active, culled, cows (heifer flag 0), heifers.
         EXPECT_EQ(w.counters(), (QList<qint64>{4, 4, 0, 3, 1}));
+        // The counts stand with the list: no box turns them off.
+        for (QCheckBox *box : w.window()->findChildren<QCheckBox *>())
+            EXPECT_FALSE(box->text() == u"TOTAL"_s && box->isVisibleTo(w.window()));
         w.activeBox()->setChecked(false);
         EXPECT_EQ(ids(list), (QStringList{u"C1"_s, u"H2"_s, u"H3"_s, u"M4"_s, u"M5"_s}));
         EXPECT_EQ(w.counters(), (QList<qint64>{5, 4, 1, 3, 1}));   // the culled heifer is neither

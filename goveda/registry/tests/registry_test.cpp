@@ -19,6 +19,7 @@
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/BOKSOVI.h"
 #include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/HIDOVI.h"
 #include "goveda_dict/tables/Knjige.h"
 #include "goveda_dict/tables/Majke.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -558,6 +559,71 @@ TEST_P(GovedaRegistryTest, DamLookupCancelledClearsTheDamAndTheOwnersFormChecksT
     });
     EXPECT_EQ(r, ResponseCode::Cancelled);
     EXPECT_EQ(value(u"B3"_s, u"SH_VLASNIKA"_s), u"0002"_s);
+}
+
+// The holding's button opens the owner's holdings with what the entry holds,
+// and the holding chosen brings its owner along; a view offers no choice.
+TEST_P(GovedaRegistryTest, TheHoldingButtonPicksAHoldingOfTheOwner)
+{
+    QStringList offered;
+    ui::ProcedureRegistry::program().add(u"BrowseHIDovi"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                                         [&](const ui::ProcedureCall &call) {
+                                             data::Session &s = *call.session;
+                                             offered << s.record<VLASNICI>().SH_VLASNIKA + u'|'
+                                                            + s.record<HIDOVI>().SH_VLASNIKA + u'|'
+                                                            + s.record<HIDOVI>().HID;
+                                             s.record<HIDOVI>().SH_VLASNIKA = u"0001"_s;
+                                             s.record<HIDOVI>().HID = u"H77"_s;
+                                             return ResponseCode::Completed;
+                                         });
+    position(u"B3"_s);
+    run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Change, [&](UpdateGRLA &form) {
+        ui::FormField *holding = form.field(F::HID);
+        ASSERT_EQ(holding->besideButtons().size(), 1);
+        holding->typeText(u"H1"_s);
+        holding->besideButtons().first()->click();
+        EXPECT_EQ(offered, (QStringList{u"0002|0002|H1"_s}));
+        EXPECT_EQ(form.record<GRLA>().SH_VLASNIKA, u"0001"_s);
+        EXPECT_EQ(form.record<GRLA>().HID, u"H77"_s);
+        EXPECT_EQ(holding->displayText().trimmed(), u"H77"_s);
+        EXPECT_EQ(form.field(F::SH_VLASNIKA)->displayText().trimmed(), u"0001"_s);
+        form.pressCancel();
+    });
+    position(u"B3"_s);
+    run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::View, [&](UpdateGRLA &form) {
+        ASSERT_EQ(form.field(F::HID)->besideButtons().size(), 1);
+        EXPECT_FALSE(form.field(F::HID)->besideButtons().first()->isEnabled());
+        form.pressCancel();
+    });
+    ui::ProcedureRegistry::program().remove(u"BrowseHIDovi"_s);
+    EXPECT_EQ(offered.size(), 1);
+}
+
+// The body measures: a figure's prompt once, the second measuring in the
+// first one's row.
+TEST_P(GovedaRegistryTest, TheTwoMeasuringsStandSideBySide)
+{
+    position(u"A1"_s);
+    run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Change, [&](UpdateGRLA &form) {
+        QStringList rows;
+        for (const auto &[one, two] : {std::pair{F::DATUM1, F::DATUM2}, {F::VGREBENA1, F::VGREBENA2},
+                                       {F::DUBTELA1, F::DUBTELA2}, {F::DTELA1, F::DTELA2}, {F::DGRUDI1, F::DGRUDI2},
+                                       {F::OGRUDI1, F::OGRUDI2}, {F::SIRGRUDI1, F::SIRGRUDI2},
+                                       {F::SKARLICE1, F::SKARLICE2}, {F::TMASA1, F::TMASA2}}) {
+            const ui::FormField *first = form.field(one);
+            const ui::FormField *second = form.field(two);
+            rows << first->prompt() + (second->rowHost() == first ? u" | 2nd beside"_s : u" | 2nd apart"_s);
+        }
+        EXPECT_EQ(rows, (QStringList{u"Datum | 2nd beside"_s, u"Visina grebena | 2nd beside"_s,
+                                     u"Dubina tela | 2nd beside"_s, u"Dužina tela | 2nd beside"_s,
+                                     u"Dubina grudi | 2nd beside"_s, u"Obim grudi | 2nd beside"_s,
+                                     u"Širina grudi | 2nd beside"_s, u"Širina kukova | 2nd beside"_s,
+                                     u"Telesna masa | 2nd beside"_s}));
+        // A female: chest width goes with both measurings, body depth stays.
+        EXPECT_FALSE(form.field(F::SIRGRUDI1)->isVisible());
+        EXPECT_TRUE(form.field(F::DUBTELA1)->isVisible());
+        form.pressCancel();
+    });
 }
 
 TEST_P(GovedaRegistryTest, PickersOfSiresAndOwnersAnimals)
