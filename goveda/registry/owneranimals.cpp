@@ -230,7 +230,8 @@ void OwnerAnimals::declareRegister(ui::ListDeclaration &d)
 
 void OwnerAnimals::declareView(ui::ListDeclaration &d)
 {
-    d.column(u"ID"_s, F::IDG, u"@s13"_s);
+    // The identifiers whole: Goveda's hold fourteen characters.
+    d.column(u"ID"_s, F::IDG, u"@s14"_s);
     d.column(u"TETOVIR GRLA"_s, F::TETOVIR_GR, u"@s13"_s);
     d.column(u"HB"_s, F::HB, u"@s10"_s);
     d.column(u"IME GRLA"_s, F::IME_GRLA, u"@s20"_s);
@@ -240,7 +241,7 @@ void OwnerAnimals::declareView(ui::ListDeclaration &d)
     d.column(u"S"_s, F::STATUS, u"@s1"_s);
     d.column(u"OTAC"_s, F::OTAC, u"@s15"_s);
     d.column(u"TETOVIR MAJKE"_s, F::TM, u"@s13"_s);
-    d.column(u"ID MAJKE"_s, F::IDM, u"@s12"_s);
+    d.column(u"ID MAJKE"_s, F::IDM, u"@s14"_s);
     // Every animal of the owner, the culled too; typing finds a tattoo.
     ui::ListSortOrder &byTattoo = d.order(u"&1) TETOVIR"_s, GRLA::Key::Po_Vlasniku, ui::LocatorKind::Incremental);
     byTattoo.locatorField = F::TETOVIR_GR;

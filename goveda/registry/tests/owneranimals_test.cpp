@@ -311,9 +311,15 @@ TEST_P(GovedaOwnerAnimalsTest, TheViewListsEveryAnimalOfTheOwnerInItsColours)
     herd();
     exec(u"UPDATE {GRLA} SET STATUS = 'X' WHERE IDG = 'H3'"_s);   // a heifer neither culled nor alive
     animal({.id = "H6", .heifer = 1});
+    animal({.id = "RS123456789012"}, [](GRLA &g) {
+        g.TETOVIR_GR = u"TRS1"_s;
+        g.IDM = u"RS000000000014"_s;
+    });
     run<OwnerAnimals>(u"VidiGrlaVlasnika"_s, RequestCode::None, [&](OwnerAnimals &w) {
         ui::RecordListView &list = *w.list();
-        EXPECT_EQ(ids(list), (QStringList{u"C1"_s, u"H2"_s, u"H3"_s, u"H6"_s, u"M4"_s, u"M5"_s}));
+        EXPECT_EQ(ids(list), (QStringList{u"C1"_s, u"H2"_s, u"H3"_s, u"H6"_s, u"M4"_s, u"M5"_s, u"RS123456789012"_s}));
+        // The animal's and its dam's identifiers whole, fourteen characters each.
+        EXPECT_EQ(rowOf(list, u"RS123456789012"_s)->texts.value(10).trimmed(), u"RS000000000014"_s);
         EXPECT_EQ(w.activeBox(), nullptr);
         EXPECT_EQ(rowOf(list, u"H2"_s)->colours.text, QColor(0x80, 0, 0));
         EXPECT_EQ(rowOf(list, u"H3"_s)->colours.text, QColor());

@@ -650,12 +650,15 @@ TEST_P(GovedaRegistryTest, AnimalsOfAPenLeaveCulledOnesOut)
     exec(u"UPDATE {GRLA} SET STATUS = 'i' WHERE IDG = 'B3'"_s);
     windows->record<BOKSOVI>().SIFRABOKSA = u"B1"_s;
     windows->record<BOKSOVI>().NAZIV = u"Prvi"_s;
+    exec(u"UPDATE {GRLA} SET IDM = 'RS000000000014' WHERE IDG = 'A1'"_s);
     run<PenAnimalsWindow>(u"VidiGrlaBoks"_s, RequestCode::None, [&](PenAnimalsWindow &w) {
         ui::RecordListView &list = *w.list();
         QStringList ids;
         for (int i = 0; i < list.rowCount(); ++i)
             ids << list.row(i)->texts.value(0).trimmed();
         EXPECT_EQ(ids, (QStringList{u"A1"_s, u"B4"_s, u"C5"_s}));
+        // The dam's identifier whole, fourteen characters.
+        EXPECT_EQ(list.row(0)->texts.value(14).trimmed(), u"RS000000000014"_s);
         w.totalBox()->setChecked(true);
         EXPECT_EQ(w.shownTotals(), (QList<qint64>{3, 3, 3, 0}));
         // Its own query items, under the animal list's saved queries.
