@@ -132,7 +132,14 @@ namespace {
 
 report::ColumnReport retaggedPrint()
 {
-    return common::retaggedListPrint(animalProfile(), ui::AppState::instance().setting(u"NAZIVFIRME"_s).left(45), u"@s14"_s);
+    report::ColumnReport r =
+        common::retaggedListPrint(animalProfile(), ui::AppState::instance().setting(u"NAZIVFIRME"_s).left(45), u"@s14"_s);
+    // The column titles in a frame, the columns ruled apart down every line.
+    const double top = r.titleY - 1;
+    const double bottom = r.titleY + r.titleLineHeight;
+    r.rules = {.width = 78, .headerLines = {top, bottom}, .headerTop = top, .headerBottom = bottom, .rows = true,
+               .first = true, .last = true};
+    return r;
 }
 
 // The holdings' list, its page number after "Page".
