@@ -4,6 +4,7 @@
 
 #include "common/shows/textblocks.h"
 #include "families/cattle/registry/animalcolumns.h"
+#include "families/cattle/registry/animallistwindow.h"
 #include "families/cattle/farmviews/animalrows.h"
 #include "families/cattle/registry/owneranimalslist.h"
 #include "families/cattle/registry/owneranimalsprint.h"
@@ -269,6 +270,8 @@ int OwnerAnimals::startup()
     // The counts stand beside the list whenever it refills: no box turns them off.
     if (ui::TotalsBar *totals = totalsBar())
         totals->box()->hide();
+    // The current animal's parity beside the legend.
+    cattle::addCurrentRowValue(*this, legendRow(), u"Paritet:"_s, F::RBR, u"@n2"_s, u"parity"_s);
     // The number of the selection report's text set, beside "ODABIR" and shown with it.
     m_textSet = new QSpinBox;
     m_textSet->setObjectName(u"textSet"_s);

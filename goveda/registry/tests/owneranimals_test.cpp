@@ -39,6 +39,7 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
@@ -201,6 +202,7 @@ TEST_P(GovedaOwnerAnimalsTest, RegisterCountsColoursIconsButtonsAndLocator)
     calving("C1", 1000);
     calving("C1", 1200);
     exec(u"UPDATE {GRLA} SET DATUM_T = 555 WHERE IDG = 'H3'"_s);   // no calving: 0 after the refresh
+    exec(u"UPDATE {GRLA} SET RBR = 3 WHERE IDG = 'M4'"_s);
     bool opened = false;
     run<OwnerAnimals>(u"BrowseGRLAByGRL:Po_Vlasniku"_s, RequestCode::None, [&](OwnerAnimals &w) {
         opened = true;
@@ -241,6 +243,10 @@ TEST_P(GovedaOwnerAnimalsTest, RegisterCountsColoursIconsButtonsAndLocator)
         select(list, u"M4"_s);
         EXPECT_FALSE(selection->isHidden());
         EXPECT_FALSE(w.textSetBox()->isHidden());
+        // The current animal's parity beside the list.
+        QLabel *parity = w.window()->findChild<QLabel *>(u"parity"_s);
+        ASSERT_TRUE(parity);
+        EXPECT_EQ(parity->text().trimmed(), u"3"_s);
 
         // The locator narrows to the four-digit identifiers holding the text.
         list.setOrder(0);
