@@ -341,6 +341,13 @@ bool UpdateGRLA::sireAccepted()
     return true;
 }
 
+// A sire picked with the button is checked against the dam's as a typed one is.
+void UpdateGRLA::onLookupPicked(ui::FormField &f)
+{
+    if (f.fieldIndex() == F::OTAC)
+        (void)sireAccepted();
+}
+
 // The dam not found and her picker closed: what the form copied of her goes.
 void UpdateGRLA::onLookupCancelled(ui::FormField &f)
 {

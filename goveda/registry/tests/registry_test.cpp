@@ -48,6 +48,7 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtGui/QIcon>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
@@ -597,6 +598,28 @@ TEST_P(GovedaRegistryTest, TheHoldingButtonPicksAHoldingOfTheOwner)
     });
     ui::ProcedureRegistry::program().remove(u"BrowseHIDovi"_s);
     EXPECT_EQ(offered.size(), 1);
+}
+
+// A sire picked with his button equal to the dam's sire is told, as a typed one is.
+TEST_P(GovedaRegistryTest, ASirePickedLikeTheDamsIsTold)
+{
+    ui::ProcedureRegistry::program().add(u"BrowseBikovi"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                                         [](const ui::ProcedureCall &call) {
+                                             call.session->record<BIKOVI>().HB = u"B7"_s;
+                                             return ResponseCode::Completed;
+                                         });
+    exec(u"UPDATE {GRLA} SET OTAC = 'B7' WHERE IDG = 'B3'"_s);
+    exec(u"UPDATE {GRLA} SET IDM = 'B3', OTAC = '' WHERE IDG = 'A1'"_s);
+    position(u"A1"_s);
+    run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Change, [&](UpdateGRLA &form) {
+        QAbstractButton *pick = form.field(F::OTAC)->lookupButton();
+        ASSERT_TRUE(pick);
+        pick->click();
+        EXPECT_EQ(form.record<GRLA>().OTAC.trimmed(), u"B7"_s);
+        EXPECT_EQ(messageTexts(), (QStringList{u"Bik je isti kao kod majke!"_s}));
+        form.pressCancel();
+    });
+    ui::ProcedureRegistry::program().remove(u"BrowseBikovi"_s);
 }
 
 // The body measures: a figure's prompt once, the second measuring in the
