@@ -884,7 +884,11 @@ TEST_P(GovedaRegistryTest, AChangedAnimalIsStoredAndOneWithCalvingsIsNotDeleted)
 
     // One that nothing names goes.
     position(u"A2"_s);
-    r = run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Delete, [&](UpdateGRLA &form) { form.pressOk(); });
+    r = run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Delete, [&](UpdateGRLA &form) {
+        // A delete keeps the form's own title.
+        EXPECT_EQ(form.window()->windowTitle(), u"Form GRLA"_s);
+        form.pressOk();
+    });
     EXPECT_EQ(r, ResponseCode::Completed) << messageTexts().join(u'|').toStdString();
     EXPECT_EQ(value(u"A2"_s, u"IDG"_s), u"<none>"_s);
 }
