@@ -43,7 +43,11 @@ namespace goveda {
 
 ui::ListDeclaration retaggedListDeclaration()
 {
-    return cattle::retaggedAnimalsList<REMARK>("@s14");
+    ui::ListDeclaration d = cattle::retaggedAnimalsList<REMARK>("@s14");
+    // Each character typed finds the first row that begins with it.
+    for (ui::ListSortOrder &o : d.orders)
+        o.locator = ui::LocatorKind::Step;
+    return d;
 }
 
 ui::ListDeclaration ownerHoldingsListDeclaration()
