@@ -234,7 +234,7 @@ ui::ResponseCode checkKinship(const ui::ProcedureCall &call)
     const ui::ProcessDeclaration check{
         .procedure = u"ProveriIncest"_s, .title = u"PROVERA U TOKU..."_s,
         .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false, .caption = u"Proveri incest"_s,
-        .doneText = u"Provera je završena. Označeno je %1 grla."_s,
+        .doneText = QString(),   // the marks tell it: no word at the end
         .failedMessage = batchFailed(u"Provera nije uspela, oznake su ostale kakve su bile."_s)};
     return ui::runProcess(check, [&](ui::ProcessRun &run) {
         const common::KinshipMarks marks = markCalvingKinship(*call.session);
@@ -251,7 +251,7 @@ ui::ResponseCode fillMajorityBreeds(const ui::ProcedureCall &call)
         .procedure = u"UpisiVecinskiGen"_s, .title = u"UPIS VECINSKOG GENA..."_s,
         .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false,
         .caption = u"Upiši većinski gen u rasu u telenjima"_s,
-        .doneText = u"Upis je završen. Upisana je rasa u %1 telenja."_s,
+        .doneText = QString(),   // the breeds tell it: no word at the end
         .failedMessage = batchFailed(u"Upis nije uspeo, telenja su ostala kakva su bila."_s)};
     return ui::runProcess(fill, [&](ui::ProcessRun &run) {
         int rows = 0;

@@ -733,6 +733,20 @@ TEST_P(GovedaHerdWindowTest, KinshipAndMajorityGeneThatCannotWriteSayWhatToDo)
     EXPECT_EQ(rows(u"SELECT RECID, RASA FROM {Promene}"_s), QStringList({u"R1|MIX"_s}));
 }
 
+// The kinship check and the majority gene's fill end without a word: their
+// work is in the marks and the breeds.
+TEST_P(GovedaHerdWindowTest, KinshipAndMajorityGeneEndWithoutAWord)
+{
+    event(u"R1"_s, u"S1"_s, 100);
+    exec(u"UPDATE {Promene} SET RASA = 'MIX', GR1 = 'AN', GPR1 = 60 WHERE RECID = 'R1'"_s);
+    for (const char *procedure : {"ProveriIncest", "UpisiVecinskiGen"}) {
+        told.clear();
+        EXPECT_EQ(call(QString::fromLatin1(procedure)), ui::ResponseCode::Completed) << procedure;
+        EXPECT_TRUE(told.isEmpty()) << procedure << ": " << told.join(u'|').toStdString();
+    }
+    EXPECT_EQ(rows(u"SELECT RECID, RASA FROM {Promene}"_s), QStringList({u"R1|AN"_s}));
+}
+
 // Rows added in the list of all events get identifiers of their own, so the
 // second is stored as the first is.
 TEST_P(GovedaHerdWindowTest, EventsAddedInTheListOfAllEventsAreToldApart)
