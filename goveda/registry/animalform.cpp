@@ -33,6 +33,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -134,10 +135,23 @@ void UpdateGRLA::declareGeneralTab()
     entry(u"Pedigre"_s, F::PEDIGREFILE, u"@s64"_s);
     entry(u"Pasoš"_s, F::BRPASOSA, u"@s12"_s);
     // The holding is looked up by owner and identifier together.
-    entry(u"HID:"_s, F::HID, u"@s12"_s).onAccepted([this](ui::FormField &) {
+    ui::FormField &holding = entry(u"HID:"_s, F::HID, u"@s12"_s).onAccepted([this](ui::FormField &) {
         // The holdings' list may not be there: the identifier then stays as typed.
         return cattle::acceptAnimalHolding<GRLA, HIDOVI, VLASNICI>(*this, picker(u"BrowseHIDovi"_s));
     });
+    // Its button opens the owner's holdings at once; without the list there is none.
+    if (const QString holdings = picker(u"BrowseHIDovi"_s); !holdings.isEmpty()) {
+        QToolButton *pick = ui::besideButton(u"HIDLookup"_s, u"Izbor iz liste: HID"_s);
+        connect(pick, &QToolButton::clicked, this, [this, holdings] {
+            if (isViewMode())
+                return;
+            takeScreen();
+            cattle::pickAnimalHolding<GRLA, HIDOVI, VLASNICI>(*this, holdings);
+            if (ui::FormField *f = field(F::HID))
+                f->setFocus();
+        });
+        holding.beside(pick);
+    }
     entry(u"ŠIFRA BOKSA:"_s, F::SIFRABOKSA, u"@s5"_s)
         .lookup(ui::fieldOf<BOKSOVI>(BOKSOVI::Field::SIFRABOKSA), BOKSOVI::Key::PO_SIFRI, picker(u"BrowseBoksovi"_s))
         .show(ui::fieldOf<BOKSOVI>(BOKSOVI::Field::NAZIV));
@@ -157,8 +171,10 @@ void UpdateGRLA::declareScoresTab()
         return true;
     });
     heading(u"Telesne mere"_s);
-    date(u"Datum (mere 1)"_s, F::DATUM1, u"@d5b"_s);
-    date(u"Datum (mere 2)"_s, F::DATUM2, u"@d5b"_s);
+    // The two measurings side by side: a figure's prompt once, the first
+    // measuring's value and the second's after it in one row.
+    date(u"Datum"_s, F::DATUM1, u"@d5b"_s);
+    date(u"Datum"_s, F::DATUM2, u"@d5b"_s).inRowOf(*field(F::DATUM1));
     const struct { const char *label; int one, two; } measures[] = {
         {"Visina grebena", F::VGREBENA1, F::VGREBENA2}, {"Dubina tela", F::DUBTELA1, F::DUBTELA2},
         {"Dužina tela", F::DTELA1, F::DTELA2},          {"Dubina grudi", F::DGRUDI1, F::DGRUDI2},
@@ -166,8 +182,8 @@ void UpdateGRLA::declareScoresTab()
         {"Širina kukova", F::SKARLICE1, F::SKARLICE2},  {"Telesna masa", F::TMASA1, F::TMASA2},
     };
     for (const auto &m : measures) {
-        entry(QString::fromUtf8(m.label) + u" 1"_s, m.one, u"@n5b"_s);
-        entry(QString::fromUtf8(m.label) + u" 2"_s, m.two, u"@n5b"_s);
+        ui::FormField &first = entry(QString::fromUtf8(m.label), m.one, u"@n5b"_s);
+        entry(QString::fromUtf8(m.label), m.two, u"@n5b"_s).inRowOf(first);
     }
 }
 
@@ -323,6 +339,13 @@ bool UpdateGRLA::sireAccepted()
     if (sameCode(g.OTAC, dam.OTAC))
         formWarning(u"Bik je isti kao kod majke!"_s, window());
     return true;
+}
+
+// A sire picked with the button is checked against the dam's as a typed one is.
+void UpdateGRLA::onLookupPicked(ui::FormField &f)
+{
+    if (f.fieldIndex() == F::OTAC)
+        (void)sireAccepted();
 }
 
 // The dam not found and her picker closed: what the form copied of her goes.

@@ -28,6 +28,7 @@ protected:
     void primeRecord() override;
     void onRefresh() override;
     void onLookupCancelled(ui::FormField &field) override;
+    void onLookupPicked(ui::FormField &field) override;
     void okPressed() override;
     bool validate() override;
     void afterOpen() override;

@@ -43,7 +43,11 @@ namespace goveda {
 
 ui::ListDeclaration retaggedListDeclaration()
 {
-    return cattle::retaggedAnimalsList<REMARK>("@s14");
+    ui::ListDeclaration d = cattle::retaggedAnimalsList<REMARK>("@s14");
+    // Each character typed finds the first row that begins with it.
+    for (ui::ListSortOrder &o : d.orders)
+        o.locator = ui::LocatorKind::Step;
+    return d;
 }
 
 ui::ListDeclaration ownerHoldingsListDeclaration()
@@ -132,7 +136,14 @@ namespace {
 
 report::ColumnReport retaggedPrint()
 {
-    return common::retaggedListPrint(animalProfile(), ui::AppState::instance().setting(u"NAZIVFIRME"_s).left(45), u"@s14"_s);
+    report::ColumnReport r =
+        common::retaggedListPrint(animalProfile(), ui::AppState::instance().setting(u"NAZIVFIRME"_s).left(45), u"@s14"_s);
+    // The column titles in a frame, the columns ruled apart down every line.
+    const double top = r.titleY - 1;
+    const double bottom = r.titleY + r.titleLineHeight;
+    r.rules = {.width = 78, .headerLines = {top, bottom}, .headerTop = top, .headerBottom = bottom, .rows = true,
+               .first = true, .last = true};
+    return r;
 }
 
 // The holdings' list, its page number after "Page".
@@ -223,7 +234,7 @@ ui::ResponseCode checkKinship(const ui::ProcedureCall &call)
     const ui::ProcessDeclaration check{
         .procedure = u"ProveriIncest"_s, .title = u"PROVERA U TOKU..."_s,
         .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false, .caption = u"Proveri incest"_s,
-        .doneText = u"Provera je završena. Označeno je %1 grla."_s,
+        .doneText = QString(),   // the marks tell it: no word at the end
         .failedMessage = batchFailed(u"Provera nije uspela, oznake su ostale kakve su bile."_s)};
     return ui::runProcess(check, [&](ui::ProcessRun &run) {
         const common::KinshipMarks marks = markCalvingKinship(*call.session);
@@ -240,7 +251,7 @@ ui::ResponseCode fillMajorityBreeds(const ui::ProcedureCall &call)
         .procedure = u"UpisiVecinskiGen"_s, .title = u"UPIS VECINSKOG GENA..."_s,
         .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false,
         .caption = u"Upiši većinski gen u rasu u telenjima"_s,
-        .doneText = u"Upis je završen. Upisana je rasa u %1 telenja."_s,
+        .doneText = QString(),   // the breeds tell it: no word at the end
         .failedMessage = batchFailed(u"Upis nije uspeo, telenja su ostala kakva su bila."_s)};
     return ui::runProcess(fill, [&](ui::ProcessRun &run) {
         int rows = 0;

@@ -4,6 +4,7 @@
 
 #include "common/shows/textblocks.h"
 #include "families/cattle/registry/animalcolumns.h"
+#include "families/cattle/registry/animallistwindow.h"
 #include "families/cattle/farmviews/animalrows.h"
 #include "families/cattle/registry/owneranimalslist.h"
 #include "families/cattle/registry/owneranimalsprint.h"
@@ -27,6 +28,9 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/list/totalsbar.h"
+
+#include <QtWidgets/QCheckBox>
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
@@ -227,7 +231,8 @@ void OwnerAnimals::declareRegister(ui::ListDeclaration &d)
 
 void OwnerAnimals::declareView(ui::ListDeclaration &d)
 {
-    d.column(u"ID"_s, F::IDG, u"@s13"_s);
+    // The identifiers whole: Goveda's hold fourteen characters.
+    d.column(u"ID"_s, F::IDG, u"@s14"_s);
     d.column(u"TETOVIR GRLA"_s, F::TETOVIR_GR, u"@s13"_s);
     d.column(u"HB"_s, F::HB, u"@s10"_s);
     d.column(u"IME GRLA"_s, F::IME_GRLA, u"@s20"_s);
@@ -237,7 +242,7 @@ void OwnerAnimals::declareView(ui::ListDeclaration &d)
     d.column(u"S"_s, F::STATUS, u"@s1"_s);
     d.column(u"OTAC"_s, F::OTAC, u"@s15"_s);
     d.column(u"TETOVIR MAJKE"_s, F::TM, u"@s13"_s);
-    d.column(u"ID MAJKE"_s, F::IDM, u"@s12"_s);
+    d.column(u"ID MAJKE"_s, F::IDM, u"@s14"_s);
     // Every animal of the owner, the culled too; typing finds a tattoo.
     ui::ListSortOrder &byTattoo = d.order(u"&1) TETOVIR"_s, GRLA::Key::Po_Vlasniku, ui::LocatorKind::Incremental);
     byTattoo.locatorField = F::TETOVIR_GR;
@@ -262,6 +267,11 @@ int OwnerAnimals::startup()
         return level;
     if (m_kind != Kind::Register)
         return 0;
+    // The counts stand beside the list whenever it refills: no box turns them off.
+    if (ui::TotalsBar *totals = totalsBar())
+        totals->box()->hide();
+    // The current animal's parity beside the legend.
+    cattle::addCurrentRowValue(*this, legendRow(), u"Paritet:"_s, F::RBR, u"@n2"_s, u"parity"_s);
     // The number of the selection report's text set, beside "ODABIR" and shown with it.
     m_textSet = new QSpinBox;
     m_textSet->setObjectName(u"textSet"_s);

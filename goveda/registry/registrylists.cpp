@@ -210,6 +210,7 @@ void PenAnimalsWindow::declare(ui::ListDeclaration &d)
         };
     }
     copy(u"IDM"_s);
+    d.columns.last().picture = u"@s14"_s;   // the dam's identifier whole, as the list's own
     d.column(u"Ime"_s, VLASNICI::Field::IME, u"@s25"_s, AnimalView::Owner);
     readOnlyColumns(d);
     d.order(u"&1) ID"_s, GRLA::Key::Po_IDG, ui::LocatorKind::Contains);

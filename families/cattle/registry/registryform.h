@@ -62,6 +62,33 @@ protected:
     }
 };
 
+// The owner's holdings offered by the picker `holdings` (it lists the
+// holdings of the owner in the VLASNICI buffer, which is set to the
+// animal's), the animal's identifier current in it: the one chosen gives the
+// animal its owner and identifier. False when the picker was left without a
+// choice, the animal then as it was.
+template<class GRLA, class HIDOVI, class VLASNICI>
+bool pickAnimalHolding(ui::FormWindow &form, const QString &holdings)
+{
+    data::Session &s = *form.session();
+    GRLA &g = form.template record<GRLA>();
+    HIDOVI &h = s.template record<HIDOVI>();
+    h = HIDOVI();
+    h.SH_VLASNIKA = g.SH_VLASNIKA;
+    h.HID = g.HID;
+    VLASNICI &owner = s.template record<VLASNICI>();
+    owner.SH_VLASNIKA = g.SH_VLASNIKA;
+    // An owner not on file is no error here: the picker then lists no holdings.
+    (void)s.template access<VLASNICI>().open();
+    (void)s.template access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika);
+    if (form.callProcedure(holdings, ui::RequestCode::Select) != ui::ResponseCode::Completed)
+        return false;
+    g.SH_VLASNIKA = h.SH_VLASNIKA;
+    g.HID = h.HID;
+    form.refresh();
+    return true;
+}
+
 // The holding identifier typed on the animal's form: a holding of the
 // animal's owner under that identifier is taken as it is; else the owner's
 // holdings are offered by the picker `holdings` (it lists the holdings of the
@@ -83,16 +110,7 @@ bool acceptAnimalHolding(ui::FormWindow &form, const QString &holdings)
         return true;
     if (holdings.isEmpty())
         return true;
-    VLASNICI &owner = s.template record<VLASNICI>();
-    owner.SH_VLASNIKA = g.SH_VLASNIKA;
-    // An owner not on file is no error here: the picker then lists no holdings.
-    (void)s.template access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika);
-    if (form.callProcedure(holdings, ui::RequestCode::Select) != ui::ResponseCode::Completed)
-        return false;
-    g.SH_VLASNIKA = h.SH_VLASNIKA;
-    g.HID = h.HID;
-    form.refresh();
-    return true;
+    return pickAnimalHolding<GRLA, HIDOVI, VLASNICI>(form, holdings);
 }
 
 // The calving whose calf is `calf` into the session's calvings buffer (read by

@@ -57,7 +57,9 @@
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -731,6 +733,20 @@ TEST_P(GovedaHerdWindowTest, KinshipAndMajorityGeneThatCannotWriteSayWhatToDo)
     EXPECT_EQ(rows(u"SELECT RECID, RASA FROM {Promene}"_s), QStringList({u"R1|MIX"_s}));
 }
 
+// The kinship check and the majority gene's fill end without a word: their
+// work is in the marks and the breeds.
+TEST_P(GovedaHerdWindowTest, KinshipAndMajorityGeneEndWithoutAWord)
+{
+    event(u"R1"_s, u"S1"_s, 100);
+    exec(u"UPDATE {Promene} SET RASA = 'MIX', GR1 = 'AN', GPR1 = 60 WHERE RECID = 'R1'"_s);
+    for (const char *procedure : {"ProveriIncest", "UpisiVecinskiGen"}) {
+        told.clear();
+        EXPECT_EQ(call(QString::fromLatin1(procedure)), ui::ResponseCode::Completed) << procedure;
+        EXPECT_TRUE(told.isEmpty()) << procedure << ": " << told.join(u'|').toStdString();
+    }
+    EXPECT_EQ(rows(u"SELECT RECID, RASA FROM {Promene}"_s), QStringList({u"R1|AN"_s}));
+}
+
 // Rows added in the list of all events get identifiers of their own, so the
 // second is stored as the first is.
 TEST_P(GovedaHerdWindowTest, EventsAddedInTheListOfAllEventsAreToldApart)
@@ -753,6 +769,32 @@ TEST_P(GovedaHerdWindowTest, EventsAddedInTheListOfAllEventsAreToldApart)
     for (const QString &row : stored)
         EXPECT_EQ(row.section(u'|', 1).size(), 15) << row.toStdString();
     EXPECT_NE(stored.at(0).section(u'|', 1), stored.at(1).section(u'|', 1));
+}
+
+// The re-tagged animals' locator steps: each character typed moves to the
+// first identifier that begins with it, not to the text typed so far.
+TEST_P(GovedaHerdWindowTest, RetaggedListLocatorStepsByEachCharacter)
+{
+    for (const char *id : {"AB1", "B1", "BA2"})
+        ASSERT_TRUE(datatest::insertRow<REMARK>(*session, [&](REMARK &r) {
+            r.ID1 = QString::fromLatin1(id);
+            r.ID2 = u"N"_s + r.ID1;
+        }));
+    uitest::callAndAct<ui::ListWindow>(
+        u"BrowseRemark"_s,
+        [&](ui::ListWindow &w) {
+            ui::RecordListView &list = *w.list();
+            auto typeKey = [&](QChar c) {
+                QKeyEvent press(QEvent::KeyPress, int(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+                QApplication::sendEvent(list.table(), &press);
+            };
+            auto current = [&] { return list.current() ? list.current()->texts.value(0).trimmed() : QString(); };
+            typeKey(u'B');
+            EXPECT_EQ(current(), u"B1"_s);
+            typeKey(u'A');
+            EXPECT_EQ(current(), u"AB1"_s);
+        },
+        [&] { return call(u"BrowseRemark"_s); });
 }
 
 // An empty or short code names no animals: the closing message alone, 0 and 0.

@@ -39,6 +39,7 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
@@ -201,6 +202,7 @@ TEST_P(GovedaOwnerAnimalsTest, RegisterCountsColoursIconsButtonsAndLocator)
     calving("C1", 1000);
     calving("C1", 1200);
     exec(u"UPDATE {GRLA} SET DATUM_T = 555 WHERE IDG = 'H3'"_s);   // no calving: 0 after the refresh
+    exec(u"UPDATE {GRLA} SET RBR = 3 WHERE IDG = 'M4'"_s);
     bool opened = false;
     run<OwnerAnimals>(u"BrowseGRLAByGRL:Po_Vlasniku"_s, RequestCode::None, [&](OwnerAnimals &w) {
         opened = true;
@@ -208,6 +210,9 @@ TEST_P(GovedaOwnerAnimalsTest, RegisterCountsColoursIconsButtonsAndLocator)
         EXPECT_EQ(ids(list), (QStringList{u"C1"_s, u"H3"_s, u"M4"_s, u"M5"_s}));
         // Active only: all, active, culled, cows (heifer flag 0), heifers.
         EXPECT_EQ(w.counters(), (QList<qint64>{4, 4, 0, 3, 1}));
+        // The counts stand with the list: no box turns them off.
+        for (QCheckBox *box : w.window()->findChildren<QCheckBox *>())
+            EXPECT_FALSE(box->text() == u"TOTAL"_s && box->isVisibleTo(w.window()));
         w.activeBox()->setChecked(false);
         EXPECT_EQ(ids(list), (QStringList{u"C1"_s, u"H2"_s, u"H3"_s, u"M4"_s, u"M5"_s}));
         EXPECT_EQ(w.counters(), (QList<qint64>{5, 4, 1, 3, 1}));   // the culled heifer is neither
@@ -238,6 +243,10 @@ TEST_P(GovedaOwnerAnimalsTest, RegisterCountsColoursIconsButtonsAndLocator)
         select(list, u"M4"_s);
         EXPECT_FALSE(selection->isHidden());
         EXPECT_FALSE(w.textSetBox()->isHidden());
+        // The current animal's parity beside the list.
+        QLabel *parity = w.window()->findChild<QLabel *>(u"parity"_s);
+        ASSERT_TRUE(parity);
+        EXPECT_EQ(parity->text().trimmed(), u"3"_s);
 
         // The locator narrows to the four-digit identifiers holding the text.
         list.setOrder(0);
@@ -308,9 +317,15 @@ TEST_P(GovedaOwnerAnimalsTest, TheViewListsEveryAnimalOfTheOwnerInItsColours)
     herd();
     exec(u"UPDATE {GRLA} SET STATUS = 'X' WHERE IDG = 'H3'"_s);   // a heifer neither culled nor alive
     animal({.id = "H6", .heifer = 1});
+    animal({.id = "RS123456789012"}, [](GRLA &g) {
+        g.TETOVIR_GR = u"TRS1"_s;
+        g.IDM = u"RS000000000014"_s;
+    });
     run<OwnerAnimals>(u"VidiGrlaVlasnika"_s, RequestCode::None, [&](OwnerAnimals &w) {
         ui::RecordListView &list = *w.list();
-        EXPECT_EQ(ids(list), (QStringList{u"C1"_s, u"H2"_s, u"H3"_s, u"H6"_s, u"M4"_s, u"M5"_s}));
+        EXPECT_EQ(ids(list), (QStringList{u"C1"_s, u"H2"_s, u"H3"_s, u"H6"_s, u"M4"_s, u"M5"_s, u"RS123456789012"_s}));
+        // The animal's and its dam's identifiers whole, fourteen characters each.
+        EXPECT_EQ(rowOf(list, u"RS123456789012"_s)->texts.value(10).trimmed(), u"RS000000000014"_s);
         EXPECT_EQ(w.activeBox(), nullptr);
         EXPECT_EQ(rowOf(list, u"H2"_s)->colours.text, QColor(0x80, 0, 0));
         EXPECT_EQ(rowOf(list, u"H3"_s)->colours.text, QColor());

@@ -19,6 +19,7 @@
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/BOKSOVI.h"
 #include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/HIDOVI.h"
 #include "goveda_dict/tables/Knjige.h"
 #include "goveda_dict/tables/Majke.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -47,6 +48,7 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtGui/QIcon>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
@@ -560,6 +562,93 @@ TEST_P(GovedaRegistryTest, DamLookupCancelledClearsTheDamAndTheOwnersFormChecksT
     EXPECT_EQ(value(u"B3"_s, u"SH_VLASNIKA"_s), u"0002"_s);
 }
 
+// The holding's button opens the owner's holdings with what the entry holds,
+// and the holding chosen brings its owner along; a view offers no choice.
+TEST_P(GovedaRegistryTest, TheHoldingButtonPicksAHoldingOfTheOwner)
+{
+    QStringList offered;
+    ui::ProcedureRegistry::program().add(u"BrowseHIDovi"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                                         [&](const ui::ProcedureCall &call) {
+                                             data::Session &s = *call.session;
+                                             offered << s.record<VLASNICI>().SH_VLASNIKA + u'|'
+                                                            + s.record<HIDOVI>().SH_VLASNIKA + u'|'
+                                                            + s.record<HIDOVI>().HID;
+                                             s.record<HIDOVI>().SH_VLASNIKA = u"0001"_s;
+                                             s.record<HIDOVI>().HID = u"H77"_s;
+                                             return ResponseCode::Completed;
+                                         });
+    position(u"B3"_s);
+    run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Change, [&](UpdateGRLA &form) {
+        ui::FormField *holding = form.field(F::HID);
+        ASSERT_EQ(holding->besideButtons().size(), 1);
+        holding->typeText(u"H1"_s);
+        holding->besideButtons().first()->click();
+        EXPECT_EQ(offered, (QStringList{u"0002|0002|H1"_s}));
+        EXPECT_EQ(form.record<GRLA>().SH_VLASNIKA, u"0001"_s);
+        EXPECT_EQ(form.record<GRLA>().HID, u"H77"_s);
+        EXPECT_EQ(holding->displayText().trimmed(), u"H77"_s);
+        EXPECT_EQ(form.field(F::SH_VLASNIKA)->displayText().trimmed(), u"0001"_s);
+        form.pressCancel();
+    });
+    position(u"B3"_s);
+    run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::View, [&](UpdateGRLA &form) {
+        ASSERT_EQ(form.field(F::HID)->besideButtons().size(), 1);
+        EXPECT_FALSE(form.field(F::HID)->besideButtons().first()->isEnabled());
+        form.pressCancel();
+    });
+    ui::ProcedureRegistry::program().remove(u"BrowseHIDovi"_s);
+    EXPECT_EQ(offered.size(), 1);
+}
+
+// A sire picked with his button equal to the dam's sire is told, as a typed one is.
+TEST_P(GovedaRegistryTest, ASirePickedLikeTheDamsIsTold)
+{
+    ui::ProcedureRegistry::program().add(u"BrowseBikovi"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                                         [](const ui::ProcedureCall &call) {
+                                             call.session->record<BIKOVI>().HB = u"B7"_s;
+                                             return ResponseCode::Completed;
+                                         });
+    exec(u"UPDATE {GRLA} SET OTAC = 'B7' WHERE IDG = 'B3'"_s);
+    exec(u"UPDATE {GRLA} SET IDM = 'B3', OTAC = '' WHERE IDG = 'A1'"_s);
+    position(u"A1"_s);
+    run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Change, [&](UpdateGRLA &form) {
+        QAbstractButton *pick = form.field(F::OTAC)->lookupButton();
+        ASSERT_TRUE(pick);
+        pick->click();
+        EXPECT_EQ(form.record<GRLA>().OTAC.trimmed(), u"B7"_s);
+        EXPECT_EQ(messageTexts(), (QStringList{u"Bik je isti kao kod majke!"_s}));
+        form.pressCancel();
+    });
+    ui::ProcedureRegistry::program().remove(u"BrowseBikovi"_s);
+}
+
+// The body measures: a figure's prompt once, the second measuring in the
+// first one's row.
+TEST_P(GovedaRegistryTest, TheTwoMeasuringsStandSideBySide)
+{
+    position(u"A1"_s);
+    run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Change, [&](UpdateGRLA &form) {
+        QStringList rows;
+        for (const auto &[one, two] : {std::pair{F::DATUM1, F::DATUM2}, {F::VGREBENA1, F::VGREBENA2},
+                                       {F::DUBTELA1, F::DUBTELA2}, {F::DTELA1, F::DTELA2}, {F::DGRUDI1, F::DGRUDI2},
+                                       {F::OGRUDI1, F::OGRUDI2}, {F::SIRGRUDI1, F::SIRGRUDI2},
+                                       {F::SKARLICE1, F::SKARLICE2}, {F::TMASA1, F::TMASA2}}) {
+            const ui::FormField *first = form.field(one);
+            const ui::FormField *second = form.field(two);
+            rows << first->prompt() + (second->rowHost() == first ? u" | 2nd beside"_s : u" | 2nd apart"_s);
+        }
+        EXPECT_EQ(rows, (QStringList{u"Datum | 2nd beside"_s, u"Visina grebena | 2nd beside"_s,
+                                     u"Dubina tela | 2nd beside"_s, u"Dužina tela | 2nd beside"_s,
+                                     u"Dubina grudi | 2nd beside"_s, u"Obim grudi | 2nd beside"_s,
+                                     u"Širina grudi | 2nd beside"_s, u"Širina kukova | 2nd beside"_s,
+                                     u"Telesna masa | 2nd beside"_s}));
+        // A female: chest width goes with both measurings, body depth stays.
+        EXPECT_FALSE(form.field(F::SIRGRUDI1)->isVisible());
+        EXPECT_TRUE(form.field(F::DUBTELA1)->isVisible());
+        form.pressCancel();
+    });
+}
+
 TEST_P(GovedaRegistryTest, PickersOfSiresAndOwnersAnimals)
 {
     run<ui::ListWindow>(u"IzborIDotac"_s, RequestCode::Select, [&](ui::ListWindow &w) {
@@ -584,12 +673,15 @@ TEST_P(GovedaRegistryTest, AnimalsOfAPenLeaveCulledOnesOut)
     exec(u"UPDATE {GRLA} SET STATUS = 'i' WHERE IDG = 'B3'"_s);
     windows->record<BOKSOVI>().SIFRABOKSA = u"B1"_s;
     windows->record<BOKSOVI>().NAZIV = u"Prvi"_s;
+    exec(u"UPDATE {GRLA} SET IDM = 'RS000000000014' WHERE IDG = 'A1'"_s);
     run<PenAnimalsWindow>(u"VidiGrlaBoks"_s, RequestCode::None, [&](PenAnimalsWindow &w) {
         ui::RecordListView &list = *w.list();
         QStringList ids;
         for (int i = 0; i < list.rowCount(); ++i)
             ids << list.row(i)->texts.value(0).trimmed();
         EXPECT_EQ(ids, (QStringList{u"A1"_s, u"B4"_s, u"C5"_s}));
+        // The dam's identifier whole, fourteen characters.
+        EXPECT_EQ(list.row(0)->texts.value(14).trimmed(), u"RS000000000014"_s);
         w.totalBox()->setChecked(true);
         EXPECT_EQ(w.shownTotals(), (QList<qint64>{3, 3, 3, 0}));
         // Its own query items, under the animal list's saved queries.
@@ -792,7 +884,11 @@ TEST_P(GovedaRegistryTest, AChangedAnimalIsStoredAndOneWithCalvingsIsNotDeleted)
 
     // One that nothing names goes.
     position(u"A2"_s);
-    r = run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Delete, [&](UpdateGRLA &form) { form.pressOk(); });
+    r = run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Delete, [&](UpdateGRLA &form) {
+        // A delete keeps the form's own title.
+        EXPECT_EQ(form.window()->windowTitle(), u"Form GRLA"_s);
+        form.pressOk();
+    });
     EXPECT_EQ(r, ResponseCode::Completed) << messageTexts().join(u'|').toStdString();
     EXPECT_EQ(value(u"A2"_s, u"IDG"_s), u"<none>"_s);
 }
