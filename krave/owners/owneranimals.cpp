@@ -16,6 +16,7 @@
 #include "platform/data/view.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/list/totalsbar.h"
 #include "platform/ui/messagebox.h"
 
 #include <QtWidgets/QApplication>
@@ -223,6 +224,10 @@ int OwnerAnimals::startup()
 {
     if (const int level = OwnerAnimalsWindow::startup(); level != 0)
         return level;
+    // The five counters are counted on every reload and always shown: their
+    // bar's box, which would hide them, is not offered here.
+    if (ui::TotalsBar *bar = totalsBar())
+        bar->box()->hide();
     m_below = new QLabel;
     legendRow()->addWidget(m_below);
     connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateBelow(); });
@@ -272,8 +277,9 @@ ui::ListDeclaration ownerLivingAnimalsDeclaration(const QString &owner)
             c.text = c.selectedBackground = QColor(0, 0, 255);
         return c;
     };
+    // The pop-up menu offers the two production buttons only.
     d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"), .procedure = QStringLiteral("IspisGrla_Vlasnik"),
-              .needsRows = false});
+              .needsRows = false, .inMenu = false});
     d.action({.name = QStringLiteral("milk"), .text = QStringLiteral("PROIZVODNJA MLEKA"), .procedure = QStringLiteral("Laktacija"),
               .withCurrentRow = true});
     d.action({.name = QStringLiteral("calves"), .text = QStringLiteral("PROIZVODNJA TELADI"), .procedure = QStringLiteral("Telenja"),
