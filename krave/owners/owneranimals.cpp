@@ -23,6 +23,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
@@ -192,8 +193,9 @@ void declareAnimalButtons(ui::ListDeclaration &d)
             };
         }
         if (procedure == QLatin1String("NapomenaZaGrlo")) {
-            a.text = QStringLiteral("!");
-            a.tooltip = QStringLiteral("Napomena na radnom listu za grlo");
+            // An icon button (startup draws it); its tip names the pop-up menu's entry.
+            a.text = QStringLiteral("Napomena na radnom listu za grlo");
+            a.tooltip = a.text;
         }
         d.action(std::move(a));
     }
@@ -228,6 +230,10 @@ int OwnerAnimals::startup()
     // bar's box, which would hide them, is not offered here.
     if (ui::TotalsBar *bar = totalsBar())
         bar->box()->hide();
+    if (QPushButton *note = button(QStringLiteral("note"))) {
+        note->setText(QString());
+        note->setIcon(note->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    }
     m_below = new QLabel;
     legendRow()->addWidget(m_below);
     connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateBelow(); });

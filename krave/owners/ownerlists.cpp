@@ -130,7 +130,7 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
         .menuOrder = 13;
     {
         ui::ListAction &markers =
-            d.action(ownerButton({.name = "markers", .text = "!", .procedure = "ObjasniPismo", .needsRows = false}));
+            d.action(ownerButton({.name = "markers", .text = "Oznake u tekstu ugovora", .procedure = "ObjasniPismo", .needsRows = false}));
         markers.inMenu = false;
         markers.tooltip = QStringLiteral("Oznake u tekstu ugovora");
     }
@@ -203,6 +203,11 @@ int BrowseVLASNICI::startup()
         }
         updateButtons();
     });
+    // The contract placeholders' button shows only the exclamation icon.
+    if (QPushButton *markers = button(QStringLiteral("markers"))) {
+        markers->setText(QString());
+        markers->setIcon(markers->style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    }
     for (const QString &menuOnly : {QStringLiteral("printCodeMenu"), QStringLiteral("printPlaceMenu")})
         if (QPushButton *b = button(menuOnly))
             b->hide();

@@ -368,6 +368,46 @@ TEST_P(OwnerWindowsTest, PopUpMenusRepeatTheirButtons)
         EXPECT_EQ(menuOf(w), (QStringList{QStringLiteral("PROIZVODNJA MLEKA"), QStringLiteral("PROIZVODNJA TELADI")}));
     });
     EXPECT_TRUE(opened);
+    opened = false;
+    run<OwnerAnimals>(QStringLiteral("BrowseGRLAByGRL:Po_Vlasniku"), RequestCode::None, [&](OwnerAnimals &w) {
+        opened = true;
+        EXPECT_EQ(menuOf(w),
+                  (QStringList{QStringLiteral("PROIZVODNJA &MLEKA"), QStringLiteral("PROIZVODNJA &TELADI"), QStringLiteral("MATIČNI LIST"),
+                               QStringLiteral("ZAKLJUČENE LAKTACIJE"), QStringLiteral("&OSEMENJEVANJE"),
+                               QStringLiteral("PROIZVODNJA MLEKA (Majke)"), QStringLiteral("TABELA 1"), QStringLiteral("LINEARNE OCENE"),
+                               QStringLiteral("POREKLO"), QStringLiteral("&LEČENJE"), QStringLiteral("L.O. HF"), QStringLiteral("L.O. SIM"),
+                               QStringLiteral("BLANKO KARTON (L)"), QStringLiteral("PROIZVODNI LISTOVI"),
+                               QStringLiteral("Napomena na radnom listu za grlo")}));
+    });
+    EXPECT_TRUE(opened);
+}
+
+// The contract placeholders' button of the owner register and the animal's
+// note button of the owner's animals show an icon alone, their tip saying
+// what they open.
+TEST_P(OwnerWindowsTest, IconButtonsShowTheirIconAlone)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
+        .animal(QStringLiteral("RS01"), QStringLiteral("0001"));
+    const auto expectIconAlone = [](const QPushButton *b, const QString &tip) {
+        ASSERT_TRUE(b);
+        EXPECT_TRUE(b->text().isEmpty()) << b->text().toStdString();
+        EXPECT_FALSE(b->icon().isNull());
+        EXPECT_EQ(b->toolTip(), tip);
+    };
+    bool opened = false;
+    run<BrowseVLASNICI>(QStringLiteral("BrowseVLASNICI"), RequestCode::None, [&](BrowseVLASNICI &w) {
+        opened = true;
+        expectIconAlone(w.button(QStringLiteral("markers")), QStringLiteral("Oznake u tekstu ugovora"));
+    });
+    EXPECT_TRUE(opened);
+    currentOwner(QStringLiteral("0001"));
+    opened = false;
+    run<OwnerAnimals>(QStringLiteral("BrowseGRLAByGRL:Po_Vlasniku"), RequestCode::None, [&](OwnerAnimals &w) {
+        opened = true;
+        expectIconAlone(w.button(QStringLiteral("note")), QStringLiteral("Napomena na radnom listu za grlo"));
+    });
+    EXPECT_TRUE(opened);
 }
 
 TEST_P(OwnerWindowsTest, FormComputesTheMilkingInterval)
