@@ -16,12 +16,14 @@
 #include "platform/data/view.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/list/totalsbar.h"
 #include "platform/ui/messagebox.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
@@ -191,8 +193,9 @@ void declareAnimalButtons(ui::ListDeclaration &d)
             };
         }
         if (procedure == QLatin1String("NapomenaZaGrlo")) {
-            a.text = QStringLiteral("!");
-            a.tooltip = QStringLiteral("Napomena na radnom listu za grlo");
+            // An icon button (startup draws it); its tip names the pop-up menu's entry.
+            a.text = QStringLiteral("Napomena na radnom listu za grlo");
+            a.tooltip = a.text;
         }
         d.action(std::move(a));
     }
@@ -223,6 +226,14 @@ int OwnerAnimals::startup()
 {
     if (const int level = OwnerAnimalsWindow::startup(); level != 0)
         return level;
+    // The five counters are counted on every reload and always shown: their
+    // bar's box, which would hide them, is not offered here.
+    if (ui::TotalsBar *bar = totalsBar())
+        bar->box()->hide();
+    if (QPushButton *note = button(QStringLiteral("note"))) {
+        note->setText(QString());
+        note->setIcon(note->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    }
     m_below = new QLabel;
     legendRow()->addWidget(m_below);
     connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateBelow(); });
@@ -272,8 +283,9 @@ ui::ListDeclaration ownerLivingAnimalsDeclaration(const QString &owner)
             c.text = c.selectedBackground = QColor(0, 0, 255);
         return c;
     };
+    // The pop-up menu offers the two production buttons only.
     d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"), .procedure = QStringLiteral("IspisGrla_Vlasnik"),
-              .needsRows = false});
+              .needsRows = false, .inMenu = false});
     d.action({.name = QStringLiteral("milk"), .text = QStringLiteral("PROIZVODNJA MLEKA"), .procedure = QStringLiteral("Laktacija"),
               .withCurrentRow = true});
     d.action({.name = QStringLiteral("calves"), .text = QStringLiteral("PROIZVODNJA TELADI"), .procedure = QStringLiteral("Telenja"),

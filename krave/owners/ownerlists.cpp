@@ -98,11 +98,17 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
     byName.visible = onTab(0);
     byName.inMenu = false;
     d.action(ownerButton({.name = "printCode", .text = "ISPIS", .procedure = "IspisVlasnikaSifra", .withQuery = true}))
-        .menuOrder = 1;
+        .inMenu = false;
     d.actions.last().visible = onTab(1);
     d.action(ownerButton({.name = "printPlace", .text = "ISPIS", .procedure = "IspisVlasnikaMesto", .withQuery = true}))
-        .menuOrder = 2;
+        .inMenu = false;
     d.actions.last().visible = onTab(2);
+    // The pop-up menu offers the prints by code and by place on every tab,
+    // first; their buttons stand on their own tab only (startup hides these).
+    d.action(ownerButton({.name = "printCodeMenu", .text = "ISPIS", .procedure = "IspisVlasnikaSifra", .withQuery = true}))
+        .menuOrder = 1;
+    d.action(ownerButton({.name = "printPlaceMenu", .text = "ISPIS", .procedure = "IspisVlasnikaMesto", .withQuery = true}))
+        .menuOrder = 2;
     d.action(placeAction());
     d.action(ownerButton({.name = "supplement", .text = "DOPUNA IZV.", .procedure = "IzvodDopuna", .withQuery = true}))
         .menuOrder = 14;
@@ -124,7 +130,7 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
         .menuOrder = 13;
     {
         ui::ListAction &markers =
-            d.action(ownerButton({.name = "markers", .text = "!", .procedure = "ObjasniPismo", .needsRows = false}));
+            d.action(ownerButton({.name = "markers", .text = "Oznake u tekstu ugovora", .procedure = "ObjasniPismo", .needsRows = false}));
         markers.inMenu = false;
         markers.tooltip = QStringLiteral("Oznake u tekstu ugovora");
     }
@@ -197,6 +203,14 @@ int BrowseVLASNICI::startup()
         }
         updateButtons();
     });
+    // The contract placeholders' button shows only the exclamation icon.
+    if (QPushButton *markers = button(QStringLiteral("markers"))) {
+        markers->setText(QString());
+        markers->setIcon(markers->style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    }
+    for (const QString &menuOnly : {QStringLiteral("printCodeMenu"), QStringLiteral("printPlaceMenu")})
+        if (QPushButton *b = button(menuOnly))
+            b->hide();
     if (QPushButton *farm = button(QStringLiteral("farmFile"))) {
         farm->setText(QString());
         farm->setIcon(farm->style()->standardIcon(QStyle::SP_DriveNetIcon));

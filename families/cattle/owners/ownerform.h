@@ -169,14 +169,20 @@ protected:
     }
 
     // "Šifra mesta", the owner's place with its name; in the full form looked
-    // up in `Places` and picked from "BrowseMesta".
+    // up in `Places` and picked from "BrowseMesta". The short form only checks
+    // that a typed place exists: no list opens and no button stands beside it.
     template<class Places>
     void ownerPlaceEntry()
     {
         using V = typename VLASNICI::Field;
         ui::FormField &place = entry(QStringLiteral("Šifra mesta"), V::SH_MESTA, QStringLiteral("@s5"));
-        if (m_full)
+        if (m_full) {
             place.lookup(codeLookupOf<Places>(Places::Field::SH_MESTA, Places::Key::PO_SIFRI, QStringLiteral("BrowseMesta")));
+        } else {
+            ui::FieldLookup checkOnly = place.lookupSpec();
+            checkOnly.picker.clear();
+            place.lookup(checkOnly);
+        }
         place.show(ui::fieldOf<Places>(Places::Field::NAZIV), QStringLiteral("@s25"));
     }
 

@@ -37,6 +37,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formaccess.h"
 #include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -55,6 +56,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QToolButton>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -317,6 +319,97 @@ TEST_P(OwnerWindowsTest, ButtonsOfOneOwnerWantAHighlightedOwner)
     EXPECT_TRUE(opened) << messageTexts().join(QLatin1Char('|')).toStdString();
 }
 
+// The owner register's pop-up menu repeats its buttons in its own order on
+// every tab, the prints by code and by place first, each entry starting its
+// button's procedure; the owner's living animals offer the two production
+// buttons only.
+TEST_P(OwnerWindowsTest, PopUpMenusRepeatTheirButtons)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
+        .animal(QStringLiteral("RS01"), QStringLiteral("0001"));
+    const QStringList registerMenu{
+        QStringLiteral("ISPIS"), QStringLiteral("ISPIS"), QStringLiteral("PRIJAVA PODSTICAJ"), QStringLiteral("EKSPORT -> VLASNICI"),
+        QStringLiteral("IZVOD"), QStringLiteral("RADNI LIST sa barkodom"), QStringLiteral("VIDI PODMLADAK"),
+        QStringLiteral("SPISAK ZA TETOVIRANJE"), QStringLiteral("PRIJAVA"), QStringLiteral("Podaci o vlasniku"),
+        QStringLiteral("FAKTURE"), QStringLiteral("FARM LIST"), QStringLiteral("UGOVOR KVIRN"), QStringLiteral("DOPUNA IZV."),
+        QStringLiteral("ZAHTEV ZEM."), QStringLiteral("PREGLED OSEMENJAVANJA"), QStringLiteral("KOORDINACIJA"),
+        QStringLiteral("LAKTACIJE"), QStringLiteral("KREIRAJ REGISTRACIONI FAJL ZA FARMU"), QStringLiteral("&HIDovi"),
+        QStringLiteral("SMOTRA")};
+    const auto menuOf = [](const ui::ListWindow &w, QStringList *procedures = nullptr) {
+        QStringList texts;
+        for (int i : w.menuActions()) {
+            texts << w.declaration().actions[i].text;
+            if (procedures)
+                *procedures << w.declaration().actions[i].procedure;
+        }
+        return texts;
+    };
+    bool opened = false;
+    run<BrowseVLASNICI>(QStringLiteral("BrowseVLASNICI"), RequestCode::None, [&](BrowseVLASNICI &w) {
+        opened = true;
+        for (int tab = 0; tab < 3; ++tab) {
+            SCOPED_TRACE(tab);
+            w.list()->setOrder(tab);
+            QStringList procedures;
+            EXPECT_EQ(menuOf(w, &procedures), registerMenu);
+            EXPECT_EQ(procedures.mid(0, 2), (QStringList{QStringLiteral("IspisVlasnikaSifra"), QStringLiteral("IspisVlasnikaMesto")}));
+            // One "ISPIS" button stands, the tab's own.
+            int prints = 0;
+            for (const QPushButton *b : w.window()->findChildren<QPushButton *>())
+                prints += b->text() == QStringLiteral("ISPIS") && b->isVisibleTo(w.window());
+            EXPECT_EQ(prints, 1);
+        }
+    });
+    EXPECT_TRUE(opened);
+    currentOwner(QStringLiteral("0001"));
+    opened = false;
+    run<OwnerLivingAnimals>(QStringLiteral("VidiGrlaVlasnika"), RequestCode::None, [&](OwnerLivingAnimals &w) {
+        opened = true;
+        EXPECT_EQ(menuOf(w), (QStringList{QStringLiteral("PROIZVODNJA MLEKA"), QStringLiteral("PROIZVODNJA TELADI")}));
+    });
+    EXPECT_TRUE(opened);
+    opened = false;
+    run<OwnerAnimals>(QStringLiteral("BrowseGRLAByGRL:Po_Vlasniku"), RequestCode::None, [&](OwnerAnimals &w) {
+        opened = true;
+        EXPECT_EQ(menuOf(w),
+                  (QStringList{QStringLiteral("PROIZVODNJA &MLEKA"), QStringLiteral("PROIZVODNJA &TELADI"), QStringLiteral("MATIČNI LIST"),
+                               QStringLiteral("ZAKLJUČENE LAKTACIJE"), QStringLiteral("&OSEMENJEVANJE"),
+                               QStringLiteral("PROIZVODNJA MLEKA (Majke)"), QStringLiteral("TABELA 1"), QStringLiteral("LINEARNE OCENE"),
+                               QStringLiteral("POREKLO"), QStringLiteral("&LEČENJE"), QStringLiteral("L.O. HF"), QStringLiteral("L.O. SIM"),
+                               QStringLiteral("BLANKO KARTON (L)"), QStringLiteral("PROIZVODNI LISTOVI"),
+                               QStringLiteral("Napomena na radnom listu za grlo")}));
+    });
+    EXPECT_TRUE(opened);
+}
+
+// The contract placeholders' button of the owner register and the animal's
+// note button of the owner's animals show an icon alone, their tip saying
+// what they open.
+TEST_P(OwnerWindowsTest, IconButtonsShowTheirIconAlone)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
+        .animal(QStringLiteral("RS01"), QStringLiteral("0001"));
+    const auto expectIconAlone = [](const QPushButton *b, const QString &tip) {
+        ASSERT_TRUE(b);
+        EXPECT_TRUE(b->text().isEmpty()) << b->text().toStdString();
+        EXPECT_FALSE(b->icon().isNull());
+        EXPECT_EQ(b->toolTip(), tip);
+    };
+    bool opened = false;
+    run<BrowseVLASNICI>(QStringLiteral("BrowseVLASNICI"), RequestCode::None, [&](BrowseVLASNICI &w) {
+        opened = true;
+        expectIconAlone(w.button(QStringLiteral("markers")), QStringLiteral("Oznake u tekstu ugovora"));
+    });
+    EXPECT_TRUE(opened);
+    currentOwner(QStringLiteral("0001"));
+    opened = false;
+    run<OwnerAnimals>(QStringLiteral("BrowseGRLAByGRL:Po_Vlasniku"), RequestCode::None, [&](OwnerAnimals &w) {
+        opened = true;
+        expectIconAlone(w.button(QStringLiteral("note")), QStringLiteral("Napomena na radnom listu za grlo"));
+    });
+    EXPECT_TRUE(opened);
+}
+
 TEST_P(OwnerWindowsTest, FormComputesTheMilkingInterval)
 {
     herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"));
@@ -338,6 +431,58 @@ TEST_P(OwnerWindowsTest, FormComputesTheMilkingInterval)
     EXPECT_EQ(r, ResponseCode::Completed) << messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_DOUBLE_EQ(value(QStringLiteral("VLASNICI"), QStringLiteral("INTERVAL"), QStringLiteral("SH_VLASNIKA = '0001'")).toDouble(),
                      12.5);
+}
+
+// Each owner form looks its own codes up: the full form picks the place, the
+// assistant, the method, the housing method and the contract type from their
+// lists; the short form only the assistant and the contract type, so a place
+// typed there that does not exist is refused without a list, and an empty
+// place passes.
+TEST_P(OwnerWindowsTest, OwnerFormsLookUpTheirOwnCodes)
+{
+    ui::registerPicker(MESTA::def(), QStringLiteral("BrowseMesta"));
+    int placeLists = 0;
+    ui::ProcedureRegistry::program().remove(QStringLiteral("BrowseMesta"));
+    ui::ProcedureRegistry::program().add(QStringLiteral("BrowseMesta"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                                         [&](const ui::ProcedureCall &) {
+                                             ++placeLists;
+                                             return ResponseCode::Cancelled;
+                                         });
+    names << QStringLiteral("BrowseMesta");
+    const struct { const char *form; bool full; } forms[] = {{"UpdateVLASNICI", true}, {"UpdateVLASNICI_M", false}};
+    for (const auto &c : forms) {
+        SCOPED_TRACE(c.form);
+        const QString form = QString::fromLatin1(c.form);
+        const struct { const char *button; bool shown; } buttons[] = {
+            {"SH_MESTALookup", c.full}, {"SHASISTLookup", true}, {"SHMETODELookup", c.full},
+            {"NACINDRZANJALookup", c.full}, {"SH_UGOVORALookup", true}};
+        const auto insert = [&](const QString &place, bool lookAtButtons) {
+            windows->record<VLASNICI>() = VLASNICI();
+            return run<ui::FormWindow>(form, RequestCode::Insert, [&](ui::FormWindow &f) {
+                if (lookAtButtons) {
+                    for (const auto &b : buttons) {
+                        SCOPED_TRACE(b.button);
+                        auto *button = f.window()->findChild<QToolButton *>(QString::fromLatin1(b.button));
+                        EXPECT_EQ(button && !button->isHidden(), b.shown);
+                    }
+                }
+                f.field(V::SH_VLASNIKA)->typeText(QStringLiteral("0009"));
+                f.field(V::SH_MESTA)->typeText(place);
+                f.field(V::SHASIST)->typeText(QStringLiteral("1"));
+                f.field(V::SH_UGOVORA)->typeText(QStringLiteral("U1"));
+                f.pressOk();
+            });
+        };
+        placeLists = 0;
+        EXPECT_EQ(insert(QStringLiteral("77777"), true), ResponseCode::Cancelled);
+        EXPECT_EQ(placeLists, c.full ? 1 : 0);
+        EXPECT_EQ(count(QStringLiteral("VLASNICI")), 0);
+        if (!c.full) {
+            EXPECT_EQ(insert(QString(), false), ResponseCode::Completed) << messageTexts().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(placeLists, 0);
+            EXPECT_EQ(count(QStringLiteral("VLASNICI"), QStringLiteral("SH_VLASNIKA = '0009'")), 1);
+        }
+    }
 }
 
 // A personal number is digits: a letter in it is refused naming the field, and
@@ -465,6 +610,15 @@ TEST_P(OwnerWindowsTest, OwnersAnimalsColoursServicePeriodsAndCounters)
         EXPECT_EQ(shown.join(QLatin1Char(' ')),
                   QStringLiteral("D001:#008000:121: F001:#ff0000:45:15/04/24 H001:#008080:: H002:#0000ff:: N001:-::"));
         EXPECT_EQ(w.counters(), (QList<qint64>{5, 5, 0, 3, 2}));
+        // The counters stand under the list with their captions, and no box turns them off.
+        QStringList captions;
+        for (const QLabel *label : w.window()->findChildren<QLabel *>())
+            if (label->isVisibleTo(w.window()))
+                captions << label->text();
+        for (const char *caption : {"Ukupno grla:", "Ukupno akt.", "Izl.", "Krava:", "Junica:"})
+            EXPECT_TRUE(captions.contains(QString::fromUtf8(caption))) << caption;
+        for (const QCheckBox *box : w.window()->findChildren<QCheckBox *>())
+            EXPECT_FALSE(box->isVisibleTo(w.window()) && box->text() == QStringLiteral("TOTAL"));
         // The headers' tips: the sire's breed mark, the last calving, the service period, the herd-book mark.
         const QAbstractItemModel *model = list.model();
         QStringList tips;
