@@ -374,6 +374,31 @@ TEST_P(RudivHorseForm, ViewModeChangesNothing)
     EXPECT_EQ(count<KONJI>(HorseField::IME_GRLA, h.name), 1);
 }
 
+// A code typed that no row has, its list closed without a choice, shows no
+// other row's text beside it: the owner typed before is not named beside the
+// new code, nor does his holding go to a foal whose chip is typed after.
+TEST_P(RudivHorseForm, ACodeLeftUnknownShowsNoEarlierRowsText)
+{
+    callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        UpdateKONJI &f = form(c);
+        auto beside = [&f](int field) { return f.FormWindow::field(field)->shownBeside().value(0)->text().trimmed(); };
+        EXPECT_TRUE(uitest::enter(f, HorseField::SH_VLASNIKA, u"0001"_s));
+        EXPECT_EQ(beside(HorseField::SH_VLASNIKA), u"Ilić Jovan"_s);
+        EXPECT_FALSE(uitest::enter(f, HorseField::SH_VLASNIKA, u"7777"_s));
+        EXPECT_EQ(beside(HorseField::SH_VLASNIKA), QString());
+        uitest::enter(f, HorseField::MIKROCIP, u"941000000000500"_s);
+        EXPECT_EQ(f.record().SH_VLASNIKA, u"0002"_s);
+        EXPECT_TRUE(f.record().HID.isEmpty()) << f.record().HID.toStdString();
+        uitest::enter(f, HorseField::STATUS_GRLA, u"I"_s);
+        EXPECT_TRUE(uitest::enter(f, HorseField::SH_RAZLOGA, u"A1"_s));
+        EXPECT_EQ(beside(HorseField::SH_RAZLOGA), u"Starost"_s);
+        EXPECT_FALSE(uitest::enter(f, HorseField::SH_RAZLOGA, u"ZZ"_s));
+        EXPECT_EQ(beside(HorseField::SH_RAZLOGA), QString());
+        f.pressCancel();
+    });
+    EXPECT_EQ(started, (QStringList{u"BrowseVlasnici"_s, u"BrowseRIZL"_s}));
+}
+
 // The form's tabs, prompts, fields and pictures as declared: the herd-book
 // part stands without a prompt at the start of the herd-book number's row,
 // before the number, and the central key is a whole number with no sign.
