@@ -286,6 +286,21 @@ TEST_P(RudivPedigreeOrders, ItemsArePickedCountedAndDeletedAllAtOnce)
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM {PEDS}"_s) + scalar(u"SELECT BROJ_GRLA FROM {PEDN} WHERE BROJ = 1"_s), 0);
 }
 
+// An old owner's code that no owner has, his list closed without a choice,
+// shows no other owner's name beside it.
+TEST_P(RudivPedigreeOrders, AnUnknownOldOwnerShowsNoOtherOwnersName)
+{
+    EXPECT_EQ(newOrder([&](ui::FormWindow &f) {
+                  auto beside = [&f] { return f.field(PEDN::Field::SH_VLASNIKA)->shownBeside().value(0)->text().trimmed(); };
+                  EXPECT_TRUE(uitest::enter(f, PEDN::Field::SH_VLASNIKA, u"0003"_s));
+                  EXPECT_EQ(beside(), u"Babić Boris"_s);
+                  EXPECT_FALSE(uitest::enter(f, PEDN::Field::SH_VLASNIKA, u"7777"_s));
+                  EXPECT_EQ(beside(), QString());
+                  f.pressCancel();
+              }),
+              ResponseCode::Cancelled);
+}
+
 // An item's chip is looked up among the order's old owner's horses, the
 // ones the picker lists: his horse is taken at once, on a new item too, and
 // a horse of another owner opens his horses, never standing in the item
