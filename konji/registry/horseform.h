@@ -42,6 +42,7 @@ protected:
     void declare() override;
     void primeRecord() override;
     void onRefresh() override;
+    void onLookupCancelled(ui::FormField &field) override;
     int startup() override;
 
 private:
