@@ -176,12 +176,6 @@ void UpdatePEDN::onRefresh()
     m_takeOver->setVisible(inserting);
 }
 
-// A code of no owner or breed shows no other's name: the row read for the
-// code before goes with it.
-void UpdatePEDN::onLookupCancelled(ui::FormField &)
-{
-    refresh();
-}
 
 bool UpdatePEDN::validate()
 {

@@ -48,7 +48,6 @@ protected:
     void declare() override;
     void primeRecord() override;
     void onRefresh() override;
-    void onLookupCancelled(ui::FormField &field) override;
     bool validate() override;
     bool save() override;
 

@@ -183,12 +183,6 @@ void UpdateKONJI::onRefresh()
     applyVisibility();
 }
 
-// A code left without a row shows none: the row read for the code before
-// (an owner's name, his holding for a foal's prefill) goes with it.
-void UpdateKONJI::onLookupCancelled(ui::FormField &)
-{
-    refresh();
-}
 
 // The sex shows the licence (a stallion's) or hides it (a mare's; any other
 // value leaves it as it is); a culled horse shows its culling date and reason.

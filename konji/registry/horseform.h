@@ -42,7 +42,6 @@ protected:
     void declare() override;
     void primeRecord() override;
     void onRefresh() override;
-    void onLookupCancelled(ui::FormField &field) override;
     int startup() override;
 
 private:

@@ -180,11 +180,6 @@ void UpdateFOTO::onRefresh()
     m_owner->refreshShown();
 }
 
-// A chip of no horse shows none: the horse read for the chip before goes with it.
-void UpdateFOTO::onLookupCancelled(ui::FormField &)
-{
-    refresh();
-}
 
 void UpdateFOTO::loadFile(int n)
 {

@@ -60,7 +60,6 @@ protected:
     void declare() override;
     int startup() override;
     void onRefresh() override;
-    void onLookupCancelled(ui::FormField &field) override;
     void okPressed() override;
 
 private:
