@@ -176,6 +176,7 @@ void UpdatePEDN::onRefresh()
     m_takeOver->setVisible(inserting);
 }
 
+
 bool UpdatePEDN::validate()
 {
     if (formRequest() != ui::RequestCode::Insert)
@@ -305,8 +306,10 @@ void UpdatePEDS::onRefresh()
     }
 }
 
-// A chip of the owner of the horse shown last stands; any other opens the
-// old owner's horses, whose cancel empties the name.
+// A chip of one of the order's old owner's horses (those his list offers)
+// stands; any other opens his horses, whose cancel empties the name. The
+// owner is the order's, never that of the horse the form showed last: an
+// item whose horse has changed hands takes no horse of its new owner.
 bool UpdatePEDS::chipAccepted()
 {
     const QString chip = field(F::MIKROCIP)->editValue().toString().trimmed();
@@ -314,6 +317,8 @@ bool UpdatePEDS::chipAccepted()
         return true;
     data::Session &s = *session();
     KONJI &horse = s.record<KONJI>();
+    horse = KONJI();
+    horse.SH_VLASNIKA = s.record<VLASNICI>().SH_VLASNIKA;
     horse.MIKROCIP = chip;
     if (!s.access<KONJI>().open() || !s.access<KONJI>().fetch(KONJI::Key::PO_VLASNIKU)) {
         horse.MIKROCIP = chip;

@@ -64,7 +64,7 @@ void UpdateKONJI::declare()
         m_registry = ui::besideButton(u"registry"_s, u"Ključ iz centralnog registra"_s);
         connect(m_registry, &QToolButton::clicked, this,
                 [this] { takeOverCentralHorse(*this, m_variant == Variant::Owner); });
-        entry(u"KLJUC:"_s, F::KLJUC, u"@n-14"_s).beside(m_registry);
+        entry(u"KLJUC:"_s, F::KLJUC, u"@n14"_s).beside(m_registry);
     };
     if (m_variant == Variant::Register)
         registryKey();
@@ -81,8 +81,10 @@ void UpdateKONJI::declare()
         .lookup(ui::fieldOf<VLASNICI>(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::PO_SHVLASNIKA, u"BrowseVlasnici"_s)
         .show(ui::fieldOf<VLASNICI>(VLASNICI::F::IME), u"@s49"_s);
     date(u"DATUM:"_s, F::DATUM, u"@d6b"_s);
-    entry(u"DEO:"_s, F::DEO, u"@s1"_s);
-    entry(u"BROJ GME:"_s, F::BROJ_GME, u"@s20"_s);
+    // The herd-book part stands before the herd-book number, in its row and without a prompt.
+    ui::FormField &herdBook = entry(u"BROJ GME:"_s, F::BROJ_GME, u"@s20"_s);
+    entry(QString(), F::DEO, u"@s1"_s).namedInMessages(u"DEO"_s).inRowOf(herdBook, ui::RowPrompt::Without,
+                                                                        ui::RowPlace::First);
     checkBox(F::IZBACI_HB, u"IZBACI SA ZAHTEVA ZA GME"_s);
     entry(u"RASA:"_s, F::RASA, u"@s30"_s)
         .required()
@@ -180,6 +182,7 @@ void UpdateKONJI::onRefresh()
     m_chipOf[1] = record().OTAC_IME.trimmed();
     applyVisibility();
 }
+
 
 // The sex shows the licence (a stallion's) or hides it (a mare's; any other
 // value leaves it as it is); a culled horse shows its culling date and reason.

@@ -180,6 +180,7 @@ void UpdateFOTO::onRefresh()
     m_owner->refreshShown();
 }
 
+
 void UpdateFOTO::loadFile(int n)
 {
     if (isViewMode())

@@ -19,6 +19,8 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace rudiv {
@@ -34,7 +36,15 @@ common::shows::Table1Heading ownerHeading(data::Session &session, const QStringL
 
 report::ReportDefinition formOf(data::Session &session, const common::shows::Table1 &table, const QStringList &holdings)
 {
-    report::ReportDefinition def = common::shows::table1Definition(u"IspisTabela1K"_s, common::shows::cattleTable1(), table,
+    // The land form's totals, in the order the horses' table 1 lists them.
+    common::shows::Table1Profile profile = common::shows::cattleTable1();
+    const QStringList order{u"Краве"_s, u"Стеоне јунице"_s, u"Телад (женска)"_s, u"Јунице 6-12 месеци"_s,
+                            u"Јунице 12-24 месеци"_s, u"Јунице"_s, u"Приплодни бикови"_s};
+    std::stable_sort(profile.categories.begin(), profile.categories.end(),
+                     [&order](const common::shows::Table1Category &a, const common::shows::Table1Category &b) {
+                         return order.indexOf(a.printed) < order.indexOf(b.printed);
+                     });
+    report::ReportDefinition def = common::shows::table1Definition(u"IspisTabela1K"_s, profile, table,
                                                                    ownerHeading(session, holdings));
     // A microchip is longer than the form's identifiers: it prints smaller to stay in its column.
     for (report::Band &band : def.bands)

@@ -15,6 +15,7 @@
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtGui/QShortcut>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -217,8 +218,8 @@ TEST_P(RudivPedigreeOrders, RefusedWritesAreToldWithWhatToDo)
     }
 }
 
-// A chip typed on a new item opens the old owner's horses; the picked horse
-// gives its name and show number, the order its sale date. Deleting one of
+// The horse button of a new item opens the old owner's horses; the picked
+// horse gives its name and show number, the order its sale date. Deleting one of
 // three and closing counts 2; the order keeps its items on delete; "OBRIŠI
 // SVE" (Ctrl+D) deletes them all without a question.
 TEST_P(RudivPedigreeOrders, ItemsArePickedCountedAndDeletedAllAtOnce)
@@ -229,7 +230,9 @@ TEST_P(RudivPedigreeOrders, ItemsArePickedCountedAndDeletedAllAtOnce)
     orderInBuffers(1);
     EXPECT_EQ(callWindow(u"UpdatePEDS"_s, RequestCode::Insert, [&](ui::WindowController &c) {
                   ui::FormWindow &f = uitest::asForm(c);
-                  ASSERT_TRUE(uitest::enter(f, PEDS::Field::MIKROCIP, u"941000000000020"_s));
+                  pickAs = u"941000000000020"_s;
+                  f.window()->findChild<QAbstractButton *>(u"pickHorse"_s)->click();
+                  pickAs.clear();
                   EXPECT_EQ(pickerCalls, 1);
                   f.pressOk();
               }),
@@ -281,6 +284,59 @@ TEST_P(RudivPedigreeOrders, ItemsArePickedCountedAndDeletedAllAtOnce)
     });
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u"\n"_s).toStdString();
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM {PEDS}"_s) + scalar(u"SELECT BROJ_GRLA FROM {PEDN} WHERE BROJ = 1"_s), 0);
+}
+
+// An old owner's code that no owner has, his list closed without a choice,
+// shows no other owner's name beside it.
+TEST_P(RudivPedigreeOrders, AnUnknownOldOwnerShowsNoOtherOwnersName)
+{
+    EXPECT_EQ(newOrder([&](ui::FormWindow &f) {
+                  auto beside = [&f] { return f.field(PEDN::Field::SH_VLASNIKA)->shownBeside().value(0)->text().trimmed(); };
+                  EXPECT_TRUE(uitest::enter(f, PEDN::Field::SH_VLASNIKA, u"0003"_s));
+                  EXPECT_EQ(beside(), u"Babić Boris"_s);
+                  EXPECT_FALSE(uitest::enter(f, PEDN::Field::SH_VLASNIKA, u"7777"_s));
+                  EXPECT_EQ(beside(), QString());
+                  f.pressCancel();
+              }),
+              ResponseCode::Cancelled);
+}
+
+// An item's chip is looked up among the order's old owner's horses, the
+// ones the picker lists: his horse is taken at once, on a new item too, and
+// a horse of another owner opens his horses, never standing in the item
+// because the item's horse shown last was that owner's.
+TEST_P(RudivPedigreeOrders, AnItemsChipIsLookedUpAmongTheOldOwnersHorses)
+{
+    const Horse sold = fortyHorses()[0];
+    const Horse another = fortyHorses()[1];
+    ASSERT_EQ(sold.owner, another.owner);
+    addOrder(1);
+    addItem(1, sold.chip, sold.name, 0, 80400);
+    orderInBuffers(1);
+    EXPECT_EQ(callWindow(u"UpdatePEDS"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+                  ui::FormWindow &f = uitest::asForm(c);
+                  ASSERT_TRUE(uitest::enter(f, PEDS::Field::MIKROCIP, u"941000000000050"_s));
+                  EXPECT_EQ(pickerCalls, 0);
+                  EXPECT_EQ(f.field(PEDS::Field::IME_GRLA)->editValue().toString().trimmed(), u"Eva"_s);
+                  f.pressOk();
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(items(1).value(1), u"941000000000050 Eva 5 80400"_s);
+
+    PEDS &item = windows->record<PEDS>();
+    item = PEDS();
+    item.BROJ = 1;
+    item.MIKROCIP = sold.chip;
+    ASSERT_TRUE(windows->access<PEDS>().open() && windows->access<PEDS>().fetch(PEDS::Key::PO_BROJU));
+    EXPECT_EQ(callWindow(u"UpdatePEDS"_s, RequestCode::Change, [&](ui::WindowController &c) {
+                  ui::FormWindow &f = uitest::asForm(c);
+                  EXPECT_FALSE(uitest::enter(f, PEDS::Field::MIKROCIP, another.chip));
+                  EXPECT_EQ(pickerCalls, 1);
+                  EXPECT_TRUE(f.field(PEDS::Field::IME_GRLA)->editValue().toString().trimmed().isEmpty());
+                  f.pressCancel();
+              }),
+              ResponseCode::Cancelled);
+    EXPECT_EQ(items(1).value(0), u"%1 %2 0 80400"_s.arg(sold.chip, sold.name));
 }
 
 // "Lipicaner rasa." and the rows 1 and 2 in chip order; the further

@@ -374,6 +374,89 @@ TEST_P(RudivHorseForm, ViewModeChangesNothing)
     EXPECT_EQ(count<KONJI>(HorseField::IME_GRLA, h.name), 1);
 }
 
+// A code typed that no row has, its list closed without a choice, shows no
+// other row's text beside it: the owner typed before is not named beside the
+// new code, nor does his holding go to a foal whose chip is typed after.
+TEST_P(RudivHorseForm, ACodeLeftUnknownShowsNoEarlierRowsText)
+{
+    callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        UpdateKONJI &f = form(c);
+        auto beside = [&f](int field) { return f.FormWindow::field(field)->shownBeside().value(0)->text().trimmed(); };
+        EXPECT_TRUE(uitest::enter(f, HorseField::SH_VLASNIKA, u"0001"_s));
+        EXPECT_EQ(beside(HorseField::SH_VLASNIKA), u"Ilić Jovan"_s);
+        EXPECT_FALSE(uitest::enter(f, HorseField::SH_VLASNIKA, u"7777"_s));
+        EXPECT_EQ(beside(HorseField::SH_VLASNIKA), QString());
+        uitest::enter(f, HorseField::MIKROCIP, u"941000000000500"_s);
+        EXPECT_EQ(f.record().SH_VLASNIKA, u"0002"_s);
+        EXPECT_TRUE(f.record().HID.isEmpty()) << f.record().HID.toStdString();
+        uitest::enter(f, HorseField::STATUS_GRLA, u"I"_s);
+        EXPECT_TRUE(uitest::enter(f, HorseField::SH_RAZLOGA, u"A1"_s));
+        EXPECT_EQ(beside(HorseField::SH_RAZLOGA), u"Starost"_s);
+        EXPECT_FALSE(uitest::enter(f, HorseField::SH_RAZLOGA, u"ZZ"_s));
+        EXPECT_EQ(beside(HorseField::SH_RAZLOGA), QString());
+        f.pressCancel();
+    });
+    EXPECT_EQ(started, (QStringList{u"BrowseVlasnici"_s, u"BrowseRIZL"_s}));
+}
+
+// The form's tabs, prompts, fields and pictures as declared: the herd-book
+// part stands without a prompt at the start of the herd-book number's row,
+// before the number, and the central key is a whole number with no sign.
+TEST_P(RudivHorseForm, TheFormShowsItsTabsPromptsAndPictures)
+{
+    struct Expected { int tab; const char *prompt; int field; const char *picture; };
+    using H = HorseField;
+    const Expected expected[] = {
+        {0, "MIKROCIP:", H::MIKROCIP, "@s20"}, {0, "KLJUC:", H::KLJUC, "@n14"},
+        {0, "REDNI BROJ NA SMOTRI:", H::RB_SMOTRA, "@n6b"}, {0, "IME GRLA:", H::IME_GRLA, "@s100"},
+        {0, "POL:", H::POL, ""}, {0, "ODGAJIVAC:", H::ODGAJIVAC, "@s50"},
+        {0, "ODGAJIVAC MESTO:", H::ODGAJIVAC_MESTO, "@s50"}, {0, "ODGAJIVAC OOO:", H::ODGAJIVAC_OOO, "@s50"},
+        {0, "SH VLASNIKA:", H::SH_VLASNIKA, "@s5"}, {0, "DATUM:", H::DATUM, "@d6b"},
+        {0, "BROJ GME:", H::BROJ_GME, "@s20"}, {0, "", H::DEO, "@s1"},
+        {0, "IZBACI SA ZAHTEVA ZA GME", H::IZBACI_HB, ""}, {0, "RASA:", H::RASA, "@s30"},
+        {0, "LINIJA:", H::LINIJA, "@s20"}, {0, "ROD:", H::ROD, "@s20"}, {0, "KLASA:", H::KLASA, "@s3"},
+        {0, "KNJIGA:", H::KNJIGA, "@s5"}, {0, "BROJ REGISTRA:", H::BROJ_REGISTRA, "@s50"},
+        {0, "MAJKA IME:", H::MAJKA_IME, "@s100"}, {0, "MAJKA CIP:", H::MAJKA_CIP, "@s20"},
+        {0, "OTAC IME:", H::OTAC_IME, "@s100"}, {0, "OTAC CIP:", H::OTAC_CIP, "@s20"},
+        {0, "STATUS GRLA:", H::STATUS_GRLA, ""}, {0, "DATUM IZLUCENJA:", H::DATUM_IZLUCENJA, "@d6b"},
+        {0, "SH RAZLOGA:", H::SH_RAZLOGA, "@s4"}, {0, "BROJ PEDIGREA:", H::BROJ_PEDIGREA, "@s30"},
+        {0, "DNK:", H::DNK, "@s20"}, {0, "DOZVOLA:", H::DOZVOLA, "@s30"},
+        {0, "DOZVOLA VAŽI DO:", H::DOZVOLA_DO, "@d6b"}, {0, "HID:", H::HID, "@s12"},
+        {1, "NAPOMENA:", H::NAPOMENA, "@s255"}, {1, "ZIGOVI:", H::ZIGOVI, "@s20"},
+        {1, "BOJE OZNAKE:", H::BOJE_OZNAKE, "@s30"}, {1, "OPIS:", H::OPIS_GRLA, ""},
+    };
+    callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        UpdateKONJI &f = form(c);
+        QStringList tabs;
+        for (int t = 0; t < f.tabs()->count(); ++t)
+            tabs << f.tabs()->tabText(t);
+        EXPECT_EQ(tabs, (QStringList{u"&1) General"_s, u"&2) Opis"_s, u"3) Fotografija"_s}));
+        auto tabOf = [&f](const ui::FormField *field) {
+            for (int t = 0; t < f.tabs()->count(); ++t)
+                if (f.tabs()->widget(t)->isAncestorOf(field->widget()))
+                    return t;
+            return -1;
+        };
+        QStringList shown, wanted;
+        for (const ui::FormField *field : f.fields())
+            if (field->kind() != ui::FieldKind::Display && field->kind() != ui::FieldKind::Control)
+                shown << u"%1 | %2 | %3 | %4"_s.arg(tabOf(field)).arg(field->prompt(), QString::fromLatin1(KONJI::def().fields[field->fieldIndex()].name),
+                                                      field->kind() == ui::FieldKind::Entry || field->kind() == ui::FieldKind::Date ? field->picture().text() : QString());
+        for (const Expected &e : expected)
+            wanted << u"%1 | %2 | %3 | %4"_s.arg(e.tab).arg(QString::fromUtf8(e.prompt), QString::fromLatin1(KONJI::def().fields[e.field].name),
+                                                   QString::fromLatin1(e.picture));
+        EXPECT_EQ(shown.join(u'\n').toStdString(), wanted.join(u'\n').toStdString());
+        // The part stands in the number's row, before its entry.
+        const ui::FormField *part = f.FormWindow::field(H::DEO);
+        const ui::FormField *number = f.FormWindow::field(H::BROJ_GME);
+        EXPECT_EQ(part->rowHost(), number);
+        f.window()->resize(1366, 700);
+        QCoreApplication::processEvents();
+        EXPECT_LT(part->widget()->mapTo(f.window(), QPoint()).x(), number->widget()->mapTo(f.window(), QPoint()).x());
+        f.pressCancel();
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RudivHorseForm, HB_ENGINES);
 
 } // namespace

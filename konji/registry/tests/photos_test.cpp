@@ -234,6 +234,31 @@ TEST_P(RudivPhotos, ViewModeAndTheList)
     });
 }
 
+// A chip of no horse, its list closed without a choice, shows no other
+// horse: the horse read for the chip typed before leaves the form with it.
+TEST_P(RudivPhotos, AChipOfNoHorseShowsNoOtherHorse)
+{
+    stubOut(u"BrowseKonji"_s);
+    const Horse h = fortyHorses()[0];
+    callWindow(u"UpdateFOTO"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &f = uitest::asForm(c);
+        auto shown = [&f](const QString &prompt) {
+            for (const ui::FormField *x : f.fields())
+                if (x->kind() == ui::FieldKind::Display && x->prompt() == prompt)
+                    return x->displayText().trimmed();
+            return u"(no such field)"_s;
+        };
+        EXPECT_TRUE(uitest::enter(f, FOTO::Field::MIKROCIP, h.chip));
+        EXPECT_EQ(shown(u"IME GRLA :"_s), h.name);
+        EXPECT_EQ(shown(u"RASA:"_s), h.breed);
+        EXPECT_FALSE(uitest::enter(f, FOTO::Field::MIKROCIP, u"999"_s));
+        EXPECT_EQ(shown(u"IME GRLA :"_s), QString());
+        EXPECT_EQ(shown(u"RASA:"_s), QString());
+        f.pressCancel();
+    });
+    EXPECT_EQ(started, QStringList{u"BrowseKonji"_s});
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RudivPhotos, HB_ENGINES);
 
 } // namespace

@@ -958,6 +958,12 @@ bool FormWindow::runLookup(FormField &field)
             pickerPrimes().removeOne(&prime);
             if (picked != ResponseCode::Completed) {
                 d->lookupCancelled = true;
+                // The code stays as typed; the names beside the codes are read
+                // again, so none of them is the row read before.
+                if (!d->allPass) {
+                    readLookups();
+                    onRefresh();
+                }
                 onLookupCancelled(field);
                 return false;
             }

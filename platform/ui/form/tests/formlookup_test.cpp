@@ -365,6 +365,28 @@ TEST_F(FormLookupTest, BlankCodePassesAndClearsTheName)
     EXPECT_EQ(trezorPicks, 0);
 }
 
+// A code its list does not hold, the list closed without a choice: the name
+// beside it is no longer the one of the code typed before, and the next code
+// found shows its own.
+TEST_F(FormLookupTest, ACodeLeftUnknownShowsNoEarlierName)
+{
+    trezorPickAnswer = 0;
+    runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        okrug(form).setFocus();
+        okrug(form).typeText(u"7"_s);
+        EXPECT_TRUE(okrug(form).accept());
+        EXPECT_EQ(shownName(form), u"Južnobački"_s);
+        okrug(form).typeText(u"9"_s);
+        EXPECT_FALSE(okrug(form).accept());
+        EXPECT_EQ(okrug(form).displayText(), u"9"_s);
+        EXPECT_EQ(shownName(form), QString());
+        okrug(form).typeText(u"8"_s);
+        EXPECT_TRUE(okrug(form).accept());
+        EXPECT_EQ(shownName(form), u"Sremski"_s);
+    });
+    EXPECT_EQ(trezorPicks, 1);
+}
+
 TEST_F(FormLookupTest, NamesAreReadAgainOnRefresh)
 {
     addMesto(u"21000"_s, u"Novi Sad"_s, 7);
