@@ -16,6 +16,7 @@
 #include "platform/ui/list/totalsbar.h"
 #include "reportgolden.h"
 
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -62,6 +63,7 @@ TEST_P(SvinjeBoarLitters, TheBoarsLittersFromHisBirth)
         callWindow(u"BrowsePrasenjaNer"_s, RequestCode::None, [&](ui::WindowController &c) {
             dates = column(asList(c), 1);
             totals = asList(c).totalsBar()->shown();
+            EXPECT_TRUE(asList(c).totalsBar()->box()->isHidden());   // the totals are always shown
         });
     });
     EXPECT_EQ(dates, (QStringList{u"10/03/20"_s, u"14/04/21"_s, u"19/05/22"_s}));

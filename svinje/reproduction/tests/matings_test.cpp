@@ -17,6 +17,7 @@
 #include "platform/ui/reportui/outputtargetdialog.h"
 
 #include <QtCore/QTimer>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -147,6 +148,7 @@ TEST_P(SvinjeMatings, TheSowsListCountsChecksAndItsFormTakesABoar)
     callWindow(u"BrowsePripustK"_s, RequestCode::None, [&](ui::WindowController &c) {
         ui::ListWindow &w = asList(c);
         EXPECT_EQ(w.totalsBar()->shown(), (QVariantList{qint64(3), qint64(1), qint64(2)}));
+        EXPECT_TRUE(w.totalsBar()->box()->isHidden());   // the counts are always shown
         withForm(w, u"insert"_s, u"UpdatePripustK"_s, [&](ui::FormWindow &form) {
             EXPECT_TRUE(enter(form, PRIPUST::Field::DATUM, u"01.06.2024"_s));
             EXPECT_TRUE(enter(form, PRIPUST::Field::SH_O, u"0001"_s));
