@@ -163,6 +163,14 @@ private:
     // registration, the others by the family's policy.
     bool cancelKeepsTyped() const { return isNamed() ? m_texts.policy.cancelKeepsTyped : policy().cancelKeepsTyped; }
 
+    // The start this dialog keeps apart from the program's, nothing when it has none.
+    qint32 *ownStart() const
+    {
+        if (m_layout != Layout::Named || m_texts.ownStart.isEmpty())
+            return nullptr;
+        return &ui::AppState::instance().keptInput<qint32>(m_texts.ownStart);
+    }
+
     Layout m_layout;
     NamedPeriodDialogs m_texts;
     QWidget *m_page = nullptr;
@@ -207,7 +215,7 @@ int PeriodDialog::startup()
                                                              : u8("UNESI PERIOD ZA PREGLED"));
     auto *grid = new QGridLayout;
     if (isNamed()) {
-        m_from = dateRow(grid, texts.fromPrompt, "ODDATUMA", period.from, true);
+        m_from = dateRow(grid, texts.fromPrompt, "ODDATUMA", ownStart() ? *ownStart() : period.from, true);
         m_to = dateRow(grid, texts.toPrompt, "DODATUMA", period.to, true);
         if (m_layout == Layout::NamedWithReport)
             m_report = dateRow(grid, texts.reportPrompt, "DATUMIZVESTAJA", period.reportDate, true);
@@ -480,7 +488,10 @@ void PeriodDialog::store()
             value = day;
     };
     take(m_report, period.reportDate);
-    take(m_from, period.from);
+    if (qint32 *start = ownStart())
+        take(m_from, *start);
+    else
+        take(m_from, period.from);
     take(m_to, period.to);
     if (m_breed)
         period.breed = m_breed->text().trimmed();

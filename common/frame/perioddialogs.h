@@ -99,6 +99,10 @@ struct NamedPeriodDialogs
     QString reportPrompt = QString();
     // "&OK" and "&Cancel" tell "Accept operation" and "Cancel Operation" when pointed at.
     bool buttonTips = false;
+    // Set: the period alone offers and keeps its start as this run's value of
+    // that name (ui::AppState::keptInput<qint32>), apart from the program's
+    // start, which it leaves as it is; its end is the program's.
+    QString ownStart = QString();
 };
 
 // `onSession` as for registerPeriodDialogs; no breed is offered before one was chosen.

@@ -2,13 +2,16 @@
 // What Svinje's lists share: columns shown and not edited, the standard
 // buttons hidden on a list that is only looked at, a query form's items as
 // rows, a count under the list that follows its totals, and a list that is
-// all declaration but for what its window adds once it is built.
+// all declaration but for what its window adds once it is built (its totals,
+// when always shown, with no box beside them to hide them).
 
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/list/totalsbar.h"
 #include "platform/ui/procedure.h"
 
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -82,6 +85,9 @@ protected:
     {
         if (const int level = ListWindow::startup(); level != 0)
             return level;
+        // A count that is always shown needs no box to switch it on and off.
+        if (ui::TotalsBar *bar = totalsBar(); bar && !declaration().totalsBar.onDemand)
+            bar->box()->hide();
         if (m_built)
             m_built(*this);
         return 0;

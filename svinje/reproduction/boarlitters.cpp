@@ -35,32 +35,23 @@ namespace {
 using F = SPRAS::Field;
 
 // The start of the boar's period chosen last in this run of the program.
+const QString kBoarFrom = u"svinje.boarLitters.from"_s;
+
 qint32 &keptBoarFrom()
 {
-    return ui::AppState::instance().keptInput<qint32>(u"svinje.boarLitters.from"_s);
+    return ui::AppState::instance().keptInput<qint32>(kBoarFrom);
 }
 
 // The shell's period dialog that OdrediPeriodRodj shows.
 const QString kDialog = u"OdrediPeriodRodj.period"_s;
 
-// The dialog offers the boar's birth as the start; the start chosen stays
-// the boar's, the end is the program's.
+// The dialog offers the boar's birth as the start and keeps the start chosen
+// as the boar's; the end is the program's. The program's own start stays
+// what it is, for the windows open beside it.
 ui::ResponseCode askBoarPeriod(const ui::ProcedureCall &call)
 {
-    const qint32 birth = call.session ? call.session->record<SVINJE>().DATUM : 0;
-    keptBoarFrom() = birth;
-    ui::AppState &state = ui::AppState::instance();
-    const ui::Period before = state.period();
-    ui::Period offered = before;
-    offered.from = birth;
-    state.setPeriod(offered);
-    const ui::ResponseCode r = ui::ProcedureRegistry::forCall(call).call(kDialog, ui::RequestCode::None, call, call.caller);
-    ui::Period after = state.period();
-    if (r == ui::ResponseCode::Completed)
-        keptBoarFrom() = after.from;
-    after.from = before.from;
-    state.setPeriod(after);
-    return r;
+    keptBoarFrom() = call.session ? call.session->record<SVINJE>().DATUM : 0;
+    return ui::ProcedureRegistry::forCall(call).call(kDialog, ui::RequestCode::None, call, call.caller);
 }
 
 // The litters the boar in the SVINJE buffer sired in his period.
@@ -179,6 +170,7 @@ void registerBoarLitters(ui::ProcedureRegistry &registry)
     dialog.title = u"ODREDI PERIOD"_s;
     dialog.fromPrompt = u"od datuma"_s;
     dialog.toPrompt = u"do datuma"_s;
+    dialog.ownStart = kBoarFrom;
     dialog.periodAndReportDate = u"OdrediPeriodX"_s;
     dialog.reportPrompt = u"datum izveštaja"_s;
     // A date typed before "&Cancel" stays.

@@ -7,6 +7,8 @@
 #include "platform/data/tableaccess.h"
 #include "platform/ui/windowcontroller.h"
 
+#include <QtWidgets/QLabel>
+
 using namespace Qt::StringLiterals;
 
 namespace svinje {
@@ -43,6 +45,16 @@ bool readSow(data::Session &session, const QString &owner, const QString &tattoo
 bool readOwnersBoar(data::Session &session, const QString &owner, const QString &tattoo)
 {
     return readPig(session, ASVINJE::Key::PO_V_TET, owner, tattoo, true);
+}
+
+QLabel *groupCaption(const QString &text)
+{
+    auto *caption = new QLabel(text);
+    caption->setObjectName(u"group"_s);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    return caption;
 }
 
 bool pickBoarOf(ui::WindowController &window, const QString &breeder)

@@ -5,6 +5,8 @@
 
 #include <QtCore/QString>
 
+class QLabel;
+
 namespace data { class Session; }
 namespace ui { class WindowController; }
 
@@ -16,6 +18,10 @@ bool readBoar(data::Session &session, const QString &breeder, const QString &tat
 bool readSow(data::Session &session, const QString &owner, const QString &tattoo);
 // A male of the owner typed (whatever breeder his form names).
 bool readOwnersBoar(data::Session &session, const QString &owner, const QString &tattoo);
+
+// The caption of the group of rows that name the other animal ("NERAST",
+// "KRMAČA") on a litter or mating form, in the form's own row.
+QLabel *groupCaption(const QString &text);
 
 // BrowseNerast over the breeder's males, from `window`; true when one was chosen (in ASVINJE).
 bool pickBoarOf(ui::WindowController &window, const QString &breeder);

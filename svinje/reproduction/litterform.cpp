@@ -88,6 +88,7 @@ protected:
         entry(u"KNJIGA:"_s, F::KNJIGA, u"@s5"_s);
         if (sow) {
             checkBox(u"VAN REGISTRA"_s, F::VANREGISTRA);
+            addControl(groupCaption(u"NERAST"_s));
             entry(u"ODGAJIAVAČ:"_s, F::SH_VLAO, u"@s4"_s)
                 .lookup(ui::fieldOf(ODGAJIVAC::F::SH_VLASNIKA), ODGAJIVAC::Key::Po_ShVlasnika, u"SelectODGAJIVAC"_s)
                 .show(ui::fieldOf(ODGAJIVAC::F::IME), u"@s25"_s);
@@ -102,11 +103,14 @@ protected:
             date(u"DATUM PRAŠENJA:"_s, F::DATUM, u"@D5"_s).required().onAccepted([this](ui::FormField &) {
                 return farrowingAccepted();
             });
-            date(u"DATUM PRIPUSTA:"_s, F::DATUMP, u"@D5B"_s);
-            date(u"DRUGI PRIPUST:"_s, F::PRIPUSTDAT, u"@D5B"_s);
+            // The second mating and the days of gestation stand in the mating's
+            // row; the second mating's name shows only in what is said of it.
+            ui::FormField &mating = date(u"DATUM PRIPUSTA:"_s, F::DATUMP, u"@D5B"_s);
+            date(u"DRUGI PRIPUST:"_s, F::PRIPUSTDAT, u"@D5B"_s).inRowOf(mating);
             m_gestation = new QLabel;
             m_gestation->setObjectName(u"BROJDANA"_s);
-            addControl(m_gestation);
+            m_gestation->setMinimumWidth(m_gestation->fontMetrics().horizontalAdvance(u"0000"_s) + 6);
+            addControl(m_gestation).inRowOf(mating);
             entry(u"KG:"_s, F::KG, u"@n5"_s);
             entry(u"ZIVIH:"_s, F::ZIVIH, u"@n2"_s);
             entry(u"MRTVIH:"_s, F::MRTVIH, u"@n2"_s);

@@ -64,6 +64,7 @@ protected:
                                              sowSide ? u"IZABERI NERASTA"_s : u"IZABERI KRMAČU"_s);
         connect(pick, &QToolButton::clicked, this, &MatingForm::pickOther);
         if (sowSide) {
+            addControl(groupCaption(u"NERAST"_s));
             entry(u"ODGAJIVAČ"_s, MF::SH_O, u"@s4"_s)
                 .lookup(ui::fieldOf(ODGAJIVAC::F::SH_VLASNIKA), ODGAJIVAC::Key::Po_ShVlasnika, u"SelectODGAJIVAC"_s)
                 .show(ui::fieldOf(ODGAJIVAC::F::IME), u"@s25"_s);
@@ -72,6 +73,7 @@ protected:
                 .beside(pick);
         } else {
             entry(QString(), MF::SH_O, u"@s4"_s).readOnly();
+            addControl(groupCaption(u"KRMAČA"_s));
             entry(u"VLASNIK"_s, MF::SH_V, u"@s4"_s)
                 .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, u"BrowseVlasnici"_s)
                 .show(ui::fieldOf(VLASNICI::F::IME), u"@s25"_s);

@@ -23,6 +23,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
@@ -107,6 +108,20 @@ TEST_P(SvinjeAllLitters, TheListHoldsThePeriodWithBothEnds)
         EXPECT_EQ(w.totalsBar()->shown(), QVariantList{qint64(2)});
         EXPECT_FALSE(w.button(u"insert"_s)->isVisible());
     });
+}
+
+// A count under a list is always shown: no box stands beside it to hide it.
+TEST_P(SvinjeAllLitters, TheCountsStandUnderTheListsWithNoBoxToHideThem)
+{
+    for (const char *list : {"SvaPrasenja", "NezalucenaLegla"}) {
+        SCOPED_TRACE(list);
+        callWindow(QString::fromLatin1(list), RequestCode::None, [&](ui::WindowController &c) {
+            ui::ListWindow &w = asList(c);
+            EXPECT_TRUE(w.totalsBar()->box()->isHidden());
+            EXPECT_TRUE(w.totalsBar()->box()->isChecked());
+            EXPECT_FALSE(w.totalsBar()->shown().isEmpty());
+        });
+    }
 }
 
 // The lists of a period show it above their rows, as the period dialog left it.

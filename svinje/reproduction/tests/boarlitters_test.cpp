@@ -7,6 +7,8 @@
 
 #include "svinje/reproduction/boarlitters.h"
 
+#include "common/frame/dateentry.h"
+
 #include "platform/core/clock.h"
 #include "platform/data/statement.h"
 #include "platform/report/textrenderer.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/list/totalsbar.h"
 #include "reportgolden.h"
 
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -60,12 +63,44 @@ TEST_P(SvinjeBoarLitters, TheBoarsLittersFromHisBirth)
         callWindow(u"BrowsePrasenjaNer"_s, RequestCode::None, [&](ui::WindowController &c) {
             dates = column(asList(c), 1);
             totals = asList(c).totalsBar()->shown();
+            EXPECT_TRUE(asList(c).totalsBar()->box()->isHidden());   // the totals are always shown
         });
     });
     EXPECT_EQ(dates, (QStringList{u"10/03/20"_s, u"14/04/21"_s, u"19/05/22"_s}));
     EXPECT_EQ(totals, (QVariantList{qint64(30), qint64(3), qint64(3)}));
     EXPECT_EQ(boarPeriodStart(), birth);
     EXPECT_EQ(state->period().from, core::dayNumber(2024, 1, 1));   // the program's own start stays
+}
+
+// The boar's start is his own: the windows open beside the dialog read the
+// program's start all the while, and a start another window chose meanwhile stays.
+TEST_P(SvinjeBoarLitters, TheBoarsPeriodLeavesTheProgramsStartAlone)
+{
+    const qint32 birth = core::dayNumber(2020, 3, 10);
+    const qint32 programStart = core::dayNumber(2024, 1, 1);
+    const qint32 chosenBeside = core::dayNumber(2024, 2, 1);
+    ui::Period period = state->period();
+    period.from = programStart;
+    period.to = core::dayNumber(2026, 1, 1);
+    state->setPeriod(period);
+    windows->record<SVINJE>() = SVINJE();
+    windows->record<SVINJE>().DATUM = birth;
+    qint32 offered = 0;
+    qint32 startWhileOpen = 0;
+    ui::ResponseCode answer = ui::ResponseCode::Cancelled;
+    actOn(u"OdrediPeriodRodj.period"_s, [&](ui::WindowController &c) {
+        offered = c.widget()->findChild<common::DateEntry *>(u"ODDATUMA"_s)->day();
+        startWhileOpen = state->period().from;
+        ui::Period beside = state->period();
+        beside.from = chosenBeside;   // another window's period dialog
+        state->setPeriod(beside);
+        c.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+    }, [&] { answer = callWindow(u"OdrediPeriodRodj"_s, RequestCode::None); });
+    EXPECT_EQ(answer, ui::ResponseCode::Completed);
+    EXPECT_EQ(offered, birth);
+    EXPECT_EQ(startWhileOpen, programStart);
+    EXPECT_EQ(state->period().from, chosenBeside);
+    EXPECT_EQ(boarPeriodStart(), birth);
 }
 
 TEST_P(SvinjeBoarLitters, TheRecordOfNaturalMatings)

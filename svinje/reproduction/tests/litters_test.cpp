@@ -20,6 +20,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QTabWidget>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_reproduction_test;
@@ -451,6 +452,46 @@ TEST_P(SvinjeLitters, TheBoarsPickerStandsBesideHisTattooAndRestsInView)
             form.pressCancel();
         });
     }
+}
+
+// The prompts and group captions of a form's tab, in the order they stand
+// (the values a form shows beside its fields, named, left out).
+QStringList promptsOfTab(ui::FormWindow &form, int tab)
+{
+    QWidget *page = form.widget()->window()->findChild<QTabWidget *>()->widget(tab);
+    QStringList texts;
+    for (const QLabel *label : page->findChildren<QLabel *>())
+        if (!label->text().trimmed().isEmpty() && (label->objectName().isEmpty() || label->objectName() == "group"_L1))
+            texts << label->text();
+    return texts;
+}
+
+// The first tab of both litter forms, prompt by prompt: the boar's rows under
+// their group "NERAST", the second mating and the days of gestation in the
+// mating's row with no prompt of their own.
+TEST_P(SvinjeLitters, TheLitterFormsShowTheirFirstTabsPrompts)
+{
+    withLitterForm(u"insert"_s, [&](ui::FormWindow &form) {
+        EXPECT_EQ(promptsOfTab(form, 0),
+                  (QStringList{u"LEGLO PO REDU:"_s, u"RED.BR.:"_s, u"GODINA:"_s, u"KNJIGA:"_s, u"NERAST"_s,
+                               u"ODGAJIAVAČ:"_s, u"TETOVIR:"_s, u"RASA:"_s, u"DATUM PRAŠENJA:"_s, u"DATUM PRIPUSTA:"_s,
+                               u"KG:"_s, u"ZIVIH:"_s, u"MRTVIH:"_s, u"DODATO:"_s, u"ODUZETO:"_s, u"MUŠKIH:"_s,
+                               u"ŽENSKIH:"_s, u"MUŠKI TETOVIRI OD"_s, u"DO"_s, u"ŽENSKI TETOVIRI OD"_s, u"DO"_s,
+                               u"OD IDa"_s, u"DO IDa"_s, u"DATUM ZALUČENJA:"_s, u"SA DANA:"_s, u"KOMADA:"_s, u"KG:"_s,
+                               u"PRIMEDBA:"_s}));
+        QWidget *matingRow = form.field(SF::DATUMP)->row();
+        EXPECT_TRUE(matingRow->isAncestorOf(form.field(SF::PRIPUSTDAT)->widget()));
+        EXPECT_TRUE(matingRow->isAncestorOf(form.widget()->window()->findChild<QLabel *>(u"BROJDANA"_s)));
+        form.pressCancel();
+    });
+    litter(kFarrowing, u"1"_s);
+    currentLitter();
+    callWindow(u"UpdateSvaPrasenja"_s, RequestCode::Change, [&](ui::WindowController &c) {
+        EXPECT_EQ(promptsOfTab(asForm(c), 0),
+                  (QStringList{u"RED.BR.:"_s, u"GODINA:"_s, u"KNJIGA:"_s, u"DATUM ZALUČENJA:"_s, u"SA DANA:"_s,
+                               u"KOMADA:"_s, u"KG:"_s, u"PRIMEDBA:"_s}));
+        asForm(c).pressCancel();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeLitters, HB_ENGINES);

@@ -17,9 +17,12 @@
 #include "platform/ui/reportui/outputtargetdialog.h"
 
 #include <QtCore/QTimer>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QTabWidget>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_reproduction_test;
@@ -147,6 +150,7 @@ TEST_P(SvinjeMatings, TheSowsListCountsChecksAndItsFormTakesABoar)
     callWindow(u"BrowsePripustK"_s, RequestCode::None, [&](ui::WindowController &c) {
         ui::ListWindow &w = asList(c);
         EXPECT_EQ(w.totalsBar()->shown(), (QVariantList{qint64(3), qint64(1), qint64(2)}));
+        EXPECT_TRUE(w.totalsBar()->box()->isHidden());   // the counts are always shown
         withForm(w, u"insert"_s, u"UpdatePripustK"_s, [&](ui::FormWindow &form) {
             EXPECT_TRUE(enter(form, PRIPUST::Field::DATUM, u"01.06.2024"_s));
             EXPECT_TRUE(enter(form, PRIPUST::Field::SH_O, u"0001"_s));
@@ -234,6 +238,35 @@ TEST_P(SvinjeMatings, AMatingOrALitterWithoutItsDayIsRefused)
     }
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PRIPUST}"_s), QStringList{u"0"_s});
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPRAS}"_s), QStringList{u"0"_s});
+}
+
+// The first tab of both mating forms, prompt by prompt: the other animal's
+// rows under its group, "NERAST" on the sow's side and "KRMAČA" on the boar's.
+TEST_P(SvinjeMatings, TheMatingFormsShowTheirFirstTabsPrompts)
+{
+    const QStringList sowSide{u"DATUM:"_s, u"KNJIGA:"_s, u"Reg.br."_s, u"NERAST"_s, u"ODGAJIVAČ"_s, u"TETOVIR:"_s,
+                              u"KONTROLA:"_s, u"Broj pripusnice"_s, u"Naplaćeno dinara"_s, u"PRIMEDBA:"_s, u"VO/PP"_s};
+    const QStringList boarSide{u"DATUM:"_s, u"KNJIGA:"_s, u"GODINA:"_s, u"REGBR:"_s, u"KRMAČA"_s, u"VLASNIK"_s,
+                               u"TETOVIR:"_s, u"KONTROLA:"_s, u"Broj pripusnice"_s, u"Naplaćeno dinara"_s,
+                               u"PRIMEDBA:"_s, u"VO/PP"_s};
+    currentSow();
+    for (const auto &[list, expected] : {std::pair{u"BrowsePripustK"_s, sowSide}, std::pair{u"BrowsePripustN"_s, boarSide}}) {
+        SCOPED_TRACE(list.toStdString());
+        callWindow(list, RequestCode::None, [&](ui::WindowController &c) {
+            withForm(asList(c), u"insert"_s, QString(list).replace(u"Browse"_s, u"Update"_s), [&](ui::FormWindow &form) {
+                QWidget *page = form.widget()->window()->findChild<QTabWidget *>()->widget(0);
+                QStringList texts;
+                for (const QLabel *label : page->findChildren<QLabel *>())
+                    if (!label->text().trimmed().isEmpty() && label->objectName() != "ODG:IME"_L1
+                        && label->objectName() != "VLA:IME"_L1)
+                        texts << label->text();
+                for (const QGroupBox *group : page->findChildren<QGroupBox *>())
+                    texts << group->title();
+                EXPECT_EQ(texts, expected);
+                form.pressCancel();
+            });
+        });
+    }
 }
 
 // The boar's picker is the mouse's way to his tattoo: it stands in the
