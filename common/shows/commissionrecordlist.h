@@ -124,9 +124,9 @@ protected:
                   .run = [this](ui::ListWindow &, const data::FilterExpression &) {
                       windowparts::takeOverClasses(*session(), T::profile(), m_order, window());
                   },
-                  .visible = [locked] { return !locked; }});
+                  .inMenu = false, .visible = [locked] { return !locked; }});
         d.action({.name = QStringLiteral("scores"), .text = QStringLiteral("PREUZMI &OCENE"),
-                  .procedure = QStringLiteral("SetPreuzmiOcene"), .visible = [locked] { return !locked; }});
+                  .procedure = QStringLiteral("SetPreuzmiOcene"), .inMenu = false, .visible = [locked] { return !locked; }});
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
                   .run = [](ui::ListWindow &list, const data::FilterExpression &query) {
                       T::printWorkingRecord(*list.session(), query.text(), list.window());

@@ -41,13 +41,13 @@ bool ticked(const QWidget *box)
     return check && check->isChecked();
 }
 
-std::function<ui::RowColours(const ui::RecordListView &, const data::ViewRow &)> greyWhenSet(int field, GreyPart part)
+std::function<ui::RowColours(const ui::RecordListView &, const data::ViewRow &)> greyWhenSet(int field)
 {
-    return [field, part](const ui::RecordListView &list, const data::ViewRow &row) {
+    return [field](const ui::RecordListView &list, const data::ViewRow &row) {
         ui::RowColours c;
         if (list.view().value(row, 0, field).toInt() != 0) {
             c.text = grey();
-            (part == GreyPart::SelectedText ? c.selectedText : c.selectedBackground) = grey();
+            c.selectedBackground = grey();
         }
         return c;
     };

@@ -40,7 +40,7 @@ protected:
         d.column(QStringLiteral("DATUM"), F::DATUM, QStringLiteral("@D5"));
         d.column(QStringLiteral("BROJ GRLA"), F::UKGRLA, QStringLiteral("@n-14"));
         filterAndTotals(d, show.GODINA, show.OZNAKA, SMOTRAN::def(), MESTA::def());
-        d.rowColours = windowparts::greyWhenSet(F::ZAVRSEN, windowparts::GreyPart::SelectedText);
+        d.rowColours = windowparts::greyWhenSet(F::ZAVRSEN);
         addActions(d, &T::printOrders);
         declaration = std::move(d);
     }

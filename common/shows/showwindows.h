@@ -57,9 +57,8 @@ void onHoldingsKey(QWidget *window, QObject *context, const std::function<void()
 // The order form's box "PREUZMI IZ MATIČNE EVIDENCIJE" and whether it is ticked.
 QWidget *takeOverBox();
 bool ticked(const QWidget *box);
-// A row whose field `field` is set in grey, and grey its selected text or background.
-enum class GreyPart { SelectedText, SelectedBackground };
-std::function<ui::RowColours(const ui::RecordListView &, const data::ViewRow &)> greyWhenSet(int field, GreyPart part);
+// A row whose field `field` is set in grey text with a grey selection bar.
+std::function<ui::RowColours(const ui::RecordListView &, const data::ViewRow &)> greyWhenSet(int field);
 
 // "UPIS HIDOVA" of the show list: the holdings of the show's lines that have
 // none, after the question.
@@ -150,7 +149,7 @@ protected:
         if constexpr (requires { T::showDateColumn; })
             d.column(QStringLiteral("DATUM"), F::DATUM, QStringLiteral("@d6."));
         d.column(QStringLiteral("OPIS"), F::OPIS, QStringLiteral("@s29"));
-        d.rowColours = windowparts::greyWhenSet(F::ZAKLJUCANA, windowparts::GreyPart::SelectedBackground);
+        d.rowColours = windowparts::greyWhenSet(F::ZAKLJUCANA);
         d.action({.name = QStringLiteral("process"), .text = QStringLiteral("OBRADA &SMOTRE"),
                   .procedure = QStringLiteral("BrowseSmotreN"), .withCurrentRow = true});
         d.action({.name = QStringLiteral("holdings"), .text = QStringLiteral("UPIS HIDOVA"),

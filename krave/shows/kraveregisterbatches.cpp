@@ -124,7 +124,12 @@ StepResult addMastitisTreatments(data::Session &session, qint32 from, qint32 to)
                 !s.ok())
                 return s;
         }
-        return {};
+        // A treatment left under number 0 (its numbering failed once) takes
+        // its animal's next number; the key allows one such row an animal.
+        return exec(session, QStringLiteral("B"),
+                    QStringLiteral("UPDATE {LECENJE} SET RB = (SELECT MAX(l.RB) + 1 FROM {LECENJE} l WHERE l.IDG = {LECENJE}.IDG) "
+                                   "WHERE RB = 0"),
+                    {}, &rows);
     });
 }
 

@@ -220,6 +220,29 @@ TEST_P(ShowRegisterBatchTest, MastitisTreatmentByRule)
     EXPECT_EQ(again.rows, 0);
 }
 
+// A treatment left under number 0 (a numbering that once failed) gets the
+// animal's next number with the run's own treatments.
+TEST_P(ShowRegisterBatchTest, MastitisRunNumbersATreatmentLeftUnderZero)
+{
+    const qint32 t = dayOf(2025, 3, 1);
+    kravetest::Herd herd(*session);
+    cow(QStringLiteral("LEFT0"), [](GRLA &) {});
+    cow(QStringLiteral("NEW"), [](GRLA &) {});
+    herd.calving(QStringLiteral("LEFT0"), t, 1).calving(QStringLiteral("NEW"), t, 1);
+    for (const auto &[rb, day] : {std::pair{0, t + 10}, std::pair{3, t - 300}})
+        datatest::insertRow<LECENJE>(*session, [&, rb = rb, day = day](LECENJE &l) {
+            l.IDG = QStringLiteral("LEFT0");
+            l.RB = quint16(rb);
+            l.DATUM = day;
+            l.NALAZ = QStringLiteral("MASTITIS");
+        });
+    const common::shows::StepResult r = addMastitisTreatments(*session, t - 20, t + 100);
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, RB, DATUM FROM {LECENJE} ORDER BY IDG, RB")),
+              (QStringList{QStringLiteral("LEFT0|3|%1").arg(t - 300), QStringLiteral("LEFT0|4|%1").arg(t + 10),
+                           QStringLiteral("NEW|1|%1").arg(t + 10)}));
+}
+
 TEST_P(ShowRegisterBatchTest, LastEventsOfLivingAnimals)
 {
     kravetest::Herd herd(*session);

@@ -518,6 +518,48 @@ TEST_P(ShowWindowsTest, ClassesAndScoresComeOverUnderTheSmallWindow)
               (QStringList{QStringLiteral("Executing query...|"), QStringLiteral("Executing query...|")}));
 }
 
+// The pop-up menus of the order list and of an order's commission record
+// offer what their buttons do with the current row: the commission record and
+// the print, the print alone.
+TEST_P(ShowWindowsTest, ShowListsPopUpMenusOfferTheirRowActions)
+{
+    const auto menu = [](ui::ListWindow &w) {
+        QStringList out;
+        for (const int i : w.menuActions())
+            out << w.declaration().actions[i].text;
+        return out;
+    };
+    currentShow();
+    open<BrowseSmotreN>(QStringLiteral("BrowseSmotreN"), ui::RequestCode::None, [&](BrowseSmotreN &w) {
+        EXPECT_EQ(menu(w), (QStringList{QStringLiteral("&OBRADA ZAPISNIKA SMOTRE"), QStringLiteral("&ISPIS")}));
+    });
+    currentOrder(QStringLiteral("0013"));
+    open<ObradaZapisnika>(QStringLiteral("ObradaZapisnika"), ui::RequestCode::None, [&](ObradaZapisnika &w) {
+        EXPECT_EQ(menu(w), QStringList{QStringLiteral("&ISPIS")});
+    });
+}
+
+// A finished order is grey in text and selection bar; an open one keeps the
+// default colours.
+TEST_P(ShowWindowsTest, AFinishedOrderIsGreyWithAGreySelectionBar)
+{
+    const QColor grey(128, 128, 128);
+    for (const int finished : {1, 0}) {
+        SCOPED_TRACE(finished);
+        exec(QStringLiteral("UPDATE {SMOTRAN} SET ZAVRSEN = %1").arg(finished));
+        currentShow();
+        open<BrowseSmotreN>(QStringLiteral("BrowseSmotreN"), ui::RequestCode::None, [&](BrowseSmotreN &w) {
+            w.chooseOffice(1);
+            const ui::ListRow *row = w.list()->current();
+            ASSERT_TRUE(row);
+            EXPECT_EQ(row->colours.text, finished ? grey : QColor());
+            EXPECT_EQ(row->colours.selectedBackground, finished ? grey : QColor());
+            EXPECT_EQ(row->colours.selectedText, QColor());
+            EXPECT_EQ(row->colours.background, QColor());
+        });
+    }
+}
+
 // Each commission-record list says what it browses, regional and per holding alike.
 TEST_P(ShowWindowsTest, CommissionListsSayWhatTheyBrowse)
 {
