@@ -84,6 +84,7 @@ flock::FlockProfile makeProfile()
     w.lastBirthColumn = u"POSL. JAR."_s;
     w.lastBirthTip = u"DATUM POSLEDNJEG JARENJA"_s;
     w.productionColumn = u"MLEKO"_s;
+    w.productionPicture = u"@n6b"_s;   // the milk in whole kilograms
     w.licenceTip = u"LICENCA JARAC"_s;
 
     p.productionList = u"BrowseKPROIZ"_s;

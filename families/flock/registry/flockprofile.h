@@ -146,6 +146,7 @@ struct FlockWords
     QString activeOnly;                 // the flock's switch
     QStringList legend;                 // yearling, culled, out of extracts
     QString lastBirthColumn, lastBirthTip, productionColumn, licenceTip, showTip;
+    QString productionPicture = QStringLiteral("@n8.2B");   // the owner's flock's yearly yield
     QString registryTitle;              // the registry's animals
     QString registryFormTitle;
     QString photoFolder;                // the flock form's photographs, relative to the working folder

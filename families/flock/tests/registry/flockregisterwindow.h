@@ -18,7 +18,9 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/list/totalsbar.h"
 
+#include <QtCore/QAbstractItemModel>
 #include <QtCore/QList>
+#include <QtCore/QMap>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariantMap>
@@ -163,6 +165,31 @@ protected:
         for (int i = 0; i < w.list()->rowCount(); ++i)
             out << w.list()->row(i)->texts.value(0).trimmed();
         return out;
+    }
+
+    // The tool tips of the flock's column headers that carry one, by header.
+    static QMap<QString, QString> headerTips(const OwnerFlock &w)
+    {
+        QMap<QString, QString> tips;
+        const QAbstractItemModel *model = w.list()->model();
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QString tip = model->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString();
+            if (!tip.isEmpty())
+                tips.insert(model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), tip);
+        }
+        return tips;
+    }
+
+    // The text the flock shows in the column `header` of the animal with `tattoo`.
+    static QString shownIn(OwnerFlock &w, const QString &tattoo, const QString &header)
+    {
+        if (!moveTo(w, tattoo))
+            return QStringLiteral("<no row>");
+        const QAbstractItemModel *model = w.list()->model();
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == header)
+                return w.list()->current()->texts.value(c);
+        return QStringLiteral("<no column>");
     }
 
     static bool moveTo(OwnerFlock &w, const QString &tattoo)
