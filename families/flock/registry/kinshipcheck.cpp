@@ -173,10 +173,13 @@ std::unique_ptr<report::ViewReport> kinshipPrint(data::Session &session, const K
     detail.add(Item::field(columns[3] + 1, 0, d.owner, u"@s4"_s).points(7));
     detail.add(Item::field(columns[3] + 8.5, 0, owners + d.ownerName, u"@s25"_s).points(7));
     const char *ancestors[] = {"M", "O", "MM", "MO", "OM", "OO"};
+    const bool ancestorIds = ids && !d.printsTattoosOfIdCheck;
     for (int i = 0; i < 6; ++i)
-        detail.add(Item::field(columns[4 + i] + 1, 0, kinshipField(d, by, QLatin1String(ancestors[i])),
-                               ids ? u"@s20"_s : u"@s15"_s)
-                       .points(ids ? 6 : 7));
+        detail.add(Item::field(columns[4 + i] + 1, 0,
+                               kinshipField(d, ancestorIds ? KinshipBy::Id : KinshipBy::Tattoo,
+                                            QLatin1String(ancestors[i])),
+                               ancestorIds ? u"@s20"_s : u"@s15"_s)
+                       .points(ancestorIds ? 6 : 7));
     for (int i = 1; i < 10; ++i)
         detail.add(Item::line(columns[i], 0, columns[i], 5, 0.1));
     detail.add(Item::line(0, 5, kWidth, 5, 0.1));

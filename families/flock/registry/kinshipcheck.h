@@ -86,6 +86,9 @@ struct KinshipCheckDeclaration
 
     // The print: its name, the organisation's name and its title.
     QString printTitle;
+    // The ancestors' columns of a print from the check by identifier: their
+    // identifiers, or (true) their tattoos as the check by tattoo prints them.
+    bool printsTattoosOfIdCheck = false;
     std::function<QString()> organisation;
 };
 
