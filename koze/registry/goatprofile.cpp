@@ -68,6 +68,8 @@ flock::FlockProfile makeProfile()
     p.flockOwnerTakesBreed = true;
     // A buck's kiddings at other breeders stay theirs.
     p.sireBirthsOfOldOwnerOnly = true;
+    // A yearling's selection bar is green in the lists a goat is chosen from.
+    p.choiceSelectsYearlingsGreen = true;
     p.registerFormWritesBirthIdentifier = true;
     // A buck's new tattoo is his own, his kiddings' and his production's: the
     // pedigrees of other goats keep the tattoo they were entered with.
