@@ -28,6 +28,8 @@ const flock::KinshipCheckDeclaration &goatKinshipChecks()
         // The print names the related goats' parents and grandparents by
         // their tattoos whichever check started it.
         d.printsTattoosOfIdCheck = true;
+        // The pop-up menu: "&JARENJA", "&ISPIS", "&MATIČNI LIST".
+        d.birthsFirstInMenu = true;
         return d;
     }();
     return declaration;

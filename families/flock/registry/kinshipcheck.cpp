@@ -490,7 +490,11 @@ protected:
         print.rereadAfter = false;
         l.action(print);
         l.action({.name = u"sheet"_s, .text = m_d.sheetButton, .procedure = m_d.sheet, .withCurrentRow = true});
-        l.action({.name = u"births"_s, .text = m_d.birthsButton, .procedure = m_d.births, .withCurrentRow = true});
+        l.action({.name = u"births"_s,
+                  .text = m_d.birthsButton,
+                  .procedure = m_d.births,
+                  .withCurrentRow = true,
+                  .menuOrder = m_d.birthsFirstInMenu ? -1 : 0});
         l.query(m_d.queryFamily, m_d.queryFields);
     }
 

@@ -89,6 +89,9 @@ struct KinshipCheckDeclaration
     // The ancestors' columns of a print from the check by identifier: their
     // identifiers, or (true) their tattoos as the check by tattoo prints them.
     bool printsTattoosOfIdCheck = false;
+    // The list's pop-up menu offers the births first (else after the print
+    // and the certificate, as the buttons stand).
+    bool birthsFirstInMenu = false;
     std::function<QString()> organisation;
 };
 

@@ -118,6 +118,7 @@ protected:
         QString count;
         QStringList red;            // "row:column header" of the cells drawn red
         QStringList panel;
+        QStringList menu;           // the entries of the list's pop-up menu, in their order
     };
 
     // The check `name` started from the menu, its input window given the
@@ -159,6 +160,8 @@ protected:
                 }
             }
             seen.count = l.window()->findChild<QLabel *>(u"count"_s)->text();
+            for (int a : l.menuActions())
+                seen.menu << l.declaration().actions.at(a).text;
             for (int v = 1; v <= 6; ++v)
                 seen.panel << l.window()->findChild<QLabel *>(u"value%1"_s.arg(v))->text();
         };
@@ -178,6 +181,7 @@ public:
         const Seen seen = check(u"SrodstvoOvceID"_s, u"TetovirSrodstvoID"_s, kinshipMale);
         EXPECT_EQ(seen.rows, P::byIdRows());
         EXPECT_EQ(seen.count, QString::number(P::byIdRows().size()));
+        EXPECT_EQ(seen.menu, P::menu());
         EXPECT_EQ(seen.panel, (QStringList{u"S"_s, u"D"_s, u"GS"_s, u"xxxxx"_s, u"DS"_s, u"DD"_s}));
         EXPECT_EQ(seen.red, (QStringList{P::female + u":MM ID"_s, u"GRANDDAUGHTER:MO ID"_s, u"GRANDSON:OO ID"_s,
                                          u"HALF:O ID"_s, u"NAMESAKE:OO ID"_s, u"SON:O ID"_s}));
@@ -190,6 +194,7 @@ public:
         const Seen seen = check(u"SrodstvoOvce"_s, u"TetovirSrodstvo"_s, u"R1"_s);
         EXPECT_EQ(seen.rows, P::byTattooRows());
         EXPECT_EQ(seen.count, QString::number(P::byTattooRows().size()));
+        EXPECT_EQ(seen.menu, P::menu());
         EXPECT_EQ(seen.panel, (QStringList{u"TS"_s, u"TD"_s, u"TGS"_s, u"xxxxx"_s, u"TDS"_s, u"TDD"_s}));
     }
 
