@@ -30,6 +30,8 @@ const flock::KinshipCheckDeclaration &goatKinshipChecks()
         d.printsTattoosOfIdCheck = true;
         // The pop-up menu: "&JARENJA", "&ISPIS", "&MATIČNI LIST".
         d.birthsFirstInMenu = true;
+        // Typing in the buck picker narrows it to the tattoos that hold the text.
+        d.pickerLocator = ui::LocatorKind::Contains;
         return d;
     }();
     return declaration;

@@ -565,7 +565,7 @@ protected:
         l.title = m_d.pickerTitle;
         const int owners = l.join(*m_d.owners, data::View::Join::LeftOuter,
                                   {{indexOf(r, m_d.owner), indexOf(*m_d.owners, m_d.ownerCode)}});
-        l.order(u"&1) TETOVIR"_s, m_d.ramsByOwnerTattoo).locatorField = indexOf(r, m_d.tattoo);
+        l.order(u"&1) TETOVIR"_s, m_d.ramsByOwnerTattoo, m_d.pickerLocator).locatorField = indexOf(r, m_d.tattoo);
         l.filter = u"%1 = %2 and %3 = '%4'"_s.arg(filterName(r, m_d.owner), m_d.ownerValueName, filterName(r, m_d.sex),
                                                   m_d.male);
         l.value(m_d.ownerValueName, [] { return QVariant(lastOwner()); });

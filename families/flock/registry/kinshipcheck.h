@@ -92,6 +92,9 @@ struct KinshipCheckDeclaration
     // The list's pop-up menu offers the births first (else after the print
     // and the certificate, as the buttons stand).
     bool birthsFirstInMenu = false;
+    // How typing in the male's picker finds him: it moves to the first tattoo
+    // at or after the text, or narrows the list to the tattoos that hold it.
+    ui::LocatorKind pickerLocator = ui::LocatorKind::Incremental;
     std::function<QString()> organisation;
 };
 

@@ -44,6 +44,8 @@
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTableView>
 
+#include <QtWidgets/QApplication>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -205,6 +207,7 @@ public:
         ASSERT_TRUE(shared->connect());
         uitest::ProcedureWindows windows(this->folder.filePath(P::ini), &P::registerProcedures);
         QStringList offered;
+        int offeredForX = -1;
         bool asked = false;
         uitest::callAndAct<ui::ListWindow>(
             u"IzaberiOvcuSrodstvo"_s,
@@ -212,6 +215,10 @@ public:
                 asked = true;
                 for (int r = 0; r < picker.list()->rowCount(); ++r)
                     offered << picker.list()->row(r)->texts.at(0).trimmed();
+                // A text no male's tattoo holds: the rows the picker shows then.
+                (void)picker.list()->locate(u"X"_s);
+                QApplication::processEvents();
+                offeredForX = picker.list()->rowCount();
             },
             [&] {
                 return uitest::callAndAct<ui::WindowController>(
@@ -230,8 +237,9 @@ public:
                     });
             });
         EXPECT_TRUE(asked);
-        // The owner's males only.
+        // The owner's males only; typing narrows them, or moves among them.
         EXPECT_EQ(offered, QStringList{u"R1"_s});
+        EXPECT_EQ(offeredForX, P::pickerNarrows ? 0 : 1);
     }
 
     void aCancelledInputOpensNoListAndTheNextStartsWithTheOwner()
