@@ -31,6 +31,7 @@ ui::ListDeclaration flockChoiceList(const FlockProfile &p, const FlockChoice &ch
     d.order(u"&1) TETOVIR"_s, p.byTattoo, choice.tattooLocator);
     d.order(choice.idTab, p.identifierKey, choice.idLocator);
     d.storeSortOrder = true;
+    d.headerSorting = true;
     d.rowColours = [yearling = p.fields.yearling, bar = p.choiceSelectsYearlingsGreen](const ui::RecordListView &list,
                                                                                       const data::ViewRow &row) {
         ui::RowColours c;

@@ -149,6 +149,8 @@ void OwnerFlock::declare(ui::ListDeclaration &d)
     d.title = w.listTitle;
     joinFlockView(d, p);
     d.form = p.flockForm;
+    // A click on a column's header orders the flock by it.
+    d.headerSorting = true;
 
     d.column(u"TETOVIR"_s, f.tattoo, u"@s12"_s);
     d.column(u"ID"_s, p.identifier, u"@s16"_s);

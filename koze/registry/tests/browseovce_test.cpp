@@ -191,6 +191,17 @@ TEST_P(KozeRegister, AnEmptyListDisablesTheFourteenButtons)
     });
 }
 
+// A click on the ID's header orders each list of goats by the ID, a second
+// the other way, and a third gives the tab's order back.
+TEST_P(KozeRegister, HeaderClicksOrderTheGoatListsByTheirColumn)
+{
+    headerClicksOrderTheListsByTheIdentifier({{u"BrowseOvce"_s, u"1 = 1"_s},
+                                              {u"PromenaTetovira"_s, u"1 = 1"_s},
+                                              {u"PromenaVlasnika1"_s, u"1 = 1"_s},
+                                              {u"OvceVlasnika"_s, u"SH_VLASNIKA = '0001' AND DATUMIZL = 0"_s}},
+                                             u"0001"_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, KozeRegister, HB_ENGINES);
 
 } // namespace

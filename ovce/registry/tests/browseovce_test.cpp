@@ -314,6 +314,16 @@ TEST_P(OvceRegister, EachQueryFieldNarrowsTheListAndReachesThePrint)
     EXPECT_EQ(handed.last(), u"OVC:FLAG1 = 1"_s);
 }
 
+// A click on the ID's header orders each list of sheep by the ID, a second
+// the other way, and a third gives the tab's order back.
+TEST_P(OvceRegister, HeaderClicksOrderTheSheepListsByTheirColumn)
+{
+    headerClicksOrderTheListsByTheIdentifier({{u"BrowseOvce"_s, u"1 = 1"_s},
+                                              {u"PromenaTetovira"_s, u"1 = 1"_s},
+                                              {u"PromenaVlasnika1"_s, u"1 = 1"_s}},
+                                             u"0001"_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OvceRegister, HB_ENGINES);
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "families/flock/registry/ownerflock.h"
 
 #include "platform/ui/form/formfield.h"
+#include "platform/ui/list/listsortheader.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/list/totalsbar.h"
 
@@ -31,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -103,6 +105,44 @@ protected:
                 EXPECT_FALSE(w.button(b)->isEnabled()) << b.toStdString();
             emptied(w);
         });
+    }
+
+    // Each of `lists` (its name, and the condition its rows meet) opened with
+    // `owner` in the owners' buffer: in the tab's order by tattoo, a click on
+    // the identifier's header (the second column) orders it by identifier,
+    // a second the other way, and a third gives the tab's order back.
+    void headerClicksOrderTheListsByTheIdentifier(const QList<std::pair<QString, QString>> &lists, const QString &owner)
+    {
+        using namespace Qt::StringLiterals;
+        for (const auto &[name, where] : lists) {
+            const QStringList byId = this->rows(u"SELECT TETOVIR FROM {Ovce} WHERE "_s + where + u" ORDER BY ACS"_s);
+            QStringList reversed = byId;
+            std::reverse(reversed.begin(), reversed.end());
+            const QStringList byTattoo =
+                this->rows(u"SELECT TETOVIR FROM {Ovce} WHERE "_s + where + u" ORDER BY TETOVIR, ACS"_s);
+            auto &buffer = this->windows->template record<typename P::VLASNICI>();
+            buffer = typename P::VLASNICI();
+            buffer.SH_VLASNIKA = owner;
+            bool opened = false;
+            this->template callWindow<ui::ListWindow>(name, ui::RequestCode::None, [&](ui::ListWindow &w) {
+                opened = true;
+                const auto shown = [&w] {
+                    QStringList out;
+                    for (int i = 0; i < w.list()->rowCount(); ++i)
+                        out << w.list()->row(i)->texts.value(0).trimmed();
+                    return out;
+                };
+                EXPECT_EQ(shown(), byTattoo) << name.toStdString();
+                ASSERT_TRUE(w.sortHeader()) << name.toStdString();
+                w.sortHeader()->columnClicked(1, Qt::NoModifier);
+                EXPECT_EQ(shown(), byId) << name.toStdString();
+                w.sortHeader()->columnClicked(1, Qt::NoModifier);
+                EXPECT_EQ(shown(), reversed) << name.toStdString();
+                w.sortHeader()->columnClicked(1, Qt::NoModifier);
+                EXPECT_EQ(shown(), byTattoo) << name.toStdString();
+            });
+            EXPECT_TRUE(opened) << name.toStdString();
+        }
     }
 
     // The database's own counts, in the counters' order, of the animals that match `where`.
