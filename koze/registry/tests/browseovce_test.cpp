@@ -202,6 +202,20 @@ TEST_P(KozeRegister, HeaderClicksOrderTheGoatListsByTheirColumn)
                                              u"0001"_s);
 }
 
+// The tab chosen is the one the register opens on the next time.
+TEST_P(KozeRegister, TheChosenTabIsTheNextOpeningsOrder)
+{
+    withRegister([&](BrowseOvce &w) {
+        EXPECT_EQ(w.tabs()->currentIndex(), 0);
+        w.tabs()->setCurrentIndex(1);
+        QApplication::processEvents();
+    });
+    withRegister([&](BrowseOvce &w) {
+        EXPECT_EQ(w.tabs()->currentIndex(), 1);
+        EXPECT_EQ(tattoos(w).value(0), u"B01"_s);   // RK0001 first by ID
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, KozeRegister, HB_ENGINES);
 
 } // namespace

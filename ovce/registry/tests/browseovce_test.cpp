@@ -324,6 +324,17 @@ TEST_P(OvceRegister, HeaderClicksOrderTheSheepListsByTheirColumn)
                                              u"0001"_s);
 }
 
+// The tab chosen is the one the register opens on the next time.
+TEST_P(OvceRegister, TheChosenTabIsTheNextOpeningsOrder)
+{
+    withRegister([&](BrowseOvce &w) {
+        EXPECT_EQ(w.tabs()->currentIndex(), 0);
+        w.tabs()->setCurrentIndex(1);
+        QApplication::processEvents();
+    });
+    withRegister([&](BrowseOvce &w) { EXPECT_EQ(w.tabs()->currentIndex(), 1); });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OvceRegister, HB_ENGINES);
 
 } // namespace
