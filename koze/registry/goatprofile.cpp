@@ -68,6 +68,8 @@ flock::FlockProfile makeProfile()
     p.flockOwnerTakesBreed = true;
     // A buck's kiddings at other breeders stay theirs.
     p.sireBirthsOfOldOwnerOnly = true;
+    // A yearling's selection bar is green in the lists a goat is chosen from.
+    p.choiceSelectsYearlingsGreen = true;
     p.registerFormWritesBirthIdentifier = true;
     // A buck's new tattoo is his own, his kiddings' and his production's: the
     // pedigrees of other goats keep the tattoo they were entered with.
@@ -84,6 +86,7 @@ flock::FlockProfile makeProfile()
     w.lastBirthColumn = u"POSL. JAR."_s;
     w.lastBirthTip = u"DATUM POSLEDNJEG JARENJA"_s;
     w.productionColumn = u"MLEKO"_s;
+    w.productionPicture = u"@n6b"_s;   // the milk in whole kilograms
     w.licenceTip = u"LICENCA JARAC"_s;
 
     p.productionList = u"BrowseKPROIZ"_s;

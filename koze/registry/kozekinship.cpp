@@ -16,8 +16,8 @@ namespace koze {
 
 const flock::KinshipCheckDeclaration &goatKinshipChecks()
 {
-    static const flock::KinshipCheckDeclaration declaration =
-        flock::sharedFlockKinshipChecks<Ovce, AOVCE, VLASNICI, MESTA, Sluzbe>(
+    static const flock::KinshipCheckDeclaration declaration = [] {
+        flock::KinshipCheckDeclaration d = flock::sharedFlockKinshipChecks<Ovce, AOVCE, VLASNICI, MESTA, Sluzbe>(
             {.missingMale = u"Jarac nije unet!"_s,
              .listTitle = u"SRODSTVO (KOZE)"_s,
              .pickerTitle = u"IZABERI JARCA"_s,
@@ -25,6 +25,15 @@ const flock::KinshipCheckDeclaration &goatKinshipChecks()
              .maleByTattoo = u"TETOVIR JARCA:"_s,
              .birthsButton = u"&JARENJA"_s,
              .printTitle = u"PROVERA SRODSTVA (KOZE)"_s});
+        // The print names the related goats' parents and grandparents by
+        // their tattoos whichever check started it.
+        d.printsTattoosOfIdCheck = true;
+        // The pop-up menu: "&JARENJA", "&ISPIS", "&MATIČNI LIST".
+        d.birthsFirstInMenu = true;
+        // Typing in the buck picker narrows it to the tattoos that hold the text.
+        d.pickerLocator = ui::LocatorKind::Contains;
+        return d;
+    }();
     return declaration;
 }
 

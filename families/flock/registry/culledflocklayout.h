@@ -68,6 +68,7 @@ CulledFlockDeclaration sharedCulledFlock(const FlockProfile &flock, const Culled
         l.order(u"&1) ID"_s, Work::Key::PO_ID, ui::LocatorKind::Contains);
         l.order(u"&2) DATUM"_s, Work::Key::PO_DATUMUI, ui::LocatorKind::Step);
         l.storeSortOrder = true;
+        l.headerSorting = true;
         l.queryFamily = u"SpisakIzlucenih"_s;
         l.queryFields = {{u"SIFRA VLASNIKA"_s, u"UPPER(IZL:SH_VLASNIKA)"_s, u"@s4"_s},
                          {u"DATUM I"_s, u"IZL:DATUMI"_s, day},

@@ -31,10 +31,15 @@ ui::ListDeclaration flockChoiceList(const FlockProfile &p, const FlockChoice &ch
     d.order(u"&1) TETOVIR"_s, p.byTattoo, choice.tattooLocator);
     d.order(choice.idTab, p.identifierKey, choice.idLocator);
     d.storeSortOrder = true;
-    d.rowColours = [yearling = p.fields.yearling](const ui::RecordListView &list, const data::ViewRow &row) {
+    d.headerSorting = true;
+    d.rowColours = [yearling = p.fields.yearling, bar = p.choiceSelectsYearlingsGreen](const ui::RecordListView &list,
+                                                                                      const data::ViewRow &row) {
         ui::RowColours c;
-        if (list.view().value(row, 0, yearling).toInt() == 1)
+        if (list.view().value(row, 0, yearling).toInt() != 0) {
             c.text = QColor(0, 128, 0);
+            if (bar)
+                c.selectedBackground = c.text;
+        }
         return c;
     };
     for (const auto &[text, procedure] : choice.actions)

@@ -146,6 +146,7 @@ struct FlockWords
     QString activeOnly;                 // the flock's switch
     QStringList legend;                 // yearling, culled, out of extracts
     QString lastBirthColumn, lastBirthTip, productionColumn, licenceTip, showTip;
+    QString productionPicture = QStringLiteral("@n8.2B");   // the owner's flock's yearly yield
     QString registryTitle;              // the registry's animals
     QString registryFormTitle;
     QString photoFolder;                // the flock form's photographs, relative to the working folder
@@ -189,6 +190,9 @@ struct FlockProfile : common::AnimalProfile
     // The flock form's typed owner code takes the young animal's breed too
     // (else only its typed tattoo does).
     bool flockOwnerTakesBreed = false;
+    // The lists an animal is chosen from for a change draw a young animal's
+    // selection bar green as well as its text (else only the text).
+    bool choiceSelectsYearlingsGreen = false;
     // A male's owner change answered "Da" moves only the births his old owner
     // keeps of him as sire (else every birth naming him as sire).
     bool sireBirthsOfOldOwnerOnly = false;

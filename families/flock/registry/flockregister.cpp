@@ -57,6 +57,10 @@ void FlockRegister::declare(ui::ListDeclaration &d)
     d.title = p.words.listTitle;
     joinFlockView(d, p);
     d.form = p.registerForm;
+    // A click on a column's header orders the register by it.
+    d.headerSorting = true;
+    // The tab chosen is the order of the next opening.
+    d.storeSortOrder = true;
 
     d.column(u"TETOVIR"_s, f.tattoo, u"@s12"_s);
     d.column(u"ID"_s, p.identifier, u"@s16"_s);

@@ -173,10 +173,13 @@ std::unique_ptr<report::ViewReport> kinshipPrint(data::Session &session, const K
     detail.add(Item::field(columns[3] + 1, 0, d.owner, u"@s4"_s).points(7));
     detail.add(Item::field(columns[3] + 8.5, 0, owners + d.ownerName, u"@s25"_s).points(7));
     const char *ancestors[] = {"M", "O", "MM", "MO", "OM", "OO"};
+    const bool ancestorIds = ids && !d.printsTattoosOfIdCheck;
     for (int i = 0; i < 6; ++i)
-        detail.add(Item::field(columns[4 + i] + 1, 0, kinshipField(d, by, QLatin1String(ancestors[i])),
-                               ids ? u"@s20"_s : u"@s15"_s)
-                       .points(ids ? 6 : 7));
+        detail.add(Item::field(columns[4 + i] + 1, 0,
+                               kinshipField(d, ancestorIds ? KinshipBy::Id : KinshipBy::Tattoo,
+                                            QLatin1String(ancestors[i])),
+                               ancestorIds ? u"@s20"_s : u"@s15"_s)
+                       .points(ancestorIds ? 6 : 7));
     for (int i = 1; i < 10; ++i)
         detail.add(Item::line(columns[i], 0, columns[i], 5, 0.1));
     detail.add(Item::line(0, 5, kWidth, 5, 0.1));
@@ -487,7 +490,11 @@ protected:
         print.rereadAfter = false;
         l.action(print);
         l.action({.name = u"sheet"_s, .text = m_d.sheetButton, .procedure = m_d.sheet, .withCurrentRow = true});
-        l.action({.name = u"births"_s, .text = m_d.birthsButton, .procedure = m_d.births, .withCurrentRow = true});
+        l.action({.name = u"births"_s,
+                  .text = m_d.birthsButton,
+                  .procedure = m_d.births,
+                  .withCurrentRow = true,
+                  .menuOrder = m_d.birthsFirstInMenu ? -1 : 0});
         l.query(m_d.queryFamily, m_d.queryFields);
     }
 
@@ -558,7 +565,7 @@ protected:
         l.title = m_d.pickerTitle;
         const int owners = l.join(*m_d.owners, data::View::Join::LeftOuter,
                                   {{indexOf(r, m_d.owner), indexOf(*m_d.owners, m_d.ownerCode)}});
-        l.order(u"&1) TETOVIR"_s, m_d.ramsByOwnerTattoo).locatorField = indexOf(r, m_d.tattoo);
+        l.order(u"&1) TETOVIR"_s, m_d.ramsByOwnerTattoo, m_d.pickerLocator).locatorField = indexOf(r, m_d.tattoo);
         l.filter = u"%1 = %2 and %3 = '%4'"_s.arg(filterName(r, m_d.owner), m_d.ownerValueName, filterName(r, m_d.sex),
                                                   m_d.male);
         l.value(m_d.ownerValueName, [] { return QVariant(lastOwner()); });

@@ -86,6 +86,15 @@ struct KinshipCheckDeclaration
 
     // The print: its name, the organisation's name and its title.
     QString printTitle;
+    // The ancestors' columns of a print from the check by identifier: their
+    // identifiers, or (true) their tattoos as the check by tattoo prints them.
+    bool printsTattoosOfIdCheck = false;
+    // The list's pop-up menu offers the births first (else after the print
+    // and the certificate, as the buttons stand).
+    bool birthsFirstInMenu = false;
+    // How typing in the male's picker finds him: it moves to the first tattoo
+    // at or after the text, or narrows the list to the tattoos that hold it.
+    ui::LocatorKind pickerLocator = ui::LocatorKind::Incremental;
     std::function<QString()> organisation;
 };
 

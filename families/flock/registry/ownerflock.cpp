@@ -149,6 +149,8 @@ void OwnerFlock::declare(ui::ListDeclaration &d)
     d.title = w.listTitle;
     joinFlockView(d, p);
     d.form = p.flockForm;
+    // A click on a column's header orders the flock by it.
+    d.headerSorting = true;
 
     d.column(u"TETOVIR"_s, f.tattoo, u"@s12"_s);
     d.column(u"ID"_s, p.identifier, u"@s16"_s);
@@ -167,8 +169,12 @@ void OwnerFlock::declare(ui::ListDeclaration &d)
     d.column(u"TETOVIR M"_s, f.damTattoo, u"@s12"_s);
     d.column(u"TETOVIR O"_s, f.sireTattoo, u"@s12"_s);
     d.column(u"MASA"_s, f.mass, u"@n6.2b"_s);
-    d.column(w.productionColumn, f.production, u"@n8.2B"_s).alignment = Qt::AlignRight;
-    d.column(w.lastBirthColumn, f.lastBirth, u"@d5B"_s).alignment = Qt::AlignRight;
+    d.column(w.productionColumn, f.production, w.productionPicture).alignment = Qt::AlignRight;
+    {
+        ui::ListColumn &c = d.column(w.lastBirthColumn, f.lastBirth, u"@d5B"_s);
+        c.alignment = Qt::AlignRight;
+        c.tip = w.lastBirthTip;
+    }
     {
         ui::ListColumn &c = d.column(u"Red.br."_s, f.showNumber, u"@n6b"_s);
         c.group = u"S M O T R A"_s;
@@ -189,9 +195,11 @@ void OwnerFlock::declare(ui::ListDeclaration &d)
         };
         licence.icon = [](const QVariant &v) { return v.toInt() < 0 ? QIcon() : mark(v.toInt()); };
         licence.width = 2;
+        licence.tip = w.licenceTip;
         ui::ListColumn &show = d.column(u"Smotra"_s, f.outOfShow, u"@n1"_s);
         show.icon = [](const QVariant &v) { return v.toInt() != 0 ? mark(0) : QIcon(); };
         show.width = 2;
+        show.tip = w.showTip;
     }
     for (ui::ListColumn &c : d.columns)
         c.editable = false;

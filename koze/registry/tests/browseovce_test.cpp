@@ -191,6 +191,31 @@ TEST_P(KozeRegister, AnEmptyListDisablesTheFourteenButtons)
     });
 }
 
+// A click on the ID's header orders each list of goats by the ID, a second
+// the other way, and a third gives the tab's order back.
+TEST_P(KozeRegister, HeaderClicksOrderTheGoatListsByTheirColumn)
+{
+    headerClicksOrderTheListsByTheIdentifier({{u"BrowseOvce"_s, u"1 = 1"_s},
+                                              {u"PromenaTetovira"_s, u"1 = 1"_s},
+                                              {u"PromenaVlasnika1"_s, u"1 = 1"_s},
+                                              {u"OvceVlasnika"_s, u"SH_VLASNIKA = '0001' AND DATUMIZL = 0"_s}},
+                                             u"0001"_s);
+}
+
+// The tab chosen is the one the register opens on the next time.
+TEST_P(KozeRegister, TheChosenTabIsTheNextOpeningsOrder)
+{
+    withRegister([&](BrowseOvce &w) {
+        EXPECT_EQ(w.tabs()->currentIndex(), 0);
+        w.tabs()->setCurrentIndex(1);
+        QApplication::processEvents();
+    });
+    withRegister([&](BrowseOvce &w) {
+        EXPECT_EQ(w.tabs()->currentIndex(), 1);
+        EXPECT_EQ(tattoos(w).value(0), u"B01"_s);   // RK0001 first by ID
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, KozeRegister, HB_ENGINES);
 
 } // namespace

@@ -40,6 +40,10 @@ struct KozeKinshipTraits : kozetest::ProgramTraits
     {
         return {u"DOE"_s, u"GRANDDAUGHTER"_s, u"GRANDSON"_s, u"GREAT"_s, u"HALF"_s, u"NAMESAKE"_s, u"SON"_s};
     }
+    // A typed text narrows the buck picker to the tattoos that hold it.
+    static constexpr bool pickerNarrows = true;
+    // The list's pop-up menu, in its order.
+    static QStringList menu() { return {u"&JARENJA"_s, u"&ISPIS"_s, u"&MATIČNI LIST"_s}; }
     static QStringList byTattooRows() { return {u"E1"_s, u"L1"_s, u"L3"_s, u"L4"_s, u"L9"_s, u"L2"_s}; }
 };
 

@@ -101,6 +101,18 @@ TEST_P(KozeOwnerFlock, ButtonsFollowTheGoatAndTheShowGoesThroughIzborSmotre)
     EXPECT_EQ(started.size(), 4);
 }
 
+TEST_P(KozeOwnerFlock, HeadersTellTheirTipsAndTheMilkShowsInWholeKilograms)
+{
+    exec(u"UPDATE {Ovce} SET VUNA = 523.4 WHERE ACS = 'RK1'"_s);
+    withFlock(u"0001"_s, [&](OwnerFlock &w) {
+        EXPECT_EQ(headerTips(w), (QMap<QString, QString>{{u"POSL. JAR."_s, u"DATUM POSLEDNJEG JARENJA"_s},
+                                                         {u"L"_s, u"LICENCA JARAC"_s},
+                                                         {u"Smotra"_s, u"IZBACI SA SMOTRE"_s}}));
+        EXPECT_EQ(shownIn(w, u"D1"_s, u"MLEKO"_s).trimmed(), u"523"_s);
+        EXPECT_EQ(shownIn(w, u"D2"_s, u"MLEKO"_s).trimmed(), QString());   // blank when 0
+    });
+}
+
 TEST_P(KozeOwnerFlock, AnOwnerWithoutGoatsDisablesTheButtons)
 {
     anOwnerWithoutAnimalsDisablesTheButtons({u"IspisOvceVlasnika"_s, u"IzvodOvce"_s, u"IzborSmotre"_s, u"ExportOvceXML"_s,

@@ -123,6 +123,25 @@ TEST_P(KozeTattooChange, DoeAndBuckFollowedIntoTheirOwnersKiddingsOnly)
     });
 }
 
+// The lists a goat is chosen from for a change draw a yearling, whatever its
+// mark's value, green in its text and its selection bar.
+TEST_P(KozeTattooChange, ChoiceListsDrawYearlingsGreenWithTheirSelectionBar)
+{
+    addAnimal(u"RS01"_s, u"Y1"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) { o.SILJEZE = 1; });
+    addAnimal(u"RS02"_s, u"Y2"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) { o.SILJEZE = 2; });
+    addAnimal(u"RS03"_s, u"D1"_s, u"0001"_s, u"Ž"_s);
+    for (const QString &list : {u"PromenaTetovira"_s, u"PromenaVlasnika1"_s}) {
+        const QMap<QString, ui::RowColours> colours = rowColoursOf(list);
+        for (const QString &yearling : {u"Y1"_s, u"Y2"_s}) {
+            EXPECT_EQ(colours.value(yearling).text, QColor(0, 128, 0)) << list.toStdString() << yearling.toStdString();
+            EXPECT_EQ(colours.value(yearling).selectedBackground, QColor(0, 128, 0))
+                << list.toStdString() << yearling.toStdString();
+        }
+        EXPECT_FALSE(colours.value(u"D1"_s).text.isValid()) << list.toStdString();
+        EXPECT_FALSE(colours.value(u"D1"_s).selectedBackground.isValid()) << list.toStdString();
+    }
+}
+
 } // namespace
 
 namespace {

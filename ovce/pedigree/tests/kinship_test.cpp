@@ -35,6 +35,10 @@ struct OvceKinshipTraits : ovcetest::ProgramTraits
     {
         return {u"EWE"_s, u"GRANDDAUGHTER"_s, u"GRANDSON"_s, u"HALF"_s, u"NAMESAKE"_s, u"SON"_s};
     }
+    // A typed text moves the ram picker to the first tattoo at or after it.
+    static constexpr bool pickerNarrows = false;
+    // The list's pop-up menu, in its order.
+    static QStringList menu() { return {u"&ISPIS"_s, u"&MATIČNI LIST"_s, u"&JAGNJENJA"_s}; }
     static QStringList byTattooRows() { return {u"E1"_s, u"L1"_s, u"L3"_s, u"L4"_s, u"L2"_s}; }
 };
 

@@ -314,6 +314,27 @@ TEST_P(OvceRegister, EachQueryFieldNarrowsTheListAndReachesThePrint)
     EXPECT_EQ(handed.last(), u"OVC:FLAG1 = 1"_s);
 }
 
+// A click on the ID's header orders each list of sheep by the ID, a second
+// the other way, and a third gives the tab's order back.
+TEST_P(OvceRegister, HeaderClicksOrderTheSheepListsByTheirColumn)
+{
+    headerClicksOrderTheListsByTheIdentifier({{u"BrowseOvce"_s, u"1 = 1"_s},
+                                              {u"PromenaTetovira"_s, u"1 = 1"_s},
+                                              {u"PromenaVlasnika1"_s, u"1 = 1"_s}},
+                                             u"0001"_s);
+}
+
+// The tab chosen is the one the register opens on the next time.
+TEST_P(OvceRegister, TheChosenTabIsTheNextOpeningsOrder)
+{
+    withRegister([&](BrowseOvce &w) {
+        EXPECT_EQ(w.tabs()->currentIndex(), 0);
+        w.tabs()->setCurrentIndex(1);
+        QApplication::processEvents();
+    });
+    withRegister([&](BrowseOvce &w) { EXPECT_EQ(w.tabs()->currentIndex(), 1); });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OvceRegister, HB_ENGINES);
 
 } // namespace

@@ -81,6 +81,17 @@ protected:
     }
 };
 
+TEST_P(OvceOwnerFlock, HeadersTellTheirTipsAndTheWoolShowsWithItsDecimals)
+{
+    exec(u"UPDATE {Ovce} SET VUNA = 3.75 WHERE ACS = 'RS1'"_s);
+    withFlock(u"0001"_s, [&](OwnerFlock &w) {
+        EXPECT_EQ(headerTips(w), (QMap<QString, QString>{{u"POSL. JAG."_s, u"DATUM POSLEDNJEG JAGNJENJA"_s},
+                                                         {u"L"_s, u"LICENCA OVAN"_s},
+                                                         {u"Smotra"_s, u"IZBACI SA SMOTRE"_s}}));
+        EXPECT_EQ(shownIn(w, u"E1"_s, u"VUNA"_s).trimmed(), u"3.75"_s);
+    });
+}
+
 TEST_P(OvceOwnerFlock, ShowsTheOwnersActiveSheepWithTheirLastLambing)
 {
     // The counters by the database over the living sheep: "Ukupno:", "Ovaca:",

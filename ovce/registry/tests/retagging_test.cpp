@@ -81,4 +81,21 @@ TEST_P(OvceTattooChange, EweAndRamFollowedUnderTheirOwnerOnly)
         [&] { EXPECT_EQ(pedigree(u"RS0000000301"_s), u"100/100/201/201/201/201/201"_s); });
 }
 
+// The lists a sheep is chosen from for a change draw a yearling, whatever its
+// mark's value, with green text; the selection bar keeps its own colour.
+TEST_P(OvceTattooChange, ChoiceListsDrawYearlingsWithGreenText)
+{
+    addAnimal(u"RS01"_s, u"Y1"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) { o.SILJEZE = 1; });
+    addAnimal(u"RS02"_s, u"Y2"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) { o.SILJEZE = 2; });
+    addAnimal(u"RS03"_s, u"E1"_s, u"0001"_s, u"Ž"_s);
+    for (const QString &list : {u"PromenaTetovira"_s, u"PromenaVlasnika1"_s}) {
+        const QMap<QString, ui::RowColours> colours = rowColoursOf(list);
+        for (const QString &yearling : {u"Y1"_s, u"Y2"_s}) {
+            EXPECT_EQ(colours.value(yearling).text, QColor(0, 128, 0)) << list.toStdString() << yearling.toStdString();
+            EXPECT_FALSE(colours.value(yearling).selectedBackground.isValid()) << list.toStdString();
+        }
+        EXPECT_FALSE(colours.value(u"E1"_s).text.isValid()) << list.toStdString();
+    }
+}
+
 } // namespace

@@ -11,6 +11,8 @@
 
 #include "families/flock/registry/culledflock.h"
 
+#include "platform/ui/list/listsortheader.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/report/reportcontroller.h"
@@ -141,6 +143,23 @@ public:
                 ASSERT_TRUE(label);
                 EXPECT_EQ(label->text().trimmed(), QString::number(count));
                 EXPECT_EQ(w.button(u"IspisIzlucenih"_s)->isEnabled(), count > 0);
+                if (count == 0)
+                    return;
+                // A click on the ID's header orders by it, a second the other
+                // way, a third gives the tab's order back.
+                const auto ids = [&w] {
+                    QStringList out;
+                    for (int i = 0; i < w.list()->rowCount(); ++i)
+                        out << w.list()->row(i)->texts.value(0).trimmed();
+                    return out;
+                };
+                EXPECT_EQ(ids(), (QStringList{u"D1"_s, u"D2"_s}));
+                ASSERT_TRUE(w.sortHeader());
+                w.sortHeader()->columnClicked(0, Qt::NoModifier);
+                w.sortHeader()->columnClicked(0, Qt::NoModifier);
+                EXPECT_EQ(ids(), (QStringList{u"D2"_s, u"D1"_s}));
+                w.sortHeader()->columnClicked(0, Qt::NoModifier);
+                EXPECT_EQ(ids(), (QStringList{u"D1"_s, u"D2"_s}));
             });
             EXPECT_TRUE(opened);
         }

@@ -44,6 +44,8 @@
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTableView>
 
+#include <QtWidgets/QApplication>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -118,6 +120,7 @@ protected:
         QString count;
         QStringList red;            // "row:column header" of the cells drawn red
         QStringList panel;
+        QStringList menu;           // the entries of the list's pop-up menu, in their order
     };
 
     // The check `name` started from the menu, its input window given the
@@ -159,6 +162,8 @@ protected:
                 }
             }
             seen.count = l.window()->findChild<QLabel *>(u"count"_s)->text();
+            for (int a : l.menuActions())
+                seen.menu << l.declaration().actions.at(a).text;
             for (int v = 1; v <= 6; ++v)
                 seen.panel << l.window()->findChild<QLabel *>(u"value%1"_s.arg(v))->text();
         };
@@ -178,6 +183,7 @@ public:
         const Seen seen = check(u"SrodstvoOvceID"_s, u"TetovirSrodstvoID"_s, kinshipMale);
         EXPECT_EQ(seen.rows, P::byIdRows());
         EXPECT_EQ(seen.count, QString::number(P::byIdRows().size()));
+        EXPECT_EQ(seen.menu, P::menu());
         EXPECT_EQ(seen.panel, (QStringList{u"S"_s, u"D"_s, u"GS"_s, u"xxxxx"_s, u"DS"_s, u"DD"_s}));
         EXPECT_EQ(seen.red, (QStringList{P::female + u":MM ID"_s, u"GRANDDAUGHTER:MO ID"_s, u"GRANDSON:OO ID"_s,
                                          u"HALF:O ID"_s, u"NAMESAKE:OO ID"_s, u"SON:O ID"_s}));
@@ -190,6 +196,7 @@ public:
         const Seen seen = check(u"SrodstvoOvce"_s, u"TetovirSrodstvo"_s, u"R1"_s);
         EXPECT_EQ(seen.rows, P::byTattooRows());
         EXPECT_EQ(seen.count, QString::number(P::byTattooRows().size()));
+        EXPECT_EQ(seen.menu, P::menu());
         EXPECT_EQ(seen.panel, (QStringList{u"TS"_s, u"TD"_s, u"TGS"_s, u"xxxxx"_s, u"TDS"_s, u"TDD"_s}));
     }
 
@@ -200,6 +207,7 @@ public:
         ASSERT_TRUE(shared->connect());
         uitest::ProcedureWindows windows(this->folder.filePath(P::ini), &P::registerProcedures);
         QStringList offered;
+        int offeredForX = -1;
         bool asked = false;
         uitest::callAndAct<ui::ListWindow>(
             u"IzaberiOvcuSrodstvo"_s,
@@ -207,6 +215,10 @@ public:
                 asked = true;
                 for (int r = 0; r < picker.list()->rowCount(); ++r)
                     offered << picker.list()->row(r)->texts.at(0).trimmed();
+                // A text no male's tattoo holds: the rows the picker shows then.
+                (void)picker.list()->locate(u"X"_s);
+                QApplication::processEvents();
+                offeredForX = picker.list()->rowCount();
             },
             [&] {
                 return uitest::callAndAct<ui::WindowController>(
@@ -225,8 +237,9 @@ public:
                     });
             });
         EXPECT_TRUE(asked);
-        // The owner's males only.
+        // The owner's males only; typing narrows them, or moves among them.
         EXPECT_EQ(offered, QStringList{u"R1"_s});
+        EXPECT_EQ(offeredForX, P::pickerNarrows ? 0 : 1);
     }
 
     void aCancelledInputOpensNoListAndTheNextStartsWithTheOwner()

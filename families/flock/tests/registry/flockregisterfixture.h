@@ -15,7 +15,11 @@
 #include "platform/data/statement.h"
 #include "platform/data/tabledef.h"
 #include "platform/data/tests/support/dictionarytest.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
+
+#include <QtCore/QMap>
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -109,6 +113,18 @@ protected:
     {
         const data::Result r = data::exec(*this->session, sql);
         ASSERT_TRUE(r) << sql.toStdString() << ": " << r.text().toStdString();
+    }
+
+    // The colours of each row of the list `name` (opened as the menu opens
+    // it), by the row's first column.
+    QMap<QString, ui::RowColours> rowColoursOf(const QString &name)
+    {
+        QMap<QString, ui::RowColours> out;
+        this->template callWindow<ui::ListWindow>(name, ui::RequestCode::None, [&](ui::ListWindow &w) {
+            for (int i = 0; i < w.list()->rowCount(); ++i)
+                out.insert(w.list()->row(i)->texts.value(0).trimmed(), w.list()->row(i)->colours);
+        });
+        return out;
     }
 
     // Every statement of `event` on `table` fails from now on; with `when`

@@ -15,10 +15,13 @@
 #include "families/flock/registry/ownerflock.h"
 
 #include "platform/ui/form/formfield.h"
+#include "platform/ui/list/listsortheader.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/list/totalsbar.h"
 
+#include <QtCore/QAbstractItemModel>
 #include <QtCore/QList>
+#include <QtCore/QMap>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariantMap>
@@ -29,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -103,6 +107,44 @@ protected:
         });
     }
 
+    // Each of `lists` (its name, and the condition its rows meet) opened with
+    // `owner` in the owners' buffer: in the tab's order by tattoo, a click on
+    // the identifier's header (the second column) orders it by identifier,
+    // a second the other way, and a third gives the tab's order back.
+    void headerClicksOrderTheListsByTheIdentifier(const QList<std::pair<QString, QString>> &lists, const QString &owner)
+    {
+        using namespace Qt::StringLiterals;
+        for (const auto &[name, where] : lists) {
+            const QStringList byId = this->rows(u"SELECT TETOVIR FROM {Ovce} WHERE "_s + where + u" ORDER BY ACS"_s);
+            QStringList reversed = byId;
+            std::reverse(reversed.begin(), reversed.end());
+            const QStringList byTattoo =
+                this->rows(u"SELECT TETOVIR FROM {Ovce} WHERE "_s + where + u" ORDER BY TETOVIR, ACS"_s);
+            auto &buffer = this->windows->template record<typename P::VLASNICI>();
+            buffer = typename P::VLASNICI();
+            buffer.SH_VLASNIKA = owner;
+            bool opened = false;
+            this->template callWindow<ui::ListWindow>(name, ui::RequestCode::None, [&](ui::ListWindow &w) {
+                opened = true;
+                const auto shown = [&w] {
+                    QStringList out;
+                    for (int i = 0; i < w.list()->rowCount(); ++i)
+                        out << w.list()->row(i)->texts.value(0).trimmed();
+                    return out;
+                };
+                EXPECT_EQ(shown(), byTattoo) << name.toStdString();
+                ASSERT_TRUE(w.sortHeader()) << name.toStdString();
+                w.sortHeader()->columnClicked(1, Qt::NoModifier);
+                EXPECT_EQ(shown(), byId) << name.toStdString();
+                w.sortHeader()->columnClicked(1, Qt::NoModifier);
+                EXPECT_EQ(shown(), reversed) << name.toStdString();
+                w.sortHeader()->columnClicked(1, Qt::NoModifier);
+                EXPECT_EQ(shown(), byTattoo) << name.toStdString();
+            });
+            EXPECT_TRUE(opened) << name.toStdString();
+        }
+    }
+
     // The database's own counts, in the counters' order, of the animals that match `where`.
     QList<qint64> counted(const QString &where, const QVariantMap &values = {})
     {
@@ -163,6 +205,31 @@ protected:
         for (int i = 0; i < w.list()->rowCount(); ++i)
             out << w.list()->row(i)->texts.value(0).trimmed();
         return out;
+    }
+
+    // The tool tips of the flock's column headers that carry one, by header.
+    static QMap<QString, QString> headerTips(const OwnerFlock &w)
+    {
+        QMap<QString, QString> tips;
+        const QAbstractItemModel *model = w.list()->model();
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QString tip = model->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString();
+            if (!tip.isEmpty())
+                tips.insert(model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), tip);
+        }
+        return tips;
+    }
+
+    // The text the flock shows in the column `header` of the animal with `tattoo`.
+    static QString shownIn(OwnerFlock &w, const QString &tattoo, const QString &header)
+    {
+        if (!moveTo(w, tattoo))
+            return QStringLiteral("<no row>");
+        const QAbstractItemModel *model = w.list()->model();
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == header)
+                return w.list()->current()->texts.value(c);
+        return QStringLiteral("<no column>");
     }
 
     static bool moveTo(OwnerFlock &w, const QString &tattoo)
