@@ -78,4 +78,14 @@ void showFarmFileButtonAsIcon(ui::ListWindow &list, const QString &name)
     }
 }
 
+void showContractMarkersButtonAsIcon(ui::ListWindow &list, const QString &name)
+{
+    if (QPushButton *markers = list.button(name)) {
+        if (markers->toolTip().isEmpty())
+            markers->setToolTip(markers->text());
+        markers->setText(QString());
+        markers->setIcon(markers->style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    }
+}
+
 } // namespace common

@@ -30,4 +30,9 @@ void writeFarmFile(ui::ListWindow &list, const QString &localName, const QString
 // icon, its text as its tip; nothing when the register has no such button.
 void showFarmFileButtonAsIcon(ui::ListWindow &list, const QString &name);
 
+// The register's button `name` that lists the markers of a contract's text
+// (`ObjasniPismo`) shown as the exclamation icon alone, its tip kept (its text
+// when it has none); nothing when the register has no such button.
+void showContractMarkersButtonAsIcon(ui::ListWindow &list, const QString &name);
+
 } // namespace common

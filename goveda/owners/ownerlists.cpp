@@ -126,6 +126,7 @@ int BrowseVLASNICI::startup()
     common::showFarmFileButtonAsIcon(*this, u"farmFile"_s);
     if (QPushButton *markers = button(u"markers"_s))
         markers->setToolTip(u"UPUTSTVO ZA ISPIS UGOVORA"_s);
+    common::showContractMarkersButtonAsIcon(*this, u"markers"_s);
     updateTax();
     updateButtons();
     return 0;

@@ -203,11 +203,7 @@ int BrowseVLASNICI::startup()
         }
         updateButtons();
     });
-    // The contract placeholders' button shows only the exclamation icon.
-    if (QPushButton *markers = button(QStringLiteral("markers"))) {
-        markers->setText(QString());
-        markers->setIcon(markers->style()->standardIcon(QStyle::SP_MessageBoxWarning));
-    }
+    common::showContractMarkersButtonAsIcon(*this, QStringLiteral("markers"));
     for (const QString &menuOnly : {QStringLiteral("printCodeMenu"), QStringLiteral("printPlaceMenu")})
         if (QPushButton *b = button(menuOnly))
             b->hide();

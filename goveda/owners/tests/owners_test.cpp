@@ -981,6 +981,12 @@ TEST_P(GovedaOwnersTest, OwnerButtonsOnAnEmptyListWorkOnTheHighlightedOwnerOrNon
                                              "korisnik), pa %1. Izaberite vlasnika u osveženom spisku."_s.arg(notDone));
         }
 
+        // The contract markers' button beside "UGOVOR" bears no text: the exclamation icon alone, its tip kept.
+        ASSERT_TRUE(w.button(u"markers"_s));
+        EXPECT_TRUE(w.button(u"markers"_s)->text().isEmpty()) << w.button(u"markers"_s)->text().toStdString();
+        EXPECT_FALSE(w.button(u"markers"_s)->icon().isNull());
+        EXPECT_EQ(w.button(u"markers"_s)->toolTip(), u"UPUTSTVO ZA ISPIS UGOVORA"_s);
+
         // What needs no owner works over an empty list.
         called.clear();
         ASSERT_TRUE(w.setQuery(u"UPPER(VLA:IME) = 'NIKO'"_s));
