@@ -162,7 +162,7 @@ report::ReportDefinition boarsLayout(QList<Item> header, bool organisation, cons
                    {u"Тетовир\nброј"_s, u"KZSN:TETOVIR"_s, u"@s9"_s, 10},
                    {u"ХБ / РБ број"_s, u"KZSN:HBRB"_s, u"@s19"_s, 23.2},
                    {u"ИД"_s, u"KZSN:IDBROJ"_s, u"@s18"_s, 41.5},
-                   {u"Број дозволе\nРаса"_s, u"KZSN:BROJ_DOZVOLE"_s, u"@s19"_s, 62.5},
+                   {u"Број дозволе\nРаса"_s, QString(), QString(), 62.5, 20},
                    {u"Датум\nрођења"_s, u"KZSN:DATUM_R"_s, u"@d5"_s, 82.8}};
     else
         leading = {{u"Ред.\nброј"_s, u"KZSN:REDBR"_s, u"@n5"_s, 0, 9},
@@ -184,10 +184,13 @@ report::ReportDefinition boarsLayout(QList<Item> header, bool organisation, cons
     report::ReportDefinition def = boarsPage(
         organisation ? u"IspisKZ_NerastROO"_s : u"IspisKZ_Nerast"_s,
         header << boarCountCaptions() << captionBox(31.8, 49.5, organisation ? 287 : 279), leading, counts, trailing);
-    // The licence's column holds the breed on the third line; the heading
-    // waits for the page's first line, whose order ends the period.
+    // The licence's column holds the licence on the first line and the breed
+    // on the third; the heading waits for the page's first line, whose order
+    // ends the period.
     if (organisation) {
-        bandOf(def, report::BandKind::Detail).add(Item::field(62.5, 9, u"KZSN:RASA"_s, u"@s20"_s));
+        bandOf(def, report::BandKind::Detail)
+            .add(Item::field(62.5, 0, u"KZSN:BROJ_DOZVOLE"_s, u"@s19"_s))
+            .add(Item::field(62.5, 9, u"KZSN:RASA"_s, u"@s20"_s));
         bandOf(def, report::BandKind::PageHeader).holdUntilFirstBand = true;
     }
     return withLinesSummary(def, 60, boarsClosing(tally));

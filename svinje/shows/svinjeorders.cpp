@@ -173,18 +173,19 @@ protected:
     {
         setTable<KZNAL>(u"Form KZNAL"_s);
         addTab(u"&1) General"_s);
-        entry(u"GODINA:"_s, K::GODINA, u"@n04"_s);
-        entry(u"OZNAKA:"_s, K::OZNAKA, u"@n1"_s);
+        // The mark stands beside the year: together they tell the order apart.
+        ui::FormField &year = entry(u"GODINA:"_s, K::GODINA, u"@n04"_s);
+        entry(QString(), K::OZNAKA, u"@n1"_s).inRowOf(year).namedInMessages(u"OZNAKA"_s);
         QList<ui::FieldOption> types;
         for (const QString &t : {u"Krmače"_s, u"Nazimice"_s, u"Nerastovi"_s, u"Prvopraskinje"_s})
             types.append({t, t});
         optionGroup(u"TIP:"_s, K::TIP, types);
         entry(u"RASA:"_s, K::RASA, u"@s20"_s).lookup(ui::fieldOf<Rase>(Rase::Field::RASA), Rase::Key::Po_Rasi,
                                                     u"BrowseRase"_s);
-        entry(u"VLASNIK:"_s, K::SH_VLASNIKA, u"@s4"_s)
-            .lookup(ui::fieldOf<VLASNICI>(VLASNICI::Field::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika,
-                    u"BrowseVlasnici"_s);
-        display(QString(), ui::fieldOf<VLASNICI>(VLASNICI::Field::IME), u"@s25"_s);
+        ui::FormField &owner = entry(u"VLASNIK:"_s, K::SH_VLASNIKA, u"@s4"_s)
+                                   .lookup(ui::fieldOf<VLASNICI>(VLASNICI::Field::SH_VLASNIKA),
+                                           VLASNICI::Key::Po_ShVlasnika, u"BrowseVlasnici"_s);
+        display(QString(), ui::fieldOf<VLASNICI>(VLASNICI::Field::IME), u"@s25"_s).inRowOf(owner);
         date(u"DATUM:"_s, K::DATUM, u"@d5"_s);
         entry(u"CLAN 1:"_s, K::CLAN1, u"@s29"_s);
         entry(u"CLAN 2:"_s, K::CLAN2, u"@s29"_s);

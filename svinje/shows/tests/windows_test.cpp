@@ -397,6 +397,29 @@ TEST_P(ShowWindows, TheOrdersListFollowsAYearOnceItIsEntered)
     });
 }
 
+// The order's form holds the prompts of its head and no other: the mark
+// stands beside the year under "GODINA:", the owner's name beside the code.
+TEST_P(ShowWindows, TheOrdersFormPromptsItsHeadWithTheMarkBesideTheYear)
+{
+    windows->record<svinje::KZNAL>() = order(u"Krmače"_s);
+    callWindow(u"UpdateKZNAL"_s, RequestCode::Change, [&](ui::WindowController &c) {
+        ui::FormWindow &form = asForm(c);
+        QStringList prompts;
+        for (const ui::FormField *f : form.fields())
+            if (!f->rowHost() && !f->prompt().isEmpty())
+                prompts << f->prompt();
+        EXPECT_EQ(prompts, (QStringList{u"GODINA:"_s, u"TIP:"_s, u"RASA:"_s, u"VLASNIK:"_s, u"DATUM:"_s, u"CLAN 1:"_s,
+                                        u"CLAN 2:"_s, u"CLAN 3:"_s, u"GOTOV"_s}));
+        const ui::FormField *mark = form.field(svinje::KZNAL::Field::OZNAKA);
+        ASSERT_TRUE(mark);
+        ASSERT_TRUE(mark->rowHost());
+        EXPECT_EQ(mark->rowHost(), form.field(svinje::KZNAL::Field::GODINA));
+        for (const ui::FormField *f : form.fields())
+            if (f->kind() == ui::FieldKind::Display)
+                EXPECT_EQ(f->rowHost(), form.field(svinje::KZNAL::Field::SH_VLASNIKA));
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ShowWindows, HB_ENGINES);
 
 } // namespace
