@@ -322,6 +322,7 @@ ExtractLayout firstCalversLayout(const QString &name)
     l.title = u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s;
     l.parity = false;
     l.threeSignatures = true;
+    l.dayLine = true;
     l.ownerColumn = true;
     return l;
 }
@@ -572,7 +573,7 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     if (layout.parity)
         detail.add(Item::field(196, 3.5, u"PARITET"_s, u"@n2b"_s).points(7));
     report::Band &close = def.addBand(report::Band::groupFooter(u"owner"_s, 24));
-    cattle::extracts::addExtractSignatures(close, {}, setting(u"NAZIVFIRME"_s).left(45), layout.threeSignatures, layout.threeSignatures,
+    cattle::extracts::addExtractSignatures(close, {.dayLine = layout.dayLine}, setting(u"NAZIVFIRME"_s).left(45), layout.threeSignatures, layout.threeSignatures,
                              setting(u"NazivGOO"_s), setting(u"MestoGOO"_s), layout.signatureDay);
     report::Band &foot = def.addBand(report::Band::pageFooter(8));
     foot.add(Item::text(0, 1, mark.left(30)).bold());

@@ -50,6 +50,7 @@ struct ExtractLayout
     bool parity = true;
     bool threeSignatures = false;  // the regional and the main organisation sign too
     qint32 signatureDay = 0;       // after the main organisation's place; 0: none
+    bool dayLine = false;          // a line for the main organisation's day after its place
     bool ownerColumn = false;      // the owner and place in the last column; else the holding
     // The column headings that differ between the extracts.
     QString nameHeading = QStringLiteral("Име грла/Тетовир број");
