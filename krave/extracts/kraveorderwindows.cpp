@@ -338,6 +338,14 @@ QList<ex::ExtractLine> organisationExtractLines(data::Session &s, bool withNumbe
     return lines;
 }
 
+ex::SendOptions organisationSendOptions()
+{
+    ex::SendOptions o;
+    o.supplement = 0;
+    o.sireKey = true;
+    return o;
+}
+
 ex::SendOptions firstCalverSendOptions()
 {
     ex::SendOptions o;
@@ -472,10 +480,7 @@ ui::ResponseCode extractForOrganisation(const ui::ProcedureCall &call)
         return lines;
     };
     run.send = [&](const QList<ex::ExtractLine> &lines, const ex::ExtractOrganisation &org, qint32 today, const QDateTime &now) {
-        ex::SendOptions o;
-        o.supplement = 0;
-        o.sireKey = true;
-        return ex::sendExtract(s, herdbook::extractProfile(), lines, org, today, now, o);
+        return ex::sendExtract(s, herdbook::extractProfile(), lines, org, today, now, organisationSendOptions());
     };
     runExtract(s, run, call.caller);
     return ui::ResponseCode::Completed;

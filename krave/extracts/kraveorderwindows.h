@@ -124,6 +124,9 @@ data::Result fillFirstCalvers(data::Session &s, qint32 from, qint32 to,
 // How they are sent: as a supplement (mark 9) with the last calving's parity, without the
 // sire's central key, the short number, the holding and the owner's address.
 common::extracts::SendOptions firstCalverSendOptions();
+// How the organisation's extract is sent: not a supplement, with the sire's central key, without
+// the short number, the holding, the address and the parity.
+common::extracts::SendOptions organisationSendOptions();
 // Their extract lines in the order of owner, short number and identifier; `only` narrows them.
 QList<common::extracts::ExtractLine> firstCalverLines(data::Session &s, const std::optional<QSet<QString>> &only,
                                                       QString *error);
