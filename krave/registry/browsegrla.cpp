@@ -115,6 +115,9 @@ ui::ListDeclaration BrowseGrla::animalDeclaration()
         c.editable = false;
 
     cattle::addAnimalOrders<GRLA>(d, ui::LocatorKind::Incremental);
+    // The book's animals are found by their register year.
+    d.orders[4].locator = ui::LocatorKind::Incremental;
+    d.orders[4].locatorField = F::GODREG;
 
     d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
         const AnimalRowColour c = animalRowColour(

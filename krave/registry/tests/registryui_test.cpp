@@ -376,6 +376,14 @@ TEST_F(RegistryUiTest, AnimalListTabsLocatorsQueryColoursAndTotals)
     data::Statement blank(*session, QStringLiteral("UPDATE {GRLA} SET STATUS = NULL, JUNICA = NULL WHERE IDG = :id"));
     blank.bind(QStringLiteral("id"), QStringLiteral("DAM1"));
     ASSERT_TRUE(blank.exec());
+    // Register years for the book tab's locator.
+    for (const auto &[id, year] : {std::pair{"DAM1", 2019}, {"HEIF2", 2023}, {"CULL3", 2021}, {"FIRST4", 2021},
+                                   {"DRY5", 2017}}) {
+        data::Statement st(*session, QStringLiteral("UPDATE {GRLA} SET GODREG = :y WHERE IDG = :id"));
+        st.bind(QStringLiteral("y"), year);
+        st.bind(QStringLiteral("id"), QString::fromLatin1(id));
+        ASSERT_TRUE(st.exec());
+    }
     bool opened = false;
     run<BrowseGrla>(QStringLiteral("BrowseGrla"), RequestCode::None, [&](BrowseGrla &window) {
     opened = true;
@@ -413,6 +421,11 @@ TEST_F(RegistryUiTest, AnimalListTabsLocatorsQueryColoursAndTotals)
     EXPECT_EQ(list.current()->texts.value(0).trimmed(), QStringLiteral("FIRST4"));
     list.setOrder(4);   // book: no book chosen, the animals without one
     EXPECT_EQ(list.rowCount(), 5);
+    // ... in register order, found by the register year.
+    ASSERT_TRUE(list.locate(QStringLiteral("2020")));
+    EXPECT_EQ(list.current()->texts.value(0).trimmed(), QStringLiteral("CULL3"));
+    ASSERT_TRUE(list.locate(QStringLiteral("2023")));
+    EXPECT_EQ(list.current()->texts.value(0).trimmed(), QStringLiteral("HEIF2"));
     w->setBook(QStringLiteral("K9"));
     EXPECT_TRUE(list.isEmpty());
     w->setBook(QString());
