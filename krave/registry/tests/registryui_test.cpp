@@ -986,3 +986,39 @@ TEST(PenAge, MonthsRoundHalvesAway)
 }
 
 } // namespace
+
+// The owner's holdings ("HID brojevi") are the owner's alone, and typing
+// narrows them to the identifiers that hold the text typed, in any case.
+TEST_F(RegistryUiTest, OwnersHoldingsNarrowToTheIdentifiersHoldingTheTyped)
+{
+    for (const auto &[owner, hid] : {std::pair{"0001", "AB12"}, {"0001", "XAB3"}, {"0001", "ABC"}, {"0002", "AB99"}})
+        insert<HIDOVI>([&](HIDOVI &h) {
+            h.SH_VLASNIKA = QString::fromLatin1(owner);
+            h.HID = QString::fromLatin1(hid);
+        });
+    session->record<VLASNICI>().SH_VLASNIKA = QStringLiteral("0001");
+    bool shown = false;
+    run<ui::ListWindow>(QStringLiteral("BrowseHIDovi"), RequestCode::None, [&](ui::ListWindow &w) {
+        shown = true;
+        ui::RecordListView &list = *w.list();
+        const auto hids = [&] {
+            QStringList out;
+            for (int i = 0; i < list.rowCount(); ++i)
+                out << list.row(i)->texts.value(0).trimmed();
+            return out;
+        };
+        EXPECT_EQ(hids(), (QStringList{QStringLiteral("AB12"), QStringLiteral("ABC"), QStringLiteral("XAB3")}));
+        const struct { const char *typed; QStringList shown; } cases[] = {
+            {"AB", {QStringLiteral("AB12"), QStringLiteral("ABC"), QStringLiteral("XAB3")}},
+            {"ab1", {QStringLiteral("AB12")}},
+            {"X", {QStringLiteral("XAB3")}},
+            {"", {QStringLiteral("AB12"), QStringLiteral("ABC"), QStringLiteral("XAB3")}},
+        };
+        for (const auto &c : cases) {
+            w.locator()->setText(QString::fromLatin1(c.typed));
+            Q_EMIT w.locator()->textEdited(w.locator()->text());
+            EXPECT_EQ(hids(), c.shown) << c.typed;
+        }
+    });
+    EXPECT_TRUE(shown);
+}
