@@ -188,7 +188,10 @@ void BrowseGrla::declare(ui::ListDeclaration &d)
     d.action(common::startWithListQuery(QStringLiteral("M. LISTOVI"), QStringLiteral("IspisSvihML_PDF")));
     d.action(QStringLiteral("T1"), start("IspisTabele1OOO")).tooltip =
         QStringLiteral("ISPIS TABELE 1 ZA ZAKUP ZEMLJISTA (za OOO)");
-    addBookAction<Knjige>(d);
+    // The book is chosen on the book's tab, the one it narrows.
+    ui::ListAction &book = addBookAction<Knjige>(d);
+    book.name = QStringLiteral("book");
+    book.visible = [this] { return list() && list()->order() == 4; };
 
     declareTotals(d);
 }

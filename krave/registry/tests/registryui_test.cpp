@@ -419,8 +419,12 @@ TEST_F(RegistryUiTest, AnimalListTabsLocatorsQueryColoursAndTotals)
     list.setOrder(1);   // tattoo
     ASSERT_TRUE(list.locate(QStringLiteral("TF")));
     EXPECT_EQ(list.current()->texts.value(0).trimmed(), QStringLiteral("FIRST4"));
+    ASSERT_TRUE(w->button(QStringLiteral("book")));
+    EXPECT_FALSE(w->button(QStringLiteral("book"))->isVisibleTo(w->widget()));
     list.setOrder(4);   // book: no book chosen, the animals without one
     EXPECT_EQ(list.rowCount(), 5);
+    // Its book is chosen there.
+    EXPECT_TRUE(w->button(QStringLiteral("book"))->isVisibleTo(w->widget()));
     // ... in register order, found by the register year.
     ASSERT_TRUE(list.locate(QStringLiteral("2020")));
     EXPECT_EQ(list.current()->texts.value(0).trimmed(), QStringLiteral("CULL3"));
