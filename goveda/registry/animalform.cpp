@@ -134,24 +134,7 @@ void UpdateGRLA::declareGeneralTab()
         [this] { return statusAccepted(); });
     entry(u"Pedigre"_s, F::PEDIGREFILE, u"@s64"_s);
     entry(u"Pasoš"_s, F::BRPASOSA, u"@s12"_s);
-    // The holding is looked up by owner and identifier together.
-    ui::FormField &holding = entry(u"HID:"_s, F::HID, u"@s12"_s).onAccepted([this](ui::FormField &) {
-        // The holdings' list may not be there: the identifier then stays as typed.
-        return cattle::acceptAnimalHolding<GRLA, HIDOVI, VLASNICI>(*this, picker(u"BrowseHIDovi"_s));
-    });
-    // Its button opens the owner's holdings at once; without the list there is none.
-    if (const QString holdings = picker(u"BrowseHIDovi"_s); !holdings.isEmpty()) {
-        QToolButton *pick = ui::besideButton(u"HIDLookup"_s, u"Izbor iz liste: HID"_s);
-        connect(pick, &QToolButton::clicked, this, [this, holdings] {
-            if (isViewMode())
-                return;
-            takeScreen();
-            cattle::pickAnimalHolding<GRLA, HIDOVI, VLASNICI>(*this, holdings);
-            if (ui::FormField *f = field(F::HID))
-                f->setFocus();
-        });
-        holding.beside(pick);
-    }
+    holdingEntry<GRLA, HIDOVI, VLASNICI>();
     entry(u"ŠIFRA BOKSA:"_s, F::SIFRABOKSA, u"@s5"_s)
         .lookup(ui::fieldOf<BOKSOVI>(BOKSOVI::Field::SIFRABOKSA), BOKSOVI::Key::PO_SIFRI, picker(u"BrowseBoksovi"_s))
         .show(ui::fieldOf<BOKSOVI>(BOKSOVI::Field::NAZIV));

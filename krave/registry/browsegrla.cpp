@@ -115,6 +115,9 @@ ui::ListDeclaration BrowseGrla::animalDeclaration()
         c.editable = false;
 
     cattle::addAnimalOrders<GRLA>(d, ui::LocatorKind::Incremental);
+    // The book's animals are found by their register year.
+    d.orders[4].locator = ui::LocatorKind::Incremental;
+    d.orders[4].locatorField = F::GODREG;
 
     d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
         const AnimalRowColour c = animalRowColour(
@@ -185,7 +188,10 @@ void BrowseGrla::declare(ui::ListDeclaration &d)
     d.action(common::startWithListQuery(QStringLiteral("M. LISTOVI"), QStringLiteral("IspisSvihML_PDF")));
     d.action(QStringLiteral("T1"), start("IspisTabele1OOO")).tooltip =
         QStringLiteral("ISPIS TABELE 1 ZA ZAKUP ZEMLJISTA (za OOO)");
-    addBookAction<Knjige>(d);
+    // The book is chosen on the book's tab, the one it narrows.
+    ui::ListAction &book = addBookAction<Knjige>(d);
+    book.name = QStringLiteral("book");
+    book.visible = [this] { return list() && list()->order() == 4; };
 
     declareTotals(d);
 }

@@ -59,6 +59,14 @@ void UpdateGRLA::declare()
     setTable<GRLA>(QStringLiteral("Form GRLA"));
     setOwnerBound();
 
+    // The request for linear scoring and its number stand outside the tabs,
+    // in reach whichever tab is open.
+    m_request = new QPushButton(QStringLiteral("STAVI NA ZATEV LO"));
+    m_request->setObjectName(QStringLiteral("zahtevlo"));
+    addControl(m_request);
+    connect(m_request, &QPushButton::clicked, this, [this] { requestLinearScoring(); });
+    entry(QStringLiteral("ZAHTEV ID:"), F::IDAUTOLO, QStringLiteral("@n14b")).readOnly();
+
     declareGeneralTab();
     declareScoresTab();
     declareCulledTab();
@@ -110,11 +118,7 @@ void UpdateGRLA::declareGeneralTab()
     cattle::declareCullingEntries<GRLA, RIZL>(
         *this, {.dateLabel = QStringLiteral("Datum I:"), .datePicture = QStringLiteral("@d6b"), .reasonPicture = QStringLiteral("@n3b")},
         [this] { return statusAccepted(); });
-    // The holding is looked up by owner and identifier (a two-part key): the
-    // owner's holdings are the picker when the pair is not found.
-    entry(QStringLiteral("HID:"), F::HID, QStringLiteral("@s12")).onAccepted([this](ui::FormField &) {
-        return cattle::acceptAnimalHolding<GRLA, HIDOVI, VLASNICI>(*this, QStringLiteral("BrowseHIDovi"));
-    });
+    holdingEntry<GRLA, HIDOVI, VLASNICI>();
     entry(QStringLiteral("Pedigre"), F::PEDIGREFILE, QStringLiteral("@s64"));
     entry(QStringLiteral("ŠIFRA BOKSA:"), F::SIFRABOKSA, QStringLiteral("@s5"))
         .lookup(ui::fieldOf<BOKSOVI>(BOKSOVI::Field::SIFRABOKSA), BOKSOVI::Key::PO_SIFRI, picker(QStringLiteral("BrowseBoksovi")))
@@ -162,7 +166,9 @@ void UpdateGRLA::declareLinearTabs()
                                      .defects = [](LinearFamily f) { return linearDefects(f); }},
                                     twin);
     addTab(QStringLiteral("Lin. UO"));
-    const char *suffixes[] = {"", "_M", "_MM"};
+    // Three rows of the same seven scores: the animal's own, then the rows
+    // "M" and "MM" under their headings; a message names a field with its row.
+    const char *rowNames[] = {"", "M", "MM"};
     const int rows[3][7] = {
         {F::UOO, F::UOMK, F::UOM, F::UON, F::UOV, F::OCENA, F::LINKLASA},
         {F::UOO_M, F::UOMK_M, F::UOM_M, F::UON_M, F::UOV_M, F::OCENA_M, F::LINKLASA_M},
@@ -170,18 +176,23 @@ void UpdateGRLA::declareLinearTabs()
     };
     const char *labels[] = {"UOO:", "UOMK:", "UOM:", "UON:", "UOV:", "OCENA:", "KLASA:"};
     for (int r = 0; r < 3; ++r) {
+        const QString rowName = QString::fromLatin1(rowNames[r]);
+        if (!rowName.isEmpty())
+            cattle::addFormHeading(*this, rowName);
+        ui::FormField *host = nullptr;
         for (int c = 0; c < 7; ++c) {
-            const QString prompt = QString::fromLatin1(labels[c]) + QString::fromLatin1(suffixes[r]);
-            entry(prompt, rows[r][c], c == 6 ? QStringLiteral("@s10") : QStringLiteral("@n3b"));
+            const QString prompt = QString::fromLatin1(labels[c]);
+            ui::FormField &f = entry(prompt, rows[r][c], c == 6 ? QStringLiteral("@s10") : QStringLiteral("@n3b"));
+            if (!rowName.isEmpty())
+                f.namedInMessages(prompt.chopped(1) + QLatin1Char(' ') + rowName);
+            if (host)
+                f.inRowOf(*host, ui::RowPrompt::With);
+            else
+                host = &f;
         }
     }
     twin(date(QStringLiteral("Datum LO:"), F::DATUMLO));
     twin(entry(QStringLiteral("Ime ocenjivaca:"), F::IMEOCENJIVACA, QStringLiteral("@s30")));
-    m_request = new QPushButton(QStringLiteral("STAVI NA ZATEV LO"));
-    m_request->setObjectName(QStringLiteral("zahtevlo"));
-    addControl(m_request);
-    connect(m_request, &QPushButton::clicked, this, [this] { requestLinearScoring(); });
-    entry(QStringLiteral("ZAHTEV ID:"), F::IDAUTOLO, QStringLiteral("@n14b")).readOnly();
 }
 
 // The request for linear scoring is another part's procedure, called by name:

@@ -1,7 +1,7 @@
 #pragma once
 // The animal form: one row of GRLA viewed, added, changed or deleted at a
 // list's request, with its lookups (owner, book, breed, sire, dam, dam's sire,
-// culling reason, pen), the checks and warnings of its OK button and the
+// culling reason, holding, pen), the checks and warnings of its OK button and the
 // linear-score tabs of the breed. A new animal takes the next register serial
 // number in the transaction that adds it.
 

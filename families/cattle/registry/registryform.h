@@ -15,6 +15,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 #include <functional>
 
@@ -60,6 +61,13 @@ protected:
         dam.alsoCopy = {{F::HB, F::HBMAJKE}, {F::TETOVIR_GR, F::TM}, {F::DEOGME, F::MDEOGME}};
         return dam;
     }
+
+    // "HID:", the holding looked up by owner and identifier together: typed,
+    // a holding of the owner under it is taken, else the owner's holdings of
+    // "BrowseHIDovi" are offered; its button opens them at once. Without
+    // that list the identifier stays as typed and there is no button.
+    template<class GRLA, class HIDOVI, class VLASNICI>
+    ui::FormField &holdingEntry();
 };
 
 // The owner's holdings offered by the picker `holdings` (it lists the
@@ -111,6 +119,29 @@ bool acceptAnimalHolding(ui::FormWindow &form, const QString &holdings)
     if (holdings.isEmpty())
         return true;
     return pickAnimalHolding<GRLA, HIDOVI, VLASNICI>(form, holdings);
+}
+
+template<class GRLA, class HIDOVI, class VLASNICI>
+ui::FormField &AnimalRegisterForm::holdingEntry()
+{
+    const QString holdings = picker(QStringLiteral("BrowseHIDovi"));
+    ui::FormField &holding =
+        entry(QStringLiteral("HID:"), GRLA::Field::HID, QStringLiteral("@s12")).onAccepted([this, holdings](ui::FormField &) {
+            return acceptAnimalHolding<GRLA, HIDOVI, VLASNICI>(*this, holdings);
+        });
+    if (holdings.isEmpty())
+        return holding;
+    QToolButton *pick = ui::besideButton(QStringLiteral("HIDLookup"), QStringLiteral("Izbor iz liste: HID"));
+    connect(pick, &QToolButton::clicked, this, [this, holdings] {
+        if (isViewMode())
+            return;
+        takeScreen();
+        pickAnimalHolding<GRLA, HIDOVI, VLASNICI>(*this, holdings);
+        if (ui::FormField *f = field(GRLA::Field::HID))
+            f->setFocus();
+    });
+    holding.beside(pick);
+    return holding;
 }
 
 // The calving whose calf is `calf` into the session's calvings buffer (read by

@@ -79,6 +79,8 @@ ui::ListDeclaration ownerHoldingsList(ui::LocatorKind locator)
     d.column(HIDOVI::Field::HIDADRESA).picture = QStringLiteral("@s50");
     d.column(HIDOVI::Field::HIDMESTO).picture = QStringLiteral("@s50");
     d.order(QStringLiteral("&1) PO HIDU"), HIDOVI::Key::PO_HIDU, locator);
+    // The rows are one owner's: what is typed finds the holding's identifier.
+    d.orders.last().locatorField = HIDOVI::Field::HID;
     d.filter = QStringLiteral("HID:SH_VLASNIKA = VLASNIK");
     return d;
 }

@@ -14,8 +14,10 @@
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/BOKSOVI.h"
 #include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/HIDOVI.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/Rase.h"
+#include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -333,6 +335,53 @@ TEST_P(AnimalFormTest, GroupsOfTheScoreCulledAndLinearTabsHaveTheirHeadings)
     });
 }
 
+// "Lin. UO" holds three rows of the same seven prompts, the animal's own and
+// those headed "M" and "MM", each row's fields side by side; the request for
+// linear scoring and its number stand outside the tabs.
+TEST_P(AnimalFormTest, SummaryScoresStandInThreeRowsAndTheRequestOutsideTheTabs)
+{
+    herd.animal(QStringLiteral("UO"), {}, [](GRLA &g) {
+        g.RASA = QStringLiteral("HF");
+        g.SH_VLASNIKA = QStringLiteral("0001");
+        g.DATUM_T = core::dayNumber(2024, 3, 1);
+        g.RBR = 1;
+        g.IDAUTOLO = 7;
+    });
+    position(QStringLiteral("UO"));
+    const int rows[3][7] = {
+        {F::UOO, F::UOMK, F::UOM, F::UON, F::UOV, F::OCENA, F::LINKLASA},
+        {F::UOO_M, F::UOMK_M, F::UOM_M, F::UON_M, F::UOV_M, F::OCENA_M, F::LINKLASA_M},
+        {F::UOO_MM, F::UOMK_MM, F::UOM_MM, F::UON_MM, F::UOV_MM, F::OCENA_MM, F::LINKLASA_MM},
+    };
+    const QStringList prompts{QStringLiteral("UOO:"), QStringLiteral("UOMK:"), QStringLiteral("UOM:"), QStringLiteral("UON:"),
+                              QStringLiteral("UOV:"), QStringLiteral("OCENA:"), QStringLiteral("KLASA:")};
+    run(RequestCode::Change, [&](UpdateGRLA &form) {
+        QWidget *page = form.tabs()->widget(UpdateGRLA::LinearSummary);
+        QStringList headings;
+        for (QLabel *l : page->findChildren<QLabel *>())
+            if (l->text() == QStringLiteral("M") || l->text() == QStringLiteral("MM"))
+                headings << l->text();
+        EXPECT_EQ(headings, (QStringList{QStringLiteral("M"), QStringLiteral("MM")}));
+        for (int r = 0; r < 3; ++r) {
+            ui::FormField *host = onTab(form, UpdateGRLA::LinearSummary, rows[r][0]);
+            ASSERT_TRUE(host) << r;
+            for (int c = 0; c < 7; ++c) {
+                ui::FormField *f = onTab(form, UpdateGRLA::LinearSummary, rows[r][c]);
+                ASSERT_TRUE(f) << r << " " << c;
+                EXPECT_EQ(f->prompt(), prompts[c]) << r << " " << c;
+                EXPECT_TRUE(c == 0 ? !f->rowHost() : f->rowHost() == host) << r << " " << c;
+            }
+        }
+        EXPECT_FALSE(form.tabs()->isAncestorOf(form.requestButton()));
+        EXPECT_TRUE(form.requestButton()->isVisibleTo(form.window()));
+        ui::FormField *number = form.field(F::IDAUTOLO);
+        EXPECT_FALSE(form.tabs()->isAncestorOf(number->widget()));
+        EXPECT_TRUE(number->isVisible());
+        EXPECT_EQ(number->displayText().trimmed(), QStringLiteral("7"));
+        form.pressCancel();
+    });
+}
+
 // Each breed's tab takes the scoring date, OTK, the scorer and every trait,
 // and the summary tab its scores: all stored at OK, and the record is
 // complete (no warning).
@@ -564,3 +613,54 @@ TEST_P(NewDatabaseTest, CodeListOwnerAndAnAnimalRegisteredChangedAndListed)
 }
 
 } // namespace
+
+// "HID:" has its button beside it: it opens the owner's holdings with what
+// the entry holds, and the holding chosen brings its owner along and is
+// saved; an identifier typed that the owner has no holding under opens the
+// same list; a view offers no choice.
+TEST_P(AnimalFormTest, TheHoldingButtonPicksAHoldingOfTheOwner)
+{
+    herd.owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00001"));
+    herd.animal(QStringLiteral("B3"), {}, [](GRLA &g) { g.SH_VLASNIKA = QStringLiteral("0002"); });
+    QStringList offered;
+    ui::ProcedureRegistry::program().remove(QStringLiteral("BrowseHIDovi"));
+    ui::ProcedureRegistry::program().add(QStringLiteral("BrowseHIDovi"), ui::ProcedureKind::ListWindow,
+                                         ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &call) {
+                                             data::Session &s = *call.session;
+                                             offered << s.record<VLASNICI>().SH_VLASNIKA + QLatin1Char('|')
+                                                            + s.record<HIDOVI>().SH_VLASNIKA + QLatin1Char('|')
+                                                            + s.record<HIDOVI>().HID.trimmed();
+                                             s.record<HIDOVI>().SH_VLASNIKA = QStringLiteral("0001");
+                                             s.record<HIDOVI>().HID = QStringLiteral("H77");
+                                             return ResponseCode::Completed;
+                                         });
+    position(QStringLiteral("B3"));
+    ResponseCode r = run(RequestCode::Change, [&](UpdateGRLA &form) {
+        ui::FormField *holding = form.field(F::HID);
+        ASSERT_EQ(holding->besideButtons().size(), 1);
+        holding->typeText(QStringLiteral("H1"));
+        holding->besideButtons().first()->click();
+        EXPECT_EQ(offered, (QStringList{QStringLiteral("0002|0002|H1")}));
+        EXPECT_EQ(holding->displayText().trimmed(), QStringLiteral("H77"));
+        EXPECT_EQ(form.field(F::SH_VLASNIKA)->displayText().trimmed(), QStringLiteral("0001"));
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(r, ResponseCode::Completed) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(animalValue(QStringLiteral("B3"), QStringLiteral("HID")).toString().trimmed(), QStringLiteral("H77"));
+    EXPECT_EQ(animalValue(QStringLiteral("B3"), QStringLiteral("SH_VLASNIKA")).toString().trimmed(), QStringLiteral("0001"));
+
+    offered.clear();
+    position(QStringLiteral("B3"));
+    run(RequestCode::Change, [&](UpdateGRLA &form) {
+        type(form.field(F::HID), QStringLiteral("NEMA"));
+        EXPECT_EQ(offered, (QStringList{QStringLiteral("0001|0001|NEMA")}));
+        form.pressCancel();
+    });
+    position(QStringLiteral("B3"));
+    run(RequestCode::View, [&](UpdateGRLA &form) {
+        ASSERT_EQ(form.field(F::HID)->besideButtons().size(), 1);
+        EXPECT_FALSE(form.field(F::HID)->besideButtons().first()->isEnabled());
+        form.pressCancel();
+    });
+    ui::ProcedureRegistry::program().remove(QStringLiteral("BrowseHIDovi"));
+}

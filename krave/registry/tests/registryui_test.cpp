@@ -376,6 +376,14 @@ TEST_F(RegistryUiTest, AnimalListTabsLocatorsQueryColoursAndTotals)
     data::Statement blank(*session, QStringLiteral("UPDATE {GRLA} SET STATUS = NULL, JUNICA = NULL WHERE IDG = :id"));
     blank.bind(QStringLiteral("id"), QStringLiteral("DAM1"));
     ASSERT_TRUE(blank.exec());
+    // Register years for the book tab's locator.
+    for (const auto &[id, year] : {std::pair{"DAM1", 2019}, {"HEIF2", 2023}, {"CULL3", 2021}, {"FIRST4", 2021},
+                                   {"DRY5", 2017}}) {
+        data::Statement st(*session, QStringLiteral("UPDATE {GRLA} SET GODREG = :y WHERE IDG = :id"));
+        st.bind(QStringLiteral("y"), year);
+        st.bind(QStringLiteral("id"), QString::fromLatin1(id));
+        ASSERT_TRUE(st.exec());
+    }
     bool opened = false;
     run<BrowseGrla>(QStringLiteral("BrowseGrla"), RequestCode::None, [&](BrowseGrla &window) {
     opened = true;
@@ -411,8 +419,17 @@ TEST_F(RegistryUiTest, AnimalListTabsLocatorsQueryColoursAndTotals)
     list.setOrder(1);   // tattoo
     ASSERT_TRUE(list.locate(QStringLiteral("TF")));
     EXPECT_EQ(list.current()->texts.value(0).trimmed(), QStringLiteral("FIRST4"));
+    ASSERT_TRUE(w->button(QStringLiteral("book")));
+    EXPECT_FALSE(w->button(QStringLiteral("book"))->isVisibleTo(w->widget()));
     list.setOrder(4);   // book: no book chosen, the animals without one
     EXPECT_EQ(list.rowCount(), 5);
+    // Its book is chosen there.
+    EXPECT_TRUE(w->button(QStringLiteral("book"))->isVisibleTo(w->widget()));
+    // ... in register order, found by the register year.
+    ASSERT_TRUE(list.locate(QStringLiteral("2020")));
+    EXPECT_EQ(list.current()->texts.value(0).trimmed(), QStringLiteral("CULL3"));
+    ASSERT_TRUE(list.locate(QStringLiteral("2023")));
+    EXPECT_EQ(list.current()->texts.value(0).trimmed(), QStringLiteral("HEIF2"));
     w->setBook(QStringLiteral("K9"));
     EXPECT_TRUE(list.isEmpty());
     w->setBook(QString());
@@ -973,3 +990,39 @@ TEST(PenAge, MonthsRoundHalvesAway)
 }
 
 } // namespace
+
+// The owner's holdings ("HID brojevi") are the owner's alone, and typing
+// narrows them to the identifiers that hold the text typed, in any case.
+TEST_F(RegistryUiTest, OwnersHoldingsNarrowToTheIdentifiersHoldingTheTyped)
+{
+    for (const auto &[owner, hid] : {std::pair{"0001", "AB12"}, {"0001", "XAB3"}, {"0001", "ABC"}, {"0002", "AB99"}})
+        insert<HIDOVI>([&](HIDOVI &h) {
+            h.SH_VLASNIKA = QString::fromLatin1(owner);
+            h.HID = QString::fromLatin1(hid);
+        });
+    session->record<VLASNICI>().SH_VLASNIKA = QStringLiteral("0001");
+    bool shown = false;
+    run<ui::ListWindow>(QStringLiteral("BrowseHIDovi"), RequestCode::None, [&](ui::ListWindow &w) {
+        shown = true;
+        ui::RecordListView &list = *w.list();
+        const auto hids = [&] {
+            QStringList out;
+            for (int i = 0; i < list.rowCount(); ++i)
+                out << list.row(i)->texts.value(0).trimmed();
+            return out;
+        };
+        EXPECT_EQ(hids(), (QStringList{QStringLiteral("AB12"), QStringLiteral("ABC"), QStringLiteral("XAB3")}));
+        const struct { const char *typed; QStringList shown; } cases[] = {
+            {"AB", {QStringLiteral("AB12"), QStringLiteral("ABC"), QStringLiteral("XAB3")}},
+            {"ab1", {QStringLiteral("AB12")}},
+            {"X", {QStringLiteral("XAB3")}},
+            {"", {QStringLiteral("AB12"), QStringLiteral("ABC"), QStringLiteral("XAB3")}},
+        };
+        for (const auto &c : cases) {
+            w.locator()->setText(QString::fromLatin1(c.typed));
+            Q_EMIT w.locator()->textEdited(w.locator()->text());
+            EXPECT_EQ(hids(), c.shown) << c.typed;
+        }
+    });
+    EXPECT_TRUE(shown);
+}
