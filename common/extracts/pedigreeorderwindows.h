@@ -35,6 +35,7 @@ struct PedigreeOrderLook
 {
     QString countPicture = QStringLiteral("@n7");         // the list's "BROJ GRLA"
     QString valuePicture = QStringLiteral("@n-12.2b");    // the list's "VREDNOST"
+    QString valueEntryPicture = QStringLiteral("@n-12.2"); // the form's "VREDNOST:"
     // Deleting an order that has items asks with their count and deletes them
     // with it (else the relation between the tables decides).
     bool deleteWithItems = false;
@@ -326,7 +327,7 @@ protected:
         this->entry(u"NAZIV:"_s, F::NAZIV_FAK, u"@s50"_s);
         this->entry(u"ADRESA:"_s, F::ADRESA_FAK, u"@s50"_s);
         this->entry(u"PIB:"_s, F::PIB_FAK, u"@s15"_s);
-        this->entry(u"VREDNOST:"_s, F::VREDNOST, u"@n-12.2"_s);
+        this->entry(u"VREDNOST:"_s, F::VREDNOST, T::look().valueEntryPicture);
         this->checkBox(F::PLACENO, u"PLAĆENO"_s);
         this->checkBox(F::GOTOV, u"ZAKLJUČAN"_s);
         this->addControl(new QLabel(u"Opcioni podaci (podaci o novom vlasniku pri unosu grla na zahtevu za pedigre)"_s));

@@ -17,9 +17,10 @@ using cattle::registerBookColumns;
 
 } // namespace
 
-ui::ListDeclaration bookChoiceList(const QString &title, const ui::ListAction &action)
+ui::ListDeclaration bookChoiceList(const QString &title, const ui::ListAction &action,
+                                   const common::RegisterBooksLayout &layout)
 {
-    ui::ListDeclaration d = common::registerBooksList(Knjige::def(), registerBookColumns());
+    ui::ListDeclaration d = common::registerBooksList(Knjige::def(), registerBookColumns(), layout);
     d.title = title;
     d.form.clear();
     for (ui::ListColumn &c : d.columns)

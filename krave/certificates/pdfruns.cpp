@@ -74,7 +74,7 @@ common::PdfRunMember CertificatePdfRunWindow::member(Kind kind)
         if (kind == Kind::FirstCalvers) {
             m.fromLabel = QStringLiteral("Od rednog broja");
             m.toLabel = QStringLiteral("do rednog broja");
-        } else {
+        } else if (kind != Kind::Organisation) {
             m.fromLength = 20;
         }
     }

@@ -322,6 +322,7 @@ ExtractLayout firstCalversLayout(const QString &name)
     l.title = u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s;
     l.parity = false;
     l.threeSignatures = true;
+    l.dayLine = true;
     l.ownerColumn = true;
     return l;
 }
@@ -335,6 +336,14 @@ QList<ex::ExtractLine> organisationExtractLines(data::Session &s, bool withNumbe
         l.sire = l.sireCode + u","_s + l.sireName;
     }
     return lines;
+}
+
+ex::SendOptions organisationSendOptions()
+{
+    ex::SendOptions o;
+    o.supplement = 0;
+    o.sireKey = true;
+    return o;
 }
 
 ex::SendOptions firstCalverSendOptions()
@@ -471,10 +480,7 @@ ui::ResponseCode extractForOrganisation(const ui::ProcedureCall &call)
         return lines;
     };
     run.send = [&](const QList<ex::ExtractLine> &lines, const ex::ExtractOrganisation &org, qint32 today, const QDateTime &now) {
-        ex::SendOptions o;
-        o.supplement = 0;
-        o.sireKey = true;
-        return ex::sendExtract(s, herdbook::extractProfile(), lines, org, today, now, o);
+        return ex::sendExtract(s, herdbook::extractProfile(), lines, org, today, now, organisationSendOptions());
     };
     runExtract(s, run, call.caller);
     return ui::ResponseCode::Completed;
@@ -572,7 +578,7 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     if (layout.parity)
         detail.add(Item::field(196, 3.5, u"PARITET"_s, u"@n2b"_s).points(7));
     report::Band &close = def.addBand(report::Band::groupFooter(u"owner"_s, 24));
-    cattle::extracts::addExtractSignatures(close, {}, setting(u"NAZIVFIRME"_s).left(45), layout.threeSignatures, layout.threeSignatures,
+    cattle::extracts::addExtractSignatures(close, {.dayLine = layout.dayLine}, setting(u"NAZIVFIRME"_s).left(45), layout.threeSignatures, layout.threeSignatures,
                              setting(u"NazivGOO"_s), setting(u"MestoGOO"_s), layout.signatureDay);
     report::Band &foot = def.addBand(report::Band::pageFooter(8));
     foot.add(Item::text(0, 1, mark.left(30)).bold());

@@ -50,6 +50,7 @@ struct ExtractLayout
     bool parity = true;
     bool threeSignatures = false;  // the regional and the main organisation sign too
     qint32 signatureDay = 0;       // after the main organisation's place; 0: none
+    bool dayLine = false;          // a line for the main organisation's day after its place
     bool ownerColumn = false;      // the owner and place in the last column; else the holding
     // The column headings that differ between the extracts.
     QString nameHeading = QStringLiteral("Име грла/Тетовир број");
@@ -123,6 +124,9 @@ data::Result fillFirstCalvers(data::Session &s, qint32 from, qint32 to,
 // How they are sent: as a supplement (mark 9) with the last calving's parity, without the
 // sire's central key, the short number, the holding and the owner's address.
 common::extracts::SendOptions firstCalverSendOptions();
+// How the organisation's extract is sent: not a supplement, with the sire's central key, without
+// the short number, the holding, the address and the parity.
+common::extracts::SendOptions organisationSendOptions();
 // Their extract lines in the order of owner, short number and identifier; `only` narrows them.
 QList<common::extracts::ExtractLine> firstCalverLines(data::Session &s, const std::optional<QSet<QString>> &only,
                                                       QString *error);

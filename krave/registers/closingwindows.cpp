@@ -60,7 +60,10 @@ void registerClosingProcedures(ui::ProcedureRegistry &r)
                                                         {.name = QStringLiteral("register"),
                                                          .text = QStringLiteral("VIDI KNJIGU REGISTRA TELJENJA"),
                                                          .procedure = QStringLiteral("KnjigaRegistra"),
-                                                         .withCurrentRow = true}));
+                                                         .withCurrentRow = true},
+                                                        // A book not yet closed shows neither a date nor a year.
+                                                        {.closedPicture = QStringLiteral("@d5b"),
+                                                         .yearPicture = QStringLiteral("@n04b")}));
     });
     common::registerClosingWindows(r, {.profile = [] { return calvingRegisterProfile(); },
                                        .books = registers::registerBooks(),

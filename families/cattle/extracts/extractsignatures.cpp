@@ -25,6 +25,8 @@ void addExtractSignatures(report::Band &band, const ExtractSignatures &at, const
         band.add(Item::text(at.mainX, at.placeY,
                             mainPlace + at.placeSeparator
                                 + (signatureDay ? core::Picture::cached(u"@d6."_s).format(signatureDay) : QString())));
+        if (at.dayLine)
+            band.add(Item::line(at.mainX + 50, at.placeY + 4, at.mainX + 70, at.placeY + 4));
     }
 }
 

@@ -19,11 +19,14 @@ struct ExtractSignatures
     double regionalLineEnd = 180;   // the regional line runs from 100
     double mainX = 190;             // the main organisation's block; its line is 80 long
     QString placeSeparator = QStringLiteral(", ");   // between the place and the day
+    // A 20 mm line after the main organisation's place, where its signer writes the day by
+    // hand (an extract that prints no day of its own).
+    bool dayLine = false;
 };
 
 // The block on `band`: the basic organisation `organisation` always, the regional
 // organisation with `regional`, the main organisation (`mainName`, `mainPlace`, and
-// `signatureDay` in "@d6." unless 0) with `main`.
+// `signatureDay` in "@d6." unless 0, or the line for the day with `at.dayLine`) with `main`.
 void addExtractSignatures(report::Band &band, const ExtractSignatures &at, const QString &organisation, bool regional,
                           bool main, const QString &mainName, const QString &mainPlace, qint32 signatureDay);
 

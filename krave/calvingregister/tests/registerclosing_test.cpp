@@ -16,7 +16,10 @@
 #include "platform/core/daynumber.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/list/listwindow.h"
 #include "platform/ui/windowcontroller.h"
+
+#include <QtWidgets/QPushButton>
 
 #include <QtWidgets/QLineEdit>
 
@@ -281,3 +284,30 @@ TEST_P(RegisterClosingTest, ARefusedStepOfTheBookAssignmentIsToldAndTheOthersRun
 INSTANTIATE_TEST_SUITE_P(Engines, RegisterClosingTest, KRAVE_ENGINES);
 
 } // namespace
+
+// The picker of a book's register: the books with a code, the date of closing and the last year blank
+// while the book has none; the register of the highlighted book from its one button.
+TEST_P(RegisterClosingTest, ThePickerOfABooksRegisterShowsNoClosingDateOrYearBeforeTheBookHasOne)
+{
+    ASSERT_TRUE(datatest::insertRow<Knjige>(*session, [](Knjige &k) {
+        k.KNJIGA = u"H04"_s;
+        k.NAZIV1 = u"HF - Gornji Milanovac"_s;
+    }));
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = windows;
+    bool opened = false;
+    uitest::callAndAct<ui::ListWindow>(
+        u"IzaberiKnjigu"_s,
+        [&](ui::ListWindow &list) {
+            opened = true;
+            EXPECT_EQ(list.window()->windowTitle(), u"IZABERI KNJIGU REGISTRA TELJENJA"_s);
+            EXPECT_EQ(uitest::column(list, 0), (QStringList{u"H03"_s, u"H04"_s}));
+            EXPECT_EQ(uitest::column(list, 2), (QStringList{u"30/04/24"_s, QString()}));
+            EXPECT_EQ(uitest::column(list, 3), (QStringList{u"2024"_s, QString()}));
+            EXPECT_EQ(list.button(u"register"_s)->text(), u"VIDI KNJIGU REGISTRA TELJENJA"_s);
+            list.window()->close();
+        },
+        [&] { return ui::ProcedureRegistry::program().call(u"IzaberiKnjigu"_s, ui::RequestCode::None, caller, nullptr); });
+    EXPECT_TRUE(opened);
+}

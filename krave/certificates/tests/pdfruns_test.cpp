@@ -259,6 +259,8 @@ TEST_P(PdfRunsTest, TheRunsOfTheExtractsTakeTheirAnimalsByRangeCodeStartOrReques
     // The organisation's extract animals: herd-book cows of every owner but "999", or with a
     // register number when the owners' list says so.
     EXPECT_EQ(run(RunKind::Organisation, QString(), QStringLiteral("0100"), QStringLiteral("0300")), ids({"G1"}));
+    // Its range entries hold four digits: a fifth one typed does not move the range.
+    EXPECT_EQ(run(RunKind::Organisation, QString(), QStringLiteral("01009"), QStringLiteral("03009")), ids({"G1"}));
     cattle::setOwnerOptions({.withNumber = true});
     EXPECT_EQ(run(RunKind::Organisation), ids({"G1", "G2"}));
     cattle::setOwnerOptions({});

@@ -473,6 +473,33 @@ TEST_P(OrderWindowTest, TheOrganisationsExtractIsOneExtractWithNumberedLinesAndT
     report::testing::expectMatchesGolden(textOf(print), QStringLiteral(HERDBOOK_TEST_DATA "/organisation_extract.txt"));
 }
 
+// The organisation's extract sends each printed cow under one mark: not a supplement, the sire as the
+// cow names it with the bull's central key (0 without one), and neither the short number, the holding,
+// the address nor the parity.
+TEST_P(OrderWindowTest, TheOrganisationsExtractSendsItsCowsWithTheSiresCentralKey)
+{
+    datatest::insertRow<krave::BIKOVI>(*session, [](krave::BIKOVI &b) {
+        b.HB = u"B9"_s;
+        b.IME_BIKA = u"Bor"_s;
+        b.KLJUC = 9;
+    });
+    exec(u"UPDATE {GRLA} SET OTAC = 'B9' WHERE IDG = 'RS03'"_s);
+    exec(u"UPDATE {GRLA} SET HID = 'RS900' WHERE IDG = 'RS01'"_s);
+    data::Result r;
+    const QList<ex::ExtractLine> lines = krave::extracts::organisationExtractLines(*session, false, &r);
+    ASSERT_TRUE(r) << r.text().toStdString();
+    const ex::ExtractSendOutcome sent =
+        ex::sendExtract(*session, krave::herdbook::extractProfile(), lines, {u"1234"_s, u"PSS Mačva"_s, 2025},
+                        core::dayNumber(2025, 8, 1), QDateTime(QDate(2025, 8, 1), QTime(9, 30, 15)),
+                        krave::extracts::organisationSendOptions());
+    ASSERT_TRUE(sent.sent) << sent.error.toStdString();
+    EXPECT_EQ(sent.rows, 2);
+    EXPECT_EQ(rows(u"SELECT REDBR, ID, DOPUNA, GODINA, HB, OTAC_HB, OTAC_IME, KLJUC_BIKA, VLASNIK, MESTO, NAZIV_OOO, "
+                   "ID4, HID, HIDADRESA, ADRESA, PARITET, OZNAKA FROM {EIIZVODKRAVE} ORDER BY REDBR"_s),
+              (QStringList{u"1|RS01|0|2025|HB-77|K7|Kosovac|0|Petrović Marko|Bogatić|PSS Mačva|||||0|2025-08-01-093015"_s,
+                           u"2|RS03|0|2025|RB-9|B9|Bor|9|Jović Ana|Bogatić|PSS Mačva|||||0|2025-08-01-093015"_s}));
+}
+
 TEST_P(OrderWindowTest, CertificateAccessAndTheSupplementMarkReset)
 {
     // No row of the organisation: nothing to store, and the user is told why.

@@ -192,6 +192,34 @@ TEST_P(PedigreeWindowTest, TheOrdersListShowsEachColumnInItsPicture)
     QApplication::processEvents();
 }
 
+// The order's form: its prompts over their fields in their pictures, the value with two decimals in
+// fifteen places and no sign.
+TEST_P(PedigreeWindowTest, TheOrderFormShowsEachFieldInItsPicture)
+{
+    datatest::insertRow<krave::PEDN>(*session, [](krave::PEDN &o) { o.BROJ = 1; });
+    ui::ListWindow *w = start(u"PedigreNalozi"_s);
+    ASSERT_TRUE(w);
+    QStringList fields;
+    const auto opened = uitest::callAndAct<ui::FormWindow>(
+        u"UpdatePEDN"_s,
+        [&](ui::FormWindow &form) {
+            for (const ui::FormField *f : form.fields())
+                if (f->ref().isValid())
+                    fields << f->prompt() + u' ' + QString::fromLatin1(f->ref().table->fields[f->ref().field].name) + u' '
+                                  + f->picture().text().toUpper();
+            form.pressCancel();
+        },
+        [&] { return w->callUpdate(ui::RequestCode::Change); });
+    EXPECT_EQ(opened, ui::ResponseCode::Cancelled);
+    EXPECT_EQ(fields, (QStringList{u"BROJ: BROJ @N06"_s, u"DATUM: DATUM @D5"_s, u"IZABERI GOO NS_BG @S2"_s,
+                                   u"RASA: RASA @S25"_s, u"NAZIV: NAZIV_PED @S50"_s, u"ADRESA: ADRESA_PED @S50"_s,
+                                   u"NAZIV: NAZIV_FAK @S50"_s, u"ADRESA: ADRESA_FAK @S50"_s, u"PIB: PIB_FAK @S15"_s,
+                                   u"VREDNOST: VREDNOST @N15.2"_s, u"PLAĆENO PLACENO @N3"_s, u"ZAKLJUČAN GOTOV @N3"_s,
+                                   u"NAZIV: NAZIV_V @S30"_s, u"ADRESA: ADRESA_V @S30"_s, u"MESTO: MESTO_V @S30"_s}));
+    w->window()->close();
+    QApplication::processEvents();
+}
+
 TEST_P(PedigreeWindowTest, ALockedExportedOrderOffersTheCullingOnlyToUsersWhoMayWrite)
 {
     ui::ListWindow *w = start(u"PedigreNalozi"_s);
