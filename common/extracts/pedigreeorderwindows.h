@@ -33,9 +33,6 @@ namespace common::extracts {
 // What differs between the programs' order windows.
 struct PedigreeOrderLook
 {
-    QString countPicture = QStringLiteral("@n7");         // the list's "BROJ GRLA"
-    QString valuePicture = QStringLiteral("@n-12.2b");    // the list's "VREDNOST"
-    QString valueEntryPicture = QStringLiteral("@n-12.2"); // the form's "VREDNOST:"
     // Deleting an order that has items asks with their count and deletes them
     // with it (else the relation between the tables decides).
     bool deleteWithItems = false;
@@ -175,7 +172,6 @@ protected:
     {
         using namespace Qt::StringLiterals;
         using F = typename PEDN::F;
-        const PedigreeOrderLook look = T::look();
         ui::ListOf<PEDN> d;
         d.title = u"IZRADA PEDIGREA"_s;
         d.form = u"UpdatePEDN"_s;
@@ -184,10 +180,10 @@ protected:
         d.column(u"DATUM"_s, F::DATUM, u"@d5"_s);
         d.column(u"NAZIV"_s, F::NAZIV_PED, u"@s50"_s);
         d.column(u"RASA"_s, F::RASA, u"@s25"_s);
-        d.column(u"BROJ GRLA"_s, F::BROJGRLA, look.countPicture);
+        d.column(u"BROJ GRLA"_s, F::BROJGRLA, u"@n13"_s);
         d.column(u"KOD ZA IZVOZ"_s, F::KOD, u"@s19"_s);
         d.column(u"DATUM KODA"_s, F::DATUMKODA, u"@d5b"_s);
-        d.column(u"VREDNOST"_s, F::VREDNOST, look.valuePicture);
+        d.column(u"VREDNOST"_s, F::VREDNOST, u"@n15.2b"_s);
         ui::ListColumn &paid = d.column(u"PL."_s, F::PLACENO, u"@s1"_s);
         paid.icon = &orderparts::paidIcon;
         paid.value = orderparts::rowValue(F::PLACENO.index);
@@ -327,7 +323,7 @@ protected:
         this->entry(u"NAZIV:"_s, F::NAZIV_FAK, u"@s50"_s);
         this->entry(u"ADRESA:"_s, F::ADRESA_FAK, u"@s50"_s);
         this->entry(u"PIB:"_s, F::PIB_FAK, u"@s15"_s);
-        this->entry(u"VREDNOST:"_s, F::VREDNOST, T::look().valueEntryPicture);
+        this->entry(u"VREDNOST:"_s, F::VREDNOST, u"@n15.2"_s);
         this->checkBox(F::PLACENO, u"PLAĆENO"_s);
         this->checkBox(F::GOTOV, u"ZAKLJUČAN"_s);
         this->addControl(new QLabel(u"Opcioni podaci (podaci o novom vlasniku pri unosu grla na zahtevu za pedigre)"_s));

@@ -47,8 +47,6 @@ struct GovedaPedigreeOrders : cattle::PedigreeOrderRecords<PEDN, PEDS, GRLA, VLA
     static ex::PedigreeOrderLook look()
     {
         ex::PedigreeOrderLook l;
-        l.countPicture = u"@n13"_s;
-        l.valuePicture = u"@n15.2b"_s;
         l.deleteWithItems = true;
         l.cullingWindow = u"IzluciPedigre"_s;
         l.animalPicker = cattle::pedigreeAnimalPicker();

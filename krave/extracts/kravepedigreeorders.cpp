@@ -31,9 +31,6 @@ struct KravePedigreeOrders : cattle::PedigreeOrderRecords<PEDN, PEDS, GRLA, VLAS
     static common::extracts::PedigreeOrderLook look()
     {
         common::extracts::PedigreeOrderLook l;
-        l.countPicture = QStringLiteral("@n13");
-        l.valuePicture = QStringLiteral("@n15.2b");
-        l.valueEntryPicture = QStringLiteral("@n15.2");
         l.animalPicker = cattle::pedigreeAnimalPicker();
         return l;
     }

@@ -577,6 +577,30 @@ TEST_P(GovedaPedigreeWindowTest, TheOtherMainOrganisationsRequestIsNotWritten)
     EXPECT_EQ(ex::orderparts::requestPrint(u"NS "_s), u"IspisPedigreNS"_s);
 }
 
+// The order's form shows its value in fifteen places with its decimals.
+TEST_P(GovedaPedigreeWindowTest, TheOrderFormShowsItsValueInItsPicture)
+{
+    QString value;
+    const auto opened = uitest::callAndAct<ui::FormWindow>(
+        u"UpdatePEDN"_s,
+        [&](ui::FormWindow &form) {
+            if (const ui::FormField *f = form.fieldByPrompt(u"VREDNOST:"_s))
+                value = f->picture().text().toUpper();
+            form.pressCancel();
+        },
+        [this] {
+            ui::ProcedureCall caller;
+            caller.name = u"Test"_s;
+            caller.session = windows;
+            windows->record<goveda::PEDN>().BROJ = 12;
+            EXPECT_TRUE(windows->access<goveda::PEDN>().open());
+            EXPECT_TRUE(windows->access<goveda::PEDN>().fetch(goveda::PEDN::Key::PO_BROJU));
+            return ui::ProcedureRegistry::program().call(u"UpdatePEDN"_s, ui::RequestCode::Change, caller, nullptr);
+        });
+    EXPECT_EQ(opened, ui::ResponseCode::Cancelled);
+    EXPECT_EQ(value, u"@N15.2"_s);
+}
+
 TEST_P(GovedaPedigreeWindowTest, DeletingAnOrderAsksWithItsItemsAndTakesThem)
 {
     const auto remove = [this] {
