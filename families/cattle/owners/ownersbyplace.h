@@ -53,7 +53,8 @@ protected:
         d.column(u"Banka"_s, V::BANKA, u"@s25"_s);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
-        d.order(u"&1) Šifra"_s, VLASNICI::Key::Po_ShMesta, ui::LocatorKind::Step);
+        // The place is fixed: a typed letter steps by the name, the key's second part.
+        d.order(u"&1) Šifra"_s, VLASNICI::Key::Po_ShMesta, ui::LocatorKind::Step).locatorField = V::IME;
         const QString place = session()->template record<MESTA>().SH_MESTA;
         d.value(u"MESTO"_s, [place] { return place; });
         d.filter = u"VLA:SH_MESTA = MESTO AND VLA:SH_VLASNIKA <> '999'"_s;

@@ -44,10 +44,10 @@ struct OwnerChangeRequestLayout
     // items' birth and sale dates, show number and show year.
     QString dayPicture = QStringLiteral("@d6.");
     QString countPicture;
-    QString birthPicture = QStringLiteral("@d6.");
-    QString salePicture = QStringLiteral("@d6.b");
+    QString birthPicture = QStringLiteral("@D5");
+    QString salePicture = QStringLiteral("@D5b");
     QString showNumberPicture = QStringLiteral("@n13");
-    QString showYearPicture = QStringLiteral("@n04b");
+    QString showYearPicture = QStringLiteral("@n04B");
     // The most characters shown of each head value (-1: all), trailing blanks left off.
     int organisationLength = -1, placeLength = -1, breedLength = -1, addressLength = -1, taxNumberLength = -1;
 

@@ -40,6 +40,7 @@
 #include "common/registry/transfercode.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -575,6 +576,11 @@ TEST_P(GovedaHerdChangeTest, OwnerChangeRequestPrintsTheOrdersItemsInCyrillic)
             p.MESTO_O = u"Čačak"_s;
             p.NAZIV_V = newOwner;
             p.MESTO_V = newOwner.isEmpty() ? QString() : u"Valjevo"_s;
+            if (number == 1 && order == 5) {
+                p.DATUMR = core::dayNumber(2021, 3, 4);
+                p.DATUM_PROD = core::dayNumber(2024, 11, 20);
+                p.GODSMOTRA = 2023;
+            }
         }));
     };
     item(5, 2, u"RS002"_s, QString());   // no new owner: the line shows a single ","
@@ -601,6 +607,9 @@ TEST_P(GovedaHerdChangeTest, OwnerChangeRequestPrintsTheOrdersItemsInCyrillic)
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
     EXPECT_LT(text.indexOf(u"RS001"_s), text.indexOf(u"RS002"_s));
     EXPECT_FALSE(text.contains(u"RS999"_s));
+    // Birth and sale as day/month/two-digit year; no sale date and no show year stay blank.
+    for (const QString &expected : {u"04/03/21"_s, u"20/11/24"_s, u"2023"_s})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
     EXPECT_EQ(cattle::OwnerChangeRequestPrint::nameAndPlace(QString(), QString()), u","_s);
 }
 

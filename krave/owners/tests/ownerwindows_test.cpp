@@ -974,6 +974,13 @@ TEST_P(OwnerWindowsTest, OwnersByPlaceAndPickersListWhomTheyShould)
     run<OwnersByPlace>(QStringLiteral("BrowseVLASNICIByVLA:Po_ShMesta"), RequestCode::None, [&](OwnersByPlace &w) {
         opened = true;
         EXPECT_EQ(listed(*w.list()), QStringLiteral("Ana Bora:#808080 Ceca"));
+        // A typed letter steps to the first owner whose name begins with it.
+        ui::RecordListView &list = *w.list();
+        for (const auto &[key, name] : {std::pair{Qt::Key_C, "Ceca"}, std::pair{Qt::Key_B, "Bora"}}) {
+            QTest::keyClick(list.table(), key);
+            ASSERT_TRUE(list.current());
+            EXPECT_EQ(list.current()->texts.value(1).trimmed(), QString::fromLatin1(name));
+        }
     });
     EXPECT_TRUE(opened);
     opened = false;
