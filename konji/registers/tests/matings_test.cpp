@@ -146,6 +146,55 @@ TEST_P(RudivMatings, TheListShowsOneStallionsMatingsWithRegisterOrTypedMares)
     });
 }
 
+// The query asks the date and the four mare values as the list shows them:
+// a register mare's from the register, a typed one's as typed, decided by
+// the row's chip alone (typed values left on a row with a chip are not hers).
+TEST_P(RudivMatings, TheQueryAsksTheMareAsTheListShowsHer)
+{
+    exec(u"UPDATE {PRIPUST} SET CIP_KOBILA1 = '977000000000077', IME_KOBILA1 = 'Stara', VLA_KOB1 = 'Stari vlasnik', "
+         u"DATUMR_KOB1 = :born WHERE REC_NO = 'r3'"_s,
+         {{u"born"_s, core::dayNumber(2011, 1, 1)}});
+    const QString typed = u"977000000000042"_s;
+    answerMessages();
+    horseInBuffer(stallion);
+    callWindow(u"BrowsePripusti"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = uitest::asList(c);
+        QStringList titles;
+        QHash<QString, QString> asked;
+        for (const ui::QueryField &q : w.declaration().queryFields) {
+            titles << q.title;
+            asked.insert(q.title, q.field);
+        }
+        EXPECT_EQ(titles, (QStringList{u"DATUM"_s, u"MIKROCIP PLOTKINJE"_s, u"IME PLOTKINJE"_s, u"DATUM R."_s, u"VLASNIK"_s}));
+        const struct
+        {
+            const char *item;
+            QString value;
+            QStringList chips;
+        } cases[] = {
+            {"MIKROCIP PLOTKINJE", u"'%1'"_s.arg(typed), {typed}},
+            {"MIKROCIP PLOTKINJE", u"'%1'"_s.arg(mare), {mare}},
+            {"MIKROCIP PLOTKINJE", u"'977000000000077'"_s, {}},
+            {"IME PLOTKINJE", u"'Zora'"_s, {typed}},
+            {"IME PLOTKINJE", u"'%1'"_s.arg(horse(2).name), {otherMare}},
+            {"IME PLOTKINJE", u"'Stara'"_s, {}},
+            {"DATUM R.", QString::number(core::dayNumber(2016, 5, 9)), {mare}},
+            {"DATUM R.", QString::number(core::dayNumber(2012, 1, 20)), {typed}},
+            {"DATUM R.", QString::number(core::dayNumber(2011, 1, 1)), {}},
+            {"VLASNIK", u"'Petrović Mika'"_s, {typed}},
+            {"VLASNIK", u"'Ilić Jovan'"_s, {otherMare, mare}},
+            {"VLASNIK", u"'Stari vlasnik'"_s, {}},
+        };
+        for (const auto &k : cases) {
+            SCOPED_TRACE(std::string(k.item) + " = " + k.value.toStdString());
+            const QString item = QString::fromLatin1(k.item);
+            ASSERT_TRUE(asked.contains(item));
+            ASSERT_TRUE(w.setQuery(asked.value(item) + u" = "_s + k.value)) << shown().join(u"\n"_s).toStdString();
+            EXPECT_EQ(uitest::column(w, 1), k.chips);
+        }
+    });
+}
+
 // A new row takes the stallion; the typed mare's fields show while the chip
 // is empty; a chip the register lacks is refused when its picker is
 // cancelled; saved, the row's key is today, the clock and a random number.
