@@ -18,6 +18,7 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/form/formfield.h"
+#include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/report/tests/support/checkedpages.h"
 #include "reportgolden.h"
@@ -191,6 +192,27 @@ TEST_P(RudivMatings, TheQueryAsksTheMareAsTheListShowsHer)
             ASSERT_TRUE(asked.contains(item));
             ASSERT_TRUE(w.setQuery(asked.value(item) + u" = "_s + k.value)) << shown().join(u"\n"_s).toStdString();
             EXPECT_EQ(uitest::column(w, 1), k.chips);
+        }
+        // As the query form makes them: a part of the name, a date as typed.
+        ui::QueryByExample *form = w.queryByExample();
+        ASSERT_NE(form, nullptr);
+        using Op = ui::QueryByExample::Operator;
+        const struct
+        {
+            int item;
+            Op op;
+            QString typed;
+            QStringList chips;
+        } entries[] = {{2, Op::Contains, u"zor"_s, {typed}},          {2, Op::Contains, horse(2).name, {otherMare}},
+                       {2, Op::Contains, u"Sta"_s, {}},               {3, Op::Equal, u"20/01/2012"_s, {typed}},
+                       {4, Op::BeginsWith, u"Ilić"_s, {otherMare, mare}}, {1, Op::BeginsWith, u"97700"_s, {typed}}};
+        for (const auto &e : entries) {
+            SCOPED_TRACE(e.typed.toStdString());
+            QString error;
+            const QString text = form->textOf({{e.item, e.op, e.typed}}, &error);
+            ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+            ASSERT_TRUE(w.setQuery(text)) << text.toStdString() << shown().join(u"\n"_s).toStdString();
+            EXPECT_EQ(uitest::column(w, 1), e.chips) << text.toStdString();
         }
     });
 }
