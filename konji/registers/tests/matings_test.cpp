@@ -1,5 +1,6 @@
 // A stallion's matings driven as a user drives them, on every engine: the
-// list of one stallion with register and typed mares, the form hiding the
+// list of one stallion with register and typed mares and its query over the
+// mare as the list shows her, the form hiding the
 // typed mare while a chip is set and refusing a chip the register lacks, a
 // new row's key of 15 digits, and both prints against their renderings (the
 // period's ends in, the lines counted; the certificate's ordinal blank at 0
