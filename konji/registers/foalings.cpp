@@ -246,6 +246,13 @@ void UpdateZDREBLJ::takeSire()
     showTaken({Z::OTAC_IME});
 }
 
+// A stallion picked by the button beside his chip is named as one typed.
+void UpdateZDREBLJ::onLookupPicked(ui::FormField &field)
+{
+    if (field.fieldIndex() == Z::OTAC_CIP)
+        takeSire();
+}
+
 // What a field's acceptance wrote into the record is shown; in OK's pass over
 // every field the fields after it are taken from the screen again, so they
 // show it too: the mating's sire is then checked as one typed (an unknown

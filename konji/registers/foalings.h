@@ -63,6 +63,7 @@ protected:
     void declare() override;
     void primeRecord() override;
     void beforeSave() override;
+    void onLookupPicked(ui::FormField &field) override;
 
 private:
     void takeMating();

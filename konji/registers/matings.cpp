@@ -74,6 +74,27 @@ void BrowsePripusti::declare(ui::ListDeclaration &d)
         c.editable = false;
     d.order(u"&1) DATUM"_s, PRIPUST::Key::PO_CIP_DATUM).locatorField = MatingField::DATUM_P;
     d.queryFromColumns(u"BrowsePripusti"_s);
+    // The query asks the mare as the columns show her: the register's values
+    // while the row names her chip, else the typed ones. Each side is cut
+    // from the start its flag gives, 1 for the side the row uses and 0 (a
+    // blank text) for the other: "chip in chip" holds only for a chip, "chip|
+    // in |" only for none. Kept this short, a query's "Contains" over them
+    // still fits what the database's parser takes.
+    const QString inRegister = u"INSTRING(PRI:CIP_KOBILA, PRI:CIP_KOBILA)"_s;
+    const QString typedMare = u"INSTRING(PRI:CIP_KOBILA & '|', '|')"_s;
+    const auto either = [&](const char *registered, const char *typed, int width) {
+        return u"SUB(%1, %3, %5) & SUB(%2, %4, %5)"_s.arg(QLatin1String(registered), QLatin1String(typed), inRegister,
+                                                          typedMare)
+            .arg(width);
+    };
+    d.expression(u"kobila_cip"_s, u"PRI:CIP_KOBILA & SUB(PRI:CIP_KOBILA1, %1, 20)"_s.arg(typedMare));
+    d.expression(u"kobila_ime"_s, either("KON1:IME_GRLA", "PRI:IME_KOBILA1", 100));
+    d.expression(u"kobila_datum"_s, u"%1 * KON1:DATUM + %2 * PRI:DATUMR_KOB1"_s.arg(inRegister, typedMare));
+    d.expression(u"kobila_vlasnik"_s, either("AVL:IME", "PRI:VLA_KOB1", 50));
+    for (const auto &[title, name, picture] :
+         {std::tuple{"MIKROCIP PLOTKINJE", "kobila_cip", "@s20"}, std::tuple{"IME PLOTKINJE", "kobila_ime", "@s100"},
+          std::tuple{"DATUM R.", "kobila_datum", "@d6b"}, std::tuple{"VLASNIK", "kobila_vlasnik", "@s50"}})
+        d.queryFields.append({QString::fromUtf8(title), QString::fromLatin1(name), QString::fromLatin1(picture)});
 
     for (const auto &[name, text, procedure] : {std::tuple{"print", "&ISPIS", "IspisPripusta"},
                                                 std::tuple{"certificate", "&PRIPUSNICA", "IspisPripusnice"}}) {

@@ -108,7 +108,7 @@ report::ReportDefinition registerDefinition(RegisterPrint kind, const QString &b
     {
         double x, y;
         const char *field, *picture;
-    } values[] = {{0.5, 2, "REGBR", "@n_5"},          {0.5, 11, "GODINA", "@n04B"},
+    } values[] = {{0.5, 11, "GODINA", "@n04B"},
                   {7, 2, "ZDREBE_IME", "@s100"},      {7, 11, "DATUM_R", "@d6"},
                   {58, 6, "POL", "@s1"},              {66, 2, "MAJKA_PRIPUSNICA", "@s19"},
                   {66, 11, "DATUM_O", "@d6"},         {84, 2, "MAJKA_IME", "@s100"},
@@ -120,6 +120,9 @@ report::ReportDefinition registerDefinition(RegisterPrint kind, const QString &b
                   {245, 7, "VLA:ADRESA", "@s25"}};
     for (const auto &v : values)
         line.add(Item::field(v.x, v.y, QString::fromLatin1(v.field), QString::fromLatin1(v.picture)).points(7));
+    // The register number stands centred in its column of 6 mm, small enough
+    // that its five digits fit there.
+    line.add(Item::field(0, 2, u"REGBR"_s, u"@n_5"_s).width(6).align(report::Align::Center).points(5.5));
 
     // After the last line: the signatures of both organisations.
     Band &end = def.addBand(Band::reportFooter(34));

@@ -256,6 +256,46 @@ TEST_P(RudivFoalings, AMatingsSireNoLongerInTheRegisterIsAskedForAtOk)
               QStringList{u"%1|%2|%3"_s.arg(d - 320).arg(horse(6).chip, horse(6).name)});
 }
 
+// The look-up button beside the sire's chip: a stallion picked on a new
+// foaling brings his name and year at once; on a saved one they stay.
+TEST_P(RudivFoalings, ASirePickedByTheButtonBringsHisNameOnANewFoalingOnly)
+{
+    answerMessages();
+    stub = [&](const QString &name, const ui::ProcedureCall &call) {
+        if (name != "IzaberiPastuva"_L1)
+            return ResponseCode::Cancelled;
+        KONJIAlias &sire = call.session->record<KONJIAlias>();
+        sire = KONJIAlias();
+        sire.MIKROCIP = horse(3).chip;
+        EXPECT_TRUE(call.session->access<KONJIAlias>().fetch(KONJIAlias::Key::PK_MIKROCIP));
+        return ResponseCode::Completed;
+    };
+    stubOut(u"IzaberiPastuva"_s);
+    horseInBuffer(horse(2).chip);
+    for (const RequestCode request : {RequestCode::Insert, RequestCode::Change}) {
+        const bool insert = request == RequestCode::Insert;
+        SCOPED_TRACE(insert ? "insert" : "change");
+        ZDREBLJ &z = windows->record<ZDREBLJ>();
+        z = ZDREBLJ();
+        if (!insert) {
+            z.MAJKA_CIP = horse(2).chip;
+            z.DATUM_R = core::dayNumber(2024, 1, 1);
+            z.RECNO = u"k2"_s;
+            z.OTAC_IME = u"Stari"_s;
+        }
+        callWindow(u"UpdateZDREBLJ"_s, request, [&](ui::WindowController &c) {
+            ui::FormWindow &f = uitest::asForm(c);
+            ui::FormField *chip = f.field(Z::OTAC_CIP);
+            ASSERT_TRUE(chip && chip->lookupButton());
+            chip->lookupButton()->click();
+            EXPECT_EQ(z.OTAC_CIP.trimmed(), horse(3).chip);
+            EXPECT_EQ(f.field(Z::OTAC_IME)->editValue().toString().trimmed(), insert ? horse(3).name : u"Stari"_s);
+            EXPECT_EQ(z.OTAC_GODINA, insert ? 2014 : 0);
+            f.pressCancel();
+        });
+    }
+}
+
 // A mare's foalings name her above the list (whose they are) and hold her
 // rows only, by date.
 TEST_P(RudivFoalings, AMaresFoalingsNameHerAndHoldHerRowsOnly)

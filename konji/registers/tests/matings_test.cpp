@@ -1,5 +1,6 @@
 // A stallion's matings driven as a user drives them, on every engine: the
-// list of one stallion with register and typed mares, the form hiding the
+// list of one stallion with register and typed mares and its query over the
+// mare as the list shows her, the form hiding the
 // typed mare while a chip is set and refusing a chip the register lacks, a
 // new row's key of 15 digits, and both prints against their renderings (the
 // period's ends in, the lines counted; the certificate's ordinal blank at 0
@@ -18,6 +19,7 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/form/formfield.h"
+#include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/report/tests/support/checkedpages.h"
 #include "reportgolden.h"
@@ -143,6 +145,76 @@ TEST_P(RudivMatings, TheListShowsOneStallionsMatingsWithRegisterOrTypedMares)
         EXPECT_TRUE(uitest::column(w, 0).isEmpty());
         EXPECT_FALSE(w.button(u"print"_s)->isEnabled());
         EXPECT_FALSE(w.button(u"certificate"_s)->isEnabled());
+    });
+}
+
+// The query asks the date and the four mare values as the list shows them:
+// a register mare's from the register, a typed one's as typed, decided by
+// the row's chip alone (typed values left on a row with a chip are not hers).
+TEST_P(RudivMatings, TheQueryAsksTheMareAsTheListShowsHer)
+{
+    exec(u"UPDATE {PRIPUST} SET CIP_KOBILA1 = '977000000000077', IME_KOBILA1 = 'Stara', VLA_KOB1 = 'Stari vlasnik', "
+         u"DATUMR_KOB1 = :born WHERE REC_NO = 'r3'"_s,
+         {{u"born"_s, core::dayNumber(2011, 1, 1)}});
+    const QString typed = u"977000000000042"_s;
+    answerMessages();
+    horseInBuffer(stallion);
+    callWindow(u"BrowsePripusti"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = uitest::asList(c);
+        QStringList titles;
+        QHash<QString, QString> asked;
+        for (const ui::QueryField &q : w.declaration().queryFields) {
+            titles << q.title;
+            asked.insert(q.title, q.field);
+        }
+        EXPECT_EQ(titles, (QStringList{u"DATUM"_s, u"MIKROCIP PLOTKINJE"_s, u"IME PLOTKINJE"_s, u"DATUM R."_s, u"VLASNIK"_s}));
+        const struct
+        {
+            const char *item;
+            QString value;
+            QStringList chips;
+        } cases[] = {
+            {"MIKROCIP PLOTKINJE", u"'%1'"_s.arg(typed), {typed}},
+            {"MIKROCIP PLOTKINJE", u"'%1'"_s.arg(mare), {mare}},
+            {"MIKROCIP PLOTKINJE", u"'977000000000077'"_s, {}},
+            {"IME PLOTKINJE", u"'Zora'"_s, {typed}},
+            {"IME PLOTKINJE", u"'%1'"_s.arg(horse(2).name), {otherMare}},
+            {"IME PLOTKINJE", u"'Stara'"_s, {}},
+            {"DATUM R.", QString::number(core::dayNumber(2016, 5, 9)), {mare}},
+            {"DATUM R.", QString::number(core::dayNumber(2012, 1, 20)), {typed}},
+            {"DATUM R.", QString::number(core::dayNumber(2011, 1, 1)), {}},
+            {"VLASNIK", u"'Petrović Mika'"_s, {typed}},
+            {"VLASNIK", u"'Ilić Jovan'"_s, {otherMare, mare}},
+            {"VLASNIK", u"'Stari vlasnik'"_s, {}},
+        };
+        for (const auto &k : cases) {
+            SCOPED_TRACE(std::string(k.item) + " = " + k.value.toStdString());
+            const QString item = QString::fromLatin1(k.item);
+            ASSERT_TRUE(asked.contains(item));
+            ASSERT_TRUE(w.setQuery(asked.value(item) + u" = "_s + k.value)) << shown().join(u"\n"_s).toStdString();
+            EXPECT_EQ(uitest::column(w, 1), k.chips);
+        }
+        // As the query form makes them: a part of the name, a date as typed.
+        ui::QueryByExample *form = w.queryByExample();
+        ASSERT_NE(form, nullptr);
+        using Op = ui::QueryByExample::Operator;
+        const struct
+        {
+            int item;
+            Op op;
+            QString typed;
+            QStringList chips;
+        } entries[] = {{2, Op::Contains, u"zor"_s, {typed}},          {2, Op::Contains, horse(2).name, {otherMare}},
+                       {2, Op::Contains, u"Sta"_s, {}},               {3, Op::Equal, u"20/01/2012"_s, {typed}},
+                       {4, Op::BeginsWith, u"Ilić"_s, {otherMare, mare}}, {1, Op::BeginsWith, u"97700"_s, {typed}}};
+        for (const auto &e : entries) {
+            SCOPED_TRACE(e.typed.toStdString());
+            QString error;
+            const QString text = form->textOf({{e.item, e.op, e.typed}}, &error);
+            ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+            ASSERT_TRUE(w.setQuery(text)) << text.toStdString() << shown().join(u"\n"_s).toStdString();
+            EXPECT_EQ(uitest::column(w, 1), e.chips) << text.toStdString();
+        }
     });
 }
 

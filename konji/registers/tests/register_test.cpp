@@ -325,6 +325,45 @@ TEST_P(RudivRegister, TheRegisterPrintsMatchTheirRenderings)
     report::testing::expectMatchesGolden(render(*horses), QStringLiteral(HERDBOOK_TEST_DATA "/register_book.txt"));
 }
 
+// The register number stands centred in its narrow column of 6 mm, in every
+// print of the register, whatever its number of digits.
+TEST_P(RudivRegister, TheRegisterNumberIsCentredInItsColumn)
+{
+    const Horse mare = horse(1);
+    const QByteArray m = mare.chip.toLatin1();
+    add({.key = "a", .born = dayNumber(2024, 3, 1), .dam = m.constData(), .name = "Prva", .year = 2024, .number = 7});
+    add({.key = "b", .born = dayNumber(2024, 3, 2), .dam = m.constData(), .name = "Druga", .year = 2024, .number = 12345});
+    horseInBuffer(mare.chip);
+    struct Placed : report::testing::CheckedPages
+    {
+        QList<report::PlacedItem> numbers;
+        bool addPage(const report::Page &page) override
+        {
+            for (const report::PlacedItem &i : page.items)
+                if (i.kind == report::PlacedItem::Kind::Text && (i.text.trimmed() == u"7"_s || i.text.trimmed() == u"12345"_s))
+                    numbers << i;
+            return CheckedPages::addPage(page);
+        }
+    };
+    for (const RegisterPrint kind : {RegisterPrint::MareExtract, RegisterPrint::DonkeyRegister, RegisterPrint::Register}) {
+        SCOPED_TRACE(int(kind));
+        const bool book = kind != RegisterPrint::MareExtract;
+        auto print = registerPrint(*windows, kind, book ? u"05-12"_s : mare.chip, u"05 LIPICANER"_s,
+                                   dayNumber(2024, 3, 1), dayNumber(2024, 3, 31));
+        Placed pages;
+        EXPECT_EQ(print->runTo(pages), report::ReportOutcome::Completed);
+        EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
+        ASSERT_EQ(pages.numbers.size(), 2);
+        for (const report::PlacedItem &n : pages.numbers) {
+            SCOPED_TRACE(n.text.toStdString());
+            EXPECT_EQ(n.align, report::Align::Center);
+            // The column runs from the page's left margin (10 mm) for 6 mm.
+            EXPECT_NEAR(n.rect.left(), 10.0, 0.01);
+            EXPECT_NEAR(n.rect.width(), 6.0, 0.01);
+        }
+    }
+}
+
 // The she-donkeys' register in the three copies asked, the next print in
 // one; a cancelled copies dialog prints nothing.
 TEST_P(RudivRegister, ARegistersCopiesServeThatPrintOnly)
