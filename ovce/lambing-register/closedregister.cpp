@@ -27,7 +27,8 @@ void registerClosedRegisterWindows(ui::ProcedureRegistry &registry)
                              .deletionTitle = u"BRISANJE REGISTRA JAGNJENJA"_s,
                              .copyText = u"Upis brojeva registra u matičnu evidenciju ovaca"_s,
                              .copiedMessage = u"Upisani su brojevi registara u maticnu evidenciju iz registra jagnjenja."_s,
-                             .tattooTitle = u"DODELA TETOVIR BROJEVA (OVCE)"_s}});
+                             .tattooTitle = u"DODELA TETOVIR BROJEVA (OVCE)"_s,
+                             .lastNumberPicture = u"@n_5"_s}});
 }
 
 } // namespace ovce

@@ -148,7 +148,9 @@ protected:
     {
         addBreedRow([this] { showMaximum(); });
         addPeriodRows(QStringLiteral("OD DATUMA"), QStringLiteral("DO DATUMA"));
-        m_last = numberEntry("last", breedRegisterValues().lastNumber, 5);
+        m_last = m_w.texts.lastNumberPicture.isEmpty()
+                     ? numberEntry("last", breedRegisterValues().lastNumber, 5)
+                     : numberEntry("last", breedRegisterValues().lastNumber, m_w.texts.lastNumberPicture);
         m_last->setToolTip(QStringLiteral("Poslednji broj koji je upisan u registar."));
         m_maximum = new QLabel(page());
         m_maximum->setObjectName(QStringLiteral("maximum"));

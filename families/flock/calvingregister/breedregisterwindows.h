@@ -43,6 +43,9 @@ struct BreedRegisterTexts
     QString copyText = QString();         // "Upis brojeva registra u matičnu evidenciju ovaca"
     QString copiedMessage = QString();    // "Upisani su brojevi registara u maticnu evidenciju iz registra jagnjenja."
     QString tattooTitle = QString();      // "DODELA TETOVIR BROJEVA (OVCE)"
+    // The closing's "POSLEDNJI UPISANI BROJ:" as its picture shows it (Ovce's
+    // "@n_5", 0 as "0"); empty: up to five digits, 0 blank.
+    QString lastNumberPicture = QString();
     // SetUpisiTetovir's message after the tattoos of the register were copied
     // into the animals entered from their births; empty: no such window.
     QString tattoosCopiedMessage = QString();

@@ -114,9 +114,11 @@ void FlockBirthFormBase::declare()
     setTable(births, damMode() ? w.damFormTitle : w.registerFormTitle);
     const bool dam = damMode();
     ui::FormField &owner = entry(u"VLASNIK:"_s, f("SH_VLASNIKA"), u"@s4"_s);
-    if (dam) {
+    {
+        // The register's owner is picked from the owners' list, one dam's
+        // owner only checked.
         ui::FieldLookup l = lookupOf(f("SH_VLASNIKA"));
-        l.picker.clear();
+        l.picker = dam ? QString() : u"BrowseVLASNICI"_s;
         owner.lookup(l);
     }
     owner.show(birthFormField(*m_tables.owners, "IME"), u"@s25"_s).show(birthFormField(births, "REGVLASNIK"), u"@s4"_s);

@@ -75,6 +75,11 @@ TEST_P(KozeKiddingForms, TheRegisterYearOfBothForms)
 
 // The buck picked by its tattoo from a button beside the sire's tattoo, in
 // the kiddings' form and a doe's.
+TEST_P(KozeKiddingForms, TheOwnerIsPickedFromTheOwnersList)
+{
+    expectOwnerPickedFromTheOwnersList(P::SH_VLASNIKA);
+}
+
 TEST_P(KozeKiddingForms, TheBuckByTattooButtonStandsBesideTheSiresTattoo)
 {
     currentAnimal(u"RK0000000001"_s);

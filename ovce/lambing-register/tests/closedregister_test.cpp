@@ -282,6 +282,23 @@ TEST_P(OvceClosedRegister, TheClosingWindowShowsTheMaximumAndRefusesALowerStart)
     EXPECT_EQ(shownMessages().last(), u"Registar je zaključen: numerisano je 1 grlo, brojem 8."_s);
 }
 
+// The last number given shows as its picture shows it, 0 as "0", and a
+// typed number reads back whole.
+TEST_P(OvceClosedRegister, TheClosingWindowShowsTheLastNumberAsItsPicture)
+{
+    young(u"a"_s, day(2024, 2, 5));
+    workingPeriod(day(2024, 2, 1), day(2024, 2, 28));
+    flock::breedRegisterValues().lastNumber = 0;
+    callWindow<ui::WindowController>(u"SetZakljuciRegistar"_s, RequestCode::None, [&](ui::WindowController &w) {
+        auto *last = w.widget()->findChild<QLineEdit *>(u"last"_s);
+        EXPECT_EQ(last->text(), u"0"_s);
+        EXPECT_EQ(last->maxLength(), 5);
+        last->setText(u"12"_s);
+        w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    EXPECT_EQ(numbers(), QStringList{u"a|13"_s});
+}
+
 // A closing the database refuses says what was not done and what to do, the
 // engine's words after, and leaves every number as it was.
 TEST_P(OvceClosedRegister, AClosingWindowWhoseRunFailsSaysWhatToDo)

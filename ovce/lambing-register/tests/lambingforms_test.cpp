@@ -69,6 +69,11 @@ TEST_P(OvceLambingForms, ALambSavedWithItsDamsLastLambingYearAndRecordNumber)
     EXPECT_EQ(shownMessages().count(u"OO O - Srodstvo? S1"_s), 3) << shownMessages().join(u" / "_s).toStdString();
 }
 
+TEST_P(OvceLambingForms, TheOwnerIsPickedFromTheOwnersList)
+{
+    expectOwnerPickedFromTheOwnersList(P::SH_VLASNIKA);
+}
+
 TEST_P(OvceLambingForms, ARefusalLeavesNothingWritten)
 {
     struct Case

@@ -38,6 +38,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QTime>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -243,6 +245,35 @@ protected:
         for (int i = 0; i < w.list()->rowCount(); ++i)
             out << w.list()->row(i)->texts.value(column).trimmed();
         return out;
+    }
+
+    // The register form's owner: its "..." opens the owners' list, and so
+    // does a code no owner carries; the owner picked is the row's.
+    void expectOwnerPickedFromTheOwnersList(int ownerField)
+    {
+        using Owners = typename P::Owners;
+        int opened = 0;
+        registry.add(QStringLiteral("BrowseVLASNICI"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                     [&](const ui::ProcedureCall &) {
+                         ++opened;
+                         windows->template record<Owners>().SH_VLASNIKA = QStringLiteral("0002");
+                         return ui::ResponseCode::Completed;
+                     });
+        this->template callWindow<ui::FormWindow>(QStringLiteral("UpdateJagnjenja"), ui::RequestCode::Insert,
+                                                  [&](ui::FormWindow &form) {
+            ui::FormField *owner = form.field(ownerField);
+            ASSERT_TRUE(owner);
+            auto *entry = qobject_cast<QLineEdit *>(owner->widget());
+            ASSERT_TRUE(entry && owner->lookupButton());
+            EXPECT_TRUE(owner->lookupButton()->isVisibleTo(form.window()));
+            owner->lookupButton()->click();
+            EXPECT_EQ(opened, 1);
+            EXPECT_EQ(entry->text().trimmed(), QStringLiteral("0002"));
+            owner->typeText(QStringLiteral("9999"));
+            EXPECT_TRUE(owner->accept());
+            EXPECT_EQ(opened, 2);
+            EXPECT_EQ(entry->text().trimmed(), QStringLiteral("0002"));
+        });
     }
 
     // Types `text` into the form's field as a user does and leaves it.
