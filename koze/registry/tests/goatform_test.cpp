@@ -158,6 +158,12 @@ TEST_P(KozeGoatForm, ShowTabNamesItsGroupsAndTipsTheShowsOrganisation)
 
 // The registry key's button stands right beside the key, in both forms,
 // however wide the window.
+// The buck's and the doe's rows of the pedigree details show their identifiers.
+TEST_P(KozeGoatForm, PedigreeDetailsShowTheParentsIdentifiers)
+{
+    detailsShowTheParentsIdentifiers(u"RKO"_s, u"RKOO"_s, u"RKOM"_s);
+}
+
 TEST_P(KozeGoatForm, TheKeysPickButtonStandsBesideTheKey)
 {
     for (const char *form : {"UpdateOvce", "UpdateOvceV"}) {

@@ -320,6 +320,12 @@ TEST_P(OvceSheepForm, ShowTabNamesItsGroupsAndTipsTheShowsOrganisation)
     }, u"RSO"_s);
 }
 
+// The sire's and the dam's rows of the pedigree details show their identifiers.
+TEST_P(OvceSheepForm, PedigreeDetailsShowTheParentsIdentifiers)
+{
+    detailsShowTheParentsIdentifiers(u"RSO"_s, u"RSOO"_s, u"RSOM"_s);
+}
+
 TEST_P(OvceSheepForm, ChangedSheepShowsItsFixedIdentifierOnceMoreToCopy)
 {
     runForm(RequestCode::Change, [&](UpdateOvce &form) {
