@@ -11,6 +11,7 @@
 
 #include "registerfixture.h"
 
+#include "families/flock/tests/registry/flockformdetails.h"
 #include "families/flock/tests/registry/flockregisterwindow.h"
 #include "koze/dictionary/kozetables.h"
 
@@ -161,7 +162,11 @@ TEST_P(KozeGoatForm, ShowTabNamesItsGroupsAndTipsTheShowsOrganisation)
 // The buck's and the doe's rows of the pedigree details show their identifiers.
 TEST_P(KozeGoatForm, PedigreeDetailsShowTheParentsIdentifiers)
 {
-    detailsShowTheParentsIdentifiers(u"RKO"_s, u"RKOO"_s, u"RKOM"_s);
+    for (const QString &name : {u"UpdateOvce"_s, u"UpdateOvceV"_s})
+        runForm(name, RequestCode::Change, [&](UpdateOvce &form) {
+            flockregistrytest::expectParentsIdentifiersInDetails(form, u"RKOO"_s, u"RKOM"_s, GF::O_ID, GF::M_ID);
+            form.pressCancel();
+        }, u"RKO"_s);
 }
 
 TEST_P(KozeGoatForm, TheKeysPickButtonStandsBesideTheKey)

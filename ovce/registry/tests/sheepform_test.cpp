@@ -8,6 +8,7 @@
 
 #include "registerfixture.h"
 
+#include "families/flock/tests/registry/flockformdetails.h"
 #include "families/flock/tests/registry/flockregisterwindow.h"
 #include "ovce/dictionary/ovcetables.h"
 
@@ -323,7 +324,11 @@ TEST_P(OvceSheepForm, ShowTabNamesItsGroupsAndTipsTheShowsOrganisation)
 // The sire's and the dam's rows of the pedigree details show their identifiers.
 TEST_P(OvceSheepForm, PedigreeDetailsShowTheParentsIdentifiers)
 {
-    detailsShowTheParentsIdentifiers(u"RSO"_s, u"RSOO"_s, u"RSOM"_s);
+    for (const QString &name : {u"UpdateOvce"_s, u"UpdateOvceV"_s})
+        runForm(name, RequestCode::Change, [&](UpdateOvce &form) {
+            flockregistrytest::expectParentsIdentifiersInDetails(form, u"RSOO"_s, u"RSOM"_s, SF::O_ID, SF::M_ID);
+            form.pressCancel();
+        }, u"RSO"_s);
 }
 
 TEST_P(OvceSheepForm, ChangedSheepShowsItsFixedIdentifierOnceMoreToCopy)

@@ -25,9 +25,7 @@
 #include <QtGui/QColor>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -319,36 +317,6 @@ protected:
         ASSERT_TRUE(f) << field;
         f->typeText(text);
         EXPECT_TRUE(f->accept()) << field;
-    }
-
-    // Both forms over the animal `acs`: the pedigree details' rows of the sire
-    // and the dam show their identifiers, and an identifier typed on the
-    // pedigree tab shows in its row at once.
-    void detailsShowTheParentsIdentifiers(const QString &acs, const QString &sireId, const QString &damId)
-    {
-        using F = typename Animal::Field;
-        for (const char *name : {"UpdateOvce", "UpdateOvceV"})
-            runForm(QString::fromLatin1(name), ui::RequestCode::Change, [&](Form &form) {
-                QTabWidget *tabs = form.tabs();
-                ASSERT_TRUE(tabs);
-                auto shown = [&](const char *position) {
-                    ui::FormField *f = form.fieldByPrompt(QString::fromLatin1(position) + QStringLiteral(" ID"));
-                    EXPECT_TRUE(f) << name << ' ' << position;
-                    if (!f)
-                        return QStringLiteral("?");
-                    EXPECT_EQ(tabs->indexOf(tabs->widget(3)), 3);
-                    EXPECT_TRUE(tabs->widget(3)->isAncestorOf(f->widget())) << name << ' ' << position;
-                    const auto *label = qobject_cast<const QLabel *>(f->widget());
-                    return label ? label->text().trimmed() : QStringLiteral("?");
-                };
-                EXPECT_EQ(shown("O"), sireId) << name;
-                EXPECT_EQ(shown("M"), damId) << name;
-                type(form, int(F::O_ID), QStringLiteral("TYPED-O"));
-                type(form, int(F::M_ID), QStringLiteral("TYPED-M"));
-                EXPECT_EQ(shown("O"), QStringLiteral("TYPED-O")) << name;
-                EXPECT_EQ(shown("M"), QStringLiteral("TYPED-M")) << name;
-                form.pressCancel();
-            }, acs);
     }
 
     // The register's `column` of the animal `acs`, as text.
