@@ -261,8 +261,12 @@ void FlockForm::pedigreeDetailsTab(const QString &title, const QList<DetailColum
     const data::TableDef &t = *m_profile.animals;
     addTab(title);
     for (const QString &p : anc::positions(1, 3)) {
+        // The parents' identifiers are typed on the pedigree tab beside their
+        // tattoos; their rows here show them, as typed there.
         if (p.size() > 1)
             entry(p + u" ID"_s, anc::fieldOf(t, p, u"_ID"_s), u"@s20"_s);
+        else
+            display(p + u" ID"_s, {&t, anc::fieldOf(t, p, u"_ID"_s)}, u"@s20"_s);
         for (const DetailColumn &c : columns) {
             const int f = anc::fieldOf(t, p, QString::fromLatin1(c.suffix));
             if (f < 0)

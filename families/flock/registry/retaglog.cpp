@@ -54,8 +54,8 @@ protected:
         const int owner = d.join(*l.owners, J::LeftOuter, {{l.owner, l.ownerCode}}, animal);
         d.column(u"STARI ID"_s, l.oldId, u"@s20"_s);
         d.column(u"NOVI ID"_s, l.newId, u"@s20"_s);
-        d.column(u"DATUM"_s, l.day, u"@d5"_s);
-        d.column(u"VREME"_s, l.time, u"@T4"_s);
+        d.column(u"DATUM"_s, l.day, u"@d5"_s).alignment = Qt::AlignCenter;
+        d.column(u"VREME"_s, l.time, u"@T4"_s).alignment = Qt::AlignCenter;
         d.column(u"KORISNIK"_s, l.user, u"@s50"_s);
         d.column(u"IME RACUNARA"_s, l.workstation, u"@s50"_s);
         d.column(u"TETOVIR"_s, l.tattoo, u"@s12"_s, animal);

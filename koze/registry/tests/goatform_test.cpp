@@ -11,6 +11,7 @@
 
 #include "registerfixture.h"
 
+#include "families/flock/tests/registry/flockformdetails.h"
 #include "families/flock/tests/registry/flockregisterwindow.h"
 #include "koze/dictionary/kozetables.h"
 
@@ -158,6 +159,16 @@ TEST_P(KozeGoatForm, ShowTabNamesItsGroupsAndTipsTheShowsOrganisation)
 
 // The registry key's button stands right beside the key, in both forms,
 // however wide the window.
+// The buck's and the doe's rows of the pedigree details show their identifiers.
+TEST_P(KozeGoatForm, PedigreeDetailsShowTheParentsIdentifiers)
+{
+    for (const QString &name : {u"UpdateOvce"_s, u"UpdateOvceV"_s})
+        runForm(name, RequestCode::Change, [&](UpdateOvce &form) {
+            flockregistrytest::expectParentsIdentifiersInDetails(form, u"RKOO"_s, u"RKOM"_s, GF::O_ID, GF::M_ID);
+            form.pressCancel();
+        }, u"RKO"_s);
+}
+
 TEST_P(KozeGoatForm, TheKeysPickButtonStandsBesideTheKey)
 {
     for (const char *form : {"UpdateOvce", "UpdateOvceV"}) {

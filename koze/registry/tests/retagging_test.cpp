@@ -106,6 +106,11 @@ TEST_P(KozeRetagging, FailedStatementLeavesEveryTableAndNamesItsStep)
     failedStatementLeavesEveryTableAndNamesItsStep(steps);
 }
 
+TEST_P(KozeRetagging, LogListCentresTheDayAndTime)
+{
+    logListCentresTheDayAndTime();
+}
+
 TEST_P(KozeRetagging, RepeatKeepsANumberedKidsOwnIdAndRunsTwiceToNoEffect)
 {
     // Both numbered kid rows keep the old identifier.

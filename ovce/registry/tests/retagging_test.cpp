@@ -67,6 +67,11 @@ TEST_P(OvceRetagging, FailedStatementLeavesEveryTableAndNamesItsStep)
     failedStatementLeavesEveryTableAndNamesItsStep(steps);
 }
 
+TEST_P(OvceRetagging, LogListCentresTheDayAndTime)
+{
+    logListCentresTheDayAndTime();
+}
+
 TEST_P(OvceRetagging, RepeatKeepsANumberedLambsOwnIdAndRunsTwiceToNoEffect)
 {
     repeatKeepsTheNumberedBirthsOwnIdAndRunsTwiceToNoEffect(1);

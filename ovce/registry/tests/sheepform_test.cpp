@@ -8,6 +8,7 @@
 
 #include "registerfixture.h"
 
+#include "families/flock/tests/registry/flockformdetails.h"
 #include "families/flock/tests/registry/flockregisterwindow.h"
 #include "ovce/dictionary/ovcetables.h"
 
@@ -318,6 +319,16 @@ TEST_P(OvceSheepForm, ShowTabNamesItsGroupsAndTipsTheShowsOrganisation)
         EXPECT_EQ(form.field(SF::SMOTRAIDOOO)->widget()->toolTip(), u"ID OOO (gde je uradjena smotra) u GOO"_s);
         form.pressCancel();
     }, u"RSO"_s);
+}
+
+// The sire's and the dam's rows of the pedigree details show their identifiers.
+TEST_P(OvceSheepForm, PedigreeDetailsShowTheParentsIdentifiers)
+{
+    for (const QString &name : {u"UpdateOvce"_s, u"UpdateOvceV"_s})
+        runForm(name, RequestCode::Change, [&](UpdateOvce &form) {
+            flockregistrytest::expectParentsIdentifiersInDetails(form, u"RSOO"_s, u"RSOM"_s, SF::O_ID, SF::M_ID);
+            form.pressCancel();
+        }, u"RSO"_s);
 }
 
 TEST_P(OvceSheepForm, ChangedSheepShowsItsFixedIdentifierOnceMoreToCopy)

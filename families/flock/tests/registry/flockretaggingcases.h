@@ -22,14 +22,18 @@
 #include "platform/data/tabledef.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +244,29 @@ public:
         EXPECT_EQ(shownMessages(), QStringList(2, u"Ponovi promenu ID broja "_s + kOld + u" u "_s + kNew));
         EXPECT_EQ(logRows(), logged);
         EXPECT_EQ(datatest::countRows<Animal>(*this->session, {Animal::Field::ACS}, {kNew}), 1);
+    }
+
+    // The log's list shows a change's day and time centred under their
+    // headings, the identifiers, the user and the workstation at the left.
+    void logListCentresTheDayAndTime()
+    {
+        using namespace Qt::StringLiterals;
+        addFamily();
+        ASSERT_EQ(common::AnimalIdChange::rename(*this->session, P::idProfile(), kOld, kNew, 80000).outcome,
+                  common::AnimalIdChange::Outcome::Renamed);
+        this->template callWindow<ui::ListWindow>(u"BrowseRemark"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+            QAbstractItemModel *model = w.list()->table()->model();
+            ASSERT_EQ(model->rowCount(), 1);
+            QHash<QString, Qt::Alignment> horizontal;
+            for (int c = 0; c < model->columnCount(); ++c)
+                horizontal.insert(model->headerData(c, Qt::Horizontal).toString(),
+                                  Qt::Alignment(model->data(model->index(0, c), Qt::TextAlignmentRole).toInt())
+                                      & Qt::AlignHorizontal_Mask);
+            for (const QString &centred : {u"DATUM"_s, u"VREME"_s})
+                EXPECT_EQ(horizontal.value(centred), Qt::AlignHCenter) << centred.toStdString();
+            for (const QString &left : {u"STARI ID"_s, u"NOVI ID"_s, u"KORISNIK"_s, u"IME RACUNARA"_s})
+                EXPECT_EQ(horizontal.value(left), Qt::AlignLeft) << left.toStdString();
+        });
     }
 };
 
