@@ -123,7 +123,8 @@ void CalvingsList::declare(ui::ListDeclaration &declaration)
         d.column(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s19"));
         d.column(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s14"));
         d.column(QStringLiteral("TBRT"), P::TBRT, QStringLiteral("@s5"));
-        d.column(QString(), P::PREKNJIGA, QStringLiteral("@s3"));
+        // The book chosen on the form stands without a header of its own.
+        d.column(QString(), P::PREKNJIGA, QStringLiteral("@s3")).header.clear();
         registerColumns(d, QStringLiteral("@n04B"));
         if (cow)
             d.column(QStringLiteral("DATUM ODL"), P::DATUM_ODL, QStringLiteral("@d5b"));
@@ -152,12 +153,14 @@ void CalvingsList::declare(ui::ListDeclaration &declaration)
         break;
     }
     // Rows without a calving date are the animal's other events.
+    // One animal's calvings, earliest first; the locator finds a calving date.
     if (bull) {
-        d.order(QStringLiteral("&1) ID"), Promene::Key::PO_IDBIKA, ui::LocatorKind::None);
+        d.order(QStringLiteral("&1) ID"), Promene::Key::PO_IDBIKA).locatorField = P::DATUM_T;
         d.filter = QStringLiteral("PRO:ID_BIKA = GRLO AND PRO:DATUM_T > 0");
     } else {
-        d.order(QStringLiteral("&1) ID"), Promene::Key::Po_IDG_T, ui::LocatorKind::None);
-        d.filter = QStringLiteral("PRO:IDG = GRLO AND PRO:DATUM_T <> 0");
+        d.order(QStringLiteral("&1) ID"), Promene::Key::Po_IDG_T).locatorField = P::DATUM_T;
+        d.filter = cow ? QStringLiteral("PRO:IDG = GRLO AND PRO:DATUM_T > 0")
+                       : QStringLiteral("PRO:IDG = GRLO AND PRO:DATUM_T <> 0");
     }
     cattle::colourDeadCalves(d, P::STATUS_T, QStringLiteral("M"));
     declaration = std::move(d);
@@ -378,7 +381,8 @@ int IzborTelenja::startup()
 
 void IzborTelenja::declare()
 {
-    cattle::declareChosenCalvingForm(*this, Promene::def());
+    // The calf's identifier whole, in its 14 characters.
+    cattle::declareChosenCalvingForm(*this, Promene::def(), QStringLiteral("@s14"));
 }
 
 bool IzborTelenja::validate()
