@@ -131,6 +131,14 @@ void CalvingsList::declare(ui::ListDeclaration &declaration)
         d.column(QStringLiteral("S"), P::STATUS_T, QStringLiteral("@s1"));
         if (cow)
             d.column(QStringLiteral("VLASNIK"), P::SH_VLASNIKA, QStringLiteral("@s4"));
+        // A bull's calvings have no form of their own: "&View" shows the
+        // highlighted calving read-only.
+        if (bull)
+            d.action({.name = QStringLiteral("view"), .text = QStringLiteral("&View"),
+                      .run = [](ui::ListWindow &list, const data::FilterExpression &) {
+                          list.callProcedure(QStringLiteral("UpdateTelenja"), ui::RequestCode::View);
+                      },
+                      .inMenu = false, .withCurrentRow = true, .rereadAfter = false});
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
                   .procedure = cow ? QStringLiteral("Ispis1Kartona") : QStringLiteral("Ispis1KartonaBik"),
                   .withCurrentRow = true});

@@ -883,4 +883,40 @@ TEST_P(GovedaCalvingsTest, TheCalvingsListsShowTheirColumnsAndLocateByDate)
     }
 }
 
+// A bull's calvings are only looked at: "&View" shows the highlighted calving
+// read-only, and nothing can be added, changed or deleted.
+TEST_P(GovedaCalvingsTest, TheBullsCalvingsAreViewedOnly)
+{
+    storedCalving(u"R1"_s, kDay - 400, [](Promene &p) { p.ID_BIKA = u"BULL"_s; });
+    storedCalving(u"R2"_s, kDay, [](Promene &p) {
+        p.ID_BIKA = u"BULL"_s;
+        p.TTT = 42;
+    });
+    windows->record<GRLA>().IDG = u"BULL"_s;
+    QStringList shown;
+    run<ui::ListWindow>(u"TelenjaBik"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        QPushButton *view = w.button(u"view"_s);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->text(), u"&View"_s);
+        EXPECT_TRUE(view->isVisibleTo(w.widget()));
+        for (const char *hidden : {"insert", "change", "delete"})
+            EXPECT_FALSE(w.button(QString::fromLatin1(hidden))->isVisibleTo(w.widget())) << hidden;
+        ASSERT_EQ(w.list()->rowCount(), 2);
+        w.list()->setCurrentIndex(1);
+        uitest::callAndAct<UpdateTelenja>(
+            u"UpdateTelenja"_s,
+            [&](UpdateTelenja &form) {
+                shown << u"%1 %2 %3"_s.arg(form.isViewMode())
+                             .arg(form.field(Promene::F::TTT)->displayText().trimmed())
+                             .arg(form.field(Promene::F::TTT)->widget()->isEnabled()
+                                      && !form.field(Promene::F::TTT)->isReadOnly());
+            },
+            [&] {
+                view->click();
+                return ResponseCode::Completed;
+            });
+    });
+    EXPECT_EQ(shown, QStringList{u"1 42 0"_s});
+}
+
 } // namespace
