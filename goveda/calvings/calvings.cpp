@@ -44,6 +44,16 @@ void registerColumns(ui::ListOf<Promene> &d, const QString &year)
     d.column(QStringLiteral("BROJ"), P::REGBR, QStringLiteral("@n_5b")).group = reg;
 }
 
+// "&View" in place of the list's own: the highlighted calving read-only in `form`.
+ui::ListAction viewAction(const QString &form)
+{
+    return {.name = QStringLiteral("view"), .text = QStringLiteral("&View"),
+            .run = [form](ui::ListWindow &list, const data::FilterExpression &) {
+                list.callProcedure(form, ui::RequestCode::View);
+            },
+            .inMenu = false, .withCurrentRow = true, .rereadAfter = false};
+}
+
 // The calving of the form's row written through the service; a refusal or a
 // failure is shown and answers false.
 bool writeThroughService(ui::FormWindow &form, data::Session &s, common::CalvingWriteKind kind, qint32 storedDay,
@@ -131,20 +141,19 @@ void CalvingsList::declare(ui::ListDeclaration &declaration)
         d.column(QStringLiteral("S"), P::STATUS_T, QStringLiteral("@s1"));
         if (cow)
             d.column(QStringLiteral("VLASNIK"), P::SH_VLASNIKA, QStringLiteral("@s4"));
-        // A bull's calvings have no form of their own: "&View" shows the
-        // highlighted calving read-only.
-        if (bull)
-            d.action({.name = QStringLiteral("view"), .text = QStringLiteral("&View"),
-                      .run = [](ui::ListWindow &list, const data::FilterExpression &) {
-                          list.callProcedure(QStringLiteral("UpdateTelenja"), ui::RequestCode::View);
-                      },
-                      .inMenu = false, .withCurrentRow = true, .rereadAfter = false});
+        // A bull's calvings have no form of their own, and a cow's opened to
+        // view run none: "&View" shows the highlighted calving read-only.
+        if (bull || !writes)
+            d.action(viewAction(QStringLiteral("UpdateTelenja")));
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
                   .procedure = cow ? QStringLiteral("Ispis1Kartona") : QStringLiteral("Ispis1KartonaBik"),
                   .withCurrentRow = true});
     } else {
         const bool dam = m_of == Of::Dam;
         cattle::chosenCalvingColumns(d, dam, QStringLiteral("@s14"));
+        // The dam's calvings opened to view: "&View" shows the highlighted calving read-only.
+        if (dam && !writes)
+            d.action(viewAction(QStringLiteral("IzborTelenja")));
         if (!dam)
             d.column(QStringLiteral("VLASNIK"), P::SH_VLASNIKA, QStringLiteral("@s4"));
     }

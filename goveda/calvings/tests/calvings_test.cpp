@@ -883,40 +883,61 @@ TEST_P(GovedaCalvingsTest, TheCalvingsListsShowTheirColumnsAndLocateByDate)
     }
 }
 
-// A bull's calvings are only looked at: "&View" shows the highlighted calving
-// read-only, and nothing can be added, changed or deleted.
-TEST_P(GovedaCalvingsTest, TheBullsCalvingsAreViewedOnly)
+// A cow's and a dam's calvings opened to view, and a bull's calvings always:
+// "&View" shows the highlighted calving read-only in the list's form, and
+// nothing can be added, changed or deleted.
+TEST_P(GovedaCalvingsTest, CalvingsOpenedToViewShowTheCalvingReadOnly)
 {
-    storedCalving(u"R1"_s, kDay - 400, [](Promene &p) { p.ID_BIKA = u"BULL"_s; });
-    storedCalving(u"R2"_s, kDay, [](Promene &p) {
-        p.ID_BIKA = u"BULL"_s;
-        p.TTT = 42;
-    });
-    windows->record<GRLA>().IDG = u"BULL"_s;
-    QStringList shown;
-    run<ui::ListWindow>(u"TelenjaBik"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        QPushButton *view = w.button(u"view"_s);
-        ASSERT_TRUE(view);
-        EXPECT_EQ(view->text(), u"&View"_s);
-        EXPECT_TRUE(view->isVisibleTo(w.widget()));
-        for (const char *hidden : {"insert", "change", "delete"})
-            EXPECT_FALSE(w.button(QString::fromLatin1(hidden))->isVisibleTo(w.widget())) << hidden;
-        ASSERT_EQ(w.list()->rowCount(), 2);
-        w.list()->setCurrentIndex(1);
-        uitest::callAndAct<UpdateTelenja>(
-            u"UpdateTelenja"_s,
-            [&](UpdateTelenja &form) {
-                shown << u"%1 %2 %3"_s.arg(form.isViewMode())
-                             .arg(form.field(Promene::F::TTT)->displayText().trimmed())
-                             .arg(form.field(Promene::F::TTT)->widget()->isEnabled()
-                                      && !form.field(Promene::F::TTT)->isReadOnly());
-            },
-            [&] {
-                view->click();
-                return ResponseCode::Completed;
-            });
-    });
-    EXPECT_EQ(shown, QStringList{u"1 42 0"_s});
+    const struct
+    {
+        QString list;
+        RequestCode request;
+        QString form;
+    } lists[] = {{u"TelenjaBik"_s, RequestCode::None, u"UpdateTelenja"_s},
+                 {u"Telenja"_s, RequestCode::View, u"UpdateTelenja"_s},
+                 {u"TelenjaMajke"_s, RequestCode::View, u"IzborTelenja"_s}};
+    // The bull's calvings are those of the cow "BULL" here, sired by the bull "BULL".
+    for (const char *cow : {"BULL", "COW"}) {
+        storedCalving(u"%1 1"_s.arg(QString::fromLatin1(cow)), kDay - 400, [&](Promene &p) {
+            p.IDG = QString::fromLatin1(cow);
+            p.ID_BIKA = p.IDG == u"BULL"_s ? u"BULL"_s : QString();
+        });
+        storedCalving(u"%1 2"_s.arg(QString::fromLatin1(cow)), kDay, [&](Promene &p) {
+            p.IDG = QString::fromLatin1(cow);
+            p.ID_BIKA = p.IDG == u"BULL"_s ? u"BULL"_s : QString();
+            p.TTT = 42;
+        });
+    }
+    windows->record<Majke>().IDG = u"COW"_s;
+    for (const auto &l : lists) {
+        SCOPED_TRACE(l.list.toStdString());
+        windows->record<GRLA>().IDG = l.list == u"Telenja"_s ? u"COW"_s : u"BULL"_s;
+        QStringList shown;
+        run<ui::ListWindow>(l.list, l.request, [&](ui::ListWindow &w) {
+            QPushButton *view = w.button(u"view"_s);
+            ASSERT_TRUE(view);
+            EXPECT_EQ(view->text(), u"&View"_s);
+            EXPECT_TRUE(view->isVisibleTo(w.widget()));
+            for (const char *hidden : {"insert", "change", "delete"}) {
+                QPushButton *b = w.button(QString::fromLatin1(hidden));
+                EXPECT_FALSE(b->isVisibleTo(w.widget()) && b->isEnabled()) << hidden;
+            }
+            ASSERT_EQ(w.list()->rowCount(), 2);
+            w.list()->setCurrentIndex(1);
+            uitest::callAndAct<ui::FormWindow>(
+                l.form,
+                [&](ui::FormWindow &form) {
+                    shown << u"%1 %2 %3"_s.arg(form.isViewMode())
+                                 .arg(form.field(Promene::F::TTT)->displayText().trimmed())
+                                 .arg(form.field(Promene::F::TTT)->isReadOnly());
+                },
+                [&] {
+                    view->click();
+                    return ResponseCode::Completed;
+                });
+        });
+        EXPECT_EQ(shown, QStringList{u"1 42 1"_s});
+    }
 }
 
 } // namespace
