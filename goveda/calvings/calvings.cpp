@@ -44,6 +44,16 @@ void registerColumns(ui::ListOf<Promene> &d, const QString &year)
     d.column(QStringLiteral("BROJ"), P::REGBR, QStringLiteral("@n_5b")).group = reg;
 }
 
+// "&View" in place of the list's own: the highlighted calving read-only in `form`.
+ui::ListAction viewAction(const QString &form)
+{
+    return {.name = QStringLiteral("view"), .text = QStringLiteral("&View"),
+            .run = [form](ui::ListWindow &list, const data::FilterExpression &) {
+                list.callProcedure(form, ui::RequestCode::View);
+            },
+            .inMenu = false, .withCurrentRow = true, .rereadAfter = false};
+}
+
 // The calving of the form's row written through the service; a refusal or a
 // failure is shown and answers false.
 bool writeThroughService(ui::FormWindow &form, data::Session &s, common::CalvingWriteKind kind, qint32 storedDay,
@@ -123,19 +133,27 @@ void CalvingsList::declare(ui::ListDeclaration &declaration)
         d.column(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s19"));
         d.column(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s14"));
         d.column(QStringLiteral("TBRT"), P::TBRT, QStringLiteral("@s5"));
-        d.column(QString(), P::PREKNJIGA, QStringLiteral("@s3"));
+        // The book chosen on the form stands without a header of its own.
+        d.column(QString(), P::PREKNJIGA, QStringLiteral("@s3")).header.clear();
         registerColumns(d, QStringLiteral("@n04B"));
         if (cow)
             d.column(QStringLiteral("DATUM ODL"), P::DATUM_ODL, QStringLiteral("@d5b"));
         d.column(QStringLiteral("S"), P::STATUS_T, QStringLiteral("@s1"));
         if (cow)
             d.column(QStringLiteral("VLASNIK"), P::SH_VLASNIKA, QStringLiteral("@s4"));
+        // A bull's calvings have no form of their own, and a cow's opened to
+        // view run none: "&View" shows the highlighted calving read-only.
+        if (bull || !writes)
+            d.action(viewAction(QStringLiteral("UpdateTelenja")));
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
                   .procedure = cow ? QStringLiteral("Ispis1Kartona") : QStringLiteral("Ispis1KartonaBik"),
                   .withCurrentRow = true});
     } else {
         const bool dam = m_of == Of::Dam;
         cattle::chosenCalvingColumns(d, dam, QStringLiteral("@s14"));
+        // The dam's calvings opened to view: "&View" shows the highlighted calving read-only.
+        if (dam && !writes)
+            d.action(viewAction(QStringLiteral("IzborTelenja")));
         if (!dam)
             d.column(QStringLiteral("VLASNIK"), P::SH_VLASNIKA, QStringLiteral("@s4"));
     }
@@ -152,12 +170,14 @@ void CalvingsList::declare(ui::ListDeclaration &declaration)
         break;
     }
     // Rows without a calving date are the animal's other events.
+    // One animal's calvings, earliest first; the locator finds a calving date.
     if (bull) {
-        d.order(QStringLiteral("&1) ID"), Promene::Key::PO_IDBIKA, ui::LocatorKind::None);
+        d.order(QStringLiteral("&1) ID"), Promene::Key::PO_IDBIKA).locatorField = P::DATUM_T;
         d.filter = QStringLiteral("PRO:ID_BIKA = GRLO AND PRO:DATUM_T > 0");
     } else {
-        d.order(QStringLiteral("&1) ID"), Promene::Key::Po_IDG_T, ui::LocatorKind::None);
-        d.filter = QStringLiteral("PRO:IDG = GRLO AND PRO:DATUM_T <> 0");
+        d.order(QStringLiteral("&1) ID"), Promene::Key::Po_IDG_T).locatorField = P::DATUM_T;
+        d.filter = cow ? QStringLiteral("PRO:IDG = GRLO AND PRO:DATUM_T > 0")
+                       : QStringLiteral("PRO:IDG = GRLO AND PRO:DATUM_T <> 0");
     }
     cattle::colourDeadCalves(d, P::STATUS_T, QStringLiteral("M"));
     declaration = std::move(d);
@@ -378,7 +398,8 @@ int IzborTelenja::startup()
 
 void IzborTelenja::declare()
 {
-    cattle::declareChosenCalvingForm(*this, Promene::def());
+    // The calf's identifier whole, in its 14 characters.
+    cattle::declareChosenCalvingForm(*this, Promene::def(), QStringLiteral("@s14"));
 }
 
 bool IzborTelenja::validate()

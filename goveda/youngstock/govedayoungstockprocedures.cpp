@@ -49,6 +49,8 @@ cattle::YoungStockProcedures youngStockProgram()
     p.ownerTransfer = rules;
     p.damTransfer = rules;
     p.bookPicker = &youngStockBooks;
+    // The calf review's form keeps no last row for Ctrl+H.
+    p.bookForm.restoresLastRow = false;
     return p;
 }
 

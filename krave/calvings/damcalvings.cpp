@@ -117,7 +117,7 @@ int IzborTelenja::startup()
 
 void IzborTelenja::declare()
 {
-    cattle::declareChosenCalvingForm(*this, Promene::def());
+    cattle::declareChosenCalvingForm(*this, Promene::def(), QStringLiteral("@s13"));
 }
 
 // The calving shows the calling animal as its calf.

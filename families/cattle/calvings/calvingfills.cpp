@@ -39,15 +39,15 @@ const CalvingTables &calvingTables()
     return tables;
 }
 
-void declareChosenCalvingForm(ui::FormWindow &form, const data::TableDef &calvings)
+void declareChosenCalvingForm(ui::FormWindow &form, const data::TableDef &calvings, const QString &calfIdPicture)
 {
     form.setTable(calvings, u"Form Promene"_s);
     form.setServes(false, true, true);
     form.addTab(u"&1) General"_s);
-    declareChosenCalvingFields(form, calvings);
+    declareChosenCalvingFields(form, calvings, calfIdPicture);
 }
 
-void declareChosenCalvingFields(ui::FormWindow &form, const data::TableDef &calvings)
+void declareChosenCalvingFields(ui::FormWindow &form, const data::TableDef &calvings, const QString &calfIdPicture)
 {
     const auto f = [&calvings](const char *name) { return calvings.fieldIndex(name); };
     form.entry(u"PARITET:"_s, f("PARITET"), u"@n2"_s);
@@ -59,7 +59,7 @@ void declareChosenCalvingFields(ui::FormWindow &form, const data::TableDef &calv
     form.optionGroup(u"STATUS"_s, f("STATUS_T"), zm);
     form.optionGroup(u"POL"_s, f("POL"), zm);
     form.entry(u"TTT:"_s, f("TTT"), u"@n2"_s);
-    form.entry(u"ID Teleta"_s, f("ID_TELETA"), u"@s13"_s);
+    form.entry(u"ID Teleta"_s, f("ID_TELETA"), calfIdPicture);
     form.entry(u"TBRT:"_s, f("TBRT"), u"@s5"_s);
     form.entry(u"GODREG:"_s, f("GODREG"), u"@n04"_s);
     form.entry(u"REGBR:"_s, f("REGBR"), u"@n_5b"_s);

@@ -45,12 +45,13 @@ common::RegisterBookColumns registerBookColumns();
 
 // The fields of the form that edits a calving chosen from a calf's own form
 // (IzborTelenja): parity, dates, bull, course, calf status and sex, the calf's
-// IDs and its register year and number, over the program's calvings table.
-void declareChosenCalvingFields(ui::FormWindow &form, const data::TableDef &calvings);
+// IDs and its register year and number, over the program's calvings table; the
+// calf's identifier through `calfIdPicture`, as wide as the program's identifiers.
+void declareChosenCalvingFields(ui::FormWindow &form, const data::TableDef &calvings, const QString &calfIdPicture);
 
 // That form whole: "Form Promene", changing and deleting, its fields on one
 // tab "&1) General".
-void declareChosenCalvingForm(ui::FormWindow &form, const data::TableDef &calvings);
+void declareChosenCalvingForm(ui::FormWindow &form, const data::TableDef &calvings, const QString &calfIdPicture);
 
 // The calf's four breeds and shares, the largest first (common::calfGeneShares),
 // from the bull of herd-book number `sire` in BIKOVI and the animal `dam` in

@@ -138,6 +138,9 @@ void YoungStockForm::declare()
         m_culledFields.append(&entry(QStringLiteral("TTT KL"), weight, QStringLiteral("@n3b")));
     if (const int delivered = optional(more.deliveryDay); delivered >= 0)
         m_culledFields.append(&date(QStringLiteral("Datum isporuke"), delivered, QStringLiteral("@d5b")));
+    if (!m_variant.restoresLastRow)
+        for (ui::FormField *f : fields())
+            f->noHistory();
 }
 
 // The culled calf's fields follow the box as it is ticked.

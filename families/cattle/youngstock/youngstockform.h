@@ -20,6 +20,7 @@ struct YoungStockFormVariant
     QString damPicker = QString();     // "VidiMajke"
     QString bookPicker = QString();    // "BrowseKnjige"
     QString breedPicker = QString();   // "BrowseRase"
+    bool restoresLastRow = true;       // false: Ctrl+H puts back nothing of the last saved row
 };
 
 // What the young-stock list, form and prints know of a program's tables, by

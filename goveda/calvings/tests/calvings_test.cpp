@@ -812,5 +812,132 @@ TEST_P(GovedaCalvingsTest, TheCalvingsListsShowDeadCalvesInMaroonAndThePickerTie
     EXPECT_EQ(row(u"SELECT ID_TELETA, SH_VLASNIKA FROM {Promene} WHERE RECID = 'R2'"_s, 2), u"CALF|0009"_s);
 }
 
-} // namespace
+// The animal tied to the dam's calving keeps its whole 14-character identifier,
+// on the screen and in the stored calving.
+TEST_P(GovedaCalvingsTest, ThePickerTiesTheCalfByItsWholeIdentifier)
+{
+    const QString id = u"RS123456789012"_s;
+    ASSERT_EQ(id.size(), 14);
+    animal(id, [](GRLA &g) { g.SH_VLASNIKA = u"0009"_s; });
+    storedCalving(u"R1"_s, kDay);
+    windows->record<Majke>().IDG = u"COW"_s;
+    windows->record<GRLA>().IDG = id;
+    windows->record<GRLA>().SH_VLASNIKA = u"0009"_s;
+    current(u"R1"_s);
+    bool saved = false;
+    run<IzborTelenja>(u"IzborTelenja"_s, RequestCode::Change, [&](IzborTelenja &form) {
+        EXPECT_EQ(form.field(Promene::F::ID_TELETA)->displayText().trimmed(), id);
+        saved = form.pressOk();
+    });
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(row(u"SELECT ID_TELETA FROM {Promene} WHERE RECID = 'R1'"_s), id);
+}
 
+// The columns of the cow's, the dam's and the bull's calvings as the user sees
+// them: headers in order (the icon column and the chosen book without one) and
+// the pictures of their fields; a typed date finds its calving.
+TEST_P(GovedaCalvingsTest, TheCalvingsListsShowTheirColumnsAndLocateByDate)
+{
+    const QString cowOrBull =
+        u"Datum @d5|Datum osem. @d5|%1|- @s1|Paritet @n2|TOK @s1|POL @s1|OT @n1B|OTT @n1B|TTT @n2|RASA @s19|"
+        "ID Teleta @s14|TBRT @s5|- @s3|KNJIGA @s3|GOD. @n04B|BROJ @n_5b|"_s;
+    const struct
+    {
+        QString procedure;
+        QString columns;
+        int rows;   // the cow's list takes a calving date above 0, the dam's any but 0
+    } lists[] = {
+        {u"Telenja"_s, cowOrBull.arg(u"Bik @s15"_s) + u"DATUM ODL @d5b|S @s1|VLASNIK @s4"_s, 1},
+        {u"TelenjaBik"_s, cowOrBull.arg(u"ID GRLA @s14"_s) + u"S @s1"_s, 0},
+        {u"TelenjaMajke"_s, u"DATUM @d5|DAT_OS @d5|BIK_OS @s10|P @n2|TOK @s1|POL @s1|TTT @n2|ID Teleta @s14|"
+                            "TBRT @s5|GOD. @n04|REG. BR @n_5b|S @s1"_s, 2},
+    };
+    storedCalving(u"R1"_s, kDay);
+    storedCalving(u"R2"_s, -1);
+    storedCalving(u"R3"_s, kDay - 400, [](Promene &p) { p.IDG = u"COW2"_s; p.ID_BIKA = u"BULL"_s; });
+    storedCalving(u"R4"_s, kDay, [](Promene &p) { p.IDG = u"COW2"_s; p.ID_BIKA = u"BULL"_s; });
+    windows->record<Majke>().IDG = u"COW"_s;
+    for (const auto &l : lists) {
+        SCOPED_TRACE(l.procedure.toStdString());
+        run<ui::ListWindow>(l.procedure, RequestCode::None, [&](ui::ListWindow &w) {
+            QStringList shown;
+            const QList<ui::ListColumn> &columns = w.declaration().columns;
+            for (int i = 0; i < columns.size(); ++i) {
+                const QString header = w.list()->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+                shown << (header.isEmpty() ? u"-"_s : header) + u" "_s + columns[i].picture;
+            }
+            EXPECT_EQ(shown.join(u'|'), l.columns);
+            EXPECT_EQ(w.list()->rowCount(), l.rows);
+        });
+    }
+    // The calvings of a cow and of a bull, earliest first, found by the calving date.
+    for (const QString &procedure : {u"Telenja"_s, u"TelenjaBik"_s}) {
+        SCOPED_TRACE(procedure.toStdString());
+        windows->record<GRLA>().IDG = procedure == u"Telenja"_s ? u"COW2"_s : u"BULL"_s;
+        run<ui::ListWindow>(procedure, RequestCode::None, [&](ui::ListWindow &w) {
+            ASSERT_EQ(w.list()->rowCount(), 2);
+            w.list()->setCurrentIndex(0);
+            EXPECT_TRUE(w.list()->locate(d5(kDay)));
+            EXPECT_EQ(w.list()->currentIndex(), 1);
+        });
+    }
+}
+
+// A cow's and a dam's calvings opened to view, and a bull's calvings always:
+// "&View" shows the highlighted calving read-only in the list's form, and
+// nothing can be added, changed or deleted.
+TEST_P(GovedaCalvingsTest, CalvingsOpenedToViewShowTheCalvingReadOnly)
+{
+    const struct
+    {
+        QString list;
+        RequestCode request;
+        QString form;
+    } lists[] = {{u"TelenjaBik"_s, RequestCode::None, u"UpdateTelenja"_s},
+                 {u"Telenja"_s, RequestCode::View, u"UpdateTelenja"_s},
+                 {u"TelenjaMajke"_s, RequestCode::View, u"IzborTelenja"_s}};
+    // The bull's calvings are those of the cow "BULL" here, sired by the bull "BULL".
+    for (const char *cow : {"BULL", "COW"}) {
+        storedCalving(u"%1 1"_s.arg(QString::fromLatin1(cow)), kDay - 400, [&](Promene &p) {
+            p.IDG = QString::fromLatin1(cow);
+            p.ID_BIKA = p.IDG == u"BULL"_s ? u"BULL"_s : QString();
+        });
+        storedCalving(u"%1 2"_s.arg(QString::fromLatin1(cow)), kDay, [&](Promene &p) {
+            p.IDG = QString::fromLatin1(cow);
+            p.ID_BIKA = p.IDG == u"BULL"_s ? u"BULL"_s : QString();
+            p.TTT = 42;
+        });
+    }
+    windows->record<Majke>().IDG = u"COW"_s;
+    for (const auto &l : lists) {
+        SCOPED_TRACE(l.list.toStdString());
+        windows->record<GRLA>().IDG = l.list == u"Telenja"_s ? u"COW"_s : u"BULL"_s;
+        QStringList shown;
+        run<ui::ListWindow>(l.list, l.request, [&](ui::ListWindow &w) {
+            QPushButton *view = w.button(u"view"_s);
+            ASSERT_TRUE(view);
+            EXPECT_EQ(view->text(), u"&View"_s);
+            EXPECT_TRUE(view->isVisibleTo(w.widget()));
+            for (const char *hidden : {"insert", "change", "delete"}) {
+                QPushButton *b = w.button(QString::fromLatin1(hidden));
+                EXPECT_FALSE(b->isVisibleTo(w.widget()) && b->isEnabled()) << hidden;
+            }
+            ASSERT_EQ(w.list()->rowCount(), 2);
+            w.list()->setCurrentIndex(1);
+            uitest::callAndAct<ui::FormWindow>(
+                l.form,
+                [&](ui::FormWindow &form) {
+                    shown << u"%1 %2 %3"_s.arg(form.isViewMode())
+                                 .arg(form.field(Promene::F::TTT)->displayText().trimmed())
+                                 .arg(form.field(Promene::F::TTT)->isReadOnly());
+                },
+                [&] {
+                    view->click();
+                    return ResponseCode::Completed;
+                });
+        });
+        EXPECT_EQ(shown, QStringList{u"1 42 1"_s});
+    }
+}
+
+} // namespace

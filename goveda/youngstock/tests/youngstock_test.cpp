@@ -333,7 +333,7 @@ TEST_P(GovedaYoungStockTest, TattooListAsText)
     ASSERT_TRUE(session->access<Promene>().open());
     const qint32 from = core::dayNumber(2025, 1, 1), to = core::dayNumber(2025, 3, 31);
     const struct { const char *calf; qint32 day; const char *sex; const char *status; const char *owner; } calvings[] = {
-        {"FIRST", from, "Ž", "Ž", "0001"}, {"LAST", to, "", "Ž", "0001"}, {"BEFORE", from - 1, "Ž", "Ž", "0001"},
+        {"RS1234567FIRST", from, "Ž", "Ž", "0001"}, {"LAST", to, "", "Ž", "0001"}, {"BEFORE", from - 1, "Ž", "Ž", "0001"},
         {"AFTER", to + 1, "Ž", "Ž", "0001"}, {"MALE", from + 5, "M", "Ž", "0001"}, {"DEAD", from + 6, "Ž", "M", "0001"},
         {"OTHER", from + 7, "Ž", "Ž", "0002"}};
     int n = 0;
@@ -360,7 +360,8 @@ TEST_P(GovedaYoungStockTest, TattooListAsText)
     const QString t = text.text();
     EXPECT_TRUE(t.contains(u"SPISAK TELADI ZA TETOVIRANJE"_s));
     EXPECT_TRUE(t.contains(u"Ana Anić"_s));
-    for (const char *listed : {"FIRST", "LAST"})
+    // A calf's identifier stands whole, in its 14 characters.
+    for (const char *listed : {"RS1234567FIRST", "LAST"})
         EXPECT_TRUE(t.contains(QString::fromLatin1(listed))) << listed;
     for (const char *left : {"BEFORE", "AFTER", "MALE", "DEAD", "OTHER"})
         EXPECT_FALSE(t.contains(QString::fromLatin1(left))) << left;
@@ -643,6 +644,43 @@ TEST_P(GovedaYoungStockTest, ServicePeriodsThatFailAreTold)
 TEST(GovedaYoungStockDays, DaysCarried)
 {
     cattletest::expectDaysCarried();
+}
+
+// Ctrl+H puts back the owner's form's last saved row; the calf review's form
+// keeps none.
+TEST_P(GovedaYoungStockTest, OnlyTheOwnersFormPutsBackTheLastSavedRow)
+{
+    datatest::insertRow<Knjige>(*session, [](Knjige &k) { k.KNJIGA = u"A05"_s; });
+    datatest::insertRow<Rase>(*session, [](Rase &r) { r.RASA = u"ANGUS"_s; });
+    calf(u"T1"_s, u"C1"_s, 1, [](Podmlad &p) {
+        p.SH_VLASNIKA = u"0001"_s;
+        p.IDM = u"DAM"_s;
+    });
+    const struct
+    {
+        QString form;
+        QString putBack;
+    } cases[] = {{u"UpdatePodmladV"_s, u"ZVEZDA"_s}, {u"UpdatePodmladK"_s, QString()}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form.toStdString());
+        current(u"T1"_s);
+        bool saved = false;
+        run<cattle::YoungStockForm>(c.form, RequestCode::Change, [&](cattle::YoungStockForm &form) {
+            ui::FormField *name = form.fieldByPrompt(u"IME GRLA"_s);
+            ASSERT_TRUE(name);
+            name->setEditValue(u"ZVEZDA"_s);
+            name->commit();
+            saved = form.pressOk();
+        });
+        ASSERT_TRUE(saved) << messageTexts().join(u" / "_s).toStdString();
+        windows->record<Podmlad>() = Podmlad();
+        run<cattle::YoungStockForm>(c.form, RequestCode::Insert, [&](cattle::YoungStockForm &form) {
+            ui::FormField *name = form.fieldByPrompt(u"IME GRLA"_s);
+            ASSERT_TRUE(name);
+            form.restoreHistory(name);
+            EXPECT_EQ(name->displayText().trimmed(), c.putBack);
+        });
+    }
 }
 
 } // namespace
