@@ -88,8 +88,8 @@ protected:
     }
 };
 
-// The family's inseminations list of the animal.
-using InseminationsOfAnimal = AnimalShownList<cattle::InseminationListWindow<Osemen, BIKOVI, GRLA>, 13>;
+// The family's inseminations list of the animal, its identifier whole.
+using InseminationsOfAnimal = AnimalShownList<cattle::InseminationListWindow<Osemen, BIKOVI, GRLA>, 14>;
 // The matings' list of the animal it belongs to (the bull, or the female whose every row names her).
 using MatingsList = AnimalShownList<ui::ListWindow, 14>;
 

@@ -520,7 +520,7 @@ std::unique_ptr<report::ViewReport> cardImage(data::Session &s, const Tables &t,
 
 // The drawn insemination list: the animal's data on top of its page, a line
 // per insemination with the calving it led to, the empty block after the last.
-std::unique_ptr<report::ViewReport> cardTable(data::Session &s, const Tables &t, bool ownersAnimals)
+std::unique_ptr<report::ViewReport> cardTable(data::Session &s, const Tables &t, int calfIdWidth, bool ownersAnimals)
 {
     report::ReportDefinition def(ownersAnimals ? QStringLiteral("KartonOsemenV") : QStringLiteral("KartonOsemen"));
     const QString cow = ref(t.inseminations, t.i.animal);
@@ -564,7 +564,7 @@ std::unique_ptr<report::ViewReport> cardTable(data::Session &s, const Tables &t,
     cellAt(102, QStringLiteral("DATUMTEL"), "@d6.b");
     cellAt(119, QStringLiteral("POL"), "@s1");
     cellAt(124, QStringLiteral("REG_BR"), "@s15");
-    cellAt(150, QStringLiteral("ID_TELETA"), "@s13");
+    line.add(Item::field(150, 0, QStringLiteral("ID_TELETA"), QStringLiteral("@s%1").arg(calfIdWidth)).points(7));
     cellAt(176, QStringLiteral("TETOVIR_TELATA"), "@s5");
     report::Band &after = def.addBand(report::Band::groupFooter(QStringLiteral("animal"),
                                                                 cattle::cards::kTableHeadingHeight + cattle::cards::kBlockHeight + 2));
@@ -593,7 +593,7 @@ std::unique_ptr<report::ViewReport> cardTable(data::Session &s, const Tables &t,
                                    .arg(c(t.c.day), c(t.c.sex), c(t.c.book), c(t.c.registerNumber), c(t.c.registerYear),
                                         c(t.c.young), c(t.c.youngTattoo), QString::fromLatin1(t.births.label), c(t.c.dam))
                                + QStringLiteral(" AND %1 = :day ORDER BY %2").arg(c(t.c.serviceOfCard), c(t.c.rowId));
-    print->onRecordChecked([session, cow, day, bull, bullName, calvingSql](report::ReportEngine &e, const report::Row &row) {
+    print->onRecordChecked([session, cow, day, bull, bullName, calvingSql, calfIdWidth](report::ReportEngine &e, const report::Row &row) {
         const QString bullNumber = clip(row.value(bull).toString());
         e.setValue(QStringLiteral("BIK_OS_TEXT"),
                    (bullNumber + QStringLiteral(",") + clip(row.value(bullName).toString())).left(25));
@@ -610,7 +610,7 @@ std::unique_ptr<report::ViewReport> cardTable(data::Session &s, const Tables &t,
                 sex = clip(q.value(1).toString());
                 reg = (clip(q.value(2).toString()) + shown(QStringLiteral("@n_5b"), q.value(3).toInt())
                        + shown(QStringLiteral("@n04b"), q.value(4).toInt())).left(15);
-                calf = clip(q.value(5).toString()).left(13);
+                calf = clip(q.value(5).toString()).left(calfIdWidth);
                 tattoo = clip(q.value(6).toString()).left(5);
             }
             read = q.readResult();
@@ -646,8 +646,8 @@ std::unique_ptr<report::ViewReport> makePrint(data::Session &session, const Prin
     case Print::HoldingInseminations: return holdingInseminations(session, t, profile, options);
     case Print::BlankCard: return cardImage(session, t, profile, false, false);
     case Print::OwnerBlankCards: return cardImage(session, t, profile, false, true);
-    case Print::CardTable: return cardTable(session, t, false);
-    case Print::OwnerCardTables: return cardTable(session, t, true);
+    case Print::CardTable: return cardTable(session, t, profile.calfIdWidth, false);
+    case Print::OwnerCardTables: return cardTable(session, t, profile.calfIdWidth, true);
     case Print::CalvingCard: return cardImage(session, t, profile, true, false);
     case Print::OwnerCalvingCards: break;
     }

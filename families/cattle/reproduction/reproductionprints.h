@@ -106,6 +106,8 @@ struct PrintProfile
     // The animal's identifier in IspisSvihOsemen and in IspisOsemenGazd.
     QString allIdPicture = QStringLiteral("@s13");
     QString holdingIdPicture = QStringLiteral("@s12");
+    // The calf's identifier on the insemination card's lines, in characters.
+    int calfIdWidth = 13;
     // OsemenGazdinstvo: a click on a column heading orders the list by it.
     bool holdingHeaderSorting = false;
     // The calving card names the bull whose number is the calving's first

@@ -259,18 +259,19 @@ TEST_P(GovedaInseminationsTest, AnInseminationNeedsItsDate)
     EXPECT_EQ(rows(u"SELECT IDG FROM {Osemen}"_s), QStringList());
 }
 
-// The list names its animal and holds only that animal's inseminations.
+// The list names its animal, its identifier whole in 14 characters, and
+// holds only that animal's inseminations.
 TEST_P(GovedaInseminationsTest, TheListShowsItsAnimal)
 {
     cow(u"D2"_s);
     EXPECT_TRUE(insert(u"OTHER"_s, kInseminationsDay));
-    cow(u"D1"_s);
+    cow(u"RS123456789014"_s);
     EXPECT_TRUE(insert(u"SIRE"_s, kInseminationsDay));
     EXPECT_TRUE(insert(u"SIRE"_s, kInseminationsDay + 1));
     run<ui::ListWindow>(u"BrowseOsemen"_s, RequestCode::None, [&](ui::ListWindow &list) {
         const QLabel *animal = list.widget()->findChild<QLabel *>(u"animal"_s);
         ASSERT_TRUE(animal);
-        EXPECT_EQ(animal->text().trimmed(), u"D1"_s);
+        EXPECT_EQ(animal->text().trimmed(), u"RS123456789014"_s);
         EXPECT_EQ(list.list()->rowCount(), 2);
     });
 }

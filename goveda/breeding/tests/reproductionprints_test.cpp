@@ -194,7 +194,7 @@ TEST_P(GovedaReproductionPrintTest, CardShowsTheCalvingOfEachInsemination)
         p.IDG = u"COW1"_s;
         p.DATUM_O = kPrintDay + 400 - 280;
         p.DATUM_T = kPrintDay + 400;
-        p.ID_TELETA = u"TWIN02"_s;
+        p.ID_TELETA = u"RS000000000002"_s;   // a whole 14-character identifier
         p.KNJIGA = u"A"_s;
         p.REGBR = 7;
         p.GODREG = 2023;
@@ -210,7 +210,7 @@ TEST_P(GovedaReproductionPrintTest, CardShowsTheCalvingOfEachInsemination)
     EXPECT_TRUE(card.contains(u"B2,Grom"_s));
     EXPECT_TRUE(card.contains(u"XX9,"_s));
     EXPECT_TRUE(card.contains(date("@d6.", kPrintDay + 400)));
-    EXPECT_TRUE(card.contains(u"TWIN02"_s));
+    EXPECT_TRUE(card.contains(u"RS000000000002"_s));
     EXPECT_FALSE(card.contains(u"CALF01"_s));
     EXPECT_TRUE(card.contains(u"A    72023"_s));   // book, number in five, year
     EXPECT_TRUE(card.contains(u"OSEMENJAVANJE"_s));   // the empty grid
