@@ -71,7 +71,10 @@ void UpdateSvaTelenja::declare()
     // animal form.
     cattle::addGeneShareEntries<Promene>(*this);
     cattle::geneShareRows<Promene>(*this);
-    cattle::calvingRegisterEntries<Promene, Knjige>(*this, std::nullopt, QStringLiteral("Registar"));
+    // A book typed that the books' list does not hold opens the list; an empty one is left empty.
+    cattle::calvingRegisterEntries<Promene, Knjige>(
+        *this, ui::codeLookup<Knjige>(Knjige::F::KNJIGA, Knjige::Key::Po_Knjizi, QStringLiteral("BrowseKnjige")),
+        QStringLiteral("Registar"));
     entry(QStringLiteral("Komentar"), P::JV, QStringLiteral("@s5"));
     cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU:"));
     entry(QStringLiteral("P/A"), P::OZNAKA, QStringLiteral("@s1"));

@@ -37,6 +37,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -851,3 +852,30 @@ TEST_P(CalvingWindowsTest, TheRightIsTheCowsOwnersAssistantsWhateverTheBufferHol
 }
 
 } // namespace
+
+// The register book of the form of every calving is picked from the books'
+// list: by its button, and when a book the list does not hold is typed.
+TEST_P(CalvingWindowsTest, TheRegisterBookIsPickedFromTheBooksList)
+{
+    QStringList picked;
+    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+    program.remove(QStringLiteral("BrowseKnjige"));
+    program.add(QStringLiteral("BrowseKnjige"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                [&picked](const ui::ProcedureCall &) {
+                    picked << QStringLiteral("BrowseKnjige");
+                    return ResponseCode::Cancelled;
+                });
+    storedCalving();
+    bool opened = false;
+    run<UpdateSvaTelenja>(QStringLiteral("UpdateSvaTelenja"), RequestCode::Change, [&](UpdateSvaTelenja &form) {
+        opened = true;
+        ui::FormField *book = form.field(Promene::F::PREKNJIGA);
+        ASSERT_TRUE(book);
+        ASSERT_TRUE(book->lookupButton());
+        EXPECT_FALSE(book->lookupButton()->isHidden());
+        book->typeText(QStringLiteral("ZZZ"));
+        EXPECT_FALSE(book->accept());
+        EXPECT_EQ(picked, QStringList{QStringLiteral("BrowseKnjige")});
+    });
+    EXPECT_TRUE(opened);
+}

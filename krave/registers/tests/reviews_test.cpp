@@ -247,6 +247,22 @@ TEST_P(ReviewsTest, ReproductiveStatusOfHolsteinsOnTheReviewDay)
                                reviewDay(2024, 4, 1), 82, "B1"),
                            row("RS0002", reviewDay(2024, 5, 1), 1, 0, 0, 0, 0, 0, 0, on - reviewDay(2024, 5, 1), ""),
                            row("RS0005", reviewDay(2024, 2, 1), 1, 0, 0, reviewDay(2024, 3, 3), 1, 31, reviewDay(2024, 3, 3), 31, "")}));
+
+    // The print of these rows on the review day, whole.
+    ui::AppState state;
+    state.setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PSS Čačak"));
+    state.setSetting(QStringLiteral("MESTO"), QStringLiteral("Čačak"));
+    ui::Period period = state.period();
+    period.to = on;
+    period.breed = QStringLiteral("HF");
+    state.setPeriod(period);
+    core::FixedClock clock(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+    core::ClockOverride useClock(clock);
+    auto print = krave::registers::reproductionPrint(*session);
+    report::TextRenderer text;
+    report::ReportRequest request;
+    ASSERT_EQ(print->runTo(text, request), report::ReportOutcome::Completed);
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/reproduction_status.txt"));
 }
 
 class QuarterlyListTest : public ReviewsTest
