@@ -38,6 +38,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -256,6 +257,38 @@ TEST_P(OrderWindowTest, TheAnimalsOfAnOrderAndTheirPrint)
     krave::extracts::OrderPrint print(lines, u"2025-08-01-093015"_s, core::dayNumber(2025, 8, 1));
     // One extract per owner under the mark, the heifer RS04 not among them.
     report::testing::expectMatchesGolden(textOf(print), QStringLiteral(HERDBOOK_TEST_DATA "/order_extract.txt"));
+}
+
+// The order's query compares a text in capitals whatever the case typed, and a
+// number as a number.
+TEST_P(OrderWindowTest, TheAnimalsQueryComparesATextInCapitals)
+{
+    ASSERT_EQ(ex::fillOrderOwners(*session, krave::herdbook::extractProfile(), 4, {false, 0, true}, nullptr), 2);
+    datatest::insertRow<krave::IZVNAL>(*session, [](krave::IZVNAL &o) { o.BROJ = 4; });
+    shared->record<krave::IZVNAL>().BROJ = 4;
+    ui::ListWindow *w = start(u"IzvodPoNalogu"_s);
+    ASSERT_TRUE(w);
+    ui::QueryByExample *q = w->queryByExample();
+    ASSERT_TRUE(q);
+    auto found = [&](const QString &title, const QString &typed) {
+        int field = -1;
+        for (int i = 0; i < q->fields().size(); ++i)
+            if (q->fields()[i].title == title)
+                field = i;
+        EXPECT_GE(field, 0) << title.toStdString();
+        QString error;
+        const QString text = q->textOf({{field, ui::QueryByExample::Operator::Equal, typed}}, &error);
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_TRUE(w->setQuery(text)) << text.toStdString();
+        QApplication::processEvents();
+        return w->list()->rowCount();
+    };
+    const struct { const char *title, *typed; int found; } cases[] = {
+        {"OTAC", "k7", 1},  {"HB", "rb-9", 1},   {"Ime vlasnika", "jović ana", 1},
+        {"Sifra vlasnika", "0001", 2}, {"GODINA REGISTRA", "0", 3},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(found(QString::fromUtf8(c.title), QString::fromUtf8(c.typed)), c.found) << c.title;
 }
 
 // The order's print with its send: the code and the counts go into the order with the rows;
