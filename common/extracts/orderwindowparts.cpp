@@ -425,8 +425,8 @@ void finishOrderAnimals(ui::ListDeclaration &d, const ExtractProfile &p, const A
 {
     const ExtractProfile::Animals &an = p.animals;
     const data::TableDef &g = t.animals;
-    d.queryFields.append({{u"Sifra vlasnika"_s, filterNameOf(g, an.owner), u"@s4"_s},
-                          {u"Sifra mesta"_s, filterNameOf(t.owners, p.owners.place), u"@s5"_s}});
+    d.queryFields.append({{u"Sifra vlasnika"_s, u"UPPER("_s + filterNameOf(g, an.owner) + u')', u"@s4"_s},
+                          {u"Sifra mesta"_s, u"UPPER("_s + filterNameOf(t.owners, p.owners.place) + u')', u"@s5"_s}});
     const int young = at(g, an.young);
     const int status = at(g, an.status);
     if (kind != OrderKind::Extract && young >= 0 && status >= 0 && !p.liveStatus.isEmpty()) {

@@ -234,6 +234,9 @@ private:
             {u"CS4"_s, u"GRL:CS4"_s, u"@N04B"_s}, {u"SIFRA MESTA"_s, u"GRL:SH_MESTA"_s, u"@s5"_s},
             {u"RB"_s, u"GRL:RB"_s, u"@s10"_s}, {u"REG. BR.2"_s, u"GRL:REGISTAR2"_s, u"@s14"_s},
             {u"Sifra vlasnika"_s, u"VLA:SH_VLASNIKA"_s, u"@s4"_s}};
+        // A text is compared in capitals, whatever the case typed.
+        for (ui::QueryField &f : d.queryFields)
+            f.field = u"UPPER("_s + f.field + u')';
     }
 
     QString m_book;

@@ -102,6 +102,10 @@ void extendExtractAnimalList(ui::ListDeclaration &d, int owner, int place)
                      {u"HB Majke"_s, u"GRL:HBMAJKE"_s, u"@s10"_s}, {u"SIFRA SLUZBE"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s},
                      {u"Sifra trezora"_s, u"TRE:SHTREZORA"_s, u"@n03"_s}, {u"Naziv trezora"_s, u"TRE:NAZIV"_s, u"@s30"_s},
                      {u"Sifra asistenta"_s, u"ASI:SHASIST"_s, u"@n03"_s}, {u"Ime asistenta"_s, u"ASI:NAZIV"_s, u"@s30"_s}};
+    // A text is compared in capitals, whatever the case typed; the query form
+    // compares a number or a date as what it is.
+    for (ui::QueryField &f : d.queryFields)
+        f.field = u"UPPER("_s + f.field + u')';
 }
 
 // A program's order traits over its records, with the animal lists' additions

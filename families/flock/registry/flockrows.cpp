@@ -77,8 +77,8 @@ void colourFlockRows(ui::ListDeclaration &d, const FlockProfile &p, Hub hub)
 
 QList<ui::QueryField> flockQueryFields(const FlockProfile &p, Hub hub)
 {
-    // Each field as the query compares it: no field is wrapped in UPPER, which
-    // would make a number or a date a text; the query form folds a text's case.
+    // Each field compared in capitals: a text whatever the case typed; the
+    // query form compares a number or a date as what it is.
     const data::TableDef &a = *p.animals;
     const FlockFields &f = p.fields;
     auto animal = [&a](int field) { return filterName(a, field); };
@@ -120,7 +120,7 @@ QList<ui::QueryField> flockQueryFields(const FlockProfile &p, Hub hub)
         };
     QList<ui::QueryField> out;
     for (const Item &i : items)
-        out.append({QString::fromUtf8(i.title), i.field, QString::fromLatin1(i.picture)});
+        out.append({QString::fromUtf8(i.title), u"UPPER(%1)"_s.arg(i.field), QString::fromLatin1(i.picture)});
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include "families/flock/tests/registry/flockregisterwindow.h"
 #include "koze/dictionary/kozetables.h"
 
+#include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/list/totalsbar.h"
 
@@ -152,6 +153,40 @@ TEST_P(KozeRegister, TotalCountsUnderTheQuery)
         ASSERT_EQ(bucks.size(), 4);
         EXPECT_EQ(bucks[2], 0);                        // "Koza"
         EXPECT_EQ(bucks[0], bucks[1] + bucks[3]);      // "Ukupno" = "Šilježadi" + "Jarčeva"
+    });
+}
+
+// The query compares a text in capitals whatever the case typed, and a
+// number as a number.
+TEST_P(KozeRegister, TheQueryFindsATextTypedInSmallLetters)
+{
+    withRegister([&](BrowseOvce &w) {
+        ui::QueryByExample *q = w.queryByExample();
+        ASSERT_TRUE(q);
+        w.totalsBar()->box()->setChecked(true);
+        const struct { const char *title; ui::QueryByExample::Operator op; const char *typed; qint64 found; } cases[] = {
+            {"RASA", ui::QueryByExample::Operator::Equal, "sanska", 40},
+            {"POL", ui::QueryByExample::Operator::Equal, "m", 12},
+            {"TETOVIR", ui::QueryByExample::Operator::Equal, "a12b", 1},
+            {"SIFRA VLASNIKA", ui::QueryByExample::Operator::BeginsWith, "0001", 5},
+            {"SILJEZE", ui::QueryByExample::Operator::Equal, "1", 4},
+            {"SAMO AKTIVNA ( = 0 )", ui::QueryByExample::Operator::Equal, "0", 38},
+        };
+        for (const auto &c : cases) {
+            int field = -1;
+            for (int i = 0; i < q->fields().size(); ++i)
+                if (q->fields()[i].title == QString::fromUtf8(c.title))
+                    field = i;
+            ASSERT_GE(field, 0) << c.title;
+            QString error;
+            const QString text = q->textOf({{field, c.op, QString::fromUtf8(c.typed)}}, &error);
+            ASSERT_TRUE(error.isEmpty()) << c.title << ": " << error.toStdString();
+            ASSERT_TRUE(w.setQuery(text)) << text.toStdString();
+            QApplication::processEvents();
+            const QList<qint64> shown = w.shownCounters();
+            ASSERT_FALSE(shown.isEmpty()) << c.title;
+            EXPECT_EQ(shown[0], c.found) << c.title << " " << text.toStdString();
+        }
     });
 }
 

@@ -38,6 +38,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -258,6 +259,43 @@ TEST_P(OrderWindowTest, TheAnimalsOfAnOrderAndTheirPrint)
     report::testing::expectMatchesGolden(textOf(print), QStringLiteral(HERDBOOK_TEST_DATA "/order_extract.txt"));
 }
 
+// The rows a list shows under its query of one field, typed as given.
+static int queried(ui::ListWindow &w, const QString &title, const QString &typed)
+{
+    ui::QueryByExample *q = w.queryByExample();
+    EXPECT_TRUE(q);
+    if (!q)
+        return -1;
+    int field = -1;
+    for (int i = 0; i < q->fields().size(); ++i)
+        if (q->fields()[i].title == title)
+            field = i;
+    EXPECT_GE(field, 0) << title.toStdString();
+    QString error;
+    const QString text = q->textOf({{field, ui::QueryByExample::Operator::Equal, typed}}, &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(w.setQuery(text)) << text.toStdString();
+    QApplication::processEvents();
+    return w.list()->rowCount();
+}
+
+// The order's query compares a text in capitals whatever the case typed, and a
+// number as a number.
+TEST_P(OrderWindowTest, TheAnimalsQueryComparesATextInCapitals)
+{
+    ASSERT_EQ(ex::fillOrderOwners(*session, krave::herdbook::extractProfile(), 4, {false, 0, true}, nullptr), 2);
+    datatest::insertRow<krave::IZVNAL>(*session, [](krave::IZVNAL &o) { o.BROJ = 4; });
+    shared->record<krave::IZVNAL>().BROJ = 4;
+    ui::ListWindow *w = start(u"IzvodPoNalogu"_s);
+    ASSERT_TRUE(w);
+    const struct { const char *title, *typed; int found; } cases[] = {
+        {"OTAC", "k7", 1},  {"HB", "rb-9", 1},   {"Ime vlasnika", "jović ana", 1},
+        {"Sifra vlasnika", "0001", 2}, {"GODINA REGISTRA", "0", 3},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(queried(*w, QString::fromUtf8(c.title), QString::fromUtf8(c.typed)), c.found) << c.title;
+}
+
 // The order's print with its send: the code and the counts go into the order with the rows;
 // a send the central table refuses leaves no row of it and the order as it was, and is told
 // with what to do and the engine's words.
@@ -401,6 +439,30 @@ TEST_P(OrderWindowTest, TheExtractListShowsHerdBookCowsAndCountsThoseWithoutACen
     const QImage shot = w->window()->grab().toImage();
     EXPECT_LE(shot.width(), 1366);
     EXPECT_LE(shot.height(), 768);
+}
+
+
+// The first-calvers' query compares a text in capitals whatever the case typed.
+TEST_P(OrderWindowTest, TheFirstCalversQueryComparesATextInCapitals)
+{
+    const qint32 from = core::dayNumber(2025, 1, 1), to = core::dayNumber(2025, 3, 31);
+    kravetest::Herd(*session).calving(u"RS01"_s, from, 1).calving(u"RS03"_s, from + 10, 1);
+    registry.add(u"UnosPerioda"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                 [from, to](const ui::ProcedureCall &) {
+                     ui::Period p = ui::AppState::instance().period();
+                     p.from = from;
+                     p.to = to;
+                     ui::AppState::instance().setPeriod(p);
+                     return ui::ResponseCode::Completed;
+                 });
+    ui::ListWindow *w = start(u"IzvodZaPrvotelke"_s);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->list()->rowCount(), 2);
+    const struct { const char *title, *typed; int found; } cases[] = {
+        {"OTAC", "k7", 1}, {"HB", "rb-9", 1}, {"Ime vlasnika", "jović ana", 1}, {"GODINA REGISTRA", "0", 2},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(queried(*w, QString::fromUtf8(c.title), QString::fromUtf8(c.typed)), c.found) << c.title;
 }
 
 // The first-calvers of the period after its question: once however many first calvings, with

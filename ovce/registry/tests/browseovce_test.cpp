@@ -300,11 +300,14 @@ TEST_P(OvceRegister, EachQueryFieldNarrowsTheListAndReachesThePrint)
     withRegister([&](BrowseOvce &w) {
         w.button(u"IspisSveOvce"_s)->click();   // no query: the print gets none
         for (const ui::QueryField &f : fields) {
-            ASSERT_TRUE(value.contains(f.field)) << f.field.toStdString();
-            const QString query = f.field + u" = "_s + value[f.field];
+            // Each field is compared in capitals; the query names its column.
+            ASSERT_TRUE(f.field.startsWith(u"UPPER("_s) && f.field.endsWith(u')')) << f.field.toStdString();
+            const QString column = f.field.mid(6, f.field.size() - 7);
+            ASSERT_TRUE(value.contains(column)) << column.toStdString();
+            const QString query = column + u" = "_s + value[column];
             ASSERT_TRUE(w.setQuery(query)) << query.toStdString();
             QApplication::processEvents();
-            EXPECT_EQ(w.list()->rowCount(), shared.value(f.field, 1)) << query.toStdString();
+            EXPECT_EQ(w.list()->rowCount(), shared.value(column, 1)) << query.toStdString();
             EXPECT_TRUE(tattoos(w).contains(u"S01"_s)) << query.toStdString();
             w.button(u"IspisSveOvce"_s)->click();
         }

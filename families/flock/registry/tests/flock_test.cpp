@@ -240,14 +240,15 @@ TEST(FlockRegisterYear, OctoberBelongsToTheNextYear)
 
 TEST(FlockProfileFields, TheSecondRegistersFieldsAreItsOwn)
 {
-    // The query names each profile's table; the second table's fields stand elsewhere.
+    // The query names each profile's table, each field compared in capitals;
+    // the second table's fields stand elsewhere.
     const QList<ui::QueryField> first = flockQueryFields(stado(), Hub::Register);
     const QList<ui::QueryField> second = flockQueryFields(krdo(), Hub::Register);
     ASSERT_EQ(first.size(), 25);
     ASSERT_EQ(flockQueryFields(stado(), Hub::Flock).size(), 30);
-    EXPECT_EQ(first[0].field, u"STA:SH_VLASNIKA"_s);
-    EXPECT_EQ(second[0].field, u"KRD:SH_VLASNIKA"_s);
-    EXPECT_EQ(second[6].field, u"SLU:SH_SLUZBE"_s);
+    EXPECT_EQ(first[0].field, u"UPPER(STA:SH_VLASNIKA)"_s);
+    EXPECT_EQ(second[0].field, u"UPPER(KRD:SH_VLASNIKA)"_s);
+    EXPECT_EQ(second[6].field, u"UPPER(SLU:SH_SLUZBE)"_s);
     EXPECT_NE(stado().fields.key, krdo().fields.key);
     EXPECT_EQ(krdo().fields.key, ft::Krdo::Field::KLJUC);
     EXPECT_EQ(stado().fields.key, ft::Stado::Field::KLJUC);
