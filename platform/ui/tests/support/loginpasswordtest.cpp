@@ -2,6 +2,7 @@
 
 #include "platform/data/session.h"
 
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -33,8 +34,24 @@ bool LoginPasswordTest::canLogIn(const QString &password) const
     data::ConnectionSettings as = settings;
     as.user = role;
     as.password = password;
-    data::Connection probe(as, QStringLiteral("hb_pw_probe"));
-    return probe.open().ok();
+    // The answer is the server's word on the password: a connection made, or
+    // the login refused ("28P01"). A server that is busy with the other
+    // tests' connections (no slot free, a slow start) is asked again until it
+    // answers on the password.
+    QString other;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        data::Connection probe(as, QStringLiteral("hb_pw_probe"));
+        const data::Result r = probe.open();
+        if (r.ok())
+            return true;
+        const data::Error &e = r.error();
+        if (e.sqlState() == QStringLiteral("28P01") || e.text().contains(QStringLiteral("password authentication failed")))
+            return false;
+        other = e.text();
+        QThread::msleep(50);
+    }
+    ADD_FAILURE() << "the server gave no answer on the password: " << other.toStdString();
+    return false;
 }
 
 ui::ResponseCode LoginPasswordTest::change(const Typing &typing)
