@@ -390,8 +390,8 @@ int IzborTelenja::startup()
     }
     if (calvingRequestRefused(request, m_storedDay, window()))
         return 1;
-    // The chosen calving's calf is the animal being edited.
-    if (request == ui::RequestCode::Change)
+    // The chosen calving's calf is the animal being edited (shown so when viewed too).
+    if (request == ui::RequestCode::Change || request == ui::RequestCode::View)
         s.record<Promene>().ID_TELETA = cattle::calvingFormText(s.record<GRLA>().IDG);
     return FormWindow::startup();
 }

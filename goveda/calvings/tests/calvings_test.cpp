@@ -930,13 +930,19 @@ TEST_P(GovedaCalvingsTest, CalvingsOpenedToViewShowTheCalvingReadOnly)
                     shown << u"%1 %2 %3"_s.arg(form.isViewMode())
                                  .arg(form.field(Promene::F::TTT)->displayText().trimmed())
                                  .arg(form.field(Promene::F::TTT)->isReadOnly());
+                    // The picker shows the animal being edited as the chosen calving's calf.
+                    if (l.form == u"IzborTelenja"_s)
+                        shown << form.field(Promene::F::ID_TELETA)->displayText().trimmed();
                 },
                 [&] {
                     view->click();
                     return ResponseCode::Completed;
                 });
         });
-        EXPECT_EQ(shown, QStringList{u"1 42 1"_s});
+        QStringList expected{u"1 42 1"_s};
+        if (l.form == u"IzborTelenja"_s)
+            expected << u"BULL"_s;
+        EXPECT_EQ(shown, expected);
     }
 }
 

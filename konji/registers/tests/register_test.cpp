@@ -176,6 +176,18 @@ TEST_P(RudivRegister, AClosingKeepsToOneLivestockYear)
               br::ClosingRefusal::NoBook);
 }
 
+// A deletion needs the book's row, which it holds against a closing at the
+// same time: for a code the books' table does not hold it deletes nothing.
+TEST_P(RudivRegister, ADeletionWithoutTheBooksRowDeletesNothing)
+{
+    add({.key = "a", .born = dayNumber(2024, 3, 1), .dam = "M1", .name = "A", .year = 2024, .number = 7});
+    const br::DeletionOutcome out = clearFlaggedNumbers(
+        *session, foalingRegisterProfile(), foalingRegisterRules(),
+        {.book = u"05-12"_s, .from = dayNumber(2024, 1, 1), .to = dayNumber(2024, 9, 30)});
+    EXPECT_FALSE(out.bookFound);
+    EXPECT_EQ(numbers(), QStringList{u"a|2024|7"_s});
+}
+
 // After 2023/118 a 2024 period is numbered from 1 (by day, dam, then the
 // twins by name; excluded rows neither numbered nor counted), a later one
 // continues; deleted middle numbers are not given again, their year kept.
