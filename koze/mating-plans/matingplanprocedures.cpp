@@ -40,6 +40,8 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     p.ageBlankWithoutBirth = true;
     p.sectionPagesFromOne = true;
     p.unplannedFilterById = true;
+    p.plannedFilterById = true;
+    p.plannedLeavesOutMaleBirth = true;
 
     flock::matingplans::PlanWords &w = p.words;
     w.malePlanTitle = u"SPARIVANJE - KOZE"_s;

@@ -272,6 +272,12 @@ struct MatingPlanProfile
     // females whose identifier holds it anywhere (else the typed text moves
     // the list to the first identifier at or after it).
     bool unplannedFilterById = false;
+    // A period's females: the text typed keeps only the females whose
+    // identifier holds it anywhere (else it moves the list to the first
+    // identifier at or after it), and the male's birth day is left out
+    // beside his identifier above the list.
+    bool plannedFilterById = false;
+    bool plannedLeavesOutMaleBirth = false;
     // The summaries by office, male and female keep, as the text is typed,
     // the rows whose identifier (the females' tattoo on their second tab)
     // holds it anywhere (else the typed text moves the list to the first row
