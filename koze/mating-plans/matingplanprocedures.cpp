@@ -42,6 +42,7 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     p.unplannedFilterById = true;
     p.plannedFilterById = true;
     p.plannedLeavesOutMaleBirth = true;
+    p.allItemsYearFilters = true;
 
     flock::matingplans::PlanWords &w = p.words;
     w.malePlanTitle = u"SPARIVANJE - KOZE"_s;

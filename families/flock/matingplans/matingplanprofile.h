@@ -283,6 +283,10 @@ struct MatingPlanProfile
     // holds it anywhere (else the typed text moves the list to the first row
     // at or after it).
     bool summaryIdFilters = false;
+    // The list of every pairing keeps, as the text is typed on its first
+    // tab, the rows whose year holds it anywhere (else the typed text moves
+    // the list to the first year at or after it).
+    bool allItemsYearFilters = false;
     // The creation's transaction waits at most this long for another's lock.
     int creationLockWaitMs = 0;
     // The lists' work table names.
