@@ -63,6 +63,7 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     w.lastBirthColumn = u"DATUM JAR."_s;
     w.selectionNote = u"manje od 210 dana"_s;
     w.lastBirthPrintColumn = u"DATUM POSL. JARENJA"_s;
+    w.printPage = u"Page"_s;
 
     // The pairing summaries.
     p.summaryChoiceOnOk = true;

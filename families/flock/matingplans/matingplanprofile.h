@@ -105,6 +105,7 @@ struct PlanWords
     QString selectionNote;          // the selection list: a note beside the male (none when empty)
     QString plannedFemalePrompt;    // the period's female in her form ("ID OVCE:")
     QString lastBirthPrintColumn;   // the prints: her latest birth ("DATUM POSL. JAGNJENJA")
+    QString printPage;              // the prints' word before the page number in the footer (none when empty)
 };
 
 // A pairing summary's session table: the fields it groups by and its count
