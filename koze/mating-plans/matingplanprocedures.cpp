@@ -43,6 +43,7 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     p.plannedFilterById = true;
     p.plannedLeavesOutMaleBirth = true;
     p.allItemsYearFilters = true;
+    p.periodDaysTwoDigitYear = true;
 
     flock::matingplans::PlanWords &w = p.words;
     w.malePlanTitle = u"SPARIVANJE - KOZE"_s;

@@ -279,6 +279,8 @@ struct MatingPlanProfile
     // beside his identifier above the list.
     bool plannedFilterById = false;
     bool plannedLeavesOutMaleBirth = false;
+    // A male's periods show their days on a two-digit year (else four digits).
+    bool periodDaysTwoDigitYear = false;
     // The summaries by office, male and female keep, as the text is typed,
     // the rows whose identifier (the females' tattoo on their second tab)
     // holds it anywhere (else the typed text moves the list to the first row

@@ -205,6 +205,10 @@ TEST_P(PlanWindows, TheBucksPlansListQuarterFiveAndKeepAPlanWithDoes)
     callWindow<ui::ListWindow>(u"SparivanjeOvce"_s, RequestCode::None, [&](ui::ListWindow &list) {
         EXPECT_EQ(list.window()->windowTitle(), u"SPARIVANJE - KOZE"_s);
         ASSERT_EQ(list.list()->rowCount(), 2);
+        // The period's days on a two-digit year.
+        const QStringList first = list.list()->row(0)->texts;
+        EXPECT_EQ(first.mid(0, 4).replaceInStrings(u" "_s, QString()),
+                  (QStringList{u"2025"_s, u"2"_s, u"01/01/25"_s, u"31/03/25"_s}));
         list.list()->first();
         uitest::callAndAct<ui::FormWindow>(
             u"UpdateSPARN"_s,
