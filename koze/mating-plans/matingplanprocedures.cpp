@@ -40,6 +40,10 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     p.ageBlankWithoutBirth = true;
     p.sectionPagesFromOne = true;
     p.unplannedFilterById = true;
+    p.plannedFilterById = true;
+    p.plannedLeavesOutMaleBirth = true;
+    p.allItemsYearFilters = true;
+    p.periodDaysTwoDigitYear = true;
 
     flock::matingplans::PlanWords &w = p.words;
     w.malePlanTitle = u"SPARIVANJE - KOZE"_s;
@@ -60,6 +64,7 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     w.lastBirthColumn = u"DATUM JAR."_s;
     w.selectionNote = u"manje od 210 dana"_s;
     w.lastBirthPrintColumn = u"DATUM POSL. JARENJA"_s;
+    w.printPage = u"Page"_s;
 
     // The pairing summaries.
     p.summaryChoiceOnOk = true;

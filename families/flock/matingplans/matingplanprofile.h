@@ -105,6 +105,7 @@ struct PlanWords
     QString selectionNote;          // the selection list: a note beside the male (none when empty)
     QString plannedFemalePrompt;    // the period's female in her form ("ID OVCE:")
     QString lastBirthPrintColumn;   // the prints: her latest birth ("DATUM POSL. JAGNJENJA")
+    QString printPage;              // the prints' word before the page number in the footer (none when empty)
 };
 
 // A pairing summary's session table: the fields it groups by and its count
@@ -272,11 +273,23 @@ struct MatingPlanProfile
     // females whose identifier holds it anywhere (else the typed text moves
     // the list to the first identifier at or after it).
     bool unplannedFilterById = false;
+    // A period's females: the text typed keeps only the females whose
+    // identifier holds it anywhere (else it moves the list to the first
+    // identifier at or after it), and the male's birth day is left out
+    // beside his identifier above the list.
+    bool plannedFilterById = false;
+    bool plannedLeavesOutMaleBirth = false;
+    // A male's periods show their days on a two-digit year (else four digits).
+    bool periodDaysTwoDigitYear = false;
     // The summaries by office, male and female keep, as the text is typed,
     // the rows whose identifier (the females' tattoo on their second tab)
     // holds it anywhere (else the typed text moves the list to the first row
     // at or after it).
     bool summaryIdFilters = false;
+    // The list of every pairing keeps, as the text is typed on its first
+    // tab, the rows whose year holds it anywhere (else the typed text moves
+    // the list to the first year at or after it).
+    bool allItemsYearFilters = false;
     // The creation's transaction waits at most this long for another's lock.
     int creationLockWaitMs = 0;
     // The lists' work table names.

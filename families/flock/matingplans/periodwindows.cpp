@@ -72,8 +72,9 @@ protected:
         d.order(QStringLiteral("&1) GODINA"), f.key).locatorField = f.year;
         d.column(QStringLiteral("GODINA"), f.year, QStringLiteral("@n04"));
         d.column(QStringLiteral("KVARTAL"), f.quarter, QStringLiteral("@n1"));
-        d.column(QStringLiteral("OD DANA"), f.from, QStringLiteral("@d6")).group = QStringLiteral("PERIOD");
-        d.column(QStringLiteral("DO DANA"), f.to, QStringLiteral("@d6")).group = QStringLiteral("PERIOD");
+        const QString days = m_p.periodDaysTwoDigitYear ? QStringLiteral("@d5") : QStringLiteral("@d6");
+        d.column(QStringLiteral("OD DANA"), f.from, days).group = QStringLiteral("PERIOD");
+        d.column(QStringLiteral("DO DANA"), f.to, days).group = QStringLiteral("PERIOD");
         d.column(m_p.words.periodOwnerColumn, m_p.flock->related.ownerName, QStringLiteral("@s25"), owner);
         d.column(QStringLiteral("OPIS"), f.description, QStringLiteral("@s50"));
         d.action({.name = QStringLiteral("planned"), .text = QStringLiteral("SPARENA GRLA"),

@@ -62,7 +62,9 @@ protected:
         d.filter = QStringLiteral("%1 = MALE AND %2 = YEAR AND %3 = QUARTER AND %4 = FROM")
                        .arg(filterField(sp, f.male), filterField(sp, f.year), filterField(sp, f.quarter),
                             filterField(sp, f.from));
-        d.order(QStringLiteral("&1) ID"), f.key).locatorField = f.female;
+        ui::ListSortOrder &byId = d.order(QStringLiteral("&1) ID"), f.key,
+                                          m_p.plannedFilterById ? ui::LocatorKind::Contains : ui::LocatorKind::Incremental);
+        byId.locatorField = f.female;
         d.column(m_p.words.femaleColumn, f.female, QStringLiteral("@s20"));
         d.column(QStringLiteral("VLASNIK"), f.owner, QStringLiteral("@s4"));
         d.column(QStringLiteral("TETOVIR"), f.tattoo, QStringLiteral("@s12"));
@@ -109,7 +111,8 @@ protected:
         auto *row = new QHBoxLayout;
         row->addWidget(new QLabel(m_p.words.maleLabel));
         row->addWidget(new QLabel(get(*session(), m_p.periods, m_p.period.male).toString()));
-        row->addWidget(new QLabel(picture("@d5").format(get(*session(), m_p.flock->animals, m_p.flock->birth))));
+        if (!m_p.plannedLeavesOutMaleBirth)
+            row->addWidget(new QLabel(picture("@d5").format(get(*session(), m_p.flock->animals, m_p.flock->birth))));
         totalLabel(*this, QStringLiteral("UKGRLA"), "@n-7", row);
         row->addStretch();
         topArea()->addLayout(row);

@@ -147,7 +147,7 @@ std::unique_ptr<report::ViewReport> pairingsPrint(data::Session &s, const Mating
     const QString name = family == Family::Period ? p.names.periodPrint
                          : family == Family::Owner ? p.names.ownerPrint : p.names.allPrint;
     report::ColumnReport layout{.name = name, .headerHeight = 40, .header = header, .titleY = 34, .columns = columns,
-                                .footer = printedAt()};
+                                .footer = printedAt(p.words.printPage)};
     report::ReportDefinition def = layout.definition();
     const QString male = plain(sp, p.plan.male), rowOwner = plain(sp, p.plan.owner);
     if (family != Family::Period) {
@@ -244,7 +244,7 @@ std::unique_ptr<report::ViewReport> femalePrint(data::Session &s, const MatingPl
                     {QStringLiteral("KVARTAL"), plain(sp, p.plan.quarter), QStringLiteral("@n1"), 60, 14},
                     {QStringLiteral("OD DANA"), plain(sp, p.plan.from), QStringLiteral("@d5"), 80},
                     {QStringLiteral("DO DANA"), named(n, p.period.to), QStringLiteral("@d5"), 100}},
-        .footer = printedAt()};
+        .footer = printedAt(p.words.printPage)};
     auto print = std::make_unique<report::ViewReport>(s, sp, layout.definition());
     print->view().join(n, J::LeftOuter,
                        {{p.plan.male, p.period.male}, {p.plan.year, p.period.year},
@@ -278,7 +278,7 @@ std::unique_ptr<report::ViewReport> unplannedPrint(data::Session &s, const Matin
         .countText = QStringLiteral("UKUPNO:"),
         .countX = 20,
         .countPicture = QStringLiteral("@n6"),
-        .footer = printedAt()};
+        .footer = printedAt(p.words.printPage)};
     auto print = std::make_unique<report::ViewReport>(s, w, layout.definition());
     print->view().join(e, J::LeftOuter, {{p.workFields.id, f.identifier}});
     print->view().orderByKey(p.workFields.key);

@@ -24,14 +24,17 @@ QString setting(const QString &name)
     return ui::AppState::instance().setting(name).trimmed();
 }
 
-QList<Item> printedAt()
+QList<Item> printedAt(const QString &pageWord)
 {
     const core::Clock &clock = core::Clock::current();
-    return {Item::text(0, 2, QStringLiteral("Date:")),
-            Item::text(12, 2, core::Picture::cached(QStringLiteral("@D17")).format(clock.today())),
-            Item::text(50, 2, QStringLiteral("Time:")),
-            Item::text(62, 2, core::Picture::cached(QStringLiteral("@T7")).format(clock.clockNow())),
-            Item::pageNumber(180, 2)};
+    QList<Item> items{Item::text(0, 2, QStringLiteral("Date:")),
+                      Item::text(12, 2, core::Picture::cached(QStringLiteral("@D17")).format(clock.today())),
+                      Item::text(50, 2, QStringLiteral("Time:")),
+                      Item::text(62, 2, core::Picture::cached(QStringLiteral("@T7")).format(clock.clockNow()))};
+    if (!pageWord.isEmpty())
+        items << Item::text(168, 2, pageWord);
+    items << Item::pageNumber(180, 2);
+    return items;
 }
 
 } // namespace flock::matingplans::Internal

@@ -19,6 +19,6 @@ QString named(const data::TableDef &table, int field);
 QString plain(const data::TableDef &table, int field);
 QString setting(const QString &name);
 // "Date:" today, "Time:" the time of printing, the page number.
-QList<report::Item> printedAt();
+QList<report::Item> printedAt(const QString &pageWord);
 
 } // namespace flock::matingplans::Internal

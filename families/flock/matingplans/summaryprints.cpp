@@ -65,7 +65,7 @@ std::unique_ptr<report::ViewReport> officeSummaryPrint(data::Session &s, const M
                     {QStringLiteral("NAZIV VLASNIKA"), named(o, f.related.ownerName), QStringLiteral("@s25"), 70},
                     {QStringLiteral("MESTO"), named(pl, p.placeName), QStringLiteral("@s25"), 115},
                     {QStringLiteral("SPARENO GRLA"), plain(sum, t.count), QStringLiteral("@n-14"), 160, 30}},
-        .footer = printedAt()};
+        .footer = printedAt(p.words.printPage)};
     report::ReportDefinition def = layout.definition();
     // Each office on pages of its own, its total and the signature blocks after its last line.
     const QString office = plain(sum, t.office);
@@ -167,7 +167,7 @@ std::unique_ptr<report::ViewReport> pairingListPrint(data::Session &s, const Mat
                     {QStringLiteral("DATUM RODJENJA"), named(e, f.birth), QStringLiteral("@d5"), 122},
                     {QStringLiteral("OD     -     DO"), named(n, p.period.from), QStringLiteral("@d5"), 152},
                     {QString(), named(n, p.period.to), QStringLiteral("@d5"), 170}},
-        .footer = printedAt()};
+        .footer = printedAt(p.words.printPage)};
     report::ReportDefinition def = layout.definition();
     // A group per male, owner and from-day, numbered from page 1.
     const QString male = plain(sp, pf.male), owner = plain(sp, pf.owner), from = plain(sp, pf.from);

@@ -366,7 +366,10 @@ protected:
         d.primary = m_p.planned;
         d.headerSorting = true;
         d.storeSortOrder = true;
-        d.order(QStringLiteral("&1) GODINA"), pf.byQuarter);
+        if (m_member == ItemList::All && m_p.allItemsYearFilters)
+            d.order(QStringLiteral("&1) GODINA"), pf.byQuarter, ui::LocatorKind::Contains).locatorField = pf.year;
+        else
+            d.order(QStringLiteral("&1) GODINA"), pf.byQuarter);
         // The quarter's and every pairing's lists may keep words of their own.
         const bool other = (m_member == ItemList::Quarter || m_member == ItemList::All) && !sw.otherMaleTab.isEmpty();
         const bool otherColumns = other && (m_member == ItemList::Quarter || sw.otherColumnsInAll);

@@ -205,6 +205,10 @@ TEST_P(PlanWindows, TheBucksPlansListQuarterFiveAndKeepAPlanWithDoes)
     callWindow<ui::ListWindow>(u"SparivanjeOvce"_s, RequestCode::None, [&](ui::ListWindow &list) {
         EXPECT_EQ(list.window()->windowTitle(), u"SPARIVANJE - KOZE"_s);
         ASSERT_EQ(list.list()->rowCount(), 2);
+        // The period's days on a two-digit year.
+        const QStringList first = list.list()->row(0)->texts;
+        EXPECT_EQ(first.mid(0, 4).replaceInStrings(u" "_s, QString()),
+                  (QStringList{u"2025"_s, u"2"_s, u"01/01/25"_s, u"31/03/25"_s}));
         list.list()->first();
         uitest::callAndAct<ui::FormWindow>(
             u"UpdateSPARN"_s,
@@ -250,7 +254,19 @@ TEST_P(PlanWindows, APlansDoesTheirAgeAndTheDeleteAllAfterCtrlD)
     currentPlan(buck, 2025, 2, from);
     callWindow<ui::ListWindow>(u"SpareneOvce"_s, RequestCode::None, [&](ui::ListWindow &list) {
         EXPECT_EQ(list.window()->windowTitle(), u"SPISAK SPARENIH KOZA"_s);
-        EXPECT_TRUE(labels(list).contains(u"JARAC ID:"_s));
+        // Above the list the buck's ID and the count only (his birth day is not shown).
+        QStringList above = labels(list);
+        above.removeAll(QString());
+        for (QString &t : above)
+            t = t.trimmed();
+        EXPECT_EQ(above.mid(above.indexOf(u"JARAC ID:"_s)), (QStringList{u"JARAC ID:"_s, buck, u"3"_s}));
+        // The text typed keeps the does whose ID holds it anywhere, letters of either case.
+        const struct { const char *text; int rows; } typed[] = {{"902", 1}, {"rk00", 3}, {"999", 0}, {"", 3}};
+        for (const auto &t : typed) {
+            list.list()->locate(QString::fromLatin1(t.text));
+            QApplication::processEvents();
+            EXPECT_EQ(list.list()->rowCount(), t.rows) << t.text;
+        }
         ASSERT_EQ(list.list()->rowCount(), 3);
         const int age = 5;   // ID KOZE, VLASNIK, TETOVIR, RASA, DATUM R, STAROST
         const struct { QString text; bool red; } shown[] = {{u"299"_s, true}, {u"300"_s, false}, {QString(), false}};

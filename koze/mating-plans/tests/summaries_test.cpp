@@ -227,6 +227,35 @@ TEST_P(Summaries, TheItemListsWordsAndCounts)
     EXPECT_EQ(count, 2);
 }
 
+// Every plan line's list, on its first tab, keeps the lines whose year holds
+// the text typed; the lines behind a summary row only move to the year typed.
+TEST_P(Summaries, TheTextTypedOverEveryPlanLineNarrowsToTheYearsHoldingIt)
+{
+    const struct { const char *text; int rows; } cases[] = {{"2024", 1}, {"25", 10}, {"02", 11}, {"1999", 0}, {"", 11}};
+    uitest::callAndAct<ui::ListWindow>(
+        u"SparivanjeSveStavke"_s,
+        [&](ui::ListWindow &list) {
+            for (const auto &c : cases) {
+                list.list()->locate(QString::fromLatin1(c.text));
+                QApplication::processEvents();
+                EXPECT_EQ(list.list()->rowCount(), c.rows) << c.text;
+            }
+        },
+        [&] { return registry.call(u"SparivanjeSveStavke"_s, ui::RequestCode::None, caller(), frame.get()); });
+    ASSERT_TRUE(fillSummary(*windows, profile(), SummaryKind::ByMale));
+    koze::SPAR_ON &row = windows->record<koze::SPAR_ON>();
+    row.ID = buck;
+    row.SH_VLASNIKA = u"0011"_s;
+    uitest::callAndAct<ui::ListWindow>(
+        u"VidiSparivanje_on"_s,
+        [&](ui::ListWindow &list) {
+            list.list()->locate(u"2030"_s);
+            QApplication::processEvents();
+            EXPECT_EQ(list.list()->rowCount(), 2);
+        },
+        [&] { return registry.call(u"VidiSparivanje_on"_s, ui::RequestCode::None, caller(), frame.get()); });
+}
+
 // The total under the quarters' summary sums the rows its query keeps; each row's items are its own.
 TEST_P(Summaries, TheQuartersTotalUnderAQueryAndEachFromDaysItems)
 {
