@@ -270,7 +270,10 @@ void UpdateTelenja::declare()
     m_crossMark = new QPushButton(QStringLiteral("MEL"));
     m_crossMark->setEnabled(false);
     addControl(m_crossMark);
-    cattle::calvingRegisterEntries<Promene, Knjige>(*this, std::nullopt, QStringLiteral("Registar"));
+    // A book typed that the books' list does not hold opens the list; an empty one is left empty.
+    cattle::calvingRegisterEntries<Promene, Knjige>(
+        *this, ui::codeLookup<Knjige>(Knjige::F::KNJIGA, Knjige::Key::Po_Knjizi, QStringLiteral("BrowseKnjige")),
+        QStringLiteral("Registar"));
     cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU:"));
     entry(QStringLiteral("P/A"), P::OZNAKA, QStringLiteral("@s1"));
     entry(QStringLiteral("Primedba"), P::IME_GRLA, QStringLiteral("@s20"));

@@ -853,8 +853,9 @@ TEST_P(CalvingWindowsTest, TheRightIsTheCowsOwnersAssistantsWhateverTheBufferHol
 
 } // namespace
 
-// The register book of the form of every calving is picked from the books'
-// list: by its button, and when a book the list does not hold is typed.
+// The register book of the cow's calving form and of the form of every
+// calving is picked from the books' list: by its button, and when a book the
+// list does not hold is typed.
 TEST_P(CalvingWindowsTest, TheRegisterBookIsPickedFromTheBooksList)
 {
     QStringList picked;
@@ -865,17 +866,25 @@ TEST_P(CalvingWindowsTest, TheRegisterBookIsPickedFromTheBooksList)
                     picked << QStringLiteral("BrowseKnjige");
                     return ResponseCode::Cancelled;
                 });
-    storedCalving();
-    bool opened = false;
-    run<UpdateSvaTelenja>(QStringLiteral("UpdateSvaTelenja"), RequestCode::Change, [&](UpdateSvaTelenja &form) {
-        opened = true;
-        ui::FormField *book = form.field(Promene::F::PREKNJIGA);
-        ASSERT_TRUE(book);
-        ASSERT_TRUE(book->lookupButton());
-        EXPECT_FALSE(book->lookupButton()->isHidden());
-        book->typeText(QStringLiteral("ZZZ"));
-        EXPECT_FALSE(book->accept());
-        EXPECT_EQ(picked, QStringList{QStringLiteral("BrowseKnjige")});
-    });
-    EXPECT_TRUE(opened);
+    for (const char *procedure : {"UpdateTelenja", "UpdateSvaTelenja"}) {
+        picked.clear();
+        storedCalving();
+        bool opened = false;
+        const auto act = [&](ui::FormWindow &form) {
+            opened = true;
+            ui::FormField *book = form.field(Promene::F::PREKNJIGA);
+            ASSERT_TRUE(book) << procedure;
+            ASSERT_TRUE(book->lookupButton()) << procedure;
+            EXPECT_FALSE(book->lookupButton()->isHidden()) << procedure;
+            book->typeText(QStringLiteral("ZZZ"));
+            EXPECT_FALSE(book->accept()) << procedure;
+            EXPECT_EQ(picked, QStringList{QStringLiteral("BrowseKnjige")}) << procedure;
+        };
+        const QString name = QString::fromLatin1(procedure);
+        if (name == QStringLiteral("UpdateTelenja"))
+            run<UpdateTelenja>(name, RequestCode::Change, act);
+        else
+            run<UpdateSvaTelenja>(name, RequestCode::Change, act);
+        EXPECT_TRUE(opened) << procedure;
+    }
 }
