@@ -260,9 +260,13 @@ void UpdateTelenja::declare()
     addTab(QStringLiteral("&1) General"));
     cattle::cowCalvingHead<Promene, BIKOVI>(*this, QStringLiteral("BrowseBikovi"), [this] { return dateAccepted(); })
         .onAccepted([this](ui::FormField &) { return bullAccepted(); });
-    ui::FormField &breed = cattle::cowCalvingCalf<Promene>(*this).onAccepted([this](ui::FormField &) {
-        return cattle::calvingBreedAccepted<Promene, GRLA>(*this, cattle::RhfWarning::AnyCase);
-    });
+    // A breed the breeds' list does not hold opens it; the field has no button.
+    ui::FormField &breed = cattle::cowCalvingCalf<Promene>(*this)
+                               .lookup(ui::fieldOf<Rase>(Rase::F::RASA), Rase::Key::Po_Rasi, QStringLiteral("BrowseRase"))
+                               .noLookupButton()
+                               .onAccepted([this](ui::FormField &) {
+                                   return cattle::calvingBreedAccepted<Promene, GRLA>(*this, cattle::RhfWarning::AnyCase);
+                               });
     // The calf's first breed and its share beside its breed, in its row; a
     // message names them as the animal form does.
     entry(QStringLiteral("Rasa 1"), P::GR1, QStringLiteral("@s3")).inRowOf(breed);

@@ -888,3 +888,30 @@ TEST_P(CalvingWindowsTest, TheRegisterBookIsPickedFromTheBooksList)
         EXPECT_TRUE(opened) << procedure;
     }
 }
+
+// The calf's breed of the cow's calving form is looked up in the breeds: one
+// the list does not hold opens it and, cancelled, keeps the form on the
+// field; the field has no button of its own.
+TEST_P(CalvingWindowsTest, ABreedTheBreedsLackOpensTheirList)
+{
+    QStringList picked;
+    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+    program.remove(QStringLiteral("BrowseRase"));
+    program.add(QStringLiteral("BrowseRase"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                [&picked](const ui::ProcedureCall &) {
+                    picked << QStringLiteral("BrowseRase");
+                    return ResponseCode::Cancelled;
+                });
+    storedCalving();
+    bool opened = false;
+    run<UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::Change, [&](UpdateTelenja &form) {
+        opened = true;
+        ui::FormField *breed = form.field(Promene::F::RASA);
+        ASSERT_TRUE(breed);
+        EXPECT_TRUE(!breed->lookupButton() || breed->lookupButton()->isHidden());
+        breed->typeText(QStringLiteral("ZZZ"));
+        EXPECT_FALSE(breed->accept());
+        EXPECT_EQ(picked, QStringList{QStringLiteral("BrowseRase")});
+    });
+    EXPECT_TRUE(opened);
+}
