@@ -278,7 +278,8 @@ void UpdateTelenja::declare()
     cattle::calvingRegisterEntries<Promene, Knjige>(
         *this, ui::codeLookup<Knjige>(Knjige::F::KNJIGA, Knjige::Key::Po_Knjizi, QStringLiteral("BrowseKnjige")),
         QStringLiteral("Registar"));
-    cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU:"));
+    // An owner the owners' list does not hold opens it; the field has no button.
+    cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU:")).noLookupButton();
     entry(QStringLiteral("P/A"), P::OZNAKA, QStringLiteral("@s1"));
     entry(QStringLiteral("Primedba"), P::IME_GRLA, QStringLiteral("@s20"));
 }

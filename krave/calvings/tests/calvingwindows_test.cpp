@@ -889,29 +889,36 @@ TEST_P(CalvingWindowsTest, TheRegisterBookIsPickedFromTheBooksList)
     }
 }
 
-// The calf's breed of the cow's calving form is looked up in the breeds: one
-// the list does not hold opens it and, cancelled, keeps the form on the
-// field; the field has no button of its own.
-TEST_P(CalvingWindowsTest, ABreedTheBreedsLackOpensTheirList)
+// The calf's breed and the owner in the register of the cow's calving form
+// are looked up in their lists: one the list does not hold opens it and,
+// cancelled, keeps the form on the field; neither field has a button.
+TEST_P(CalvingWindowsTest, ABreedOrOwnerTheirListLacksOpensIt)
 {
-    QStringList picked;
-    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
-    program.remove(QStringLiteral("BrowseRase"));
-    program.add(QStringLiteral("BrowseRase"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
-                [&picked](const ui::ProcedureCall &) {
-                    picked << QStringLiteral("BrowseRase");
-                    return ResponseCode::Cancelled;
-                });
-    storedCalving();
-    bool opened = false;
-    run<UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::Change, [&](UpdateTelenja &form) {
-        opened = true;
-        ui::FormField *breed = form.field(Promene::F::RASA);
-        ASSERT_TRUE(breed);
-        EXPECT_TRUE(!breed->lookupButton() || breed->lookupButton()->isHidden());
-        breed->typeText(QStringLiteral("ZZZ"));
-        EXPECT_FALSE(breed->accept());
-        EXPECT_EQ(picked, QStringList{QStringLiteral("BrowseRase")});
-    });
-    EXPECT_TRUE(opened);
+    const struct Case {
+        int field;
+        const char *picker;
+    } cases[] = {{Promene::F::RASA, "BrowseRase"}, {Promene::F::SH_VLASNIKA, "IzborVlasnika2"}};
+    for (const Case &c : cases) {
+        const QString picker = QString::fromLatin1(c.picker);
+        QStringList picked;
+        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+        program.remove(picker);
+        program.add(picker, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                    [&picked, picker](const ui::ProcedureCall &) {
+                        picked << picker;
+                        return ResponseCode::Cancelled;
+                    });
+        storedCalving();
+        bool opened = false;
+        run<UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::Change, [&](UpdateTelenja &form) {
+            opened = true;
+            ui::FormField *f = form.field(c.field);
+            ASSERT_TRUE(f) << c.picker;
+            EXPECT_TRUE(!f->lookupButton() || f->lookupButton()->isHidden()) << c.picker;
+            f->typeText(QStringLiteral("ZZZ"));
+            EXPECT_FALSE(f->accept()) << c.picker;
+            EXPECT_EQ(picked, QStringList{picker}) << c.picker;
+        });
+        EXPECT_TRUE(opened) << c.picker;
+    }
 }
