@@ -325,18 +325,35 @@ bool UpdateTelenja::dateAccepted()
     }));
 }
 
-bool UpdateTelenja::bullAccepted()
+// The bull the same as the cow's sire or her dam's sire is warned of (the
+// save goes on). False when no bull is given.
+bool UpdateTelenja::bullWarned()
 {
     data::Session &s = *session();
-    const Promene &p = record<Promene>();
-    const QString hb = cattle::calvingFormText(p.BIK_OS);
+    const QString hb = cattle::calvingFormText(record<Promene>().BIK_OS);
     if (hb.isEmpty())
-        return true;
+        return false;
     const GRLA &cow = s.record<GRLA>();
     if (hb.compare(cattle::calvingFormText(cow.OTAC), Qt::CaseInsensitive) == 0)
         calvingWarning(QStringLiteral("Bik je isti kao kod majke !"), 2, window());
     if (hb.compare(cattle::calvingFormText(s.record<Majke>().OTAC), Qt::CaseInsensitive) == 0)
         calvingWarning(QStringLiteral("Bik je isti kao kod babe !"), 2, window());
+    return true;
+}
+
+// A bull picked by the button is warned of as a typed one, without the key test.
+void UpdateTelenja::onLookupPicked(ui::FormField &field)
+{
+    if (field.fieldIndex() == Promene::F::BIK_OS)
+        bullWarned();
+}
+
+bool UpdateTelenja::bullAccepted()
+{
+    data::Session &s = *session();
+    if (!bullWarned())
+        return true;
+    const QString hb = cattle::calvingFormText(record<Promene>().BIK_OS);
     if (readBull(s, hb) && s.record<BIKOVI>().KLJUC == 0) {
         calvingWarning(QStringLiteral("Bik nije povezan sa GOO, nije mu dodeljen kljuc!"), 1, window());
         return false;

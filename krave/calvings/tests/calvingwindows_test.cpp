@@ -922,3 +922,33 @@ TEST_P(CalvingWindowsTest, ABreedOrOwnerTheirListLacksOpensIt)
         EXPECT_TRUE(opened) << c.picker;
     }
 }
+
+// A bull picked by the button of the cow's calving form is compared with the
+// cow's sire as a typed one is; the key test is left to the typed number.
+TEST_P(CalvingWindowsTest, ABullPickedByTheButtonIsComparedWithTheCowsSire)
+{
+    ASSERT_TRUE(data::exec(*session, QStringLiteral("UPDATE {GRLA} SET OTAC = 'HFBULL' WHERE IDG = 'COW'")));
+    ASSERT_TRUE(data::exec(*session, QStringLiteral("UPDATE {BIKOVI} SET KLJUC = 0 WHERE HB = 'HFBULL'")));
+    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+    program.remove(QStringLiteral("BrowseBikovi"));
+    program.add(QStringLiteral("BrowseBikovi"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                [](const ui::ProcedureCall &call) {
+                    call.session->record<BIKOVI>().HB = QStringLiteral("HFBULL");
+                    return ResponseCode::Completed;
+                });
+    current(QStringLiteral("COW"));
+    storedCalving();
+    freshMessages(1);
+    bool opened = false;
+    run<UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::Change, [&](UpdateTelenja &form) {
+        opened = true;
+        ui::FormField *bull = form.field(Promene::F::BIK_OS);
+        ASSERT_TRUE(bull && bull->lookupButton());
+        bull->lookupButton()->click();
+        EXPECT_EQ(form.record<Promene>().BIK_OS.trimmed(), QStringLiteral("HFBULL"));
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(messageTexts().contains(QStringLiteral("Bik je isti kao kod majke !")))
+        << messageTexts().join(u'/').toStdString();
+    EXPECT_FALSE(messageTexts().contains(QStringLiteral("Bik nije povezan sa GOO, nije mu dodeljen kljuc!")));
+}
