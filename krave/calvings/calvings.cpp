@@ -260,9 +260,13 @@ void UpdateTelenja::declare()
     addTab(QStringLiteral("&1) General"));
     cattle::cowCalvingHead<Promene, BIKOVI>(*this, QStringLiteral("BrowseBikovi"), [this] { return dateAccepted(); })
         .onAccepted([this](ui::FormField &) { return bullAccepted(); });
-    ui::FormField &breed = cattle::cowCalvingCalf<Promene>(*this).onAccepted([this](ui::FormField &) {
-        return cattle::calvingBreedAccepted<Promene, GRLA>(*this, cattle::RhfWarning::AnyCase);
-    });
+    // A breed the breeds' list does not hold opens it; the field has no button.
+    ui::FormField &breed = cattle::cowCalvingCalf<Promene>(*this)
+                               .lookup(ui::fieldOf<Rase>(Rase::F::RASA), Rase::Key::Po_Rasi, QStringLiteral("BrowseRase"))
+                               .noLookupButton()
+                               .onAccepted([this](ui::FormField &) {
+                                   return cattle::calvingBreedAccepted<Promene, GRLA>(*this, cattle::RhfWarning::AnyCase);
+                               });
     // The calf's first breed and its share beside its breed, in its row; a
     // message names them as the animal form does.
     entry(QStringLiteral("Rasa 1"), P::GR1, QStringLiteral("@s3")).inRowOf(breed);
@@ -270,8 +274,12 @@ void UpdateTelenja::declare()
     m_crossMark = new QPushButton(QStringLiteral("MEL"));
     m_crossMark->setEnabled(false);
     addControl(m_crossMark);
-    cattle::calvingRegisterEntries<Promene, Knjige>(*this, std::nullopt, QStringLiteral("Registar"));
-    cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU:"));
+    // A book typed that the books' list does not hold opens the list; an empty one is left empty.
+    cattle::calvingRegisterEntries<Promene, Knjige>(
+        *this, ui::codeLookup<Knjige>(Knjige::F::KNJIGA, Knjige::Key::Po_Knjizi, QStringLiteral("BrowseKnjige")),
+        QStringLiteral("Registar"));
+    // An owner the owners' list does not hold opens it; the field has no button.
+    cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU:")).noLookupButton();
     entry(QStringLiteral("P/A"), P::OZNAKA, QStringLiteral("@s1"));
     entry(QStringLiteral("Primedba"), P::IME_GRLA, QStringLiteral("@s20"));
 }
@@ -317,18 +325,35 @@ bool UpdateTelenja::dateAccepted()
     }));
 }
 
-bool UpdateTelenja::bullAccepted()
+// The bull the same as the cow's sire or her dam's sire is warned of (the
+// save goes on). False when no bull is given.
+bool UpdateTelenja::bullWarned()
 {
     data::Session &s = *session();
-    const Promene &p = record<Promene>();
-    const QString hb = cattle::calvingFormText(p.BIK_OS);
+    const QString hb = cattle::calvingFormText(record<Promene>().BIK_OS);
     if (hb.isEmpty())
-        return true;
+        return false;
     const GRLA &cow = s.record<GRLA>();
     if (hb.compare(cattle::calvingFormText(cow.OTAC), Qt::CaseInsensitive) == 0)
         calvingWarning(QStringLiteral("Bik je isti kao kod majke !"), 2, window());
     if (hb.compare(cattle::calvingFormText(s.record<Majke>().OTAC), Qt::CaseInsensitive) == 0)
         calvingWarning(QStringLiteral("Bik je isti kao kod babe !"), 2, window());
+    return true;
+}
+
+// A bull picked by the button is warned of as a typed one, without the key test.
+void UpdateTelenja::onLookupPicked(ui::FormField &field)
+{
+    if (field.fieldIndex() == Promene::F::BIK_OS)
+        bullWarned();
+}
+
+bool UpdateTelenja::bullAccepted()
+{
+    data::Session &s = *session();
+    if (!bullWarned())
+        return true;
+    const QString hb = cattle::calvingFormText(record<Promene>().BIK_OS);
     if (readBull(s, hb) && s.record<BIKOVI>().KLJUC == 0) {
         calvingWarning(QStringLiteral("Bik nije povezan sa GOO, nije mu dodeljen kljuc!"), 1, window());
         return false;

@@ -85,10 +85,12 @@ protected:
     bool validate() override;
     bool save() override;
     int startup() override;
+    void onLookupPicked(ui::FormField &field) override;
 
 private:
     bool dateAccepted();
     bool bullAccepted();
+    bool bullWarned();
     void decideBreed();
     QWidget *m_crossMark = nullptr;
     qint32 m_storedDay = 0;

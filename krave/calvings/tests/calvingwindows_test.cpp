@@ -853,8 +853,9 @@ TEST_P(CalvingWindowsTest, TheRightIsTheCowsOwnersAssistantsWhateverTheBufferHol
 
 } // namespace
 
-// The register book of the form of every calving is picked from the books'
-// list: by its button, and when a book the list does not hold is typed.
+// The register book of the cow's calving form and of the form of every
+// calving is picked from the books' list: by its button, and when a book the
+// list does not hold is typed.
 TEST_P(CalvingWindowsTest, TheRegisterBookIsPickedFromTheBooksList)
 {
     QStringList picked;
@@ -865,17 +866,89 @@ TEST_P(CalvingWindowsTest, TheRegisterBookIsPickedFromTheBooksList)
                     picked << QStringLiteral("BrowseKnjige");
                     return ResponseCode::Cancelled;
                 });
+    for (const char *procedure : {"UpdateTelenja", "UpdateSvaTelenja"}) {
+        picked.clear();
+        storedCalving();
+        bool opened = false;
+        const auto act = [&](ui::FormWindow &form) {
+            opened = true;
+            ui::FormField *book = form.field(Promene::F::PREKNJIGA);
+            ASSERT_TRUE(book) << procedure;
+            ASSERT_TRUE(book->lookupButton()) << procedure;
+            EXPECT_FALSE(book->lookupButton()->isHidden()) << procedure;
+            book->typeText(QStringLiteral("ZZZ"));
+            EXPECT_FALSE(book->accept()) << procedure;
+            EXPECT_EQ(picked, QStringList{QStringLiteral("BrowseKnjige")}) << procedure;
+        };
+        const QString name = QString::fromLatin1(procedure);
+        if (name == QStringLiteral("UpdateTelenja"))
+            run<UpdateTelenja>(name, RequestCode::Change, act);
+        else
+            run<UpdateSvaTelenja>(name, RequestCode::Change, act);
+        EXPECT_TRUE(opened) << procedure;
+    }
+}
+
+// The calf's breed and the owner in the register of the cow's calving form
+// are looked up in their lists: one the list does not hold opens it and,
+// cancelled, keeps the form on the field; neither field has a button.
+TEST_P(CalvingWindowsTest, ABreedOrOwnerTheirListLacksOpensIt)
+{
+    const struct Case {
+        int field;
+        const char *picker;
+    } cases[] = {{Promene::F::RASA, "BrowseRase"}, {Promene::F::SH_VLASNIKA, "IzborVlasnika2"}};
+    for (const Case &c : cases) {
+        const QString picker = QString::fromLatin1(c.picker);
+        QStringList picked;
+        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+        program.remove(picker);
+        program.add(picker, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                    [&picked, picker](const ui::ProcedureCall &) {
+                        picked << picker;
+                        return ResponseCode::Cancelled;
+                    });
+        storedCalving();
+        bool opened = false;
+        run<UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::Change, [&](UpdateTelenja &form) {
+            opened = true;
+            ui::FormField *f = form.field(c.field);
+            ASSERT_TRUE(f) << c.picker;
+            EXPECT_TRUE(!f->lookupButton() || f->lookupButton()->isHidden()) << c.picker;
+            f->typeText(QStringLiteral("ZZZ"));
+            EXPECT_FALSE(f->accept()) << c.picker;
+            EXPECT_EQ(picked, QStringList{picker}) << c.picker;
+        });
+        EXPECT_TRUE(opened) << c.picker;
+    }
+}
+
+// A bull picked by the button of the cow's calving form is compared with the
+// cow's sire as a typed one is; the key test is left to the typed number.
+TEST_P(CalvingWindowsTest, ABullPickedByTheButtonIsComparedWithTheCowsSire)
+{
+    ASSERT_TRUE(data::exec(*session, QStringLiteral("UPDATE {GRLA} SET OTAC = 'HFBULL' WHERE IDG = 'COW'")));
+    ASSERT_TRUE(data::exec(*session, QStringLiteral("UPDATE {BIKOVI} SET KLJUC = 0 WHERE HB = 'HFBULL'")));
+    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+    program.remove(QStringLiteral("BrowseBikovi"));
+    program.add(QStringLiteral("BrowseBikovi"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                [](const ui::ProcedureCall &call) {
+                    call.session->record<BIKOVI>().HB = QStringLiteral("HFBULL");
+                    return ResponseCode::Completed;
+                });
+    current(QStringLiteral("COW"));
     storedCalving();
+    freshMessages(1);
     bool opened = false;
-    run<UpdateSvaTelenja>(QStringLiteral("UpdateSvaTelenja"), RequestCode::Change, [&](UpdateSvaTelenja &form) {
+    run<UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::Change, [&](UpdateTelenja &form) {
         opened = true;
-        ui::FormField *book = form.field(Promene::F::PREKNJIGA);
-        ASSERT_TRUE(book);
-        ASSERT_TRUE(book->lookupButton());
-        EXPECT_FALSE(book->lookupButton()->isHidden());
-        book->typeText(QStringLiteral("ZZZ"));
-        EXPECT_FALSE(book->accept());
-        EXPECT_EQ(picked, QStringList{QStringLiteral("BrowseKnjige")});
+        ui::FormField *bull = form.field(Promene::F::BIK_OS);
+        ASSERT_TRUE(bull && bull->lookupButton());
+        bull->lookupButton()->click();
+        EXPECT_EQ(form.record<Promene>().BIK_OS.trimmed(), QStringLiteral("HFBULL"));
     });
     EXPECT_TRUE(opened);
+    EXPECT_TRUE(messageTexts().contains(QStringLiteral("Bik je isti kao kod majke !")))
+        << messageTexts().join(u'/').toStdString();
+    EXPECT_FALSE(messageTexts().contains(QStringLiteral("Bik nije povezan sa GOO, nije mu dodeljen kljuc!")));
 }
