@@ -42,6 +42,7 @@ struct PedigreeOrderLook
     // previous owner (reason 2).
     QString cullingWindow;
     QString animalPicker = {};   // the list an item's identifier is picked from (opens at the breeder's)
+    bool yearAndBullFirst = false;   // the item form: the show's year before its serial, the bull before its day
 };
 
 namespace orderparts {
@@ -421,10 +422,12 @@ protected:
         this->entry(u"KATEGORIJA:"_s, F::KATEGORIJA, u"@s20"_s);
         this->date(u"DATUM:"_s, F::DATUMR, u"@d5"_s);
         this->entry(u"BROJ REG.:"_s, F::REGBR, u"@s20"_s);
+        if (T::look().yearAndBullFirst) this->entry(u"GODINA:"_s, F::GODSMOTRA, u"@n4b"_s);
         this->entry(u"RB.SMOTRA:"_s, F::RBSMOTRA, u"@n13b"_s);
-        this->entry(u"GODINA:"_s, F::GODSMOTRA, u"@n4b"_s);
+        if (!T::look().yearAndBullFirst) this->entry(u"GODINA:"_s, F::GODSMOTRA, u"@n4b"_s);
+        if (T::look().yearAndBullFirst) this->entry(u"BIK OS:"_s, F::BIK_OS, u"@s40"_s);
         this->date(u"DATUM OS:"_s, F::DATUM_OS, u"@d5b"_s);
-        this->entry(u"BIK OS:"_s, F::BIK_OS, u"@s40"_s);
+        if (!T::look().yearAndBullFirst) this->entry(u"BIK OS:"_s, F::BIK_OS, u"@s40"_s);
         this->addTab(u"&2) Poreklo"_s);
         this->entry(u"IME I HB OCA:"_s, F::IME_HB_O, u"@s40"_s);
         this->entry(u"HB M:"_s, F::HB_M, u"@s15"_s);

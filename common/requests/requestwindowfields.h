@@ -45,6 +45,17 @@ struct RequestWindowFields
     QString lineOwnerName;
     QString lineUnmatched;
 
+    // The list of requests and the owners' list: the counts' picture (the
+    // owners and animals of a request, an owner's animals), and the breed's
+    // column of the list of requests with its place (before the text or after).
+    QString countPicture = QStringLiteral("@n6");
+    QString headBreedPicture = QStringLiteral("@s25");
+    bool headBreedBeforeText = false;
+    // The request's number and date above the owners' and the lines' lists
+    // (an empty number picture: the bare number).
+    QString captionNumberPicture;
+    QString captionDatePicture = QStringLiteral("@d6.");
+
     // The request's form: the head's fields of the automatic fill's choices,
     // the animals without a linear evaluation taken too and the first-calvers
     // only (their period shown then); `withoutLinearOnNew`: a new request

@@ -43,10 +43,13 @@ QString organisationId()
     return ui::AppState::instance().setting(u"MaticniBrojOOO"_s);
 }
 
-QLabel *requestCaption(qint32 number, qint32 date, const QString &description)
+QLabel *requestCaption(qint32 number, qint32 date, const QString &description, const QString &numberPicture,
+                       const QString &datePicture)
 {
-    return new QLabel(u"ZAHTEV BROJ: %1   DATUM: %2   %3"_s.arg(number)
-                          .arg(core::Picture::cached(u"@d6."_s).format(date), clipped(description)));
+    const QString shownNumber =
+        numberPicture.isEmpty() ? QString::number(number) : core::Picture::cached(numberPicture).format(number);
+    return new QLabel(u"ZAHTEV BROJ: %1   DATUM: %2   %3"_s.arg(
+        shownNumber, core::Picture::cached(datePicture).format(date), clipped(description)));
 }
 
 int fieldNamed(const data::TableDef &table, const QString &name)

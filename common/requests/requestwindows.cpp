@@ -56,7 +56,8 @@ struct Context
     QLabel *requestCaption(data::Session &s) const
     {
         const Row h = head(s);
-        return windowparts::requestCaption(h.number("BROJ"), h.number("DATUM"), h.text("OPIS"));
+        return windowparts::requestCaption(h.number("BROJ"), h.number("DATUM"), h.text("OPIS"),
+                                           t->fields.captionNumberPicture, t->fields.captionDatePicture);
     }
     void print(data::Session &s, RequestPrint kind, const data::FilterExpression &q, QWidget *caller) const
     {
@@ -90,10 +91,14 @@ protected:
         d.column(u"ROO"_s, f("SH_SLUZBE"), u"@n02"_s);
         if (const int name = officeField(codes().officeName); name >= 0)
             d.column(u"NAZIV ROO"_s, name, u"@s30"_s, office);
+        const RequestWindowFields &w = t->fields;
+        if (w.headBreedBeforeText)
+            d.column(u"RASA"_s, f("RASA"), w.headBreedPicture);
         d.column(u"OPIS"_s, f("OPIS"), u"@s30"_s);
-        d.column(u"RASA"_s, f("RASA"), u"@s25"_s);
-        d.column(u"VLASNIKA"_s, f("UKVLASNIKA"), u"@n6"_s).group = u"U K U P N O"_s;
-        d.column(u"GRLA"_s, f("UKGRLA"), u"@n6"_s).group = u"U K U P N O"_s;
+        if (!w.headBreedBeforeText)
+            d.column(u"RASA"_s, f("RASA"), w.headBreedPicture);
+        d.column(u"VLASNIKA"_s, f("UKVLASNIKA"), w.countPicture).group = u"U K U P N O"_s;
+        d.column(u"GRLA"_s, f("UKGRLA"), w.countPicture).group = u"U K U P N O"_s;
         d.column(u"SLANJE"_s, f("DATUMS"), u"@d5b"_s).group = u"D A T U M"_s;
         d.column(u"PREUZIMANJE"_s, f("DATUMP"), u"@d5b"_s).group = u"D A T U M"_s;
         d.column(u"KOD"_s, f("KOD"), u"@s30"_s);
@@ -343,7 +348,7 @@ protected:
         windowparts::addColumns(d, *t->ownerCodes, {{u"BPG"_s, c.ownerHolding, u"@s12"_s},
                                                     {u"NAZIV VLASNIKA"_s, c.ownerName, u"@s25"_s}}, owner);
         windowparts::addColumns(d, *t->places, {{u"MESTO"_s, c.placeName, u"@s25"_s}}, place);
-        d.column(u"UKUPNO GRLA"_s, o.fieldIndex("UKGRLA"), u"@n6"_s);
+        d.column(u"UKUPNO GRLA"_s, o.fieldIndex("UKGRLA"), t->fields.countPicture);
         windowparts::readOnly(d);
         windowparts::ownerRowsOf(d, o, head(*session()).number("BROJ"));
         d.queryFromColumns(u"BrowseZahtevHBV"_s);

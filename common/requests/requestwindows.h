@@ -73,8 +73,10 @@ using core::clipped;
 QVariant currentValue(const ui::ListWindow &w, int table, int field);
 // The organisation's registration number of the settings.
 QString organisationId();
-// "ZAHTEV BROJ: n   DATUM: d   description" above a list of a request's owners or lines.
-QLabel *requestCaption(qint32 number, qint32 date, const QString &description);
+// "ZAHTEV BROJ: n   DATUM: d   description" above a list of a request's owners or lines,
+// the number and the date in the pictures given (an empty number picture: the bare number).
+QLabel *requestCaption(qint32 number, qint32 date, const QString &description,
+                       const QString &numberPicture = {}, const QString &datePicture = QStringLiteral("@d6."));
 // The field of `table` named `name`; -1 for an empty name or one the table lacks.
 int fieldNamed(const data::TableDef &table, const QString &name);
 // A field as the filter language names it ("RQS:BROJ").

@@ -50,6 +50,7 @@ struct GovedaPedigreeOrders : cattle::PedigreeOrderRecords<PEDN, PEDS, GRLA, VLA
         l.deleteWithItems = true;
         l.cullingWindow = u"IzluciPedigre"_s;
         l.animalPicker = cattle::pedigreeAnimalPicker();
+        l.yearAndBullFirst = true;
         return l;
     }
     static ui::FieldLookup breedLookup() { return cattle::pedigreeBreedLookup<Rase>(); }

@@ -30,6 +30,14 @@ struct GovedaRequestTables
         common::requests::RequestWindowFields w = cattle::requestWindowFields(QString::fromLatin1(breedPicture));
         w.lineNotFilled = QStringLiteral("Ponovite unos, grska pri preuzimanju! ");
         w.withoutLinearOnNew = true;
+        // The list of requests shows the breed whole before the text, and the
+        // counts of owners and animals in fourteen places, as does the owners' list.
+        w.headBreedPicture = QString::fromLatin1(breedPicture);
+        w.headBreedBeforeText = true;
+        w.countPicture = QStringLiteral("@n-14");
+        // The request's number in five digits and its date with a two-digit year above those lists.
+        w.captionNumberPicture = QStringLiteral("@n05");
+        w.captionDatePicture = QStringLiteral("@d5");
         // The animal's identifier of the line form, whole (14 characters).
         w.identifierPrompt = QStringLiteral("ID:");
         w.identifierPicture = QStringLiteral("@s14");

@@ -601,6 +601,33 @@ TEST_P(GovedaPedigreeWindowTest, TheOrderFormShowsItsValueInItsPicture)
     EXPECT_EQ(value, u"@N15.2"_s);
 }
 
+// The item form asks, on its first tab, for the show's year before its serial
+// number and for the insemination's bull before its day.
+TEST_P(GovedaPedigreeWindowTest, TheItemFormAsksItsFirstTabsFieldsInItsOrder)
+{
+    QStringList prompts;
+    uitest::callAndAct<ui::FormWindow>(
+        u"UpdatePEDS"_s,
+        [&](ui::FormWindow &form) {
+            for (const ui::FormField *f : form.fields())
+                if (!f->prompt().isEmpty())
+                    prompts << f->prompt();
+            form.pressCancel();
+        },
+        [this] {
+            ui::ProcedureCall caller;
+            caller.name = u"Test"_s;
+            caller.session = windows;
+            windows->record<goveda::PEDN>().BROJ = 12;
+            EXPECT_TRUE(windows->access<goveda::PEDN>().open());
+            EXPECT_TRUE(windows->access<goveda::PEDN>().fetch(goveda::PEDN::Key::PO_BROJU));
+            return ui::ProcedureRegistry::program().call(u"UpdatePEDS"_s, ui::RequestCode::Insert, caller, nullptr);
+        });
+    EXPECT_EQ(prompts.mid(0, 12), (QStringList{u"RB:"_s, u"ODGAJIVAČ"_s, u"ID:"_s, u"BROJ IZ GME:"_s, u"DEO U GME:"_s,
+                                               u"KATEGORIJA:"_s, u"DATUM:"_s, u"BROJ REG.:"_s, u"GODINA:"_s,
+                                               u"RB.SMOTRA:"_s, u"BIK OS:"_s, u"DATUM OS:"_s}));
+}
+
 TEST_P(GovedaPedigreeWindowTest, DeletingAnOrderAsksWithItsItemsAndTakesThem)
 {
     const auto remove = [this] {

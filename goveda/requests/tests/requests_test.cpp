@@ -43,6 +43,8 @@
 #include "platform/core/tests/qtprint.h"
 #include "procedurewindows.h"
 
+#include <QLabel>
+
 #include <functional>
 
 using namespace common::requests;
@@ -580,4 +582,57 @@ TEST_P(GovedaRequestFormsTest, AnItemOfAnotherBreedIsWarnedAboutAndKept)
         EXPECT_EQ(texts().mid(before), c.warned);
     }
     EXPECT_EQ(lines(1, u"IDG, RASA"_s), (QStringList{u"G01|ANGUS"_s, u"G02|ANGUS"_s, u"G03|ANGUS"_s, u"G09|SIM"_s}));
+}
+
+// The list of requests and the owners' list declare their columns (group,
+// heading, picture) as the request's rows show them: the breed whole before
+// the text, the counts in fourteen places.
+TEST_P(GovedaRequestFormsTest, TheRequestsAndTheOwnersListsDeclareTheirColumns)
+{
+    request(1, false, false);
+    windows->record<goveda::ZAHTEVHB>().BROJ = 1;
+    ASSERT_TRUE(windows->access<goveda::ZAHTEVHB>().open());
+    ASSERT_TRUE(windows->access<goveda::ZAHTEVHB>().fetch(goveda::ZAHTEVHB::Key::Po_broju));
+    const auto columns = [](ui::ListWindow &w) {
+        QStringList out;
+        for (const ui::ListColumn &c : w.list()->declaration().columns)
+            out << c.group + u'|' + c.header + u'|' + c.picture;
+        return out;
+    };
+    const struct { const char *list; QStringList columns; } cases[] = {
+        {"BrowseZahtevHB",
+         {u"|BROJ|@n05"_s, u"|DATUM|@d5"_s, u"|ROO|@n02"_s, u"|NAZIV ROO|@s30"_s, u"|RASA|@s19"_s, u"|OPIS|@s30"_s,
+          u"U K U P N O|VLASNIKA|@n-14"_s, u"U K U P N O|GRLA|@n-14"_s, u"D A T U M|SLANJE|@d5b"_s,
+          u"D A T U M|PREUZIMANJE|@d5b"_s, u"|KOD|@s30"_s}},
+        {"BrowseZahtevHBV",
+         {u"|ŠIFRA|@s4"_s, u"|BPG|@s12"_s, u"|NAZIV VLASNIKA|@s25"_s, u"|MESTO|@s25"_s, u"|UKUPNO GRLA|@n-14"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        EXPECT_TRUE(procedures->call<ui::ListWindow>(QString::fromLatin1(c.list), ui::RequestCode::None, windows,
+                                                     [&](ui::ListWindow &w) { EXPECT_EQ(columns(w), c.columns); }));
+    }
+}
+
+// The owners' list and the list of all the lines name the request above them by
+// its number in five digits and its date with a two-digit year.
+TEST_P(GovedaRequestFormsTest, TheRequestsListsNameTheRequestByItsNumberAndDate)
+{
+    request(1, false, false);
+    windows->record<goveda::ZAHTEVHB>().BROJ = 1;
+    ASSERT_TRUE(windows->access<goveda::ZAHTEVHB>().open());
+    ASSERT_TRUE(windows->access<goveda::ZAHTEVHB>().fetch(goveda::ZAHTEVHB::Key::Po_broju));
+    windows->record<goveda::ZAHTEVHBV>().BROJ = 1;
+    windows->record<goveda::ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
+    for (const char *list : {"BrowseZahtevHBV", "BrowseHBS"}) {
+        SCOPED_TRACE(list);
+        EXPECT_TRUE(procedures->call<ui::ListWindow>(QString::fromLatin1(list), ui::RequestCode::None, windows,
+                                                     [](ui::ListWindow &w) {
+            QStringList captions;
+            for (const QLabel *l : w.window()->findChildren<QLabel *>())
+                if (l->text().startsWith(u"ZAHTEV BROJ:"_s))
+                    captions << l->text().trimmed();
+            EXPECT_EQ(captions, QStringList{u"ZAHTEV BROJ: 00001   DATUM: 01/08/25"_s});
+        }));
+    }
 }
