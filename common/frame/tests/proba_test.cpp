@@ -127,6 +127,23 @@ protected:
         return messageTexts().mid(said);
     }
 
+    // The organisation's file as a first start makes it, then enlarged and
+    // damaged in its middle (enlargeAndDamage): its path into `file`.
+    void makeLargeDamagedFile(QString *file)
+    {
+        ASSERT_EQ(start(proba::profile()), common::Main::Outcome::Opened) << messageTexts().join(u'|').toStdString();
+        main.reset();
+        *file = QDir(common::dataFolder()).filePath(QStringLiteral("PRB_001.db"));
+        enlargeAndDamage(*file);
+    }
+
+    // What `file` holds now, to tell whether anything was written to it.
+    static QByteArray bytesOf(const QString &file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
     // Makes the organisation's file `file` larger than a file checked when
     // opened, and writes over a page in its middle.
     static void enlargeAndDamage(const QString &file)
@@ -643,10 +660,8 @@ TEST_P(ProbaStart, ALargeFileDamagedInItsMiddleOpensAndIsToldOnceItsCheckEnds)
 {
     if (!base.isEmpty())
         GTEST_SKIP() << "an embedded file's check";
-    ASSERT_EQ(start(proba::profile()), common::Main::Outcome::Opened) << messageTexts().join(u'|').toStdString();
-    main.reset();
-    const QString file = QDir(common::dataFolder()).filePath(QStringLiteral("PRB_001.db"));
-    enlargeAndDamage(file);
+    QString file;
+    makeLargeDamagedFile(&file);
     if (HasFatalFailure())
         return;
 
@@ -670,17 +685,13 @@ TEST_P(ProbaStart, ALargeFileDamagedInItsMiddleOpensAndIsToldOnceItsCheckEnds)
         << texts.first().toStdString();
     EXPECT_TRUE(texts.first().contains(QStringLiteral("Page"))) << "the engine's words after";
 
-    const auto bytes = [&file] {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
-    const QByteArray before = bytes();
+    const QByteArray before = bytesOf(file);
     // A window's session opened from now on is refused, naming the file.
     data::Session session(proba::dictionary(), settings());
     const data::Result opened = session.access<proba::PROBNA>().open();
     EXPECT_EQ(opened.code(), data::DatabaseDamaged) << opened.text().toStdString();
     main.reset();
-    EXPECT_EQ(bytes(), before) << "nothing more is written to the damaged file";
+    EXPECT_EQ(bytesOf(file), before) << "nothing more is written to the damaged file";
 }
 
 // While the check of a large organisation's file runs (held back here), a
@@ -692,10 +703,8 @@ TEST_P(ProbaStart, ARunOfManyRowsWaitsForTheCheckInAWindowAndKeepsNothingOfADama
 {
     if (!base.isEmpty())
         GTEST_SKIP() << "an embedded file's check";
-    ASSERT_EQ(start(proba::profile()), common::Main::Outcome::Opened) << messageTexts().join(u'|').toStdString();
-    main.reset();
-    const QString file = QDir(common::dataFolder()).filePath(QStringLiteral("PRB_001.db"));
-    enlargeAndDamage(file);
+    QString file;
+    makeLargeDamagedFile(&file);
     if (HasFatalFailure())
         return;
     data::FileChecks &checks = data::FileChecks::instance();
@@ -708,14 +717,10 @@ TEST_P(ProbaStart, ARunOfManyRowsWaitsForTheCheckInAWindowAndKeepsNothingOfADama
         checks.holdChecks(false);
     });
 
-    const auto bytes = [&file] {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
     data::Session session(proba::dictionary(), settings());
     data::TableAccess &probna = session.access<proba::PROBNA>();
     ASSERT_TRUE(probna.open());
-    const QByteArray before = bytes();
+    const QByteArray before = bytesOf(file);
     ASSERT_TRUE(session.begin());
     data::Result refused;
     int written = 0;
@@ -732,7 +737,7 @@ TEST_P(ProbaStart, ARunOfManyRowsWaitsForTheCheckInAWindowAndKeepsNothingOfADama
     EXPECT_EQ(refused.code(), data::DatabaseDamaged) << refused.text().toStdString();
     EXPECT_TRUE(refused.error().message().text.contains(QDir::toNativeSeparators(file))) << "the file named";
     EXPECT_EQ(session.commit().code(), data::DatabaseDamaged) << "the commit keeps nothing";
-    EXPECT_EQ(bytes(), before) << "nothing of the run is in the file";
+    EXPECT_EQ(bytesOf(file), before) << "nothing of the run is in the file";
     QCoreApplication::sendPostedEvents();
     const QStringList texts = messageTexts().mid(said);
     ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
