@@ -270,6 +270,28 @@ protected:
         return watch;
     }
 
+    // `start` again opens no frame and its last message names `file` as
+    // damaged and says what to do: that message.
+    QString refusedAsDamaged(const std::function<common::Main::Outcome()> &start,
+                             const std::function<bool()> &frameOpened, const QString &file)
+    {
+        const qsizetype shown = messages.messages().size();
+        EXPECT_NE(start(), common::Main::Outcome::Opened);
+        EXPECT_FALSE(frameOpened());
+        const QStringList told = messageTexts().mid(shown);
+        if (told.isEmpty()) {
+            ADD_FAILURE() << "nothing was told";
+            return QString();
+        }
+        EXPECT_TRUE(told.last().startsWith(
+            QStringLiteral("Datoteka baze podataka \"%1\" je oštećena. Program u nju ništa ne upisuje. Zatvorite "
+                           "program, vratite poslednju rezervnu kopiju te datoteke na njeno mesto, pa pokrenite "
+                           "program ponovo.\n")
+                .arg(QDir::toNativeSeparators(file))))
+            << told.join(u'|').toStdString();
+        return told.last();
+    }
+
     // A start over the organisation's database damaged in the middle of its
     // file (a page that no longer reads) after a start that made it: `start`
     // runs the program's start as its main does. The start names the file as
@@ -294,19 +316,9 @@ protected:
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             before = f.readAll();
         }
-        const qsizetype shown = messages.messages().size();
-        EXPECT_NE(start(), common::Main::Outcome::Opened);
-        EXPECT_FALSE(frameOpened());
-        const QStringList told = messageTexts().mid(shown);
-        ASSERT_FALSE(told.isEmpty());
-        EXPECT_TRUE(told.last().startsWith(
-            QStringLiteral("Datoteka baze podataka \"%1\" je oštećena. Program u nju ništa ne upisuje. Zatvorite "
-                           "program, vratite poslednju rezervnu kopiju te datoteke na njeno mesto, pa pokrenite "
-                           "program ponovo.\n")
-                .arg(QDir::toNativeSeparators(file))))
-            << told.join(u'|').toStdString();
-        EXPECT_TRUE(told.last().endsWith(QStringLiteral(" # 11")))
-            << "the engine's words after: " << told.last().toStdString();
+        const QString last = refusedAsDamaged(start, frameOpened, file);
+        EXPECT_TRUE(last.endsWith(QStringLiteral(" # 11")))
+            << "the engine's words after: " << last.toStdString();
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), before) << "nothing is written to a damaged file";
@@ -321,17 +333,7 @@ protected:
         closeWindows();
         const QString file = QDir(common::dataFolder()).filePath(QStringLiteral("DRVC_001.db"));
         ASSERT_TRUE(QFile::resize(file, 0)) << file.toStdString();
-        const qsizetype shown = messages.messages().size();
-        EXPECT_NE(start(), common::Main::Outcome::Opened);
-        EXPECT_FALSE(frameOpened());
-        const QStringList told = messageTexts().mid(shown);
-        ASSERT_FALSE(told.isEmpty());
-        EXPECT_TRUE(told.last().startsWith(
-            QStringLiteral("Datoteka baze podataka \"%1\" je oštećena. Program u nju ništa ne upisuje. Zatvorite "
-                           "program, vratite poslednju rezervnu kopiju te datoteke na njeno mesto, pa pokrenite "
-                           "program ponovo.\n")
-                .arg(QDir::toNativeSeparators(file))))
-            << told.join(u'|').toStdString();
+        refusedAsDamaged(start, frameOpened, file);
         EXPECT_EQ(QFileInfo(file).size(), 0) << "nothing is written to the emptied file";
     }
 
