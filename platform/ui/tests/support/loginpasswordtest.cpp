@@ -2,6 +2,7 @@
 
 #include "platform/data/session.h"
 
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -39,7 +40,8 @@ bool LoginPasswordTest::canLogIn(const QString &password) const
     // tests' connections (no slot free, a slow start) is asked again until it
     // answers on the password.
     QString other;
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    const QDeadlineTimer bound(120000);
+    while (!bound.hasExpired()) {
         data::Connection probe(as, QStringLiteral("hb_pw_probe"));
         const data::Result r = probe.open();
         if (r.ok())
