@@ -216,27 +216,7 @@ private:
     static void declareQuery(ui::ListOf<GRLA> &d)
     {
         d.queryFamily = u"BrowseGrla"_s;
-        d.queryFields = {
-            {u"ID Grla"_s, u"GRL:IDG"_s, u"@s12"_s}, {u"TETOVIR Grla"_s, u"GRL:TETOVIR_GR"_s, u"@s12"_s},
-            {u"Ime vlasnika"_s, u"VLA:IME"_s, u"@s25"_s}, {u"HB"_s, u"GRL:HB"_s, u"@s10"_s},
-            {u"IME Grla"_s, u"GRL:IME_GRLA"_s, u"@s20"_s}, {u"DATUM"_s, u"GRL:DATUM"_s, u"@D5"_s},
-            {u"RASA"_s, u"GRL:RASA"_s, u"@s25"_s}, {u"KLASA"_s, u"GRL:KLASA"_s, u"@s3"_s},
-            {u"STATUS"_s, u"GRL:STATUS"_s, u"@s1"_s}, {u"OTAC"_s, u"GRL:OTAC"_s, u"@s15"_s},
-            {u"ID Majke"_s, u"GRL:IDM"_s, u"@s12"_s}, {u"TETOVIR Majke"_s, u"GRL:TM"_s, u"@s12"_s},
-            {u"Knjiga"_s, u"GRL:KNJIGA"_s, u"@s3"_s}, {u"GODINA REGISTRA"_s, u"GRL:GODREG"_s, u"@n04"_s},
-            {u"REG. BR."_s, u"GRL:REGBR"_s, u"@n_5b"_s}, {u"MATICNI BROJ"_s, u"GRL:MATBR"_s, u"@n06"_s},
-            {u"DATUM ZADNJEG TELENJA"_s, u"GRL:DATUM_T"_s, u"@d5"_s}, {u"HB Majke"_s, u"GRL:HBMAJKE"_s, u"@s10"_s},
-            {u"SIFRA SLUZBE"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s}, {u"PARITET"_s, u"GRL:RBR"_s, u"@n2"_s},
-            {u"ZAKLJUCENIH LAKTACIJA"_s, u"GRL:ZADNJALAKT"_s, u"@n2"_s},
-            {u"Sifra trezora"_s, u"TRE:SHTREZORA"_s, u"@n03"_s}, {u"Naziv trezora"_s, u"TRE:NAZIV"_s, u"@s30"_s},
-            {u"Sifra asistenta"_s, u"ASI:SHASIST"_s, u"@n03"_s}, {u"Ime asistenta"_s, u"ASI:NAZIV"_s, u"@s30"_s},
-            {u"Junica"_s, u"GRL:JUNICA"_s, u"@n3"_s}, {u"Datum izlucenja"_s, u"GRL:DATIM_IZLUCENJA"_s, u"@d5"_s},
-            {u"CS4"_s, u"GRL:CS4"_s, u"@N04B"_s}, {u"SIFRA MESTA"_s, u"GRL:SH_MESTA"_s, u"@s5"_s},
-            {u"RB"_s, u"GRL:RB"_s, u"@s10"_s}, {u"REG. BR.2"_s, u"GRL:REGISTAR2"_s, u"@s14"_s},
-            {u"Sifra vlasnika"_s, u"VLA:SH_VLASNIKA"_s, u"@s4"_s}};
-        // A text is compared in capitals, whatever the case typed.
-        for (ui::QueryField &f : d.queryFields)
-            f.field = u"UPPER("_s + f.field + u')';
+        d.queryFields = cattle::extractAnimalQueryFields(true, true);
     }
 
     QString m_book;

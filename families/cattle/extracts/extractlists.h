@@ -81,6 +81,44 @@ void addFirstCalverColumns(ui::ListDeclaration &d, int owner, int office, int da
         c.editable = false;
 }
 
+// The query fields of the extracts' animal lists (the orders' and the organisation's),
+// or with `firstCalvers` those of the first-calvers' lists, which offer the book, the
+// parity and the heifer's, culling, ID4, place and register marks among them, and with
+// `closedLactations` the count of closed lactations after the parity. A text is compared
+// in capitals, whatever the case typed; the query form compares a number or a date as
+// what it is.
+inline QList<ui::QueryField> extractAnimalQueryFields(bool firstCalvers = false, bool closedLactations = false)
+{
+    using namespace Qt::StringLiterals;
+    enum Offered { Always, FirstCalvers, ClosedLactations };
+    const struct { const char16_t *title, *field, *picture; Offered offered; } fields[] = {
+        {u"ID Grla", u"GRL:IDG", u"@s12", Always}, {u"TETOVIR Grla", u"GRL:TETOVIR_GR", u"@s12", Always},
+        {u"Ime vlasnika", u"VLA:IME", u"@s25", Always}, {u"HB", u"GRL:HB", u"@s10", Always},
+        {u"IME Grla", u"GRL:IME_GRLA", u"@s20", Always}, {u"DATUM", u"GRL:DATUM", u"@D5", Always},
+        {u"RASA", u"GRL:RASA", u"@s25", Always}, {u"KLASA", u"GRL:KLASA", u"@s3", Always},
+        {u"STATUS", u"GRL:STATUS", u"@s1", Always}, {u"OTAC", u"GRL:OTAC", u"@s15", Always},
+        {u"ID Majke", u"GRL:IDM", u"@s12", Always}, {u"TETOVIR Majke", u"GRL:TM", u"@s12", Always},
+        {u"Knjiga", u"GRL:KNJIGA", u"@s3", FirstCalvers}, {u"GODINA REGISTRA", u"GRL:GODREG", u"@n04", Always},
+        {u"REG. BR.", u"GRL:REGBR", u"@n_5b", Always}, {u"MATICNI BROJ", u"GRL:MATBR", u"@n06", Always},
+        {u"DATUM ZADNJEG TELENJA", u"GRL:DATUM_T", u"@d5", Always}, {u"HB Majke", u"GRL:HBMAJKE", u"@s10", Always},
+        {u"SIFRA SLUZBE", u"SLU:SH_SLUZBE", u"@n02", Always}, {u"PARITET", u"GRL:RBR", u"@n2", FirstCalvers},
+        {u"ZAKLJUCENIH LAKTACIJA", u"GRL:ZADNJALAKT", u"@n2", ClosedLactations},
+        {u"Sifra trezora", u"TRE:SHTREZORA", u"@n03", Always}, {u"Naziv trezora", u"TRE:NAZIV", u"@s30", Always},
+        {u"Sifra asistenta", u"ASI:SHASIST", u"@n03", Always}, {u"Ime asistenta", u"ASI:NAZIV", u"@s30", Always},
+        {u"Junica", u"GRL:JUNICA", u"@n3", FirstCalvers}, {u"Datum izlucenja", u"GRL:DATIM_IZLUCENJA", u"@d5", FirstCalvers},
+        {u"CS4", u"GRL:CS4", u"@N04B", FirstCalvers}, {u"SIFRA MESTA", u"GRL:SH_MESTA", u"@s5", FirstCalvers},
+        {u"RB", u"GRL:RB", u"@s10", FirstCalvers}, {u"REG. BR.2", u"GRL:REGISTAR2", u"@s14", FirstCalvers},
+        {u"Sifra vlasnika", u"VLA:SH_VLASNIKA", u"@s4", FirstCalvers},
+    };
+    QList<ui::QueryField> out;
+    for (const auto &f : fields)
+        if (f.offered == Always || (f.offered == FirstCalvers && firstCalvers)
+            || (f.offered == ClosedLactations && firstCalvers && closedLactations))
+            out.append({QString::fromUtf16(f.title), u"UPPER("_s + QString::fromUtf16(f.field) + u')',
+                        QString::fromUtf16(f.picture)});
+    return out;
+}
+
 // The orders, the further joins and the query fields of an animal list of the extracts.
 template<class GRLA, class VLASNICI, class MESTA, class Trezor, class Asist>
 void extendExtractAnimalList(ui::ListDeclaration &d, int owner, int place)
@@ -90,22 +128,7 @@ void extendExtractAnimalList(ui::ListDeclaration &d, int owner, int place)
     d.order(u"&1) ID"_s, GRLA::Key::Po_IDG);
     d.order(u"&2) TETOVIR"_s, GRLA::Key::PO_TG);
     d.order(u"&3) VLASNIK"_s, GRLA::Key::Po_Vlasniku);
-    d.queryFields = {{u"ID Grla"_s, u"GRL:IDG"_s, u"@s12"_s}, {u"TETOVIR Grla"_s, u"GRL:TETOVIR_GR"_s, u"@s12"_s},
-                     {u"Ime vlasnika"_s, u"VLA:IME"_s, u"@s25"_s}, {u"HB"_s, u"GRL:HB"_s, u"@s10"_s},
-                     {u"IME Grla"_s, u"GRL:IME_GRLA"_s, u"@s20"_s}, {u"DATUM"_s, u"GRL:DATUM"_s, u"@D5"_s},
-                     {u"RASA"_s, u"GRL:RASA"_s, u"@s25"_s}, {u"KLASA"_s, u"GRL:KLASA"_s, u"@s3"_s},
-                     {u"STATUS"_s, u"GRL:STATUS"_s, u"@s1"_s}, {u"OTAC"_s, u"GRL:OTAC"_s, u"@s15"_s},
-                     {u"ID Majke"_s, u"GRL:IDM"_s, u"@s12"_s}, {u"TETOVIR Majke"_s, u"GRL:TM"_s, u"@s12"_s},
-                     {u"GODINA REGISTRA"_s, u"GRL:GODREG"_s, u"@n04"_s}, {u"REG. BR."_s, u"GRL:REGBR"_s, u"@n_5b"_s},
-                     {u"MATICNI BROJ"_s, u"GRL:MATBR"_s, u"@n06"_s},
-                     {u"DATUM ZADNJEG TELENJA"_s, u"GRL:DATUM_T"_s, u"@d5"_s},
-                     {u"HB Majke"_s, u"GRL:HBMAJKE"_s, u"@s10"_s}, {u"SIFRA SLUZBE"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s},
-                     {u"Sifra trezora"_s, u"TRE:SHTREZORA"_s, u"@n03"_s}, {u"Naziv trezora"_s, u"TRE:NAZIV"_s, u"@s30"_s},
-                     {u"Sifra asistenta"_s, u"ASI:SHASIST"_s, u"@n03"_s}, {u"Ime asistenta"_s, u"ASI:NAZIV"_s, u"@s30"_s}};
-    // A text is compared in capitals, whatever the case typed; the query form
-    // compares a number or a date as what it is.
-    for (ui::QueryField &f : d.queryFields)
-        f.field = u"UPPER("_s + f.field + u')';
+    d.queryFields = extractAnimalQueryFields();
 }
 
 // A program's order traits over its records, with the animal lists' additions

@@ -35,6 +35,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -526,6 +527,54 @@ TEST_P(GovedaSentExtractsTest, TheOrganisationsListShowsTheHerdBookAnimals)
         for (const char *name : {"extract", "certificates", "extract300"})
             EXPECT_FALSE(w.button(QString::fromLatin1(name))->isEnabled()) << name;
     });
+}
+
+// The rows a list shows under its query of one field, typed as given.
+static int queried(ui::ListWindow &w, const QString &title, const QString &typed)
+{
+    ui::QueryByExample *q = w.queryByExample();
+    EXPECT_TRUE(q);
+    if (!q)
+        return -1;
+    int field = -1;
+    for (int i = 0; i < q->fields().size(); ++i)
+        if (q->fields()[i].title == title)
+            field = i;
+    EXPECT_GE(field, 0) << title.toStdString();
+    QString error;
+    const QString text = q->textOf({{field, ui::QueryByExample::Operator::Equal, typed}}, &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(w.setQuery(text)) << text.toStdString();
+    QApplication::processEvents();
+    return w.list()->rowCount();
+}
+
+// Both extract lists compare a text in capitals whatever the case typed, and a
+// number as a number.
+TEST_P(GovedaSentExtractsTest, TheExtractListsQueriesCompareATextInCapitals)
+{
+    ui::Period p = state->period();
+    p.from = kSentFrom;
+    p.to = kSentTo;
+    state->setPeriod(p);
+    const struct { const char16_t *list, *title, *typed; int found; } cases[] = {
+        {u"IzvodZaPrvotelke", u"ID Grla", u"f6", 1},
+        {u"IzvodZaPrvotelke", u"Ime vlasnika", u"jović ana", 1},
+        {u"IzvodZaPrvotelke", u"OTAC", u"b-1", 2},
+        {u"IzvodZaPrvotelke", u"MATICNI BROJ", u"6", 1},
+        {u"BrowseIzvod", u"ID Grla", u"m1", 1},
+        {u"BrowseIzvod", u"Ime vlasnika", u"petrović marko", 4},
+        {u"BrowseIzvod", u"HB", u"hb9", 1},
+        {u"BrowseIzvod", u"MATICNI BROJ", u"1", 1},
+    };
+    ui::MessageRecorder messages;
+    for (const auto &c : cases)
+        openList(QString::fromUtf16(c.list), [&](ui::ListWindow &w) {
+            EXPECT_EQ(queried(w, QString::fromUtf16(c.title), QString::fromUtf16(c.typed)), c.found)
+                << QString::fromUtf16(c.list).toStdString() << ' ' << QString::fromUtf16(c.title).toStdString();
+        });
+    for (const ui::MessageRequest &m : messages.messages())
+        ADD_FAILURE() << m.text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaSentExtractsTest, HB_ENGINES);

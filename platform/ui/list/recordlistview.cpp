@@ -125,6 +125,22 @@ QTableView *RecordListView::table() const
         const int header = t->fontMetrics().horizontalAdvance(col.header) + 12;
         t->setColumnWidth(c, qMax(header, (chars + 1) * charWidth + 8));
     }
+    // A group's caption wider than its columns widens the last of them.
+    for (int first = 0; first < decl.columns.size();) {
+        const QString &group = decl.columns[first].group;
+        int last = first;
+        while (last + 1 < decl.columns.size() && decl.columns[last + 1].group == group)
+            ++last;
+        if (!group.isEmpty()) {
+            int span = 0;
+            for (int c = first; c <= last; ++c)
+                span += t->columnWidth(c);
+            const int needed = t->horizontalHeader()->fontMetrics().horizontalAdvance(group) + 12;
+            if (span < needed)
+                t->setColumnWidth(last, t->columnWidth(last) + needed - span);
+        }
+        first = last + 1;
+    }
     auto *self = const_cast<RecordListView *>(this);
     connect(t->selectionModel(), &QItemSelectionModel::currentRowChanged, self,
             [self](const QModelIndex &now, const QModelIndex &before) {

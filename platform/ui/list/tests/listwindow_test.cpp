@@ -126,6 +126,25 @@ TEST_F(ListWindowTest, ShowsColumnsThroughPicturesInTheFirstTabsOrder)
     EXPECT_FALSE(w->button(QStringLiteral("select"))->isVisibleTo(w->widget()));
 }
 
+// A group's caption wider than its columns widens the last of them, so that
+// the caption stands whole over the columns it names.
+TEST_F(ListWindowTest, AGroupsCaptionStandsWholeOverItsColumns)
+{
+    ui::ListDeclaration districts = districtsList();
+    districts.editInPlace = false;
+    const QString caption = QStringLiteral("PERIOD BORAVKA BIKA NA GAZDINSTVU");
+    districts.columns[0].group = caption;
+    districts.columns[0].width = 3;
+    districts.columns[1].group = caption;
+    districts.columns[1].width = 3;
+    auto *w = open(new ui::ListWindow(call(QStringLiteral("BrowseOkruzi")), districts));
+    QHeaderView *header = w->list()->table()->horizontalHeader();
+    const int needed = header->fontMetrics().horizontalAdvance(caption);
+    EXPECT_GE(header->sectionSize(0) + header->sectionSize(1), needed);
+    // The first column keeps the width its picture gives.
+    EXPECT_LT(header->sectionSize(0), needed / 2);
+}
+
 TEST_F(ListWindowTest, InsertChangeAndDeleteGoThroughTheFormAndStayOnTheSavedRow)
 {
     BrowseMesta *w = openPlaces();
