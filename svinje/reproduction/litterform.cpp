@@ -11,6 +11,7 @@
 
 #include "common/calvings/calvingsave.h"
 
+#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tablerelations.h"
 #include "platform/ui/appstate.h"
@@ -234,7 +235,10 @@ protected:
         reloadSelection();
         if (m_gestation) {
             const bool shown = formRequest() != ui::RequestCode::Insert || m_gestationKnown;
-            m_gestation->setText(shown && l.DATUMP != 0 ? QString::number(l.DATUM - l.DATUMP) : QString());
+            // In its picture: blank when none, no sign.
+            m_gestation->setText(shown && l.DATUMP != 0
+                                     ? core::Picture::cached(u"@n_4b"_s).format(l.DATUM - l.DATUMP).trimmed()
+                                     : QString());
         }
     }
 

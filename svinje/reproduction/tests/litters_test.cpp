@@ -166,6 +166,28 @@ TEST_P(SvinjeLitters, TheFirstMatingOfTheWindowIsTaken)
     EXPECT_EQ(litterBook(s, u"0009"_s), u"RP00"_s);   // not found
 }
 
+// The days from the mating to the farrowing show in their picture: blank
+// when none, and without a sign.
+TEST_P(SvinjeLitters, TheDaysOfGestationShowInTheirPicture)
+{
+    const struct { int days; const char16_t *shown; } cases[] = {{114, u"114"}, {0, u""}, {-3, u"3"}};
+    for (const auto &c : cases) {
+        exec(u"DELETE FROM {SPRAS}"_s);
+        ASSERT_TRUE(datatest::insertRow<svinje::SPRAS>(*session, [&](svinje::SPRAS &l) {
+            l.SH_VLAM = u"0001"_s;
+            l.TETOVIRM = u"101"_s;
+            l.DATUM = kFarrowing;
+            l.DATUMP = kFarrowing - c.days;
+            l.RECNO = u"1"_s;
+        }));
+        withLitterForm(u"change"_s, [&](ui::FormWindow &form) {
+            EXPECT_EQ(form.widget()->window()->findChild<QLabel *>(u"BROJDANA"_s)->text(), QString::fromUtf16(c.shown))
+                << c.days;
+            form.pressCancel();
+        });
+    }
+}
+
 TEST_P(SvinjeLitters, ANewLitterIsFilledWarnedNumberedAndStamped)
 {
     mating(kFarrowing, 105);
