@@ -65,15 +65,15 @@ inline QList<ui::QueryField> breedersQueryItems()
     using namespace Qt::StringLiterals;
     return {{u"Ime vlasnika"_s, u"UPPER(VLA:Ime)"_s, u"@s25"_s},
             {u"Mesto"_s, u"UPPER(MES:NAZIV)"_s, u"@s25"_s},
-            {u"Sifra sluzbe"_s, u"SLU:Sh_Sluzbe"_s, u"@n02"_s},
-            {u"Krave sa HB"_s, u"QSP:ksahb"_s, u"@n5"_s},
-            {u"Krave bez HB"_s, u"QSP:kbezhb"_s, u"@n5"_s},
-            {u"Junice sa HB"_s, u"QSP:jsahb"_s, u"@n5"_s},
-            {u"Junice bez HB"_s, u"QSP:jbezhb"_s, u"@n5"_s},
-            {u"Ukupno"_s, u"QSP:ukupno"_s, u"@n5"_s},
-            {u"Sifra okruga"_s, u"TRE:ShTrezora"_s, u"@n03"_s},
+            {u"Sifra sluzbe"_s, u"UPPER(SLU:Sh_Sluzbe)"_s, u"@n02"_s},
+            {u"Krave sa HB"_s, u"UPPER(QSP:ksahb)"_s, u"@n5"_s},
+            {u"Krave bez HB"_s, u"UPPER(QSP:kbezhb)"_s, u"@n5"_s},
+            {u"Junice sa HB"_s, u"UPPER(QSP:jsahb)"_s, u"@n5"_s},
+            {u"Junice bez HB"_s, u"UPPER(QSP:jbezhb)"_s, u"@n5"_s},
+            {u"Ukupno"_s, u"UPPER(QSP:ukupno)"_s, u"@n5"_s},
+            {u"Sifra okruga"_s, u"UPPER(TRE:ShTrezora)"_s, u"@n03"_s},
             {u"Naziv okruga"_s, u"UPPER(TRE:NAZIV)"_s, u"@s30"_s},
-            {u"Sifra asistenta"_s, u"ASI:ShAsist"_s, u"@n03"_s},
+            {u"Sifra asistenta"_s, u"UPPER(ASI:ShAsist)"_s, u"@n03"_s},
             {u"Ime asistenta"_s, u"UPPER(ASI:NAZIV)"_s, u"@s30"_s}};
 }
 

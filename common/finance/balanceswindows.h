@@ -277,13 +277,13 @@ protected:
         d.query(QStringLiteral("BrowseFStanja"),
                 {{QStringLiteral("Sifra vlasnika"), QStringLiteral("UPPER(FST:Sh_Vlasnika)"), QStringLiteral("@s4")},
                  {QStringLiteral("Ime vlasnika"), QStringLiteral("UPPER(FST:Ime)"), QStringLiteral("@s25")},
-                 {QStringLiteral("Sifra asistenta"), QStringLiteral("VLA:ShAsist"), QStringLiteral("@n03")},
+                 {QStringLiteral("Sifra asistenta"), QStringLiteral("UPPER(VLA:ShAsist)"), QStringLiteral("@n03")},
                  {QStringLiteral("Sifra mesta"), QStringLiteral("UPPER(VLA:Sh_Mesta)"), QStringLiteral("@s5")},
                  {QStringLiteral("Mesto"), QStringLiteral("UPPER(MES:NAZIV)"), QStringLiteral("@s25")},
-                 {QStringLiteral("Sifra strucne sluzbe"), QStringLiteral("SLU:Sh_Sluzbe"), QStringLiteral("@n02")},
-                 {QStringLiteral("Saldo"), QStringLiteral("FST:Saldo"), QStringLiteral("@n-12.2")},
-                 {QStringLiteral("Procenat"), QStringLiteral("FST:Procenat"), QStringLiteral("@n6.2")},
-                 {QStringLiteral("NEAKTIVAN"), QStringLiteral("VLA:Neaktivan"), QStringLiteral("@n3")}});
+                 {QStringLiteral("Sifra strucne sluzbe"), QStringLiteral("UPPER(SLU:Sh_Sluzbe)"), QStringLiteral("@n02")},
+                 {QStringLiteral("Saldo"), QStringLiteral("UPPER(FST:Saldo)"), QStringLiteral("@n-12.2")},
+                 {QStringLiteral("Procenat"), QStringLiteral("UPPER(FST:Procenat)"), QStringLiteral("@n6.2")},
+                 {QStringLiteral("NEAKTIVAN"), QStringLiteral("UPPER(VLA:Neaktivan)"), QStringLiteral("@n3")}});
         d.queryButton = QStringLiteral("UPIT");
         // The print shows the rows of the list's query.
         ui::ListAction &print = d.action(QStringLiteral("ISPIS"), [](ui::ListWindow &w, const data::FilterExpression &query) {

@@ -113,8 +113,8 @@ protected:
         d.column(work, u"Ukupno"_s, Q::UKUPNO, u"@n5"_s);
         cattle::declareBreedersListRows(d, totalFields, [] { return breedersMinimum(); });
         d.query(u"SpisakOdgajivaca"_s, common::breeders::breedersQueryItems()
-                                           << ui::QueryField{u"BS krava"_s, u"QSP:bskrava"_s, u"@n5"_s}
-                                           << ui::QueryField{u"BS junica"_s, u"QSP:bsjunica"_s, u"@n5"_s});
+                                           << ui::QueryField{u"BS krava"_s, u"UPPER(QSP:bskrava)"_s, u"@n5"_s}
+                                           << ui::QueryField{u"BS junica"_s, u"UPPER(QSP:bsjunica)"_s, u"@n5"_s});
         cattle::addBreedersButtons(d, {{.name = "list", .text = "SPISAK", .procedure = "SpisakOdgNovi", .query = true, .menu = 2},
                                                {.name = "animals", .text = "VIDI GRLA", .procedure = "VidiGrlaVlasnika", .menu = 1},
                                                {.name = "programme", .text = "ZA ODG. PROGRAM", .procedure = "OdgajivackiProgram", .query = true, .menu = 3},

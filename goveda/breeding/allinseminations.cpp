@@ -46,12 +46,12 @@ ui::ListDeclaration allInseminationsDeclaration()
         return ui::QueryField{QString::fromUtf8(title), QString::fromUtf8(field), QString::fromUtf8(picture)};
     };
     l.query(u"SvaOsemen"_s,
-            {q("IDG", "OSE:IDG", "@s12"), q("BIK HB", "OSE:BIK_OS", "@s20"),
-             q("BIK IME", "BIK:IME_BIKA", "@s25"), q("BIK ID", "BIK:ID", "@s20"),
-             q("SIFRA VLASNIKA", "GRL:Sh_Vlasnika", "@s4"), q("IME VLASNIKA", "VLA:Ime", "@s25"),
-             q("SIFRA MESTA", "VLA:Sh_Mesta", "@s5"), q("SIFRA SLUZBE", "MES:Sh_Sluzbe", "@n02"),
-             q("NALAZ", "OSE:Nalaz", "@s20"), q("DATUM OSEM.", "OSE:DATUM_O", "@D5"),
-             q("DATUM KONTR.", "OSE:DATUM_K", "@d5")});
+            {q("IDG", "UPPER(OSE:IDG)", "@s12"), q("BIK HB", "UPPER(OSE:BIK_OS)", "@s20"),
+             q("BIK IME", "UPPER(BIK:IME_BIKA)", "@s25"), q("BIK ID", "UPPER(BIK:ID)", "@s20"),
+             q("SIFRA VLASNIKA", "UPPER(GRL:Sh_Vlasnika)", "@s4"), q("IME VLASNIKA", "UPPER(VLA:Ime)", "@s25"),
+             q("SIFRA MESTA", "UPPER(VLA:Sh_Mesta)", "@s5"), q("SIFRA SLUZBE", "UPPER(MES:Sh_Sluzbe)", "@n02"),
+             q("NALAZ", "UPPER(OSE:Nalaz)", "@s20"), q("DATUM OSEM.", "UPPER(OSE:DATUM_O)", "@D5"),
+             q("DATUM KONTR.", "UPPER(OSE:DATUM_K)", "@d5")});
     // The print takes the list's query, handed over for that run.
     ui::ListAction print = common::startWithListQuery(u"&ISPIS"_s, u"IspisSvihOsemen"_s);
     print.name = u"print"_s;

@@ -116,24 +116,24 @@ int sireBreedMark(const QString &sireBreed, const QString &breed)
 QList<ui::QueryField> animalQueryFields()
 {
     return cattle::animalQueryFields({
-        {"GRL:IDM", {{"TETOVIR Majke", "GRL:TM", "@s13"}}},
-        {"GRL:REGBR", {{"REG. BR. 2", "GRL:REGISTAR2", "@s14"}}},
-        {"GRL:DEOGME", {{"BOKS", "GRL:SIFRABOKSA", "@s5"}, {"VRSTA", "GRL:VRSTA", "@s9"}, {"POL", "GRL:POL", "@s1"}}},
+        {"GRL:IDM", {{"TETOVIR Majke", "UPPER(GRL:TM)", "@s13"}}},
+        {"GRL:REGBR", {{"REG. BR. 2", "UPPER(GRL:REGISTAR2)", "@s14"}}},
+        {"GRL:DEOGME", {{"BOKS", "UPPER(GRL:SIFRABOKSA)", "@s5"}, {"VRSTA", "UPPER(GRL:VRSTA)", "@s9"}, {"POL", "UPPER(GRL:POL)", "@s1"}}},
     });
 }
 
 QList<ui::QueryField> penQueryFields()
 {
     QList<ui::QueryField> out = cattle::animalQueryFields({
-        {"GRL:IDM", {{"TETOVIR Majke", "GRL:TM", "@s12"}}},
-        {"GRL:DATIM_IZLUCENJA", {{"CS4", "GRL:CS4", "@N04B"}}},
-        {"GRL:NOS", {{"REG. BR. 2", "GRL:REGISTAR2", "@s14"}}},
+        {"GRL:IDM", {{"TETOVIR Majke", "UPPER(GRL:TM)", "@s12"}}},
+        {"GRL:DATIM_IZLUCENJA", {{"CS4", "UPPER(GRL:CS4)", "@N04B"}}},
+        {"GRL:NOS", {{"REG. BR. 2", "UPPER(GRL:REGISTAR2)", "@s14"}}},
         {"GRL:RBNASMOTRI",
-         {{"Red. br. na lin. smotri", "GRL:DATUMUNOSA", "@n6"}, {"Datum lin. ocene", "GRL:DATUMLO", "@d5b"}}},
-        {"GRL:DEOGME", {{"BOKS", "GRL:SIFRABOKSA", "@s5"}}},
+         {{"Red. br. na lin. smotri", "UPPER(GRL:DATUMUNOSA)", "@n6"}, {"Datum lin. ocene", "UPPER(GRL:DATUMLO)", "@d5b"}}},
+        {"GRL:DEOGME", {{"BOKS", "UPPER(GRL:SIFRABOKSA)", "@s5"}}},
     });
     // The pen's list asks by no holding.
-    out.removeIf([](const ui::QueryField &f) { return f.field == "GRL:HID"_L1; });
+    out.removeIf([](const ui::QueryField &f) { return f.field == "UPPER(GRL:HID)"_L1; });
     return out;
 }
 

@@ -64,9 +64,9 @@ protected:
                 c.text = c.selectedBackground = QColor(255, 0, 0);
             return c;
         };
-        d.query(u"Izvod300"_s, {{u"RED.BR."_s, u"ZZI:RB"_s, u"@n-14"_s},
+        d.query(u"Izvod300"_s, {{u"RED.BR."_s, u"UPPER(ZZI:RB)"_s, u"@n-14"_s},
                                 {u"DEOGME"_s, u"UPPER(ZZI:DEOGME)"_s, u"@s1"_s},
-                                {u"RB SMOTRA"_s, u"ZZI:RBSMOTRA"_s, u"@n7B"_s},
+                                {u"RB SMOTRA"_s, u"UPPER(ZZI:RBSMOTRA)"_s, u"@n7B"_s},
                                 {u"RASA"_s, u"UPPER(ZZI:RASA)"_s, u"@s25"_s}});
         d.action({.name = u"certificates"_s, .text = u"MATIČNI LISTOVI"_s, .procedure = u"IspisMLooo300_pdf"_s});
     }

@@ -64,7 +64,7 @@ ui::ListDeclaration registryAnimals(bool males)
                                 {u"GME deo"_s, u"UPPER(GG:GME_DEO)"_s, u"@s10"_s},
                                 {u"Ime"_s, u"UPPER(GG:IME)"_s, u"@s100"_s},
                                 {u"Rasa"_s, u"UPPER(GG:RASANAZIV)"_s, u"@s255"_s},
-                                {u"% gena"_s, u"GG:PROCGEN"_s, u"@n6.2"_s}};
+                                {u"% gena"_s, u"UPPER(GG:PROCGEN)"_s, u"@n6.2"_s}};
     if (males)
         query << ui::QueryField{u"GME HB"_s, u"UPPER(GG:GME_HB_STARI)"_s, u"@s25"_s};
     d.query(males ? u"BrowseBikovi_GOO"_s : u"BrowseGrla_GOO"_s, query);

@@ -55,12 +55,12 @@ ui::ViewTable<VLASNICI> declareSampleColumns(ui::ListDeclaration &d, bool milkin
     d.queryFamily = u"SveKontroleVL"_s;
     d.queryFields = {{u"VLASNIK"_s, u"UPPER(VLA:Ime)"_s, u"@s25"_s},
                      {u"SIFRA VLASNIKA"_s, u"UPPER(UPA:Sh_Vlasnika)"_s, u"@s4"_s},
-                     {u"DATUM"_s, u"UPA:DATUM"_s, u"@D5"_s},
+                     {u"DATUM"_s, u"UPPER(UPA:DATUM)"_s, u"@D5"_s},
                      {u"ID4"_s, u"UPPER(UPA:CS4)"_s, u"@N04B"_s},
                      {u"BCODE"_s, u"UPPER(UPA:BCODE)"_s, u"@s13"_s},
-                     {u"MLEKO"_s, u"UPA:MLEKO"_s, u"@n6.2"_s},
-                     {u"MM"_s, u"UPA:MM"_s, u"@n5.2"_s},
-                     {u"PROTEINI"_s, u"UPA:PROTEINI"_s, u"@n5.2"_s},
+                     {u"MLEKO"_s, u"UPPER(UPA:MLEKO)"_s, u"@n6.2"_s},
+                     {u"MM"_s, u"UPPER(UPA:MM)"_s, u"@n5.2"_s},
+                     {u"PROTEINI"_s, u"UPPER(UPA:PROTEINI)"_s, u"@n5.2"_s},
                      {u"STATUS"_s, u"UPPER(UPA:STATUS_L)"_s, u"@s1"_s}};
     if (milking)
         d.queryFields.append({u"J/V"_s, u"UPPER(UPA:jv)"_s, u"@s5"_s});

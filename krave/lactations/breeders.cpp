@@ -176,15 +176,15 @@ protected:
             d.total(QString::fromLatin1(t.name), ui::ListTotal::Sum, QString::fromLatin1(t.field)).places = 0;
         d.query(u"QSpisakUzoraka"_s,
                 {{u"SIFRA VLASNIKA"_s, u"UPPER(QSP:SH_VLASNIKA)"_s, u"@s5"_s},
-                 {u"SIFRA KVIRN"_s, u"VLA:SHKVIRN"_s, u"@n_8"_s},
+                 {u"SIFRA KVIRN"_s, u"UPPER(VLA:SHKVIRN)"_s, u"@n_8"_s},
                  {u"SIFRA MESTA"_s, u"UPPER(MES:SH_MESTA)"_s, u"@s5"_s},
                  {u"NAZIV MESTA"_s, u"UPPER(MES:NAZIV)"_s, u"@s25"_s},
-                 {u"BROJ KRAVA"_s, u"QSP:UKUPNO"_s, u"@n6"_s},
-                 {u"BROJ DANA"_s, u"QSP:UKDANA"_s, u"@n8"_s},
+                 {u"BROJ KRAVA"_s, u"UPPER(QSP:UKUPNO)"_s, u"@n6"_s},
+                 {u"BROJ DANA"_s, u"UPPER(QSP:UKDANA)"_s, u"@n8"_s},
                  {u"UKUPNO MM"_s, u"QSP:UKMM"_s, u"@n12.2"_s},
                  {u"UKUPNO PROTEINA"_s, u"QSP:UKPROT"_s, u"@n12.2"_s},
                  {u"UKUPNO MLEKA"_s, u"QSP:UKMLEKA"_s, u"@n12.2"_s},
-                 {u"SIFRA SLUZBE"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s}});
+                 {u"SIFRA SLUZBE"_s, u"UPPER(SLU:SH_SLUZBE)"_s, u"@n02"_s}});
         d.action({.name = u"print"_s, .text = u"&ISPIS"_s,
                   .run = [](ui::ListWindow &list, const data::FilterExpression &query) {
                       list.callProcedure(u"IspisQSpisakLakt"_s, {.query = query.text()});

@@ -110,21 +110,21 @@ protected:
         d.total(u"ROWS"_s, ui::ListTotal::Count);
         d.total(u"DAYS"_s, ui::ListTotal::Sum, u"DANAS - ZAK:DATUM_L"_s);
         d.query(u"BrowseZakljuceneL"_s,
-                {{u"Sifra strucne sluzbe"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s},
-                 {u"Sifra mesta"_s, u"MES:SH_MESTA"_s, u"@s6"_s},
-                 {u"Naziv mesta"_s, u"MES:NAZIV"_s, u"@s25"_s},
-                 {u"Sifra vlasnika"_s, u"VLA:SH_VLASNIKA"_s, u"@s5"_s},
-                 {u"Prezime i ime vlasnika"_s, u"VLA:IME"_s, u"@s30"_s},
-                 {u"RASA"_s, u"GRL:RASA"_s, u"@s4"_s},
-                 {u"TG"_s, u"GRL:O1"_s, u"@n4.1"_s},
-                 {u"V"_s, u"GRL:O2"_s, u"@n4.1"_s},
-                 {u"NOS"_s, u"GRL:NOS"_s, u"@n3"_s},
-                 {u"Sifra trezora"_s, u"TRE:SHTREZORA"_s, u"@n03"_s},
-                 {u"Naziv trezora"_s, u"TRE:NAZIV"_s, u"@s30"_s},
-                 {u"Sifra asistenta"_s, u"ASI:SHASIST"_s, u"@n03"_s},
-                 {u"Ime asistenta"_s, u"ASI:NAZIV"_s, u"@s30"_s},
-                 {u"RB"_s, u"ZAK:RBR"_s, u"@n2"_s},
-                 {u"DATUM"_s, u"ZAK:DATUM_L"_s, u"@d5"_s}});
+                {{u"Sifra strucne sluzbe"_s, u"UPPER(SLU:SH_SLUZBE)"_s, u"@n02"_s},
+                 {u"Sifra mesta"_s, u"UPPER(MES:SH_MESTA)"_s, u"@s6"_s},
+                 {u"Naziv mesta"_s, u"UPPER(MES:NAZIV)"_s, u"@s25"_s},
+                 {u"Sifra vlasnika"_s, u"UPPER(VLA:SH_VLASNIKA)"_s, u"@s5"_s},
+                 {u"Prezime i ime vlasnika"_s, u"UPPER(VLA:IME)"_s, u"@s30"_s},
+                 {u"RASA"_s, u"UPPER(GRL:RASA)"_s, u"@s4"_s},
+                 {u"TG"_s, u"UPPER(GRL:O1)"_s, u"@n4.1"_s},
+                 {u"V"_s, u"UPPER(GRL:O2)"_s, u"@n4.1"_s},
+                 {u"NOS"_s, u"UPPER(GRL:NOS)"_s, u"@n3"_s},
+                 {u"Sifra trezora"_s, u"UPPER(TRE:SHTREZORA)"_s, u"@n03"_s},
+                 {u"Naziv trezora"_s, u"UPPER(TRE:NAZIV)"_s, u"@s30"_s},
+                 {u"Sifra asistenta"_s, u"UPPER(ASI:SHASIST)"_s, u"@n03"_s},
+                 {u"Ime asistenta"_s, u"UPPER(ASI:NAZIV)"_s, u"@s30"_s},
+                 {u"RB"_s, u"UPPER(ZAK:RBR)"_s, u"@n2"_s},
+                 {u"DATUM"_s, u"UPPER(ZAK:DATUM_L)"_s, u"@d5"_s}});
         d.queryButton = u"UPIT"_s;
         auto animal = [this](const char *procedure) {
             return [this, procedure](ui::ListWindow &, const data::FilterExpression &) { openForAnimal(procedure); };

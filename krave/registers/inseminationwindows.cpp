@@ -69,11 +69,11 @@ ui::ListDeclaration allInseminations()
         return ui::QueryField{QString::fromUtf8(title), QString::fromUtf8(field), QString::fromUtf8(picture)};
     };
     l.query(QStringLiteral("SvaOsemen"),
-            {q("IDG", "OSE:IDG", "@s13"), q("BIK HB", "OSE:BIK_OS", "@s20"), q("BIK IME", "BIK:IME_BIKA", "@s30"),
-             q("BIK ID", "BIK:ID", "@s20"), q("SIFRA VLASNIKA", "GRL:Sh_Vlasnika", "@s4"),
-             q("IME VLASNIKA", "VLA:Ime", "@s25"), q("SIFRA MESTA", "VLA:Sh_Mesta", "@s5"),
-             q("SIFRA SLUZBE", "MES:Sh_Sluzbe", "@n02"), q("NALAZ", "OSE:Nalaz", "@s20"),
-             q("DATUM OSEM.", "OSE:DATUM_O", "@d5"), q("DATUM KONTR.", "OSE:DATUM_K", "@d5")});
+            {q("IDG", "UPPER(OSE:IDG)", "@s13"), q("BIK HB", "UPPER(OSE:BIK_OS)", "@s20"), q("BIK IME", "UPPER(BIK:IME_BIKA)", "@s30"),
+             q("BIK ID", "UPPER(BIK:ID)", "@s20"), q("SIFRA VLASNIKA", "UPPER(GRL:Sh_Vlasnika)", "@s4"),
+             q("IME VLASNIKA", "UPPER(VLA:Ime)", "@s25"), q("SIFRA MESTA", "UPPER(VLA:Sh_Mesta)", "@s5"),
+             q("SIFRA SLUZBE", "UPPER(MES:Sh_Sluzbe)", "@n02"), q("NALAZ", "UPPER(OSE:Nalaz)", "@s20"),
+             q("DATUM OSEM.", "UPPER(OSE:DATUM_O)", "@d5"), q("DATUM KONTR.", "UPPER(OSE:DATUM_K)", "@d5")});
     l.prepare(QStringLiteral("UnosPerioda"), nullptr);
     l.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
               .run = [](ui::ListWindow &list, const data::FilterExpression &query) {

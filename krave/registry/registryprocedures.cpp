@@ -28,11 +28,11 @@ namespace krave {
 QList<ui::QueryField> animalQueryFields()
 {
     return cattle::animalQueryFields({
-        {"GRL:IDM", {{"TETOVIR Majke", "GRL:TM", "@s12"}}},
-        {"GRL:RBR", {{"ZAKLJUCENIH LAKTACIJA", "GRL:ZADNJALAKT", "@n2"}}},
-        {"GRL:DATIM_IZLUCENJA", {{"CS4", "GRL:CS4", "@N04B"}}},
-        {"GRL:NOS", {{"REG. BR. 2", "GRL:REGISTAR2", "@s14"}}},
-        {"GRL:RBNASMOTRI", {{"Red. br. na lin. smotri", "GRL:DATUMUNOSA", "@n6"}, {"Datum lin. ocene", "GRL:DATUMLO", "@d5b"}}},
+        {"GRL:IDM", {{"TETOVIR Majke", "UPPER(GRL:TM)", "@s12"}}},
+        {"GRL:RBR", {{"ZAKLJUCENIH LAKTACIJA", "UPPER(GRL:ZADNJALAKT)", "@n2"}}},
+        {"GRL:DATIM_IZLUCENJA", {{"CS4", "UPPER(GRL:CS4)", "@N04B"}}},
+        {"GRL:NOS", {{"REG. BR. 2", "UPPER(GRL:REGISTAR2)", "@s14"}}},
+        {"GRL:RBNASMOTRI", {{"Red. br. na lin. smotri", "UPPER(GRL:DATUMUNOSA)", "@n6"}, {"Datum lin. ocene", "UPPER(GRL:DATUMLO)", "@d5b"}}},
     });
 }
 

@@ -93,7 +93,7 @@ ui::ListDeclaration penAnimalsDeclaration()
     d.filter = QStringLiteral("GRL:SIFRABOKSA = BOKS AND UPPER(GRL:STATUS) <> 'I'");
     QList<ui::QueryField> fields = animalQueryFields();
     fields[20].field.clear();
-    fields.last() = {QStringLiteral("BOKS"), QStringLiteral("GRL:SIFRABOKSA"), QStringLiteral("@s5")};
+    fields.last() = {QStringLiteral("BOKS"), QStringLiteral("UPPER(GRL:SIFRABOKSA)"), QStringLiteral("@s5")};
     d.query(QStringLiteral("BrowseGrla"), fields);
     // The started procedures see the highlighted animal.
     const auto start = [](const char *text, const char *procedure, bool needsRows = true) {

@@ -140,11 +140,11 @@ ui::ListDeclaration matingRegisterList(const MatingSelection &selection, const P
     d.order(u"&1) DATUM"_s, v.key).locatorField = v.locator;
     d.headerSorting = true;
     d.query(u"RegistarPripusta"_s, queryFields({
-        {"DATUM", "PRI:DATUM", "@D5"},           {"SIFRA VLASNIKA", "PRI:SH_V", "@s4"},
-        {"TETOVIR KRMACE", "PRI:TETOVIR_K", "@s9"}, {"NERAST ODG.", "PRI:SH_O", "@s4"},
-        {"TETOVIR NERASTA", "PRI:TETOVIR_O", "@s9"}, {"PRIPUSNICA", "PRI:BROJ_PRIP", "@s9"},
-        {"PRIMEDBA", "PRI:PRIMEDBA", "@s19"},     {"BROJ REGISTRA", "PRI:REGBR", "@n6"},
-        {"GODINA", "PRI:GODINA", "@n04"},         {"KNJIGA", "PRI:KNJIGA", "@s5"}}));
+        {"DATUM", "PRI:DATUM", "@D5"},           {"SIFRA VLASNIKA", "UPPER(PRI:SH_V)", "@s4"},
+        {"TETOVIR KRMACE", "UPPER(PRI:TETOVIR_K)", "@s9"}, {"NERAST ODG.", "PRI:SH_O", "@s4"},
+        {"TETOVIR NERASTA", "UPPER(PRI:TETOVIR_O)", "@s9"}, {"PRIPUSNICA", "PRI:BROJ_PRIP", "@s9"},
+        {"PRIMEDBA", "PRI:PRIMEDBA", "@s19"},     {"BROJ REGISTRA", "UPPER(PRI:REGBR)", "@n6"},
+        {"GODINA", "UPPER(PRI:GODINA)", "@n04"},         {"KNJIGA", "UPPER(PRI:KNJIGA)", "@s5"}}));
     d.action(startWithQueryAndPeriod(kind == MatingRegister::Owner ? u"ISPIS"_s : u"REGISTRA PRIPUSTA"_s, v.print,
                                      period));
     if (!v.second.isEmpty())

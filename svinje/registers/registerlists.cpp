@@ -41,12 +41,12 @@ void periodValues(ui::ListDeclaration &d, const QString &book, const PeriodSourc
 QList<ui::QueryField> litterQueryFields()
 {
     return queryFields({
-        {"KRMACA", "SPR:TETOVIRM", "@s9"},     {"NERAST", "SPR:TETOVIRO", "@s9"},   {"DATUM PRASENJA", "SPR:DATUM", "@D5"},
-        {"DATUM PRIPUSTA", "SPR:DATUMP", "@D5B"}, {"ZIVIH", "SPR:ZIVIH", "@n2"},    {"MRTVIH", "SPR:MRTVIH", "@n2"},
-        {"LEGLO", "SPR:LEGLO", "@n2"},         {"PRIMEDBA", "SPR:PRIMEDBA", "@s10"}, {"RED. BR.", "SPR:REDBR", "@n6"},
-        {"GODINA", "SPR:GODINA", "@n04"},      {"NERAST ODG.", "SPR:SH_VLAO", "@s4"}, {"VLASNIK", "VLA:IME", "@s25"},
-        {"MESTO", "MES:NAZIV", "@s25"},        {"RASA KRMACE", "SPR:MRASA", "@s20"}, {"RASA NERASTA", "SPR:ORASA", "@s20"},
-        {"SIFRA VLASNIKA", "VLA:SH_VLASNIKA", "@s4"},
+        {"KRMACA", "UPPER(SPR:TETOVIRM)", "@s9"},     {"NERAST", "UPPER(SPR:TETOVIRO)", "@s9"},   {"DATUM PRASENJA", "UPPER(SPR:DATUM)", "@D5"},
+        {"DATUM PRIPUSTA", "UPPER(SPR:DATUMP)", "@D5B"}, {"ZIVIH", "UPPER(SPR:ZIVIH)", "@n2"},    {"MRTVIH", "UPPER(SPR:MRTVIH)", "@n2"},
+        {"LEGLO", "UPPER(SPR:LEGLO)", "@n2"},         {"PRIMEDBA", "UPPER(SPR:PRIMEDBA)", "@s10"}, {"RED. BR.", "UPPER(SPR:REDBR)", "@n6"},
+        {"GODINA", "UPPER(SPR:GODINA)", "@n04"},      {"NERAST ODG.", "UPPER(SPR:SH_VLAO)", "@s4"}, {"VLASNIK", "UPPER(VLA:IME)", "@s25"},
+        {"MESTO", "UPPER(MES:NAZIV)", "@s25"},        {"RASA KRMACE", "UPPER(SPR:MRASA)", "@s20"}, {"RASA NERASTA", "UPPER(SPR:ORASA)", "@s20"},
+        {"SIFRA VLASNIKA", "UPPER(VLA:SH_VLASNIKA)", "@s4"},
     });
 }
 

@@ -126,21 +126,21 @@ QColor pigRowRgb(PigRowColour colour)
 
 QList<ui::QueryField> pigQueryFields()
 {
-    // Each field as the query compares it: the query form folds the case of a
-    // text itself, and a number or a date stays one on every engine.
+    // Each field compared in capitals, whatever the case typed; the query form
+    // compares a number or a date as what it is on every engine.
     return queryFields({
-        {"SIFRA VLASNIKA", "SVI:SH_VLASNIKA", "@s4"}, {"SIFRA ODGAJIVACA", "SVI:SH_ODG", "@s4"},
-        {"NAZIV VLASNIKA", "VLA:IME", "@s25"},         {"NAZIV ODGAJIVACA", "ODG:IME", "@s25"},
-        {"KNJIGA", "SVI:KNJIGA", "@s5"},               {"GODINA REGISTRA", "SVI:GODREG", "@n04"},
-        {"RASA", "SVI:RASA", "@s20"},                  {"POL", "SVI:POL", "@s1"},
-        {"DATUM RODJENJA", "SVI:DATUM", "@D5"},        {"STATUS", "SVI:STATUS", "@s1"},
-        {"DATUM IZLUCENJA", "SVI:DATUM_I", "@d5"},     {"RAZLOG IZL.", "SVI:RAZLOG", "@s19"},
-        {"OTAC", "SVI:OTAC", "@s12"},                  {"MAJKA", "SVI:MAJKA", "@s12"},
-        {"SI", "SVI:SI", "@n3"},                       {"KLASA", "SVI:KLASA", "@s3"},
-        {"BROJ LEGALA", "SVI:BROJLEGALA", "@n3"},      {"DOPUNA IZVODA", "SVI:DOPUNAIZVODA", "@n3"},
-        {"IZBACI SA IZVODA (1)", "SVI:IZBACI_IZVOD", "@n3"}, {"ID", "SVI:ID", "@s18"},
-        {"TETOVIR", "SVI:TETOVIR", "@s9"},             {"HB", "SVI:HB", "@s19"},
-        {"RB", "SVI:RB", "@s19"},                      {"KLJUC", "SVI:KLJUC", "@n-14"},
+        {"SIFRA VLASNIKA", "UPPER(SVI:SH_VLASNIKA)", "@s4"}, {"SIFRA ODGAJIVACA", "UPPER(SVI:SH_ODG)", "@s4"},
+        {"NAZIV VLASNIKA", "UPPER(VLA:IME)", "@s25"},         {"NAZIV ODGAJIVACA", "UPPER(ODG:IME)", "@s25"},
+        {"KNJIGA", "UPPER(SVI:KNJIGA)", "@s5"},               {"GODINA REGISTRA", "UPPER(SVI:GODREG)", "@n04"},
+        {"RASA", "UPPER(SVI:RASA)", "@s20"},                  {"POL", "UPPER(SVI:POL)", "@s1"},
+        {"DATUM RODJENJA", "UPPER(SVI:DATUM)", "@D5"},        {"STATUS", "UPPER(SVI:STATUS)", "@s1"},
+        {"DATUM IZLUCENJA", "UPPER(SVI:DATUM_I)", "@d5"},     {"RAZLOG IZL.", "UPPER(SVI:RAZLOG)", "@s19"},
+        {"OTAC", "UPPER(SVI:OTAC)", "@s12"},                  {"MAJKA", "UPPER(SVI:MAJKA)", "@s12"},
+        {"SI", "UPPER(SVI:SI)", "@n3"},                       {"KLASA", "UPPER(SVI:KLASA)", "@s3"},
+        {"BROJ LEGALA", "UPPER(SVI:BROJLEGALA)", "@n3"},      {"DOPUNA IZVODA", "UPPER(SVI:DOPUNAIZVODA)", "@n3"},
+        {"IZBACI SA IZVODA (1)", "UPPER(SVI:IZBACI_IZVOD)", "@n3"}, {"ID", "UPPER(SVI:ID)", "@s18"},
+        {"TETOVIR", "UPPER(SVI:TETOVIR)", "@s9"},             {"HB", "UPPER(SVI:HB)", "@s19"},
+        {"RB", "UPPER(SVI:RB)", "@s19"},                      {"KLJUC", "UPPER(SVI:KLJUC)", "@n-14"},
     });
 }
 
@@ -244,12 +244,12 @@ void SvinjeVlasnika::declare(ui::ListDeclaration &d)
     QList<ui::QueryField> query = pigQueryFields();
     // The owner's list asks neither the identifier nor the registry key, the
     // herd-book numbers ten characters wide and the extract's exclusion last.
-    query.removeIf([](const ui::QueryField &q) { return q.field == "SVI:ID"_L1 || q.field == "SVI:KLJUC"_L1; });
+    query.removeIf([](const ui::QueryField &q) { return q.field == "UPPER(SVI:ID)"_L1 || q.field == "UPPER(SVI:KLJUC)"_L1; });
     for (ui::QueryField &q : query)
-        if (q.field == "SVI:HB"_L1 || q.field == "SVI:RB"_L1)
+        if (q.field == "UPPER(SVI:HB)"_L1 || q.field == "UPPER(SVI:RB)"_L1)
             q.picture = u"@s10"_s;
     const auto excluded = std::find_if(query.begin(), query.end(),
-                                       [](const ui::QueryField &q) { return q.field == "SVI:IZBACI_IZVOD"_L1; });
+                                       [](const ui::QueryField &q) { return q.field == "UPPER(SVI:IZBACI_IZVOD)"_L1; });
     if (excluded != query.end())
         std::rotate(excluded, excluded + 1, query.end());
     d.query(u"SvinjeVlasnika"_s, query);

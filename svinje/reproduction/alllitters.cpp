@@ -80,12 +80,12 @@ ui::ListDeclaration allLittersList(bool unweanedOnly)
     notEditedInPlace(d);
     d.order(u"&1) DATUM"_s, SPRAS::Key::PO_DATUMU).locatorField = F::DATUM;
     QList<ui::QueryField> fields = queryFields({
-        {"KRMACA", "SPR:TETOVIRM", "@s9"},    {"NERAST", "SPR:TETOVIRO", "@s9"},   {"DATUM PRASENJA", "SPR:DATUM", "@D5"},
-        {"DATUM PRIPUSTA", "SPR:DATUMP", "@D5B"}, {"LEGLO", "SPR:LEGLO", "@n2"},   {"ZIVIH", "SPR:ZIVIH", "@n2"},
-        {"MRTVIH", "SPR:MRTVIH", "@n2"},      {"KNJIGA", "SPR:KNJIGA", "@s5"},     {"RED. BR.", "SPR:REDBR", "@n6"},
-        {"GODINA", "SPR:GODINA", "@n04"},     {"VLASNIK", "VLA:IME", "@s25"},      {"MESTO", "MES:NAZIV", "@s25"},
-        {"SIFRA SLUZBE", "MES:SH_SLUZBE", "@n02"}, {"PRIMEDBA", "SPR:PRIMEDBA", "@s10"}, {"NERAST ODG.", "SPR:SH_VLAO", "@s4"},
-        {"RASA KRMACE", "SPR:MRASA", "@s20"}, {"RASA NERASTA", "SPR:ORASA", "@s20"},
+        {"KRMACA", "UPPER(SPR:TETOVIRM)", "@s9"},    {"NERAST", "UPPER(SPR:TETOVIRO)", "@s9"},   {"DATUM PRASENJA", "UPPER(SPR:DATUM)", "@D5"},
+        {"DATUM PRIPUSTA", "UPPER(SPR:DATUMP)", "@D5B"}, {"LEGLO", "UPPER(SPR:LEGLO)", "@n2"},   {"ZIVIH", "UPPER(SPR:ZIVIH)", "@n2"},
+        {"MRTVIH", "UPPER(SPR:MRTVIH)", "@n2"},      {"KNJIGA", "UPPER(SPR:KNJIGA)", "@s5"},     {"RED. BR.", "UPPER(SPR:REDBR)", "@n6"},
+        {"GODINA", "UPPER(SPR:GODINA)", "@n04"},     {"VLASNIK", "UPPER(VLA:IME)", "@s25"},      {"MESTO", "UPPER(MES:NAZIV)", "@s25"},
+        {"SIFRA SLUZBE", "UPPER(MES:SH_SLUZBE)", "@n02"}, {"PRIMEDBA", "UPPER(SPR:PRIMEDBA)", "@s10"}, {"NERAST ODG.", "UPPER(SPR:SH_VLAO)", "@s4"},
+        {"RASA KRMACE", "UPPER(SPR:MRASA)", "@s20"}, {"RASA NERASTA", "UPPER(SPR:ORASA)", "@s20"},
     });
     if (unweanedOnly)   // the unweaned litters are not asked by the breeds
         fields.resize(fields.size() - 2);

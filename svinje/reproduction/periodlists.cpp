@@ -39,11 +39,11 @@ using MF = PRIPUST::Field;
 using report::Item;
 
 const std::initializer_list<QueryRow> kLitterQuery = {
-    {"KRMACA", "SPR:TETOVIRM", "@s9"},       {"NERAST", "SPR:TETOVIRO", "@s9"},    {"DATUM PRASENJA", "SPR:DATUM", "@D5"},
-    {"DATUM PRIPUSTA", "SPR:DATUMP", "@D5B"}, {"ZIVIH", "SPR:ZIVIH", "@n2"},       {"MRTVIH", "SPR:MRTVIH", "@n2"},
-    {"LEGLO", "SPR:LEGLO", "@n2"},           {"PRIMEDBA", "SPR:PRIMEDBA", "@s10"}, {"RED. BR.", "SPR:REDBR", "@n6"},
-    {"GODINA", "SPR:GODINA", "@n04"},        {"NERAST ODG.", "SPR:SH_VLAO", "@s4"}, {"VLASNIK", "VLA:IME", "@s25"},
-    {"MESTO", "MES:NAZIV", "@s25"},          {"RASA KRMACE", "SPR:MRASA", "@s20"}, {"RASA NERASTA", "SPR:ORASA", "@s20"},
+    {"KRMACA", "UPPER(SPR:TETOVIRM)", "@s9"},       {"NERAST", "UPPER(SPR:TETOVIRO)", "@s9"},    {"DATUM PRASENJA", "UPPER(SPR:DATUM)", "@D5"},
+    {"DATUM PRIPUSTA", "UPPER(SPR:DATUMP)", "@D5B"}, {"ZIVIH", "UPPER(SPR:ZIVIH)", "@n2"},       {"MRTVIH", "UPPER(SPR:MRTVIH)", "@n2"},
+    {"LEGLO", "UPPER(SPR:LEGLO)", "@n2"},           {"PRIMEDBA", "UPPER(SPR:PRIMEDBA)", "@s10"}, {"RED. BR.", "UPPER(SPR:REDBR)", "@n6"},
+    {"GODINA", "UPPER(SPR:GODINA)", "@n04"},        {"NERAST ODG.", "UPPER(SPR:SH_VLAO)", "@s4"}, {"VLASNIK", "UPPER(VLA:IME)", "@s25"},
+    {"MESTO", "UPPER(MES:NAZIV)", "@s25"},          {"RASA KRMACE", "UPPER(SPR:MRASA)", "@s20"}, {"RASA NERASTA", "UPPER(SPR:ORASA)", "@s20"},
 };
 
 void finish(ui::ListDeclaration &d, const QString &printText, const QString &print)
@@ -77,10 +77,10 @@ ui::ListDeclaration allMatings()
     d.column(u"PRIMEDBA"_s, MF::PRIMEDBA, u"@s19"_s);
     d.order(u"&1) DATUM"_s, PRIPUST::Key::PO_DATUMU).locatorField = MF::DATUM;
     d.order(u"2) KNJIGA"_s, PRIPUST::Key::PO_REG).locatorField = MF::KNJIGA;
-    d.query(u"RegistarPripusta"_s, queryFields({{"KNJIGA", "PRI:KNJIGA", "@s5"}, {"SIFRA VLASNIKA", "PRI:SH_V", "@s4"},
-                                                 {"TETOVIR KRMACE", "PRI:TETOVIR_K", "@s9"},
-                                                 {"TETOVIR NERASTA", "PRI:TETOVIR_O", "@s9"},
-                                                 {"BROJ REGISTRA", "PRI:REGBR", "@n6"}, {"GODINA", "PRI:GODINA", "@n04"}}));
+    d.query(u"RegistarPripusta"_s, queryFields({{"KNJIGA", "UPPER(PRI:KNJIGA)", "@s5"}, {"SIFRA VLASNIKA", "UPPER(PRI:SH_V)", "@s4"},
+                                                 {"TETOVIR KRMACE", "UPPER(PRI:TETOVIR_K)", "@s9"},
+                                                 {"TETOVIR NERASTA", "UPPER(PRI:TETOVIR_O)", "@s9"},
+                                                 {"BROJ REGISTRA", "UPPER(PRI:REGBR)", "@n6"}, {"GODINA", "UPPER(PRI:GODINA)", "@n04"}}));
     finish(d, u"ISPIS"_s, u"IspisPripustaSve"_s);
     return d;
 }
@@ -128,7 +128,7 @@ ui::ListDeclaration allLitters(bool weanings)
     d.order(u"2) KNJIGA"_s, weanings ? SPRAS::Key::PO_REGZAL : SPRAS::Key::PO_REGPRA).locatorField = L::KNJIGA;
     QList<ui::QueryField> query = queryFields(kLitterQuery);
     if (!weanings)
-        query.append({u"SIFRA VLASNIKA"_s, u"VLA:SH_VLASNIKA"_s, u"@s4"_s});
+        query.append({u"SIFRA VLASNIKA"_s, u"UPPER(VLA:SH_VLASNIKA)"_s, u"@s4"_s});
     d.query(u"RegistarPrasenja"_s, query);
     finish(d, u"&ISPIS"_s, weanings ? u"IspisZalucenjeSve"_s : u"IspisPrasadSve"_s);
     return d;

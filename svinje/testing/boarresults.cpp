@@ -85,10 +85,10 @@ void boarResults(ui::ListWindow &w, ui::ListDeclaration &d)
     d.query(u"RezultatiNerastovaVO"_s, {{u"RASA"_s, u"UPPER(VOR:RASA)"_s, u"@s20"_s},
                                         {u"SIFRA VO"_s, u"UPPER(VOR:SH_ODG)"_s, u"@s4"_s},
                                         {u"NAZIV VO"_s, u"UPPER(VLA:IME)"_s, u"@s25"_s},
-                                        {u"OSEMENJENO"_s, u"VOR:UK_OSEM"_s, u"@n-14"_s},
-                                        {u"OPRASENO"_s, u"VOR:UK_OPR"_s, u"@n-14"_s},
-                                        {u"UKUPNO PRASADI"_s, u"VOR:UK_PRASADI_UK"_s, u"@n-14"_s},
-                                        {u"PROSEK PRASADI"_s, u"VOR:UK_LEGLO_UK"_s, u"@n10.2"_s}});
+                                        {u"OSEMENJENO"_s, u"UPPER(VOR:UK_OSEM)"_s, u"@n-14"_s},
+                                        {u"OPRASENO"_s, u"UPPER(VOR:UK_OPR)"_s, u"@n-14"_s},
+                                        {u"UKUPNO PRASADI"_s, u"UPPER(VOR:UK_PRASADI_UK)"_s, u"@n-14"_s},
+                                        {u"PROSEK PRASADI"_s, u"UPPER(VOR:UK_LEGLO_UK)"_s, u"@n10.2"_s}});
     d.action({.name = u"IspisRezultataVO"_s, .text = u"&ISPIS"_s,
               .run = [filled](ui::ListWindow &list, const data::FilterExpression &query) {
                   if (list.readCurrent() == ui::CurrentRead::Told)

@@ -42,21 +42,21 @@ QList<ui::QueryField> calvingListQuery(CalvingListKind kind, const CalvingListPr
         q << queryItem("VLASNIK", "VLA:IME", "@s25", upper) << queryItem("MESTO", "MES:NAZIV", "@s25", upper)
           << queryItem("SIFRA SLUŽBE", "SLU:SH_SLUZBE", "@n02");
     q << queryItem("RASA", "GRL:RASA", "@s25", upper) << queryItem("SIFRA KNJIGE", "PRO:KNJIGA", "@s3", upper)
-      << queryItem("GODREG", "PRO:GODREG", "@n04") << queryItem("REGBR", "PRO:REGBR", "@n_5b")
+      << queryItem("GODREG", "UPPER(PRO:GODREG)", "@n04") << queryItem("REGBR", "UPPER(PRO:REGBR)", "@n_5b")
       << queryItem("KNJIGA", "PRO:PREKNJIGA", "@s3", upper);
     if (owners)
-        q << queryItem("Sifra trezora", "TRE:SHTREZORA", "@n03") << queryItem("NAZIV TREZORA", "TRE:NAZIV", "@s30", upper)
-          << queryItem("SIFRA ASISTENTA", "ASI:SHASIST", "@n03") << queryItem("IME ASISTENTA", "ASI:NAZIV", "@s30", upper);
+        q << queryItem("Sifra trezora", "UPPER(TRE:SHTREZORA)", "@n03") << queryItem("NAZIV TREZORA", "TRE:NAZIV", "@s30", upper)
+          << queryItem("SIFRA ASISTENTA", "UPPER(ASI:SHASIST)", "@n03") << queryItem("IME ASISTENTA", "ASI:NAZIV", "@s30", upper);
     q << queryItem("RASA 1", "PRO:GR1", "@s3", upper) << queryItem("RASA 1 %", "PRO:GPR1", "@n6.2b")
       << queryItem("RASA 2", "PRO:GR2", "@s3", upper) << queryItem("RASA 2 %", "PRO:GPR2", "@n6.2b")
       << queryItem("SIFRA VLASNIKA", "PRO:SH_VLASNIKA", "@s4", upper) << queryItem("BIK", "PRO:BIK_OS", "@s20", upper)
-      << queryItem("DATUM TELENJA", "PRO:DATUM_T", "@d5");
-    q << queryItem("PARITET", "PRO:PARITET", "@n2") << queryItem("POL", "PRO:POL", "@s1", upper)
+      << queryItem("DATUM TELENJA", "UPPER(PRO:DATUM_T)", "@d5");
+    q << queryItem("PARITET", "UPPER(PRO:PARITET)", "@n2") << queryItem("POL", "PRO:POL", "@s1", upper)
       << queryItem("TTT", "PRO:TTT", "@n2") << queryItem("HB MAJKE", "GRL:HB", "@s10", upper)
       << queryItem("RB MAJKE", "GRL:RB", "@s10", upper) << queryItem("ID BABE", "GRL:IDM", "@s12", upper)
       << queryItem("ID2 BABE", "GRL:IDM2", "@s12", upper) << queryItem("KLASA MAJKE", "GRL:KLASA", "@s3", upper);
     if (twoDates)
-        q << queryItem("DATUM TELENJA", "PRO:DATUM_T", "@d5");
+        q << queryItem("DATUM TELENJA", "UPPER(PRO:DATUM_T)", "@d5");
     q << queryItem("ID MAJKE", "PRO:IDG", "@s12", upper) << queryItem("ID TELETA", "PRO:ID_TELETA", "@s12", upper)
       << queryItem("IME BIKA", "BIK:IME_BIKA", "@s25", upper);
     return q;
@@ -69,14 +69,14 @@ QList<ui::QueryField> registerCalvingsQuery(bool district, bool upper)
                             queryItem("ŠIFRA SLUŽBE", "SLU:SH_SLUZBE", "@n02", upper),
                             queryItem("RASA", "GRL:RASA", "@s25", upper),
                             queryItem("SIFRA KNJIGE", "PRO:KNJIGA", "@s3", upper),
-                            queryItem("GODREG", "PRO:GODREG", "@n04"),
-                            queryItem("REGBR", "PRO:REGBR", "@n_5b"),
+                            queryItem("GODREG", "UPPER(PRO:GODREG)", "@n04"),
+                            queryItem("REGBR", "UPPER(PRO:REGBR)", "@n_5b"),
                             queryItem("PreKnjiga", "PRO:PREKNJIGA", "@s3", upper)};
     if (district)
-        q << queryItem("Sifra trezora", "TRE:SHTREZORA", "@n03") << queryItem("NAZIV TREZORA", "TRE:NAZIV", "@s30", upper);
-    q << queryItem("SIFRA ASISTENTA", "ASI:SHASIST", "@n03") << queryItem("IME ASISTENTA", "ASI:NAZIV", "@s30", upper)
+        q << queryItem("Sifra trezora", "UPPER(TRE:SHTREZORA)", "@n03") << queryItem("NAZIV TREZORA", "TRE:NAZIV", "@s30", upper);
+    q << queryItem("SIFRA ASISTENTA", "UPPER(ASI:SHASIST)", "@n03") << queryItem("IME ASISTENTA", "ASI:NAZIV", "@s30", upper)
       << queryItem("ŠIFRA VLASNIKA", "PRO:SH_VLASNIKA", "@s4", upper) << queryItem("POL", "PRO:POL", "@s1", upper)
-      << queryItem("PARITET", "PRO:PARITET", "@n2") << queryItem("DATUM OSEM.", "PRO:DAT_OS", "@d5")
+      << queryItem("PARITET", "UPPER(PRO:PARITET)", "@n2") << queryItem("DATUM OSEM.", "UPPER(PRO:DAT_OS)", "@d5")
       << queryItem("ŠIFRA MESTA", "PRO:SH_MESTA", "@s5", upper);
     return q;
 }

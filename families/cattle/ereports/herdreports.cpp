@@ -348,12 +348,12 @@ ReportWindowDeclaration culledWindow(const data::TableDef &central, const Culled
         d.query(look.queryFamily,
                 {{QStringLiteral("ID VLASNIKA"), upper("IDVLASNIKA"), QStringLiteral("@s19")},
                  {QStringLiteral("MAT.BR. ROO"), upper("IDROO"), QStringLiteral("@s19")},
-                 {QStringLiteral("SIFRA ROO"), QStringLiteral("EII:SH_SLUZBE"), QStringLiteral("@n02")},
+                 {QStringLiteral("SIFRA ROO"), QStringLiteral("UPPER(EII:SH_SLUZBE)"), QStringLiteral("@n02")},
                  {QStringLiteral("NAZIV VLASNIKA"), upper("NAZIVVLASNIKA"), QStringLiteral("@s49")},
                  {QStringLiteral("RASA"), upper("RASA"), QStringLiteral("@s19")},
                  {QStringLiteral("NACIN"), upper("NACIN"), QStringLiteral("@s29")},
                  {QStringLiteral("RAZLOG"), upper("RAZLOG"), QStringLiteral("@s61")},
-                 {QStringLiteral("PARITET"), QStringLiteral("EII:PARITET"), QStringLiteral("@n-7")}});
+                 {QStringLiteral("PARITET"), QStringLiteral("UPPER(EII:PARITET)"), QStringLiteral("@n-7")}});
     };
     return w;
 }

@@ -43,9 +43,13 @@ const QueryFieldText kSharedFields[] = {
     {"HID", "GRL:HID", "@s12"},
 };
 
+// A field is compared in capitals, whatever the case typed; the query form
+// compares a number or a date as what it is.
 ui::QueryField queryField(const QueryFieldText &f)
 {
-    return {QString::fromUtf8(f.title), QString::fromLatin1(f.field), QString::fromLatin1(f.picture)};
+    const QString field = QString::fromLatin1(f.field);
+    return {QString::fromUtf8(f.title), field.startsWith(QLatin1String("UPPER(")) ? field : u"UPPER("_s + field + u')',
+            QString::fromLatin1(f.picture)};
 }
 
 } // namespace

@@ -83,17 +83,17 @@ protected:
             return ui::QueryField{QString::fromUtf8(title), QString::fromUtf8(field), QString::fromUtf8(picture)};
         };
         QList<ui::QueryField> query{
-            q("DATUM T", "SPE:DATUMT", "@D5B"), q("DATUM R", "SPE:DATUM", "@D5"), {m_tables.statusAnimal, work + m_tables.statusAnimal, QStringLiteral("@s12")},
-            {m_tables.statusDam, work + m_tables.statusDam, QStringLiteral("@s12")}, q("HB OTAC", "SPE:HBOTAC", "@s15"),
-            q("SH VLASNIKA", "SPE:SH_VLASNIKA", "@s4"), q("SH MESTA", "SPE:SH_MESTA", "@s5"),
-            q("RASA", "SPE:RASA", "@s25"), q("SH SLUZBE", "SPE:SH_SLUZBE", "@n02"), q("DATUM I", "SPE:DATUMI", "@D5")};
+            q("DATUM T", "UPPER(SPE:DATUMT)", "@D5B"), q("DATUM R", "SPE:DATUM", "@D5"), {m_tables.statusAnimal, work + m_tables.statusAnimal, QStringLiteral("@s12")},
+            {m_tables.statusDam, work + m_tables.statusDam, QStringLiteral("@s12")}, q("HB OTAC", "UPPER(SPE:HBOTAC)", "@s15"),
+            q("SH VLASNIKA", "UPPER(SPE:SH_VLASNIKA)", "@s4"), q("SH MESTA", "UPPER(SPE:SH_MESTA)", "@s5"),
+            q("RASA", "UPPER(SPE:RASA)", "@s25"), q("SH SLUZBE", "UPPER(SPE:SH_SLUZBE)", "@n02"), q("DATUM I", "SPE:DATUMI", "@D5")};
         if (m_look.cullingReasonQuery)
             query << q("RAZLOG", "SPE:NACINIZLUCENJA", "@s15");
-        query << q("DATUM O", "SPE:DATUMO", "@d5b") << q("DATUM POSL. O.", "SPE:DATUMSP", "@d5b") << q("RBR", "SPE:TEL", "@n2");
+        query << q("DATUM O", "UPPER(SPE:DATUMO)", "@d5b") << q("DATUM POSL. O.", "SPE:DATUMSP", "@d5b") << q("RBR", "SPE:TEL", "@n2");
         if (m_look.cullingReasonQuery)
-            query << q("SP", "SPE:UKMRT", "@n4") << q("SIFRA ASISTENTA", "VLA:SHASIST", "@n03");
+            query << q("SP", "SPE:UKMRT", "@n4") << q("SIFRA ASISTENTA", "UPPER(VLA:SHASIST)", "@n03");
         else
-            query << q("SIFRA ASISTENTA", "VLA:SHASIST", "@n03") << q("SP", "SPE:UKMRT", "@n4");
+            query << q("SIFRA ASISTENTA", "UPPER(VLA:SHASIST)", "@n03") << q("SP", "SPE:UKMRT", "@n4");
         d.query(QStringLiteral("BrowseGrla"), query);
         d.prepare(QStringLiteral("UnosPeriodaIns"), [this] { return fill(); }, {&t});
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),

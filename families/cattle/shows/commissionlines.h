@@ -82,8 +82,8 @@ void commissionLines(ui::ListOf<typename T::SMOTRAS> &d, const cattle::shows::Co
              {QStringLiteral("SIFRA MESTA"), QStringLiteral("UPPER(GRL:Sh_Mesta)"), QStringLiteral("@s5")},
              {QStringLiteral("SIFRA VLASNIKA"), QStringLiteral("UPPER(GRL:Sh_Vlasnika)"), QStringLiteral("@s4")},
              {QStringLiteral("LOT"), QStringLiteral("UPPER(SS:Ime)"), s25},
-             {QStringLiteral("Junica"), QStringLiteral("SS:Junica"), QStringLiteral("@n3")},
-             {QStringLiteral("Red.br."), QStringLiteral("SS:RedBr"), QStringLiteral("@n6")}});
+             {QStringLiteral("Junica"), QStringLiteral("UPPER(SS:Junica)"), QStringLiteral("@n3")},
+             {QStringLiteral("Red.br."), QStringLiteral("UPPER(SS:RedBr)"), QStringLiteral("@n6")}});
 }
 
 } // namespace cattle

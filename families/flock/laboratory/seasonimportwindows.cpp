@@ -196,12 +196,12 @@ protected:
         d.queryFamily = QStringLiteral("SveKontroleVL");
         d.queryFields = {{QStringLiteral("VLASNIK"), QStringLiteral("UPPER(VLA:IME)"), QStringLiteral("@s25")},
                          {QStringLiteral("SIFRA VLASNIKA"), QStringLiteral("UPPER(UPA:SH_VLASNIKA)"), QStringLiteral("@s4")},
-                         {QStringLiteral("DATUM"), QStringLiteral("UPA:DATUM"), QStringLiteral("@D5")},
+                         {QStringLiteral("DATUM"), QStringLiteral("UPPER(UPA:DATUM)"), QStringLiteral("@D5")},
                          {QStringLiteral("ID4"), QStringLiteral("UPPER(UPA:CS4)"), QStringLiteral("@N04B")},
                          {QStringLiteral("BCODE"), QStringLiteral("UPPER(UPA:BCODE)"), QStringLiteral("@s13")},
-                         {QStringLiteral("MLEKO"), QStringLiteral("UPA:MLEKO"), QStringLiteral("@n6.2")},
-                         {QStringLiteral("MM"), QStringLiteral("UPA:MM"), QStringLiteral("@n5.2")},
-                         {QStringLiteral("PROTEINI"), QStringLiteral("UPA:PROTEINI"), QStringLiteral("@n5.2")},
+                         {QStringLiteral("MLEKO"), QStringLiteral("UPPER(UPA:MLEKO)"), QStringLiteral("@n6.2")},
+                         {QStringLiteral("MM"), QStringLiteral("UPPER(UPA:MM)"), QStringLiteral("@n5.2")},
+                         {QStringLiteral("PROTEINI"), QStringLiteral("UPPER(UPA:PROTEINI)"), QStringLiteral("@n5.2")},
                          {QStringLiteral("STATUS"), QStringLiteral("UPPER(UPA:STATUS_L)"), QStringLiteral("@s1")}};
         d.queryButton = QStringLiteral("&UPIT");
         d.value(QStringLiteral("ODDATUMA"), [] { return ui::AppState::instance().period().from; });

@@ -72,13 +72,13 @@ CulledFlockDeclaration sharedCulledFlock(const FlockProfile &flock, const Culled
         l.queryFamily = u"SpisakIzlucenih"_s;
         l.queryFields = {{u"SIFRA VLASNIKA"_s, u"UPPER(IZL:SH_VLASNIKA)"_s, u"@s4"_s},
                          {u"DATUM I"_s, u"IZL:DATUMI"_s, day},
-                         {u"DATUM R"_s, u"IZL:DATUMR"_s, u"@d5"_s},
+                         {u"DATUM R"_s, u"UPPER(IZL:DATUMR)"_s, u"@d5"_s},
                          {u"POL"_s, u"UPPER(IZL:POL)"_s, u"@s2"_s},
                          {u"VLASNIK"_s, u"UPPER(IZL:VLASNIK)"_s, u"@s25"_s},
                          {u"MESTO"_s, u"UPPER(IZL:MESTO)"_s, u"@s25"_s},
                          {u"HBRB"_s, u"UPPER(IZL:HBRB)"_s, u"@s19"_s},
                          {u"RASA"_s, u"UPPER(OVC:RASA)"_s, u"@s25"_s},
-                         {u"SIFRA ROO"_s, u"MES:SH_SLUZBE"_s, u"@n02"_s}};
+                         {u"SIFRA ROO"_s, u"UPPER(MES:SH_SLUZBE)"_s, u"@n02"_s}};
     };
     d.printJoins = [joins](data::View &v) { joins(v); };
     d.printLastBirthHeading = words.lastBirthHeading;

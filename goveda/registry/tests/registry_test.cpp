@@ -689,24 +689,24 @@ TEST_P(GovedaRegistryTest, AnimalsOfAPenLeaveCulledOnesOut)
         for (const ui::QueryField &f : w.declaration().queryFields)
             items << f.title + u' ' + f.field + u' ' + f.picture;
         EXPECT_EQ(items,
-                  (QStringList{u"ID Grla GRL:IDG @s12"_s, u"TETOVIR Grla GRL:TETOVIR_GR @s12"_s,
-                               u"Ime vlasnika VLA:IME @s25"_s, u"HB GRL:HB @s10"_s, u"RB GRL:RB @s10"_s,
-                               u"IME Grla GRL:IME_GRLA @s20"_s, u"DATUM GRL:DATUM @D5"_s, u"RASA GRL:RASA @s25"_s,
-                               u"KLASA GRL:KLASA @s3"_s, u"STATUS GRL:STATUS @s1"_s, u"OTAC GRL:OTAC @s15"_s,
-                               u"ID Majke GRL:IDM @s12"_s, u"TETOVIR Majke GRL:TM @s12"_s, u"Knjiga GRL:KNJIGA @s3"_s,
-                               u"GODINA REGISTRA GRL:GODREG @n04"_s, u"REG. BR. GRL:REGBR @n_5b"_s,
-                               u"DATUM ZADNJEG TELENJA GRL:DATUM_T @d5"_s, u"HB Majke GRL:HBMAJKE @s10"_s,
-                               u"SIFRA SLUZBE SLU:SH_SLUZBE @n02"_s, u"PARITET GRL:RBR @n2"_s,
-                               u"Sifra trezora TRE:SHTREZORA @n03"_s, u"Naziv trezora TRE:NAZIV @s30"_s,
-                               u"Sifra asistenta ASI:SHASIST @n03"_s, u"Ime asistenta ASI:NAZIV @s30"_s,
-                               u"Junica (1/0) GRL:JUNICA @n3"_s, u"Datum izlucenja GRL:DATIM_IZLUCENJA @d5"_s,
-                               u"CS4 GRL:CS4 @N04B"_s, u"SIFRA MESTA GRL:SH_MESTA @s5"_s,
-                               u"Neaktivan vlasnik VLA:NEAKTIVAN @n3"_s, u"NOS (1/0) GRL:NOS @n3"_s,
-                               u"REG. BR. 2 GRL:REGISTAR2 @s14"_s, u"Red. br. na smotri GRL:RBNASMOTRI @n6"_s,
-                               u"Red. br. na lin. smotri GRL:DATUMUNOSA @n6"_s, u"Datum lin. ocene GRL:DATUMLO @d5b"_s,
-                               u"Datum smotre GRL:DATUMOCENE @d5b"_s, u"PROMENA VLASNIKA (1/0) GRL:FLAG_PROMENA @n3"_s,
-                               u"IZBACI SA IZVODA (1/0) GRL:FLAG2 @n3"_s, u"DEO GME GRL:DEOGME @s1"_s,
-                               u"BOKS GRL:SIFRABOKSA @s5"_s}));
+                  (QStringList{u"ID Grla UPPER(GRL:IDG) @s12"_s, u"TETOVIR Grla UPPER(GRL:TETOVIR_GR) @s12"_s,
+                               u"Ime vlasnika UPPER(VLA:IME) @s25"_s, u"HB UPPER(GRL:HB) @s10"_s, u"RB UPPER(GRL:RB) @s10"_s,
+                               u"IME Grla UPPER(GRL:IME_GRLA) @s20"_s, u"DATUM UPPER(GRL:DATUM) @D5"_s, u"RASA UPPER(GRL:RASA) @s25"_s,
+                               u"KLASA UPPER(GRL:KLASA) @s3"_s, u"STATUS UPPER(GRL:STATUS) @s1"_s, u"OTAC UPPER(GRL:OTAC) @s15"_s,
+                               u"ID Majke UPPER(GRL:IDM) @s12"_s, u"TETOVIR Majke UPPER(GRL:TM) @s12"_s, u"Knjiga UPPER(GRL:KNJIGA) @s3"_s,
+                               u"GODINA REGISTRA UPPER(GRL:GODREG) @n04"_s, u"REG. BR. UPPER(GRL:REGBR) @n_5b"_s,
+                               u"DATUM ZADNJEG TELENJA UPPER(GRL:DATUM_T) @d5"_s, u"HB Majke UPPER(GRL:HBMAJKE) @s10"_s,
+                               u"SIFRA SLUZBE UPPER(SLU:SH_SLUZBE) @n02"_s, u"PARITET UPPER(GRL:RBR) @n2"_s,
+                               u"Sifra trezora UPPER(TRE:SHTREZORA) @n03"_s, u"Naziv trezora UPPER(TRE:NAZIV) @s30"_s,
+                               u"Sifra asistenta UPPER(ASI:SHASIST) @n03"_s, u"Ime asistenta UPPER(ASI:NAZIV) @s30"_s,
+                               u"Junica (1/0) UPPER(GRL:JUNICA) @n3"_s, u"Datum izlucenja UPPER(GRL:DATIM_IZLUCENJA) @d5"_s,
+                               u"CS4 UPPER(GRL:CS4) @N04B"_s, u"SIFRA MESTA UPPER(GRL:SH_MESTA) @s5"_s,
+                               u"Neaktivan vlasnik UPPER(VLA:NEAKTIVAN) @n3"_s, u"NOS (1/0) UPPER(GRL:NOS) @n3"_s,
+                               u"REG. BR. 2 UPPER(GRL:REGISTAR2) @s14"_s, u"Red. br. na smotri UPPER(GRL:RBNASMOTRI) @n6"_s,
+                               u"Red. br. na lin. smotri UPPER(GRL:DATUMUNOSA) @n6"_s, u"Datum lin. ocene UPPER(GRL:DATUMLO) @d5b"_s,
+                               u"Datum smotre UPPER(GRL:DATUMOCENE) @d5b"_s, u"PROMENA VLASNIKA (1/0) UPPER(GRL:FLAG_PROMENA) @n3"_s,
+                               u"IZBACI SA IZVODA (1/0) UPPER(GRL:FLAG2) @n3"_s, u"DEO GME UPPER(GRL:DEOGME) @s1"_s,
+                               u"BOKS UPPER(GRL:SIFRABOKSA) @s5"_s}));
         EXPECT_EQ(w.declaration().queryFamily, u"BrowseGrla"_s);
         // A query on the identifier's last four digits narrows the pen.
         exec(u"UPDATE {GRLA} SET CS4 = '0005' WHERE IDG = 'B4'"_s);

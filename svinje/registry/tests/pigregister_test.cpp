@@ -27,6 +27,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
+#include "platform/ui/list/querybyexample.h"
+
 #include <QtWidgets/QApplication>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
@@ -525,6 +527,33 @@ TEST_P(SvinjeRegister, OwnersListTellsARecountThatFailedAndOpensAnyway)
     static const QRegularExpression told(u"^: Podaci o datumu poslednjeg prašenja/pripusta nisu azurirani! #-?\\d+# \\S"_s);
     EXPECT_TRUE(told.match(shown().first()).hasMatch()) << shown().first().toStdString();
     EXPECT_EQ(pigValue(u"104"_s, u"BROJLEGALA"_s), u"5"_s);
+}
+
+// The register's and the owner's lists compare a text in capitals whatever the
+// case typed: a herd-book number or a sire typed in small letters finds the pig.
+TEST_P(SvinjeRegister, TheQueriesCompareATextInCapitals)
+{
+    exec(u"UPDATE {SVINJE} SET OTAC = 'AB7', HB = 'HB-101' WHERE TETOVIR = '101'"_s);
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    for (const QString &list : {u"BrowseSvinje"_s, u"SvinjeVlasnika"_s})
+        callWindow(list, RequestCode::None, [&](ui::WindowController &c) {
+            ui::ListWindow &w = asList(c);
+            ui::QueryByExample *q = w.queryByExample();
+            ASSERT_TRUE(q);
+            for (const auto &[title, typed] : {std::pair{u"HB"_s, u"hb-101"_s}, std::pair{u"OTAC"_s, u"ab7"_s}}) {
+                int field = -1;
+                for (int i = 0; i < q->fields().size(); ++i)
+                    if (q->fields()[i].title == title)
+                        field = i;
+                ASSERT_GE(field, 0) << title.toStdString();
+                QString error;
+                const QString text = q->textOf({{field, ui::QueryByExample::Operator::Equal, typed}}, &error);
+                ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+                ASSERT_TRUE(w.setQuery(text)) << text.toStdString();
+                QApplication::processEvents();
+                EXPECT_EQ(w.list()->rowCount(), 1) << list.toStdString() << ' ' << title.toStdString();
+            }
+        });
 }
 
 // The owner's list asks the register's items but the identifier and the key,

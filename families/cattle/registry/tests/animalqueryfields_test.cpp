@@ -13,8 +13,11 @@ namespace {
 QStringList fieldNames(const QList<ui::QueryField> &fields)
 {
     QStringList out;
-    for (const ui::QueryField &f : fields)
-        out << f.field;
+    // Every field is compared in capitals; the names inside.
+    for (const ui::QueryField &f : fields) {
+        EXPECT_TRUE(f.field.startsWith(u"UPPER("_s) && f.field.endsWith(u')')) << f.field.toStdString();
+        out << f.field.mid(6, f.field.size() - 7);
+    }
     return out;
 }
 
@@ -22,8 +25,8 @@ TEST(AnimalQueryFieldsTest, OwnFieldsFollowTheFieldTheyNameInTheirOrder)
 {
     const QList<ui::QueryField> shared = cattle::animalQueryFields({});
     ASSERT_EQ(shared.size(), 34);
-    EXPECT_EQ(shared.first().field, u"GRL:IDG"_s);
-    EXPECT_EQ(shared.last().field, u"GRL:HID"_s);
+    EXPECT_EQ(shared.first().field, u"UPPER(GRL:IDG)"_s);
+    EXPECT_EQ(shared.last().field, u"UPPER(GRL:HID)"_s);
 
     const QList<ui::QueryField> fields = cattle::animalQueryFields({
         {"GRL:IDM", {{"TETOVIR Majke", "GRL:TM", "@s13"}}},
