@@ -80,7 +80,7 @@ std::unique_ptr<report::ViewReport> extractPrint(data::Session &session, const E
                     {u"\nБрој"_s, u"BROJ"_s, u"@s17"_s, 109},
                     {u"Пол"_s, u"POL"_s, u"@s1"_s, 143},
                     {u"Раса"_s, u"RASA"_s, u"@s20"_s, 151},
-                    {u"Датум задњег\nскока/прашења"_s, u"DATPRAS"_s, u"@d6b"_s, 171}},
+                    {u"Датум задњег\nскока/прашења"_s, u"DATPRAS"_s, u"@d5b"_s, 171}},
         // The columns are ruled through the heading's box.
         .rules = {.width = 194, .headerTop = 37, .headerBottom = 51, .gap = 1},
         .closingHeight = 20,
