@@ -31,6 +31,7 @@
 
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -192,9 +193,14 @@ protected:
         common::DateEntry *to = periodEntry("DoDatuma", &ui::Period::to, u"Do datuma"_s);
         addRow(u"Od datuma:"_s, {from});
         addRow(u"Do datuma:"_s, {to});
-        const auto enable = [this, from, to] {
-            from->setEnabled(m_period->isChecked());
-            to->setEnabled(m_period->isChecked());
+        // The dates and their prompts are in use only while the period is ticked.
+        QList<QWidget *> dates{from, to};
+        for (QLabel *prompt : page()->findChildren<QLabel *>())
+            if (prompt->text() == u"Od datuma:"_s || prompt->text() == u"Do datuma:"_s)
+                dates << prompt;
+        const auto enable = [this, dates] {
+            for (QWidget *w : dates)
+                w->setEnabled(m_period->isChecked());
         };
         connect(m_period, &QCheckBox::toggled, this, enable);
         enable();

@@ -23,6 +23,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
@@ -186,9 +187,23 @@ TEST_P(SvinjeExtracts, ThePeriodDialogOffersItsDatesOnlyWithItsBoxAndCancelsWith
                   auto *box = w->findChild<QCheckBox *>(u"IZBORPERIODA"_s);
                   ASSERT_TRUE(box);
                   EXPECT_FALSE(box->isChecked());
+                  // The dates and their prompts.
+                  const auto shownAs = [w](const QString &prompt) {
+                      for (QLabel *label : w->findChildren<QLabel *>())
+                          if (label->text() == prompt)
+                              return label;
+                      return static_cast<QLabel *>(nullptr);
+                  };
+                  ASSERT_TRUE(shownAs(u"Od datuma:"_s) && shownAs(u"Do datuma:"_s));
                   EXPECT_FALSE(w->findChild<QLineEdit *>(u"OdDatuma"_s)->isEnabled());
+                  EXPECT_FALSE(shownAs(u"Od datuma:"_s)->isEnabled());
+                  EXPECT_FALSE(shownAs(u"Do datuma:"_s)->isEnabled());
                   box->setChecked(true);
                   EXPECT_TRUE(w->findChild<QLineEdit *>(u"DoDatuma"_s)->isEnabled());
+                  EXPECT_TRUE(shownAs(u"Od datuma:"_s)->isEnabled());
+                  EXPECT_TRUE(shownAs(u"Do datuma:"_s)->isEnabled());
+                  box->setChecked(false);
+                  EXPECT_FALSE(shownAs(u"Do datuma:"_s)->isEnabled());
                   w->findChild<QPushButton *>(u"cancel"_s)->click();
               }),
               ui::ResponseCode::Cancelled);
