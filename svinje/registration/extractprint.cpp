@@ -161,7 +161,10 @@ ui::ResponseCode runExtract(data::Session &s, const ui::ProcedureCall &call, Ext
     print->request().copies = std::max(1, *asked);
     const ui::ResponseCode done = reportui::runReport(print->controller(), print->request(), call.caller);
     ui::AppState::instance().setNumberOfCopies(1);
-    if (done != ui::ResponseCode::Completed || !xml)
+    // An owner without pigs on the extract has nothing to print; his file
+    // still goes out, its root and comment saying so.
+    const bool nothing = done != ui::ResponseCode::Completed && print->controller().printedNothing();
+    if ((done != ui::ResponseCode::Completed && !nothing) || !xml)
         return done;
     const QString failure = saveRegisterXml(file, extractXml(*printed, owner.IME, owner.SIFRA));
     if (!failure.isEmpty()) {
