@@ -31,6 +31,7 @@
 
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -80,7 +81,7 @@ std::unique_ptr<report::ViewReport> extractPrint(data::Session &session, const E
                     {u"\nБрој"_s, u"BROJ"_s, u"@s17"_s, 109},
                     {u"Пол"_s, u"POL"_s, u"@s1"_s, 143},
                     {u"Раса"_s, u"RASA"_s, u"@s20"_s, 151},
-                    {u"Датум задњег\nскока/прашења"_s, u"DATPRAS"_s, u"@d6b"_s, 171}},
+                    {u"Датум задњег\nскока/прашења"_s, u"DATPRAS"_s, u"@d5b"_s, 171}},
         // The columns are ruled through the heading's box.
         .rules = {.width = 194, .headerTop = 37, .headerBottom = 51, .gap = 1},
         .closingHeight = 20,
@@ -160,7 +161,10 @@ ui::ResponseCode runExtract(data::Session &s, const ui::ProcedureCall &call, Ext
     print->request().copies = std::max(1, *asked);
     const ui::ResponseCode done = reportui::runReport(print->controller(), print->request(), call.caller);
     ui::AppState::instance().setNumberOfCopies(1);
-    if (done != ui::ResponseCode::Completed || !xml)
+    // An owner without pigs on the extract has nothing to print; his file
+    // still goes out, its root and comment saying so.
+    const bool nothing = done != ui::ResponseCode::Completed && print->controller().printedNothing();
+    if ((done != ui::ResponseCode::Completed && !nothing) || !xml)
         return done;
     const QString failure = saveRegisterXml(file, extractXml(*printed, owner.IME, owner.SIFRA));
     if (!failure.isEmpty()) {
@@ -192,9 +196,14 @@ protected:
         common::DateEntry *to = periodEntry("DoDatuma", &ui::Period::to, u"Do datuma"_s);
         addRow(u"Od datuma:"_s, {from});
         addRow(u"Do datuma:"_s, {to});
-        const auto enable = [this, from, to] {
-            from->setEnabled(m_period->isChecked());
-            to->setEnabled(m_period->isChecked());
+        // The dates and their prompts are in use only while the period is ticked.
+        QList<QWidget *> dates{from, to};
+        for (QLabel *prompt : page()->findChildren<QLabel *>())
+            if (prompt->text() == u"Od datuma:"_s || prompt->text() == u"Do datuma:"_s)
+                dates << prompt;
+        const auto enable = [this, dates] {
+            for (QWidget *w : dates)
+                w->setEnabled(m_period->isChecked());
         };
         connect(m_period, &QCheckBox::toggled, this, enable);
         enable();

@@ -73,7 +73,7 @@ void licenceRequests(ui::ListWindow &, ui::ListDeclaration &declaration)
     d.form = u"UpdateNDOZVOLE"_s;
     d.order(u"&1)BROJU"_s, NDOZVOLE::Key::PO_BROJU, ui::LocatorKind::Step).locatorField = HF::BROJ.index;
     d.column(u"BROJ"_s, HF::BROJ, u"@n07"_s);
-    d.column(u"DATUM"_s, HF::DATUM, u"@d6"_s);
+    d.column(u"DATUM"_s, HF::DATUM, u"@d5"_s);
     d.column(u"OPIS"_s, HF::OPIS, u"@s20"_s);
     notEditedInPlace(d);
     d.storeSortOrder = true;
@@ -162,7 +162,7 @@ void licenceLines(ui::ListWindow &w, ui::ListDeclaration &declaration)
     d.order(u"&1) BROJ"_s, SDOZVOLE::Key::PO_BROJU, ui::LocatorKind::Step).locatorField = LF::TETOVIR.index;
     d.column(u"ID"_s, LF::ID, u"@s18"_s);
     d.column(u"TETOVIR"_s, LF::TETOVIR, u"@s9"_s);
-    d.column(u"DATUM R."_s, LF::DATUMRODJENJA, u"@d6"_s);
+    d.column(u"DATUM R."_s, LF::DATUMRODJENJA, u"@d5"_s);
     d.column(u"RASA"_s, LF::RASA, u"@s20"_s);
     d.column(u"PRIMEDBA"_s, LF::PRIMEDBA, u"@s30"_s);
     notEditedInPlace(d);
@@ -368,9 +368,9 @@ std::unique_ptr<report::ViewReport> licenceRequestPrint(data::Session &session)
                     {.title = u"Tetovir"_s, .field = u"TETOVIR"_s, .picture = u"@s9"_s, .x = 13, .width = 18},
                     {.title = u"Rasa"_s, .field = u"RASA"_s, .picture = u"@s20"_s, .x = 32, .width = 32},
                     {.title = u"ID broj"_s, .field = u"ID"_s, .picture = u"@s18"_s, .x = 65, .width = 32},
-                    {.title = u"Datum r."_s, .field = u"DATUMRODJENJA"_s, .picture = u"@d6"_s, .x = 98, .width = 17},
+                    {.title = u"Datum r."_s, .field = u"DATUMRODJENJA"_s, .picture = u"@d5"_s, .x = 98, .width = 17},
                     {.title = u"SI"_s, .field = u"SI"_s, .picture = u"@n7.2b"_s, .x = 116, .width = 13, .titleAlign = A::Right},
-                    {.title = u"Datum s."_s, .field = u"DATUMSELEKCIJSKESMOTRE"_s, .picture = u"@d6b"_s, .x = 131, .width = 17},
+                    {.title = u"Datum s."_s, .field = u"DATUMSELEKCIJSKESMOTRE"_s, .picture = u"@d5b"_s, .x = 131, .width = 17},
                     {.title = u"hb/rb"_s, .field = u"HBRB"_s, .picture = u"@s25"_s, .x = 149, .width = 38},
                     {.title = u"Primedba"_s, .field = u"PRIMEDBA"_s, .picture = u"@s30"_s, .x = 188, .width = 40},
                     {.title = u"Vlasnik grla"_s, .field = u"VLASNIKGRLA"_s, .picture = u"@s50"_s, .x = 229, .width = 52}},
@@ -403,7 +403,7 @@ void registerLicenceProcedures(ui::ProcedureRegistry &registry)
     // Every owner's boars, located by the owner's code.
     registry.add(u"IzaberiNerastaZaDozvolu"_s, K::ListWindow, S::CallersSession,
                  declaredList([](ui::ListWindow &, ui::ListDeclaration &d) {
-                     pigPicker(d, u"IZABERI NERASTA"_s, true, SVINJE::F::SH_VLASNIKA.index, u"@d6"_s, std::nullopt);
+                     pigPicker(d, u"IZABERI NERASTA"_s, true, SVINJE::F::SH_VLASNIKA.index, u"@d5"_s, std::nullopt);
                  }));
     addPrint(registry, u"IspisDozvoleNerasta"_s, [](data::Session &s, const ui::ProcedureCall &) {
         return licenceRequestPrint(s);

@@ -95,13 +95,13 @@ void pedigreeOrders(ui::ListWindow &, ui::ListDeclaration &declaration)
     const auto owner = d.join<VLASNICI>(J::LeftOuter, {{PNF::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
     d.order(u"&1) BROJ"_s, PEDNS::Key::PO_BROJU, ui::LocatorKind::Step).locatorField = PNF::BROJ.index;
     d.column(u"BROJ"_s, PNF::BROJ, u"@n06"_s).alignment = Qt::AlignCenter;
-    d.column(u"DATUM"_s, PNF::DATUM, u"@d5"_s);
+    d.column(u"DATUM"_s, PNF::DATUM, u"@d5."_s);
     d.column(u"SIFRA"_s, PNF::SH_VLASNIKA, u"@s4"_s).group = u"ODGAJIVAČ"_s;
     d.column(owner, u"NAZIV"_s, VLASNICI::F::IME, u"@s25"_s).group = u"ODGAJIVAČ"_s;
     d.column(u"BROJ GRLA"_s, PNF::BROJGRLA, u"@n7"_s);
     d.column(u"NAZIV KUPCA"_s, PNF::NAZIV_V, u"@s30"_s);
     d.column(u"MESTO KUPCA"_s, PNF::MESTO_V, u"@s30"_s);
-    d.column(u"DATUM KODA"_s, PNF::DATUM_KODA, u"@d5b"_s);
+    d.column(u"DATUM KODA"_s, PNF::DATUM_KODA, u"@d5.b"_s);
     d.column(u"KOD"_s, PNF::KOD, u"@s15"_s);
     notEditedInPlace(d);
     // A finished order is only drawn in red: it stays open to every change.
@@ -135,7 +135,7 @@ protected:
         setTable(u"Form PEDNS"_s);
         addTab(u"&1) General"_s);
         entry(u"BROJ:"_s, PNF::BROJ, u"@n06"_s);
-        date(u"DATUM:"_s, PNF::DATUM, u"@d5"_s);
+        date(u"DATUM:"_s, PNF::DATUM, u"@d5."_s);
         entry(u"VLASNIK:"_s, PNF::SH_VLASNIKA, u"@s4"_s)
             .lookup({&VLASNICI::def(), VLASNICI::F::SH_VLASNIKA.index}, VLASNICI::Key::Po_ShVlasnika, u"BrowseVlasnici"_s)
             .onAccepted([this](ui::FormField &) {
@@ -242,11 +242,11 @@ protected:
         d.column(u"ID"_s, PSF::ID, u"@s18"_s);
         d.column(u"RASA"_s, PSF::RASA, u"@s20"_s);
         d.column(u"HBRB"_s, PSF::HBRB, u"@s19"_s);
-        d.column(u"DATUM R"_s, PSF::DATUMR, u"@d5"_s);
+        d.column(u"DATUM R"_s, PSF::DATUMR, u"@d5."_s);
         d.column(u"KATEGORIJA"_s, PSF::KATEGORIJA, u"@s19"_s);
         d.column(u"TETOVIR O"_s, PSF::TETOVIR_O, u"@s19"_s);
         d.column(u"TETOVIR M"_s, PSF::TETOVIR_M, u"@s19"_s);
-        d.column(u"DATUM PRI"_s, PSF::DATUM_PRI, u"@d5b"_s);
+        d.column(u"DATUM PRI"_s, PSF::DATUM_PRI, u"@d5.b"_s);
         d.column(u"TETOVIR NER"_s, PSF::TETOVIR_NER, u"@s19"_s);
         notEditedInPlace(d);
         d.value(u"broj"_s, [n = m_order] { return n; });
@@ -300,13 +300,13 @@ protected:
         entry(u"BROJGOO:"_s, PSF::BROJGOO, u"@s19"_s);
         entry(u"RASA:"_s, PSF::RASA, u"@s20"_s);
         entry(u"HBRB:"_s, PSF::HBRB, u"@s19"_s);
-        date(u"DATUMR:"_s, PSF::DATUMR, u"@d5"_s);
+        date(u"DATUMR:"_s, PSF::DATUMR, u"@d5."_s);
         entry(u"KATEGORIJA:"_s, PSF::KATEGORIJA, u"@s19"_s);
         entry(u"TETOVIR O:"_s, PSF::TETOVIR_O, u"@s19"_s);
         entry(u"HBRB O:"_s, PSF::HBRB_O, u"@s19"_s);
         entry(u"TETOVIR M:"_s, PSF::TETOVIR_M, u"@s19"_s);
         entry(u"HBRB M:"_s, PSF::HBRB_M, u"@s19"_s);
-        date(u"DATUM PRI:"_s, PSF::DATUM_PRI, u"@d5b"_s);
+        date(u"DATUM PRI:"_s, PSF::DATUM_PRI, u"@d5.b"_s);
         entry(u"TETOVIR NER:"_s, PSF::TETOVIR_NER, u"@s19"_s);
         entry(u"RASA NER:"_s, PSF::RASA_NER, u"@s20"_s);
         entry(u"HBRB NER:"_s, PSF::HBRB_NER, u"@s19"_s);

@@ -77,7 +77,7 @@ std::unique_ptr<report::ViewReport> linesPrint(data::Session &s, bool oneOwner)
          column(u"ID SLOVO"_s, "IDSLOVO", "@s1", 16, report::Align::Center),
          column(u"ID BROJ"_s, "IDBROJ", "@s17", 44, report::Align::Center),
          column(u"RASA"_s, "RASA", "@s20", 38, report::Align::Center),
-         column(u"DATUM PRVOG O/P"_s, "DATUMP", "@d6b", 31, report::Align::Left),
+         column(u"DATUM PRVOG O/P"_s, "DATUMP", "@d5b", 31, report::Align::Left),
          column(female ? u" ŠIFRA ODG."_s : u"ŠIFRA ODG."_s, "SH_ODG", "@s4", 25, report::Align::Center)});
     // The titles framed and parted by rules, each row ruled alike and closed by a rule under it.
     list.rules = {.width = 194, .headerLines = {26, 32}, .headerTop = 26, .headerBottom = 32, .rows = true,
@@ -112,7 +112,7 @@ std::unique_ptr<report::ViewReport> ownersPrint(data::Session &s)
         report::titleText(54, 6, u"SPISAK VLASNIKA NA ZAHTEVU ZA"_s),
         report::titleText(53, 12, T::sex == RequestSex::Female ? u"REGISTRACIJU ŽENSKIH GRLA"_s : u"REGISTRACIJU MUŠKIH GRLA"_s),
         Item::text(61, 18, u"ZAHTEV"_s), Item::text(78, 18, core::Picture::cached(u"@n05"_s).format(head.BROJ)),
-        Item::text(95, 18, u"OD"_s), Item::text(103, 18, core::Picture::cached(u"@d6"_s).format(head.DATUM)),
+        Item::text(95, 18, u"OD"_s), Item::text(103, 18, core::Picture::cached(u"@d5"_s).format(head.DATUM)),
         Item::box(0, 25, 197, 6)};
     // The titles framed; the rows are not ruled.
     report::ColumnReport list = requestList(T::ownersPrint, 37, header, 25,

@@ -73,7 +73,7 @@ void requestList(ui::ListWindow &, ui::ListDeclaration &declaration)
     const int office = d.join(Sluzbe::def(), J::LeftOuter, {{F::SH_SLUZBE.index, Sluzbe::F::SH_SLUZBE.index}});
     d.order(u"&1) BROJ"_s, H::def().primaryKey()).locatorField = F::BROJ.index;
     d.column(u"BROJ"_s, F::BROJ, u"@n05"_s).alignment = Qt::AlignCenter;
-    d.column(u"DATUM"_s, F::DATUM, u"@d6"_s);
+    d.column(u"DATUM"_s, F::DATUM, u"@d5"_s);
     d.column(u"ROO"_s, F::SH_SLUZBE, u"@n02"_s);
     d.ListDeclaration::column(u"NAZIV ROO"_s, Sluzbe::F::NAZIV1.index, u"@s30"_s, office);
     d.column(u"OPIS"_s, F::OPIS, u"@s30"_s);

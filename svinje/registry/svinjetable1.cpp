@@ -353,7 +353,9 @@ ui::ResponseCode runTable1(data::Session &s, const ui::ProcedureCall &call)
     print.controller.setProgressTitle(u"Report GRLA"_s);
     report::ReportRequest request;
     const ui::ResponseCode done = reportui::runReport(print.controller, request, call.caller);
-    if (done != ui::ResponseCode::Completed)
+    // A holding without pigs has nothing to print; its file still goes out,
+    // its root and comment saying so.
+    if (done != ui::ResponseCode::Completed && !print.controller.printedNothing())
         return done;
     // The file lists what was printed, once the print has run whole.
     if (const QString failure = savePigTable1File(table, holding, owner.SH_VLASNIKA); !failure.isEmpty()) {

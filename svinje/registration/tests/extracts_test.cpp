@@ -21,14 +21,20 @@
 #include "platform/core/dataroot.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QRadioButton>
 
 using namespace Qt::StringLiterals;
 
@@ -186,9 +192,23 @@ TEST_P(SvinjeExtracts, ThePeriodDialogOffersItsDatesOnlyWithItsBoxAndCancelsWith
                   auto *box = w->findChild<QCheckBox *>(u"IZBORPERIODA"_s);
                   ASSERT_TRUE(box);
                   EXPECT_FALSE(box->isChecked());
+                  // The dates and their prompts.
+                  const auto shownAs = [w](const QString &prompt) {
+                      for (QLabel *label : w->findChildren<QLabel *>())
+                          if (label->text() == prompt)
+                              return label;
+                      return static_cast<QLabel *>(nullptr);
+                  };
+                  ASSERT_TRUE(shownAs(u"Od datuma:"_s) && shownAs(u"Do datuma:"_s));
                   EXPECT_FALSE(w->findChild<QLineEdit *>(u"OdDatuma"_s)->isEnabled());
+                  EXPECT_FALSE(shownAs(u"Od datuma:"_s)->isEnabled());
+                  EXPECT_FALSE(shownAs(u"Do datuma:"_s)->isEnabled());
                   box->setChecked(true);
                   EXPECT_TRUE(w->findChild<QLineEdit *>(u"DoDatuma"_s)->isEnabled());
+                  EXPECT_TRUE(shownAs(u"Od datuma:"_s)->isEnabled());
+                  EXPECT_TRUE(shownAs(u"Do datuma:"_s)->isEnabled());
+                  box->setChecked(false);
+                  EXPECT_FALSE(shownAs(u"Do datuma:"_s)->isEnabled());
                   w->findChild<QPushButton *>(u"cancel"_s)->click();
               }),
               ui::ResponseCode::Cancelled);
@@ -273,6 +293,43 @@ TEST_P(SvinjeExtracts, AnExtractWantsAWorkingYear)
         }
     for (ExtractKind kind : {ExtractKind::Whole, ExtractKind::FirstFarrowing})
         EXPECT_FALSE(QFile::exists(core::DataRoot::resolve(extractXmlPath(kind, u"A"_s))));
+}
+
+// An owner without pigs on the extract: the print says it has nothing to
+// print, and the file asked for still goes out with its root and comment.
+TEST_P(SvinjeExtracts, AnOwnerWithoutPigsOnTheExtractStillGetsItsFile)
+{
+    registry.add(u"IzborBrojaKopija"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    state->setSetting(u"GODINA"_s, u"2025"_s);
+    QTemporaryDir pdfs;
+    ASSERT_TRUE(pdfs.isValid());
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget())) {
+            chooser->setPdfFileAsker([&](const QString &) { return pdfs.path() + u"/izvod.pdf"_s; });
+            chooser->pdfButton()->setChecked(true);
+            chooser->accept();
+        }
+    });
+    answer.start(5);
+    VLASNICI &owner = windows->record<VLASNICI>();
+    owner.SH_VLASNIKA = u"B"_s;
+    owner.IME = u"Marković Ana"_s;
+    owner.SIFRA = u"9"_s;
+    const QString path = core::DataRoot::resolve(extractXmlPath(ExtractKind::Whole, u"B"_s));
+    QFile::remove(path);
+    answerMessages(1);   // the XML file too
+    callWindow(u"IzvodGME"_s, ui::RequestCode::None);
+    answer.stop();
+    ASSERT_GE(shown().size(), 2) << shown().join(u'\n').toStdString();
+    EXPECT_TRUE(shown().contains(u": Nema podataka za ispis."_s)) << shown().join(u'\n').toStdString();
+    EXPECT_TRUE(shown().last().contains(u"Kreirana je XML datoteka."_s)) << shown().join(u'\n').toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), extractXml({}, u"Marković Ana"_s, u"9"_s));
+    file.close();
+    QFile::remove(path);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeExtracts, HB_ENGINES);

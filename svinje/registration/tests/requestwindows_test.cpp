@@ -12,6 +12,10 @@
 #include "svinje/registration/svinjerequestprints.h"
 
 #include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/NDOZVOLE.h"
+#include "svinje_dict/tables/PEDNS.h"
+#include "svinje_dict/tables/PEDSS.h"
+#include "svinje_dict/tables/SDOZVOLE.h"
 #include "svinje_dict/tables/PRIPUST.h"
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/Sluzbe.h"
@@ -436,6 +440,73 @@ TEST_P(SvinjeRequestWindows, TheTattooTrimFromTheMenuCountsOrTellsARefusal)
     EXPECT_EQ(callWindow(u"UkloniPrazneKaraktere"_s, RequestCode::None), ResponseCode::Completed);
     EXPECT_EQ(shown(), QStringList{u": Broj tetovira sa uklonjenim praznim karakterima: 1"_s});
     EXPECT_EQ(rows(u"SELECT LENGTH(TETOVIR) FROM {SVINJE} WHERE ID = 'RSA11'"_s), QStringList{u"2"_s});
+}
+
+// The registration's lists show their dates with the year in two digits (the
+// pedigree orders' with dots), as the rows of a request, a licence request,
+// its boars and the boars' picker, a pedigree order and its lines are read.
+TEST_P(SvinjeRequestWindows, TheRegistrationListsShowTheirDatesWithATwoDigitYear)
+{
+    const qint32 day = core::dayNumber(2025, 3, 7);
+    ASSERT_TRUE(datatest::insertRow<ZAHTEVHBZ>(*session, [&](ZAHTEVHBZ &h) {
+        h.BROJ = 1;
+        h.DATUM = day;
+    }));
+    ASSERT_TRUE(datatest::insertRow<NDOZVOLE>(*session, [&](NDOZVOLE &h) {
+        h.BROJ = 1;
+        h.DATUM = day;
+    }));
+    ASSERT_TRUE(datatest::insertRow<SDOZVOLE>(*session, [&](SDOZVOLE &l) {
+        l.BROJ = 1;
+        l.TETOVIR = u"11"_s;
+        l.DATUMRODJENJA = day;
+    }));
+    ASSERT_TRUE(datatest::insertRow<PEDNS>(*session, [&](PEDNS &h) {
+        h.BROJ = 1;
+        h.DATUM = day;
+        h.DATUM_KODA = day;
+    }));
+    ASSERT_TRUE(datatest::insertRow<PEDSS>(*session, [&](PEDSS &l) {
+        l.BROJ = 1;
+        l.TETOVIR = u"11"_s;
+        l.DATUMR = day;
+        l.DATUM_PRI = day;
+    }));
+    exec(u"UPDATE {SVINJE} SET DATUM = :d"_s, {{u"d"_s, day}});
+    const auto dates = [](ui::ListWindow &w, const QList<int> &columns) {
+        QStringList out;
+        for (int c : columns)
+            out << column(w, c).value(0);
+        return out;
+    };
+    QStringList requests, licences, boars, picked, orders, pedigreeLines;
+    callWindow(u"ZahteviHBZ"_s, RequestCode::None, [&](ui::WindowController &c) { requests = dates(asList(c), {1}); });
+    callWindow(u"ZahteviNerast"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        licences = dates(w, {1});
+        actOn(u"StavkeZahtevaZaRegistraciju"_s, [&](ui::WindowController &o) {
+            boars = dates(asList(o), {2});
+            o.finish(ResponseCode::Cancelled);
+        }, [&] { click(w, u"lines"_s); });
+    });
+    callWindow(u"IzaberiNerastaZaDozvolu"_s, RequestCode::Select, [&](ui::WindowController &c) {
+        picked = dates(asList(c), {4});
+        c.finish(ResponseCode::Cancelled);
+    });
+    callWindow(u"PedigreNalozi"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        orders = dates(w, {1, 7});
+        actOn(u"StavkePedigrea"_s, [&](ui::WindowController &o) {
+            pedigreeLines = dates(asList(o), {4, 8});
+            o.finish(ResponseCode::Cancelled);
+        }, [&] { click(w, u"lines"_s); });
+    });
+    EXPECT_EQ(requests, QStringList{u"07/03/25"_s});
+    EXPECT_EQ(licences, QStringList{u"07/03/25"_s});
+    EXPECT_EQ(boars, QStringList{u"07/03/25"_s});
+    EXPECT_EQ(picked, QStringList{u"07/03/25"_s});
+    EXPECT_EQ(orders, (QStringList{u"07.03.25"_s, u"07.03.25"_s}));
+    EXPECT_EQ(pedigreeLines, (QStringList{u"07.03.25"_s, u"07.03.25"_s}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeRequestWindows, HB_ENGINES);

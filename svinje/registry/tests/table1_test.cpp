@@ -14,6 +14,7 @@
 #include "svinje_dict/tables/ODABRANO.h"
 #include "svinje_dict/tables/SPRAS.h"
 #include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
 
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
@@ -21,10 +22,16 @@
 #include "platform/report/reportdefinition.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 
 #include "common/shows/table1report.h"
 
@@ -193,6 +200,44 @@ TEST_P(SvinjeTable1, AFileThatCannotBeWrittenIsToldAndTheOldOneStays)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), pigTable1Xml(t, holding));
     written.close();
+    QFile::remove(path);
+}
+
+// A holding without pigs or young in test: the print has nothing to print,
+// and the file still goes out with its root and comment, and is told.
+TEST_P(SvinjeTable1, AHoldingWithoutPigsStillGetsItsFile)
+{
+    QTemporaryDir pdfs;
+    ASSERT_TRUE(pdfs.isValid());
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(modal)) {
+            chooser->setPdfFileAsker([&](const QString &) { return pdfs.path() + u"/tabela1.pdf"_s; });
+            chooser->pdfButton()->setChecked(true);
+            chooser->accept();
+        } else if (modal && modal->objectName() == u"selectOrder"_s) {
+            if (auto *ok = modal->findChild<QPushButton *>(u"ok"_s))
+                ok->click();
+        }
+    });
+    answer.start(5);
+    VLASNICI &owner = windows->record<VLASNICI>();
+    owner.SH_VLASNIKA = u"C"_s;
+    owner.IME = u"Prazan"_s;
+    owner.SIFRA = u"x"_s;
+    const QString path = core::DataRoot::resolve(pigTable1Path(u"C"_s));
+    QFile::remove(path);
+    answerMessages(1);
+    callWindow(u"IspisTabele11"_s, ui::RequestCode::None);
+    answer.stop();
+    EXPECT_TRUE(shown().contains(u": Nema podataka za ispis."_s)) << shown().join(u'\n').toStdString();
+    ASSERT_FALSE(shown().isEmpty());
+    EXPECT_TRUE(shown().last().contains(u"Kreirana je datoteka "_s)) << shown().join(u'\n').toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), pigTable1Xml(PigTable1(), {u"Prazan"_s, {}, {}, u"x"_s}));
+    file.close();
     QFile::remove(path);
 }
 
