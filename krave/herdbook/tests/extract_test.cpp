@@ -167,7 +167,7 @@ TEST_P(ExtractTest, TheExtractPrintsWhole)
     QStringList ids;
     for (const ex::ExtractLine &l : lines)
         ids << l.id;
-    EXPECT_EQ(ids, (QStringList{u"A1"_s, u"A3"_s}));
+    EXPECT_EQ(ids, (QStringList{u"A3"_s, u"A1"_s}));   // by the last four digits: A3 has none
     ui::AppState state;
     state.setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
     state.setSetting(u"Adresa"_s, u"Vojvode Mišića 1"_s);
