@@ -112,7 +112,11 @@ bool CertificatePdfRunWindow::walk(const common::PdfRun::Visit &visit, QString *
     }
     case Kind::HerdBookNumbers:
         return common::walkRunRows<ZAHB>(m_session, QStringLiteral("SELECT * FROM {ZAHB} ORDER BY RASA, ID4, ID"), {},
-                              [&](const ZAHB &z) { return visit(z.ID); }, error);
+                                         [&](const ZAHB &z) {
+                                             m_session.record<ZAHB>() = z;   // the list's query asks its fields
+                                             return visit(z.ID);
+                                         },
+                                         error);
     case Kind::Organisation:
         return cattle::walkOrganisationAnimals<GRLA>(m_session, from(), to(), visit, error);
     case Kind::Code: {
@@ -259,6 +263,8 @@ bool CertificatePdfRunWindow::start()
         QList<const data::TableDef *> tables{&GRLA::def(), &VLASNICI::def(), &MESTA::def(), &Promene::def()};
         if (m_kind == Kind::FirstCalvers)
             tables << &Asist::def() << &Trezor::def() << &Sluzbe::def();
+        if (m_kind == Kind::HerdBookNumbers)
+            tables << &ZAHB::def();
         return run.setFilter(m_query, m_session, tables, values);
     };
     work.walk = [this](const common::PdfRun::Visit &visit, QString *error) { return walk(visit, error); };

@@ -92,7 +92,12 @@ protected:
                       .run = [showDate](ui::ListWindow &w, const data::FilterExpression &q) {
                           printRequestLetter(*w.session(), true, showDate, q, w.window());
                       }});
-            d.action({.name = u"certificates"_s, .text = u"MATIČNI LISTOVI"_s, .procedure = u"IspisMLHB_pdf"_s});
+            // The certificates cover the rows the list shows: the run evaluates
+            // the query on each work-table row.
+            d.action({.name = u"certificates"_s, .text = u"MATIČNI LISTOVI"_s,
+                      .run = [](ui::ListWindow &w, const data::FilterExpression &q) {
+                          w.callProcedure(u"IspisMLHB_pdf"_s, {.query = q.text()});
+                      }});
         }
     }
 };
@@ -183,19 +188,20 @@ std::unique_ptr<report::ViewReport> firstCalverPrint(data::Session &s, bool extr
     report::ReportDefinition def = cr.definition();
     if (extract) {
         def.addGroup({.name = u"producer"_s, .fields = {u"SH_VLASNIKA"_s}});
-        report::Band &certify = def.addBand(report::Band::groupFooter(u"producer"_s, 60));
+        report::Band &certify = def.addBand(report::Band::groupFooter(u"producer"_s, 65));
         const QString mainOrganisation = state.setting(u"NazivGOO"_s);
         certify.add(Item::text(0, 3, u"Poljoprivredna stručna služba potvrđuje podatke"_s))
             .add(Item::text(0, 7, mainOrganisation))
             .add(Item::text(0, 11, u"područna stručna služba"_s))
             .add(Item::text(0, 16, u"Potvrđuje da je "_s + firm.trimmed() + u" iz "_s + state.setting(u"IzMesta"_s).trimmed()
                                        + u" registrovan kao proizvođač kvalitetne"_s))
-            .add(Item::field(0, 21, u"SLU:NAZIV1"_s, u"@s30"_s))
-            .add(Item::text(0, 26, u"priplodne stoke, da navedena grla imaju poznato poreklo i da ispunjavaju uslov za"_s))
-            .add(Item::field(0, 31, u"SLU:MESTO"_s, u"@s20"_s))
-            .add(Item::text(0, 36, u"upis u Glavnu matičnu knjigu, što je u skladu sa Sl. glasnikom R. Srbije, br. 2/96"_s))
-            .add(Item::text(0, 46, u"M.P."_s)).add(Item::text(100, 46, u"M.P."_s)).add(Item::text(200, 46, u"M.P."_s))
-            .add(Item::text(0, 52, state.setting(u"MestoGOO"_s).trimmed() + u", "_s
+            .add(Item::text(0, 21, firm.trimmed()))
+            .add(Item::field(0, 26, u"SLU:NAZIV1"_s, u"@s30"_s))
+            .add(Item::text(0, 31, u"priplodne stoke, da navedena grla imaju poznato poreklo i da ispunjavaju uslov za"_s))
+            .add(Item::field(0, 36, u"SLU:MESTO"_s, u"@s20"_s))
+            .add(Item::text(0, 41, u"upis u Glavnu matičnu knjigu, što je u skladu sa Sl. glasnikom R. Srbije, br. 2/96"_s))
+            .add(Item::text(0, 51, u"M.P."_s)).add(Item::text(100, 51, u"M.P."_s)).add(Item::text(200, 51, u"M.P."_s))
+            .add(Item::text(0, 57, state.setting(u"MestoGOO"_s).trimmed() + u", "_s
                                        + shown(u"@d6."_s, p.reportDate ? p.reportDate : state.today())));
     }
     return cattle::firstCalverReport<FirstCalverTables>(

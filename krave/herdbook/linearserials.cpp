@@ -244,12 +244,15 @@ void registerLinearSerials(ui::ProcedureRegistry &registry)
     // The run of the dialog's values, for a caller that asked them already.
     registry.add(u"UpisRBSaLinearneSmotre"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
-                     const RegistrationOptions &o = registrationOptions();
-                     const CodeListValues &v = codeListValues();
+                     RegistrationOptions &o = registrationOptions();
+                     CodeListValues &v = codeListValues();
                      const ui::Period p = ui::AppState::instance().period();
-                     auto first = [](int n) { return n ? n : 1; };
-                     numberShowShowingProgress(*call.session, {o.office, p.from, p.to, first(v.firstSerialSIM),
-                                                                first(v.firstSerialHF), first(o.firstSerialBS)},
+                     // A first number of 0 counts as 1, and stays 1 for the next dialog.
+                     for (int *first : {&v.firstSerialSIM, &v.firstSerialHF, &o.firstSerialBS})
+                         if (*first == 0)
+                             *first = 1;
+                     numberShowShowingProgress(*call.session, {o.office, p.from, p.to, v.firstSerialSIM,
+                                                                v.firstSerialHF, o.firstSerialBS},
                                                call.caller);
                      return ui::ResponseCode::Completed;
                  }, ui::DataUse::Writes);

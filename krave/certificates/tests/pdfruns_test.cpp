@@ -9,7 +9,9 @@
 #include "krave_dict/tables/EIIZVODKRAVE.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/ZAHB.h"
 #include "krave_dict/tables/ZAHTEVHB.h"
+#include "krave/herdbook/kravefirstcalvers.h"
 #include "krave_dict/tables/ZAHTEVHBS.h"
 #include "platform/data/tests/support/tableaway.h"
 #include "platform/ui/tests/support/progresswindows.h"
@@ -341,6 +343,34 @@ TEST_P(PdfRunsTest, AnOwnerOrPlaceThatCannotBeReadMakesNoCertificate)
     }
     // Back under their names, both are made whole.
     EXPECT_EQ(run(RunKind::AllAnimals), (QStringList{QStringLiteral("U1"), QStringLiteral("U2")}));
+}
+
+// The request's work-table animals, narrowed by the list's query over the
+// work table's own fields (the owner code edited in place among them).
+TEST_P(PdfRunsTest, HerdBookNumberRunTakesTheRequestListsQuery)
+{
+    herd.owner(QStringLiteral("0002"), QStringLiteral("Jovanović Ivan"), QStringLiteral("00001"))
+        .animal(QStringLiteral("H1"), QStringLiteral("0001"))
+        .animal(QStringLiteral("H2"), QStringLiteral("0002"))
+        .animal(QStringLiteral("H3"), QStringLiteral("0002"));
+    krave::herdbook::nameRequestTable(*session);
+    ASSERT_TRUE(session->access(ZAHB::def()).open());
+    const auto row = [this](const char *id, const char *id4, const char *owner) {
+        datatest::insertRow<ZAHB>(*session, [=](ZAHB &z) {
+            z.ID = QString::fromLatin1(id);
+            z.ID4 = QString::fromLatin1(id4);
+            z.RASA = QStringLiteral("HF");
+            z.SH_VLASNIKA = QString::fromLatin1(owner);
+        });
+    };
+    row("H1", "0001", "0001");
+    row("H2", "0002", "0002");
+    row("H3", "0003", "0001");   // its owner corrected on the list
+    EXPECT_EQ(run(RunKind::HerdBookNumbers), (QStringList{QStringLiteral("H1"), QStringLiteral("H2"), QStringLiteral("H3")}));
+    EXPECT_EQ(run(RunKind::HerdBookNumbers, QStringLiteral("ZHB:SH_VLASNIKA = '0001'")),
+              (QStringList{QStringLiteral("H1"), QStringLiteral("H3")}));
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(run(RunKind::HerdBookNumbers, QStringLiteral("UPPER(ZHB:ID4) = '0002'")), QStringList{QStringLiteral("H2")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PdfRunsTest, CERTIFICATES_ENGINES);

@@ -157,6 +157,36 @@ TEST_P(ExtractTest, LinesOfTheSupplementAndTheirSend)
     report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/supplement.txt"));
 }
 
+// The extract itself: the owner's herd-book animals, marked or not, without a
+// mark in the footer and with the sire's wider column.
+TEST_P(ExtractTest, TheExtractPrintsWhole)
+{
+    data::Result error;
+    const QList<ex::ExtractLine> lines = ex::extractLines(*session, krave::herdbook::extractProfile(), {u"0001"_s, false, false}, &error);
+    ASSERT_TRUE(error) << error.text().toStdString();
+    QStringList ids;
+    for (const ex::ExtractLine &l : lines)
+        ids << l.id;
+    EXPECT_EQ(ids, (QStringList{u"A3"_s, u"A1"_s}));   // by the last four digits: A3 has none
+    ui::AppState state;
+    state.setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
+    state.setSetting(u"Adresa"_s, u"Vojvode Mišića 1"_s);
+    state.setSetting(u"Mesto"_s, u"Šabac"_s);
+    state.setSetting(u"Telefoni"_s, u"015 123 456"_s);
+    state.setSetting(u"NazivGOO"_s, u"Glavna organizacija"_s);
+    state.setSetting(u"MestoGOO"_s, u"Beograd"_s);
+    ui::Period period;
+    period.from = core::dayNumber(2025, 1, 1);
+    period.to = period.reportDate = core::dayNumber(2025, 8, 1);
+    state.setPeriod(period);
+    session->record<krave::VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    auto print = krave::herdbook::extractReport(*session, lines, false, QString(), period.reportDate);
+    report::testing::CheckedPages text;
+    ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/extract.txt"));
+}
+
 // An owner's animals that cannot be read print no extract that would pass for
 // an owner without animals, and send none: the user is told in Serbian what
 // happened and what to do, then the engine's words.

@@ -255,6 +255,48 @@ TEST_P(FirstCalversTest, CertificatesTakeTheListsQuery)
     });
 }
 
+// The register's request list hands "MATIČNI LISTOVI" its query: narrowed to
+// one owner, the run is told to write only that owner's animals.
+TEST_P(FirstCalversTest, RegisterRequestCertificatesTakeTheListsQuery)
+{
+    const uitest::ProgramProcedures procedures(&krave::registerHerdBookProcedures);
+    cattletest::StandInProcedures standIns;
+    standIns.add(u"SetHBbroja"_s, [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    QStringList handed;
+    standIns.add(u"IspisMLHB_pdf"_s, [&](const ui::ProcedureCall &call) {
+        handed << call.handed.query;
+        return ui::ResponseCode::Completed;
+    });
+    shared->record<krave::Sluzbe>().SH_SLUZBE = 1;
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    ui::MessageRecorder messages;
+    bool acted = false;
+    uitest::callAndAct<ui::ListWindow>(u"BrowseHBizGrla"_s, [&](ui::ListWindow &w) {
+        const QList<ui::QueryField> fields = w.queryByExample()->fields();
+        int owner = -1;
+        for (int i = 0; i < fields.size(); ++i)
+            if (fields[i].title == u"SIFRA VLASNIKA"_s)
+                owner = i;
+        ASSERT_GE(owner, 0);
+        const int all = w.list()->rowCount();
+        w.queryByExample()->setEntries({{.field = owner, .value = u"999"_s}});
+        const QString query = w.queryByExample()->text();
+        ASSERT_FALSE(query.isEmpty());
+        ASSERT_TRUE(w.setQuery(query));
+        ASSERT_GT(w.list()->rowCount(), 0);
+        ASSERT_LT(w.list()->rowCount(), all);
+        w.runAction(u"certificates"_s);
+        ASSERT_EQ(handed.size(), 1);
+        EXPECT_EQ(handed[0], query);
+        acted = true;
+    }, [&] { return ui::ProcedureRegistry::program().call(u"BrowseHBizGrla"_s, ui::RequestCode::None, caller, nullptr); });
+    EXPECT_TRUE(acted);
+    for (const ui::MessageRequest &m : messages.messages())
+        ADD_FAILURE() << m.text.toStdString();
+}
+
 // The two request lists fill their work table under a small window: the one
 // from first-calvers "OBRADA U TOKU...", the one from the register "Executing
 // query..." past "Open Files..." to "Obrada u toku...".

@@ -4,12 +4,18 @@
 
 #include "kravetestsupport.h"
 
+#include "krave/codelists/kravecodelistvalues.h"
+#include "krave/herdbook/herdbookprocedures.h"
 #include "krave/herdbook/linearserials.h"
+#include "krave/herdbook/registrationoptions.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "platform/core/daynumber.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
+#include "programprocedures.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QApplication>
@@ -106,4 +112,33 @@ TEST_P(LinearSerialsTest, AGroupTheDatabaseRefusesKeepsItsNumbersAndIsTold)
         << told.at(1).toStdString();
     EXPECT_EQ(rows(u"SELECT IDG, DATUMUNOSA FROM {GRLA} WHERE DATUMUNOSA <> 9 ORDER BY IDG"_s),
               (QStringList{u"C7|1"_s, u"C8|1"_s}));
+}
+
+// The numbering started by name takes a first number of 0 as 1 and keeps the
+// 1, so that the dialog shows it the next time it opens.
+TEST_P(LinearSerialsTest, TheRunKeepsAFirstNumberOfZeroAsOne)
+{
+    const uitest::ProgramProcedures procedures(&krave::registerHerdBookProcedures);
+    krave::herdbook::RegistrationOptions &o = krave::herdbook::registrationOptions();
+    krave::CodeListValues &v = krave::codeListValues();
+    o.office = 4;
+    o.firstSerialBS = 0;
+    v.firstSerialHF = 0;
+    v.firstSerialSIM = 0;
+    ui::Period p = ui::AppState::instance().period();
+    p.from = from;
+    p.to = to;
+    ui::AppState::instance().setPeriod(p);
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    ui::MessageRecorder messages;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"UpisRBSaLinearneSmotre"_s, ui::RequestCode::None, caller, nullptr),
+              ui::ResponseCode::Completed);
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(rows(u"SELECT IDG, DATUMUNOSA FROM {GRLA} WHERE DATUMUNOSA <> 9 ORDER BY IDG"_s),
+              (QStringList{u"C1|1"_s, u"C2|2"_s, u"C3|3"_s, u"C7|1"_s, u"C8|1"_s}));
+    EXPECT_EQ(v.firstSerialHF, 1);
+    EXPECT_EQ(v.firstSerialSIM, 1);
+    EXPECT_EQ(o.firstSerialBS, 1);
 }
