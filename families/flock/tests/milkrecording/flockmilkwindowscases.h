@@ -137,6 +137,7 @@ struct PairedSample
         callWindow<ui::ListWindow>(QStringLiteral("vidi_nk"), ui::RequestCode::None, [&](ui::ListWindow &list) {              \
             ui::RecordListView &view = *list.list();                                                                          \
             count = list.widget()->findChild<QLabel *>(QStringLiteral("count"))->text();                                      \
+            EXPECT_EQ(list.button(QStringLiteral("help"))->isVisibleTo(list.widget()), P::failuresHelpShown);                 \
             for (int i = 0; i < view.rowCount(); ++i) {                                                                       \
                 const QModelIndex cell = view.table()->model()->index(i, 1);                                                  \
                 order << cell.data().toString().trimmed();                                                                    \
@@ -197,6 +198,24 @@ QString typedTestDayOwnerAndTattoo()
                   QStringList{barcode + QStringLiteral("|RS0000000001|2024|") + flockmilktest::typedTestDayOwnerAndTattoo<P>() \
                               + QStringLiteral("|")                                                                   \
                               + P::storedTotal});                                                                             \
+    }
+
+// The test-day and lactation forms of the suite `Suite` show "&Help" where
+// the program's forms have one (P::formHelpShown).
+#define FLOCK_MILK_FORMS_HELP_CASE(Suite, P)                                                                                  \
+    TEST_P(Suite, TheTestDayAndLactationFormsShowHelpWhereTheProgramHasIt)                                                    \
+    {                                                                                                                         \
+        lactation("RS0000000001", 2024, 1, "A");                                                                              \
+        for (const char *name : {"UpdateKMLEKO", "UpdateKPROIZ"}) {                                                           \
+            select("RS0000000001", 2024, 1);                                                                                  \
+            bool opened = false;                                                                                              \
+            callWindow<ui::FormWindow>(QString::fromLatin1(name), ui::RequestCode::Insert, [&](ui::FormWindow &form) {        \
+                opened = true;                                                                                                \
+                EXPECT_EQ(form.helpButton()->isVisibleTo(form.widget()), P::formHelpShown) << name;                          \
+                form.pressCancel();                                                                                           \
+            });                                                                                                               \
+            EXPECT_TRUE(opened) << name;                                                                                      \
+        }                                                                                                                     \
     }
 
 #define FLOCK_MILK_PAIRING_FORM_CASE(Suite, P)                                                                                \
