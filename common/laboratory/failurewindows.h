@@ -84,7 +84,10 @@ template<class Work>
 class FailureList : public ui::ListWindow
 {
 public:
-    FailureList(const ui::ProcedureCall &call, int key) : ui::ListWindow(call), m_key(key) {}
+    FailureList(const ui::ProcedureCall &call, int key, bool helpShown)
+        : ui::ListWindow(call), m_key(key), m_helpShown(helpShown)
+    {
+    }
 
 protected:
     void declare(ui::ListDeclaration &d) override
@@ -116,6 +119,8 @@ protected:
     {
         if (const int r = ui::ListWindow::startup(); r != 0)
             return r;
+        if (!m_helpShown && button(QStringLiteral("help")))
+            button(QStringLiteral("help"))->hide();
         auto *count = new QLabel;
         count->setObjectName(QStringLiteral("count"));
         bottomArea()->addWidget(count);
@@ -129,17 +134,22 @@ protected:
 
 private:
     int m_key;
+    bool m_helpShown;
 };
 
 } // namespace Internal
 
 // Registers `vidi_nk` and `Ispis_nk` over the work table `Work` ordered by its
-// key `key`; `resultFile` gives the imported file's name for the print.
+// key `key`; `resultFile` gives the imported file's name for the print; the
+// list shows "&Help" unless `helpShown` is false.
 template<class Work>
-void registerFailureWindows(ui::ProcedureRegistry &registry, int key, std::function<QString()> resultFile)
+void registerFailureWindows(ui::ProcedureRegistry &registry, int key, std::function<QString()> resultFile,
+                            bool helpShown = true)
 {
     registry.add({QStringLiteral("vidi_nk"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
-                  [key](const ui::ProcedureCall &call) { return (new Internal::FailureList<Work>(call, key))->execute(); }});
+                  [key, helpShown](const ui::ProcedureCall &call) {
+                      return (new Internal::FailureList<Work>(call, key, helpShown))->execute();
+                  }});
     registry.add({QStringLiteral("Ispis_nk"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                   [key, resultFile](const ui::ProcedureCall &call) {
                       if (!call.session)

@@ -268,7 +268,10 @@ struct ImportRun::Rows : SampleRows
 
 QString failureLineNumber(int line)
 {
-    return QStringLiteral("%1").arg(line, 6, 10, QLatin1Char(' '));
+    QString digits = QString::number(line);
+    for (qsizetype at = digits.size() - 3; at > (digits.startsWith(QLatin1Char('-')) ? 1 : 0); at -= 3)
+        digits.insert(at, QLatin1Char(','));
+    return digits.rightJustified(6, QLatin1Char(' '));
 }
 
 ImportRun::ImportRun(data::Session &session, core::Clock &clock, LaboratoryProfile profile)

@@ -275,7 +275,8 @@ data::Result reenterTestDays(data::Session &session, core::Clock &clock, const L
                              qint64 *written, const std::function<bool(qint64 done, qint64 total)> &progress = {});
 
 // The line number as the failure list keeps it: right-aligned in six places
-// (wider past 999,999), so that the text orders as the number.
+// with a comma between thousands (" 1,234"; wider past 99,999), so that the
+// text orders as the number up to there.
 QString failureLineNumber(int line);
 
 } // namespace common::laboratory

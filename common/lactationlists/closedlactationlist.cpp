@@ -170,6 +170,8 @@ int ClosedLactationList::startup()
 {
     if (const int refused = ui::ListWindow::startup(); refused != 0)
         return refused;
+    if (!m_member.helpShown && button(u"help"_s))
+        button(u"help"_s)->hide();
     if (m_member.count) {
         auto *row = new QHBoxLayout;
         m_count = new QLabel;

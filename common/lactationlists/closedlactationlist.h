@@ -116,6 +116,7 @@ struct ClosedListMember
     bool fullQuery = true;                         // the query's 22 fields over the joins; else the columns
     QString queryButton = QStringLiteral("UPIT");
     QString countCaption = QStringLiteral("Ukupno zaključeno:");
+    bool helpShown = true;                         // the list's "&Help" button
     // The yields' columns under `yieldsGroup`; empty: the whole and the
     // standard lactation's ("Litara" ... under "LAKTACIJA" and "STANDARDIZOVANA 305").
     QList<ClosedListColumn> yields;

@@ -52,6 +52,7 @@ void registerMilkProcedures(ui::ProcedureRegistry &registry)
          // The lists show every button; a typed test day keeps the owner code
          // and tattoo empty, which only the laboratory's import fills.
          .listsShowViewAndHelp = true,
+         .formsShowHelp = true,
          .typedTestDayOwned = false,
          // A lactation typed by hand has its start and last test day typed too.
          .lactationDatesTyped = true,

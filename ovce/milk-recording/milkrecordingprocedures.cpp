@@ -58,8 +58,13 @@ void registerMilkRecordingProcedures(ui::ProcedureRegistry &registry)
          .texts = {.species = u"OVCE"_s, .pdfApplication = u"Ovce"_s, .lactationsSubject = u"IspisMlekAOVCE"_s},
          .testDaysTitle = u"KONTROLE MLEKA (OVCE)"_s,
          .lactationsTitle = u"PROIZVODNJA MLEKA (OVCE)"_s,
-         // An end before the start is told, and the window stays open.
-         .closed = {.parentsById = false, .refusedPeriod = u"\"Do datuma\" je pre \"Od datuma\"!"_s, .printsListQuery = true},
+         // An end before the start is told, and the window stays open; the
+         // list's closing day is centred and it has no "&Help".
+         .closed = {.parentsById = false,
+                    .refusedPeriod = u"\"Do datuma\" je pre \"Od datuma\"!"_s,
+                    .printsListQuery = true,
+                    .closingDateCentred = true,
+                    .helpHidden = true},
          .samplesInChosenOrder = false,
          .samplesWithRunningSum = false});
     registry.add({u"IspisRLKoze"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printControlSheet});

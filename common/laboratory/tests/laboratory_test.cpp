@@ -3,6 +3,7 @@
 // results, the send file's lines.
 
 #include "common/laboratory/laboratory.h"
+#include "common/laboratory/laboratoryimport.h"
 #include "common/laboratory/sendfile.h"
 
 #include "platform/core/atomicfile.h"
@@ -192,6 +193,19 @@ TEST(LaboratoryResultLine, ForeignFormatByTheFourthSeparator)
 {
     EXPECT_FALSE(isForeignFormat(QStringLiteral("B;I;;3;0;4;0;")));
     EXPECT_TRUE(isForeignFormat(QStringLiteral("B;I;") + QString(250, QLatin1Char('x')) + QStringLiteral(";3;0;4;")));
+}
+
+// A refused line's number stands right-aligned in six places, a comma
+// between its thousands, as the list of refused lines shows it.
+TEST(LaboratoryFailures, TheLineNumberIsRightAlignedInSixWithThousandsComma)
+{
+    const struct
+    {
+        int line;
+        const char *shown;
+    } cases[] = {{2, "     2"}, {999, "   999"}, {1000, " 1,000"}, {12345, "12,345"}, {100000, "100,000"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(failureLineNumber(c.line), QString::fromLatin1(c.shown)) << c.line;
 }
 
 TEST(LaboratoryCheck, TwentyFourHourYields)

@@ -165,6 +165,9 @@ protected:
 
     void okPressed() override
     {
+        // A viewed pair is not written: OK only closes the form.
+        if (isViewMode())
+            return;
         if (!pairing("OCITANO").toString().trimmed().isEmpty() && !pairing("BCODE").toString().trimmed().isEmpty()
             && pairing("IDG").toString() != noAnimalMark()) {
             // The signal lamp while the pair is written.

@@ -55,6 +55,7 @@ struct SeasonWindows
     QString animalPicker;               // the register's picker called by name
     QString periodDialog;               // the period dialog called by name
     SeasonWindowState *state = nullptr;
+    bool failuresShowHelp = true;       // the refused lines' list shows "&Help"
 };
 
 struct SeasonImport
@@ -135,7 +136,8 @@ void registerSeasonWindows(ui::ProcedureRegistry &registry, const SeasonWindows 
     declared = declaration;
     registerSeasonWindows(registry, tables, [&registry] {
         common::laboratory::registerFailureWindows<typename T::Work>(registry, T::workByLine,
-                                                                     [] { return declared.state->resultFile; });
+                                                                     [] { return declared.state->resultFile; },
+                                                                     declared.failuresShowHelp);
     });
 }
 

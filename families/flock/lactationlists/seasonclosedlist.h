@@ -42,6 +42,9 @@ struct SeasonClosedRules
     // The list's "&ISPIS" hands its query to the print; otherwise the print
     // keeps to its own filter.
     bool printsListQuery = true;
+    // The list's closing day ("DATUM") stands centred, and its "&Help" is hidden.
+    bool closingDateCentred = false;
+    bool helpHidden = false;
 };
 
 namespace Internal {
@@ -140,9 +143,15 @@ ui::ResponseCode runSeasonClosedPrint(const ui::ProcedureCall &call, const QStri
 template<class T>
 ui::ResponseCode runSeasonClosedList(const ui::ProcedureCall &call)
 {
-    return common::lactation::ClosedLactationList::run(call, seasonClosedProfile<T>(), seasonClosedMember<T>(),
+    common::lactation::ClosedListMember member = seasonClosedMember<T>();
+    member.helpShown = !seasonClosedDeclared<T>().helpHidden;
+    return common::lactation::ClosedLactationList::run(call, seasonClosedProfile<T>(), member,
                                     [](common::lactation::ClosedLactationList &list, ui::ListDeclaration &d) {
         declareSeasonClosedValues(d);
+        if (seasonClosedDeclared<T>().closingDateCentred)
+            for (ui::ListColumn &c : d.columns)
+                if (c.header == QStringLiteral("DATUM"))
+                    c.alignment = Qt::AlignHCenter;
         d.preparation.ask = QStringLiteral("OdrediPeriodLakt");
         common::lactation::ClosedLactationList *window = &list;
         d.preparation.fill = [window] {

@@ -27,6 +27,8 @@ struct SeasonLactationWindows
     // The lists show "&View" and "&Help" (Koze); otherwise both are hidden,
     // the keys and the pop-up menu reaching the form (Ovce).
     bool listsShowViewAndHelp = false;
+    // The test-day and lactation forms show "&Help" (Koze); otherwise it is hidden (Ovce).
+    bool formsShowHelp = false;
     // A typed test day is given the lactation's owner code and tattoo (Ovce);
     // otherwise both stay empty, as a sample the laboratory did not book (Koze).
     bool typedTestDayOwned = true;

@@ -122,6 +122,13 @@ protected:
         entry(QStringLiteral("MM %"), F::MM_PROC.index, QStringLiteral("@n10.2"));
     }
 
+    int startup() override
+    {
+        const int r = ui::FormWindow::startup();
+        hideSeasonFormHelp(*this, seasonDeclared<T>());
+        return r;
+    }
+
     void primeRecord() override { primeSeasonTestDay<T>(*session(), record<K>()); }
 
     void beforeSave() override
@@ -232,6 +239,7 @@ protected:
     int startup() override
     {
         const int r = ui::FormWindow::startup();
+        hideSeasonFormHelp(*this, seasonDeclared<T>());
         m_status = formRequest() == ui::RequestCode::Change ? record<L>().STATUSL.trimmed() : QString();
         return r;
     }

@@ -41,6 +41,12 @@ void hideSeasonButtons(ui::ListWindow &list, const SeasonLactationWindows &decla
             b->hide();
 }
 
+void hideSeasonFormHelp(ui::FormWindow &form, const SeasonLactationWindows &declared)
+{
+    if (!declared.formsShowHelp && form.helpButton())
+        form.helpButton()->hide();
+}
+
 void closeSeasonLactation(data::Session &session, const char *testDays, const QString &id, int year, QWidget *parent,
                           const std::function<data::Result(const SeasonTell &)> &compute)
 {

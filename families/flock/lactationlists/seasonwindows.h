@@ -85,6 +85,8 @@ void primeSeasonLactation(data::Session &s, typename T::Lactation &l)
 // insert, change and delete stay: the keys and the pop-up menu reach the form
 // through them.
 void hideSeasonButtons(ui::ListWindow &list, const SeasonLactationWindows &declared);
+// The forms' help button is hidden unless the program shows it.
+void hideSeasonFormHelp(ui::FormWindow &form, const SeasonLactationWindows &declared);
 void seasonMessage(const QString &text, bool beep, QWidget *parent);
 // A lactation just closed by its form: computed again when the year has test
 // days of the animal; what keeps it from being computed is told.

@@ -54,10 +54,12 @@ struct FlockMilkWindows
     QString testDaysTitle;
     QString viewedTestDaysTitle = {};
     QString lactationsTitle;
-    // The test-day and lactation lists show "&View" and "&Help"; a typed test
-    // day gets its lactation's owner code and tattoo; the lactation form's
-    // dates are typed (lactation::SeasonLactationWindows).
+    // The test-day and lactation lists show "&View" and "&Help" (the refused
+    // lines' list its "&Help"); a typed test day gets its lactation's owner
+    // code and tattoo; the lactation form's dates are typed
+    // (lactation::SeasonLactationWindows).
     bool listsShowViewAndHelp = false;
+    bool formsShowHelp = false;                     // the test-day and lactation forms show "&Help"
     bool typedTestDayOwned = true;
     bool lactationDatesTyped = false;
     lactation::SeasonClosedRules closed;            // the closed lactations' list and print
@@ -77,6 +79,7 @@ void registerFlockMilkWindows(ui::ProcedureRegistry &registry, const FlockMilkRu
     lactations.viewedTestDaysTitle = w.viewedTestDaysTitle;
     lactations.lactationsTitle = w.lactationsTitle;
     lactations.listsShowViewAndHelp = w.listsShowViewAndHelp;
+    lactations.formsShowHelp = w.formsShowHelp;
     lactations.typedTestDayOwned = w.typedTestDayOwned;
     lactations.lactationDatesTyped = w.lactationDatesTyped;
     // A working year that is no year is told, and no lactation is of the year 0.
@@ -87,7 +90,9 @@ void registerFlockMilkWindows(ui::ProcedureRegistry &registry, const FlockMilkRu
     };
     lactation::registerSeasonLactationWindows<LactationTables>(registry, lactations);
     lactation::registerSeasonClosedLactations<LactationTables>(registry, w.closed);
-    laboratory::registerSeasonWindows<MilkTables>(registry, runs.windows(w.animalPrompt));
+    laboratory::SeasonWindows season = runs.windows(w.animalPrompt);
+    season.failuresShowHelp = w.listsShowViewAndHelp;
+    laboratory::registerSeasonWindows<MilkTables>(registry, season);
     registerSeasonSamples<MilkTables>(registry, {.periodDialog = QStringLiteral("OdDoDatuma"),
                                                  .workTable = QStringLiteral("#zzz_uzorakspis"),
                                                  .chosenOrder = w.samplesInChosenOrder,

@@ -31,6 +31,9 @@ struct ClosedLactationTraits
     static flock::lactation::SeasonSheetTexts sheetTexts() { return {u"KOZE"_s, u"Koze"_s, QString()}; }
     static QStringList refusedPeriod() { return {u"\"Do datuma\" je pre \"Od datuma\"!"_s}; }
     // On "2) ID" the digits 12 keep the IDs that contain them anywhere; cleared, all are back.
+    // The closing day as dates stand, with "&Help".
+    static constexpr Qt::Alignment closingAlignment = Qt::AlignRight;
+    static constexpr bool helpShown = true;
     static inline const QString typedId = u"12"_s;
     static void narrowed(ui::ListWindow &list)
     {

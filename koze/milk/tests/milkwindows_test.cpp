@@ -322,9 +322,12 @@ struct TestDayCase
     static inline const QString shownTotal = u"2.70"_s;
     static inline const QString storedTotal = u"2.7"_s;
     static constexpr bool unowned = true;   // only the laboratory's import fills the owner code and tattoo
+    static constexpr bool formHelpShown = true;
 };
 
 FLOCK_MILK_TEST_DAY_CASE(KozeMilkWindows, TestDayCase)
+
+FLOCK_MILK_FORMS_HELP_CASE(KozeMilkWindows, TestDayCase)
 
 TEST_P(KozeMilkWindows, TheLactationListIsTheGoatsUnderItsOwnTitle)
 {
@@ -407,6 +410,7 @@ struct WindowsCases
     static flock::FlockMilkRuns &runs() { return koze::milkRuns(); }
     static inline const QString tattoo = u"K1"_s;
     static constexpr int unbookedClass = 0;
+    static constexpr bool failuresHelpShown = true;
     using Pairings = koze::UPARENO;
     static constexpr char letter = 'K';
     // Three samples of the day, the first and third removed: the form numbers after the largest left.

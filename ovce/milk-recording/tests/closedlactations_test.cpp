@@ -30,6 +30,9 @@ struct ClosedLactationTraits
     static flock::lactation::SeasonSheetTexts sheetTexts() { return {u"OVCE"_s, u"Ovce"_s, QString()}; }
     // An end before the start is told, and the window stays open.
     static QStringList refusedPeriod() { return {u"\"Do datuma\" je pre \"Od datuma\"!"_s}; }
+    // The closing day centred, no "&Help".
+    static constexpr Qt::Alignment closingAlignment = Qt::AlignHCenter;
+    static constexpr bool helpShown = false;
     static inline const QString typedId = u"0003"_s;
     static void narrowed(ui::ListWindow &) {}
     static inline const QStringList listedRows = {u"E1|Petrović Petar"_s, u"E2|Petrović Petar"_s, u"E3|Jovanović Jovan"_s};

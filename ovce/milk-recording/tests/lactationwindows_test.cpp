@@ -254,9 +254,12 @@ struct TestDayCase
     static inline const QString morning = u"0.80"_s;
     static inline const QString shownTotal = u"2.00"_s;
     static inline const QString storedTotal = u"2"_s;
+    static constexpr bool formHelpShown = false;   // the forms' "&Help" is hidden
 };
 
 FLOCK_MILK_TEST_DAY_CASE(OvceLactationWindows, TestDayCase)
+
+FLOCK_MILK_FORMS_HELP_CASE(OvceLactationWindows, TestDayCase)
 
 TEST_P(OvceLactationWindows, TheLactationsOfATattooPrintWithTheirSumsAndAveragesUnderTheEwesOwner)
 {

@@ -251,6 +251,7 @@ struct WindowsCases
     static flock::FlockMilkRuns &runs() { return ovce::milkRuns(); }
     static inline const QString tattoo = u"E1"_s;
     static constexpr int unbookedClass = 9;
+    static constexpr bool failuresHelpShown = false;   // the refused lines' list has no "&Help"
     using Pairings = ovce::UPARENO;
     static constexpr char letter = 'E';
     // None before: the owner's samples numbered from 1.

@@ -225,6 +225,10 @@ protected:
         const auto [rows, count] = listed([](ui::ListWindow &list) {                                                    \
             EXPECT_TRUE(list.button(QStringLiteral("print"))->isEnabled());                                             \
             EXPECT_TRUE(list.button(QStringLiteral("testDays"))->isEnabled());                                          \
+            /* The closing day as the program sets it, and "&Help" where it has one. */                                 \
+            const QModelIndex closing = list.list()->table()->model()->index(0, 0);                                     \
+            EXPECT_EQ(closing.data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, int(P::closingAlignment)); \
+            EXPECT_EQ(list.button(QStringLiteral("help"))->isVisibleTo(list.widget()), P::helpShown);                   \
             list.tabs()->setCurrentIndex(1);                                                                            \
             QTest::keyClicks(list.list()->table(), P::typedId);                                                         \
             uitest::settle();                                                                                           \

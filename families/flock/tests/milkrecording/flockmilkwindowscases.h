@@ -56,6 +56,18 @@ struct PairedSample
     int number;
 };
 
+// Counts the times a watched widget is shown.
+struct ShownCount : QObject
+{
+    int shown = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shown;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace flockmilktest
 
 #define FLOCK_MILK_WINDOWS_CASES(Suite, P)                                                                                    \
@@ -137,6 +149,7 @@ struct PairedSample
         callWindow<ui::ListWindow>(QStringLiteral("vidi_nk"), ui::RequestCode::None, [&](ui::ListWindow &list) {              \
             ui::RecordListView &view = *list.list();                                                                          \
             count = list.widget()->findChild<QLabel *>(QStringLiteral("count"))->text();                                      \
+            EXPECT_EQ(list.button(QStringLiteral("help"))->isVisibleTo(list.widget()), P::failuresHelpShown);                 \
             for (int i = 0; i < view.rowCount(); ++i) {                                                                       \
                 const QModelIndex cell = view.table()->model()->index(i, 1);                                                  \
                 order << cell.data().toString().trimmed();                                                                    \
@@ -199,6 +212,24 @@ QString typedTestDayOwnerAndTattoo()
                               + P::storedTotal});                                                                             \
     }
 
+// The test-day and lactation forms of the suite `Suite` show "&Help" where
+// the program's forms have one (P::formHelpShown).
+#define FLOCK_MILK_FORMS_HELP_CASE(Suite, P)                                                                                  \
+    TEST_P(Suite, TheTestDayAndLactationFormsShowHelpWhereTheProgramHasIt)                                                    \
+    {                                                                                                                         \
+        lactation("RS0000000001", 2024, 1, "A");                                                                              \
+        for (const char *name : {"UpdateKMLEKO", "UpdateKPROIZ"}) {                                                           \
+            select("RS0000000001", 2024, 1);                                                                                  \
+            bool opened = false;                                                                                              \
+            callWindow<ui::FormWindow>(QString::fromLatin1(name), ui::RequestCode::Insert, [&](ui::FormWindow &form) {        \
+                opened = true;                                                                                                \
+                EXPECT_EQ(form.helpButton()->isVisibleTo(form.widget()), P::formHelpShown) << name;                          \
+                form.pressCancel();                                                                                           \
+            });                                                                                                               \
+            EXPECT_TRUE(opened) << name;                                                                                      \
+        }                                                                                                                     \
+    }
+
 #define FLOCK_MILK_PAIRING_FORM_CASE(Suite, P)                                                                                \
     TEST_P(Suite, ThePairingFormFindsTheFemaleByHerTattooAndNumbersTheOwnersSamples)                                         \
     {                                                                                                                        \
@@ -257,6 +288,35 @@ QString typedTestDayOwnerAndTattoo()
         allowStatements(QStringLiteral("UPARENO"));                                                                          \
         EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM {UPARENO}")), QStringList{QStringLiteral("0")});              \
     }                                                                                                                        \
+    TEST_P(Suite, ThePairingsSignalLampLightsAtOkOfAChangeButNotOfAView)                                                 \
+    {                                                                                                                    \
+        /* A pair read from the register (its read number and bar code set): OK of a change */                          \
+        /* lights the lamp while it is written, OK of a view only closes the form. */                                    \
+        using U = P::Pairings;                                                                                           \
+        pairing("B1", "RS0000000001", P::tattoo.toLatin1().constData(), "0001", day(2024, 3, 20), 1.5, 1);               \
+        data::Statement read(*session, QStringLiteral("UPDATE {UPARENO} SET OCITANO = '0000000001'"));                   \
+        ASSERT_TRUE(read.exec());                                                                                        \
+        for (const auto &[request, lit] : {std::pair{ui::RequestCode::View, 0}, std::pair{ui::RequestCode::Change, 1}}) { \
+            SCOPED_TRACE(static_cast<int>(request));                                                                     \
+            U &u = windows->record<U>();                                                                                 \
+            u = U();                                                                                                     \
+            u.BCODE = QStringLiteral("B1");                                                                              \
+            ASSERT_TRUE(windows->access<U>().open());                                                                    \
+            ASSERT_TRUE(windows->access<U>().fetch(U::Key::PO_BCODE));                                                   \
+            flockmilktest::ShownCount lamp;                                                                              \
+            bool closed = false;                                                                                         \
+            callWindow<ui::FormWindow>(QStringLiteral("UpdateUPARENO"), request, [&](ui::FormWindow &form) {             \
+                QWidget *l = form.widget()->findChild<QWidget *>(QStringLiteral("lamp"));                                \
+                ASSERT_TRUE(l);                                                                                          \
+                l->installEventFilter(&lamp);                                                                            \
+                closed = form.pressOk();                                                                                 \
+                if (!closed)                                                                                             \
+                    form.pressCancel();                                                                                  \
+            });                                                                                                          \
+            EXPECT_TRUE(closed);                                                                                         \
+            EXPECT_EQ(lamp.shown, lit);                                                                                  \
+        }                                                                                                                \
+    }                                                                                                                    \
     TEST_P(Suite, TheFemalesPickButtonStandsBesideHerTattoo)                                                             \
     {                                                                                                                    \
         /* Right by the tattoo's entry however wide the window; a viewed pairing keeps it disabled. */                   \
