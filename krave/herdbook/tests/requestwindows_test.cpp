@@ -382,10 +382,13 @@ TEST_P(RequestWindowTest, TheRequestFormPrintsABlockPerBreed)
     EXPECT_TRUE(request.contains(u"Petar Perić"_s));
     // ПОТВРЂУЈЕ comes first on this print, ОВЕРАВА first on the other.
     EXPECT_LT(request.indexOf(u"ПОДАТКЕ ПОТВРЂУЈЕ"_s), request.indexOf(u"ПОДАТКЕ ОВЕРАВА"_s));
+    // Here each head signs over "(руководилац)"; the other prints name the head under it.
+    EXPECT_LT(request.indexOf(u"Petar Perić"_s), request.indexOf(u"(руководилац)"_s));
     const QString all = text(krave::herdbook::RequestPrint::AllLines);
     EXPECT_TRUE(all.contains(u"HB1,Bik Jedan Sa Dugim Im"_s)) << all.toStdString();
     EXPECT_FALSE(all.contains(u"K-3"_s));
     EXPECT_GT(all.indexOf(u"ПОДАТКЕ ПОТВРЂУЈЕ"_s), all.indexOf(u"ПОДАТКЕ ОВЕРАВА"_s));
+    EXPECT_GT(all.indexOf(u"Petar Perić"_s), all.indexOf(u"(руководилац)"_s));
     report::testing::expectMatchesGolden(request, QStringLiteral(HERDBOOK_TEST_DATA "/request.txt"));
     report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/request_lines.txt"));
     // The owners on the request and the central rows keep their pages too.
