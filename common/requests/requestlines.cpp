@@ -429,9 +429,12 @@ StepResult replaceAnimalLine(data::Session &session, const RequestProfile &profi
                            QStringLiteral("DELETE FROM %1 WHERE BROJ = :broj AND %2 = :idg")
                                .arg(tableRef(profile.lines), profile.lineAnimal),
                            {{QStringLiteral("broj"), number}, {QStringLiteral("idg"), animal}});
-        if (r.ok())
+        // A line without an identifier is only taken away: an empty value
+        // would take an animal stored without one.
+        const bool named = !animal.trimmed().isEmpty();
+        if (r.ok() && named)
             r = fillAnimal(session, profile, organisationId, number, animal);
-        if (r.ok() && !animal.isEmpty())
+        if (r.ok() && named)
             r = setLastCalving(session, profile, number, requestDate, animal);
         if (r.ok())
             r = rebuildOwners(session, profile, number, DoneMarks::Cleared);

@@ -97,7 +97,7 @@ StepResult fillRequestLines(data::Session &session, const RequestProfile &profil
 // The head's number of owner rows and the sum of their counts (NULL without owner rows).
 StepResult setHeadTotals(data::Session &session, const RequestProfile &profile, qint32 number);
 // The line of one animal replaced by a complete one from the animal register, its last
-// calving and the owner rows (done marks cleared).
+// calving and the owner rows (done marks cleared); a line without an identifier is only removed.
 StepResult replaceAnimalLine(data::Session &session, const RequestProfile &profile, const QString &organisationId,
                              qint32 number, qint32 requestDate, const QString &animal);
 // The owner rows rebuilt from the lines (done marks cleared), after a line was removed.

@@ -680,9 +680,10 @@ protected:
                     lookup.alsoCopy.append(c);
             animal.lookup(lookup);
         }
-        animal.onAccepted([this](ui::FormField &) {
+        animal.onAccepted([this](ui::FormField &field) {
                 // A warning that keeps the animal, once per animal chosen (OK's
-                // pass over the fields does not repeat it).
+                // pass over the fields does not repeat it); the cursor goes
+                // back to the identifier, to be mended or left.
                 const QString breed = clipped(Row(*t->head, buffer(*t->head)).text("RASA"));
                 const QString animal = lineValue(m_animal).trimmed();
                 if (!animal.isEmpty() && animal != m_warnedFor && !breed.isEmpty()
@@ -690,6 +691,7 @@ protected:
                     m_warnedFor = animal;
                     ui::MessageBox::show(u"Na ovom zahtevu mogu biti samo grla rase "_s + breed + u"!"_s, QString(),
                                          ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, window());
+                    field.setFocus();
                 }
                 return true;
             });

@@ -38,6 +38,7 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     // A plan taken over with the goats counts like any other.
     p.leaveOutQuarterFive = false;
     p.ageBlankWithoutBirth = true;
+    p.youngAgeCellOnly = true;
     p.sectionPagesFromOne = true;
     p.unplannedFilterById = true;
     p.plannedFilterById = true;

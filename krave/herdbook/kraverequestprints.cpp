@@ -74,6 +74,7 @@ struct FormOptions
     bool confirmationFirst = false;   // the regional organisation's block at the left
     int firmWidth = 50;
     bool regionalFromRow = false;     // the regional organisation of the group's rows (SLU:), not of the request
+    bool signerAboveCaption = false;  // the head's name over "(руководилац)" (else under it)
     QList<FormColumn> columns = formColumns();
     QStringList group = {u"RASA"_s};  // a change in any starts a new numbered list
     std::optional<QString> headerDate = std::nullopt; // the date under the place; none: the request's date
@@ -122,14 +123,16 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
     close.add(Item::text(40, 3, u"грла (навести колико грла) упишете у Главну матичну евиденцију и издате ХБ бројеве"_s));
     close.add(Item::text(0, 10, u"РАСА:"_s).bold());
     close.add(Item::field(15, 10, u"RASA"_s, u"@s25"_s).bold());
+    // Each head signs on the line over "(руководилац)", or is named under it.
+    const double captionY = o.signerAboveCaption ? 64 : 58, signerY = o.signerAboveCaption ? 58 : 64;
     const auto basic = [&](double x) {
         close.add(Item::box(x, 18, 120, 58));
         close.add(Item::text(x + 2, 20, u"ПОДАТКЕ ОВЕРАВА"_s).bold());
         close.add(Item::text(x + 2, 25, u"ОСНОВНА ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s));
         close.add(Item::text(x + 2, 32, firm.left(o.firmWidth)));
         close.add(Item::text(x + 2, 45, u"______________ год. М.П."_s));
-        close.add(Item::text(x + 60, 58, u"(руководилац)"_s));
-        close.add(Item::text(x + 60, 64, programSetting(u"Kadar2"_s)));
+        close.add(Item::text(x + 60, captionY, u"(руководилац)"_s));
+        close.add(Item::text(x + 60, signerY, programSetting(u"Kadar2"_s)));
     };
     const auto confirming = [&](double x) {
         close.add(Item::box(x, 18, 120, 58));
@@ -143,11 +146,11 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
         close.add(Item::line(x + 2, 37, x + 118, 37));
         close.add(Item::text(x + 2, 38, u"Назив регионалне одгајивачке организације"_s));
         close.add(Item::text(x + 2, 45, u"______________ год. М.П."_s));
-        close.add(Item::text(x + 60, 58, u"(руководилац)"_s));
+        close.add(Item::text(x + 60, captionY, u"(руководилац)"_s));
         if (o.regionalFromRow)
-            close.add(Item::field(x + 60, 64, u"SLU:OLICE"_s, u"@s30"_s));
+            close.add(Item::field(x + 60, signerY, u"SLU:OLICE"_s, u"@s30"_s));
         else
-            close.add(Item::text(x + 60, 64, core::clipped(regional.OLICE)));
+            close.add(Item::text(x + 60, signerY, core::clipped(regional.OLICE)));
     };
     if (o.confirmationFirst) {
         confirming(0);
@@ -240,7 +243,7 @@ std::unique_ptr<report::ViewReport> requestReport(data::Session &s, RequestPrint
                                                   .firmWidth = 60}
                                     : kind == RequestPrint::Request
                                           ? FormOptions{.name = u"IspisZahtevaHB"_s, .sireSeparator = u" "_s, .codeInFooter = true,
-                                                        .confirmationFirst = true}
+                                                        .confirmationFirst = true, .signerAboveCaption = true}
                                           : FormOptions{.name = lines, .sireSeparator = u","_s};
     return cattle::requestPrint<HBBROJ, ZAHTEVHBS, ZAHTEVHB, ZAHTEVHBV, VLASNICI, MESTA>(
         s, kind,

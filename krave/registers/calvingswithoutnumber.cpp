@@ -85,6 +85,7 @@ cattle::WithoutNumberProfile withoutNumberProfile()
 {
     cattle::WithoutNumberProfile p;
     p.writeRow = &writeCalving;
+    p.fixedColumnsGrey = true;
     return p;
 }
 

@@ -269,6 +269,7 @@ struct WithoutNumberProfile
     QString printWeightPicture = QStringLiteral("@n3");
     bool districtQuery = true;   // the query asks the place's district too
     bool upperQuery = true;      // every text item compared in capitals (else the owner's name only)
+    bool fixedColumnsGrey = false;   // the columns not typed into are drawn in grey text
     std::function<data::Result(ui::RecordListView &, ui::RowWrite, const data::ViewRow *)> writeRow;
 };
 
@@ -332,6 +333,10 @@ ui::ListDeclaration withoutNumberList(const WithoutNumberProfile &profile)
     for (ui::ListColumn &c : l.columns) {
         if (c.table != T::Calving)
             c.editable = false;
+        if (profile.fixedColumnsGrey && !(c.editable && c.table == T::Calving && c.field >= 0))
+            c.colours = [](const ui::RecordListView &, const data::ViewRow &) {
+                return ui::RowColours{.text = QColor(128, 128, 128)};
+            };
     }
     l.order(QStringLiteral("&1) ID"), R::Promene::Key::Po_DatumT);
     finishWithoutNumberList(l, profile);

@@ -168,9 +168,11 @@ void YoungStockList::declare(ui::ListDeclaration &d)
         };
     }
 
-    // The query fields: the roles' columns under the young stock's prefix, the layout's by name.
+    // The query fields: the roles' columns under the young stock's prefix, the
+    // layout's by name, every one compared in capitals (a text typed in small
+    // letters finds what is stored in capitals; numbers and dates as they are).
     const auto q = [&pod](const QString &title, const QString &field, const QString &picture) {
-        return ui::QueryField{title, pod + field, picture};
+        return ui::QueryField{title, QStringLiteral("UPPER(%1%2)").arg(pod, field), picture};
     };
     const QString slu = filterPrefix(offices);
     QList<ui::QueryField> query;
@@ -192,11 +194,13 @@ void YoungStockList::declare(ui::ListDeclaration &d)
              q(QStringLiteral("GODINA REGISTRA"), y.registerYear, QStringLiteral("@n04")),
              q(QStringLiteral("REG. BR."), y.registerNumber, QStringLiteral("@n_5b")),
              q(QStringLiteral("SIFRA VLASNIKA"), y.owner, QStringLiteral("@s4"))})
-        if (!field.field.endsWith(QLatin1Char(':')))   // a role the program leaves empty
+        if (!field.field.endsWith(QLatin1String(":)")))   // a role the program leaves empty
             query.append(field);
     if (officeTable >= 0)
-        query << ui::QueryField{QStringLiteral("NAZIV SLUZBE"), slu + t.officeName, QStringLiteral("@s30")}
-              << ui::QueryField{QStringLiteral("SIFRA SLUZBE"), slu + t.officeCode, QStringLiteral("@n02")};
+        query << ui::QueryField{QStringLiteral("NAZIV SLUZBE"), QStringLiteral("UPPER(%1%2)").arg(slu, t.officeName),
+                                QStringLiteral("@s30")}
+              << ui::QueryField{QStringLiteral("SIFRA SLUZBE"), QStringLiteral("UPPER(%1%2)").arg(slu, t.officeCode),
+                                QStringLiteral("@n02")};
     d.query(m_options.queryFamily, query);
     d.queryButton = QStringLiteral("UPIT");
     if (m_options.more)

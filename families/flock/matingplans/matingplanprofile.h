@@ -266,6 +266,9 @@ struct MatingPlanProfile
     // The age of a period's female without a birth day is left blank (else
     // counted from day 0).
     bool ageBlankWithoutBirth = false;
+    // A young female of a period is drawn red in her age's cell only (else
+    // in every column of her row).
+    bool youngAgeCellOnly = false;
     // The owner's and every owner's prints number each male and owner's pages
     // from 1 (else the pages run on through the print).
     bool sectionPagesFromOne = false;

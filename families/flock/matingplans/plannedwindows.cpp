@@ -86,9 +86,8 @@ protected:
             const std::optional<int> a = age(list, row);
             return a ? QVariant(*a) : QVariant();
         };
-        d.column(QStringLiteral("NAPOMENA"), f.note, QStringLiteral("@s30"));
         const int limit = m_p.age;
-        d.rowColours = [age, limit](const ui::RecordListView &list, const data::ViewRow &row) {
+        const auto young = [age, limit](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours colours;
             if (const std::optional<int> a = age(list, row); a && *a < limit) {
                 colours.text = kYoungRed;
@@ -96,6 +95,11 @@ protected:
             }
             return colours;
         };
+        if (m_p.youngAgeCellOnly)
+            c.colours = young;
+        else
+            d.rowColours = young;
+        d.column(QStringLiteral("NAPOMENA"), f.note, QStringLiteral("@s30"));
         d.total(QStringLiteral("UKGRLA"), ui::ListTotal::Count);
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .procedure = m_p.names.periodPrint});
         d.action({.name = QStringLiteral("deleteAll"), .text = QStringLiteral("OBRIŠI SVE"),

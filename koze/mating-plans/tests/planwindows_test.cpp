@@ -2,7 +2,7 @@
 // change editing only the description, a plan with does kept), the plan
 // form (the quarter's days, the licence warning, a buck without a central
 // key, a copy refused whole and the plan saved), the candidates' note, a
-// plan's does (the age, red under 300 days, blank without a birth day, the
+// plan's does (the age, its cell red under 300 days, blank without a birth day, the
 // delete-all after Ctrl+D), the creation's question, and the prints as text.
 
 #include "planfixture.h"
@@ -270,10 +270,17 @@ TEST_P(PlanWindows, APlansDoesTheirAgeAndTheDeleteAllAfterCtrlD)
         ASSERT_EQ(list.list()->rowCount(), 3);
         const int age = 5;   // ID KOZE, VLASNIK, TETOVIR, RASA, DATUM R, STAROST
         const struct { QString text; bool red; } shown[] = {{u"299"_s, true}, {u"300"_s, false}, {QString(), false}};
+        // Red is the age's cell alone: the doe's other cells keep the list's colours.
+        const auto drawn = [&list](int row, int column) {
+            const QAbstractItemModel *m = list.list()->model();
+            return m->data(m->index(row, column), Qt::ForegroundRole).value<QColor>();
+        };
         for (int i = 0; i < 3; ++i) {
             const ui::ListRow *row = list.list()->row(i);
             EXPECT_EQ(row->texts.value(age).trimmed(), shown[i].text) << i;
-            EXPECT_EQ(row->colours.text == QColor(Qt::red), shown[i].red) << i;
+            EXPECT_EQ(drawn(i, age) == QColor(Qt::red), shown[i].red) << i;
+            for (const int other : {0, 4, 6})
+                EXPECT_FALSE(drawn(i, other).isValid()) << i << " " << other;
         }
         deleteAllAfterCtrlD(list);
     });

@@ -215,9 +215,12 @@ TEST_P(RequestsTest, OneAnimalsLineLandsUnderItsOwnerAndClearsTheDoneMarks)
     const StepResult r = replaceAnimalLine(*session, profile, kOrg, 1, requestDate, u"RS03"_s);
     ASSERT_TRUE(r.ok()) << r.message().toStdString();
     EXPECT_EQ(owners(1), (QStringList{u"0001|1|0"_s, u"0002|1|0"_s}));
-    // Replacing it again keeps one line; an empty identifier adds nothing.
+    // Replacing it again keeps one line; an empty identifier adds nothing, not
+    // even where the register holds an animal stored without one.
     ASSERT_TRUE(replaceAnimalLine(*session, profile, kOrg, 1, requestDate, u"RS03"_s).ok());
-    ASSERT_TRUE(replaceAnimalLine(*session, profile, kOrg, 1, requestDate, QString()).ok());
+    exec(QStringLiteral("INSERT INTO {GRLA} (IDG, SH_VLASNIKA, RASA) VALUES ('', '0001', 'HF')"));
+    for (const QString &none : {QString(), u""_s, u"   "_s})
+        ASSERT_TRUE(replaceAnimalLine(*session, profile, kOrg, 1, requestDate, none).ok());
     EXPECT_EQ(lines(1, QStringLiteral("IDG, DATUM_T")),
               (QStringList{u"RS01|%1"_s.arg(from + 10), u"RS03|%1"_s.arg(to + 1)}));
 }

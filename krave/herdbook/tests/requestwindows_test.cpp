@@ -310,6 +310,46 @@ TEST_P(RequestWindowTest, ALineWhoseCompletionIsRefusedSaysWhatStandsAndWhatToDo
     EXPECT_EQ(rowsOf(u"SELECT IDG, SH_VLASNIKA FROM {ZAHTEVHBS}"_s), QStringList{u"RS01|0001"_s});
 }
 
+// An animal of another breed than the request's is told and kept: the cursor
+// goes back to the identifier, and the line can be saved as it is.
+TEST_P(RequestWindowTest, AnAnimalOfAnotherBreedIsToldTheCursorGoesBackAndTheLineCanBeSaved)
+{
+    datatest::insertRow<krave::ZAHTEVHB>(*session, [](krave::ZAHTEVHB &h) {
+        h.BROJ = 1;
+        h.RASA = u"HF"_s;
+    });
+    datatest::insertRow<krave::ZAHTEVHBV>(*session, [](krave::ZAHTEVHBV &v) {
+        v.BROJ = 1;
+        v.SH_VLASNIKA = u"0002"_s;
+    });
+    shared->record<krave::ZAHTEVHB>().BROJ = 1;
+    ASSERT_TRUE(shared->access<krave::ZAHTEVHB>().open());
+    ASSERT_TRUE(shared->access<krave::ZAHTEVHB>().fetch(krave::ZAHTEVHB::Key::Po_broju));
+    shared->record<krave::ZAHTEVHBV>().BROJ = 1;
+    shared->record<krave::ZAHTEVHBV>().SH_VLASNIKA = u"0002"_s;
+    shared->record<krave::ZAHTEVHBS>() = krave::ZAHTEVHBS();
+    ui::MessageRecorder messages(1);
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    uitest::callAndAct<ui::FormWindow>(
+        u"UpdateZAHTEVHBS"_s,
+        [](ui::FormWindow &form) {
+            ui::FormField *id = form.fieldByPrompt(u"IDG:"_s);
+            ui::FormField *tattoo = form.fieldByPrompt(u"TETOVIR"_s);
+            ASSERT_TRUE(id && tattoo);
+            id->typeText(u"RS03"_s);   // a SIM cow on an HF request
+            tattoo->setFocus();        // the cursor leaves the identifier
+            EXPECT_TRUE(id->accept());
+            EXPECT_EQ(id->widget()->window()->focusWidget(), id->widget());
+            EXPECT_TRUE(form.pressOk());
+        },
+        [&] { return registry.call(u"UpdateZAHTEVHBS"_s, ui::RequestCode::Insert, caller, nullptr); });
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().text, u"Na ovom zahtevu mogu biti samo grla rase HF!"_s);
+    EXPECT_EQ(rowsOf(u"SELECT IDG, RASA FROM {ZAHTEVHBS}"_s), QStringList{u"RS03|SIM"_s});
+}
+
 TEST_P(RequestWindowTest, ATakenNumberStopsTheNewRequest)
 {
     datatest::insertRow<krave::ZAHTEVHB>(*session, [](krave::ZAHTEVHB &h) { h.BROJ = 5; });
@@ -382,10 +422,13 @@ TEST_P(RequestWindowTest, TheRequestFormPrintsABlockPerBreed)
     EXPECT_TRUE(request.contains(u"Petar Perić"_s));
     // ПОТВРЂУЈЕ comes first on this print, ОВЕРАВА first on the other.
     EXPECT_LT(request.indexOf(u"ПОДАТКЕ ПОТВРЂУЈЕ"_s), request.indexOf(u"ПОДАТКЕ ОВЕРАВА"_s));
+    // Here each head signs over "(руководилац)"; the other prints name the head under it.
+    EXPECT_LT(request.indexOf(u"Petar Perić"_s), request.indexOf(u"(руководилац)"_s));
     const QString all = text(krave::herdbook::RequestPrint::AllLines);
     EXPECT_TRUE(all.contains(u"HB1,Bik Jedan Sa Dugim Im"_s)) << all.toStdString();
     EXPECT_FALSE(all.contains(u"K-3"_s));
     EXPECT_GT(all.indexOf(u"ПОДАТКЕ ПОТВРЂУЈЕ"_s), all.indexOf(u"ПОДАТКЕ ОВЕРАВА"_s));
+    EXPECT_GT(all.indexOf(u"Petar Perić"_s), all.indexOf(u"(руководилац)"_s));
     report::testing::expectMatchesGolden(request, QStringLiteral(HERDBOOK_TEST_DATA "/request.txt"));
     report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/request_lines.txt"));
     // The owners on the request and the central rows keep their pages too.

@@ -15,6 +15,8 @@
 #include "krave_dict/tables/Sluzbe.h"
 #include "platform/core/daynumber.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
 
@@ -23,6 +25,7 @@
 namespace {
 
 using namespace krave;
+using namespace Qt::StringLiterals;
 
 class RegisterWindowsTest : public kravetest::WindowTest
 {
@@ -253,6 +256,29 @@ TEST_P(RegisterWindowsTest, TheClosingDialogNamesTheCalvingRegister)
         w.finish(ui::ResponseCode::Cancelled);
     });
     EXPECT_EQ(title, QStringLiteral("ZAKLJUČI REGISTAR TELJENJA"));
+}
+
+// The calvings without a register number: what cannot be typed into (the
+// cow's and her owner's data, the register text) stands in grey, the calf's
+// data the user corrects in place in the list's own colours.
+TEST_P(RegisterWindowsTest, TheCalvingsWithoutANumberShowWhatCannotBeTypedIntoInGrey)
+{
+    ownWithCompletedForms([](ui::ProcedureRegistry &) {}, {QStringLiteral("UnosPerioda")});
+    open<ui::ListWindow>(QStringLiteral("TelenjaBez"), [](ui::ListWindow &list) {
+        const ui::RecordListView &grid = *list.list();
+        ASSERT_EQ(grid.rowCount(), 3);
+        const QList<ui::ListColumn> &columns = grid.declaration().columns;
+        QStringList grey, own;
+        for (int c = 0; c < columns.size(); ++c) {
+            const QColor shown = grid.model()->data(grid.model()->index(0, c), Qt::ForegroundRole).value<QColor>();
+            (shown == QColor(128, 128, 128) ? grey : own) << columns[c].header;
+            EXPECT_TRUE(shown == QColor(128, 128, 128) || !shown.isValid()) << columns[c].header.toStdString();
+        }
+        EXPECT_EQ(grey, (QStringList{u"ID BROJ"_s, u"HB BROJ"_s, u"DATUM"_s, u"OTAC"_s, u"ID MAJKE"_s, u"Registar"_s,
+                                     u"VLASNIK"_s, u"MESTO"_s, u"RASA"_s}));
+        EXPECT_EQ(own, (QStringList{u"DATUM"_s, u"OTAC"_s, u"KNJ"_s, u"TBRT"_s, u"ID Teleta"_s, u"P"_s, u"TTT"_s,
+                                    u"OT"_s, u"OTT"_s}));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RegisterWindowsTest, KRAVE_ENGINES);

@@ -34,6 +34,7 @@
 #include "platform/report/tests/support/checkedpages.h"
 #include "reportgolden.h"
 #include "platform/ui/form/formfield.h"
+#include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -476,6 +477,42 @@ TEST_P(YoungStockTest, BookPeriodAndDamLists)
     EXPECT_TRUE(closed);
     EXPECT_TRUE(messageTexts().contains(common::kTransferredMessage));
     EXPECT_FALSE(animalRow(QStringLiteral("RSF")).isEmpty());
+}
+
+// The cow's young stock asked by a query: a text typed in small letters
+// finds what is stored in capitals (sex, sire, book, breed, owner), as every
+// item of the query compares in capitals.
+TEST_P(YoungStockTest, TheCowsYoungStockQueryComparesInCapitals)
+{
+    calf(QStringLiteral("A"), QStringLiteral("RSA"), 1, [](Podmlad &p) {
+        p.POL = QStringLiteral("M");
+        p.OTAC = QStringLiteral("BIKX");
+    });
+    calf(QStringLiteral("B"), QStringLiteral("RSB"), 2, [](Podmlad &p) { p.POL = QStringLiteral("Ž"); });
+    GRLA &cow = windows->record<GRLA>();
+    cow = GRLA();
+    cow.IDG = QStringLiteral("DAM");
+    run<cattle::YoungStockList>(QStringLiteral("BrowsePodmladG"), RequestCode::None, [&](cattle::YoungStockList &w) {
+        ASSERT_EQ(w.list()->rowCount(), 2);
+        const ui::QueryByExample &q = *w.queryByExample();
+        const struct { const char *title, *typed; QStringList rows; } cases[] = {
+            {"POL", "m", {QStringLiteral("A")}},
+            {"OTAC", "bikx", {QStringLiteral("A")}},
+            {"Knjiga", "h05", {QStringLiteral("A"), QStringLiteral("B")}},
+            {"RASA", "mel", {QStringLiteral("A"), QStringLiteral("B")}},
+            {"SIFRA VLASNIKA", "0001", {QStringLiteral("A"), QStringLiteral("B")}},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.title);
+            int field = -1;
+            for (qsizetype i = 0; i < q.fields().size() && field < 0; ++i)
+                if (q.fields()[i].title == QLatin1String(c.title))
+                    field = int(i);
+            ASSERT_GE(field, 0);
+            ASSERT_TRUE(w.setQuery(q.textOf({{field, ui::QueryByExample::Operator::Equal, QLatin1String(c.typed)}})));
+            EXPECT_EQ(cattletest::firstColumn(w), c.rows);
+        }
+    });
 }
 
 // ---- the prints ----

@@ -64,6 +64,15 @@ enum class LocatorKind {
     Contains,      // the typed text filters the list to rows whose field contains it
 };
 
+// The colours of one row or cell (invalid colours keep the list's own).
+struct RowColours
+{
+    QColor text = {};
+    QColor background = {};
+    QColor selectedText = {};
+    QColor selectedBackground = {};
+};
+
 struct ListColumn
 {
     QString header;
@@ -79,6 +88,9 @@ struct ListColumn
     std::function<QIcon(const QVariant &value)> icon;   // an icon column
     bool editable = true;      // edited in place (field columns of the primary table only)
     QString tip{};             // the header's tool tip ("RAZLICITA RASA")
+    // The colours of this column's cells, over the row's (invalid colours
+    // keep the row's): a cell drawn apart from the rest of its row.
+    std::function<RowColours(const RecordListView &list, const data::ViewRow &row)> colours{};
 };
 
 // What a list's own row writer is asked to do.
@@ -165,15 +177,6 @@ struct ListPreparation
     QString ask;               // a procedure called first ("UnosPeriodaIns"); not completed: no list
     std::function<bool()> fill;   // false: the list does not open (the tables are dropped all the same)
     QList<const data::TableDef *> workTables;   // dropped when the window closes
-};
-
-// The colours of one row (invalid colours keep the list's own).
-struct RowColours
-{
-    QColor text = {};
-    QColor background = {};
-    QColor selectedText = {};
-    QColor selectedBackground = {};
 };
 
 // A table of a list's view, typed by its record: the list's own table (the

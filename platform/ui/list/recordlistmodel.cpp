@@ -26,10 +26,11 @@ protected:
         const ListRow *row = m_list->row(index.row());
         if (!row)
             return;
-        if (row->colours.selectedText.isValid())
-            option->palette.setColor(QPalette::HighlightedText, row->colours.selectedText);
-        if (row->colours.selectedBackground.isValid())
-            option->palette.setColor(QPalette::Highlight, row->colours.selectedBackground);
+        const RowColours cell = Internal::cellColours(*row, index.column());
+        if (cell.selectedText.isValid())
+            option->palette.setColor(QPalette::HighlightedText, cell.selectedText);
+        if (cell.selectedBackground.isValid())
+            option->palette.setColor(QPalette::Highlight, cell.selectedBackground);
         Internal::keepSelectedTextReadable(option->palette);
     }
 
@@ -107,6 +108,24 @@ void Internal::keepSelectedTextReadable(QPalette &palette)
     }
 }
 
+// A cell's colours: its column's where it has them, else its row's.
+RowColours Internal::cellColours(const ListRow &row, int column)
+{
+    RowColours c = row.colours;
+    if (column < 0 || column >= row.cells.size())
+        return c;
+    const RowColours &own = row.cells[column];
+    if (own.text.isValid())
+        c.text = own.text;
+    if (own.background.isValid())
+        c.background = own.background;
+    if (own.selectedText.isValid())
+        c.selectedText = own.selectedText;
+    if (own.selectedBackground.isValid())
+        c.selectedBackground = own.selectedBackground;
+    return c;
+}
+
 QStyledItemDelegate *Internal::rowColourDelegate(RecordListView *list, QObject *parent)
 {
     return new RowColourDelegate(list, parent);
@@ -144,10 +163,14 @@ QVariant RecordListModel::data(const QModelIndex &index, int role) const
                            || p.kind() == core::Picture::Kind::Time;
         return QVariant::fromValue((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
-    case Qt::ForegroundRole:
-        return row->colours.text.isValid() ? QVariant(row->colours.text) : QVariant();
-    case Qt::BackgroundRole:
-        return row->colours.background.isValid() ? QVariant(row->colours.background) : QVariant();
+    case Qt::ForegroundRole: {
+        const QColor c = Internal::cellColours(*row, index.column()).text;
+        return c.isValid() ? QVariant(c) : QVariant();
+    }
+    case Qt::BackgroundRole: {
+        const QColor c = Internal::cellColours(*row, index.column()).background;
+        return c.isValid() ? QVariant(c) : QVariant();
+    }
     case Qt::DecorationRole:
         return column.icon ? QVariant(column.icon(row->shown.value(index.column()))) : QVariant();
     default:

@@ -16,6 +16,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyledItemDelegate>
 
+#include <algorithm>
 #include <utility>
 
 namespace ui {
@@ -104,7 +105,9 @@ QTableView *RecordListView::table() const
                         SLOT(dataChanged(QModelIndex, QModelIndex, QList<int>)));
     // The grid's own delegate serves a list whose rows have no colours of
     // their own and are not typed into.
-    if (decl.rowColours || decl.editInPlace)
+    const bool cellColours = std::any_of(decl.columns.cbegin(), decl.columns.cend(),
+                                         [](const ListColumn &c) { return bool(c.colours); });
+    if (decl.rowColours || cellColours || decl.editInPlace)
         t->setItemDelegate(Internal::rowColourDelegate(const_cast<RecordListView *>(this), t));
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -595,6 +598,15 @@ void RecordListView::fillRow(ListRow &row)
     }
     if (d->decl.rowColours && !row.isNew)
         row.colours = d->decl.rowColours(*this, row.values);
+    row.cells.clear();
+    for (int c = 0; c < n; ++c) {
+        const ListColumn &column = d->decl.columns[c];
+        if (!column.colours || row.isNew)
+            continue;
+        if (row.cells.isEmpty())
+            row.cells.resize(n);
+        row.cells[c] = column.colours(*this, row.values);
+    }
 }
 
 void RecordListView::onNewSelection()

@@ -38,6 +38,7 @@ struct ListRow
     QVariantList shown;         // per column, the value before its picture
     QStringList texts;          // per column, as shown
     RowColours colours;
+    QList<RowColours> cells;    // per column, the cell's own colours (none when no column has any)
     bool isNew = false;         // a row being inserted in place
     bool filled = false;        // fillRow() has run (it runs when the row is first shown)
 };

@@ -33,7 +33,9 @@ namespace Internal {
 constexpr int kPage = 100;        // rows read at a time
 constexpr int kMaxRows = 1000;    // rows held at most; the far end is let go
 
-// The grid's delegate that shows a row's own selected colours.
+// A cell's colours: its column's where it has them, else its row's.
+RowColours cellColours(const ListRow &row, int column);
+// The grid's delegate that shows a row's (or a cell's) own selected colours.
 QStyledItemDelegate *rowColourDelegate(RecordListView *list, QObject *parent);
 // The selected text's colour, made readable on the selection's background.
 void keepSelectedTextReadable(QPalette &palette);

@@ -56,7 +56,14 @@ protected:
         d.column(QStringLiteral("Šifra"), MESTA::Field::OKRUG, QStringLiteral("@n03")).group = QStringLiteral("OKRUG");
         d.column(QStringLiteral("Naziv"), OKRUZI::Field::NAZIV, QStringLiteral("@s30"), okr).group = QStringLiteral("OKRUG");
         d.column(QStringLiteral("SMOTRA"), MESTA::Field::SMOTRA, QStringLiteral("@d6."));
-        d.computed(QStringLiteral("DVOSTRUKO"), QStringLiteral("MES:BROJ * 2"), QStringLiteral("@n4"));
+        // The doubled number's own cell is blue past 28, over the row's red.
+        d.computed(QStringLiteral("DVOSTRUKO"), QStringLiteral("MES:BROJ * 2"), QStringLiteral("@n4")).colours =
+            [](const ui::RecordListView &list, const data::ViewRow &row) {
+                ui::RowColours c;
+                if (list.view().value(row, 0, MESTA::Field::BROJ).toInt() > 28)
+                    c.text = c.selectedBackground = QColor(0, 0, 255);
+                return c;
+            };
         d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
             if (list.view().value(row, 0, MESTA::Field::BROJ).toInt() > 25)
@@ -116,6 +123,14 @@ TEST_F(ListWindowTest, ShowsColumnsThroughPicturesInTheFirstTabsOrder)
     // Colours by rule; the grouped header.
     EXPECT_FALSE(list.row(24)->colours.text.isValid());
     EXPECT_EQ(list.row(25)->colours.text, QColor(255, 0, 0));
+    // A column's own colours hold in its cells only, the row's in the others.
+    const auto shownColour = [&list](int row, int column) {
+        return list.model()->data(list.model()->index(row, column), Qt::ForegroundRole).value<QColor>();
+    };
+    EXPECT_EQ(shownColour(29, 5), QColor(0, 0, 255));
+    EXPECT_EQ(shownColour(29, 0), QColor(255, 0, 0));
+    EXPECT_EQ(shownColour(25, 5), QColor(255, 0, 0));
+    EXPECT_FALSE(shownColour(0, 5).isValid());
     auto *header = dynamic_cast<ui::Internal::ColumnGroupHeader *>(list.table()->horizontalHeader());
     ASSERT_TRUE(header);
     EXPECT_EQ(header->groupOf(3), QStringLiteral("OKRUG"));
