@@ -76,6 +76,7 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
     addRow(u"R1"_s, 2024, u"B1"_s, u"RS999"_s, u"T9"_s, 0, show, 2);
     addRow(u"R1"_s, 2024, u"B3"_s, u"RS003"_s, u"T3"_s, 123456789, show, 3);
     addRow(u"R2"_s, 2023, u"B3"_s, u"RS003"_s, u"T3"_s, 0, day(2023, 5, 1), 1);
+    addRow(u"R1"_s, 2023, u"B1"_s, u"RS001"_s, u"T1"_s, 0, day(2023, 5, 2), 4);   // the office's year before
     // A list's columns as declared: group, heading and picture.
     const auto declared = [](const ui::ListWindow &w) {
         QStringList out;
@@ -96,9 +97,22 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
                                                      u"UKUPNO GRLA|@n-14"_s}));
             EXPECT_EQ(column(owners, 0), (QStringList{u"B1"_s, u"B3"_s}));
             EXPECT_TRUE(owners.button(u"take"_s)->isVisible());
+            // The holding's rows are those of the office's period in both orders.
+            openFrom(owners, u"rows"_s, u"SmotraGrlaVLA"_s, [&](ui::ListWindow &rows) {
+                for (int order : {0, 1}) {
+                    SCOPED_TRACE(order);
+                    rows.list()->setOrder(order);
+                    EXPECT_EQ(rows.list()->totalRows(), 2);
+                }
+            });
         });
         openFrom(w, u"rows"_s, u"SmotraGrlaROO"_s, [&](ui::ListWindow &rows) {
-            EXPECT_EQ(rows.list()->totalRows(), 3);
+            // Every period of the office, in both orders.
+            for (int order : {1, 0}) {
+                SCOPED_TRACE(order);
+                rows.list()->setOrder(order);
+                EXPECT_EQ(rows.list()->totalRows(), 4);
+            }
             EXPECT_TRUE(uitest::listHeadings(rows).contains(u"MLEKO"_s));
             EXPECT_TRUE(uitest::listHeadings(rows).contains(u"OBLIK"_s));
             // A key of nine digits shows whole.
@@ -110,14 +124,14 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
             // The period mark typed narrows the rows.
             rows.locator()->setText(u"2023"_s);
             emit rows.locator()->textEdited(u"2023"_s);
-            EXPECT_EQ(rows.list()->totalRows(), 0);
+            EXPECT_EQ(rows.list()->totalRows(), 1);
             rows.locator()->setText(u"24"_s);
             emit rows.locator()->textEdited(u"24"_s);
             EXPECT_EQ(rows.list()->totalRows(), 3);
         });
         w.runAction(u"take"_s);
         w.window()->findChild<QSpinBox *>(u"year"_s)->setValue(2023);
-        EXPECT_EQ(column(w, 0), QStringList{u"R2"_s});
+        EXPECT_EQ(column(w, 0), (QStringList{u"R1"_s, u"R2"_s}));
         EXPECT_FALSE(w.button(u"take"_s)->isVisible()) << "only the working year's show is taken";
     });
     EXPECT_EQ(storedAnimal(u"RS001"_s).DATUMSMOTRE, show);
