@@ -156,6 +156,8 @@ TEST_P(KozeLicensing, TheBucksLicencePrintSpeaksOfBucks)
         });
     auto print = common::shows::licenceListPrint(*session, licensingProfiles().licences, LicenceList::Expiring, today, 0, 0,
                                                  QString());
+    ASSERT_TRUE(print->controller().documentInfo());
+    EXPECT_EQ(print->controller().documentInfo()->title, u"Ovce Report"_s);
     report::testing::expectMatchesGolden(render(*print), QStringLiteral(HERDBOOK_TEST_DATA "/expiring.txt"));
 }
 

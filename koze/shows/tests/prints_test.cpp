@@ -207,7 +207,7 @@ TEST_P(KozePrints, ShowPrintsNameTheirPdfDocumentAndProgressWindow)
          flock::shows::showRowsPrint<KozeShows>(*session, false)},
         {"IspisSmotraGrlaVLA", "Report SMOTRAROO", "SMOTRAROO Report", "IspisSmotraGrlaROO", "IspisSmotraGrlaROO",
          flock::shows::showRowsPrint<KozeShows>(*session, true)},
-        {"IspisZapisnikaO_NS", "Report KZAPO_NS", "Zapisnik", "Zapisnik", "",
+        {"IspisZapisnikaO_NS", "Report Ovce", "Zapisnik", "Zapisnik", "",
          flock::shows::commissionRecordPrint<KozeShows>(*session, false)},
     };
     QTemporaryDir dir;
