@@ -21,6 +21,7 @@
 #include "families/flock/tests/shows/flockshortcut.h"
 
 #include "platform/core/workingyear.h"
+#include "platform/ui/calendardialog.h"
 #include "platform/ui/toolbardispatcher.h"
 #include "platform/ui/tests/support/windowdriver.h"
 
@@ -35,6 +36,8 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QToolButton>
+#include <QtCore/QTimer>
 
 #include <gtest/gtest.h>
 
@@ -319,8 +322,25 @@ TEST_P(KozeShowWindows, ANewHeadTakesTheOwnersGoatsAndAChangedOneNumbersThemTell
 {
     addGoat(u"RS01"_s, u"01"_s, u"V1"_s, [](Ovce &o) { o.DATUM = core::dayNumber(2023, 1, 1); });
     addGoat(u"RS02"_s, u"02"_s, u"V1"_s, [](Ovce &o) { o.DATUM = core::dayNumber(2024, 3, 1); });
+    // The limit chosen through the dialog's calendar, "Select a Date".
     insertHeadTaking(
-        u"10/05/24"_s, [](QDateEdit &limit) { limit.setDate(QDate(2024, 3, 1)); },
+        u"10/05/24"_s,
+        [](QDateEdit &limit) {
+            auto *calendar = limit.parentWidget()->findChild<QToolButton *>(u"calendar"_s);
+            ASSERT_TRUE(calendar);
+            QString title;
+            QTimer::singleShot(0, [&title] {
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    if (auto *dialog = qobject_cast<ui::CalendarDialog *>(top); dialog && dialog->isVisible()) {
+                        title = dialog->windowTitle();
+                        dialog->setSelectedDay(core::dayNumber(2024, 3, 1));
+                        dialog->accept();
+                    }
+            });
+            calendar->click();
+            EXPECT_EQ(title, u"Select a Date"_s);
+            EXPECT_EQ(limit.date(), QDate(2024, 3, 1));
+        },
         [](ui::FormWindow &form) { EXPECT_FALSE(form.field(KZAPO_N_NS::Field::DATUMSTRIZE)) << "goats are not shorn"; },
         [](ui::ListWindow &w) {
             EXPECT_EQ(w.window()->windowTitle(), u"KOMISIJSKI ZAPISNICI - KOZE"_s);
