@@ -83,6 +83,10 @@ struct KozeShows : flock::shows::FlockShowTables<SMOTRAGOO, SMOTRAROO, SMOTRAVLA
             .sheetYieldTitle = u"Производња\nмлеко (кг)"_s,
             .sheetYieldField = u"MLEKAKG"_s,
             .sheetYieldPicture = u"@n_5"_s,
+            .sheetTattooTitle = u"Тетовир"_s,
+            .sheetWeightTitle = u"Маса\n(кг)"_s,
+            .sheetShowNumber = true,
+            .sheetIdUnderTattoo = true,
             .sheetClassAliases = {{u"ELITA"_s, u"E"_s}, {u"ELI"_s, u"E"_s}},   // "ELITA" as the register keeps it too
             .sheetAveragePicture = u"@n10.2B"_s};
         return w;

@@ -269,6 +269,7 @@ TEST_P(KozePrints, PrintsAnOwnersGoatsWithTheirSummaryAndBlankAveragesWithoutADi
             o.VUNA = g.milk;
             o.MLEKAKG = qint16(g.milkKg);
             o.MASA = g.weight;
+            o.RBNASMOTRI = quint16(QString::fromLatin1(g.acs).right(2).toInt() + 20);   // the show numbers 21 to 24
         });
     addGoat(u"RS05"_s, u"05"_s, u"V1"_s, [](Ovce &o) { o.IZBACISASMOTRE = 1; });   // kept from shows: neither listed nor summed
     session->record<VLASNICI>().SH_VLASNIKA = u"V1"_s;
