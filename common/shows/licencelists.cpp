@@ -8,6 +8,8 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
 #include "platform/report/columnreport.h"
+#include "platform/report/pdfreportwriter.h"
+#include "platform/report/reportcontroller.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 
@@ -135,6 +137,10 @@ std::unique_ptr<report::ViewReport> licenceListPrint(data::Session &session, con
     r.footer.prepend(Item::text(240, 2, QStringLiteral("Page")));
 
     auto print = std::make_unique<report::ViewReport>(session, *o, r.definition());
+    // The document of the flock programs' reports (the register's label names the progress window).
+    report::PdfDocumentInfo info;
+    info.title = QStringLiteral("Ovce Report");
+    print->controller().setDocumentInfo(info);
     data::View &v = print->view();
     v.join(*p.owners, data::View::Join::LeftOuter, {{a.owner, p.ownerCode}});
     v.join(*p.places, data::View::Join::LeftOuter, {{p.ownerPlace, p.placeCode}}, 1);

@@ -50,6 +50,7 @@ struct LicenceListProfile
     // Per member (in the order of LicenceList): procedure, window title, print, print title.
     std::array<QString, 6> procedures, titles, prints, printTitles;
     QString countCaption;   // "UKUPNO ...:"
+    bool headerSorting = false;   // a click on a column heading sorts the list by it
     QString periodDialog;   // asked before the requests sent open
     QString queryFamily;
     QList<ui::QueryField> queryFields;

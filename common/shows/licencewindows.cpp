@@ -55,10 +55,18 @@ protected:
         d.column(QStringLiteral("VLASNIK"), p.ownerName, QStringLiteral("@s25"), owners);
         d.column(QStringLiteral("DATUM"), a.birthDay, QStringLiteral("@d5")).alignment = Qt::AlignHCenter;
         d.column(QStringLiteral("RASA"), a.breed, QStringLiteral("@s25"));
-        if (requests)
-            d.column(QStringLiteral("DOZVOLA DATUM ZAH."), a.requestDay, QStringLiteral("@d5b")).alignment = Qt::AlignHCenter;
-        d.column(QStringLiteral("DOZVOLA BROJ"), a.licence, QStringLiteral("@s20"));
-        d.column(QStringLiteral("DOZVOLA VAŽI DO"), a.validUntil, QStringLiteral("@d5b")).alignment = Qt::AlignHCenter;
+        // The licence's columns under one heading "DOZVOLA".
+        const QString licence = QStringLiteral("DOZVOLA");
+        if (requests) {
+            ui::ListColumn &asked = d.column(QStringLiteral("DATUM ZAH."), a.requestDay, QStringLiteral("@d5b"));
+            asked.alignment = Qt::AlignHCenter;
+            asked.group = licence;
+        }
+        d.column(QStringLiteral("BROJ"), a.licence, QStringLiteral("@s20")).group = licence;
+        ui::ListColumn &valid = d.column(QStringLiteral("VAŽI DO"), a.validUntil, QStringLiteral("@d5b"));
+        valid.alignment = Qt::AlignHCenter;
+        valid.group = licence;
+        d.headerSorting = p.headerSorting;
         d.total(QStringLiteral("UK"), ui::ListTotal::Count);
         d.query(p.queryFamily, p.queryFields);
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),

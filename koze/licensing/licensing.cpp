@@ -89,6 +89,7 @@ struct GoatLicensing : flock::shows::FlockLicensingTables<Ovce, AOVCE, VLASNICI,
         w.licencePrintTitles[3] = u"JARČEVI BEZ POTOMSTVA STARIJI OD 24 MESECA"_s;
         w.licencePrintTitles[5] = u"JARČEVI POSLATI ZAHTEVI ZA IZDAVANJE DOZVOLE OD"_s;
         w.countCaption = u"UKUPNO:"_s;
+        w.licenceHeaderSorting = true;
         // The buck list's file and print are the ones both flock programs write (spisak_ovnova.txt).
         w.sireTitle = u"SPISAK JARČEVA"_s;
         w.sireListTakesQuery = true;

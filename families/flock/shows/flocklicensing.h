@@ -41,6 +41,7 @@ struct FlockLicensingWords
     // The licence lists, in the order of LicenceList: procedures, window titles, print titles.
     std::array<QString, 6> licenceLists, licenceTitles, licencePrintTitles;
     QString countCaption;     // "UKUPNO ...:"
+    bool licenceHeaderSorting = false;   // a click on a licence list's column heading sorts it
     // The sire list: its file in the data folder, its print and title.
     QString sireFile, sireReport, sireTitle;
     // The sire print's columns by field, left to right (SireListProfile::columns).
@@ -210,6 +211,7 @@ common::shows::LicenceListProfile flockLicenceListProfile(const FlockLicensingWo
         p.prints[i] = QStringLiteral("Ispis") + p.procedures[i];
     p.printTitles = w.licencePrintTitles;
     p.countCaption = w.countCaption;
+    p.headerSorting = w.licenceHeaderSorting;
     p.periodDialog = QStringLiteral("OdDoDatuma");
     p.queryFamily = QStringLiteral("BrowseOvce");
     p.queryFields = flockLicenceQueryFields(p);

@@ -58,7 +58,7 @@ protected:
         entry(words.formYield, f("VUNA_MLEKO"), words.itemAmountPicture);
         optionGroup(u"KLASA"_s, f("KLASA"),
                     {{u"E"_s, u"E"_s}, {u"I"_s, u"I"_s}, {u"IA"_s, u"IA"_s}, {u"II"_s, u"II"_s}, {u"III"_s, u"III"_s},
-                     {u"---"_s, QString()}});
+                     {u"---"_s, words.formNoClass}});
         entry(u"HB"_s, f("HB"), u"@s13"_s);
         date(u"DATUMR:"_s, f("DATUMR"), words.itemDatePicture);
         entry(u"REGBR:"_s, f("REGBR"), u"@s20"_s);

@@ -104,7 +104,8 @@ protected:
                   .withCurrentRow = true,
                   .visible = [this] { return m_holdingsShown; }});
         d.editButtonsShown = false;
-        declareEditingInMenu(d);
+        if (words.headsEditingInMenu)
+            declareEditingInMenu(d);
     }
 
     void primeRecord() override
@@ -124,8 +125,10 @@ protected:
         });
         auto *label = new QLabel(u"Godina smotre:"_s);
         label->setBuddy(year);
-        m_autochthonous = new QCheckBox(u"ZAPISNIK ZA AUTOHTONE RASE"_s);
+        const FlockShowWords &words = m_t.words();
+        m_autochthonous = new QCheckBox(words.autochthonousBox);
         m_autochthonous->setObjectName(u"AUTOH"_s);
+        m_autochthonous->setToolTip(words.autochthonousTip);
         row->addWidget(label);
         row->addWidget(year);
         row->addStretch(1);
@@ -133,6 +136,9 @@ protected:
         topArea()->addLayout(row);
         // Insert, change, view and delete go through the toolbar, the keys and the pop-up menu.
         hideMenuEntryButtons(*this);
+        if (words.holdingsRed)
+            if (QPushButton *holdings = button(u"holdings"_s))
+                holdings->setStyleSheet(u"color: red"_s);
         revealOn(*this, QKeySequence(Qt::CTRL | Qt::Key_H), [this] {
             m_holdingsShown = true;
             updateButtons();
@@ -186,8 +192,9 @@ protected:
         d.title = words.itemsTitle;
         d.primary = &items;
         d.form = u"UpdateKZAPO_NS"_s;
-        // Inserting, changing and deleting go through the toolbar and the list's keys.
-        d.editButtonsShown = false;
+        // Inserting, changing and deleting go through the toolbar and the list's
+        // keys, and through their buttons where the program shows them.
+        d.editButtonsShown = words.itemsEditButtons;
         d.order(u"&1) TETOVIR"_s, items.keyIndex("PO_TET"), ui::LocatorKind::Contains).locatorField = f("TETOVIR");
         d.column(u"RED.BR."_s, f("REDBR"), u"@n13"_s);
         ui::ListColumn &category = d.column(u"KATEGORIJA"_s, -1, u"@s10"_s);
@@ -236,7 +243,8 @@ protected:
         d.showTotals(u"@n7"_s, QString(), false);
         d.action({.name = u"view"_s,
                   .text = u"&VIDI STAVKU"_s,
-                  .run = [](ui::ListWindow &w, const data::FilterExpression &) { w.callUpdate(ui::RequestCode::View); }});
+                  .run = [](ui::ListWindow &w, const data::FilterExpression &) { w.callUpdate(ui::RequestCode::View); },
+                  .inMenu = false});
         ui::ListAction print = common::startWithListQuery(u"ISPIS"_s, u"IspisZapisnikaO_NS"_s);
         print.name = u"print"_s;
         d.action(print);
@@ -303,6 +311,10 @@ protected:
             row->addWidget(new QLabel(text));
         row->addStretch(1);
         topArea()->addLayout(row);
+        // "&VIDI STAVKU" stands in the place of the list's own View.
+        for (QPushButton *b : widget()->findChildren<QPushButton *>(u"view"_s))
+            if (b->text() == u"&View"_s)
+                b->hide();
         revealOn(*this, QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
             if (head("GOTOV").toInt() != 0)
                 return;

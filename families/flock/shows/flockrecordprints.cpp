@@ -153,6 +153,7 @@ std::unique_ptr<report::ViewReport> commissionRecordPrint(data::Session &session
     const auto f = [&items](const char *name) { return items.fieldIndex(name); };
     auto print = std::make_unique<report::ViewReport>(session, items, def);
     print->controller().setDocumentInfo(common::shows::flockRecordDocument());
+    print->controller().setProgressTitle(u"Report Ovce"_s);   // the flock programs' reports' window
     print->view().orderByKey(items.keyIndex("PO_REDBR"));
     print->setBaseFilter(C::compare(0, f("GODINA"), C::Op::Equal, valueOf(session, *t.heads, "GODINA"))
                          && C::compare(0, f("OZNAKA"), C::Op::Equal, valueOf(session, *t.heads, "OZNAKA"))

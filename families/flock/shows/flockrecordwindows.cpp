@@ -14,6 +14,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/calendardialog.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
@@ -34,6 +35,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 namespace flock::shows {
@@ -141,11 +143,21 @@ protected:
             p.to = core::dayNumber(d);
             ui::AppState::instance().setPeriod(p);
         });
+        // The platform's calendar puts the day chosen into the entry.
+        auto *calendar = new QToolButton(page);
+        calendar->setObjectName(u"calendar"_s);
+        calendar->setText(u"..."_s);
+        calendar->setToolTip(u"Select a Date"_s);
+        connect(calendar, &QToolButton::clicked, this, [edit, page] {
+            if (const std::optional<qint32> chosen = ui::CalendarDialog::selectDate(core::dayNumber(edit->date()), page))
+                edit->setDate(core::dateOf(*chosen));
+        });
         auto *ok = new QPushButton(u"&OK"_s, page);
         ok->setObjectName(u"ok"_s);
         auto *row = new QHBoxLayout;
         row->addWidget(new QLabel(u"Preuzmi grla starija od"_s));
         row->addWidget(edit);
+        row->addWidget(calendar);
         auto *layout = new QVBoxLayout(page);
         layout->addLayout(row);
         layout->addWidget(ok, 0, Qt::AlignRight);

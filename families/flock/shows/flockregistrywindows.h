@@ -104,12 +104,13 @@ protected:
         d.title = u"SMOTRE ROO"_s;
         d.table<SMOTRAROO>();
         d.order(u"&1) ID ROO"_s, SMOTRAROO::Key::PO_ROO);
-        d.column(u"ID ROO"_s, F::IDROO.index, u"@s20"_s);
+        // The office's and the period's texts whole (19 and 7 characters), the counts in fourteen places.
+        d.column(u"ID ROO"_s, F::IDROO.index, u"@s19"_s);
         d.column(u"SIFRA"_s, F::SH_SLUZBE.index, u"@n02b"_s);
         d.column(u"NAZIV ROO"_s, F::NAZIVROO.index, u"@s30"_s);
-        d.column(u"OZNAKA PERIODA"_s, F::OZNAKAPERIODA.index, u"@s8"_s);
-        d.column(u"VLASNIKA"_s, F::UKVLASNIKA.index, u"@n7"_s).group = u"U K U P N O"_s;
-        d.column(u"GRLA"_s, F::UKGRLA.index, u"@n7"_s).group = u"U K U P N O"_s;
+        d.column(u"OZNAKA PERIODA"_s, F::OZNAKAPERIODA.index, u"@s7"_s);
+        d.column(u"VLASNIKA"_s, F::UKVLASNIKA.index, u"@n-14"_s).group = u"U K U P N O"_s;
+        d.column(u"GRLA"_s, F::UKGRLA.index, u"@n-14"_s).group = u"U K U P N O"_s;
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         d.value(u"oznakaperioda"_s, [this] { return u"%1"_s.arg(m_year, 4, 10, QLatin1Char('0')); });
@@ -198,10 +199,10 @@ protected:
         d.title = u"SMOTRA PO VLASNICIMA"_s;
         d.table<SMOTRAVLA>();
         d.order(u"&1) ID VLASNIKA"_s, SMOTRAVLA::Key::PO_VLASNIKU).locatorField = F::ID_VLASNIKA.index;
-        d.column(u"ID VLASNIKA"_s, F::ID_VLASNIKA.index, u"@s20"_s);
+        d.column(u"ID VLASNIKA"_s, F::ID_VLASNIKA.index, u"@s19"_s);
         d.column(u"SIFRA"_s, F::SH_VLASNIKA.index, u"@s4"_s);
         d.column(u"NAZIV VLASNIKA"_s, F::NAZIVV.index, u"@s30"_s);
-        d.column(u"UKUPNO GRLA"_s, F::UKGRLA.index, u"@n7"_s);
+        d.column(u"UKUPNO GRLA"_s, F::UKGRLA.index, u"@n-14"_s);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         const SMOTRAROO office = session()->template record<SMOTRAROO>();

@@ -82,20 +82,23 @@ std::unique_ptr<report::ViewReport> flockSheetPrint(data::Session &session)
         double x;
         QString number, title, field, picture;
     };
-    const Column columns[] = {{0, u"1"_s, u"Р.бр."_s, u"RB"_s, u"@n6"_s},
+    const Column columns[] = {{0, u"1"_s, u"Р.бр."_s, words.sheetShowNumber ? u"RBNASMOTRI"_s : u"RB"_s, u"@n6"_s},
                               {12, u"2"_s, u"Власник грла"_s, u"VLAMES"_s, u"@s50"_s},
-                              {80, u"3"_s, u"Тетовир\nброј"_s, u"TETOVIR"_s, u"@s12"_s},
+                              {80, u"3"_s, words.sheetTattooTitle, u"TETOVIR"_s, u"@s12"_s},
                               {100, u"4"_s, u"ХБ број"_s, u"HB"_s, u"@s13"_s},
                               {122, u"5"_s, u"Пол"_s, u"POL"_s, u"@s1"_s},
                               {130, u"6"_s, u"Датум\nрођења"_s, u"DATUM"_s, u"@d5"_s},
                               {148, u"7"_s, u"Порекло\nОтац"_s, u"TETOVIR_O"_s, u"@s12"_s},
                               {168, u"8"_s, u"Порекло\nМајка"_s, u"TETOVIR_M"_s, u"@s12"_s},
                               {188, u"9"_s, words.sheetYieldTitle, words.sheetYieldField, words.sheetYieldPicture},
-                              {208, u"10"_s, u"Маса\nгрла (кг)"_s, u"MASA"_s, u"@n3b"_s},
+                              {208, u"10"_s, words.sheetWeightTitle, u"MASA"_s, u"@n3b"_s},
                               {226, u"11"_s, u"Класа"_s, u"KLASA"_s, u"@s3"_s},
                               {240, u"12"_s, u"Примедба"_s, u"NAPOMENA"_s, u"@s25"_s}};
     top.add(Item::box(0, 44, 285, 14));
-    Band &line = def.addBand(Band::detail(5));
+    const bool idUnderTattoo = words.sheetIdUnderTattoo;
+    Band &line = def.addBand(Band::detail(idUnderTattoo ? 8.5 : 5));
+    if (idUnderTattoo)
+        line.add(Item::field(81, 4, u"ACSLINE"_s, u"@s25"_s).points(7));
     for (const Column &c : columns) {
         const QStringList title = c.title.split(u'\n');
         for (int l = 0; l < title.size(); ++l)
@@ -132,10 +135,13 @@ std::unique_ptr<report::ViewReport> flockSheetPrint(data::Session &session)
                                .excluded = common::column(F::IZBACISASMOTRE)},
                               owner, year, *summary);
     print->setStartValues({{u"RB"_s, 0}});
-    print->onRecord([summary, year](report::ReportEngine &e, const report::Row &row) {
+    print->onRecord([summary, year, idUnderTattoo](report::ReportEngine &e, const report::Row &row) {
         e.setValue(u"RB"_s, e.value(u"RB"_s).toInt() + 1);
         e.setValue(u"VLAMES"_s, row.value(u"VLA:IME"_s).toString().trimmed() + u", "_s + row.value(u"MES:NAZIV"_s).toString().trimmed());
-        e.setValue(u"NAPOMENA"_s, u"АЦС:"_s + row.value(u"ACS"_s).toString().trimmed());
+        const QString id = u"АЦС:"_s + row.value(u"ACS"_s).toString().trimmed();
+        e.setValue(idUnderTattoo ? u"ACSLINE"_s : u"NAPOMENA"_s, id);
+        if (idUnderTattoo)
+            e.setValue(u"NAPOMENA"_s, QString());
         summary->add(row.value(u"SILJEZE"_s).toInt() != 0, row.value(u"POL"_s).toString().trimmed() == u"M"_s,
                      row.value(u"KLASA"_s).toString(), row.value(u"VUNA"_s).toDouble(), row.value(u"MASA"_s).toDouble(),
                      row.value(u"JAG_GODREG"_s).toInt() == year);

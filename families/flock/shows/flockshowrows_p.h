@@ -32,13 +32,16 @@ protected:
         d.value(u"sel_idroo"_s, [roo] { return roo; });
         d.value(u"sel_godina"_s, [year] { return year; });
         d.value(u"sel_vlasnik"_s, [owner] { return owner.ID_VLASNIKA.trimmed(); });
+        // An owner's rows are those of the owner's period in both orders.
         d.filter = u"SMO:IDOOO = sel_idooo AND SMO:IDROO = sel_idroo"_s
-                   + (OneOwner ? u" AND SMO:ID_VLASNIKA = sel_vlasnik"_s : QString());
-        // An office's rows by identifier are found by the holding, or narrowed by the period mark typed.
+                   + (OneOwner ? u" AND SMO:ID_VLASNIKA = sel_vlasnik AND SMO:OZNAKAPERIODA = sel_godina"_s : QString());
+        // An office's rows by identifier are those of the office's period, found by the holding; or, where
+        // the words say so, those of every period, narrowed by the period mark typed.
         const bool byPeriod = !OneOwner && words.officeRowsLocatePeriod;
         ui::ListSortOrder &byId = d.order(u"&1) ID"_s, SMOTRAGOO::Key::PO_ACS,
                                           byPeriod ? ui::LocatorKind::Contains : ui::LocatorKind::Incremental);
-        byId.filter = u"SMO:OZNAKAPERIODA = sel_godina"_s;
+        if (!OneOwner && !byPeriod)
+            byId.filter = u"SMO:OZNAKAPERIODA = sel_godina"_s;
         byId.locatorField = OneOwner ? F::ACS.index : byPeriod ? F::OZNAKAPERIODA.index : F::ID_VLASNIKA.index;
         d.order(u"&2) RED.BR."_s, SMOTRAGOO::Key::PO_REDBR).locatorField =
             OneOwner ? F::IDRASE.index : F::OZNAKAPERIODA.index;

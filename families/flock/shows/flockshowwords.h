@@ -24,15 +24,18 @@ struct FlockShowWords
 
     // The commission records.
     QString headsTitle;            // "KOMISIJSKI ZAPISNICI - ..."
+    bool headsEditingInMenu = true;   // the heads' pop-up menu offers Insert, Change, View and Delete
     QString itemsTitle;            // "KOMISIJSKI ZAPISNIK - ..."
     QString itemsQueryName;        // the saved queries of the item list
     QString itemsYield;            // the item list's yield column
+    bool itemsEditButtons = false; // the item list shows its Insert, Change and Delete buttons
     QString formYield;             // the item form's yield prompt
     bool headShearingDay = false;  // the head form shows the shearing day
     // The items: the form's tattoo before the identifier or after it; the
     // pictures of the weight and yield in the list and the form and in the
     // list's query, and of the dates (filled, blank when 0).
     bool formTattooFirst = false;
+    QString formNoClass;           // what the form's class "---" stores (empty: no class)
     QString itemAmountPicture = QStringLiteral("@n7.2b"), itemQueryAmountPicture = QStringLiteral("@n7.2");
     QString itemDatePicture = QStringLiteral("@d6."), itemBlankDatePicture = QStringLiteral("@d6.b");
     // The categories 1 to 4 (the grown female, the young, the grown male, the
@@ -48,6 +51,9 @@ struct FlockShowWords
     QString holdingsButtons;
     int holdingsDefault = 0;
     ui::MessageIcon holdingsIcon = ui::MessageIcon::Question;
+    bool holdingsRed = false;      // "UPIS HIDOVA" in red letters
+    // The heads' check box of the autochthonous record: its text and tip.
+    QString autochthonousBox = QStringLiteral("ZAPISNIK ZA AUTOHTONE RASE"), autochthonousTip;
 
     // The record's print (Cyrillic).
     QString printSpecies;          // "селекцијске смотре <species> ... расе"
@@ -64,6 +70,9 @@ struct FlockShowWords
     QString sheetSpecies;          // "о извршеном прегледу, оцењивању и класирању <species> ..."
     QString sheetDepartment;       // the main organisation's second line
     QString sheetYieldTitle, sheetYieldField, sheetYieldPicture;   // the yield column
+    QString sheetTattooTitle = QStringLiteral("Тетовир\nброј"), sheetWeightTitle = QStringLiteral("Маса\nгрла (кг)");
+    bool sheetShowNumber = false;     // "Р.бр." is the animal's show number, not the line's
+    bool sheetIdUnderTattoo = false;  // "АЦС:" and the identifier under the tattoo, the remarks left blank
     QHash<QString, QString> sheetClassAliases;   // a class's other name (upper case) and its code
     QString sheetAveragePicture;   // the young's average weight and the young per animal
 };

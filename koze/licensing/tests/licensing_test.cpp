@@ -34,7 +34,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -153,7 +156,51 @@ TEST_P(KozeLicensing, TheBucksLicencePrintSpeaksOfBucks)
         });
     auto print = common::shows::licenceListPrint(*session, licensingProfiles().licences, LicenceList::Expiring, today, 0, 0,
                                                  QString());
+    ASSERT_TRUE(print->controller().documentInfo());
+    EXPECT_EQ(print->controller().documentInfo()->title, u"Ovce Report"_s);
     report::testing::expectMatchesGolden(render(*print), QStringLiteral(HERDBOOK_TEST_DATA "/expiring.txt"));
+}
+
+// A licence list of bucks: its columns with the licence's under one heading
+// "DOZVOLA", the count after "UKUPNO:", and a click on a column heading
+// sorting the list by that column.
+TEST_P(KozeLicensing, ABuckLicenceListGroupsTheLicenceAndSortsByAClickedHeading)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 6, 1), QTime(8, 0)));
+    core::ClockOverride fixed(clock);
+    const qint32 today = core::dayNumber(2024, 6, 1);
+    // The tattoos run against the identifiers.
+    for (const auto &[acs, tattoo] : {std::pair{"J001", "T3"}, {"J002", "T2"}, {"J003", "T1"}})
+        animal(QString::fromLatin1(acs), u"V1"_s, [&](Ovce &o) {
+            o.TETOVIR = QString::fromLatin1(tattoo);
+            o.POL = u"M"_s;
+            o.DATUM = today - 1000;
+            o.DATUMVAZENJAD = today + 100;
+            o.BROJDOZVOLE = u"D-"_s + QString::fromLatin1(acs);
+        });
+    auto shared = sharedSession();
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"OvnoviAktivni"_s, ui::RequestCode::None, shared, [](ui::ListWindow &list) {
+        EXPECT_EQ(list.declaration().title, u"SPISAK AKTIVNIH JARČEVA"_s);
+        QStringList columns;
+        for (const ui::ListColumn &c : list.declaration().columns)
+            columns << (c.group.isEmpty() ? QString() : c.group + u" / "_s) + c.header + u'|' + c.picture;
+        EXPECT_EQ(columns, (QStringList{u"TETOVIR|@s12"_s, u"ID|@s15"_s, u"KLJUČ|@n7b"_s, u"DEO|@s1"_s, u"HB|@s13"_s,
+                                        u"ŠIFRA|@s4"_s, u"VLASNIK|@s25"_s, u"DATUM|@d5"_s, u"RASA|@s25"_s,
+                                        u"DOZVOLA / BROJ|@s20"_s, u"DOZVOLA / VAŽI DO|@d5b"_s}));
+        const auto tattoos = [&list] {
+            QStringList out;
+            for (int i = 0; i < list.list()->rowCount(); ++i)
+                out << list.list()->row(i)->texts.value(0).trimmed();
+            return out;
+        };
+        EXPECT_EQ(tattoos(), (QStringList{u"T1"_s, u"T2"_s, u"T3"_s}));
+        auto *count = list.window()->findChild<QLabel *>(u"UK"_s);
+        ASSERT_TRUE(count);
+        EXPECT_EQ(count->text().trimmed(), u"3"_s);
+        ASSERT_TRUE(list.sortHeader()) << "the headings sort";
+        emit list.list()->table()->horizontalHeader()->sectionClicked(1);
+        EXPECT_EQ(tattoos(), (QStringList{u"T3"_s, u"T2"_s, u"T1"_s})) << "by the ID clicked";
+    }));
 }
 
 TEST_P(KozeLicensing, TheBuckListAndTheSelectionReportsCarryTheGoatsWords)

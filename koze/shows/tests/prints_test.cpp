@@ -207,7 +207,7 @@ TEST_P(KozePrints, ShowPrintsNameTheirPdfDocumentAndProgressWindow)
          flock::shows::showRowsPrint<KozeShows>(*session, false)},
         {"IspisSmotraGrlaVLA", "Report SMOTRAROO", "SMOTRAROO Report", "IspisSmotraGrlaROO", "IspisSmotraGrlaROO",
          flock::shows::showRowsPrint<KozeShows>(*session, true)},
-        {"IspisZapisnikaO_NS", "Report KZAPO_NS", "Zapisnik", "Zapisnik", "",
+        {"IspisZapisnikaO_NS", "Report Ovce", "Zapisnik", "Zapisnik", "",
          flock::shows::commissionRecordPrint<KozeShows>(*session, false)},
     };
     QTemporaryDir dir;
@@ -269,6 +269,7 @@ TEST_P(KozePrints, PrintsAnOwnersGoatsWithTheirSummaryAndBlankAveragesWithoutADi
             o.VUNA = g.milk;
             o.MLEKAKG = qint16(g.milkKg);
             o.MASA = g.weight;
+            o.RBNASMOTRI = quint16(QString::fromLatin1(g.acs).right(2).toInt() + 20);   // the show numbers 21 to 24
         });
     addGoat(u"RS05"_s, u"05"_s, u"V1"_s, [](Ovce &o) { o.IZBACISASMOTRE = 1; });   // kept from shows: neither listed nor summed
     session->record<VLASNICI>().SH_VLASNIKA = u"V1"_s;

@@ -21,6 +21,7 @@
 #include "families/flock/tests/shows/flockshortcut.h"
 
 #include "platform/core/workingyear.h"
+#include "platform/ui/calendardialog.h"
 #include "platform/ui/toolbardispatcher.h"
 #include "platform/ui/tests/support/windowdriver.h"
 
@@ -35,6 +36,8 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QToolButton>
+#include <QtCore/QTimer>
 
 #include <gtest/gtest.h>
 
@@ -76,17 +79,43 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
     addRow(u"R1"_s, 2024, u"B1"_s, u"RS999"_s, u"T9"_s, 0, show, 2);
     addRow(u"R1"_s, 2024, u"B3"_s, u"RS003"_s, u"T3"_s, 123456789, show, 3);
     addRow(u"R2"_s, 2023, u"B3"_s, u"RS003"_s, u"T3"_s, 0, day(2023, 5, 1), 1);
+    addRow(u"R1"_s, 2023, u"B1"_s, u"RS001"_s, u"T1"_s, 0, day(2023, 5, 2), 4);   // the office's year before
+    // A list's columns as declared: group, heading and picture.
+    const auto declared = [](const ui::ListWindow &w) {
+        QStringList out;
+        for (const ui::ListColumn &c : w.declaration().columns)
+            out << (c.group.isEmpty() ? QString() : c.group + u" / "_s) + c.header + u'|' + c.picture;
+        return out;
+    };
     callList(u"SmotreROO"_s, [&](ui::ListWindow &w) {
         EXPECT_EQ(w.window()->windowTitle(), u"SMOTRE ROO"_s);
+        EXPECT_EQ(declared(w), (QStringList{u"ID ROO|@s19"_s, u"SIFRA|@n02b"_s, u"NAZIV ROO|@s30"_s,
+                                            u"OZNAKA PERIODA|@s7"_s, u"U K U P N O / VLASNIKA|@n-14"_s,
+                                            u"U K U P N O / GRLA|@n-14"_s}));
         EXPECT_EQ(column(w, 0), QStringList{u"R1"_s});
         EXPECT_EQ(w.list()->total(u"GRLAT"_s).toLongLong(), 3);
         EXPECT_TRUE(w.button(u"take"_s)->isVisible());
         openFrom(w, u"owners"_s, u"SmotreVLA"_s, [&](ui::ListWindow &owners) {
+            EXPECT_EQ(declared(owners), (QStringList{u"ID VLASNIKA|@s19"_s, u"SIFRA|@s4"_s, u"NAZIV VLASNIKA|@s30"_s,
+                                                     u"UKUPNO GRLA|@n-14"_s}));
             EXPECT_EQ(column(owners, 0), (QStringList{u"B1"_s, u"B3"_s}));
             EXPECT_TRUE(owners.button(u"take"_s)->isVisible());
+            // The holding's rows are those of the office's period in both orders.
+            openFrom(owners, u"rows"_s, u"SmotraGrlaVLA"_s, [&](ui::ListWindow &rows) {
+                for (int order : {0, 1}) {
+                    SCOPED_TRACE(order);
+                    rows.list()->setOrder(order);
+                    EXPECT_EQ(rows.list()->totalRows(), 2);
+                }
+            });
         });
         openFrom(w, u"rows"_s, u"SmotraGrlaROO"_s, [&](ui::ListWindow &rows) {
-            EXPECT_EQ(rows.list()->totalRows(), 3);
+            // Every period of the office, in both orders.
+            for (int order : {1, 0}) {
+                SCOPED_TRACE(order);
+                rows.list()->setOrder(order);
+                EXPECT_EQ(rows.list()->totalRows(), 4);
+            }
             EXPECT_TRUE(uitest::listHeadings(rows).contains(u"MLEKO"_s));
             EXPECT_TRUE(uitest::listHeadings(rows).contains(u"OBLIK"_s));
             // A key of nine digits shows whole.
@@ -98,14 +127,14 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
             // The period mark typed narrows the rows.
             rows.locator()->setText(u"2023"_s);
             emit rows.locator()->textEdited(u"2023"_s);
-            EXPECT_EQ(rows.list()->totalRows(), 0);
+            EXPECT_EQ(rows.list()->totalRows(), 1);
             rows.locator()->setText(u"24"_s);
             emit rows.locator()->textEdited(u"24"_s);
             EXPECT_EQ(rows.list()->totalRows(), 3);
         });
         w.runAction(u"take"_s);
         w.window()->findChild<QSpinBox *>(u"year"_s)->setValue(2023);
-        EXPECT_EQ(column(w, 0), QStringList{u"R2"_s});
+        EXPECT_EQ(column(w, 0), (QStringList{u"R1"_s, u"R2"_s}));
         EXPECT_FALSE(w.button(u"take"_s)->isVisible()) << "only the working year's show is taken";
     });
     EXPECT_EQ(storedAnimal(u"RS001"_s).DATUMSMOTRE, show);
@@ -188,10 +217,12 @@ TEST_P(KozeShowWindows, TheShowYearIsTypedWholeAndOpensOnTheWorkingYear)
     }
 }
 
-// The heads' and the items' editing buttons are hidden: the list's keys
-// (Insert, Enter, Delete), the frame's toolbar and, for the heads, the pop-up
-// menu open the list's form with each request.
-TEST_P(KozeShowWindows, TheHeadsAndItemsFormsOpenFromTheKeysTheMenuAndTheToolbar)
+// The heads' editing buttons are hidden and the items' are shown: the
+// buttons, the list's keys (Insert, Enter, Delete) and the frame's toolbar
+// open the list's form with each request. Neither pop-up menu offers the
+// form: the heads' repeats the items and the two prints, the items' the
+// print and the two tools shown.
+TEST_P(KozeShowWindows, TheHeadsAndItemsFormsOpenFromTheirButtonsTheKeysAndTheToolbar)
 {
     addHead(1, false);
     addItem(1, u"01"_s, u"RS01"_s, 1, day(2019, 3, 1));
@@ -218,13 +249,24 @@ TEST_P(KozeShowWindows, TheHeadsAndItemsFormsOpenFromTheKeysTheMenuAndTheToolbar
         registry.add(real);
         return request;
     };
-    const auto reachesItsForm = [&](ui::ListWindow &w, const QString &form) {
+    const auto menu = [](ui::ListWindow &w) {
+        QStringList texts;
+        for (const int i : w.menuActions())
+            texts << w.declaration().actions[i].text;
+        return texts;
+    };
+    const auto reachesItsForm = [&](ui::ListWindow &w, const QString &form, bool buttonsShown) {
         QApplication::setActiveWindow(w.window());
         w.list()->first();
-        for (const char *name : {"insert", "change", "delete"}) {
+        const std::pair<const char *, ui::RequestCode> buttons[] = {
+            {"insert", ui::RequestCode::Insert}, {"change", ui::RequestCode::Change}, {"delete", ui::RequestCode::Delete}};
+        for (const auto &[name, request] : buttons) {
             SCOPED_TRACE(name);
-            ASSERT_TRUE(w.button(QString::fromLatin1(name)));
-            EXPECT_FALSE(w.button(QString::fromLatin1(name))->isVisibleTo(w.widget()));
+            QPushButton *button = w.button(QString::fromLatin1(name));
+            ASSERT_TRUE(button);
+            EXPECT_EQ(button->isVisibleTo(w.widget()), buttonsShown);
+            if (buttonsShown)
+                EXPECT_EQ(opened(w, form, [&] { button->click(); }), request);
         }
         EXPECT_TRUE(w.button(u"close"_s)->isVisibleTo(w.widget()));
         QTableView *table = w.list()->table();
@@ -250,17 +292,8 @@ TEST_P(KozeShowWindows, TheHeadsAndItemsFormsOpenFromTheKeysTheMenuAndTheToolbar
     callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &w) {
         SCOPED_TRACE("heads");
         EXPECT_FALSE(w.button(u"view"_s)->isVisibleTo(w.widget()));
-        EXPECT_FALSE(w.button(u"menuInsert"_s)->isVisibleTo(w.widget()));
-        reachesItsForm(w, u"UpdateKZAPO_N_NS"_s);
-        const struct { const char *entry; ui::RequestCode request; } entries[] = {
-            {"menuInsert", ui::RequestCode::Insert},
-            {"menuChange", ui::RequestCode::Change},
-            {"menuView", ui::RequestCode::View},
-        };
-        for (const auto &e : entries) {
-            SCOPED_TRACE(e.entry);
-            EXPECT_EQ(opened(w, u"UpdateKZAPO_N_NS"_s, [&] { w.runAction(QString::fromLatin1(e.entry)); }), e.request);
-        }
+        reachesItsForm(w, u"UpdateKZAPO_N_NS"_s, false);
+        EXPECT_EQ(menu(w), (QStringList{u"STAVKE ZAPISNIKA"_s, u"&ISPIS"_s, u"&KOMISIJSKI ZAPISNIK"_s}));
         QApplication::processEvents();
         for (QAction *action : frame->findChildren<QAction *>()) {
             if (action->objectName() == ui::toolbarTip(ui::ToolbarAction::Insert)) {
@@ -269,9 +302,18 @@ TEST_P(KozeShowWindows, TheHeadsAndItemsFormsOpenFromTheKeysTheMenuAndTheToolbar
         }
         openFrom(w, u"items"_s, u"ZapisnikO_NS"_s, [&](ui::ListWindow &items) {
             SCOPED_TRACE("items");
-            // "&VIDI STAVKU" stands in the place of View.
+            // "&VIDI STAVKU" stands in the place of View, the list's own View not shown beside it.
             EXPECT_TRUE(items.button(u"view"_s)->isVisibleTo(items.widget()));
-            reachesItsForm(items, u"UpdateKZAPO_NS"_s);
+            EXPECT_EQ(items.button(u"view"_s)->text(), u"&VIDI STAVKU"_s);
+            int views = 0;
+            for (QPushButton *b : items.widget()->findChildren<QPushButton *>(u"view"_s))
+                views += b->isVisibleTo(items.widget()) ? 1 : 0;
+            EXPECT_EQ(views, 1);
+            reachesItsForm(items, u"UpdateKZAPO_NS"_s, true);
+            EXPECT_EQ(menu(items), QStringList{u"ISPIS"_s});
+            press(items, Qt::Key_S);
+            press(items, Qt::Key_0, Qt::KeypadModifier);
+            EXPECT_EQ(menu(items), (QStringList{u"ISPIS"_s, u"AUTOMATSKI POPUNI PODATKE SMOTRE"_s, u"MASA I MLEKO"_s}));
         });
     });
 }
@@ -280,8 +322,25 @@ TEST_P(KozeShowWindows, ANewHeadTakesTheOwnersGoatsAndAChangedOneNumbersThemTell
 {
     addGoat(u"RS01"_s, u"01"_s, u"V1"_s, [](Ovce &o) { o.DATUM = core::dayNumber(2023, 1, 1); });
     addGoat(u"RS02"_s, u"02"_s, u"V1"_s, [](Ovce &o) { o.DATUM = core::dayNumber(2024, 3, 1); });
+    // The limit chosen through the dialog's calendar, "Select a Date".
     insertHeadTaking(
-        u"10/05/24"_s, [](QDateEdit &limit) { limit.setDate(QDate(2024, 3, 1)); },
+        u"10/05/24"_s,
+        [](QDateEdit &limit) {
+            auto *calendar = limit.parentWidget()->findChild<QToolButton *>(u"calendar"_s);
+            ASSERT_TRUE(calendar);
+            QString title;
+            QTimer::singleShot(0, [&title] {
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    if (auto *dialog = qobject_cast<ui::CalendarDialog *>(top); dialog && dialog->isVisible()) {
+                        title = dialog->windowTitle();
+                        dialog->setSelectedDay(core::dayNumber(2024, 3, 1));
+                        dialog->accept();
+                    }
+            });
+            calendar->click();
+            EXPECT_EQ(title, u"Select a Date"_s);
+            EXPECT_EQ(limit.date(), QDate(2024, 3, 1));
+        },
         [](ui::FormWindow &form) { EXPECT_FALSE(form.field(KZAPO_N_NS::Field::DATUMSTRIZE)) << "goats are not shorn"; },
         [](ui::ListWindow &w) {
             EXPECT_EQ(w.window()->windowTitle(), u"KOMISIJSKI ZAPISNICI - KOZE"_s);
@@ -354,6 +413,48 @@ TEST_P(KozeShowWindows, TheItemFormFillsAGoatOfTheRecordsBreedOnly)
     });
     EXPECT_EQ(itemRows(u"TETOVIR, VRSTA, VUNA_MLEKO, KLASA, MASA"_s), QStringList{u"05 2 280 I 123456"_s});
     EXPECT_TRUE(shownMessages().contains(u"Rasa grla nije ista kao na komisijskom zapisniku!"_s));
+}
+
+// The class "---" is stored as it reads, and shows chosen when the item opens again.
+TEST_P(KozeShowWindows, TheItemFormsClassWithoutAGradeIsStoredAsItsDashes)
+{
+    addGoat(u"RS01"_s, u"01"_s, u"V1"_s);
+    addHead(0, false);
+    addItem(0, u"01"_s, u"RS01"_s, 1, day(2019, 3, 1));
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &heads) {
+        openFrom(heads, u"items"_s, u"ZapisnikO_NS"_s, [&](ui::ListWindow &w) {
+            w.list()->first();
+            uitest::withForm(w, u"change"_s, u"UpdateKZAPO_NS"_s, [&](ui::FormWindow &form) {
+                form.field(KZAPO_NS::Field::KLASA)->typeText(u"---"_s);
+                EXPECT_TRUE(form.field(KZAPO_NS::Field::KLASA)->accept());
+                form.pressOk();
+            });
+            uitest::withForm(w, u"change"_s, u"UpdateKZAPO_NS"_s, [&](ui::FormWindow &form) {
+                EXPECT_EQ(form.field(KZAPO_NS::Field::KLASA)->displayText(), u"---"_s);
+                form.pressCancel();
+            });
+        });
+    });
+    EXPECT_EQ(itemRows(u"TETOVIR, KLASA"_s), QStringList{u"01 ---"_s});
+}
+
+// The heads' check box of the autochthonous record reads "A" with its tip,
+// and "UPIS HIDOVA", shown by Ctrl+H, stands in red letters.
+TEST_P(KozeShowWindows, TheHeadsOfferTheAutochthonousBoxAsAAndTheHoldingsInRed)
+{
+    addHead(0, false);
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &heads) {
+        auto *box = heads.window()->findChild<QCheckBox *>(u"AUTOH"_s);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text(), u"A"_s);
+        EXPECT_EQ(box->toolTip(), u"ZAPISNIK ZA AUTOHTONE RASE"_s);
+        QPushButton *holdings = heads.button(u"holdings"_s);
+        ASSERT_TRUE(holdings);
+        EXPECT_FALSE(holdings->isVisibleTo(heads.widget()));
+        press(heads, Qt::Key_H);
+        EXPECT_TRUE(holdings->isVisibleTo(heads.widget()));
+        EXPECT_EQ(holdings->palette().color(QPalette::ButtonText), QColor(Qt::red));
+    });
 }
 
 TEST_P(KozeShowWindows, WritesATypedHoldingIntoEveryItemOfTheRecord)

@@ -130,6 +130,14 @@ TEST_P(OvceShowWindows, ListsAnOfficesOwnersAndTakesOneOwnersShow)
             EXPECT_EQ(w.list()->total(u"GRLAT"_s).toLongLong(), 3);
             EXPECT_EQ(w.list()->total(u"VLASNIKAT"_s).toLongLong(), 2);
             EXPECT_TRUE(w.button(u"take"_s)->isVisible());
+            // B1's rows are those of the office's year in both orders, not its row of 2020.
+            openFrom(w, u"rows"_s, u"SmotraGrlaVLA"_s, [&](ui::ListWindow &rows) {
+                for (int order : {0, 1}) {
+                    SCOPED_TRACE(order);
+                    rows.tabs()->setCurrentIndex(order);
+                    EXPECT_EQ(rows.list()->totalRows(), 2);
+                }
+            });
             w.list()->last();
             w.runAction(u"take"_s);
         });

@@ -1,6 +1,7 @@
 #pragma once
 // A window's Ctrl shortcut pressed in a flock program's show tests: each
-// shortcut of the window on Ctrl+key fires, as the key would fire it.
+// shortcut of the window on Ctrl+key (and any other modifier given) fires,
+// as the key would fire it.
 
 #include "platform/ui/windowcontroller.h"
 
@@ -10,10 +11,11 @@
 
 namespace flockshowstest {
 
-inline void press(ui::WindowController &w, Qt::Key key)
+inline void press(ui::WindowController &w, Qt::Key key, Qt::KeyboardModifiers more = Qt::NoModifier)
 {
+    const QKeySequence pressed(QKeyCombination(Qt::ControlModifier | more, key));
     for (QShortcut *s : w.widget()->findChildren<QShortcut *>())
-        if (s->key() == QKeySequence(Qt::CTRL | key))
+        if (s->key() == pressed)
             emit s->activated();
 }
 
