@@ -128,7 +128,6 @@ protected:
         hideSeasonFormHelp(*this, seasonDeclared<T>());
         return r;
     }
-
     void primeRecord() override { primeSeasonTestDay<T>(*session(), record<K>()); }
 
     void beforeSave() override

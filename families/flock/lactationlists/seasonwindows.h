@@ -81,11 +81,10 @@ void primeSeasonLactation(data::Session &s, typename T::Lactation &l)
     l.STATUSL = QStringLiteral("A");
 }
 
-// The lists' view and help buttons are hidden unless the program shows them;
-// insert, change and delete stay: the keys and the pop-up menu reach the form
-// through them.
+// The lists' view and help buttons and the forms' help button are hidden unless
+// the program shows them; insert, change and delete stay: the keys and the
+// pop-up menu reach the form through them.
 void hideSeasonButtons(ui::ListWindow &list, const SeasonLactationWindows &declared);
-// The forms' help button is hidden unless the program shows it.
 void hideSeasonFormHelp(ui::FormWindow &form, const SeasonLactationWindows &declared);
 void seasonMessage(const QString &text, bool beep, QWidget *parent);
 // A lactation just closed by its form: computed again when the year has test
