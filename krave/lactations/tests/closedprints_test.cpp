@@ -16,6 +16,7 @@
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
 #include "platform/report/textrenderer.h"
 #include "checkedpages.h"
 #include "reportgolden.h"
@@ -170,6 +171,34 @@ TEST_P(ClosedPrintsTest, CentralCopyGoesUnderANewCodeOrNotAtAll)
     });
     EXPECT_EQ(failed.first, u"."_s);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM {EIZL_KOD}"_s), 6);
+}
+
+// The list sent to the main organisation as the user sees it: the logo's
+// letterhead with the office's responsible person, every column of a row with
+// the cow's herd-book number and part, its birth, its sire from the bulls'
+// register, protein left blank where it is 0, and the code at the foot.
+TEST_P(ClosedPrintsTest, SentOfficeListPrintsEveryColumnAndItsCode)
+{
+    state->setSetting(u"Adresa"_s, u"Glavna 1"_s);
+    state->setSetting(u"Mesto"_s, u"Novi Sad"_s);
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {Sluzbe} SET OLICE = 'Jovan Jović' WHERE SH_SLUZBE = 1"_s).exec());
+    ASSERT_TRUE(session->access(*session->dictionary().table("BIKOVI")).open());
+    ASSERT_TRUE(data::Statement(*session, u"INSERT INTO {BIKOVI} (HB, ID, IME_BIKA) VALUES ('HB-B1', 'BID1', 'Bikan')"_s)
+                    .exec());
+    data::Statement cow(*session, u"UPDATE {GRLA} SET HB = 'HBK1', DEOGME = 'A', DATUM = :born, OTAC = 'HB-B1' "
+                                  "WHERE IDG = 'K1'"_s);
+    cow.bind(u"born"_s, core::dayNumber(2020, 5, 6));
+    ASSERT_TRUE(cow.exec());
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {ZLaktac} SET KGMM = 320, MM = 4.0, KGPRO = 272, PRO_PROC = 3.4, "
+                                          "KGMM_S = 316, MM_S = 4.0, KGPRO_S = 269, PRO_PROC_S = 3.4 "
+                                          "WHERE IDG = 'K1' AND RBR = 1"_s)
+                    .exec());
+    const QDateTime now(QDate(2025, 3, 15), QTime(14, 30, 5));
+    auto print = officeLactationList(*forms, true);
+    print->setSendHook([&](const QList<report::Row> &rows) { return sendLactationCopy(*forms, rows, kPrintFrom, kPrintTo, now); });
+    const QString text = render(*print);
+    EXPECT_EQ(print->code(), u"2025-03-15-143005"_s);
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/officelactations_sent.txt"));
 }
 
 TEST_P(ClosedPrintsTest, CancelledOutputSendsNothing)
