@@ -57,7 +57,7 @@ void UpdateLaktacija::declare()
     addTab(u"&1) Laktacija"_s);
     m_stop = cattle::addTestDayStop(*this, u"stop"_s, 24);
     const cattle::TestDayEntries e = cattle::declareTestDayEntries<Promene, VLASNICI>(
-        *this, {.day = u"@d6b"_s, .milking = u"@n-8.2"_s, .content = u"@n6.2"_s, .fatCorrectedApart = true,
+        *this, {.day = u"@d6b"_s, .milking = u"@n-8.2"_s, .content = u"@n6.2"_s,
                 .ownerPrompt = u"Vlasnik:"_s, .owner = u"@s30"_s, .morningTime = u"@t1"_s, .eveningTime = u"@t1"_s});
     e.day.onAccepted([this](ui::FormField &) { return dateAccepted(); });
     e.milking.onAccepted([this](ui::FormField &) { return milkingAccepted(); });
@@ -325,6 +325,11 @@ bool UpdateLaktacija::fatAccepted()
 {
     if (isOnOrAfterCutOff()) {
         estimate();
+        reloadComputed();
+    } else {
+        // Both milkings measured, no factor applies: the closing credits the
+        // fat typed, not a corrected figure no one could enter.
+        record().MMKOR = record().MM;
         reloadComputed();
     }
     return true;

@@ -143,6 +143,27 @@ TEST_P(ClosingTest, FormSavesAClosingTestDayAndRaisesTheLastClosedLactation)
     EXPECT_EQ(count(u"SELECT POSLEDNJAKONTROLA FROM {VLASNICI} WHERE SH_VLASNIKA = '0001'"_s), day);
 }
 
+// Before the single-milking recording both milkings are measured and nothing
+// is corrected: the fat typed is the fat the closing credits.
+TEST_P(ClosingTest, FatTypedForATestDayBeforeTheCutOffIsCredited)
+{
+    testDay(u"K1"_s, kCowStart + 30, 1, 10, 10);   // 4 % fat, corrected the same
+    position(u"T000001"_s);
+    const qint32 day = kCowStart + 60;
+    run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::Insert, [&](UpdateLaktacija &f) {
+        type(f.fieldByPrompt(u"DATUM:"_s), core::Picture::cached(u"@d6b"_s).format(day).trimmed());
+        type(f.fieldByPrompt(u"JUTRO:"_s), u"12"_s);
+        type(f.fieldByPrompt(u"VECE:"_s), u"12"_s);
+        type(f.fieldByPrompt(u"MM:"_s), u"4"_s);
+        type(f.fieldByPrompt(u"STATUS L"_s), u"Z"_s);
+        f.okButton()->click();
+    });
+    EXPECT_DOUBLE_EQ(forms->record<Promene>().MMKOR, 4.0);
+    // 30 days at 800 g, then 30 days at the mean of 800 and 960 g: 50.4 kg.
+    EXPECT_EQ(closed(u"K1"_s, 1, u"KGMM"_s).toInt(), 50);
+    EXPECT_EQ(closed(u"K1"_s, 1, u"LIT"_s).toInt(), 1260);
+}
+
 TEST_P(ClosingTest, FormRefusesALockedDateAndTakesTheDayAfter)
 {
     position(testDay(u"K1"_s, kCowStart + 30, 1, 10, 10));
