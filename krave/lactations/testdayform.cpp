@@ -328,9 +328,13 @@ bool UpdateLaktacija::fatAccepted()
         reloadComputed();
     } else {
         // Both milkings measured, no factor applies: the closing credits the
-        // fat typed, not a corrected figure no one could enter.
-        record().MMKOR = record().MM;
-        reloadComputed();
+        // fat typed, not a corrected figure no one could enter. A stored
+        // corrected fat stays unless the fat is typed anew.
+        Promene &p = record();
+        if (!m_finalCheck || p.MMKOR == 0) {
+            p.MMKOR = p.MM;
+            reloadComputed();
+        }
     }
     return true;
 }

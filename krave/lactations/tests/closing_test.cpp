@@ -162,6 +162,11 @@ TEST_P(ClosingTest, FatTypedForATestDayBeforeTheCutOffIsCredited)
     // 30 days at 800 g, then 30 days at the mean of 800 and 960 g: 50.4 kg.
     EXPECT_EQ(closed(u"K1"_s, 1, u"KGMM"_s).toInt(), 50);
     EXPECT_EQ(closed(u"K1"_s, 1, u"LIT"_s).toInt(), 1260);
+    // A stored corrected fat stays when the test day is saved again without its fat typed anew.
+    position(testDay(u"K1"_s, kCowStart + 90, 1, 10, 10, u"A"_s, [](Promene &p) { p.MMKOR = 3.5; }));
+    run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::Change, [&](UpdateLaktacija &f) { f.okButton()->click(); });
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM {Promene} WHERE IDG = 'K1' AND DATUM_L = :d AND MMKOR = 3.5"_s,
+                    {{u"d"_s, kCowStart + 90}}), 1);
 }
 
 TEST_P(ClosingTest, FormRefusesALockedDateAndTakesTheDayAfter)
