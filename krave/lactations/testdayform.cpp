@@ -122,7 +122,7 @@ int UpdateLaktacija::startup()
     readCowAndOwner();
     const Promene &p = record();
     const GRLA &cow = s.record<GRLA>();
-    field(F::JV)->setEnabled(isOnOrAfterCutOff() || formRequest() == ui::RequestCode::Insert);
+    field(F::JV)->setEnabled(isOnOrAfterCutOff());
     if (formRequest() == ui::RequestCode::Change)
         computeInterval();
     cattle::warnOfLastClosedLactation(p, cow, m_stop);

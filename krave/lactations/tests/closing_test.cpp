@@ -169,6 +169,23 @@ TEST_P(ClosingTest, FatTypedForATestDayBeforeTheCutOffIsCredited)
                     {{u"d"_s, kCowStart + 90}}), 1);
 }
 
+// A new test day has no date yet: which milking was sampled is asked only once
+// a date of the single-milking recording is typed, and not for an earlier one.
+TEST_P(ClosingTest, NewTestDayOffersTheSampledMilkingFromACutOffDateOn)
+{
+    position(testDay(u"K1"_s, kCowStart + 30, 1, 10, 10));
+    QList<bool> enabled;
+    run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::Insert, [&](UpdateLaktacija &f) {
+        QWidget *milking = f.field(Promene::F::JV)->widget();
+        enabled << milking->isEnabled();
+        type(f.fieldByPrompt(u"DATUM:"_s), u"15/10/2011"_s);
+        enabled << milking->isEnabled();
+        type(f.fieldByPrompt(u"DATUM:"_s), u"30/09/2011"_s);
+        enabled << milking->isEnabled();
+    });
+    EXPECT_EQ(enabled, (QList<bool>{false, true, false}));
+}
+
 TEST_P(ClosingTest, FormRefusesALockedDateAndTakesTheDayAfter)
 {
     position(testDay(u"K1"_s, kCowStart + 30, 1, 10, 10));
