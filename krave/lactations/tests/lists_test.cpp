@@ -103,7 +103,7 @@ TEST_P(ListsTest, LactationsInProgressNarrowToTheIdentifiersThatBeginWithWhatIsT
         herd.calving(QString::fromLatin1(id), kListsCalving, 1);
         testDay(QString::fromLatin1(id), today - 20, 1, 10, 10);
     }
-    QStringList typed, cleared, placed;
+    QStringList typed, cleared, placed, back;
     auto ids = [](ui::ListWindow &w) {
         QStringList out;
         for (int r = 0; r < w.list()->rowCount(); ++r)
@@ -119,10 +119,17 @@ TEST_P(ListsTest, LactationsInProgressNarrowToTheIdentifiersThatBeginWithWhatIsT
         w.list()->setOrder(1);
         QTest::keyClicks(table, u"0"_s);
         placed = ids(w);
+        // Typed on the first tab and left for the second: back on the first, every row.
+        w.list()->setOrder(0);
+        QTest::keyClicks(table, u"12"_s);
+        w.list()->setOrder(1);
+        w.list()->setOrder(0);
+        back = ids(w);
     });
     EXPECT_EQ(typed, (QStringList{u"123"_s, u"12A"_s}));
     EXPECT_EQ(cleared, (QStringList{u"123"_s, u"12A"_s, u"X12"_s}));
     EXPECT_EQ(placed.size(), 3);
+    EXPECT_EQ(back, cleared);
 }
 
 } // namespace
