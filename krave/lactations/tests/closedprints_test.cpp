@@ -9,9 +9,11 @@
 
 #include "common/frame/perioddialogs.h"
 #include "krave/lactations/closedprints.h"
+#include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/EIZL_KOD.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/Trezor.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/core/clock.h"
@@ -199,6 +201,28 @@ TEST_P(ClosedPrintsTest, SentOfficeListPrintsEveryColumnAndItsCode)
     const QString text = render(*print);
     EXPECT_EQ(print->code(), u"2025-03-15-143005"_s);
     report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/officelactations_sent.txt"));
+}
+
+// The period list hands its query over, which may name any table of its own
+// query: the owner's assistant and the place's district too.
+TEST_P(ClosedPrintsTest, OfficeListTakesTheListsQueryOverTheAssistantAndTheDistrict)
+{
+    datatest::insertRow<Asist>(*session, [](Asist &a) { a.SHASIST = 8; a.NAZIV = u"Asistent"_s; });
+    datatest::insertRow<Trezor>(*session, [](Trezor &t) { t.SHTREZORA = 3; t.NAZIV = u"Trezor"_s; });
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {VLASNICI} SET SHASIST = 8 WHERE SH_VLASNIKA = '0002'"_s).exec());
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {MESTA} SET SHTREZORA = 3 WHERE SH_MESTA = '00002'"_s).exec());
+    // Bora's K1 has two lactations; Ceca's K2 one; both owners live in Niš.
+    const struct { const char *query; int bora, ceca; } cases[] = {
+        {"UPPER(ASI:NAZIV) = 'ASISTENT'", 2, 0}, {"UPPER(ASI:ShAsist) = 8", 2, 0},
+        {"UPPER(TRE:NAZIV) = 'TREZOR'", 2, 1},   {"UPPER(TRE:ShTrezora) = 4", 0, 0}};
+    for (const auto &c : cases) {
+        auto print = officeLactationList(*forms, false);
+        print->request().pendingFilter = QString::fromLatin1(c.query);
+        report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+        EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed) << c.query;
+        EXPECT_EQ(text.text().count(u"| Bora Borić"_s), c.bora) << c.query;
+        EXPECT_EQ(text.text().count(u"| Ceca Cecić"_s), c.ceca) << c.query;
+    }
 }
 
 TEST_P(ClosedPrintsTest, CancelledOutputSendsNothing)
