@@ -10,6 +10,7 @@
 #include "common/frame/perioddialogs.h"
 #include "krave/lactations/closedprints.h"
 #include "krave_dict/tables/Asist.h"
+#include "krave_dict/tables/EIPERIODI.h"
 #include "krave_dict/tables/EIZL_KOD.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Sluzbe.h"
@@ -241,6 +242,36 @@ TEST_P(ClosedPrintsTest, CancelledOutputSendsNothing)
     ui::ProcedureRegistry::program().remove(u"IzborBrojaKopija"_s);
     EXPECT_EQ(r, ui::ResponseCode::Cancelled);
     EXPECT_EQ(texts().value(0), u"Konacna vrezija spiska laktacija, zelite li je automatski poslati i u GOO?"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM {EIZL_KOD}"_s), 0);
+}
+
+// "Da" with no report period of the main organisation prints without sending
+// and says why; a period that cannot be read at all is told as such, with the
+// engine's words, not as one that is not defined.
+TEST_P(ClosedPrintsTest, SendWithoutItsPeriodTellsWhetherItIsMissingOrUnread)
+{
+    ASSERT_TRUE(session->access<EIZL_KOD>().open());
+    ASSERT_TRUE(session->access<EIPERIODI>().open());
+    ui::ProcedureRegistry::program().add(u"IzborBrojaKopija"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                                         [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    auto said = [&] {
+        const qsizetype before = texts().size();
+        lactationstest::callOpen(u"IspisZavrsenihL1"_s, ui::RequestCode::None, forms, [](QWidget *top) {
+            auto *dialog = qobject_cast<QDialog *>(top);
+            if (dialog)
+                dialog->reject();
+            return dialog != nullptr;
+        });
+        return texts().mid(before);
+    };
+    const QString missing = u"U GOO nije definisan period za e-izvestaj!"_s;
+    EXPECT_TRUE(said().contains(missing));
+    session->access<EIPERIODI>().close();
+    ASSERT_TRUE(data::Statement(*session, u"DROP TABLE {EIPERIODI}"_s).exec());
+    const QStringList unread = said();
+    ui::ProcedureRegistry::program().remove(u"IzborBrojaKopija"_s);
+    EXPECT_FALSE(unread.contains(missing)) << qPrintable(unread.join(u" / "_s));
+    EXPECT_FALSE(unread.filter(u"ne može pročitati, pa se spisak štampa bez slanja"_s).isEmpty()) << qPrintable(unread.join(u" / "_s));
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM {EIZL_KOD}"_s), 0);
 }
 
