@@ -6,6 +6,8 @@
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QStyledItemDelegate>
+#include <QtWidgets/QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +21,22 @@ const data::TableDef &tableOf(const data::Dictionary &dictionary, const QByteArr
     Q_ASSERT_X(t, "declareClosedList", label.constData());
     return *t;
 }
+
+// A column of a list edited in place that is only shown (a joined table's
+// name): its text in the system's grey of text that cannot be typed into.
+class ShownOnlyDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            option->palette.setColor(group, QPalette::Text, option->palette.color(QPalette::Disabled, QPalette::Text));
+    }
+};
 
 int fieldOf(const data::TableDef &table, const QByteArray &name)
 {
@@ -172,6 +190,14 @@ int ClosedLactationList::startup()
         return refused;
     if (!m_member.helpShown && button(u"help"_s))
         button(u"help"_s)->hide();
+    if (m_member.editInPlace) {
+        QTableView *table = list()->table();
+        auto *shownOnly = new ShownOnlyDelegate(table);
+        const QList<ui::ListColumn> &columns = declaration().columns;
+        for (int c = 0; c < columns.size(); ++c)
+            if (!columns[c].editable || columns[c].table != 0 || columns[c].field < 0)
+                table->setItemDelegateForColumn(c, shownOnly);
+    }
     if (m_member.count) {
         auto *row = new QHBoxLayout;
         m_count = new QLabel;

@@ -364,11 +364,18 @@ ui::ResponseCode ispisZavrsenihL1(const ui::ProcedureCall &call)
     if (ui::MessageBox::show(u"Konacna vrezija spiska laktacija, zelite li je automatski poslati i u GOO?"_s,
                              u"eIzlucena"_s, ui::MessageIcon::Question, u"Da|Ne"_s, 1) == 1) {
         common::ereports::Period eperiod;
-        if (cattle::ereports::periodFromEiperiodi(s, u"ZL"_s, &eperiod))
+        const data::Result read = cattle::ereports::periodFromEiperiodi(s, u"ZL"_s, &eperiod);
+        if (read)
             send = true;
-        else
+        else if (read.code() == data::RecordNotFound)
             ui::MessageBox::show(u"U GOO nije definisan period za e-izvestaj!"_s, u"eIzlucena"_s,
                                  ui::MessageIcon::Exclamation);
+        else
+            // Not a period the main organisation left out: one that could not be read.
+            ui::MessageBox::show(u"Period za e-izveštaj se iz GOO ne može pročitati, pa se spisak štampa bez "
+                                 "slanja. Pokušajte ponovo kada veza sa GOO bude ispravna.\n"_s
+                                     + read.error().engineWords(),
+                                 u"eIzlucena"_s, ui::MessageIcon::Exclamation);
     }
     auto print = officeLactationList(s, true);
     if (send) {

@@ -25,6 +25,7 @@
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -93,7 +94,17 @@ protected:
         d.join<Trezor>(place, J::LeftOuter, {{MESTA::F::SHTREZORA, Trezor::F::SHTREZORA}});
         d.join<Sluzbe>(place, J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
         Q_UNUSED(assistant);
-        d.order(u"&1) ID"_s, ZAKLAK::Key::Po_IDG, ui::LocatorKind::Incremental);
+        // The first tab narrows to the identifiers that begin with what is
+        // typed: the locator's own narrowing finds the text anywhere, the
+        // tab's filter keeps the rows where it stands first.
+        const auto typed = [this] {
+            const auto *locator = window() ? window()->findChild<QLineEdit *>(u"locator"_s) : nullptr;
+            return locator ? locator->text() : QString();
+        };
+        d.value(u"typed"_s, typed);
+        d.value(u"typedLength"_s, [typed] { return qMax(1, int(typed().size())); });
+        d.order(u"&1) ID"_s, ZAKLAK::Key::Po_IDG, ui::LocatorKind::Contains).filter =
+            u"typed = '' OR UPPER(SUB(ZAK:IDG, 1, typedLength)) = UPPER(typed)"_s;
         d.order(u"&2) Mesto"_s, ZAKLAK::Key::Po_Mestu, ui::LocatorKind::Incremental);
         d.column(owner, u"VLASNIK"_s, VLASNICI::F::IME, u"@s25"_s);
         d.column(place, u"MESTO"_s, MESTA::F::NAZIV, u"@s20"_s);

@@ -57,7 +57,7 @@ void UpdateLaktacija::declare()
     addTab(u"&1) Laktacija"_s);
     m_stop = cattle::addTestDayStop(*this, u"stop"_s, 24);
     const cattle::TestDayEntries e = cattle::declareTestDayEntries<Promene, VLASNICI>(
-        *this, {.day = u"@d6b"_s, .milking = u"@n-8.2"_s, .content = u"@n6.2"_s, .fatCorrectedApart = true,
+        *this, {.day = u"@d6b"_s, .milking = u"@n-8.2"_s, .content = u"@n6.2"_s,
                 .ownerPrompt = u"Vlasnik:"_s, .owner = u"@s30"_s, .morningTime = u"@t1"_s, .eveningTime = u"@t1"_s});
     e.day.onAccepted([this](ui::FormField &) { return dateAccepted(); });
     e.milking.onAccepted([this](ui::FormField &) { return milkingAccepted(); });
@@ -122,7 +122,7 @@ int UpdateLaktacija::startup()
     readCowAndOwner();
     const Promene &p = record();
     const GRLA &cow = s.record<GRLA>();
-    field(F::JV)->setEnabled(isOnOrAfterCutOff() || formRequest() == ui::RequestCode::Insert);
+    field(F::JV)->setEnabled(isOnOrAfterCutOff());
     if (formRequest() == ui::RequestCode::Change)
         computeInterval();
     cattle::warnOfLastClosedLactation(p, cow, m_stop);
@@ -326,6 +326,15 @@ bool UpdateLaktacija::fatAccepted()
     if (isOnOrAfterCutOff()) {
         estimate();
         reloadComputed();
+    } else {
+        // Both milkings measured, no factor applies: the closing credits the
+        // fat typed, not a corrected figure no one could enter. A stored
+        // corrected fat stays unless the fat is typed anew.
+        Promene &p = record();
+        if (!m_finalCheck || p.MMKOR == 0) {
+            p.MMKOR = p.MM;
+            reloadComputed();
+        }
     }
     return true;
 }

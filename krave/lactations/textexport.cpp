@@ -2,10 +2,13 @@
 #include "lactationprocedures_p.h"
 
 #include "common/calvingregister/registerexport.h"
+#include "krave_dict/tables/Asist.h"
+#include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/Trezor.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/core/daynumber.h"
@@ -106,6 +109,11 @@ data::Result writeClosedExport(data::Session &s, const QString &path, const Clos
     const int owner = view.join(VLASNICI::def(), J::LeftOuter, {{G::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}}, cow);
     const int place = view.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}}, owner);
     const int office = view.join(Sluzbe::def(), J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}}, place);
+    // Written from nowhere, but the list's query may name them: the sire, the
+    // owner's assistant, the place's district (the period list's joins).
+    view.join(BIKOVI::def(), J::LeftOuter, {{G::OTAC, BIKOVI::F::HB}}, cow);
+    view.join(Asist::def(), J::LeftOuter, {{VLASNICI::F::SHASIST, Asist::F::SHASIST}}, owner);
+    view.join(Trezor::def(), J::LeftOuter, {{MESTA::F::SHTREZORA, Trezor::F::SHTREZORA}}, place);
     view.orderByKey(ZLaktac::Key::Po_IDG);
     data::FilterScope scope;
     const QList<const data::TableDef *> tables = view.tables();

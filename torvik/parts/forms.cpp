@@ -276,7 +276,7 @@ void UpdateLaktacija::declare()
     viewOnly<Promene>(u"Form Promene"_s);
     addTab(u"&1) Laktacija"_s);
     cattle::declareTestDayEntries<Promene, VLASNICI>(
-        *this, {.day = u"@D5"_s, .milking = u"@n6.2"_s, .content = u"@n5.2"_s, .fatCorrectedApart = false,
+        *this, {.day = u"@D5"_s, .milking = u"@n6.2"_s, .content = u"@n5.2"_s,
                 .ownerPrompt = u"Vlasnik"_s, .owner = u"@s25"_s, .morningTime = u"@t1B"_s, .eveningTime = u"@t1b"_s});
     fieldByPrompt(u"Vlasnik"_s)->noPrompt();   // the owner's name stands without a prompt
     // The milking sampled and the status stay clickable in the view (afterOpen).

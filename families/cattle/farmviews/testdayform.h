@@ -27,8 +27,7 @@ struct TestDayEntriesLook
 {
     QString day;                 // "DATUM:"
     QString milking;             // "JUTRO:" and "VECE:"
-    QString content;             // "MM:", the fat-corrected milk and "PROTEINI:"
-    bool fatCorrectedApart;      // "MM kor.:" an entry of its own (read-only), else shown beside "MM:"
+    QString content;             // "MM:" with the corrected fat beside it, and "PROTEINI:"
     QString ownerPrompt;         // the owner's name ("Vlasnik:")
     QString owner;
     QString morningTime, eveningTime;   // "J. muža:" and "V. muža:"
@@ -54,10 +53,7 @@ TestDayEntries declareTestDayEntries(ui::FormWindow &form, const TestDayEntriesL
     ui::FormField &morning = form.entry(QStringLiteral("JUTRO:"), F::JUTRO, look.milking);
     ui::FormField &evening = form.entry(QStringLiteral("VECE:"), F::VECE, look.milking);
     ui::FormField &fat = form.entry(QStringLiteral("MM:"), F::MM, look.content);
-    if (look.fatCorrectedApart)
-        form.entry(QStringLiteral("MM kor.:"), F::MMKOR, look.content).readOnly().noHistory();
-    else
-        fat.show(ui::fieldOf<Promene>(F::MMKOR), look.content);
+    fat.show(ui::fieldOf<Promene>(F::MMKOR), look.content);
     ui::FormField &protein = form.entry(QStringLiteral("PROTEINI:"), F::PROTEINI, look.content);
     form.optionGroup(QStringLiteral("STATUS L"), F::STATUS_L,
                      {{QStringLiteral("A"), QStringLiteral("A")}, {QStringLiteral("Z"), QStringLiteral("Z")}});

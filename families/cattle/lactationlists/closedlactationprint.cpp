@@ -375,6 +375,16 @@ ClosedLactationPrint::ClosedLactationPrint(data::Session &session, const ClosedP
     const int place = w.join(places, J::LeftOuter, {{f(owners, tables.owners.place), f(places, tables.places.code)}},
                              owner);
     w.join(offices, J::LeftOuter, {{f(places, tables.places.office), f(offices, tables.offices.code)}}, place);
+    // Nothing printed comes from them, but the list's query may name them:
+    // the owner's assistant and the place's district.
+    if (!tables.assistants.table.isEmpty() && !tables.owners.assistant.isEmpty())
+        if (const data::TableDef *assistants = dict.table(tables.assistants.table.constData()))
+            w.join(*assistants, J::LeftOuter,
+                   {{f(owners, tables.owners.assistant), f(*assistants, tables.assistants.code)}}, owner);
+    if (!tables.districts.table.isEmpty() && !tables.places.district.isEmpty())
+        if (const data::TableDef *districts = dict.table(tables.districts.table.constData()))
+            w.join(*districts, J::LeftOuter, {{f(places, tables.places.district), f(*districts, tables.districts.code)}},
+                   place);
     d->controller.values = {{u"JEDINICA"_s, v.lastNumber}, {u"NAZIVFIRME"_s, v.firm}, {u"ADRESA"_s, v.address},
                             {u"MESTO"_s, v.place}, {u"ODDATUMA"_s, v.from}, {u"DODATUMA"_s, v.to},
                             {u"IZABRANARASA"_s, v.breed}, {u"DANAS"_s, v.reportDate}, {u"KADAR2"_s, v.staff},

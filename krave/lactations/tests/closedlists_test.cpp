@@ -20,6 +20,9 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QTableView>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
 
 using namespace Qt::StringLiterals;
 
@@ -126,6 +129,36 @@ TEST_P(ClosedListsTest, PeriodListJoinsRhfOnItsFirstTabOnlyAndCounts)
     EXPECT_EQ(countSecond, u"Ukupno zaključeno: 1"_s);
     EXPECT_TRUE(enabledFull);
     EXPECT_FALSE(enabledEmpty);
+}
+
+// The period list is edited in place; the animal's and the owner's names come
+// from their own tables and are drawn in the grey of text that cannot be typed into.
+TEST_P(ClosedListsTest, PeriodListDrawsTheNamesItCannotEditInGrey)
+{
+    animal(u"H1"_s, u"0002"_s, u"HF"_s);
+    closedRow(u"H1"_s, 1, kClosedTo, 6000);
+    run<ui::ListWindow>(u"BrowseZavrseneL"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        QTableView *table = w.list()->table();
+        table->clearSelection();
+        table->setCurrentIndex(QModelIndex());
+        // The darkest point of a cell's text.
+        auto darkest = [&](int column) {
+            table->scrollTo(table->model()->index(0, column));
+            const QImage shot = table->viewport()->grab().toImage();
+            const QRect cell = table->visualRect(table->model()->index(0, column)).intersected(shot.rect());
+            EXPECT_FALSE(cell.isEmpty()) << column;
+            int dark = 255;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    dark = qMin(dark, qGray(shot.pixel(x, y)));
+            return dark;
+        };
+        const int grey = qGray(table->palette().color(QPalette::Disabled, QPalette::Text).rgb());
+        for (const int own : {0, 3, 5})   // IDG, RASA, RB
+            EXPECT_LT(darkest(own), grey - 20) << own;
+        for (const int joined : {2, int(w.declaration().columns.size()) - 1})   // IME GRLA, Ime
+            EXPECT_GE(darkest(joined), grey - 20) << joined;
+    });
 }
 
 TEST_P(ClosedListsTest, AnimalDamAndOutsideListsTakeTheirRanges)

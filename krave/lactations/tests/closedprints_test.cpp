@@ -9,13 +9,17 @@
 
 #include "common/frame/perioddialogs.h"
 #include "krave/lactations/closedprints.h"
+#include "krave_dict/tables/Asist.h"
+#include "krave_dict/tables/EIPERIODI.h"
 #include "krave_dict/tables/EIZL_KOD.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/Trezor.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
 #include "platform/report/textrenderer.h"
 #include "checkedpages.h"
 #include "reportgolden.h"
@@ -172,6 +176,56 @@ TEST_P(ClosedPrintsTest, CentralCopyGoesUnderANewCodeOrNotAtAll)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM {EIZL_KOD}"_s), 6);
 }
 
+// The list sent to the main organisation as the user sees it: the logo's
+// letterhead with the office's responsible person, every column of a row with
+// the cow's herd-book number and part, its birth, its sire from the bulls'
+// register, protein left blank where it is 0, and the code at the foot.
+TEST_P(ClosedPrintsTest, SentOfficeListPrintsEveryColumnAndItsCode)
+{
+    state->setSetting(u"Adresa"_s, u"Glavna 1"_s);
+    state->setSetting(u"Mesto"_s, u"Novi Sad"_s);
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {Sluzbe} SET OLICE = 'Jovan Jović' WHERE SH_SLUZBE = 1"_s).exec());
+    ASSERT_TRUE(session->access(*session->dictionary().table("BIKOVI")).open());
+    ASSERT_TRUE(data::Statement(*session, u"INSERT INTO {BIKOVI} (HB, ID, IME_BIKA) VALUES ('HB-B1', 'BID1', 'Bikan')"_s)
+                    .exec());
+    data::Statement cow(*session, u"UPDATE {GRLA} SET HB = 'HBK1', DEOGME = 'A', DATUM = :born, OTAC = 'HB-B1' "
+                                  "WHERE IDG = 'K1'"_s);
+    cow.bind(u"born"_s, core::dayNumber(2020, 5, 6));
+    ASSERT_TRUE(cow.exec());
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {ZLaktac} SET KGMM = 320, MM = 4.0, KGPRO = 272, PRO_PROC = 3.4, "
+                                          "KGMM_S = 316, MM_S = 4.0, KGPRO_S = 269, PRO_PROC_S = 3.4 "
+                                          "WHERE IDG = 'K1' AND RBR = 1"_s)
+                    .exec());
+    const QDateTime now(QDate(2025, 3, 15), QTime(14, 30, 5));
+    auto print = officeLactationList(*forms, true);
+    print->setSendHook([&](const QList<report::Row> &rows) { return sendLactationCopy(*forms, rows, kPrintFrom, kPrintTo, now); });
+    const QString text = render(*print);
+    EXPECT_EQ(print->code(), u"2025-03-15-143005"_s);
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/officelactations_sent.txt"));
+}
+
+// The period list hands its query over, which may name any table of its own
+// query: the owner's assistant and the place's district too.
+TEST_P(ClosedPrintsTest, OfficeListTakesTheListsQueryOverTheAssistantAndTheDistrict)
+{
+    datatest::insertRow<Asist>(*session, [](Asist &a) { a.SHASIST = 8; a.NAZIV = u"Asistent"_s; });
+    datatest::insertRow<Trezor>(*session, [](Trezor &t) { t.SHTREZORA = 3; t.NAZIV = u"Trezor"_s; });
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {VLASNICI} SET SHASIST = 8 WHERE SH_VLASNIKA = '0002'"_s).exec());
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {MESTA} SET SHTREZORA = 3 WHERE SH_MESTA = '00002'"_s).exec());
+    // Bora's K1 has two lactations; Ceca's K2 one; both owners live in Niš.
+    const struct { const char *query; int bora, ceca; } cases[] = {
+        {"UPPER(ASI:NAZIV) = 'ASISTENT'", 2, 0}, {"UPPER(ASI:ShAsist) = 8", 2, 0},
+        {"UPPER(TRE:NAZIV) = 'TREZOR'", 2, 1},   {"UPPER(TRE:ShTrezora) = 4", 0, 0}};
+    for (const auto &c : cases) {
+        auto print = officeLactationList(*forms, false);
+        print->request().pendingFilter = QString::fromLatin1(c.query);
+        report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+        EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed) << c.query;
+        EXPECT_EQ(text.text().count(u"| Bora Borić"_s), c.bora) << c.query;
+        EXPECT_EQ(text.text().count(u"| Ceca Cecić"_s), c.ceca) << c.query;
+    }
+}
+
 TEST_P(ClosedPrintsTest, CancelledOutputSendsNothing)
 {
     ASSERT_TRUE(session->access<EIZL_KOD>().open());
@@ -188,6 +242,36 @@ TEST_P(ClosedPrintsTest, CancelledOutputSendsNothing)
     ui::ProcedureRegistry::program().remove(u"IzborBrojaKopija"_s);
     EXPECT_EQ(r, ui::ResponseCode::Cancelled);
     EXPECT_EQ(texts().value(0), u"Konacna vrezija spiska laktacija, zelite li je automatski poslati i u GOO?"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM {EIZL_KOD}"_s), 0);
+}
+
+// "Da" with no report period of the main organisation prints without sending
+// and says why; a period that cannot be read at all is told as such, with the
+// engine's words, not as one that is not defined.
+TEST_P(ClosedPrintsTest, SendWithoutItsPeriodTellsWhetherItIsMissingOrUnread)
+{
+    ASSERT_TRUE(session->access<EIZL_KOD>().open());
+    ASSERT_TRUE(session->access<EIPERIODI>().open());
+    ui::ProcedureRegistry::program().add(u"IzborBrojaKopija"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                                         [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    auto said = [&] {
+        const qsizetype before = texts().size();
+        lactationstest::callOpen(u"IspisZavrsenihL1"_s, ui::RequestCode::None, forms, [](QWidget *top) {
+            auto *dialog = qobject_cast<QDialog *>(top);
+            if (dialog)
+                dialog->reject();
+            return dialog != nullptr;
+        });
+        return texts().mid(before);
+    };
+    const QString missing = u"U GOO nije definisan period za e-izvestaj!"_s;
+    EXPECT_TRUE(said().contains(missing));
+    session->access<EIPERIODI>().close();
+    ASSERT_TRUE(data::Statement(*session, u"DROP TABLE {EIPERIODI}"_s).exec());
+    const QStringList unread = said();
+    ui::ProcedureRegistry::program().remove(u"IzborBrojaKopija"_s);
+    EXPECT_FALSE(unread.contains(missing)) << qPrintable(unread.join(u" / "_s));
+    EXPECT_FALSE(unread.filter(u"ne može pročitati, pa se spisak štampa bez slanja"_s).isEmpty()) << qPrintable(unread.join(u" / "_s));
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM {EIZL_KOD}"_s), 0);
 }
 

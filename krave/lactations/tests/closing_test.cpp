@@ -143,6 +143,49 @@ TEST_P(ClosingTest, FormSavesAClosingTestDayAndRaisesTheLastClosedLactation)
     EXPECT_EQ(count(u"SELECT POSLEDNJAKONTROLA FROM {VLASNICI} WHERE SH_VLASNIKA = '0001'"_s), day);
 }
 
+// Before the single-milking recording both milkings are measured and nothing
+// is corrected: the fat typed is the fat the closing credits.
+TEST_P(ClosingTest, FatTypedForATestDayBeforeTheCutOffIsCredited)
+{
+    testDay(u"K1"_s, kCowStart + 30, 1, 10, 10);   // 4 % fat, corrected the same
+    position(u"T000001"_s);
+    const qint32 day = kCowStart + 60;
+    run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::Insert, [&](UpdateLaktacija &f) {
+        type(f.fieldByPrompt(u"DATUM:"_s), core::Picture::cached(u"@d6b"_s).format(day).trimmed());
+        type(f.fieldByPrompt(u"JUTRO:"_s), u"12"_s);
+        type(f.fieldByPrompt(u"VECE:"_s), u"12"_s);
+        type(f.fieldByPrompt(u"MM:"_s), u"4"_s);
+        type(f.fieldByPrompt(u"STATUS L"_s), u"Z"_s);
+        f.okButton()->click();
+    });
+    EXPECT_DOUBLE_EQ(forms->record<Promene>().MMKOR, 4.0);
+    // 30 days at 800 g, then 30 days at the mean of 800 and 960 g: 50.4 kg.
+    EXPECT_EQ(closed(u"K1"_s, 1, u"KGMM"_s).toInt(), 50);
+    EXPECT_EQ(closed(u"K1"_s, 1, u"LIT"_s).toInt(), 1260);
+    // A stored corrected fat stays when the test day is saved again without its fat typed anew.
+    position(testDay(u"K1"_s, kCowStart + 90, 1, 10, 10, u"A"_s, [](Promene &p) { p.MMKOR = 3.5; }));
+    run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::Change, [&](UpdateLaktacija &f) { f.okButton()->click(); });
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM {Promene} WHERE IDG = 'K1' AND DATUM_L = :d AND MMKOR = 3.5"_s,
+                    {{u"d"_s, kCowStart + 90}}), 1);
+}
+
+// A new test day has no date yet: which milking was sampled is asked only once
+// a date of the single-milking recording is typed, and not for an earlier one.
+TEST_P(ClosingTest, NewTestDayOffersTheSampledMilkingFromACutOffDateOn)
+{
+    position(testDay(u"K1"_s, kCowStart + 30, 1, 10, 10));
+    QList<bool> enabled;
+    run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::Insert, [&](UpdateLaktacija &f) {
+        QWidget *milking = f.field(Promene::F::JV)->widget();
+        enabled << milking->isEnabled();
+        type(f.fieldByPrompt(u"DATUM:"_s), u"15/10/2011"_s);
+        enabled << milking->isEnabled();
+        type(f.fieldByPrompt(u"DATUM:"_s), u"30/09/2011"_s);
+        enabled << milking->isEnabled();
+    });
+    EXPECT_EQ(enabled, (QList<bool>{false, true, false}));
+}
+
 TEST_P(ClosingTest, FormRefusesALockedDateAndTakesTheDayAfter)
 {
     position(testDay(u"K1"_s, kCowStart + 30, 1, 10, 10));

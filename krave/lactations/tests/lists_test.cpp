@@ -1,6 +1,6 @@
 // The list windows on each engine: a cow's test days with and without
 // "SAMO AKTIVNA", the row total with the noon milking, and the lactations in
-// progress with their three totals.
+// progress with their three totals and the narrowing of their first tab.
 
 #include "lactationstestsupport.h"
 
@@ -10,6 +10,7 @@
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtTest/QTest>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QCheckBox>
@@ -87,6 +88,48 @@ TEST_P(ListsTest, LactationsInProgressShowTheirTotals)
     });
     EXPECT_EQ(shown, (QStringList{u"Ukupno laktacija: 3"_s, u"Ukupno dana: 61"_s, u"Prosek dana: 20"_s,
                                   u"Ukupno laktacija: 0"_s, u"Ukupno dana: 0"_s, u"Prosek dana: 0"_s}));
+}
+
+// Typed on the first tab, the animal identifier's beginning narrows the list
+// (not a text found anywhere in it); Esc shows every row again; the second tab
+// moves to a place and narrows nothing.
+TEST_P(ListsTest, LactationsInProgressNarrowToTheIdentifiersThatBeginWithWhatIsTyped)
+{
+    const qint32 today = kListsCalving + 300;
+    core::FixedClock clock(QDateTime(core::dateOf(today), QTime(10, 0)));
+    core::ClockOverride fixed(clock);
+    for (const char *id : {"12A", "X12", "123"}) {
+        cow(QString::fromLatin1(id), kListsCalving - 1000, 1);
+        herd.calving(QString::fromLatin1(id), kListsCalving, 1);
+        testDay(QString::fromLatin1(id), today - 20, 1, 10, 10);
+    }
+    QStringList typed, cleared, placed, back;
+    auto ids = [](ui::ListWindow &w) {
+        QStringList out;
+        for (int r = 0; r < w.list()->rowCount(); ++r)
+            out << w.list()->model()->index(r, 2).data().toString().trimmed();
+        return out;
+    };
+    run<ui::ListWindow>(u"LaktacijeUToku"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        QTableView *table = w.list()->table();
+        QTest::keyClicks(table, u"12"_s);
+        typed = ids(w);
+        QTest::keyClick(table, Qt::Key_Escape);
+        cleared = ids(w);
+        w.list()->setOrder(1);
+        QTest::keyClicks(table, u"0"_s);
+        placed = ids(w);
+        // Typed on the first tab and left for the second: back on the first, every row.
+        w.list()->setOrder(0);
+        QTest::keyClicks(table, u"12"_s);
+        w.list()->setOrder(1);
+        w.list()->setOrder(0);
+        back = ids(w);
+    });
+    EXPECT_EQ(typed, (QStringList{u"123"_s, u"12A"_s}));
+    EXPECT_EQ(cleared, (QStringList{u"123"_s, u"12A"_s, u"X12"_s}));
+    EXPECT_EQ(placed.size(), 3);
+    EXPECT_EQ(back, cleared);
 }
 
 } // namespace

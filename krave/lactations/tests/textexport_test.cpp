@@ -1,13 +1,17 @@
 // The closed lactations' text file on each engine, byte for byte: two head
 // lines, 32 columns, the inseminations within the period after the calving
-// and the service period, the dam kept on the cow's row, an empty period.
+// and the service period, the dam kept on the cow's row, an empty period,
+// the period list's query over any of its tables.
 
 #include "lactationstestsupport.h"
 
 #include "krave/lactations/textexport.h"
+#include "krave_dict/tables/Asist.h"
+#include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/Trezor.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/core/daynumber.h"
@@ -125,6 +129,33 @@ TEST_P(TextExportTest, InseminationColumnsOfALactationClosedInThePeriod)
     const QList<QByteArray> lines = got.split('\n');
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[2].endsWith("\t 2\t  60\r")) << lines[2].constData();
+}
+
+// The period list hands over its query, which may name any of its query's
+// tables: the sire, the owner's assistant and the place's district too.
+TEST_P(TextExportTest, ListsQueryOverItsSireAssistantAndDistrictNarrowsTheFile)
+{
+    const qint32 calving = core::dayNumber(2024, 1, 10);
+    datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) { b.HB = u"HB-B1"_s; b.IME_BIKA = u"Bikan"_s; });
+    datatest::insertRow<Asist>(*session, [](Asist &a) { a.SHASIST = 8; a.NAZIV = u"Asistent"_s; });
+    datatest::insertRow<Trezor>(*session, [](Trezor &t) { t.SHTREZORA = 3; t.NAZIV = u"Trezor"_s; });
+    herd.place(u"00009"_s, u"Šid"_s, [](MESTA &m) { m.SHTREZORA = 3; });
+    herd.owner(u"0009"_s, u"Đorđe"_s, u"00009"_s, [](VLASNICI &v) { v.SHASIST = 8; });
+    herd.animal(u"RS1"_s, u"0009"_s, [](GRLA &g) { g.OTAC = u"HB-B1"_s; });
+    herd.animal(u"RS2"_s, u"0001"_s);
+    for (const char *id : {"RS1", "RS2"})
+        herd.lactation(QString::fromLatin1(id), 1, [&](ZLaktac &z) {
+            z.DATUM_T = calving;
+            z.DATUM = calving + 200;
+        });
+    const struct { const char *query; int lines; } cases[] = {
+        {"UPPER(BIK:IME_BIKA) = 'BIKAN'", 1}, {"UPPER(ASI:NAZIV) = 'ASISTENT'", 1},
+        {"UPPER(TRE:NAZIV) = 'TREZOR'", 1},   {"UPPER(TRE:NAZIV) = 'DRUGI'", 0},
+        {"UPPER(ASI:ShAsist) = 8", 1},        {"UPPER(VLA:Sh_Vlasnika) = '0001'", 1}};
+    for (const auto &c : cases) {
+        const QByteArray got = written({u"F"_s, calving, calving + 365, QString::fromLatin1(c.query)});
+        EXPECT_EQ(got.count('\n'), 2 + c.lines) << c.query;
+    }
 }
 
 // A run stopped partway leaves no half file: with no file before there is
