@@ -19,6 +19,7 @@ void registerViews(ui::ProcedureRegistry &registry)
     w.pairingHeadings = {"VLASNIK JARCA", "ID JARCA", "TETOVIR JARAC", "HB JARACA", "VLASNIK KOZA", "ID_KOZA", "TETOVIR KOZA"};
     // Typing moves to the first row at or after the text.
     w.locator = ui::LocatorKind::Incremental;
+    w.queryInCapitals = true;
     flock::ereports::registerSmallRuminantViews(registry, tables(), w);
 }
 

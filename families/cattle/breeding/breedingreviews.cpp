@@ -197,7 +197,9 @@ QList<ui::QueryField> servicePeriodQuery(const data::Dictionary &dictionary, con
     for (const QString &title : titles)
         for (const auto &f : fields)
             if (f.title == title && !f.field.isEmpty())
-                out << ui::QueryField{f.title, f.prefix + f.field, f.picture};
+                // Compared in capitals, whatever the case typed; a number or a
+                // date as what it is.
+                out << ui::QueryField{f.title, u"UPPER("_s + f.prefix + f.field + u')', f.picture};
     return out;
 }
 

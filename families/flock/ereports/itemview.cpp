@@ -61,8 +61,11 @@ protected:
             d.queryFromColumns();
         } else {
             QList<ui::QueryField> fields;
-            for (const ItemQueryField &q : m_d.query)
-                fields.append({QString::fromLatin1(q.title), p + QString::fromLatin1(q.field), QString::fromLatin1(q.picture)});
+            for (const ItemQueryField &q : m_d.query) {
+                const QString field = p + QString::fromLatin1(q.field);
+                fields.append({QString::fromLatin1(q.title), m_d.queryInCapitals ? QStringLiteral("UPPER(") + field + u')' : field,
+                               QString::fromLatin1(q.picture)});
+            }
             d.query(QString(), fields);
         }
         d.value(QStringLiteral("eIDOOO"), [this] { return m_organisation; });

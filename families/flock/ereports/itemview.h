@@ -55,6 +55,7 @@ struct ItemViewDeclaration
     const char *locatorField = nullptr;
     QList<ItemColumn> columns;
     QList<ItemQueryField> query;   // empty: every column
+    bool queryInCapitals = false;  // each query item compares its field in capitals
     QList<ItemPrint> prints;
     QString countCaption = QStringLiteral("Ukupno:");
     // The entries of the regional office (two digits, 0 every office) and of the

@@ -119,6 +119,7 @@ void registerSmallRuminantViews(ui::ProcedureRegistry &registry, const SmallRumi
                      [declaration, tables, words](const ui::ProcedureCall &call) {
                          ItemViewDeclaration view = declaration(tables, words);
                          view.locator = words.locator;
+                         view.queryInCapitals = words.queryInCapitals;
                          return runItemView(call, view);
                      });
     }

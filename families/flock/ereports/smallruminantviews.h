@@ -39,6 +39,9 @@ struct SmallRuminantViewWords
     std::array<const char *, 7> pairingHeadings = {};
     // What typing in a view does (ItemViewDeclaration::locator).
     ui::LocatorKind locator = ui::LocatorKind::Contains;
+    // The views' query items compare their fields in capitals, a text whatever
+    // the case typed (ItemViewDeclaration::queryInCapitals).
+    bool queryInCapitals = false;
 };
 
 // The views' declarations, each as its procedure shows it.

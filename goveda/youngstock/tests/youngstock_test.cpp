@@ -39,6 +39,7 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/tests/support/checkedpages.h"
 #include "reportgolden.h"
+#include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -620,6 +621,27 @@ TEST_P(GovedaYoungStockTest, OpenCowsGoByTheirFirstServiceAfterCalving)
     run<ui::ListWindow>(u"SPNesteone"_s, RequestCode::None, [&](ui::ListWindow &w) {
         ASSERT_EQ(w.list()->rowCount(), 2);
         EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), u"RS12345678901A"_s);
+        // The query compares the owner's name in capitals, whatever the case typed.
+        int owner = -1;
+        for (int c = 0; c < w.declaration().columns.size(); ++c)
+            if (w.declaration().columns[c].header == u"VLASNIK"_s)
+                owner = c;
+        ASSERT_GE(owner, 0);
+        const QString name = w.list()->row(0)->texts.value(owner).trimmed();
+        ASSERT_FALSE(name.isEmpty());
+        ui::QueryByExample *q = w.queryByExample();
+        ASSERT_TRUE(q);
+        int field = -1;
+        for (int i = 0; i < q->fields().size(); ++i)
+            if (q->fields()[i].title == u"VLASNIK"_s)
+                field = i;
+        ASSERT_GE(field, 0);
+        QString error;
+        const QString text = q->textOf({{field, ui::QueryByExample::Operator::Equal, name.toLower()}}, &error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        ASSERT_TRUE(w.setQuery(text)) << text.toStdString();
+        QApplication::processEvents();
+        EXPECT_EQ(w.list()->rowCount(), 2);
     });
 }
 

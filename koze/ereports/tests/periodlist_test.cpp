@@ -26,6 +26,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtWidgets/QApplication>
@@ -104,6 +105,34 @@ TEST_P(PeriodList, TheCurrentGoatPeriodsAreSentAndTheirRowsViewed)
     flock::ereports::RequestPeriod period;
     ASSERT_NO_FATAL_FAILURE(viewPeriod(u"I"_s, &period));
     expectTheViewCountsItsRowAndAQueryNarrowsIt(u"VidiEIIzl_O"_s, u"EIZL:ID = 'D9'"_s);
+    // Its query compares a text in capitals, whatever the case typed.
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"VidiEIIzl_O"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &v) {
+        ASSERT_GT(v.list()->rowCount(), 0);
+        QString title, typed;
+        for (const auto &[header, item] : {std::pair{u"VLASNIK"_s, u"VLASNIK"_s}, std::pair{u"RAZLOG I"_s, u"RAZLOG_I"_s},
+                                           std::pair{u"POL"_s, u"POL"_s}})
+            for (int c = 0; c < v.declaration().columns.size() && typed.isEmpty(); ++c) {
+                const QString shown = v.list()->row(0)->texts.value(c).trimmed();
+                if (v.declaration().columns[c].header == header && shown.toLower() != shown) {
+                    title = item;
+                    typed = shown.toLower();
+                }
+            }
+        ASSERT_FALSE(typed.isEmpty());
+        ui::QueryByExample *q = v.queryByExample();
+        ASSERT_TRUE(q);
+        int field = -1;
+        for (int i = 0; i < q->fields().size(); ++i)
+            if (q->fields()[i].title == title)
+                field = i;
+        ASSERT_GE(field, 0);
+        QString error;
+        const QString text = q->textOf({{field, ui::QueryByExample::Operator::Equal, typed}}, &error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        ASSERT_TRUE(v.setQuery(text)) << text.toStdString();
+        QApplication::processEvents();
+        EXPECT_GT(v.list()->rowCount(), 0) << text.toStdString();
+    }));
 }
 
 // The send's window has the kind's caption and its bar the kind's steps:
