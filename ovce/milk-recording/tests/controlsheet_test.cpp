@@ -71,6 +71,9 @@ protected:
         ASSERT_TRUE(windows->access<VLASNICI>().open());
         ASSERT_TRUE(windows->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
         v.SH_MESTA = u"M1"_s;
+        v.ADRESA = u"Kralja Petra Prvog Oslobodioca 112"_s;
+        v.TELEFON1 = u"025/412-345"_s;
+        v.TELEFON2 = u"064/1234-567"_s;
         windows->record<MESTA>().NAZIV = u"Sombor"_s;
     }
 
