@@ -83,8 +83,9 @@ struct FormOptions
     // The row's own values (sire text, holding, ...); empty: those of a request line.
     std::function<void(report::ReportEngine &, const report::Row &)> values = {};
     // The columns whose text is longer than their cell holds on one line: the
-    // holding's place and address (60 characters) stand on two lines in a smaller face.
-    QStringList wrapped = {u"MESTOADRESAHID"_s};
+    // owner's name (50 characters) and the holding's place and address (60)
+    // stand on two lines in a smaller face.
+    QStringList wrapped = {u"VLASNIK"_s, u"MESTOADRESAHID"_s};
 };
 
 // A column's value wrapped within its cell, as plain text.

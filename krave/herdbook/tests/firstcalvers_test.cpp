@@ -362,7 +362,7 @@ TEST_P(FirstCalversTest, RequestLetterAndFirstCalverPrints)
     auto letter = krave::herdbook::requestLetter(*shared, false, 0, u"PO ID4"_s);
     const QString l = text(*letter);
     EXPECT_TRUE(l.contains(u"M1B"_s)) << l.toStdString();        // the dam's second identifier first
-    EXPECT_TRUE(l.contains(holding)) << l.toStdString();          // the holding's 60 characters whole
+    EXPECT_TRUE(l.contains(u"[rich "_s + holding + u']')) << l.toStdString(); // the holding's 60 characters whole
     EXPECT_TRUE(l.contains(u"H12 2024 7"_s));
     EXPECT_TRUE(l.contains(u"HB1,Bor"_s));
     EXPECT_TRUE(l.contains(u"NN,"_s));                           // a sire without a name

@@ -365,6 +365,11 @@ TEST_P(RequestWindowTest, TheRequestFormPrintsABlockPerBreed)
         exec(u"INSERT INTO {ZAHTEVHBS} (BROJ, SH_VLASNIKA, IDG, RASA, OTAC, OTAC_IME, KOD, HIDMESTO, HIDADRESA, RB_SMOTRA) "
              "SELECT 3, SH_VLASNIKA, IDG, RASA, 'HB1', 'Bik Jedan Sa Dugim Imenom', 'K-3', '', '', 0 FROM {GRLA} WHERE IDG = :id"_s,
              {{u"id"_s, QString::fromLatin1(id)}});
+    // An owner's name of the whole 50 characters and a holding of the whole 60 stand in their cells.
+    const QString longOwner = u"Poljoprivredno gazdinstvo Stevanović Dragoljub Mil"_s;
+    const QString holding = u"Glušci Donji, Vojvode Stepe Stepanovića 128, Gornje Polje 17"_s;
+    exec(u"UPDATE {ZAHTEVHBS} SET VLASNIK = :v, HIDMESTO = :p, HIDADRESA = :a WHERE IDG = 'RS01'"_s,
+         {{u"v"_s, longOwner}, {u"p"_s, u"Glušci Donji"_s}, {u"a"_s, u"Vojvode Stepe Stepanovića 128, Gornje Polje 17"_s}});
     auto text = [&](krave::herdbook::RequestPrint kind) {
         auto print = krave::herdbook::requestReport(*shared, kind);
         report::testing::CheckedPages out;
@@ -380,6 +385,9 @@ TEST_P(RequestWindowTest, TheRequestFormPrintsABlockPerBreed)
     EXPECT_TRUE(request.contains(u"K-3"_s));
     EXPECT_TRUE(request.contains(u"ROO Šabac"_s));
     EXPECT_TRUE(request.contains(u"Petar Perić"_s));
+    // Each whole, wrapped within its cell (rich text, so it does not run over the next column).
+    EXPECT_TRUE(request.contains(u"[rich "_s + longOwner + u']')) << request.toStdString();
+    EXPECT_TRUE(request.contains(u"[rich "_s + holding + u']')) << request.toStdString();
     // ПОТВРЂУЈЕ comes first on this print, ОВЕРАВА first on the other.
     EXPECT_LT(request.indexOf(u"ПОДАТКЕ ПОТВРЂУЈЕ"_s), request.indexOf(u"ПОДАТКЕ ОВЕРАВА"_s));
     const QString all = text(krave::herdbook::RequestPrint::AllLines);
