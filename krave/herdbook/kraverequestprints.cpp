@@ -22,10 +22,13 @@
 #include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
+#include "platform/report/valuescope.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
+
+#include <QtGui/QTextDocument>
 
 using namespace Qt::StringLiterals;
 
@@ -80,7 +83,24 @@ struct FormOptions
     std::optional<QString> headerDate = std::nullopt; // the date under the place; none: the request's date
     // The row's own values (sire text, holding, ...); empty: those of a request line.
     std::function<void(report::ReportEngine &, const report::Row &)> values = {};
+    // The columns whose text is longer than their cell holds on one line: the
+    // owner's name (50 characters) and the holding's place and address (60)
+    // stand on two lines in a smaller face.
+    QStringList wrapped = {u"VLASNIK"_s, u"MESTOADRESAHID"_s};
 };
+
+// A column's value wrapped within its cell, as plain text.
+report::Item wrappedField(const FormColumn &c)
+{
+    const QString field = c.field;
+    return report::Item::richText(c.from + 1, 0.1, c.to - c.from - 2, 5.8,
+                                  [field](const report::ValueScope &scope) {
+                                      auto doc = std::make_shared<QTextDocument>();
+                                      doc->setPlainText(core::clipped(scope.value(field).toString()));
+                                      return doc;
+                                  })
+        .points(6);
+}
 
 // The request form over `table`'s lines, grouped by breed.
 std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::TableDef &table, const FormOptions &o)
@@ -110,7 +130,10 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
             top.add(Item::text(c.from + 1, 39, c.title2).points(7));
         if (c.from > 0)
             top.add(Item::line(c.from, 34, c.from, 43));
-        detail.add(Item::field(c.from + 1, 1, c.field, c.picture));
+        if (o.wrapped.contains(c.field))
+            detail.add(wrappedField(c));
+        else
+            detail.add(Item::field(c.from + 1, 1, c.field, c.picture));
         if (c.from > 0)
             detail.add(Item::line(c.from, 0, c.from, 6));
     }
@@ -203,7 +226,7 @@ std::unique_ptr<report::ViewReport> letter(data::Session &s, bool byOwner, qint3
         {u"Датум"_s, u"рођења"_s, u"DATUM"_s, u"@d5"_s, 60, 74},
         {u"Ред.бр."_s, u"смотра"_s, u"RBSMOTRA"_s, u"@n6b"_s, 74, 86},
         {u"ВЛАСНИК"_s, {}, u"VLA:IME"_s, u"@s25"_s, 86, 121},
-        {u"МЕСТО  И АДРЕСА ХИДа"_s, {}, u"MESTOADRESAHID"_s, u"@s35"_s, 121, 173},
+        {u"МЕСТО  И АДРЕСА ХИДа"_s, {}, u"MESTOADRESAHID"_s, u"@s60"_s, 121, 173},
         {u"ХИД"_s, {}, u"HID"_s, u"@s12"_s, 173, 191},
         {u"Редни број у"_s, u"регистру телади"_s, u"BRREG"_s, u"@s15"_s, 191, 215},
         {u"Отац"_s, u"ХБ број и име"_s, u"OTACTEXT"_s, u"@s25"_s, 215, 251},

@@ -388,6 +388,13 @@ TEST_P(FirstCalversTest, ARefusedFillIsToldAndTheListOpensOverWhatTheTableHolds)
 TEST_P(FirstCalversTest, RequestLetterAndFirstCalverPrints)
 {
     ASSERT_TRUE(krave::herdbook::fillFromFirstCalvers(*shared, {1, from, to, true, false, 0}).ok());
+    // A holding whose place and address fill the whole 60 characters of the letter's column.
+    const QString holding = u"Glušci Donji, Vojvode Stepe Stepanovića 128, Gornje Polje 17"_s;
+    ASSERT_EQ(holding.size(), 60);
+    data::Statement address(*shared, u"UPDATE {#ZAHB} SET HIDMESTO = :p, HIDADRESA = :a WHERE ID = 'A1'"_s);
+    address.bind(u":p"_s, u"Glušci Donji"_s);
+    address.bind(u":a"_s, u"Vojvode Stepe Stepanovića 128, Gornje Polje 17"_s);
+    ASSERT_TRUE(address.exec());
     auto text = [](report::ViewReport &print) {
         report::testing::CheckedPages out;
         EXPECT_EQ(print.runTo(out), report::ReportOutcome::Completed);
@@ -397,6 +404,7 @@ TEST_P(FirstCalversTest, RequestLetterAndFirstCalverPrints)
     auto letter = krave::herdbook::requestLetter(*shared, false, 0, u"PO ID4"_s);
     const QString l = text(*letter);
     EXPECT_TRUE(l.contains(u"M1B"_s)) << l.toStdString();        // the dam's second identifier first
+    EXPECT_TRUE(l.contains(u"[rich "_s + holding + u']')) << l.toStdString(); // the holding's 60 characters whole
     EXPECT_TRUE(l.contains(u"H12 2024 7"_s));
     EXPECT_TRUE(l.contains(u"HB1,Bor"_s));
     EXPECT_TRUE(l.contains(u"NN,"_s));                           // a sire without a name

@@ -43,6 +43,7 @@
 #include "windowdriver.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
@@ -405,6 +406,11 @@ TEST_P(RequestWindowTest, TheRequestFormPrintsABlockPerBreed)
         exec(u"INSERT INTO {ZAHTEVHBS} (BROJ, SH_VLASNIKA, IDG, RASA, OTAC, OTAC_IME, KOD, HIDMESTO, HIDADRESA, RB_SMOTRA) "
              "SELECT 3, SH_VLASNIKA, IDG, RASA, 'HB1', 'Bik Jedan Sa Dugim Imenom', 'K-3', '', '', 0 FROM {GRLA} WHERE IDG = :id"_s,
              {{u"id"_s, QString::fromLatin1(id)}});
+    // An owner's name of the whole 50 characters and a holding of the whole 60 stand in their cells.
+    const QString longOwner = u"Poljoprivredno gazdinstvo Stevanović Dragoljub Mil"_s;
+    const QString holding = u"Glušci Donji, Vojvode Stepe Stepanovića 128, Gornje Polje 17"_s;
+    exec(u"UPDATE {ZAHTEVHBS} SET VLASNIK = :v, HIDMESTO = :p, HIDADRESA = :a WHERE IDG = 'RS01'"_s,
+         {{u"v"_s, longOwner}, {u"p"_s, u"Glušci Donji"_s}, {u"a"_s, u"Vojvode Stepe Stepanovića 128, Gornje Polje 17"_s}});
     auto text = [&](krave::herdbook::RequestPrint kind) {
         auto print = krave::herdbook::requestReport(*shared, kind);
         report::testing::CheckedPages out;
@@ -420,6 +426,9 @@ TEST_P(RequestWindowTest, TheRequestFormPrintsABlockPerBreed)
     EXPECT_TRUE(request.contains(u"K-3"_s));
     EXPECT_TRUE(request.contains(u"ROO Šabac"_s));
     EXPECT_TRUE(request.contains(u"Petar Perić"_s));
+    // Each whole, wrapped within its cell (rich text, so it does not run over the next column).
+    EXPECT_TRUE(request.contains(u"[rich "_s + longOwner + u']')) << request.toStdString();
+    EXPECT_TRUE(request.contains(u"[rich "_s + holding + u']')) << request.toStdString();
     // ПОТВРЂУЈЕ comes first on this print, ОВЕРАВА first on the other.
     EXPECT_LT(request.indexOf(u"ПОДАТКЕ ПОТВРЂУЈЕ"_s), request.indexOf(u"ПОДАТКЕ ОВЕРАВА"_s));
     // Here each head signs over "(руководилац)"; the other prints name the head under it.
@@ -443,4 +452,96 @@ TEST_P(RequestWindowTest, TheRequestFormPrintsABlockPerBreed)
          "FROM {ZAHTEVHBS} WHERE BROJ = 3"_s,
          {{u"org"_s, ui::AppState::instance().setting(u"MaticniBrojOOO"_s).trimmed()}});
     EXPECT_TRUE(text(krave::herdbook::RequestPrint::Central).contains(u"RS02"_s));
+}
+
+// The central rows of the sent request: the organisation's rows of its number
+// and code only, in the columns and tabs of the central view; a row refused by
+// the flag or by the part "-" is drawn red and counted; both buttons need rows.
+TEST_P(RequestWindowTest, TheCentralRowsOfASentRequestShowRefusalsInRedAndTheirCount)
+{
+    datatest::insertRow<krave::ZAHTEVHB>(*session, [](krave::ZAHTEVHB &h) {
+        h.BROJ = 4;
+        h.DATUM = 81000;
+        h.OPIS = u"Četvrti"_s;
+        h.SH_SLUZBE = 1;
+        h.KOD = u"K-4"_s;
+    });
+    krave::ZAHTEVHB &head = shared->record<krave::ZAHTEVHB>();
+    head.BROJ = 4;
+    ASSERT_TRUE(shared->access<krave::ZAHTEVHB>().open());
+    ASSERT_TRUE(shared->access<krave::ZAHTEVHB>().fetch(krave::ZAHTEVHB::Key::Po_broju));
+    const struct { const char *org, *id, *code, *part; int refused; } central[] = {
+        {"1234", "RS01", "K-4", "A", 0},
+        {"1234", "RS02", "K-4", "-", 0},   // not entered: refused
+        {"1234", "RS03", "K-4", "", 1},    // refused by the flag
+        {"9999", "RS04", "K-4", "", 0},    // another organisation's row of the same number
+        {"1234", "RS05", "K-9", "", 0},    // another send
+    };
+    for (const auto &c : central)
+        exec(u"INSERT INTO {HBBROJ} (BROJ, IDOOO, IDG, ID4, RASA, KOD, DEO, ODBIJEN, RB_SMOTRA, NAPOMENA) "
+             "VALUES (4, :org, :id, '0001', 'HF', :code, :part, :refused, 1, 'Napomena')"_s,
+             {{u"org"_s, QString::fromLatin1(c.org)}, {u"id"_s, QString::fromLatin1(c.id)},
+              {u"code"_s, QString::fromLatin1(c.code)}, {u"part"_s, QString::fromLatin1(c.part)},
+              {u"refused"_s, c.refused}});
+    ui::ListWindow *w = start(u"VidiZahtevHBGOO"_s);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->declaration().title, u"ZAHTEV ZA UPIS U GME - GOO"_s);
+    QStringList columns, tabs;
+    for (const ui::ListColumn &c : w->declaration().columns)
+        columns << (c.group.isEmpty() ? QString() : c.group + u'/') + c.header + u' ' + c.picture;
+    for (const ui::ListSortOrder &o : w->declaration().orders)
+        tabs << o.tab;
+    EXPECT_EQ(columns, (QStringList{u"ID 4 @s4"_s, u"IDG @s13"_s, u"DEO @s1"_s, u"BROJ U GME @s13"_s, u"DATUM R @d5"_s,
+                                    u"RASA @s25"_s, u"O T A C/HB BROJ @s15"_s, u"O T A C/KLJUC @n-14"_s,
+                                    u"ID MAJKE @s13"_s, u"RB SMOTRA @n7"_s, u"DATUM T @d5b"_s, u"VLASNIK @s50"_s}));
+    EXPECT_EQ(tabs, (QStringList{u"&1) RASA-RB"_s, u"2) ID4"_s}));
+    w->list()->refresh();
+    QStringList red;
+    ASSERT_EQ(w->list()->rowCount(), 3);
+    for (int i = 0; i < w->list()->rowCount(); ++i) {
+        const ui::ListRow *row = w->list()->row(i);
+        if (row->colours.text == QColor(255, 0, 0))
+            red << row->texts.value(1);
+    }
+    red.sort();
+    EXPECT_EQ(red, (QStringList{u"RS02"_s, u"RS03"_s}));
+    const QStringList labels = [&] {
+        QStringList out;
+        for (const QLabel *l : w->window()->findChildren<QLabel *>())
+            out << l->text();
+        return out;
+    }();
+    EXPECT_TRUE(labels.join(u'\n').contains(u"ODBIJENIH: 2   BROJ GRLA: 3"_s)) << labels.join(u'\n').toStdString();
+    EXPECT_TRUE(w->button(u"print"_s)->isEnabled());
+    EXPECT_TRUE(w->button(u"certificates"_s)->isEnabled());
+}
+
+// The animal picker of a request line: the living animals of the line's owner
+// in each of its three orders, in the picker's own columns.
+TEST_P(RequestWindowTest, TheAnimalPickerListsTheOwnersLivingAnimalsInEachOrder)
+{
+    kravetest::Herd herd(*session);
+    herd.animal(u"RS06"_s, u"0002"_s, [](krave::GRLA &g) { g.STATUS = u"I"_s; });   // culled
+    shared->record<krave::ZAHTEVHBV>().SH_VLASNIKA = u"0002"_s;
+    ui::ListWindow *w = start(u"SelectGrlaVlasnik"_s);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->declaration().title, u"IZABERI GRLO"_s);
+    QStringList columns, tabs;
+    for (const ui::ListColumn &c : w->declaration().columns)
+        columns << c.header + u' ' + c.picture;
+    for (const ui::ListSortOrder &o : w->declaration().orders)
+        tabs << o.tab;
+    EXPECT_EQ(columns, (QStringList{u"ID 4 @s4"_s, u"IDG @s13"_s, u"TETOVIR GRLA @s13"_s, u"IME GRLA @s20"_s,
+                                    u"DATUM R @d5"_s, u"RASA @s3"_s}));
+    EXPECT_EQ(tabs, (QStringList{u"&1) ID4"_s, u"2) IDG"_s, u"3) TETOVIR"_s}));
+    for (int order = 0; order < 3; ++order) {
+        SCOPED_TRACE(order);
+        w->list()->setOrder(order);
+        w->list()->refresh();
+        QStringList ids;
+        for (int i = 0; i < w->list()->rowCount(); ++i)
+            ids << w->list()->row(i)->texts.value(1);
+        ids.sort();
+        EXPECT_EQ(ids, (QStringList{u"RS02"_s, u"RS03"_s}));
+    }
 }
