@@ -383,7 +383,8 @@ TEST_P(SvinjeFirstFarrowings, TheRequestPrintsEachOwnersSowsWithTheirParents)
         l.RECNO = u"20"_s;
         l.LEGLO = 2;
     }));
-    for (const char *sql : {"UPDATE {SVINJE} SET OTAC = '500', HBMAJKE = 'HBM-9', MAJKA = '501' WHERE TETOVIR = '1'",
+    for (const char *sql : {"UPDATE {SVINJE} SET OTAC = '500', HBMAJKE = 'HBM-9', MAJKA = '501', DATUM = 81000 "
+                            "WHERE TETOVIR = '1'",
                             "UPDATE {SVINJE} SET ODG_MAJKA = 'X', MAJKA = '500' WHERE TETOVIR = '3'"}) {
         data::Statement st(*session, QString::fromLatin1(sql));
         ASSERT_TRUE(st.exec());

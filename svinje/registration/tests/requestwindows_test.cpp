@@ -302,6 +302,43 @@ TEST_P(SvinjeRequestWindows, ALineTakesItsAnimalsValuesAndAFinishedOwnerRefusesE
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBSM}"_s), QStringList{u"3"_s});
 }
 
+// A request's animal lines show the first farrowing or mating as
+// day/month/two-digit year, in one owner's list, its form and the list of
+// every line, and blank where none is known.
+TEST_P(SvinjeRequestWindows, ALinesFirstDateShowsWithATwoDigitYearAndBlankWhenNone)
+{
+    const qint32 day = core::dayNumber(2025, 3, 7);
+    for (auto [tattoo, first] : {std::pair{"11", day}, std::pair{"12", 0}})
+        ASSERT_TRUE(datatest::insertRow<ZAHTEVHBSM>(*session, [&](ZAHTEVHBSM &l) {
+            l.BROJ = 1;
+            l.SH_VLASNIKA = u"A"_s;
+            l.TETOVIR = QString::fromLatin1(tattoo);
+            l.ID = u"RSA"_s + QString::fromLatin1(tattoo);
+            l.DATUMP = first;
+        }));
+    windows->record<ZAHTEVHBM>().BROJ = 1;
+    windows->record<ZAHTEVHBVM>().BROJ = 1;
+    windows->record<ZAHTEVHBVM>().SH_VLASNIKA = u"A"_s;
+    const QStringList expected{u"07/03/25"_s, QString()};
+    auto trimmed = [](QStringList l) {
+        for (QString &s : l)
+            s = s.trimmed();
+        return l;
+    };
+    QString inForm;
+    callWindow(u"BrowseZahtevHBSM"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        EXPECT_EQ(trimmed(column(w, 3)), expected);
+        withForm(w, u"view"_s, u"UpdateZAHTEVHBSM"_s, [&](ui::FormWindow &form) {
+            inForm = form.field(LF::DATUMP)->displayText().trimmed();
+            form.finish(ResponseCode::Cancelled);
+        });
+    });
+    EXPECT_EQ(inForm, u"07/03/25"_s);
+    callWindow(u"BrowseZahtevHBSMsve"_s, RequestCode::None,
+               [&](ui::WindowController &c) { EXPECT_EQ(trimmed(column(asList(c), 3)), expected); });
+}
+
 // A line's identifier of one of the owner's animals is found without the
 // picker, from the first thing typed; an animal that cannot be read is told
 // and the line not saved: it would keep what was typed in place of the
