@@ -339,6 +339,49 @@ TEST_P(SvinjeRequestWindows, ALinesFirstDateShowsWithATwoDigitYearAndBlankWhenNo
                [&](ui::WindowController &c) { EXPECT_EQ(trimmed(column(asList(c), 3)), expected); });
 }
 
+// One owner's lines: "OBRIŠI SVE" stays hidden on a finished request, and on
+// an open one clears that owner's lines alone once "DA" is answered; closing
+// the list recounts the owner and the head, closing every line's list
+// changes no count.
+TEST_P(SvinjeRequestWindows, AnOwnersLinesAreClearedOnAnOpenRequestAndRecountedOnClose)
+{
+    ASSERT_EQ(insertRequest(u"0"_s, true), QStringList{u"00001"_s});
+    windows->record<ZAHTEVHBM>().BROJ = 1;
+    windows->record<ZAHTEVHBVM>().BROJ = 1;
+    windows->record<ZAHTEVHBVM>().SH_VLASNIKA = u"A"_s;
+    auto ownersLines = [&](int finished, int answer) {
+        windows->record<ZAHTEVHBM>().PREUZET = finished;
+        answerMessages(answer);
+        callWindow(u"BrowseZahtevHBSM"_s, RequestCode::None, [&](ui::WindowController &c) {
+            ui::ListWindow &list = asList(c);
+            emit list.window()->findChild<QShortcut *>(u"clearKey"_s)->activated();
+            QApplication::processEvents();
+            EXPECT_EQ(list.button(u"clearAll"_s)->isVisibleTo(list.widget()), finished == 0);
+            if (finished == 0) {
+                list.button(u"clearAll"_s)->click();
+                QApplication::processEvents();
+                EXPECT_FALSE(list.button(u"clearAll"_s)->isVisibleTo(list.widget()));
+            }
+            list.finish(ResponseCode::Cancelled);
+        });
+    };
+    ownersLines(1, 1);
+    ownersLines(0, 2);   // "NE": nothing goes
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBSM} WHERE SH_VLASNIKA = 'A'"_s), QStringList{u"2"_s});
+    EXPECT_EQ(shown(), QStringList{u"BRISANJE STAVKI: Brisanje svih stavki zahteva?"_s});
+    ownersLines(0, 1);
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {ZAHTEVHBSM}"_s), QStringList{u"B"_s});
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, UKGRLA FROM {ZAHTEVHBVM} ORDER BY SH_VLASNIKA"_s),
+              (QStringList{u"A|0"_s, u"B|1"_s}));
+    EXPECT_EQ(rows(u"SELECT UKVLASNIKA, UKGRLA FROM {ZAHTEVHBM}"_s), QStringList{u"2|1"_s});
+
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {ZAHTEVHBVM} SET UKGRLA = 9"_s).exec());
+    callWindow(u"BrowseZahtevHBSMsve"_s, RequestCode::None, [&](ui::WindowController &c) {
+        EXPECT_EQ(column(asList(c), 1), QStringList{u"RSA21"_s});
+    });
+    EXPECT_EQ(rows(u"SELECT UKGRLA FROM {ZAHTEVHBVM}"_s), (QStringList{u"9"_s, u"9"_s}));
+}
+
 // A line's identifier of one of the owner's animals is found without the
 // picker, from the first thing typed; an animal that cannot be read is told
 // and the line not saved: it would keep what was typed in place of the
