@@ -64,7 +64,7 @@ QLabel *boldCaption(const QString &text)
     return label;
 }
 
-// A list of lines with its caption above and its count below.
+// A list of lines with its caption above and its count, in bold, below.
 class LinesList : public wp::LinesWindow
 {
 public:
@@ -74,6 +74,9 @@ protected:
     void showCount() override
     {
         m_count->setObjectName(u"count"_s);
+        QFont f = m_count->font();
+        f.setBold(true);
+        m_count->setFont(f);
         m_count->setText(u"UKUPNO: %1"_s.arg(list()->totalRows()));
     }
 };

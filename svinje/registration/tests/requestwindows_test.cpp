@@ -304,8 +304,9 @@ TEST_P(SvinjeRequestWindows, ALineTakesItsAnimalsValuesAndAFinishedOwnerRefusesE
 
 // A request's animal lines show the first farrowing or mating as
 // day/month/two-digit year, in one owner's list, its form and the list of
-// every line, and blank where none is known.
-TEST_P(SvinjeRequestWindows, ALinesFirstDateShowsWithATwoDigitYearAndBlankWhenNone)
+// every line, and blank where none is known; both lists count their lines in
+// bold.
+TEST_P(SvinjeRequestWindows, ALinesFirstDateShowsWithATwoDigitYearAndTheListsCountInBold)
 {
     const qint32 day = core::dayNumber(2025, 3, 7);
     for (auto [tattoo, first] : {std::pair{"11", day}, std::pair{"12", 0}})
@@ -325,18 +326,25 @@ TEST_P(SvinjeRequestWindows, ALinesFirstDateShowsWithATwoDigitYearAndBlankWhenNo
             s = s.trimmed();
         return l;
     };
+    auto boldCount = [](ui::ListWindow &w) {
+        const QLabel *count = w.widget()->window()->findChild<QLabel *>(u"count"_s);
+        return count ? count->text() + (count->font().bold() ? u" (bold)"_s : QString()) : QString();
+    };
     QString inForm;
     callWindow(u"BrowseZahtevHBSM"_s, RequestCode::None, [&](ui::WindowController &c) {
         ui::ListWindow &w = asList(c);
         EXPECT_EQ(trimmed(column(w, 3)), expected);
+        EXPECT_EQ(boldCount(w), u"UKUPNO: 2 (bold)"_s);
         withForm(w, u"view"_s, u"UpdateZAHTEVHBSM"_s, [&](ui::FormWindow &form) {
             inForm = form.field(LF::DATUMP)->displayText().trimmed();
             form.finish(ResponseCode::Cancelled);
         });
     });
     EXPECT_EQ(inForm, u"07/03/25"_s);
-    callWindow(u"BrowseZahtevHBSMsve"_s, RequestCode::None,
-               [&](ui::WindowController &c) { EXPECT_EQ(trimmed(column(asList(c), 3)), expected); });
+    callWindow(u"BrowseZahtevHBSMsve"_s, RequestCode::None, [&](ui::WindowController &c) {
+        EXPECT_EQ(trimmed(column(asList(c), 3)), expected);
+        EXPECT_EQ(boldCount(asList(c)), u"UKUPNO: 2 (bold)"_s);
+    });
 }
 
 // One owner's lines: "OBRIŠI SVE" stays hidden on a finished request, and on
