@@ -40,11 +40,12 @@ class AssistantList : public ui::ListWindow
 {
 public:
     AssistantList(const ui::ProcedureCall &call, const QString &form, bool administratorsOnly,
-                  ui::LocatorKind locator = ui::LocatorKind::Step)
+                  ui::LocatorKind locator = ui::LocatorKind::Step, bool keepOrder = false)
         : ListWindow(call)
         , m_form(form)
         , m_administratorsOnly(administratorsOnly)
         , m_locator(locator)
+        , m_keepOrder(keepOrder)
     {
     }
 
@@ -56,6 +57,7 @@ protected:
         d.form = m_form;
         d.order(u"&1) Šifra"_s, Records::Assistants::Key::Po_ShAsist, m_locator);
         d.order(u"&2) Naziv"_s, Records::Assistants::Key::Po_Nazivu, m_locator);
+        d.storeSortOrder = m_keepOrder;
         d.column(u"Šifra"_s, Records::Assistants::Field::SHASIST, u"@n03"_s).alignment = Qt::AlignHCenter;
         d.column(u"Naziv"_s, Records::Assistants::Field::NAZIV, u"@s30"_s);
         ui::ListAction &print = d.action(u"&ISPIS"_s, [](ui::ListWindow &w, const data::FilterExpression &) {
@@ -103,6 +105,7 @@ private:
     QString m_form;
     bool m_administratorsOnly;
     ui::LocatorKind m_locator;
+    bool m_keepOrder;
 };
 
 // While the login is switched on (its settings row as stored, what the next
@@ -300,15 +303,17 @@ void registerRightsList(ui::ProcedureRegistry &registry)
 // The assistants' code list alone, BrowseAsist and UpdateAsist, for a program
 // without users' login (its print IspisAsist is registered with the rights).
 // `locator`: how typing finds an assistant, each character by itself (Step)
-// or the typed code or name whole (Incremental).
+// or the typed code or name whole (Incremental); `keepOrder`: the list opens
+// on the order last chosen ("SortOrder" of the INI file).
 template<class Records>
-void registerAssistantWindows(ui::ProcedureRegistry &registry, ui::LocatorKind locator = ui::LocatorKind::Step)
+void registerAssistantWindows(ui::ProcedureRegistry &registry, ui::LocatorKind locator = ui::LocatorKind::Step,
+                              bool keepOrder = false)
 {
     using namespace Qt::StringLiterals;
     using namespace detail;
     registry.add(u"BrowseAsist"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [locator](const ui::ProcedureCall &call) {
-                     return (new AssistantList<Records>(call, u"UpdateAsist"_s, false, locator))->execute();
+                 [locator, keepOrder](const ui::ProcedureCall &call) {
+                     return (new AssistantList<Records>(call, u"UpdateAsist"_s, false, locator, keepOrder))->execute();
                  });
     registry.add(ui::FormWindow::procedure<UpdateAsist<Records>>(u"UpdateAsist"_s));
 }

@@ -109,6 +109,7 @@ void registerPlaceList(ui::ProcedureRegistry &registry)
     ui::CodeList<MESTA> c = common::codeList(common::CodeListProfile<MESTA>{
         .listName = u"BrowseMesta"_s, .title = u"MESTA"_s, .formName = u"UpdateMesta"_s,
         .orders = {{u"&1) Šifra"_s, MESTA::Key::PO_SIFRI}, {u"&2) Naziv"_s, MESTA::Key::PO_NAZIVU}}});
+    c.list.storeSortOrder = true;
     const int office = c.list.join(Sluzbe::def(), data::View::Join::LeftOuter, {{F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
     c.field(F::SH_MESTA).titled(u"Sifra"_s).prompted(u"Šifra"_s).picture(u"@s5"_s);
     c.field(F::NAZIV).titled(u"NAZIV"_s).prompted(u"Naziv mesta"_s).picture(u"@s25"_s);
@@ -146,7 +147,7 @@ void registerOwnersProcedures(ui::ProcedureRegistry &registry)
     registerBreeds(registry);
     registerPlaceList(registry);
     registry.add(u"IspisMesta"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printPlaces);
-    common::registerAssistantWindows<AssistantRecords>(registry);
+    common::registerAssistantWindows<AssistantRecords>(registry, ui::LocatorKind::Step, true);
     registerOwnerLists(registry);   // the owners register and the two pickers over the owners
     registry.add(ui::FormWindow::procedure<UpdateVLASNICI>(u"UpdateVLASNICI"_s));
     registerContracts(registry);

@@ -49,7 +49,7 @@ void lineList(ui::ListOf<L> &d, int idLocator)
     d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
     d.column(u"ID"_s, F::ID, u"@s18"_s);
     d.column(u"RASA"_s, F::RASA, u"@s20"_s);
-    d.column(u"DATUM PRVOG O/P"_s, F::DATUMP, u"@d6b"_s);
+    d.column(u"DATUM PRVOG O/P"_s, F::DATUMP, u"@d5b"_s);
     d.countRows = true;
     d.storeSortOrder = true;
 }
@@ -64,7 +64,7 @@ QLabel *boldCaption(const QString &text)
     return label;
 }
 
-// A list of lines with its caption above and its count below.
+// A list of lines with its caption above and its count, in bold, below.
 class LinesList : public wp::LinesWindow
 {
 public:
@@ -74,6 +74,9 @@ protected:
     void showCount() override
     {
         m_count->setObjectName(u"count"_s);
+        QFont f = m_count->font();
+        f.setBold(true);
+        m_count->setFont(f);
         m_count->setText(u"UKUPNO: %1"_s.arg(list()->totalRows()));
     }
 };
@@ -206,7 +209,7 @@ protected:
             .onAccepted([this](ui::FormField &) { return fillFromAnimal(); });
         this->entry(u"TETOVIR:"_s, F::TETOVIR, u"@s9"_s);
         this->entry(u"RASA:"_s, F::RASA, u"@s20"_s);
-        this->date(u"DATUM PRVOG O/P:"_s, F::DATUMP);
+        this->date(u"DATUM PRVOG O/P:"_s, F::DATUMP, u"@d5b"_s);
     }
 
     // A finished owner's lines are neither shown nor changed.

@@ -306,7 +306,7 @@ std::unique_ptr<report::ViewReport> pedigreeRequestPrint(data::Session &session,
     open.add(Item::text(205, 36, u"ОДГАЈИВАЧ:"_s).bold());
     open.add(Item::text(205, 41, core::clipped(breederName).left(50)));
     open.add(Item::text(205, 46, core::clipped(breederPlace).left(30)));
-    open.add(Item::text(0, 46, u"ДАТУМ: "_s + core::Picture::cached(u"@d6."_s).format(QVariant(order.DATUM))));
+    open.add(Item::text(0, 46, u"ДАТУМ: "_s + core::Picture::cached(u"@d5."_s).format(QVariant(order.DATUM))));
     open.add(Item::text(120, 46, u"М.П."_s));
 
     // The framed column titles, on every page.
@@ -338,9 +338,9 @@ std::unique_ptr<report::ViewReport> pedigreeRequestPrint(data::Session &session,
         double x, y;
         const char *field, *picture;
     } fields[] = {{1, 0, "REDBR", "@n6"},          {11, 0, "TETOVIR", "@s9"},   {11, 5, "ID", "@s18"},
-                  {66, 0, "RASA", "@s20"},     {66, 5, "HBRB", "@s19"},     {98, 0, "DATUMR", "@d6."},
+                  {66, 0, "RASA", "@s20"},     {66, 5, "HBRB", "@s19"},     {98, 0, "DATUMR", "@d5."},
                   {98, 5, "KATEGORIJA", "@s19"}, {126, 0, "TETOVIR_O", "@s19"}, {126, 5, "HBRB_O", "@s19"},
-                  {152, 0, "TETOVIR_M", "@s19"}, {152, 5, "HBRB_M", "@s19"}, {178, 0, "DATUM_PRI", "@d6.b"},
+                  {152, 0, "TETOVIR_M", "@s19"}, {152, 5, "HBRB_M", "@s19"}, {178, 0, "DATUM_PRI", "@d5.b"},
                   {178, 5, "TETOVIR_NER", "@s19"}, {198, 5, "RASA_NER", "@s20"},
                   {216, 5, "HBRB_NER", "@s19"}, {235, 0, "KUPAC", "@s30"}, {235, 5, "KUPACMESTO", "@s30"}};
     for (const auto &f : fields)

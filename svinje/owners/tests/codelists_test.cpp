@@ -336,9 +336,9 @@ TEST_P(SvinjeCodeLists, ThePlacesPrintInItsThreeOrders)
 }
 
 // The organisations' code and central id, the central organisations' id and
-// the methods' code stand centred; the organisations' list opens on the
-// order last chosen.
-TEST_P(SvinjeCodeLists, CodesStandCentredAndTheOrganisationsKeepTheirOrder)
+// the methods' code stand centred; the organisations', the places' and the
+// assistants' lists open on the order last chosen.
+TEST_P(SvinjeCodeLists, CodesStandCentredAndTheListsKeepTheirOrder)
 {
     const struct { const char *list; const char *header; bool centred; } cases[] = {
         {"BrowseSluzbe", "Sifra", true}, {"BrowseSluzbe", "IDROO", true},  {"BrowseSluzbe", "Naziv", false},
@@ -356,14 +356,17 @@ TEST_P(SvinjeCodeLists, CodesStandCentredAndTheOrganisationsKeepTheirOrder)
         });
         EXPECT_TRUE(found);
     }
-    callWindow(u"BrowseSluzbe"_s, RequestCode::None, [&](ui::WindowController &w) {
-        EXPECT_EQ(asList(w).tabs()->currentIndex(), 0);
-        asList(w).tabs()->setCurrentIndex(1);
-    });
-    callWindow(u"BrowseSluzbe"_s, RequestCode::None, [&](ui::WindowController &w) {
-        EXPECT_EQ(asList(w).tabs()->currentIndex(), 1);
-        EXPECT_EQ(asList(w).list()->order(), 1);
-    });
+    for (const QString &list : {u"BrowseSluzbe"_s, u"BrowseMesta"_s, u"BrowseAsist"_s}) {
+        SCOPED_TRACE(list.toStdString());
+        callWindow(list, RequestCode::None, [&](ui::WindowController &w) {
+            EXPECT_EQ(asList(w).tabs()->currentIndex(), 0);
+            asList(w).tabs()->setCurrentIndex(1);
+        });
+        callWindow(list, RequestCode::None, [&](ui::WindowController &w) {
+            EXPECT_EQ(asList(w).tabs()->currentIndex(), 1);
+            EXPECT_EQ(asList(w).list()->order(), 1);
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeCodeLists, HB_ENGINES);

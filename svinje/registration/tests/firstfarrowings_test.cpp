@@ -363,6 +363,36 @@ TEST_P(SvinjeFirstFarrowings, TheCulledFileByteForByte)
     EXPECT_EQ(culledPigsXml(*session, day(2025, 1, 1), day(2025, 6, 30)).bytes, expected.readAll());
 }
 
+// From the menu the culled pigs' file asks the period first: a cancel writes
+// nothing; once answered, the period's file is written and its name told.
+TEST_P(SvinjeFirstFarrowings, TheCulledFileFromTheMenuAsksThePeriodAndTellsItsName)
+{
+    exec(u"UPDATE {SVINJE} SET STATUS = 'I', DATUM_I = :d, SH_RAZLOGAI = 4 WHERE TETOVIR IN ('1', '3')"_s,
+         {{u"d"_s, day(2025, 1, 1)}});
+    exec(u"UPDATE {SVINJE} SET STATUS = 'I', DATUM_I = :d, POL = 'M', HB = 'HB1234567' WHERE TETOVIR = '5'"_s,
+         {{u"d"_s, day(2025, 6, 30)}});
+    exec(u"UPDATE {SVINJE} SET STATUS = 'I', DATUM_I = :d WHERE TETOVIR = '8'"_s, {{u"d"_s, day(2025, 7, 1)}});
+    exec(u"UPDATE {SVINJE} SET STATUS = 'I', DATUM_I = :d WHERE TETOVIR = '9'"_s, {{u"d"_s, day(2024, 12, 31)}});
+    exec(u"DELETE FROM {SPRAS} WHERE TETOVIRM = '3'"_s);
+    ui::ResponseCode answer = ui::ResponseCode::Cancelled;
+    registry.add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &) {
+                     state->setPeriod({day(2025, 1, 1), day(2025, 6, 30)});
+                     return answer;
+                 });
+    const QString path = core::DataRoot::resolve(u"c:\\tolvenk\\xml\\izlucena_grla.XML"_s);
+    EXPECT_EQ(callWindow(u"XMLIzlucenaGrla"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u" | "_s).toStdString();
+    answer = ui::ResponseCode::Completed;
+    EXPECT_EQ(callWindow(u"XMLIzlucenaGrla"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
+    EXPECT_EQ(shown(), QStringList{u": Kreirana je datoteka: "_s + QDir::toNativeSeparators(path)});
+    QFile written(path), expected(QStringLiteral(HERDBOOK_TEST_DATA "/izlucena_grla.XML"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), expected.readAll());
+}
+
 // The request prints by owner the sows the file holds, the parents' numbers
 // recorded on the sow or read from the parent, the last litter in the period.
 TEST_P(SvinjeFirstFarrowings, TheRequestPrintsEachOwnersSowsWithTheirParents)
@@ -383,7 +413,8 @@ TEST_P(SvinjeFirstFarrowings, TheRequestPrintsEachOwnersSowsWithTheirParents)
         l.RECNO = u"20"_s;
         l.LEGLO = 2;
     }));
-    for (const char *sql : {"UPDATE {SVINJE} SET OTAC = '500', HBMAJKE = 'HBM-9', MAJKA = '501' WHERE TETOVIR = '1'",
+    for (const char *sql : {"UPDATE {SVINJE} SET OTAC = '500', HBMAJKE = 'HBM-9', MAJKA = '501', DATUM = 81000 "
+                            "WHERE TETOVIR = '1'",
                             "UPDATE {SVINJE} SET ODG_MAJKA = 'X', MAJKA = '500' WHERE TETOVIR = '3'"}) {
         data::Statement st(*session, QString::fromLatin1(sql));
         ASSERT_TRUE(st.exec());

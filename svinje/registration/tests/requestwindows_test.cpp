@@ -306,6 +306,94 @@ TEST_P(SvinjeRequestWindows, ALineTakesItsAnimalsValuesAndAFinishedOwnerRefusesE
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBSM}"_s), QStringList{u"3"_s});
 }
 
+// A request's animal lines show the first farrowing or mating as
+// day/month/two-digit year, in one owner's list, its form and the list of
+// every line, and blank where none is known; both lists count their lines in
+// bold.
+TEST_P(SvinjeRequestWindows, ALinesFirstDateShowsWithATwoDigitYearAndTheListsCountInBold)
+{
+    const qint32 day = core::dayNumber(2025, 3, 7);
+    for (auto [tattoo, first] : {std::pair{"11", day}, std::pair{"12", 0}})
+        ASSERT_TRUE(datatest::insertRow<ZAHTEVHBSM>(*session, [&](ZAHTEVHBSM &l) {
+            l.BROJ = 1;
+            l.SH_VLASNIKA = u"A"_s;
+            l.TETOVIR = QString::fromLatin1(tattoo);
+            l.ID = u"RSA"_s + QString::fromLatin1(tattoo);
+            l.DATUMP = first;
+        }));
+    windows->record<ZAHTEVHBM>().BROJ = 1;
+    windows->record<ZAHTEVHBVM>().BROJ = 1;
+    windows->record<ZAHTEVHBVM>().SH_VLASNIKA = u"A"_s;
+    const QStringList expected{u"07/03/25"_s, QString()};
+    auto trimmed = [](QStringList l) {
+        for (QString &s : l)
+            s = s.trimmed();
+        return l;
+    };
+    auto boldCount = [](ui::ListWindow &w) {
+        const QLabel *count = w.widget()->window()->findChild<QLabel *>(u"count"_s);
+        return count ? count->text() + (count->font().bold() ? u" (bold)"_s : QString()) : QString();
+    };
+    QString inForm;
+    callWindow(u"BrowseZahtevHBSM"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        EXPECT_EQ(trimmed(column(w, 3)), expected);
+        EXPECT_EQ(boldCount(w), u"UKUPNO: 2 (bold)"_s);
+        withForm(w, u"view"_s, u"UpdateZAHTEVHBSM"_s, [&](ui::FormWindow &form) {
+            inForm = form.field(LF::DATUMP)->displayText().trimmed();
+            form.finish(ResponseCode::Cancelled);
+        });
+    });
+    EXPECT_EQ(inForm, u"07/03/25"_s);
+    callWindow(u"BrowseZahtevHBSMsve"_s, RequestCode::None, [&](ui::WindowController &c) {
+        EXPECT_EQ(trimmed(column(asList(c), 3)), expected);
+        EXPECT_EQ(boldCount(asList(c)), u"UKUPNO: 2 (bold)"_s);
+    });
+}
+
+// One owner's lines: "OBRIŠI SVE" stays hidden on a finished request, and on
+// an open one clears that owner's lines alone once "DA" is answered; closing
+// the list recounts the owner and the head, closing every line's list
+// changes no count.
+TEST_P(SvinjeRequestWindows, AnOwnersLinesAreClearedOnAnOpenRequestAndRecountedOnClose)
+{
+    ASSERT_EQ(insertRequest(u"0"_s, true), QStringList{u"00001"_s});
+    windows->record<ZAHTEVHBM>().BROJ = 1;
+    windows->record<ZAHTEVHBVM>().BROJ = 1;
+    windows->record<ZAHTEVHBVM>().SH_VLASNIKA = u"A"_s;
+    auto ownersLines = [&](int finished, int answer) {
+        windows->record<ZAHTEVHBM>().PREUZET = finished;
+        answerMessages(answer);
+        callWindow(u"BrowseZahtevHBSM"_s, RequestCode::None, [&](ui::WindowController &c) {
+            ui::ListWindow &list = asList(c);
+            emit list.window()->findChild<QShortcut *>(u"clearKey"_s)->activated();
+            QApplication::processEvents();
+            EXPECT_EQ(list.button(u"clearAll"_s)->isVisibleTo(list.widget()), finished == 0);
+            if (finished == 0) {
+                list.button(u"clearAll"_s)->click();
+                QApplication::processEvents();
+                EXPECT_FALSE(list.button(u"clearAll"_s)->isVisibleTo(list.widget()));
+            }
+            list.finish(ResponseCode::Cancelled);
+        });
+    };
+    ownersLines(1, 1);
+    ownersLines(0, 2);   // "NE": nothing goes
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBSM} WHERE SH_VLASNIKA = 'A'"_s), QStringList{u"2"_s});
+    EXPECT_EQ(shown(), QStringList{u"BRISANJE STAVKI: Brisanje svih stavki zahteva?"_s});
+    ownersLines(0, 1);
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {ZAHTEVHBSM}"_s), QStringList{u"B"_s});
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, UKGRLA FROM {ZAHTEVHBVM} ORDER BY SH_VLASNIKA"_s),
+              (QStringList{u"A|0"_s, u"B|1"_s}));
+    EXPECT_EQ(rows(u"SELECT UKVLASNIKA, UKGRLA FROM {ZAHTEVHBM}"_s), QStringList{u"2|1"_s});
+
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {ZAHTEVHBVM} SET UKGRLA = 9"_s).exec());
+    callWindow(u"BrowseZahtevHBSMsve"_s, RequestCode::None, [&](ui::WindowController &c) {
+        EXPECT_EQ(column(asList(c), 1), QStringList{u"RSA21"_s});
+    });
+    EXPECT_EQ(rows(u"SELECT UKGRLA FROM {ZAHTEVHBVM}"_s), (QStringList{u"9"_s, u"9"_s}));
+}
+
 // A line's identifier of one of the owner's animals is found without the
 // picker, from the first thing typed; an animal that cannot be read is told
 // and the line not saved: it would keep what was typed in place of the
