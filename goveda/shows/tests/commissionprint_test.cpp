@@ -211,6 +211,20 @@ TEST_P(GovedaCommissionPrintTest, AutochthonousRecordGroupsByOwnerAndSendsThePri
     report::testing::expectMatchesGolden(printedText, QStringLiteral(HERDBOOK_TEST_DATA "/autochthonousrecord.txt"));
 }
 
+// The send question is a warning under "eIzvestaj", "Ne" the default.
+TEST_P(GovedaCommissionPrintTest, SendQuestionIsAWarningWithNoTheDefault)
+{
+    ui::MessageRecorder messages(2);
+    goveda::printCommissionRecord(*session, variantOf(u"KomisijskiAUT"_s), selection, QString(), nullptr);
+    ASSERT_FALSE(messages.messages().isEmpty());
+    const ui::MessageRequest &asked = messages.messages().first();
+    EXPECT_EQ(asked.text, u"Konacna vrezija komisijskog zapisnika, zelite li je automatski poslati i u GOO?"_s);
+    EXPECT_EQ(asked.caption, u"eIzvestaj"_s);
+    EXPECT_EQ(asked.icon, ui::MessageIcon::Exclamation);
+    EXPECT_EQ(asked.buttons, (QStringList{u"Da"_s, u"Ne"_s}));
+    EXPECT_EQ(asked.defaultButton, 2);
+}
+
 TEST_P(GovedaCommissionPrintTest, FailureOnTheFifthRowLeavesNoRowAndTheFooterADot)
 {
     failAt = 5;
@@ -283,6 +297,33 @@ TEST_P(GovedaCommissionPrintTest, ShowOrdersOfOneOrganisationWithTheirTotals)
     report::TextRenderer text;
     ASSERT_EQ(goveda::showOrdersReport(*session)->runTo(text), report::ReportOutcome::Completed);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/showorders.txt"));
+}
+
+// The fattening animals of an organisation print as one group of the breed
+// over all owners, the suckler cows of a holding as the owner's group: each
+// in its own columns, heading and closing band, the visit day of the owner's
+// order and the holding in the last column, nothing overlapping.
+TEST_P(GovedaCommissionPrintTest, FatteningAndSucklerRecordsPrintTheirOwnLayouts)
+{
+    ASSERT_TRUE(datatest::insertRow<goveda::SMOTRAN>(*session, [](goveda::SMOTRAN &n) {
+        n.GODINA = 2025;
+        n.SH_VLASNIKA = u"0001"_s;
+        n.DATUM = kShowDay;
+    }));
+    exec(u"UPDATE {SMOTRAS} SET HID = 'RS0001', HIDADRESA = 'Put 1', HIDMESTO = 'Selo', NAPOMENA = 'bez primedbe' "
+         "WHERE SH_VLASNIKA = '0001'"_s);
+    const struct { const char *kind, *list, *owner, *golden; } cases[] = {
+        {"Tovne", "KomisijskiTov", "", "/fatteningrecord.txt"},
+        {"Dojilje", "KomisijskiDoj_VL", "0001", "/sucklerrecord.txt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        exec(u"UPDATE {SMOTRAS} SET VRSTA = :k"_s, {{u"k"_s, QString::fromLatin1(c.kind)}});
+        selection.owner = QString::fromLatin1(c.owner);
+        print(QString::fromLatin1(c.list), 2);
+        EXPECT_TRUE(printedFaults.isEmpty()) << printedFaults.join(u'\n').toStdString();
+        report::testing::expectMatchesGolden(printedText, QStringLiteral(HERDBOOK_TEST_DATA) + QString::fromLatin1(c.golden));
+    }
 }
 
 TEST_P(GovedaCommissionPrintTest, HoldingRecordTakesTheOrganisationOfTheOwnersPlace)

@@ -322,6 +322,29 @@ TEST_P(GovedaShowWindowsTest, SupplementOrderWithTheTakeOverIsStoredOnEitherAnsw
     }
 }
 
+// The questions of a supplement's take-over and of the classes' take-over
+// are warnings, each with its safe answer as the default.
+TEST_P(GovedaShowWindowsTest, TakeOverQuestionsAreWarnings)
+{
+    datatest::insertRow<goveda::SMOTRAO>(*session, [](goveda::SMOTRAO &s) {
+        s.GODINA = 2025;
+        s.OZNAKA = 1;
+    });
+    secondOwner();
+    exec(u"INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_SLUZBE, SH_VLASNIKA, IDG, JUNICA) VALUES (2025, 0, 1, '0001', 'B1', 0)"_s);
+    procedures->setAnswer(2);
+    open<ui::ListWindow>(u"ObradaZapisnika"_s, ui::RequestCode::None, [&](ui::ListWindow &w) { w.button(u"classes"_s)->click(); });
+    windows->record<goveda::SMOTRAO>().OZNAKA = 1;
+    ASSERT_TRUE(windows->access<goveda::SMOTRAO>().fetch(goveda::SMOTRAO::Key::PO_OZNACI));
+    addOrderTakingOver(u"0002"_s);
+    QStringList asked;
+    for (const ui::MessageRequest &m : procedures->messages())
+        if (m.caption == u"PREUZIMANJE KLASA"_s || m.caption == u"DOPUNA SMOTRE"_s)
+            asked << u"%1|%2|%3"_s.arg(m.caption).arg(int(m.icon)).arg(m.defaultButton);
+    EXPECT_EQ(asked, (QStringList{u"PREUZIMANJE KLASA|%1|2"_s.arg(int(ui::MessageIcon::Exclamation)),
+                                  u"DOPUNA SMOTRE|%1|1"_s.arg(int(ui::MessageIcon::Exclamation))}));
+}
+
 // A show whose year is none is refused on OK, told what to type, and not
 // stored; a year typed in two digits is the year a date's two digits are.
 TEST_P(GovedaShowWindowsTest, ShowWithoutAYearIsRefused)
