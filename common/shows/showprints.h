@@ -17,10 +17,13 @@
 
 namespace common::shows {
 
-// `pageWord` (when given, "Page") stands before the page number.
+// `pageWord` (when given, "Page") stands before the page number; `ruled`
+// boxes the column titles and every order's row with lines between the
+// columns; the animals and their sum print in `animalsPicture`.
 template<class T>
 std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session, const QString &organisation,
-                                                     const QString &pageWord = QString())
+                                                     const QString &pageWord = QString(), bool ruled = false,
+                                                     const QString &animalsPicture = QStringLiteral("@n6"))
 {
     using SMOTRAN = typename T::SMOTRAN;
     using SMOTRAO = typename T::SMOTRAO;
@@ -45,16 +48,25 @@ std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session, con
                     {QStringLiteral("ADRESA I MESTO"), QStringLiteral("PUNAADRESA"), QStringLiteral("@s50"), 62},
                     {QStringLiteral("TELEFON"), rowName<VLASNICI>("TELEFON1"), QStringLiteral("@s10"), 140},
                     {QStringLiteral("DATUM"), rowName<SMOTRAN>("DATUM"), QStringLiteral("@d5"), 160},
-                    {QStringLiteral("BROJ GRLA"), rowName<SMOTRAN>("UKGRLA"), QStringLiteral("@n6"), 178}},
+                    {QStringLiteral("BROJ GRLA"), rowName<SMOTRAN>("UKGRLA"), animalsPicture, 178, ruled ? 21.5 : 0}},
         .countText = QStringLiteral("Ukupno gazdinstava:"),
         .footer = report::dateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time()),
     };
+    if (ruled)
+        columns.rules = {.width = 200, .headerLines = {23, 30}, .headerTop = 23, .headerBottom = 30, .rows = true,
+                         .rowLines = {5}, .first = true, .last = true};
     if (!pageWord.isEmpty())
         columns.footer.append(Item::text(168, 2, pageWord));
     report::ReportDefinition def = columns.definition();
     for (report::Band &band : def.bands)
         if (band.kind == report::BandKind::ReportFooter)
-            band.add(Item::total(178, 2, report::TotalKind::Sum, rowName<SMOTRAN>("UKGRLA"), QStringLiteral("@n6")));
+        {
+            Item sum = Item::total(178, 2, report::TotalKind::Sum, rowName<SMOTRAN>("UKGRLA"), animalsPicture);
+            // Under the ruled column, right-aligned in its width as the rows are.
+            if (ruled)
+                sum.width(21.5).align(report::Align::Right);
+            band.add(sum);
+        }
     auto print = std::make_unique<report::ViewReport>(session, SMOTRAN::def(), def);
     data::View &v = print->view();
     const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});

@@ -148,7 +148,7 @@ ui::ResponseCode printWorkingRecord(data::Session &session, const QString &query
 std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session)
 {
     return common::shows::showOrdersReport<GovedaShows>(session, settingText(settings::kOrganisationName),
-                                                        QStringLiteral("Page"));
+                                                        QStringLiteral("Page"), true, QStringLiteral("@n-14"));
 }
 
 ui::ResponseCode printShowOrders(data::Session &session, QWidget *parent)

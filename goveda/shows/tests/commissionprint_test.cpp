@@ -25,6 +25,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/report/page.h"
 #include "platform/report/reportcontroller.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -279,8 +280,8 @@ TEST_P(GovedaCommissionPrintTest, CancelledOutputOrNoSendLeavesNoRow)
     EXPECT_TRUE(printedText.contains(u"Vlasnik 0001"_s));
 }
 
-// The show's orders of one regional organisation, with the owners' count,
-// the animals' sum and the page footer.
+// The show's orders of one regional organisation, boxed with lines between
+// the columns, with the owners' count, the animals' sum and the page footer.
 TEST_P(GovedaCommissionPrintTest, ShowOrdersOfOneOrganisationWithTheirTotals)
 {
     for (const auto &[owner, animals] : {std::pair{u"0001"_s, 4}, {u"0002"_s, 1}, {u"0009"_s, 7}})
@@ -294,8 +295,9 @@ TEST_P(GovedaCommissionPrintTest, ShowOrdersOfOneOrganisationWithTheirTotals)
     session->record<goveda::SMOTRAO>().OZNAKA = 0;
     session->record<goveda::Sluzbe>().SH_SLUZBE = 1;
     session->record<goveda::Sluzbe>().NAZIV1 = u"ROO 1"_s;
-    report::TextRenderer text;
+    report::testing::CheckedPages text;
     ASSERT_EQ(goveda::showOrdersReport(*session)->runTo(text), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/showorders.txt"));
 }
 
