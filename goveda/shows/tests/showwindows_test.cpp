@@ -22,6 +22,7 @@
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 #include "procedurewindows.h"
+#include "progresswindows.h"
 
 #include "common/shows/commissionrecordlist.h"
 #include "platform/core/daynumber.h"
@@ -657,6 +658,33 @@ TEST_P(GovedaShowWindowsTest, OrderListOpensOnTheFirstOrganisationAndNumbersWhen
     open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
         EXPECT_TRUE(w.button(u"number"_s)->isEnabled());
     });
+}
+
+// "KREIRAJ REDNE BROJEVE", answered "Da", shows the last numbers for review
+// and then numbers the organisation's lines under "OBRADA U TOKU".
+TEST_P(GovedaShowWindowsTest, NumberingReviewsTheLastNumbersThenNumbersUnderAProgressWindow)
+{
+    exec(u"UPDATE {SMOTRAN} SET ZAVRSEN = 1"_s);
+    exec(u"INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_SLUZBE, SH_VLASNIKA, IDG, JUNICA, RASA, VRSTA, REDBR) VALUES "
+         "(2025, 0, 1, '0001', 'B1', 0, 'ANGUS', 'Tovne', 0)"_s);
+    uitest::ProgressWindows progress;
+    QStringList reviewed;
+    open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        uitest::callAndAct<ui::ListWindow>(
+            u"BrowseSmotraZB"_s,
+            [&](ui::ListWindow &review) {
+                reviewed << QString::number(review.list()->rowCount());
+                EXPECT_TRUE(progress.shown.isEmpty()) << "the review comes before the numbering's window";
+                review.button(u"exit"_s)->click();
+            },
+            [&] {
+                w.button(u"number"_s)->click();
+                return ui::ResponseCode::Completed;
+            });
+    });
+    EXPECT_EQ(reviewed, QStringList{u"1"_s});
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress.shown), QStringList{u"OBRADA U TOKU|"_s});
+    EXPECT_EQ(rows(u"SELECT REDBR FROM {SMOTRAS}"_s), QStringList{u"1"_s});
 }
 
 } // namespace
