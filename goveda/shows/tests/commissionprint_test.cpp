@@ -408,4 +408,26 @@ TEST_P(GovedaCommissionPrintTest, RecordSheetsRangeOpensUpTo99999AndTakesWholeNu
     }
 }
 
+// A sheet cancelled asks "Zaustavi kreiranje PDFa?" as a warning, "Da" the
+// default; "Da" writes no further sheet.
+TEST_P(GovedaCommissionPrintTest, RecordSheetsAskWhetherToStopAsAWarning)
+{
+    const std::unique_ptr<common::PdfRunWindow> window = goveda::showSheetWindow(variantOf(u"KomisijskiAUT"_s).scope);
+    int written = 0;
+    window->setWork(goveda::showSheetRunWork(*window, *session, variantOf(u"KomisijskiAUT"_s), selection, QString(),
+                                             [&](common::StopRequest &stop, QString *, QString *) {
+                                                 ++written;
+                                                 stop.raise();
+                                                 return true;
+                                             }));
+    ui::MessageRecorder messages(1);
+    EXPECT_TRUE(window->start());
+    EXPECT_EQ(written, 1);
+    QStringList asked;
+    for (const ui::MessageRequest &m : messages.messages())
+        if (m.text == u"Zaustavi kreiranje PDFa?"_s)
+            asked << u"%1|%2|%3|%4"_s.arg(m.caption).arg(int(m.icon)).arg(m.buttons.join(u'/')).arg(m.defaultButton);
+    EXPECT_EQ(asked, QStringList{u"PREKINI ISPIS|%1|Da/Ne|1"_s.arg(int(ui::MessageIcon::Exclamation))});
+}
+
 } // namespace
