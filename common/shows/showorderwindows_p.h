@@ -156,8 +156,21 @@ protected:
             .onAccepted([this](ui::FormField &) { return checkOwner(); });
         entry(QStringLiteral("CLAN 1:"), F::CLAN1, QStringLiteral("@s29"));
         entry(QStringLiteral("CLAN 2:"), F::CLAN2, QStringLiteral("@s29"));
+        // The take-over's check box after the members (before "GOTOV") where
+        // the program asks, else last.
+        bool takeOverFirst = false;
+        if constexpr (requires { T::takeOverBeforeFinished; })
+            takeOverFirst = T::takeOverBeforeFinished;
+        if (takeOverFirst)
+            addTakeOverBox();
         checkBox(QStringLiteral("GOTOV"), F::ZAVRSEN);
         display(QString(), ui::fieldOf(SMOTRAO::F::OPIS), QStringLiteral("@s29"));
+        if (!takeOverFirst)
+            addTakeOverBox();
+    }
+
+    void addTakeOverBox()
+    {
         m_takeOverBox = windowparts::takeOverBox();
         m_takeOver = &addControl(m_takeOverBox);
     }

@@ -27,6 +27,7 @@ struct GovedaShows : cattle::ShowRecords<SMOTRAO, SMOTRAN, SMOTRAS, VLASNICI, ME
     static constexpr bool showDateColumn = true;
     static constexpr bool guardedDeleteAll = true;
     static constexpr bool firstOfficeOnOpen = true;
+    static constexpr bool takeOverBeforeFinished = true;   // "PREUZMI IZ MATIČNE EVIDENCIJE" before "GOTOV"
 
     static common::shows::ShowProfile profile() { return showProfile(); }
     static void printOrders(data::Session &session, QWidget *caller);

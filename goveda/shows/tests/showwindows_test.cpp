@@ -687,4 +687,27 @@ TEST_P(GovedaShowWindowsTest, NumberingReviewsTheLastNumbersThenNumbersUnderAPro
     EXPECT_EQ(rows(u"SELECT REDBR FROM {SMOTRAS}"_s), QStringList{u"1"_s});
 }
 
+// A new order asks for the take-over right after the commission's members,
+// before "GOTOV" and the show's description.
+TEST_P(GovedaShowWindowsTest, OrderFormAsksTheTakeOverAfterTheMembers)
+{
+    QStringList order;
+    open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        uitest::callAndAct<ui::FormWindow>(
+            u"UpdateSMOTRAN"_s,
+            [&](ui::FormWindow &form) {
+                for (const ui::FormField *f : form.fields())
+                    order << (f->widget() && f->widget()->objectName() == u"PREUZMIGRLA"_s ? u"PREUZMIGRLA"_s
+                                                                                           : f->prompt());
+                form.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+            },
+            [&] {
+                w.button(u"insert"_s)->click();
+                return ui::ResponseCode::Completed;
+            });
+    });
+    EXPECT_EQ(order, (QStringList{u"GODINA:"_s, u"OZNAKA:"_s, u"DATUM:"_s, u"VLASNIK:"_s, u"CLAN 1:"_s, u"CLAN 2:"_s,
+                                  u"PREUZMIGRLA"_s, u"GOTOV"_s, QString()}));
+}
+
 } // namespace
