@@ -28,6 +28,7 @@ struct GovedaShows : cattle::ShowRecords<SMOTRAO, SMOTRAN, SMOTRAS, VLASNICI, ME
     static constexpr bool guardedDeleteAll = true;
     static constexpr bool firstOfficeOnOpen = true;
     static constexpr bool takeOverBeforeFinished = true;   // "PREUZMI IZ MATIČNE EVIDENCIJE" before "GOTOV"
+    static constexpr bool holdingsOfFinishedOrders = true; // Ctrl+H offers "... UPIS HIDOVA" for any order
 
     static common::shows::ShowProfile profile() { return showProfile(); }
     static void printOrders(data::Session &session, QWidget *caller);

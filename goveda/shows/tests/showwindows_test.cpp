@@ -710,4 +710,20 @@ TEST_P(GovedaShowWindowsTest, OrderFormAsksTheTakeOverAfterTheMembers)
                                   u"PREUZMIGRLA"_s, u"GOTOV"_s, QString()}));
 }
 
+// Ctrl+H offers "... UPIS HIDOVA" on the highlighted order, finished or not;
+// it hides again after use.
+TEST_P(GovedaShowWindowsTest, HoldingsKeyOffersTheHoldingsForAFinishedOrderToo)
+{
+    exec(u"UPDATE {SMOTRAN} SET ZAVRSEN = 1"_s);
+    procedures->setAnswer(3);   // "ODUSTANI"
+    open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_FALSE(w.button(u"holdings"_s)->isVisible());
+        w.window()->findChild<QShortcut *>(u"holdingsKey"_s)->activated();
+        EXPECT_TRUE(w.button(u"holdings"_s)->isVisible());
+        w.button(u"holdings"_s)->click();
+        EXPECT_FALSE(w.button(u"holdings"_s)->isVisible());
+    });
+    EXPECT_EQ(texts().value(0), u"Upis hidova u smotru?"_s);
+}
+
 } // namespace
