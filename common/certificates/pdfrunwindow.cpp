@@ -149,7 +149,7 @@ bool PdfRunWindow::start()
         m_run.setStopQuestion([this] { return reportui::askStopPdfRun(this); });
     else if (m_member.asksToStop)
         m_run.setStopQuestion([this] {
-            return ui::MessageBox::show(m_member.stopQuestion, m_member.stopCaption, ui::MessageIcon::Question,
+            return ui::MessageBox::show(m_member.stopQuestion, m_member.stopCaption, m_member.stopIcon,
                                         QStringLiteral("Da|Ne"), 1, false, this)
                    == 1;
         });

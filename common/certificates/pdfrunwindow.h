@@ -16,6 +16,7 @@
 #include "pdfrun.h"
 
 #include "platform/report/reportservices.h"
+#include "platform/ui/messagebox.h"
 
 #include <QtWidgets/QDialog>
 
@@ -54,6 +55,7 @@ struct PdfRunMember
     // The question a sheet's Cancel asks; empty: "Zaustavi kreiranje PDFa?".
     QString stopQuestion;
     QString stopCaption;
+    ui::MessageIcon stopIcon = ui::MessageIcon::Question;   // the icon of `stopQuestion`
     bool closesAfterRun = false;                    // the window closes (accepted) after the summary
 };
 

@@ -159,7 +159,7 @@ ui::ResponseCode runCommissionPrint(data::Session &session, const CommissionPrin
     QString sendError;   // the engine's words of a send that failed
     if (run.sends
         && ui::MessageBox::show(QStringLiteral("Konacna vrezija komisijskog zapisnika, zelite li je automatski poslati i u GOO?"),
-                                QStringLiteral("eIzvestaj"), ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 2, false, parent)
+                                QStringLiteral("eIzvestaj"), run.sendQuestionIcon, QStringLiteral("Da|Ne"), 2, false, parent)
                == 1) {
         sendOn = true;
         code = sendCode(core::Clock::current().now());

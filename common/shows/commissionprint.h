@@ -11,6 +11,7 @@
 
 #include "platform/data/error.h"
 #include "platform/report/reportservices.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedure.h"
 
 #include <QtCore/QList>
@@ -64,6 +65,8 @@ struct CommissionPrintRun
     bool sends = true;
     // A print that does not send asks the copies all the same.
     bool asksCopies = false;
+    // The icon of the send question.
+    ui::MessageIcon sendQuestionIcon = ui::MessageIcon::Question;
     // The PDF file's document information; empty keeps the print's default
     // title "Grla" and subject "Zapisnik".
     QString pdfTitle;

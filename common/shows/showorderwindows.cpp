@@ -68,7 +68,7 @@ bool saveTakingOver(ui::FormWindow &form, const ShowProfile &profile, const Orde
     TakeOverScope scope = TakeOverScope::AllAnimals;
     if (order.mark != 0
         && ui::MessageBox::show(QStringLiteral("Preuzmi samo grla koja nisu bila na smotri?"),
-                                QStringLiteral("DOPUNA SMOTRE"), ui::MessageIcon::Question,
+                                QStringLiteral("DOPUNA SMOTRE"), profile.questionIcon,
                                 QStringLiteral("Da|Ne (preuzmi sva grla)"), 1, false, form.window())
                == 1)
         scope = TakeOverScope::NotShownThisYear;
@@ -287,7 +287,7 @@ void OrderListParts::addHoldingsKey(int finished)
 {
     onHoldingsKey(window(), this, [this, finished] {
         const ui::ListRow *row = list()->current();
-        if (!row || list()->view().value(row->values, 0, finished).toInt() != 0)
+        if (!row || (finished >= 0 && list()->view().value(row->values, 0, finished).toInt() != 0))
             return;
         m_holdingsShown = true;
         updateButtons();

@@ -69,7 +69,7 @@ protected:
     void afterOpen() override
     {
         ListWindow::afterOpen();
-        addHoldingsKey(SMOTRAN::F::ZAVRSEN.index);
+        addHoldingsKey(windowparts::holdingsOfFinishedOrders<T>() ? -1 : SMOTRAN::F::ZAVRSEN.index);
     }
 
     // The chosen organisation stays in the buffer for the order form's check.
@@ -156,10 +156,17 @@ protected:
             .onAccepted([this](ui::FormField &) { return checkOwner(); });
         entry(QStringLiteral("CLAN 1:"), F::CLAN1, QStringLiteral("@s29"));
         entry(QStringLiteral("CLAN 2:"), F::CLAN2, QStringLiteral("@s29"));
+        // The take-over's check box after the members where the program asks, else last.
+        const auto takeOver = [this] {
+            m_takeOverBox = windowparts::takeOverBox();
+            m_takeOver = &addControl(m_takeOverBox);
+        };
+        if (windowparts::takeOverBeforeFinished<T>())
+            takeOver();
         checkBox(QStringLiteral("GOTOV"), F::ZAVRSEN);
         display(QString(), ui::fieldOf(SMOTRAO::F::OPIS), QStringLiteral("@s29"));
-        m_takeOverBox = windowparts::takeOverBox();
-        m_takeOver = &addControl(m_takeOverBox);
+        if (!windowparts::takeOverBeforeFinished<T>())
+            takeOver();
     }
 
     // A new order is of the listed show.

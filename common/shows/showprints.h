@@ -17,10 +17,18 @@
 
 namespace common::shows {
 
-// `pageWord` (when given, "Page") stands before the page number.
+// How a program's list of orders looks.
+struct ShowOrdersLook
+{
+    QString pageWord = QString();                        // before the page number ("Page"); empty: none
+    bool ruled = false;                                  // the titles and rows boxed, lines between the columns
+    QString animalsPicture = QStringLiteral("@n6");      // the animals and their sum
+    bool desktopDateTime = false;                        // the footer's date and time in the desktop's short formats
+};
+
 template<class T>
 std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session, const QString &organisation,
-                                                     const QString &pageWord = QString())
+                                                     const ShowOrdersLook &look)
 {
     using SMOTRAN = typename T::SMOTRAN;
     using SMOTRAO = typename T::SMOTRAO;
@@ -45,16 +53,26 @@ std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session, con
                     {QStringLiteral("ADRESA I MESTO"), QStringLiteral("PUNAADRESA"), QStringLiteral("@s50"), 62},
                     {QStringLiteral("TELEFON"), rowName<VLASNICI>("TELEFON1"), QStringLiteral("@s10"), 140},
                     {QStringLiteral("DATUM"), rowName<SMOTRAN>("DATUM"), QStringLiteral("@d5"), 160},
-                    {QStringLiteral("BROJ GRLA"), rowName<SMOTRAN>("UKGRLA"), QStringLiteral("@n6"), 178}},
+                    {QStringLiteral("BROJ GRLA"), rowName<SMOTRAN>("UKGRLA"), look.animalsPicture, 178, look.ruled ? 21.5 : 0}},
         .countText = QStringLiteral("Ukupno gazdinstava:"),
-        .footer = report::dateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time()),
+        .footer = look.desktopDateTime
+                      ? report::shortDateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time())
+                      : report::dateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time()),
     };
-    if (!pageWord.isEmpty())
-        columns.footer.append(Item::text(168, 2, pageWord));
+    if (look.ruled)
+        columns.rules = {.width = 200, .headerLines = {23, 30}, .headerTop = 23, .headerBottom = 30, .rows = true,
+                         .rowLines = {5}, .first = true, .last = true};
+    if (!look.pageWord.isEmpty())
+        columns.footer.append(Item::text(168, 2, look.pageWord));
     report::ReportDefinition def = columns.definition();
     for (report::Band &band : def.bands)
-        if (band.kind == report::BandKind::ReportFooter)
-            band.add(Item::total(178, 2, report::TotalKind::Sum, rowName<SMOTRAN>("UKGRLA"), QStringLiteral("@n6")));
+        if (band.kind == report::BandKind::ReportFooter) {
+            Item sum = Item::total(178, 2, report::TotalKind::Sum, rowName<SMOTRAN>("UKGRLA"), look.animalsPicture);
+            // Under the ruled column, right-aligned in its width as the rows are.
+            if (look.ruled)
+                sum.width(21.5).align(report::Align::Right);
+            band.add(sum);
+        }
     auto print = std::make_unique<report::ViewReport>(session, SMOTRAN::def(), def);
     data::View &v = print->view();
     const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
@@ -71,6 +89,14 @@ std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session, con
                                                      + row.value(address).toString().trimmed());
     });
     return print;
+}
+
+// `pageWord` (when given, "Page") stands before the page number.
+template<class T>
+std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session, const QString &organisation,
+                                                     const QString &pageWord = QString())
+{
+    return showOrdersReport<T>(session, organisation, ShowOrdersLook{.pageWord = pageWord});
 }
 
 template<class T>

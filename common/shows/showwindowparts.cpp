@@ -133,7 +133,7 @@ bool evaluatedBeforeVisit(qint32 evaluated, qint32 visit)
 void takeOverClasses(data::Session &session, const ShowProfile &profile, const OrderKey &order, QWidget *parent)
 {
     if (ui::MessageBox::show(QStringLiteral("Želite li preuzeti trenutne klase iz matične evidencije za neklasirana grla?"),
-                             QStringLiteral("PREUZIMANJE KLASA"), ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 2,
+                             QStringLiteral("PREUZIMANJE KLASA"), profile.questionIcon, QStringLiteral("Da|Ne"), 2,
                              false, parent)
         != 1)
         return;

@@ -39,4 +39,22 @@ bool showOpen(bool locked, QWidget *parent);
 // locked show or a finished order; true when the line form may open.
 bool linesOpen(bool closed, QWidget *parent);
 
+// The order windows' choices a program's traits may make (none made: false):
+// the take-over's check box of the order form before "GOTOV" rather than last,
+// and Ctrl+H of the order list offering the holdings for a finished order too.
+template<class T>
+constexpr bool takeOverBeforeFinished()
+{
+    if constexpr (requires { T::takeOverBeforeFinished; })
+        return T::takeOverBeforeFinished;
+    return false;
+}
+template<class T>
+constexpr bool holdingsOfFinishedOrders()
+{
+    if constexpr (requires { T::holdingsOfFinishedOrders; })
+        return T::holdingsOfFinishedOrders;
+    return false;
+}
+
 } // namespace common::shows::windowparts

@@ -110,7 +110,7 @@ protected:
     // totals below; `firstOffice` chooses the first organisation, else none stays in the buffer.
     bool addHead(int year, int mark, const QString &description, const data::Result &officesOpen,
                  const QString &officesLabel, bool firstOffice);
-    // Ctrl+H shows "... UPIS HIDOVA" for an order whose field `finished` is not set.
+    // Ctrl+H shows "... UPIS HIDOVA" for an order whose `finished` is not set (any order: -1).
     void addHoldingsKey(int finished);
     // "... UPIS HIDOVA": the holdings of the order's lines, those without one or all, as asked.
     void fillOrderHoldings(const ShowProfile &profile, const HoldingScope &scope);

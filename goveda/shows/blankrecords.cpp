@@ -88,15 +88,30 @@ report::ReportDefinition blankDefinition(const BlankRecordMember &member, const 
         cattle::addCommissionHeading(header, at, top, lines, 6);
     };
     heading(x[0], {u"Red."_s, u"broj"_s});
-    heading(x[1], {u"Ime i tetovir"_s, u"HB                     Rasa"_s, u"ID broj"_s});
+    heading(x[1], {u"Ime i tetovir"_s, QString(), u"ID broj"_s});
+    header.add(Item::text(x[1] + 1, top + 7, u"HB"_s).points(7)).add(Item::text(33, top + 7, u"Rasa"_s).points(7));
     heading(x[2], {u"Datum rođenja"_s, u"Broj registra"_s, u"teladi"_s});
     heading(x[3], {u"POL"_s, u"Starost"_s, u"god. mes."_s});
     heading(x[4], {u"Otac: Ime, HB"_s, u"Majka: Tetovir / HB"_s, u"Majka: ID broj"_s});
-    heading(x[5], {u"Linearna"_s, u"ocena"_s, u"O    M    F    V"_s});
+    heading(x[5], {u"Linearna"_s, u"ocena"_s});
+    const QList<std::pair<double, QString>> scoreTitles{{159, u"O"_s}, {167, u"M"_s}, {175, u"F"_s}, {184, u"V"_s}};
+    for (const auto &[at, title] : scoreTitles)
+        header.add(Item::text(at, top + 13, title).points(7));
     heading(x[6], {u"Kl."_s});
     heading(x[7], {u"Datum"_s, u"poslednjeg"_s, u"telenja"_s});
     heading(x[8], {u"Broj"_s, u"matičnog"_s, u"lista"_s});
     heading(x[9], {u"Vlasnik"_s, QString(), u"Mesto"_s});
+    // The heading's rows, as the rows of the detail divide their lines.
+    header.add(Item::line(13, 36, 72, 36))
+        .add(Item::line(13, 42, 72, 42))
+        .add(Item::line(32, 36, 32, 42))
+        .add(Item::line(72, 36, 115, 36))
+        .add(Item::line(115, 36, 158, 36))
+        .add(Item::line(115, 42, 158, 42))
+        .add(Item::line(148, 42, 191, 42))
+        .add(Item::line(229, 39, 275, 39));
+    for (const double at : {166.0, 174.0, 183.0})
+        header.add(Item::line(at, 42, at, 48));
 
     Band &detail = def.addBand(Band::detail(18));
     for (int i = 1; i < x.size() - 1; ++i)

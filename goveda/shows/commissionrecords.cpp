@@ -121,16 +121,19 @@ report::ReportDefinition commissionDefinition(const QString &name, Layout layout
     heading(x[6], {u"Кл."_s});
     heading(x[7], {u"Датум"_s, u"последњег"_s, u"телења /"_s, u"скока"_s});
     heading(x[8], {u"Број"_s, u"матичног"_s, u"листа"_s});
-    // Where the face prints the last date's "последњег" past its column's
-    // edge, the sheet's "матичног" beside it stands just past its end.
-    const auto word = [&header](const QString &text) {
-        return std::find_if(header.items.begin(), header.items.end(),
-                            [&text](const report::Item &item) { return item.textOrField == text; });
-    };
-    const auto last = word(u"последњег"_s), sheet = word(u"матичног"_s);
-    sheet->rect.moveLeft(std::max(sheet->rect.x(), last->rect.x() + report::textWidthMm(last->textOrField, last->font_) + 1));
     heading(x[9], {u"Власник и место"_s, u"ХИД (број, адреса и место)"_s, u"Примедба"_s});
     header.add(Item::text(252, top + 1, u"Датум смотре"_s).points(7));
+    // A heading word wider than its narrow column (the last date's
+    // "последњег" in the suckler and fattening layouts) prints smaller, so
+    // that it stays within its column and clear of the next one's heading.
+    for (report::Item &item : header.items) {
+        if (item.kind != report::ItemKind::Text || item.rect.y() <= top || item.rect.y() >= top + 18)
+            continue;
+        const auto edge = std::upper_bound(x.begin(), x.end(), item.rect.x());
+        const double room = (edge == x.end() ? 275.0 : *edge) - item.rect.x() - 0.5;
+        while (item.font_.points > 5 && report::textWidthMm(item.textOrField, item.font_) > room)
+            item.font_.points -= 0.5;
+    }
 
     Band &detail = def.addBand(Band::detail(18));
     for (int i = 1; i < x.size() - 1; ++i)
@@ -383,6 +386,7 @@ ui::ResponseCode printCommissionRecord(data::Session &session, const cattle::sho
     sh::CommissionPrintRun run;
     run.central = &EIKZKRAVE_KOD::def();
     run.codeColumn = QStringLiteral("KOD_OZNAKA");
+    run.sendQuestionIcon = ui::MessageIcon::Exclamation;
     run.organisationId = setting(settings::kRegistrationNumber);
     run.pass = [&](const QString &code, QList<QVariantMap> *sent) {
         return commissionPass(session, variant, selection, query, code, sent);

@@ -148,7 +148,10 @@ ui::ResponseCode printWorkingRecord(data::Session &session, const QString &query
 std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session)
 {
     return common::shows::showOrdersReport<GovedaShows>(session, settingText(settings::kOrganisationName),
-                                                        QStringLiteral("Page"));
+                                                        {.pageWord = QStringLiteral("Page"),
+                                                         .ruled = true,
+                                                         .animalsPicture = QStringLiteral("@n-14"),
+                                                         .desktopDateTime = true});
 }
 
 ui::ResponseCode printShowOrders(data::Session &session, QWidget *parent)

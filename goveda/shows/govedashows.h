@@ -27,6 +27,8 @@ struct GovedaShows : cattle::ShowRecords<SMOTRAO, SMOTRAN, SMOTRAS, VLASNICI, ME
     static constexpr bool showDateColumn = true;
     static constexpr bool guardedDeleteAll = true;
     static constexpr bool firstOfficeOnOpen = true;
+    static constexpr bool takeOverBeforeFinished = true;   // "PREUZMI IZ MATIČNE EVIDENCIJE" before "GOTOV"
+    static constexpr bool holdingsOfFinishedOrders = true; // Ctrl+H offers "... UPIS HIDOVA" for any order
 
     static common::shows::ShowProfile profile() { return showProfile(); }
     static void printOrders(data::Session &session, QWidget *caller);
@@ -39,8 +41,10 @@ struct GovedaShows : cattle::ShowRecords<SMOTRAO, SMOTRAN, SMOTRAS, VLASNICI, ME
 
 // The numbering of a show for an organisation with the last numbers as the
 // review left them in the session's SMOTRAZB table (made and removed here);
-// `review` runs between the collection and the numbering (BrowseSmotraZB).
-common::shows::StepResult numberShow(data::Session &session, const common::shows::ShowKey &show, int office,
-                                     const std::function<void()> &review);
+// `review` runs between the collection and the numbering (BrowseSmotraZB);
+// `underProgress`, when given, runs the numbering (under a progress window).
+common::shows::StepResult numberShow(
+    data::Session &session, const common::shows::ShowKey &show, int office, const std::function<void()> &review,
+    const std::function<common::shows::StepResult(const std::function<common::shows::StepResult()> &)> &underProgress = {});
 
 } // namespace goveda

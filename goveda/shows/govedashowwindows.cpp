@@ -23,6 +23,7 @@
 #include "goveda_dict/tables/SMOTRAZB.h"
 
 #include "platform/data/statement.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QToolButton>
@@ -455,7 +456,8 @@ void GovedaShows::lineColumns(ui::ListOf<SMOTRAS> &d, ui::ViewTable<GRLA> animal
     d.queryFromColumns(u"ObradaNK"_s);
 }
 
-sh::StepResult numberShow(data::Session &session, const sh::ShowKey &show, int office, const std::function<void()> &review)
+sh::StepResult numberShow(data::Session &session, const sh::ShowKey &show, int office, const std::function<void()> &review,
+                          const std::function<sh::StepResult(const std::function<sh::StepResult()> &)> &underProgress)
 {
     sh::StepResult out;
     sh::ShowEngine engine(session, GovedaShows::profile());
@@ -515,7 +517,8 @@ sh::StepResult numberShow(data::Session &session, const sh::ShowKey &show, int o
             return out;
         }
     }
-    out = engine.numberByKind(show, office, reviewed);
+    const auto numbering = [&] { return engine.numberByKind(show, office, reviewed); };
+    out = underProgress ? underProgress(numbering) : numbering();
     (void)last.removeAll();
     return out;
 }
@@ -524,8 +527,22 @@ void GovedaShows::number(ui::ListWindow &orders, int office)
 {
     data::Session &s = *orders.session();
     const SMOTRAO &show = s.record<SMOTRAO>();
+    // The numbers and the write-back are given under "OBRADA U TOKU", once
+    // the last numbers are reviewed.
+    const auto underProgress = [&orders](const std::function<sh::StepResult()> &numbering) {
+        sh::StepResult out;
+        (void)ui::runProcess(ui::quietProcess(u"KreirajRedneBrojeveSmotre"_s, u"OBRADA U TOKU"_s, QString()),
+                             [&](ui::ProcessRun &run) -> data::Result {
+                                 run.setRange(1);
+                                 out = numbering();
+                                 run.setProgress(1);
+                                 return {};
+                             },
+                             orders.window());
+        return out;
+    };
     const sh::StepResult r = numberShow(s, {show.GODINA, show.OZNAKA}, office,
-                                        [&orders] { orders.callProcedure(u"BrowseSmotraZB"_s); });
+                                        [&orders] { orders.callProcedure(u"BrowseSmotraZB"_s); }, underProgress);
     if (!r.ok())
         sh::windowparts::showFailure(r.message, orders.window());
 }

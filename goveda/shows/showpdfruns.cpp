@@ -36,6 +36,10 @@ common::PdfRunMember showSheetRunMember(cattle::shows::CommissionScope scope)
     m.fromName = u"ODFAKTURA"_s;
     m.toName = u"DOFAKTURE"_s;
     m.animalName = u"RSKRAVE"_s;
+    // A sheet's Cancel asks whether to stop, as a warning.
+    m.stopQuestion = u"Zaustavi kreiranje PDFa?"_s;
+    m.stopCaption = u"PREKINI ISPIS"_s;
+    m.stopIcon = ui::MessageIcon::Exclamation;
     return m;
 }
 

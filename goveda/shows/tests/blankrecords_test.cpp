@@ -12,6 +12,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -107,8 +108,9 @@ protected:
     {
         for (const goveda::BlankRecordMember &m : goveda::blankRecordMembers())
             if (m.name == name) {
-                report::TextRenderer text;
+                report::testing::CheckedPages text;
                 EXPECT_EQ(goveda::blankRecord(*session, m)->runTo(text), report::ReportOutcome::Completed);
+                EXPECT_TRUE(text.faults.isEmpty()) << name.toStdString() << ": " << text.faults.join(u'\n').toStdString();
                 return text.text();
             }
         return QString();

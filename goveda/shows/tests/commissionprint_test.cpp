@@ -25,6 +25,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/report/page.h"
 #include "platform/report/reportcontroller.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -211,6 +212,20 @@ TEST_P(GovedaCommissionPrintTest, AutochthonousRecordGroupsByOwnerAndSendsThePri
     report::testing::expectMatchesGolden(printedText, QStringLiteral(HERDBOOK_TEST_DATA "/autochthonousrecord.txt"));
 }
 
+// The send question is a warning under "eIzvestaj", "Ne" the default.
+TEST_P(GovedaCommissionPrintTest, SendQuestionIsAWarningWithNoTheDefault)
+{
+    ui::MessageRecorder messages(2);
+    goveda::printCommissionRecord(*session, variantOf(u"KomisijskiAUT"_s), selection, QString(), nullptr);
+    ASSERT_FALSE(messages.messages().isEmpty());
+    const ui::MessageRequest &asked = messages.messages().first();
+    EXPECT_EQ(asked.text, u"Konacna vrezija komisijskog zapisnika, zelite li je automatski poslati i u GOO?"_s);
+    EXPECT_EQ(asked.caption, u"eIzvestaj"_s);
+    EXPECT_EQ(asked.icon, ui::MessageIcon::Exclamation);
+    EXPECT_EQ(asked.buttons, (QStringList{u"Da"_s, u"Ne"_s}));
+    EXPECT_EQ(asked.defaultButton, 2);
+}
+
 TEST_P(GovedaCommissionPrintTest, FailureOnTheFifthRowLeavesNoRowAndTheFooterADot)
 {
     failAt = 5;
@@ -265,8 +280,8 @@ TEST_P(GovedaCommissionPrintTest, CancelledOutputOrNoSendLeavesNoRow)
     EXPECT_TRUE(printedText.contains(u"Vlasnik 0001"_s));
 }
 
-// The show's orders of one regional organisation, with the owners' count,
-// the animals' sum and the page footer.
+// The show's orders of one regional organisation, boxed with lines between
+// the columns, with the owners' count, the animals' sum and the page footer.
 TEST_P(GovedaCommissionPrintTest, ShowOrdersOfOneOrganisationWithTheirTotals)
 {
     for (const auto &[owner, animals] : {std::pair{u"0001"_s, 4}, {u"0002"_s, 1}, {u"0009"_s, 7}})
@@ -280,9 +295,37 @@ TEST_P(GovedaCommissionPrintTest, ShowOrdersOfOneOrganisationWithTheirTotals)
     session->record<goveda::SMOTRAO>().OZNAKA = 0;
     session->record<goveda::Sluzbe>().SH_SLUZBE = 1;
     session->record<goveda::Sluzbe>().NAZIV1 = u"ROO 1"_s;
-    report::TextRenderer text;
+    report::testing::CheckedPages text;
     ASSERT_EQ(goveda::showOrdersReport(*session)->runTo(text), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/showorders.txt"));
+}
+
+// The fattening animals of an organisation print as one group of the breed
+// over all owners, the suckler cows of a holding as the owner's group: each
+// in its own columns, heading and closing band, the visit day of the owner's
+// order and the holding in the last column, nothing overlapping.
+TEST_P(GovedaCommissionPrintTest, FatteningAndSucklerRecordsPrintTheirOwnLayouts)
+{
+    ASSERT_TRUE(datatest::insertRow<goveda::SMOTRAN>(*session, [](goveda::SMOTRAN &n) {
+        n.GODINA = 2025;
+        n.SH_VLASNIKA = u"0001"_s;
+        n.DATUM = kShowDay;
+    }));
+    exec(u"UPDATE {SMOTRAS} SET HID = 'RS0001', HIDADRESA = 'Put 1', HIDMESTO = 'Selo', NAPOMENA = 'bez primedbe' "
+         "WHERE SH_VLASNIKA = '0001'"_s);
+    const struct { const char *kind, *list, *owner, *golden; } cases[] = {
+        {"Tovne", "KomisijskiTov", "", "/fatteningrecord.txt"},
+        {"Dojilje", "KomisijskiDoj_VL", "0001", "/sucklerrecord.txt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        exec(u"UPDATE {SMOTRAS} SET VRSTA = :k"_s, {{u"k"_s, QString::fromLatin1(c.kind)}});
+        selection.owner = QString::fromLatin1(c.owner);
+        print(QString::fromLatin1(c.list), 2);
+        EXPECT_TRUE(printedFaults.isEmpty()) << printedFaults.join(u'\n').toStdString();
+        report::testing::expectMatchesGolden(printedText, QStringLiteral(HERDBOOK_TEST_DATA) + QString::fromLatin1(c.golden));
+    }
 }
 
 TEST_P(GovedaCommissionPrintTest, HoldingRecordTakesTheOrganisationOfTheOwnersPlace)
@@ -363,6 +406,28 @@ TEST_P(GovedaCommissionPrintTest, RecordSheetsRangeOpensUpTo99999AndTakesWholeNu
         QTest::keyClicks(field, u"1x2-3"_s);
         EXPECT_EQ(field->text(), u"123"_s);
     }
+}
+
+// A sheet cancelled asks "Zaustavi kreiranje PDFa?" as a warning, "Da" the
+// default; "Da" writes no further sheet.
+TEST_P(GovedaCommissionPrintTest, RecordSheetsAskWhetherToStopAsAWarning)
+{
+    const std::unique_ptr<common::PdfRunWindow> window = goveda::showSheetWindow(variantOf(u"KomisijskiAUT"_s).scope);
+    int written = 0;
+    window->setWork(goveda::showSheetRunWork(*window, *session, variantOf(u"KomisijskiAUT"_s), selection, QString(),
+                                             [&](common::StopRequest &stop, QString *, QString *) {
+                                                 ++written;
+                                                 stop.raise();
+                                                 return true;
+                                             }));
+    ui::MessageRecorder messages(1);
+    EXPECT_TRUE(window->start());
+    EXPECT_EQ(written, 1);
+    QStringList asked;
+    for (const ui::MessageRequest &m : messages.messages())
+        if (m.text == u"Zaustavi kreiranje PDFa?"_s)
+            asked << u"%1|%2|%3|%4"_s.arg(m.caption).arg(int(m.icon)).arg(m.buttons.join(u'/')).arg(m.defaultButton);
+    EXPECT_EQ(asked, QStringList{u"PREKINI ISPIS|%1|Da/Ne|1"_s.arg(int(ui::MessageIcon::Exclamation))});
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 #include "procedurewindows.h"
+#include "progresswindows.h"
 
 #include "common/shows/commissionrecordlist.h"
 #include "platform/core/daynumber.h"
@@ -320,6 +321,29 @@ TEST_P(GovedaShowWindowsTest, SupplementOrderWithTheTakeOverIsStoredOnEitherAnsw
         EXPECT_EQ(rows(u"SELECT UKGRLA FROM {SMOTRAN} WHERE OZNAKA = 1 AND SH_VLASNIKA = :o"_s, {{u"o"_s, c.owner}}),
                   QStringList{u"1"_s});
     }
+}
+
+// The questions of a supplement's take-over and of the classes' take-over
+// are warnings, each with its safe answer as the default.
+TEST_P(GovedaShowWindowsTest, TakeOverQuestionsAreWarnings)
+{
+    datatest::insertRow<goveda::SMOTRAO>(*session, [](goveda::SMOTRAO &s) {
+        s.GODINA = 2025;
+        s.OZNAKA = 1;
+    });
+    secondOwner();
+    exec(u"INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_SLUZBE, SH_VLASNIKA, IDG, JUNICA) VALUES (2025, 0, 1, '0001', 'B1', 0)"_s);
+    procedures->setAnswer(2);
+    open<ui::ListWindow>(u"ObradaZapisnika"_s, ui::RequestCode::None, [&](ui::ListWindow &w) { w.button(u"classes"_s)->click(); });
+    windows->record<goveda::SMOTRAO>().OZNAKA = 1;
+    ASSERT_TRUE(windows->access<goveda::SMOTRAO>().fetch(goveda::SMOTRAO::Key::PO_OZNACI));
+    addOrderTakingOver(u"0002"_s);
+    QStringList asked;
+    for (const ui::MessageRequest &m : procedures->messages())
+        if (m.caption == u"PREUZIMANJE KLASA"_s || m.caption == u"DOPUNA SMOTRE"_s)
+            asked << u"%1|%2|%3"_s.arg(m.caption).arg(int(m.icon)).arg(m.defaultButton);
+    EXPECT_EQ(asked, (QStringList{u"PREUZIMANJE KLASA|%1|2"_s.arg(int(ui::MessageIcon::Exclamation)),
+                                  u"DOPUNA SMOTRE|%1|1"_s.arg(int(ui::MessageIcon::Exclamation))}));
 }
 
 // A show whose year is none is refused on OK, told what to type, and not
@@ -634,6 +658,72 @@ TEST_P(GovedaShowWindowsTest, OrderListOpensOnTheFirstOrganisationAndNumbersWhen
     open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
         EXPECT_TRUE(w.button(u"number"_s)->isEnabled());
     });
+}
+
+// "KREIRAJ REDNE BROJEVE", answered "Da", shows the last numbers for review
+// and then numbers the organisation's lines under "OBRADA U TOKU".
+TEST_P(GovedaShowWindowsTest, NumberingReviewsTheLastNumbersThenNumbersUnderAProgressWindow)
+{
+    exec(u"UPDATE {SMOTRAN} SET ZAVRSEN = 1"_s);
+    exec(u"INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_SLUZBE, SH_VLASNIKA, IDG, JUNICA, RASA, VRSTA, REDBR) VALUES "
+         "(2025, 0, 1, '0001', 'B1', 0, 'ANGUS', 'Tovne', 0)"_s);
+    uitest::ProgressWindows progress;
+    QStringList reviewed;
+    open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        uitest::callAndAct<ui::ListWindow>(
+            u"BrowseSmotraZB"_s,
+            [&](ui::ListWindow &review) {
+                reviewed << QString::number(review.list()->rowCount());
+                EXPECT_TRUE(progress.shown.isEmpty()) << "the review comes before the numbering's window";
+                review.button(u"exit"_s)->click();
+            },
+            [&] {
+                w.button(u"number"_s)->click();
+                return ui::ResponseCode::Completed;
+            });
+    });
+    EXPECT_EQ(reviewed, QStringList{u"1"_s});
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress.shown), QStringList{u"OBRADA U TOKU|"_s});
+    EXPECT_EQ(rows(u"SELECT REDBR FROM {SMOTRAS}"_s), QStringList{u"1"_s});
+}
+
+// A new order asks for the take-over right after the commission's members,
+// before "GOTOV" and the show's description.
+TEST_P(GovedaShowWindowsTest, OrderFormAsksTheTakeOverAfterTheMembers)
+{
+    QStringList order;
+    open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        uitest::callAndAct<ui::FormWindow>(
+            u"UpdateSMOTRAN"_s,
+            [&](ui::FormWindow &form) {
+                for (const ui::FormField *f : form.fields())
+                    order << (f->widget() && f->widget()->objectName() == u"PREUZMIGRLA"_s ? u"PREUZMIGRLA"_s
+                                                                                           : f->prompt());
+                form.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+            },
+            [&] {
+                w.button(u"insert"_s)->click();
+                return ui::ResponseCode::Completed;
+            });
+    });
+    EXPECT_EQ(order, (QStringList{u"GODINA:"_s, u"OZNAKA:"_s, u"DATUM:"_s, u"VLASNIK:"_s, u"CLAN 1:"_s, u"CLAN 2:"_s,
+                                  u"PREUZMIGRLA"_s, u"GOTOV"_s, QString()}));
+}
+
+// Ctrl+H offers "... UPIS HIDOVA" on the highlighted order, finished or not;
+// it hides again after use.
+TEST_P(GovedaShowWindowsTest, HoldingsKeyOffersTheHoldingsForAFinishedOrderToo)
+{
+    exec(u"UPDATE {SMOTRAN} SET ZAVRSEN = 1"_s);
+    procedures->setAnswer(3);   // "ODUSTANI"
+    open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_FALSE(w.button(u"holdings"_s)->isVisible());
+        w.window()->findChild<QShortcut *>(u"holdingsKey"_s)->activated();
+        EXPECT_TRUE(w.button(u"holdings"_s)->isVisible());
+        w.button(u"holdings"_s)->click();
+        EXPECT_FALSE(w.button(u"holdings"_s)->isVisible());
+    });
+    EXPECT_EQ(texts().value(0), u"Upis hidova u smotru?"_s);
 }
 
 } // namespace

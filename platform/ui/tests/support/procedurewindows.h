@@ -37,6 +37,8 @@ public:
     void setAnswer(int answer) { m_messages->setAnswer(answer); }
     // The texts of the message boxes shown, in order.
     QStringList texts() const;
+    // The message boxes shown, in order (text, caption, icon, buttons).
+    const QList<ui::MessageRequest> &messages() const { return m_messages->messages(); }
 
     // Calls `name` with `request` as a window on `session` would and acts once
     // on its window W while it is open; false when no such window opened.
