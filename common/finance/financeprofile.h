@@ -92,6 +92,15 @@ struct FinanceProfile
     // The picker a card line's unknown owner code opens; empty: the code is
     // refused without one.
     QString cardOwnerPicker;
+    // The pictures of the personal number, holding and tax number columns of
+    // the owners' list the ledger cards open from ("@N013": thirteen digits
+    // with their leading zeros).
+    struct CardOwnerPictures
+    {
+        QString jmbg = QStringLiteral("@s13");
+        QString bpg = QStringLiteral("@s12");
+        QString pib = QStringLiteral("@s13");
+    } cardOwnerPictures;
     // The period dialog the balances and the invoice lists ask first.
     QString periodDialog = QStringLiteral("OdrediPeriod");
     // A balance letter that could not be made is told in a message.

@@ -171,6 +171,26 @@ TEST_P(RudivFinanceWindowsTest, TheCardFollowsAPeriodChosenWhileItIsOpen)
     });
 }
 
+// The owners the cards open from show the personal number in thirteen digits
+// and the holding in twelve, their leading zeros kept, and the tax number in
+// nine places, as the program's other owner lists print them.
+TEST_P(RudivFinanceWindowsTest, TheCardsOwnersShowTheirNumbersInTheirDigits)
+{
+    exec(u"UPDATE {VLASNICI} SET JMBG = '123', BPG = '45678', PIB = '1234567890' WHERE SH_VLASNIKA = '0001'"_s);
+    run<ui::ListWindow>(u"IzborVlasnika"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        QStringList shown;
+        for (const char *header : {"JMBG", "BPG", "PIB"}) {
+            const auto &columns = w.declaration().columns;
+            const auto at = std::find_if(columns.cbegin(), columns.cend(),
+                                         [&](const ui::ListColumn &c) { return c.header == QLatin1StringView(header); });
+            ASSERT_NE(at, columns.cend()) << header;
+            shown << w.list()->row(0)->texts.value(int(at - columns.cbegin())).trimmed();
+        }
+        EXPECT_EQ(shown, (QStringList{u"0000000000123"_s, u"000000045678"_s, u"123456789"_s}));
+    });
+}
+
 TEST_P(RudivFinanceWindowsTest, ALockedOrdersSlipsGoAtOnceWithoutAQuestion)
 {
     const qint32 day = core::dayNumber(2024, 3, 15);
