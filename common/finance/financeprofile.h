@@ -89,6 +89,14 @@ struct FinanceProfile
     // slip's form; empty: the head-count words.
     QString purposeAdultWord;
     QString purposeYoungWord;
+    // The PDF document information of the slips' prints (the slips, their
+    // invoices, the invoice with its slip): subject and producer, creator;
+    // the order's list of charges names itself as subject and producer, with
+    // `listCreator`. Empty: the program's own (the procedure's name).
+    struct SlipDocuments
+    {
+        QString subject, creator, listCreator;
+    } slipDocuments;
     // The picker a card line's unknown owner code opens; empty: the code is
     // refused without one.
     QString cardOwnerPicker;

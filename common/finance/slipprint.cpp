@@ -41,6 +41,18 @@ void groupThousands(report::ReportDefinition &definition)
                 item.picture.remove(2, 1);
 }
 
+// The document a PDF file of a slip print names, where the profile gives one.
+void nameSlipDocument(report::ViewReport &print, const FinanceProfile &profile, bool chargeList)
+{
+    const FinanceProfile::SlipDocuments &d = profile.slipDocuments;
+    if (d.subject.isEmpty())
+        return;
+    report::PdfDocumentInfo info;
+    info.subject = info.producer = chargeList ? u"IspisSpisakUpl"_s : d.subject;
+    info.creator = chargeList ? d.listCreator : d.creator;
+    print.controller().setDocumentInfo(info);
+}
+
 } // namespace
 const QString kSlipPurpose = u"Troškovi selekcije"_s;
 
@@ -342,6 +354,7 @@ SlipPrint::SlipPrint(data::Session &session, const FinanceProfile &profile, cons
     if (profile.slipAmountsGroupThousands)
         groupThousands(definition);
     m_print = std::make_unique<report::ViewReport>(session, slips, definition);
+    nameSlipDocument(*m_print, profile, kind == SlipPrintKind::List);
     data::View &v = m_print->view();
     using J = data::View::Join;
     const int o = v.join(owners, J::LeftOuter, {{slips.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});
@@ -527,6 +540,7 @@ ProformaPrint::ProformaPrint(data::Session &session, const FinanceProfile &profi
     if (profile.invoiceWithSlipGroupsThousands)
         groupThousands(definition);
     m_print = std::make_unique<report::ViewReport>(session, lines, definition);
+    nameSlipDocument(*m_print, profile, false);
     data::View &v = m_print->view();
     using J = data::View::Join;
     v.join(services, J::LeftOuter, {{lines.fieldIndex("ARTIKAL"), services.fieldIndex("ARTIKAL")}});

@@ -387,6 +387,34 @@ TEST_P(RudivFinanceTest, ASlipsInvoiceCountsTheGrownHorsesAlone)
     EXPECT_EQ(title->font.points, 14);
 }
 
+// A PDF file of the slips, of their invoices and of the invoice with its slip
+// names "SpremiZaduzenje" as subject and producer and "KONJI" as creator; the
+// order's list of charges names itself, created by "Grla".
+TEST_P(RudivFinanceTest, SlipPrintsNameTheirDocument)
+{
+    ui::AppState state;
+    state.setSetting(u"TEKUCIRACUN"_s, u"160-1234-60"_s);
+    const common::SlipEngine engine(*session, financeProfile());
+    common::SlipOrder o = order(1500);
+    o.account = u"160-1234-60"_s;
+    ASSERT_TRUE(engine.createSlips(o, {}).ok());
+    const auto document = [](report::ViewReport &print) {
+        const std::optional<report::PdfDocumentInfo> info = print.controller().documentInfo();
+        return info ? QStringList{info->subject, info->producer, info->creator} : QStringList();
+    };
+    const QStringList slipsDocument{u"SpremiZaduzenje"_s, u"SpremiZaduzenje"_s, u"KONJI"_s};
+    using K = common::SlipPrintKind;
+    for (const K kind : {K::PrePrinted, K::PlainA4, K::Invoices, K::OneInvoice}) {
+        common::SlipPrint slips(*session, financeProfile(), financeOrganisation(), kind, 12, u"0001"_s);
+        EXPECT_EQ(document(slips.print()), slipsDocument) << int(kind);
+    }
+    common::SlipPrint list(*session, financeProfile(), financeOrganisation(), K::List, 12);
+    EXPECT_EQ(document(list.print()), (QStringList{u"IspisSpisakUpl"_s, u"IspisSpisakUpl"_s, u"Grla"_s}));
+    common::ProformaPrint withSlip(*session, financeProfile(), financeOrganisation(), 43);
+    EXPECT_EQ(document(withSlip.print()), slipsDocument);
+}
+
+
 INSTANTIATE_TEST_SUITE_P(Engines, RudivFinanceTest, HB_ENGINES);
 
 } // namespace
