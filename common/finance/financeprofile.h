@@ -89,6 +89,10 @@ struct FinanceProfile
     // slip's form; empty: the head-count words.
     QString purposeAdultWord;
     QString purposeYoungWord;
+    // The points of the slips on their forms and on plain paper, and of the
+    // payee's account on the pre-printed form; 0: the report's own.
+    double slipPoints = 0;
+    double slipAccountPoints = 0;
     // The PDF document information of the slips' prints (the slips, their
     // invoices, the invoice with its slip): subject and producer, creator;
     // the order's list of charges names itself as subject and producer, with

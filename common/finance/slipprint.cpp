@@ -201,7 +201,7 @@ QList<Item> slipItems(const SlipLayout &l, double dy = 0)
     return items;
 }
 
-report::ReportDefinition slipsDefinition(bool plain)
+report::ReportDefinition slipsDefinition(bool plain, double points, double accountPoints)
 {
     report::ReportDefinition r(plain ? u"IspisUplatA4"_s : u"IspisUplatnica"_s);
     r.page.margins = {0, 0, 0, 0};
@@ -209,8 +209,13 @@ report::ReportDefinition slipsDefinition(bool plain)
     slip.x = plain ? 2 : 0;
     if (plain)
         slip.add(slipFormPicture(6, 6, 194, 85));
-    for (Item &i : slipItems(plain ? plainA4Layout() : prePrintedLayout()))
+    for (Item &i : slipItems(plain ? plainA4Layout() : prePrintedLayout())) {
+        // The form's account box takes larger letters; the drawn form's all stand alike.
+        const double pt = !plain && i.textOrField == u"STU:RACUN"_s ? accountPoints : points;
+        if (pt > 0)
+            i.points(pt);
         slip.add(std::move(i));
+    }
     return r;
 }
 
@@ -350,7 +355,8 @@ SlipPrint::SlipPrint(data::Session &session, const FinanceProfile &profile, cons
     report::ReportDefinition definition = kind == SlipPrintKind::List ? slipListDefinition()
                                           : invoices ? slipInvoicesDefinition(kind == SlipPrintKind::OneInvoice, totalsOf,
                                                                               profile.wholeVatOnLastLabel, profile.invoiceWithSlipTitlePoints)
-                                                     : slipsDefinition(kind == SlipPrintKind::PlainA4);
+                                                     : slipsDefinition(kind == SlipPrintKind::PlainA4, profile.slipPoints,
+                                                                       profile.slipAccountPoints);
     if (profile.slipAmountsGroupThousands)
         groupThousands(definition);
     m_print = std::make_unique<report::ViewReport>(session, slips, definition);

@@ -28,6 +28,8 @@ const common::FinanceProfile &financeProfile()
         p.ledgerCard = true;
         p.cardOwnerPictures = {.jmbg = QStringLiteral("@N013"), .bpg = QStringLiteral("@N012"), .pib = QStringLiteral("@s9")};
         p.qrSlip = false;
+        p.slipPoints = 10;
+        p.slipAccountPoints = 12;
         p.slipDocuments = {.subject = QStringLiteral("SpremiZaduzenje"), .creator = QStringLiteral("KONJI"),
                            .listCreator = QStringLiteral("Grla")};
         p.animals.table = QString::fromLatin1(KONJI::def().label);
