@@ -49,17 +49,8 @@ protected:
     {
         if (Internal::refusePostedChange(*session(), R::profile(), record<Fakture>().BROJ, formRequest()))
             return 1;
-        const int level = FormWindow::startup();
-        // The buyer's name beside his code stands in bold.
-        if constexpr (withOwner) {
-            if (ui::FormField *owner = level == 0 ? field(Fakture::Field::SH_VLASNIKA) : nullptr)
-                for (QLabel *name : owner->shownBeside()) {
-                    QFont bold = name->font();
-                    bold.setBold(true);
-                    name->setFont(bold);
-                }
-        }
-        return level;
+        const int level = FormWindow::startup();   // the buyer's name beside his code in bold
+        return Internal::buyerInBold(withOwner && level == 0 ? field(Fakture::Field::SH_VLASNIKA) : nullptr, level);
     }
 
     bool save() override

@@ -7,6 +7,7 @@
 
 #include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
+#include "platform/ui/form/formfield.h"
 
 namespace common::Internal {
 
@@ -163,6 +164,17 @@ void addInvoiceCaption(ui::ListWindow &lines, const FinanceProfile &profile, qin
     // The invoice's number and its owner's name stand in bold over its lines.
     addCaption(lines, QString::number(number).rightJustified(7, u'0') + QStringLiteral("   ") + ownerName(*lines.session(), profile, owner),
                QStringLiteral("invoice"), true);
+}
+
+int buyerInBold(ui::FormField *owner, int level)
+{
+    if (owner)
+        for (QLabel *name : owner->shownBeside()) {
+            QFont bold = name->font();
+            bold.setBold(true);
+            name->setFont(bold);
+        }
+    return level;
 }
 
 void addOwnerCaption(ui::ListWindow &invoices, const FinanceProfile &profile, const QString &owner)
