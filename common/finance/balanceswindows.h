@@ -40,6 +40,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/reportui/reportrunner.h"
 
 #include <QtWidgets/QApplication>
@@ -305,7 +306,15 @@ protected:
                   .needsRows = false, .inMenu = false, .rereadAfter = false});
         d.prepare(R::profile().periodDialog, [this] {
             const ui::Period period = ui::AppState::instance().period();
-            const QString failed = fillBalanceTable<R>(*session(), period.from, period.to);
+            // The sums are made under the small window that says the work is on.
+            QString failed;
+            (void)ui::runProcess(ui::quietProcess(QStringLiteral("BrowseFStanja"), QStringLiteral("Executing query..."),
+                                                  QStringLiteral("Obrada u toku...")),
+                                 [&](ui::ProcessRun &) {
+                                     failed = fillBalanceTable<R>(*session(), period.from, period.to);
+                                     return data::Result();
+                                 },
+                                 call().caller);
             if (!failed.isEmpty())
                 ui::MessageBox::show(failed, title(), ui::MessageIcon::Exclamation);
             return true;
@@ -447,7 +456,14 @@ ui::ResponseCode createOpeningBalance(const ui::ProcedureCall &call)
     ui::Period period = ui::AppState::instance().period();
     period.from = opening;
     ui::AppState::instance().setPeriod(period);
-    const AccountsFailure failed = AccountsEngine(*call.session, R::profile()).openingBalance(opening);
+    AccountsFailure failed;
+    (void)ui::runProcess(ui::quietProcess(QStringLiteral("KreirajPocetnoStanje"), QStringLiteral("Executing query..."),
+                                          QStringLiteral("Obrada u toku...")),
+                         [&](ui::ProcessRun &) {
+                             failed = AccountsEngine(*call.session, R::profile()).openingBalance(opening);
+                             return data::Result();
+                         },
+                         call.caller);
     if (!failed.result) {
         ui::MessageBox::show(openingBalanceFailureText(failed), title,
                              ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, call.caller);

@@ -89,9 +89,30 @@ struct FinanceProfile
     // slip's form; empty: the head-count words.
     QString purposeAdultWord;
     QString purposeYoungWord;
+    // The points of the slips on their forms and on plain paper, and of the
+    // payee's account on the pre-printed form; 0: the report's own.
+    double slipPoints = 0;
+    double slipAccountPoints = 0;
+    // The PDF document information of the slips' prints (the slips, their
+    // invoices, the invoice with its slip): subject and producer, creator;
+    // the order's list of charges names itself as subject and producer, with
+    // `listCreator`. Empty: the program's own (the procedure's name).
+    struct SlipDocuments
+    {
+        QString subject, creator, listCreator;
+    } slipDocuments;
     // The picker a card line's unknown owner code opens; empty: the code is
     // refused without one.
     QString cardOwnerPicker;
+    // The pictures of the personal number, holding and tax number columns of
+    // the owners' list the ledger cards open from ("@N013": thirteen digits
+    // with their leading zeros).
+    struct CardOwnerPictures
+    {
+        QString jmbg = QStringLiteral("@s13");
+        QString bpg = QStringLiteral("@s12");
+        QString pib = QStringLiteral("@s13");
+    } cardOwnerPictures;
     // The period dialog the balances and the invoice lists ask first.
     QString periodDialog = QStringLiteral("OdrediPeriod");
     // A balance letter that could not be made is told in a message.

@@ -49,7 +49,8 @@ protected:
     {
         if (Internal::refusePostedChange(*session(), R::profile(), record<Fakture>().BROJ, formRequest()))
             return 1;
-        return FormWindow::startup();
+        const int level = FormWindow::startup();   // the buyer's name beside his code in bold
+        return Internal::buyerInBold(withOwner && level == 0 ? field(Fakture::Field::SH_VLASNIKA) : nullptr, level);
     }
 
     bool save() override

@@ -7,6 +7,7 @@
 
 #include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
+#include "platform/ui/form/formfield.h"
 
 namespace common::Internal {
 
@@ -144,10 +145,15 @@ QString ownerName(data::Session &session, const FinanceProfile &profile, const Q
     return name;
 }
 
-void addCaption(ui::ListWindow &list, const QString &text, const QString &objectName)
+void addCaption(ui::ListWindow &list, const QString &text, const QString &objectName, bool bold = false)
 {
     auto *caption = new QLabel(text);
     caption->setObjectName(objectName);
+    if (bold) {
+        QFont font = caption->font();
+        font.setBold(true);
+        caption->setFont(font);
+    }
     list.topArea()->insertWidget(0, caption);
 }
 
@@ -155,8 +161,20 @@ void addCaption(ui::ListWindow &list, const QString &text, const QString &object
 
 void addInvoiceCaption(ui::ListWindow &lines, const FinanceProfile &profile, qint32 number, const QString &owner)
 {
+    // The invoice's number and its owner's name stand in bold over its lines.
     addCaption(lines, QString::number(number).rightJustified(7, u'0') + QStringLiteral("   ") + ownerName(*lines.session(), profile, owner),
-               QStringLiteral("invoice"));
+               QStringLiteral("invoice"), true);
+}
+
+int buyerInBold(ui::FormField *owner, int level)
+{
+    if (owner)
+        for (QLabel *name : owner->shownBeside()) {
+            QFont bold = name->font();
+            bold.setBold(true);
+            name->setFont(bold);
+        }
+    return level;
 }
 
 void addOwnerCaption(ui::ListWindow &invoices, const FinanceProfile &profile, const QString &owner)

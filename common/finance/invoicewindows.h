@@ -10,15 +10,13 @@
 //     };
 //     r.add(ui::FormWindow::procedure<common::InvoiceForm<GovedaFinance>>(u"UpdateFakture"_s));
 //
-// A new invoice without a number takes the greatest number plus one when it
-// is saved (the next one when another workstation saved that number a moment
-// before); a typed number that exists is refused. A profile whose numbers are
-// typed (`typedInvoiceNumbers`) needs one, refused by the key when it exists;
-// one that keeps no postings shows neither "KNJIŽENJE" nor the posted mark. A line is priced from its
-// service and saved with its invoice's totals in one transaction; the totals
-// are written again when the lines' list closes. "KNJIŽENJE" posts the
-// highlighted invoice or takes its posting back; a posted invoice and its
-// lines are view-only until its posting is taken back.
+// A new invoice without a number takes the greatest number plus one when it is saved (the next one
+// when another workstation saved that number a moment before); a typed number that exists is refused.
+// A profile whose numbers are typed (`typedInvoiceNumbers`) needs one, refused by the key when it
+// exists; one that keeps no postings shows neither "KNJIŽENJE" nor the posted mark. A line is priced
+// from its service and saved with its invoice's totals in one transaction; the totals are written
+// again when the lines' list closes. "KNJIŽENJE" posts the highlighted invoice or takes its posting
+// back; a posted invoice and its lines are view-only until its posting is taken back.
 
 #include "financeengine.h"
 #include "financetraits.h"
@@ -64,8 +62,9 @@ void allInvoicesQuery(ui::ListDeclaration &d, const FinanceProfile &profile);
 void lineTotals(ui::ListDeclaration &d);
 // The invoice's number and its owner's name above its lines.
 void addInvoiceCaption(ui::ListWindow &lines, const FinanceProfile &profile, qint32 number, const QString &owner);
-// The owner's name above his invoices.
+// The owner's name above his invoices; an invoice form's buyer name in bold (answers `level`).
 void addOwnerCaption(ui::ListWindow &invoices, const FinanceProfile &profile, const QString &owner);
+int buyerInBold(ui::FormField *owner, int level);
 // The invoice's totals stored from its lines, unless it is posted; a failure is told.
 void storeTotalsOnClose(data::Session &session, const FinanceProfile &profile, qint32 number);
 // A new invoice's number: a typed one kept (the form's `save`) unless another

@@ -52,9 +52,10 @@ protected:
         d.column(QStringLiteral("Adresa"), V::ADRESA, QStringLiteral("@s25"));
         d.column(QStringLiteral(" "), V::TELEFON1, QStringLiteral("@s10")).group = QStringLiteral("TELEFONI");
         d.column(QStringLiteral(" "), V::TELEFON2, QStringLiteral("@s10")).group = QStringLiteral("TELEFONI");
-        d.column(QStringLiteral("JMBG"), V::JMBG, QStringLiteral("@s13"));
-        d.column(QStringLiteral("BPG"), V::BPG, QStringLiteral("@s12"));
-        d.column(QStringLiteral("PIB"), V::PIB, QStringLiteral("@s13"));
+        const FinanceProfile::CardOwnerPictures &pictures = R::profile().cardOwnerPictures;
+        d.column(QStringLiteral("JMBG"), V::JMBG, pictures.jmbg);
+        d.column(QStringLiteral("BPG"), V::BPG, pictures.bpg);
+        d.column(QStringLiteral("PIB"), V::PIB, pictures.pib);
         d.column(QStringLiteral("RACUN"), V::RACUN, QStringLiteral("@s20"));
         d.column(QStringLiteral("Banka"), V::BANKA, QStringLiteral("@s25"));
         for (ui::ListColumn &c : d.columns)

@@ -41,6 +41,18 @@ void groupThousands(report::ReportDefinition &definition)
                 item.picture.remove(2, 1);
 }
 
+// The document a PDF file of a slip print names, where the profile gives one.
+void nameSlipDocument(report::ViewReport &print, const FinanceProfile &profile, bool chargeList)
+{
+    const FinanceProfile::SlipDocuments &d = profile.slipDocuments;
+    if (d.subject.isEmpty())
+        return;
+    report::PdfDocumentInfo info;
+    info.subject = info.producer = chargeList ? u"IspisSpisakUpl"_s : d.subject;
+    info.creator = chargeList ? d.listCreator : d.creator;
+    print.controller().setDocumentInfo(info);
+}
+
 } // namespace
 const QString kSlipPurpose = u"Troškovi selekcije"_s;
 
@@ -189,7 +201,7 @@ QList<Item> slipItems(const SlipLayout &l, double dy = 0)
     return items;
 }
 
-report::ReportDefinition slipsDefinition(bool plain)
+report::ReportDefinition slipsDefinition(bool plain, double points, double accountPoints)
 {
     report::ReportDefinition r(plain ? u"IspisUplatA4"_s : u"IspisUplatnica"_s);
     r.page.margins = {0, 0, 0, 0};
@@ -197,8 +209,13 @@ report::ReportDefinition slipsDefinition(bool plain)
     slip.x = plain ? 2 : 0;
     if (plain)
         slip.add(slipFormPicture(6, 6, 194, 85));
-    for (Item &i : slipItems(plain ? plainA4Layout() : prePrintedLayout()))
+    for (Item &i : slipItems(plain ? plainA4Layout() : prePrintedLayout())) {
+        // The form's account box takes larger letters; the drawn form's all stand alike.
+        const double pt = !plain && i.textOrField == u"STU:RACUN"_s ? accountPoints : points;
+        if (pt > 0)
+            i.points(pt);
         slip.add(std::move(i));
+    }
     return r;
 }
 
@@ -338,10 +355,12 @@ SlipPrint::SlipPrint(data::Session &session, const FinanceProfile &profile, cons
     report::ReportDefinition definition = kind == SlipPrintKind::List ? slipListDefinition()
                                           : invoices ? slipInvoicesDefinition(kind == SlipPrintKind::OneInvoice, totalsOf,
                                                                               profile.wholeVatOnLastLabel, profile.invoiceWithSlipTitlePoints)
-                                                     : slipsDefinition(kind == SlipPrintKind::PlainA4);
+                                                     : slipsDefinition(kind == SlipPrintKind::PlainA4, profile.slipPoints,
+                                                                       profile.slipAccountPoints);
     if (profile.slipAmountsGroupThousands)
         groupThousands(definition);
     m_print = std::make_unique<report::ViewReport>(session, slips, definition);
+    nameSlipDocument(*m_print, profile, kind == SlipPrintKind::List);
     data::View &v = m_print->view();
     using J = data::View::Join;
     const int o = v.join(owners, J::LeftOuter, {{slips.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});
@@ -527,6 +546,7 @@ ProformaPrint::ProformaPrint(data::Session &session, const FinanceProfile &profi
     if (profile.invoiceWithSlipGroupsThousands)
         groupThousands(definition);
     m_print = std::make_unique<report::ViewReport>(session, lines, definition);
+    nameSlipDocument(*m_print, profile, false);
     data::View &v = m_print->view();
     using J = data::View::Join;
     v.join(services, J::LeftOuter, {{lines.fieldIndex("ARTIKAL"), services.fieldIndex("ARTIKAL")}});

@@ -110,11 +110,11 @@ struct LetterPrint::Private
     report::ReportRequest request;
 };
 
-LetterPrint::LetterPrint(const QString &name, const QList<LetterDocument> &documents)
+LetterPrint::LetterPrint(const QString &name, const QList<LetterDocument> &documents, const QMarginsF &marginsMm)
     : d(std::make_unique<Private>(name))
 {
     report::ReportDefinition &def = d->definition;
-    def.page.margins = QMarginsF(15, 15, 15, 15);
+    def.page.margins = marginsMm;
     const QRectF area = def.page.contentMm();
     std::vector<LetterDocument> ordered(documents.begin(), documents.end());
     std::stable_sort(ordered.begin(), ordered.end(),

@@ -10,6 +10,7 @@
 #include "platform/report/reportcontroller.h"
 
 #include <QtCore/QList>
+#include <QtCore/QMarginsF>
 #include <QtCore/QSizeF>
 
 #include <memory>
@@ -28,7 +29,9 @@ class LetterPrint
 {
 public:
     // `name` names the report (and its PDF); the progress window is "Report Let_tmp".
-    LetterPrint(const QString &name, const QList<LetterDocument> &documents);
+    // The letters fill the sheet inside `marginsMm` (left, top, right, bottom).
+    LetterPrint(const QString &name, const QList<LetterDocument> &documents,
+                const QMarginsF &marginsMm = QMarginsF(15, 15, 15, 15));
     ~LetterPrint();
     LetterPrint(const LetterPrint &) = delete;
     LetterPrint &operator=(const LetterPrint &) = delete;

@@ -21,13 +21,18 @@ void tellContractNotMade(const QString &text, QWidget *parent)
 
 ui::ResponseCode printQueuedLetters(const ui::ProcedureCall &call)
 {
+    return printQueuedLettersIn(call, QMarginsF(15, 15, 15, 15));
+}
+
+ui::ResponseCode printQueuedLettersIn(const ui::ProcedureCall &call, const QMarginsF &marginsMm)
+{
     // No session, no letters: nothing to print.
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     const LetterQueue &queue = call.session->attachment<LetterQueue>();
     if (queue.isEmpty())
         return ui::ResponseCode::Cancelled;
-    LetterPrint print(call.name, queue.documents());
+    LetterPrint print(call.name, queue.documents(), marginsMm);
     return reportui::runReport(print.controller(), print.request(), call.caller);
 }
 

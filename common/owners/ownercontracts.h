@@ -16,6 +16,8 @@
 
 class QWidget;
 
+#include <QtCore/QMarginsF>
+
 namespace common {
 
 // Shows `text` over `parent` with the one button "&OK".
@@ -75,5 +77,7 @@ QByteArray ownerContract(data::Session &session, MatchRule rule, QWidget *parent
 // The contracts the caller's session queued (IspisUgovora), each whole, in
 // the order they were made; nothing when there are none.
 ui::ResponseCode printQueuedLetters(const ui::ProcedureCall &call);
+// The same, the contracts inside `marginsMm` of the sheet (left, top, right, bottom).
+ui::ResponseCode printQueuedLettersIn(const ui::ProcedureCall &call, const QMarginsF &marginsMm);
 
 } // namespace common

@@ -9,6 +9,7 @@
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
 namespace common {
@@ -74,6 +75,7 @@ int OwnerRegisterWindow::startup()
             m_active = on;
             list()->refresh();
             updateButtons();
+            list()->table()->setFocus();
         });
     }
     connect(list(), &ui::RecordListView::currentChanged, this, [this] { keepShownPlace(); });

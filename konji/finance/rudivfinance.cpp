@@ -17,7 +17,8 @@ const common::FinanceProfile &financeProfile()
     static const common::FinanceProfile profile = [] {
         common::FinanceProfile p;
         p.titleSwitchDay = core::dayNumber(2022, 5, 1);
-        // The invoices on their full page: one VAT total beside "PDV 20%", the
+        // The invoices on their full page: one VAT total beside "PDV 20%" for an
+        // invoice all at 20 % (each rate beside its own label otherwise), the
         // buyer from 123 mm; the range's "Do fakture" first 0.
         p.invoiceLayout = common::FinanceProfile::InvoiceLayout::FullPage;
         p.wholeVatOnLastLabel = true;
@@ -25,7 +26,12 @@ const common::FinanceProfile &financeProfile()
         p.invoiceRangeFirstTo = 0;
         p.invoiceWithSlipTitlePoints = 14;
         p.ledgerCard = true;
+        p.cardOwnerPictures = {.jmbg = QStringLiteral("@N013"), .bpg = QStringLiteral("@N012"), .pib = QStringLiteral("@s9")};
         p.qrSlip = false;
+        p.slipPoints = 10;
+        p.slipAccountPoints = 12;
+        p.slipDocuments = {.subject = QStringLiteral("SpremiZaduzenje"), .creator = QStringLiteral("KONJI"),
+                           .listCreator = QStringLiteral("Grla")};
         p.animals.table = QString::fromLatin1(KONJI::def().label);
         p.animals.owner = QString::fromLatin1(KONJI::F::SH_VLASNIKA.def().column);
         p.animals.status = QString::fromLatin1(KONJI::F::STATUS_GRLA.def().column);

@@ -98,9 +98,9 @@ void PedigreNalozi::declare(ui::ListDeclaration &declaration)
     d.column(owner, u"STARI VLASNIK"_s, VLASNICI::F::IME, u"@s49"_s).width = 25;
     d.column(u"NOVI VLASNIK"_s, F::NOVI_VLASNIK, u"@s50"_s).width = 25;
     d.column(u"BROJ GRLA"_s, F::BROJ_GRLA, u"@n-7"_s);
-    d.column(u"KOD"_s, F::KOD, u"@s20"_s);
+    d.column(u"KOD"_s, F::KOD, u"@s19"_s);
     d.column(u"DATUM KODA"_s, F::DATUMKODA, u"@d5b"_s);
-    d.column(u"VREDNOST"_s, F::VREDNOST, u"@n12.2b"_s);
+    d.column(u"VREDNOST"_s, F::VREDNOST, u"@n15.2b"_s);
     ui::ListColumn &paid = d.column(u"PL."_s, F::PLACENO, u"@n1"_s);
     paid.width = 3;
     paid.icon = [](const QVariant &value) {

@@ -2,6 +2,7 @@
 
 #include "applicationchoice.h"
 #include "rudivofficialforms.h"
+#include "rudivownercontract.h"
 #include "rudivownerform.h"
 #include "ownerlist.h"
 #include "ownerprints.h"
@@ -41,7 +42,8 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
               [name = QString::fromLatin1(reserved)](const ui::ProcedureCall &) {
                   return ui::ProcedureRegistry::notDefined(name);
               });
-    r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, &common::printQueuedLetters);
+    r.add(u"IspisUgovora"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return common::printQueuedLettersIn(call, contractMargins()); });
     registerApplicationChoice(r);
     registerOfficialForms(r);
 

@@ -17,4 +17,13 @@ QByteArray mergeOwnerContract(data::Session &session, QWidget *parent)
         session, common::MatchRule{.wholeWords = false, .caseSensitivity = Qt::CaseSensitive, .onePass = true}, parent);
 }
 
+QMarginsF contractMargins()
+{
+    // Thousandths of an inch: the body at 385 and 479, the text box at 333 and
+    // 219 inside it, 7052 wide, on the A4 sheet of 210 mm.
+    constexpr double mm = 25.4 / 1000;
+    const double left = (385 + 333) * mm, top = (479 + 219) * mm;
+    return QMarginsF(left, top, 210 - left - 7052 * mm, 15);
+}
+
 } // namespace rudiv

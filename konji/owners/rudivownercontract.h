@@ -4,6 +4,7 @@
 // (common/owners/ownercontracts.h), whole RTF.
 
 #include <QtCore/QByteArray>
+#include <QtCore/QMarginsF>
 
 class QWidget;
 
@@ -17,5 +18,10 @@ namespace rudiv {
 // nothing is then to be printed. A type without a template gives an empty
 // contract.
 QByteArray mergeOwnerContract(data::Session &session, QWidget *parent = nullptr);
+
+// Where a contract stands on its sheet (IspisUgovora): its text 18.2 mm from
+// the left and 17.7 mm from the top, 179.1 mm wide (the body at 9.8 and 12.2
+// mm, the text 8.5 and 5.6 mm inside it).
+QMarginsF contractMargins();
 
 } // namespace rudiv

@@ -27,7 +27,8 @@ const common::FinanceProfile &financeProfile()
         p.invoiceBuyerX = 123;
         p.paddedHoldingNumber = true;
         // The invoices on their full page, "FAKTURA:" under the logo, one VAT
-        // total beside the second label; the range first 0 to 0.
+        // total beside the second label for an invoice all at its rate (each
+        // rate beside its own label otherwise); the range first 0 to 0.
         p.invoiceLayout = common::FinanceProfile::InvoiceLayout::FullPage;
         p.wholeVatOnLastLabel = true;
         p.invoiceRangeFirstTo = 0;

@@ -176,6 +176,40 @@ TEST_P(RudivFinanceTest, SlipsPrintAtTheirPositions)
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/slips.txt"));
 }
 
+// The slips, on their forms and on plain paper, print in 10 points, the
+// payee's account on the pre-printed form in 12, each text on the sheet and
+// clear of the others.
+TEST_P(RudivFinanceTest, SlipsPrintInTheirPoints)
+{
+    const common::SlipEngine engine(*session, financeProfile());
+    common::SlipOrder o = order(1500.5);
+    o.account = u"160-1234567890123-60"_s;
+    o.code = u"189"_s;
+    o.currency = u"RSD"_s;
+    o.model = u"97"_s;
+    ASSERT_TRUE(engine.createSlips(o, {u"Savez odgajivača konja Srbije"_s, u"Ergela 1"_s, u"Požarevac"_s}).ok());
+    for (const auto kind : {common::SlipPrintKind::PrePrinted, common::SlipPrintKind::PlainA4}) {
+        SCOPED_TRACE(int(kind));
+        common::SlipPrint slips(*session, financeProfile(), financeOrganisation(), kind, 12);
+        report::testing::CheckedPages checked;
+        report::ReportRequest request;
+        ASSERT_EQ(slips.print().runTo(checked, request), report::ReportOutcome::Completed);
+        EXPECT_TRUE(checked.faults.isEmpty()) << checked.faults.join(u'\n').toStdString();
+        report::PageCollector pages;
+        ASSERT_EQ(slips.print().runTo(pages), report::ReportOutcome::Completed);
+        ASSERT_FALSE(pages.pages.isEmpty());
+        int texts = 0;
+        for (const report::PlacedItem &i : pages.pages[0].items) {
+            if (i.kind != report::PlacedItem::Kind::Text || i.text.trimmed().isEmpty())
+                continue;
+            ++texts;
+            const bool formsAccount = kind == common::SlipPrintKind::PrePrinted && i.text.trimmed() == o.account;
+            EXPECT_EQ(i.font.points, formsAccount ? 12 : 10) << i.text.toStdString();
+        }
+        EXPECT_GT(texts, 10);
+    }
+}
+
 TEST_P(RudivFinanceTest, BalanceLettersMergeBothSpellingsCaseSensitively)
 {
     RudivFinance::nameWorkTable(*session);
@@ -386,6 +420,34 @@ TEST_P(RudivFinanceTest, ASlipsInvoiceCountsTheGrownHorsesAlone)
     ASSERT_NE(title, pages.pages[0].items.cend());
     EXPECT_EQ(title->font.points, 14);
 }
+
+// A PDF file of the slips, of their invoices and of the invoice with its slip
+// names "SpremiZaduzenje" as subject and producer and "KONJI" as creator; the
+// order's list of charges names itself, created by "Grla".
+TEST_P(RudivFinanceTest, SlipPrintsNameTheirDocument)
+{
+    ui::AppState state;
+    state.setSetting(u"TEKUCIRACUN"_s, u"160-1234-60"_s);
+    const common::SlipEngine engine(*session, financeProfile());
+    common::SlipOrder o = order(1500);
+    o.account = u"160-1234-60"_s;
+    ASSERT_TRUE(engine.createSlips(o, {}).ok());
+    const auto document = [](report::ViewReport &print) {
+        const std::optional<report::PdfDocumentInfo> info = print.controller().documentInfo();
+        return info ? QStringList{info->subject, info->producer, info->creator} : QStringList();
+    };
+    const QStringList slipsDocument{u"SpremiZaduzenje"_s, u"SpremiZaduzenje"_s, u"KONJI"_s};
+    using K = common::SlipPrintKind;
+    for (const K kind : {K::PrePrinted, K::PlainA4, K::Invoices, K::OneInvoice}) {
+        common::SlipPrint slips(*session, financeProfile(), financeOrganisation(), kind, 12, u"0001"_s);
+        EXPECT_EQ(document(slips.print()), slipsDocument) << int(kind);
+    }
+    common::SlipPrint list(*session, financeProfile(), financeOrganisation(), K::List, 12);
+    EXPECT_EQ(document(list.print()), (QStringList{u"IspisSpisakUpl"_s, u"IspisSpisakUpl"_s, u"Grla"_s}));
+    common::ProformaPrint withSlip(*session, financeProfile(), financeOrganisation(), 43);
+    EXPECT_EQ(document(withSlip.print()), slipsDocument);
+}
+
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivFinanceTest, HB_ENGINES);
 

@@ -13,6 +13,7 @@
 #include "konji/finance/rudivfinance.h"
 
 #include "rudiv_dict/tables/FNalog.h"
+#include "rudiv_dict/tables/Fakture.h"
 #include "rudiv_dict/tables/FPromene.h"
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/Usluge.h"
@@ -45,7 +46,9 @@
 #include <QtGui/QShortcut>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 
@@ -168,6 +171,106 @@ TEST_P(RudivFinanceWindowsTest, TheCardFollowsAPeriodChosenWhileItIsOpen)
         w.list()->refresh();
         EXPECT_EQ(w.list()->rowCount(), 2);
         EXPECT_TRUE(caption().startsWith(u"PERIOD: 01/03/24 - 31/03/24"_s)) << caption().toStdString();
+    });
+}
+
+// The owners the cards open from show the personal number in thirteen digits
+// and the holding in twelve, their leading zeros kept, and the tax number in
+// nine places, as the program's other owner lists print them.
+TEST_P(RudivFinanceWindowsTest, TheCardsOwnersShowTheirNumbersInTheirDigits)
+{
+    exec(u"UPDATE {VLASNICI} SET JMBG = '123', BPG = '45678', PIB = '1234567890' WHERE SH_VLASNIKA = '0001'"_s);
+    run<ui::ListWindow>(u"IzborVlasnika"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        QStringList shown;
+        for (const char *header : {"JMBG", "BPG", "PIB"}) {
+            const auto &columns = w.declaration().columns;
+            const auto at = std::find_if(columns.cbegin(), columns.cend(),
+                                         [&](const ui::ListColumn &c) { return c.header == QLatin1StringView(header); });
+            ASSERT_NE(at, columns.cend()) << header;
+            shown << w.list()->row(0)->texts.value(int(at - columns.cbegin())).trimmed();
+        }
+        EXPECT_EQ(shown, (QStringList{u"0000000000123"_s, u"000000045678"_s, u"123456789"_s}));
+    });
+}
+
+// The titles of the windows shown while it lives.
+class ShownWindows : public QObject
+{
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+    QStringList titles;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *w = qobject_cast<QWidget *>(watched); w && w->isWindow())
+                titles << w->windowTitle();
+        return false;
+    }
+};
+
+// The balances are summed, and the opening balance made, under the small
+// window "Executing query..." that says the work is on.
+TEST_P(RudivFinanceWindowsTest, BalancesAndTheOpeningBalanceWorkUnderExecutingQuery)
+{
+    const qint32 day = core::dayNumber(2025, 1, 1);
+    exec(u"INSERT INTO {FPromene} (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) "
+         u"VALUES ('N1', :d, 'stavka', '0001', 100, 40, 0, '1')"_s,
+         {{u"d"_s, day - 10}});
+    ui::Period period = state->period();
+    period.from = day - 100;
+    period.to = day;
+    state->setPeriod(period);
+    {
+        ShownWindows shown;
+        int rows = -1;
+        run<ui::ListWindow>(u"BrowseFStanja"_s, RequestCode::None, [&](ui::ListWindow &w) { rows = w.list()->rowCount(); });
+        EXPECT_EQ(rows, 1);
+        EXPECT_TRUE(shown.titles.contains(u"Executing query..."_s)) << shown.titles.join(u'|').toStdString();
+        EXPECT_LT(shown.titles.indexOf(u"Executing query..."_s), shown.titles.indexOf(u"STANJA PO FINANSIJSKIM KARTICAMA"_s));
+    }
+    ShownWindows shown;
+    uitest::WindowEvents events([&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != u"SetKreirajPS"_s)
+            return;
+        dialog->findChild<QLineEdit *>(u"day"_s)->setText(u"01/01/25"_s);
+        dialog->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    ui::ProcedureCall caller;
+    caller.session = windows;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"SetKreirajPS"_s, RequestCode::None, caller, nullptr),
+              ResponseCode::Completed);
+    events.stop();
+    EXPECT_TRUE(shown.titles.contains(u"Executing query..."_s)) << shown.titles.join(u'|').toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {FPromene} WHERE NALOG = 'Q2025'"_s), QStringList{u"2"_s});
+}
+
+// The buyer's name beside his code on the invoice form, and the invoice's
+// number with its owner's name over its lines, stand in bold.
+TEST_P(RudivFinanceWindowsTest, TheInvoicesBuyerStandsInBold)
+{
+    ASSERT_TRUE(session->access<Fakture>().open().ok());
+    exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
+         u"VALUES (12, '0001', 'usluge', 80000, 80000, 0, 0, 0)"_s);
+    run<ui::FormWindow>(u"UpdateSveFakture"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+        ui::FormField *owner = f.field(Fakture::Field::SH_VLASNIKA);
+        owner->typeText(u"0001"_s);
+        ASSERT_TRUE(owner->accept());
+        ASSERT_EQ(owner->shownBeside().size(), 1);
+        EXPECT_EQ(owner->shownBeside().first()->text().trimmed(), u"Ilić Jovan"_s);
+        EXPECT_TRUE(owner->shownBeside().first()->font().bold());
+    });
+    windows->record<Fakture>().BROJ = 12;
+    windows->record<Fakture>().SH_VLASNIKA = u"0001"_s;
+    run<ui::ListWindow>(u"BrowseStavkeFBySTA:Po_Broju"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        const QLabel *caption = w.window()->findChild<QLabel *>(u"invoice"_s);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), u"0000012   Ilić Jovan"_s);
+        EXPECT_TRUE(caption->font().bold());
     });
 }
 

@@ -98,6 +98,25 @@ protected:
     }
 };
 
+// The orders' list shows a value of nine whole digits whole, blank when 0.
+TEST_P(RudivPedigreeOrders, TheOrdersListShowsALargeValueWhole)
+{
+    addOrder(1);
+    addOrder(2);
+    exec(u"UPDATE {PEDN} SET VREDNOST = 123456789.5 WHERE BROJ = 1"_s);
+    callWindow(u"PedigreNalozi"_s, RequestCode::None, [&](ui::WindowController &window) {
+        ui::ListWindow &w = uitest::asList(window);
+        ASSERT_EQ(w.list()->rowCount(), 2);
+        const auto &columns = w.declaration().columns;
+        const auto at = std::find_if(columns.cbegin(), columns.cend(),
+                                     [](const ui::ListColumn &c) { return c.header == u"VREDNOST"_s; });
+        ASSERT_NE(at, columns.cend());
+        const int column = int(at - columns.cbegin());
+        EXPECT_EQ(w.list()->row(0)->texts.value(column).trimmed(), u"123,456,789.50"_s);
+        EXPECT_EQ(w.list()->row(1)->texts.value(column).trimmed(), QString());
+    });
+}
+
 // None: 1; orders 1 to 7: 8; a typed taken number is told and nothing is stored.
 TEST_P(RudivPedigreeOrders, NewOrdersAreNumberedAfterTheGreatestAndInvoicedToTheOrganisation)
 {

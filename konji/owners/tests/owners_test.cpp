@@ -17,6 +17,8 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -84,6 +86,21 @@ TEST_P(RudivOwners, RegisterFiltersColoursAndCountsItsOwners)
             EXPECT_EQ(column(w, 1).value(4), QString()) << "no ID: blank";
         });
     }
+}
+
+// Ticking or clearing "Samo aktivni" gives the list the focus back.
+TEST_P(RudivOwners, TheActiveSwitchGivesTheFocusBackToTheList)
+{
+    withRegister([&](BrowseVlasnici &w) {
+        w.window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.window()));
+        for (const bool on : {false, true}) {
+            w.activeBox()->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.activeBox(); }, 120000));
+            w.activeBox()->setChecked(on);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.list()->table(); }, 120000)) << on;
+        }
+    });
 }
 
 // The name tab keeps the names that contain the typed part, "č" in either

@@ -215,6 +215,38 @@ TEST_P(RudivOwnerPrints, LongContractPrintsWhole)
     EXPECT_GT(rendered.pageCount(), 5);
 }
 
+// The contract's text stands where the contract's page places it: 18.2 mm
+// from the sheet's left edge and 17.7 mm from its top, as its PDF file shows.
+TEST_P(RudivOwnerPrints, TheContractStandsInItsPlaceOnTheSheet)
+{
+    if (!report::testing::toolAvailable(u"pdftotext"_s))
+        GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(u"IspisUgovora.pdf"_s);
+    windows->attachment<common::LetterQueue>().add(rtfOf(u"Ugovor o odgajivanju"_s));
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [file] {
+        if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget())) {
+            chooser->setPdfFileAsker([file](const QString &) { return file; });
+            chooser->pdfButton()->setChecked(true);
+            chooser->accept();
+        }
+    });
+    answer.start(20);
+    EXPECT_EQ(callWindow(u"IspisUgovora"_s, RequestCode::None), ResponseCode::Completed);
+    answer.stop();
+    windows->attachment<common::LetterQueue>().clear();
+    ASSERT_TRUE(QFile::exists(file));
+    const QString boxes = report::testing::runTool(u"pdftotext"_s, {u"-bbox"_s, file, u"-"_s});
+    const QRegularExpressionMatch first =
+        QRegularExpression(u"<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>Ugovor</word>"_s).match(boxes);
+    ASSERT_TRUE(first.hasMatch()) << boxes.toStdString();
+    const double left = first.captured(1).toDouble() * 25.4 / 72, top = first.captured(2).toDouble() * 25.4 / 72;
+    EXPECT_NEAR(left, 18.2, 0.3) << boxes.toStdString();
+    EXPECT_NEAR(top, 17.7, 0.5) << boxes.toStdString();
+}
+
 // "IZBOR PRIJAVE" starts the form of the person and of the breed's show form
 // code, read at OK: a typed breed, one picked for a missing one, and the
 // breed it opened with.
