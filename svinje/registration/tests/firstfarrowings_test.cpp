@@ -422,6 +422,13 @@ TEST_P(SvinjeFirstFarrowings, TheRequestPrintsEachOwnersSowsWithTheirParents)
     const FirstFarrowingSelection s{day(2025, 1, 1), day(2025, 6, 30), 2, QString()};
     for (auto [query, file] : {std::pair{"", "prvopraskinje.txt"}, std::pair{"SPR:TETOVIRM = '3'", "prvopraskinje_upit.txt"}}) {
         const auto print = firstFarrowingPrint(*session, s, QString::fromLatin1(query));
+        // Its PDF file is the program's, under the print's name.
+        const std::optional<report::PdfDocumentInfo> info = print->controller().documentInfo();
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->title, QString());
+        EXPECT_EQ(info->author, u"Svinje"_s);
+        EXPECT_EQ(info->subject, u"IspisPrvopraskinja"_s);
+        EXPECT_EQ(info->keywords, u"IspisPrvopraskinja"_s);
         report::TextRenderer text;
         print->runTo(text, print->request());
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file));
