@@ -102,6 +102,9 @@ std::unique_ptr<report::ViewReport> firstFarrowingPrint(data::Session &session, 
     def.addBand(report::Band::pageFooter(6)).items = report::pageNumberFooter(u"Strana"_s, 12);
 
     auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), def);
+    // The PDF file under the print's name; the title the writer's own.
+    print->controller().setDocumentInfo({.title = QString(), .author = u"Svinje"_s, .subject = u"IspisPrvopraskinja"_s,
+                                         .keywords = u"IspisPrvopraskinja"_s, .creator = QString(), .producer = QString()});
     data::View &v = print->view();
     using S = SVINJE::F;
     const int sow = v.join(SVINJE::def(), J::LeftOuter,

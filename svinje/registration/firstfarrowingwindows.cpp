@@ -27,6 +27,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -169,7 +170,12 @@ void firstFarrowingsList(ui::ListWindow &, ui::ListDeclaration &declaration)
                                      {u"RED. BR."_s, u"UPPER(SPR:REDBR)"_s, u"@n6"_s},
                                      {u"GODINA"_s, u"UPPER(SPR:GODINA)"_s, u"@n04"_s},
                                      {u"VLASNIK"_s, u"UPPER(VLA:Ime)"_s, u"@s25"_s},
-                                     {u"MESTO"_s, u"UPPER(MES:NAZIV)"_s, u"@s25"_s}});
+                                     {u"MESTO"_s, u"UPPER(MES:NAZIV)"_s, u"@s25"_s},
+                                     {u"SIFRA SLUZBE"_s, u"UPPER(MES:Sh_Sluzbe)"_s, u"@n02"_s},
+                                     {u"PRIMEDBA"_s, u"UPPER(SPR:PRIMEDBA)"_s, u"@s10"_s},
+                                     {u"NERAST ODG."_s, u"UPPER(SPR:SH_VLAO)"_s, u"@s4"_s},
+                                     {u"SIFRA VLASNIKA"_s, u"UPPER(VLA:Sh_Vlasnika)"_s, u"@s4"_s},
+                                     {u"RASA"_s, u"UPPER(SVI:RASA)"_s, u"@s20"_s}});
     d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = withListQuery(u"IspisPrvopraskinja"_s)});
     d.action({.name = u"commission"_s, .text = u"&KOMISIJSKI ZAPISNIK"_s, .run = withListQuery(u"KomisijskiPrvoPras"_s)});
     d.action({.name = u"xml"_s, .text = u"XML"_s, .run = withListQuery(u"Prvopraskinje2XML"_s)});
@@ -199,7 +205,12 @@ ui::ResponseCode writeFirstFarrowings(data::Session &s, const ui::ProcedureCall 
         return ui::ResponseCode::Cancelled;
     }
     const QString path = firstFarrowingXmlPath(selection, office);
-    return toldWritten(call.caller, path, writeFile(path, firstFarrowingXml(s, selection)));
+    ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
+    progress.setWindowTitle(u"IZVOZ u XML"_s);
+    progress.show();
+    const QString failure = writeFile(path, firstFarrowingXml(s, selection));
+    progress.close();
+    return toldWritten(call.caller, path, failure);
 }
 
 } // namespace

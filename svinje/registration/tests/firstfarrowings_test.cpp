@@ -22,6 +22,7 @@
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/tests/support/progresswindows.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -132,7 +133,9 @@ TEST_P(SvinjeFirstFarrowings, TheDialogsSelectionNamesAndFillsTheFile)
               ui::ResponseCode::Completed);
     EXPECT_EQ(firstFarrowingSelection().service, 2);
     EXPECT_EQ(state->period().from, day(2025, 1, 1));
+    uitest::ProgressWindows progress;
     EXPECT_EQ(callWindow(u"Prvopraskinje2XML"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
+    EXPECT_EQ(progress.shownTitles(), QStringList{u"IZVOZ u XML"_s});   // while the file is made
     EXPECT_EQ(shown().last(), u": Kreirana je datoteka: "_s + QDir::toNativeSeparators(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\prvopraskinje_roo_05.XML"_s)));
     QFile written(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\prvopraskinje_roo_05.XML"_s));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -253,7 +256,9 @@ TEST_P(SvinjeFirstFarrowings, TheListShowsTheOfficesFirstLittersOfThePeriod)
                                        u"ZIVIH|UPPER(SPR:ZIVIH)|@n2"_s, u"MRTVIH|UPPER(SPR:MRTVIH)|@n2"_s,
                                        u"KNJIGA|UPPER(SPR:KNJIGA)|@s5"_s, u"RED. BR.|UPPER(SPR:REDBR)|@n6"_s,
                                        u"GODINA|UPPER(SPR:GODINA)|@n04"_s, u"VLASNIK|UPPER(VLA:Ime)|@s25"_s,
-                                       u"MESTO|UPPER(MES:NAZIV)|@s25"_s}));
+                                       u"MESTO|UPPER(MES:NAZIV)|@s25"_s, u"SIFRA SLUZBE|UPPER(MES:Sh_Sluzbe)|@n02"_s,
+                                       u"PRIMEDBA|UPPER(SPR:PRIMEDBA)|@s10"_s, u"NERAST ODG.|UPPER(SPR:SH_VLAO)|@s4"_s,
+                                       u"SIFRA VLASNIKA|UPPER(VLA:Sh_Vlasnika)|@s4"_s, u"RASA|UPPER(SVI:RASA)|@s20"_s}));
     }
 }
 
@@ -422,6 +427,13 @@ TEST_P(SvinjeFirstFarrowings, TheRequestPrintsEachOwnersSowsWithTheirParents)
     const FirstFarrowingSelection s{day(2025, 1, 1), day(2025, 6, 30), 2, QString()};
     for (auto [query, file] : {std::pair{"", "prvopraskinje.txt"}, std::pair{"SPR:TETOVIRM = '3'", "prvopraskinje_upit.txt"}}) {
         const auto print = firstFarrowingPrint(*session, s, QString::fromLatin1(query));
+        // Its PDF file is the program's, under the print's name.
+        const std::optional<report::PdfDocumentInfo> info = print->controller().documentInfo();
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->title, QString());
+        EXPECT_EQ(info->author, u"Svinje"_s);
+        EXPECT_EQ(info->subject, u"IspisPrvopraskinja"_s);
+        EXPECT_EQ(info->keywords, u"IspisPrvopraskinja"_s);
         report::TextRenderer text;
         print->runTo(text, print->request());
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file));
