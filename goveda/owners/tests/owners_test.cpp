@@ -525,6 +525,43 @@ TEST_P(GovedaOwnersTest, EachDocumentsFileButtonStandsBesideItsPath)
     run<UpdateVLASNICI_M>(u"UpdateVLASNICI_M"_s, RequestCode::Insert, [&](UpdateVLASNICI_M &f) { check(f, false); });
 }
 
+// One prompt to a row, as the forms list them: the personal number and the
+// farm number with their documents beside them, the short form's account
+// with its document, and both telephones under "Telefoni"; an owner without
+// a farm or personal number keeps none.
+TEST_P(GovedaOwnersTest, SecondFieldsStandInTheirPromptsRowAndEmptyNumbersStayEmpty)
+{
+    const struct { int field, host; bool full, shortForm; } rows[] = {
+        {V::JMBGFILE, V::JMBG, true, true}, {V::BPGFILE, V::BPG, true, true},
+        {V::RACUNFILE, V::RACUN, false, true}, {V::TELEFON2, V::TELEFON1, true, true}};
+    auto check = [&](ui::FormWindow &f, bool full) {
+        for (const auto &r : rows) {
+            SCOPED_TRACE(r.field);
+            ui::FormField *field = f.field(r.field);
+            if (!(full ? r.full : r.shortForm)) {
+                EXPECT_EQ(field, nullptr);
+                continue;
+            }
+            ASSERT_TRUE(field);
+            EXPECT_EQ(field->rowHost(), f.field(r.host));
+        }
+        QStringList prompts;
+        for (const QLabel *label : f.widget()->findChildren<QLabel *>())
+            if (label->isVisibleTo(f.window()))
+                prompts << label->text();
+        for (const char *second : {"Telefon 2", "Dokument LK", "Dokument BPG", "Dokument računa"})
+            EXPECT_FALSE(prompts.contains(QString::fromUtf8(second))) << second;
+        EXPECT_EQ(f.fieldByPrompt(u"Telefoni"_s), f.field(V::TELEFON1));
+        f.field(V::SH_VLASNIKA)->setEditValue(full ? u"0011"_s : u"0012"_s);
+        f.field(V::SH_VLASNIKA)->commit();
+        EXPECT_TRUE(f.pressOk()) << messageTexts().join(u'|').toStdString();
+    };
+    place("00001", "Čačak", 1);
+    run<UpdateVLASNICI>(u"UpdateVLASNICI"_s, RequestCode::Insert, [&](UpdateVLASNICI &f) { check(f, true); });
+    run<UpdateVLASNICI_M>(u"UpdateVLASNICI_M"_s, RequestCode::Insert, [&](UpdateVLASNICI_M &f) { check(f, false); });
+    EXPECT_EQ(count(u"VLASNICI"_s, u"SH_VLASNIKA IN ('0011', '0012') AND COALESCE(BPG, '') = '' AND COALESCE(JMBG, '') = ''"_s), 2);
+}
+
 TEST_P(GovedaOwnersTest, OwnersOfAPlaceWithoutTheOwner999InactiveOnesGrey)
 {
     place("00001", "Čačak", 1);
