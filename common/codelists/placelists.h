@@ -257,7 +257,11 @@ void registerPlaceLists(ui::ProcedureRegistry &registry, const PlaceLists &lists
     places.field(F::SH_SLUZBE).formOnly().with([](ui::FormField &f) {
         f.lookup(detail::blankLookedUp(f)).show(ui::fieldOf(Sluzbe::F::NAZIV1)).show(ui::fieldOf(Sluzbe::F::NAZIV2));
     });
-    places.formFields({F::DANKONTROLE, F::NEDELJAKONTROLE});
+    // The control day and week stand together after the one label ">>>".
+    places.formFields({F::DANKONTROLE});
+    places.field(F::NEDELJAKONTROLE).formOnly().followedBy([](ui::FormWindow &form) {
+        form.field(F::NEDELJAKONTROLE)->inRowOf(*form.field(F::DANKONTROLE));
+    });
     places.field(F::SHTREZORA).formOnly().with([](ui::FormField &f) {
         f.lookup(detail::blankLookedUp(f)).show(ui::fieldOf(Trezor::F::NAZIV));
     });

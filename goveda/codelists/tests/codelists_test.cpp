@@ -26,6 +26,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTextEdit>
@@ -386,6 +387,22 @@ TEST_F(GovedaCodeLists, ListsAndFormsShowTheirOwnPicturesAlignmentsAndHeadingSor
             });
         });
     }
+}
+
+// A place's control day and week stand together after the one label ">>>".
+TEST_F(GovedaCodeLists, PlaceControlDayAndWeekShareTheirLabel)
+{
+    using goveda::MESTA;
+    callWindow(u"BrowseMesta"_s, RequestCode::None, [&](ui::WindowController &c) {
+        withForm(asList(c), u"change"_s, u"UpdateMesta"_s, [&](ui::FormWindow &form) {
+            ASSERT_TRUE(form.field(MESTA::Field::DANKONTROLE) && form.field(MESTA::Field::NEDELJAKONTROLE));
+            EXPECT_EQ(form.fieldByPrompt(u">>>"_s), form.field(MESTA::Field::DANKONTROLE));
+            EXPECT_EQ(form.field(MESTA::Field::NEDELJAKONTROLE)->rowHost(), form.field(MESTA::Field::DANKONTROLE));
+            for (const QLabel *label : form.widget()->findChildren<QLabel *>())
+                if (label->isVisibleTo(form.window()))
+                    EXPECT_NE(label->text(), u"Nedelja kontrole"_s);
+        });
+    });
 }
 
 // The places list offers the scores on blank records before any breed is chosen.
