@@ -562,6 +562,34 @@ TEST_P(GovedaOwnersTest, SecondFieldsStandInTheirPromptsRowAndEmptyNumbersStayEm
     EXPECT_EQ(count(u"VLASNICI"_s, u"SH_VLASNIKA IN ('0011', '0012') AND COALESCE(BPG, '') = '' AND COALESCE(JMBG, '') = ''"_s), 2);
 }
 
+// The short form changes what it shows and keeps the fields only the full form has.
+TEST_P(GovedaOwnersTest, ShortFormKeepsTheFieldsItDoesNotShow)
+{
+    place("00001", "Čačak", 1);
+    owner(u"0001"_s, u"Ana"_s, "00001", [](VLASNICI &v) {
+        v.MATBROJ = u"1234567"_s;
+        v.EMAIL = u"ana@example.rs"_s;
+        v.DIREKTOR = u"Direktor"_s;
+        v.SHMETODE = 3;
+        v.NACINDRZANJA = u"VEZANO"_s;
+        v.SISTEMMUZE = u"Mlekovod"_s;
+    });
+    currentOwner(u"0001"_s);
+    const ResponseCode r = run<UpdateVLASNICI_M>(u"UpdateVLASNICI_M"_s, RequestCode::Change, [&](UpdateVLASNICI_M &f) {
+        for (int hidden : {V::MATBROJ, V::EMAIL, V::DIREKTOR, V::POSLEDNJAKONTROLA, V::SHMETODE, V::NACINDRZANJA, V::SISTEMMUZE})
+            EXPECT_EQ(f.field(hidden), nullptr) << hidden;
+        f.field(V::IME)->setEditValue(u"Ana Anić"_s);
+        f.field(V::IME)->commit();
+        f.pressOk();
+    });
+    EXPECT_EQ(r, ResponseCode::Completed) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(count(u"VLASNICI"_s, u"SH_VLASNIKA = '0001' AND IME = 'Ana Anić' AND MATBROJ = '1234567' AND "
+                                   "EMAIL = 'ana@example.rs' AND DIREKTOR = 'Direktor' AND SHMETODE = 3 AND "
+                                   "NACINDRZANJA = 'VEZANO' AND SISTEMMUZE = 'Mlekovod' AND POSLEDNJAKONTROLA = %1"_s
+                                    .arg(today() - 1)),
+              1);
+}
+
 TEST_P(GovedaOwnersTest, OwnersOfAPlaceWithoutTheOwner999InactiveOnesGrey)
 {
     place("00001", "Čačak", 1);
