@@ -590,6 +590,40 @@ TEST_P(GovedaOwnersTest, ShortFormKeepsTheFieldsItDoesNotShow)
               1);
 }
 
+// A method of 0 and an empty housing method are taken as none without a
+// lookup; a method or housing method the lists lack opens its list, and a
+// closed list leaves the form open on the field.
+TEST_P(GovedaOwnersTest, NoMethodAndNoHousingNeedNoLookupAndUnknownOnesOpenTheirList)
+{
+    place("00001", "Čačak", 1);
+    stub(u"BrowseMetode"_s, ResponseCode::Cancelled);
+    stub(u"BrowseNaciniDrzanja"_s, ResponseCode::Cancelled);
+    const struct { int field; const char *typed, *picker; } unknown[] = {
+        {V::SHMETODE, "7", "BrowseMetode"}, {V::NACINDRZANJA, "NEPOZNATO", "BrowseNaciniDrzanja"}};
+    const ResponseCode r = run<UpdateVLASNICI>(u"UpdateVLASNICI"_s, RequestCode::Insert, [&](UpdateVLASNICI &f) {
+        f.field(V::SH_VLASNIKA)->typeText(u"0021"_s);
+        EXPECT_TRUE(f.field(V::SH_VLASNIKA)->accept());
+        EXPECT_TRUE(f.field(V::SHMETODE)->accept());
+        EXPECT_TRUE(f.field(V::NACINDRZANJA)->accept());
+        EXPECT_TRUE(called.isEmpty()) << called.join(u'|').toStdString();
+        for (const auto &u : unknown) {
+            SCOPED_TRACE(u.picker);
+            called.clear();
+            f.field(u.field)->typeText(QString::fromLatin1(u.typed));
+            EXPECT_FALSE(f.field(u.field)->accept());
+            EXPECT_EQ(called.size(), 1);
+            EXPECT_TRUE(called.value(0).startsWith(QString::fromLatin1(u.picker))) << called.join(u'|').toStdString();
+            f.field(u.field)->setEditValue(QVariant());
+            f.field(u.field)->commit();
+        }
+        called.clear();
+        EXPECT_TRUE(f.pressOk()) << messageTexts().join(u'|').toStdString();
+    });
+    EXPECT_EQ(r, ResponseCode::Completed);
+    EXPECT_TRUE(called.isEmpty()) << called.join(u'|').toStdString();
+    EXPECT_EQ(count(u"VLASNICI"_s, u"SH_VLASNIKA = '0021' AND COALESCE(SHMETODE, 0) = 0 AND COALESCE(NACINDRZANJA, '') = ''"_s), 1);
+}
+
 TEST_P(GovedaOwnersTest, OwnersOfAPlaceWithoutTheOwner999InactiveOnesGrey)
 {
     place("00001", "Čačak", 1);
