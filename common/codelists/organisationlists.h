@@ -34,6 +34,8 @@ struct OrganisationLists
     ui::LocatorKind locator = ui::LocatorKind::Step;
     // The organisations' code and the central list's id stand centred in their columns.
     bool codesCentred = false;
+    // A click on a column header of the list or of the central list sorts by that column.
+    bool headerSorting = false;
     // Run on the session before the list or the form opens (names of work tables).
     std::function<void(data::Session &session)> prepare;
 };
@@ -73,7 +75,7 @@ private:
 // BrowseROO, the central regional organisations, only picked from.
 template<class ROO>
 void registerCentralOrganisations(ui::ProcedureRegistry &registry, ui::LocatorKind locator = ui::LocatorKind::Step,
-                                  bool idCentred = false)
+                                  bool idCentred = false, bool headerSorting = false)
 {
     using namespace Qt::StringLiterals;
     CentralListProfile<ROO> central;
@@ -84,6 +86,7 @@ void registerCentralOrganisations(ui::ProcedureRegistry &registry, ui::LocatorKi
     ui::CodeList<ROO> list = centralList(central);
     if (idCentred)
         list.items[0].aligned(Qt::AlignHCenter);
+    list.list.headerSorting = headerSorting;
     list.add(registry);
 }
 
@@ -100,6 +103,7 @@ void registerOrganisationLists(ui::ProcedureRegistry &registry, const Organisati
                             {u"&2) Naziv"_s, Sluzbe::Key::PO_Nazivu, lists.locator}};
     ui::CodeList<Sluzbe> c = codeList(organisations);
     c.prepare = lists.prepare;
+    c.list.headerSorting = lists.headerSorting;
     c.runList = [buttons = lists.buttons](const ui::ProcedureCall &call, ui::ListDeclaration d) {
         return (new detail::OrganisationList<Sluzbe>(call, std::move(d), buttons))->execute();
     };
@@ -117,7 +121,7 @@ void registerOrganisationLists(ui::ProcedureRegistry &registry, const Organisati
     c.field(F::GOTOVO).formOnly().as(ui::FieldKind::CheckBox);
     c.add(registry);
 
-    registerCentralOrganisations<ROO>(registry, lists.locator, lists.codesCentred);
+    registerCentralOrganisations<ROO>(registry, lists.locator, lists.codesCentred, lists.headerSorting);
 }
 
 } // namespace common

@@ -51,6 +51,12 @@ struct PlaceLists
     std::function<void(ui::ListWindow &list, const QString &breed)> breedChosen;
     // Run on the session before a list or form opens (names of work tables).
     std::function<void(data::Session &session)> prepare;
+    // The show date and the district's code stand centred in their columns.
+    bool centred = false;
+    // The form's picture of the show date; empty: the dictionary's.
+    QString showDatePicture;
+    // The check box of the scores on blank records waits for a breed to be chosen.
+    bool scoresWaitForBreed = true;
 };
 
 namespace detail {
@@ -167,7 +173,7 @@ private:
     void showBreedControls()
     {
         updateButtons();
-        m_scores->setVisible(breedChosen());
+        m_scores->setVisible(!m_lists.scoresWaitForBreed || breedChosen());
     }
 
     PlaceLists m_lists;
@@ -251,16 +257,24 @@ void registerPlaceLists(ui::ProcedureRegistry &registry, const PlaceLists &lists
     places.field(F::SH_SLUZBE).formOnly().with([](ui::FormField &f) {
         f.lookup(detail::blankLookedUp(f)).show(ui::fieldOf(Sluzbe::F::NAZIV1)).show(ui::fieldOf(Sluzbe::F::NAZIV2));
     });
-    places.formFields({F::DANKONTROLE, F::NEDELJAKONTROLE});
+    // The control day and week stand together after the one label ">>>".
+    places.formFields({F::DANKONTROLE});
+    places.field(F::NEDELJAKONTROLE).formOnly().followedBy([](ui::FormWindow &form) {
+        form.field(F::NEDELJAKONTROLE)->inRowOf(*form.field(F::DANKONTROLE));
+    });
     places.field(F::SHTREZORA).formOnly().with([](ui::FormField &f) {
         f.lookup(detail::blankLookedUp(f)).show(ui::fieldOf(Trezor::F::NAZIV));
     });
     places.joined(organisation, Sluzbe::F::NAZIV1).titled(u"REGIONALNA ORGANIZACIJA"_s);
     places.joined(district, Trezor::F::NAZIV).titled(u"TREZOR"_s);
-    places.field(F::DATUMSMOTRE).as(ui::FieldKind::Date);
+    ui::CodeListField &showDate = places.field(F::DATUMSMOTRE).as(ui::FieldKind::Date);
+    if (lists.centred)
+        showDate.aligned(Qt::AlignHCenter);
+    if (!lists.showDatePicture.isEmpty())
+        showDate.formPicture = lists.showDatePicture;
     places.add(registry);
 
-    registerDistrictLists<Trezor>(registry, lists.prepare);
+    registerDistrictLists<Trezor>(registry, lists.prepare, lists.centred);
 }
 
 } // namespace common

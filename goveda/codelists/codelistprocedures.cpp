@@ -96,11 +96,16 @@ void registerPlaces(ui::ProcedureRegistry &registry)
     };
     lists.breedChosen = &correctPlacesWhenAgreed;
     lists.prepare = nameCodeListWorkTables;
+    lists.centred = true;
+    lists.showDatePicture = u"@d5b"_s;
+    lists.scoresWaitForBreed = false;
     common::registerPlaceLists<MESTA, Rase, Sluzbe, Trezor>(registry, lists);
 }
 
 // The breeds, the central breeds and the culling reasons; a breed's name is
-// shown whole (25 places) in its list and its form.
+// shown whole (25 places) in its list and its form, its central identifier
+// padded with blanks (blank in the list when not linked), as the central
+// list's identifier is, centred.
 void registerBreeds(ui::ProcedureRegistry &registry)
 {
     const auto tables = cattle::breedListTables<Rase, RASE_GOVEDA, RIZL>();
@@ -109,9 +114,21 @@ void registerBreeds(ui::ProcedureRegistry &registry)
         return;
     }
     auto lists = cattle::breedLists(tables, {.centralTitle = QStringLiteral("RASE GOVEDA"), .reasonsHeaderSorting = true});
-    for (ui::CodeListField &f : lists.breeds.items)
-        if (f.field == Rase::F::RASA.index && f.join == 0)
+    for (ui::CodeListField &f : lists.breeds.items) {
+        if (f.join != 0)
+            continue;
+        if (f.field == Rase::F::RASA.index)
             f.picture(QStringLiteral("@s25"));
+        if (f.field == Rase::F::IDRASE.index) {
+            if (f.inList)
+                f.listPicture = QStringLiteral("@n_4b");
+            if (f.inForm)
+                f.formPicture = QStringLiteral("@n_4");
+        }
+    }
+    for (ui::CodeListField &f : lists.central.items)
+        if (f.join == 0 && f.field == RASE_GOVEDA::F::IDRASE.index)
+            f.picture(QStringLiteral("@n_5")).aligned(Qt::AlignHCenter);
     lists.breeds.add(registry);
     lists.central.add(registry);
     lists.reasons.add(registry);
@@ -129,6 +146,8 @@ void registerCodeListProcedures(ui::ProcedureRegistry &registry)
     organisations.buttons = {{u"hbRequest"_s, u"ZAHTEV ZA H&B iz matične evidencije"_s, u"BrowseHBizGrla"_s,
                               {.needsRows = true, .rereadsList = true, .menu = -1}}};
     organisations.prepare = nameCodeListWorkTables;
+    organisations.codesCentred = true;
+    organisations.headerSorting = true;
     common::registerOrganisationLists<Sluzbe, ROO>(registry, organisations);
 
     registerPlaces(registry);

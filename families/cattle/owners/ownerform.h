@@ -123,9 +123,11 @@ protected:
         using V = typename VLASNICI::Field;
         entry(QStringLiteral("Prezime i ime"), V::IME, QStringLiteral("@s25"));
         entry(QStringLiteral("Ime oca"), V::IMEOCA, QStringLiteral("@s20"));
-        entry(QStringLiteral("JMBG"), V::JMBG, m_full ? QStringLiteral("@s13") : QStringLiteral("@P#############P"))
-            .digitsOnly();
-        documentButton(entry(QStringLiteral("Dokument LK"), V::JMBGFILE, QStringLiteral("@s64")), QStringLiteral("lk"));
+        ui::FormField &jmbg =
+            entry(QStringLiteral("JMBG"), V::JMBG, m_full ? QStringLiteral("@s13") : QStringLiteral("@P#############P"))
+                .digitsOnly();
+        documentButton(entry(QStringLiteral("Dokument LK"), V::JMBGFILE, QStringLiteral("@s64")).inRowOf(jmbg),
+                       QStringLiteral("lk"));
         entry(QStringLiteral("Broj LK"), V::LK, QStringLiteral("@s10"));
         entry(QStringLiteral("MUP:"), V::SUP, QStringLiteral("@s25"));
     }
@@ -137,8 +139,9 @@ protected:
     {
         using V = typename VLASNICI::Field;
         entry(QStringLiteral("Adresa"), V::ADRESA, QStringLiteral("@s25"));
-        entry(QStringLiteral("BPG"), V::BPG, QStringLiteral("@P############P"));
-        documentButton(entry(QStringLiteral("Dokument BPG"), V::BPGFILE, QStringLiteral("@s64")), QStringLiteral("bpg"));
+        ui::FormField &bpg = entry(QStringLiteral("BPG"), V::BPG, QStringLiteral("@P############P"));
+        documentButton(entry(QStringLiteral("Dokument BPG"), V::BPGFILE, QStringLiteral("@s64")).inRowOf(bpg),
+                       QStringLiteral("bpg"));
         entry(QStringLiteral("PIB"), V::PIB, QStringLiteral("@s13"));
         if (m_full) {
             entry(QStringLiteral("Matični broj"), V::MATBROJ, QStringLiteral("@s10"));
@@ -146,13 +149,14 @@ protected:
             entry(QStringLiteral("Direkor"), V::DIREKTOR, QStringLiteral("@s30"));
         }
         entry(QStringLiteral("Banka"), V::BANKA, QStringLiteral("@s25"));
-        entry(QStringLiteral("RAČUN"), V::RACUN, QStringLiteral("@s20"));
+        ui::FormField &account = entry(QStringLiteral("RAČUN"), V::RACUN, QStringLiteral("@s20"));
         if (!m_full) {
-            documentButton(entry(QStringLiteral("Dokument računa"), V::RACUNFILE, QStringLiteral("@s64")),
+            documentButton(entry(QStringLiteral("Dokument računa"), V::RACUNFILE, QStringLiteral("@s64")).inRowOf(account),
                            QStringLiteral("racun"));
         }
-        entry(QStringLiteral("Telefoni"), V::TELEFON1, QStringLiteral("@s10"));
-        entry(QStringLiteral("Telefon 2"), V::TELEFON2, QStringLiteral("@s10"));
+        // Both telephones stand under the one prompt "Telefoni".
+        ui::FormField &phone = entry(QStringLiteral("Telefoni"), V::TELEFON1, QStringLiteral("@s10"));
+        entry(QStringLiteral("Telefon 2"), V::TELEFON2, QStringLiteral("@s10")).inRowOf(phone);
     }
 
     // The tab "2) HID": the owner's three holdings, each with its address.

@@ -18,11 +18,15 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tests/support/enginetest.h"
 #include "platform/ui/form/formfield.h"
+#include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/richtext/richtextcontrol.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTextEdit>
@@ -331,6 +335,85 @@ TEST_F(GovedaCodeLists, ContractTextsOfAnyLengthBelongToTheirForm)
         });
     });
     EXPECT_TRUE(shown().join(u"\n"_s).contains(u"Tekst je predugacak"_s));
+}
+
+
+// Each list shows its columns in their own pictures, the codes and the show
+// date centred, and sorts by a clicked heading where the lists of its kind
+// do; the forms write the breed's central identifier and a place's show date
+// in their own pictures.
+TEST_F(GovedaCodeLists, ListsAndFormsShowTheirOwnPicturesAlignmentsAndHeadingSorts)
+{
+    const struct { const char *list; int column; const char *header, *picture; bool centred, headingSorts; } columns[] = {
+        {"BrowseRase", 0, "ID RASE", "@n_4b", false, false},
+        {"BrowseRaseGOO", 0, "ID rase", "@n_5", true, false},
+        {"BrowseSluzbe", 0, "Sifra", "@n02", true, true},
+        {"BrowseROO", 0, "ID ROO", "@n02", true, true},
+        {"BrowseMesta", 6, "SMOTRA", "@d5b", true, true},
+        {"BrowseTrezor", 0, "Sifra", "@n03", true, true},
+    };
+    for (const auto &tc : columns) {
+        SCOPED_TRACE(tc.list);
+        callWindow(QString::fromLatin1(tc.list), RequestCode::None, [&](ui::WindowController &c) {
+            ui::ListWindow &list = asList(c);
+            const ui::ListDeclaration &d = list.declaration();
+            ASSERT_GT(d.columns.size(), tc.column);
+            const ui::ListColumn &column = d.columns.at(tc.column);
+            EXPECT_EQ(column.header, QString::fromLatin1(tc.header));
+            EXPECT_EQ(column.picture, QString::fromLatin1(tc.picture));
+            EXPECT_EQ(bool(column.alignment & Qt::AlignHCenter), tc.centred);
+            EXPECT_EQ(d.headerSorting, tc.headingSorts);
+            QTableView *grid = list.list()->table();
+            ASSERT_TRUE(grid && grid->model()->rowCount() > 0);
+            const int shownAlignment = grid->model()->index(0, tc.column).data(Qt::TextAlignmentRole).toInt();
+            EXPECT_EQ(bool(shownAlignment & Qt::AlignHCenter), tc.centred);
+        });
+    }
+    // A breed not linked to the central list shows a blank identifier.
+    callWindow(u"BrowseRase"_s, RequestCode::None, [&](ui::WindowController &c) {
+        EXPECT_EQ(column(asList(c), 0), (QStringList{u"1"_s, QString()}));
+    });
+
+    const struct { const char *list, *form; int field; const char *picture; } fields[] = {
+        {"BrowseRase", "UpdateRase", goveda::Rase::Field::IDRASE, "@n_4"},
+        {"BrowseMesta", "UpdateMesta", goveda::MESTA::Field::DATUMSMOTRE, "@d5b"},
+    };
+    for (const auto &tc : fields) {
+        SCOPED_TRACE(tc.form);
+        callWindow(QString::fromLatin1(tc.list), RequestCode::None, [&](ui::WindowController &c) {
+            withForm(asList(c), u"change"_s, QString::fromLatin1(tc.form), [&](ui::FormWindow &form) {
+                ASSERT_TRUE(form.field(tc.field));
+                EXPECT_EQ(form.field(tc.field)->picture().text(), QString::fromLatin1(tc.picture));
+            });
+        });
+    }
+}
+
+// A place's control day and week stand together after the one label ">>>".
+TEST_F(GovedaCodeLists, PlaceControlDayAndWeekShareTheirLabel)
+{
+    using goveda::MESTA;
+    callWindow(u"BrowseMesta"_s, RequestCode::None, [&](ui::WindowController &c) {
+        withForm(asList(c), u"change"_s, u"UpdateMesta"_s, [&](ui::FormWindow &form) {
+            ASSERT_TRUE(form.field(MESTA::Field::DANKONTROLE) && form.field(MESTA::Field::NEDELJAKONTROLE));
+            EXPECT_EQ(form.fieldByPrompt(u">>>"_s), form.field(MESTA::Field::DANKONTROLE));
+            EXPECT_EQ(form.field(MESTA::Field::NEDELJAKONTROLE)->rowHost(), form.field(MESTA::Field::DANKONTROLE));
+            for (const QLabel *label : form.widget()->findChildren<QLabel *>())
+                if (label->isVisibleTo(form.window()))
+                    EXPECT_NE(label->text(), u"Nedelja kontrole"_s);
+        });
+    });
+}
+
+// The places list offers the scores on blank records before any breed is chosen.
+TEST_F(GovedaCodeLists, PlacesOfferTheScoresOnBlankRecordsWithoutABreed)
+{
+    callWindow(u"BrowseMesta"_s, RequestCode::None, [&](ui::WindowController &c) {
+        auto *scores = asList(c).widget()->findChild<QCheckBox *>(u"ocene"_s);
+        ASSERT_TRUE(scores);
+        EXPECT_TRUE(scores->isVisible());
+        EXPECT_EQ(scores->text(), u"OCENE NA BLANKO ZAPISNIKU"_s);
+    });
 }
 
 } // namespace

@@ -525,6 +525,105 @@ TEST_P(GovedaOwnersTest, EachDocumentsFileButtonStandsBesideItsPath)
     run<UpdateVLASNICI_M>(u"UpdateVLASNICI_M"_s, RequestCode::Insert, [&](UpdateVLASNICI_M &f) { check(f, false); });
 }
 
+// One prompt to a row, as the forms list them: the personal number and the
+// farm number with their documents beside them, the short form's account
+// with its document, and both telephones under "Telefoni"; an owner without
+// a farm or personal number keeps none.
+TEST_P(GovedaOwnersTest, SecondFieldsStandInTheirPromptsRowAndEmptyNumbersStayEmpty)
+{
+    const struct { int field, host; bool full, shortForm; } rows[] = {
+        {V::JMBGFILE, V::JMBG, true, true}, {V::BPGFILE, V::BPG, true, true},
+        {V::RACUNFILE, V::RACUN, false, true}, {V::TELEFON2, V::TELEFON1, true, true}};
+    auto check = [&](ui::FormWindow &f, bool full) {
+        for (const auto &r : rows) {
+            SCOPED_TRACE(r.field);
+            ui::FormField *field = f.field(r.field);
+            if (!(full ? r.full : r.shortForm)) {
+                EXPECT_EQ(field, nullptr);
+                continue;
+            }
+            ASSERT_TRUE(field);
+            EXPECT_EQ(field->rowHost(), f.field(r.host));
+        }
+        QStringList prompts;
+        for (const QLabel *label : f.widget()->findChildren<QLabel *>())
+            if (label->isVisibleTo(f.window()))
+                prompts << label->text();
+        for (const char *second : {"Telefon 2", "Dokument LK", "Dokument BPG", "Dokument računa"})
+            EXPECT_FALSE(prompts.contains(QString::fromUtf8(second))) << second;
+        EXPECT_EQ(f.fieldByPrompt(u"Telefoni"_s), f.field(V::TELEFON1));
+        f.field(V::SH_VLASNIKA)->setEditValue(full ? u"0011"_s : u"0012"_s);
+        f.field(V::SH_VLASNIKA)->commit();
+        EXPECT_TRUE(f.pressOk()) << messageTexts().join(u'|').toStdString();
+    };
+    place("00001", "Čačak", 1);
+    run<UpdateVLASNICI>(u"UpdateVLASNICI"_s, RequestCode::Insert, [&](UpdateVLASNICI &f) { check(f, true); });
+    run<UpdateVLASNICI_M>(u"UpdateVLASNICI_M"_s, RequestCode::Insert, [&](UpdateVLASNICI_M &f) { check(f, false); });
+    EXPECT_EQ(count(u"VLASNICI"_s, u"SH_VLASNIKA IN ('0011', '0012') AND COALESCE(BPG, '') = '' AND COALESCE(JMBG, '') = ''"_s), 2);
+}
+
+// The short form changes what it shows and keeps the fields only the full form has.
+TEST_P(GovedaOwnersTest, ShortFormKeepsTheFieldsItDoesNotShow)
+{
+    place("00001", "Čačak", 1);
+    owner(u"0001"_s, u"Ana"_s, "00001", [](VLASNICI &v) {
+        v.MATBROJ = u"1234567"_s;
+        v.EMAIL = u"ana@example.rs"_s;
+        v.DIREKTOR = u"Direktor"_s;
+        v.SHMETODE = 3;
+        v.NACINDRZANJA = u"VEZANO"_s;
+        v.SISTEMMUZE = u"Mlekovod"_s;
+    });
+    currentOwner(u"0001"_s);
+    const ResponseCode r = run<UpdateVLASNICI_M>(u"UpdateVLASNICI_M"_s, RequestCode::Change, [&](UpdateVLASNICI_M &f) {
+        for (int hidden : {V::MATBROJ, V::EMAIL, V::DIREKTOR, V::POSLEDNJAKONTROLA, V::SHMETODE, V::NACINDRZANJA, V::SISTEMMUZE})
+            EXPECT_EQ(f.field(hidden), nullptr) << hidden;
+        f.field(V::IME)->setEditValue(u"Ana Anić"_s);
+        f.field(V::IME)->commit();
+        f.pressOk();
+    });
+    EXPECT_EQ(r, ResponseCode::Completed) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(count(u"VLASNICI"_s, u"SH_VLASNIKA = '0001' AND IME = 'Ana Anić' AND MATBROJ = '1234567' AND "
+                                   "EMAIL = 'ana@example.rs' AND DIREKTOR = 'Direktor' AND SHMETODE = 3 AND "
+                                   "NACINDRZANJA = 'VEZANO' AND SISTEMMUZE = 'Mlekovod' AND POSLEDNJAKONTROLA = %1"_s
+                                    .arg(today() - 1)),
+              1);
+}
+
+// A method of 0 and an empty housing method are taken as none without a
+// lookup; a method or housing method the lists lack opens its list, and a
+// closed list leaves the form open on the field.
+TEST_P(GovedaOwnersTest, NoMethodAndNoHousingNeedNoLookupAndUnknownOnesOpenTheirList)
+{
+    place("00001", "Čačak", 1);
+    stub(u"BrowseMetode"_s, ResponseCode::Cancelled);
+    stub(u"BrowseNaciniDrzanja"_s, ResponseCode::Cancelled);
+    const struct { int field; const char *typed, *picker; } unknown[] = {
+        {V::SHMETODE, "7", "BrowseMetode"}, {V::NACINDRZANJA, "NEPOZNATO", "BrowseNaciniDrzanja"}};
+    const ResponseCode r = run<UpdateVLASNICI>(u"UpdateVLASNICI"_s, RequestCode::Insert, [&](UpdateVLASNICI &f) {
+        f.field(V::SH_VLASNIKA)->typeText(u"0021"_s);
+        EXPECT_TRUE(f.field(V::SH_VLASNIKA)->accept());
+        EXPECT_TRUE(f.field(V::SHMETODE)->accept());
+        EXPECT_TRUE(f.field(V::NACINDRZANJA)->accept());
+        EXPECT_TRUE(called.isEmpty()) << called.join(u'|').toStdString();
+        for (const auto &u : unknown) {
+            SCOPED_TRACE(u.picker);
+            called.clear();
+            f.field(u.field)->typeText(QString::fromLatin1(u.typed));
+            EXPECT_FALSE(f.field(u.field)->accept());
+            EXPECT_EQ(called.size(), 1);
+            EXPECT_TRUE(called.value(0).startsWith(QString::fromLatin1(u.picker))) << called.join(u'|').toStdString();
+            f.field(u.field)->setEditValue(QVariant());
+            f.field(u.field)->commit();
+        }
+        called.clear();
+        EXPECT_TRUE(f.pressOk()) << messageTexts().join(u'|').toStdString();
+    });
+    EXPECT_EQ(r, ResponseCode::Completed);
+    EXPECT_TRUE(called.isEmpty()) << called.join(u'|').toStdString();
+    EXPECT_EQ(count(u"VLASNICI"_s, u"SH_VLASNIKA = '0021' AND COALESCE(SHMETODE, 0) = 0 AND COALESCE(NACINDRZANJA, '') = ''"_s), 1);
+}
+
 TEST_P(GovedaOwnersTest, OwnersOfAPlaceWithoutTheOwner999InactiveOnesGrey)
 {
     place("00001", "Čačak", 1);
