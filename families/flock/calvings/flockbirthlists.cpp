@@ -137,7 +137,8 @@ ui::ListDeclaration flockBirthsListOf(const FlockBirthListTables &t)
     const int place = d.join(*t.places, J::LeftOuter, {{o.field("SH_MESTA"), p.field("SH_MESTA")}}, owner);
     d.join(*t.offices, J::LeftOuter, {{p.field("SH_SLUZBE"), FlockNamedRow(*t.offices).field("SH_SLUZBE")}}, place);
     d.form = u"UpdateJagnjenja"_s;
-    d.order(u"&1) Datum"_s, b.key("PO_DATUMU"));
+    d.order(u"&1) Datum"_s, b.key("PO_DATUMU"),
+            w.birthsStepLocator ? ui::LocatorKind::Step : ui::LocatorKind::Incremental);
     d.filter = u"PJA:TETOVIR_M <> '...'"_s;
     d.column(u"SIFRA"_s, b.field("SH_VLASNIKA"), u"@s4"_s);
     d.column(u"VLASNIK"_s, o.field("IME"), u"@s25"_s, owner);
