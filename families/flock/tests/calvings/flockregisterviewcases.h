@@ -207,6 +207,14 @@ void registerSeason(data::Session &session, ui::AppState &state, const QString &
         f.close();                                                                                                     \
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));                                                                      \
         EXPECT_EQ(f.readAll(), P::narrowed);                                                                           \
+        /* A period without kids: an empty file, no header. */                                                         \
+        flock::FlockRegisterSelection none = selection();                                                             \
+        none.from += 3650;                                                                                             \
+        none.to += 3650;                                                                                               \
+        ASSERT_TRUE(flock::writeFlockRegisterText<P::Records>(*session, none, path));                                  \
+        f.close();                                                                                                     \
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));                                                                      \
+        EXPECT_EQ(f.readAll(), QByteArray());                                                                          \
     }                                                                                                                  \
     /* The name chosen without a folder: the file is made in the working folder. */                                   \
     TEST_P(Suite, TheExportOfANameWithoutAFolderGoesIntoTheWorkingFolder)                                             \
