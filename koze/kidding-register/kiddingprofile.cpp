@@ -89,6 +89,8 @@ flock::FlockRegisterWords makeRegisterWords()
     w.noteField = PJAG::Field::OPIS2;
     w.notePicture = u"@s15"_s;
     w.latinTitle = u"REGISTAR JARENJA"_s;
+    w.latinAddressFirst = true;
+    w.newerPdfName = u"IzvodRegistra"_s;
     w.latinTattoo = u"Tetovir broj\njagnjeta"_s;
     w.latinSex = u"Pol\njarenja"_s;
     w.latinDay = u"Datum\njarenja"_s;
