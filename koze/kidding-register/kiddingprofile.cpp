@@ -36,6 +36,8 @@ flock::FlockBirthWords makeWords()
     w.damNotePrompt = u"PRIMEDBA:"_s;
     w.damOfficeTip = u"MATICNI BROJ OOO iz koje je broj registra"_s;
     w.registerOwnerTip = u"VLASNIK KOJI CE BITI ZAVEDEN U REGISTRU JARENJA"_s;
+    w.legendsAsTips = true;
+    w.birthsStepLocator = true;
     w.damPlanSire = u"JARAC:"_s;
     w.breedReplaced = u"Rasa jareta ne postoji, upisana je rasa majke!"_s;
     w.birthsTitle = u"JARENJE"_s;
@@ -87,6 +89,8 @@ flock::FlockRegisterWords makeRegisterWords()
     w.noteField = PJAG::Field::OPIS2;
     w.notePicture = u"@s15"_s;
     w.latinTitle = u"REGISTAR JARENJA"_s;
+    w.latinAddressFirst = true;
+    w.newerPdfName = u"IzvodRegistra"_s;
     w.latinTattoo = u"Tetovir broj\njagnjeta"_s;
     w.latinSex = u"Pol\njarenja"_s;
     w.latinDay = u"Datum\njarenja"_s;

@@ -351,7 +351,8 @@ report::ReportDefinition latinLayout(const QString &breed, const FlockRegisterWo
     report::ReportDefinition r = landscapeReport(u"IspisRegistraJagnjenja"_s);
     report::Band &header = pageHeader(r, 34);
     addRegisterHeading(header, {.title = w.latinTitle, .breed = breed, .from = u"od"_s, .to = u"do"_s,
-                                .datePicture = u"@D5"_s, .pageNumber = u"@pList broj <<#p"_s});
+                                .datePicture = u"@D5"_s, .pageNumber = u"@pList broj <<#p"_s,
+                                .addressFirst = w.latinAddressFirst});
     constexpr double kStretch = 285.0 / 270.0, kTitleY = 18, kPoints = 6;
     const auto at = [&](double x) { return x * kStretch + 0.5; };
     const auto title = [&](double x, double y, const QString &text) {

@@ -55,6 +55,8 @@ struct FlockRegisterWords
     QString notePicture = QString();
     // The Latin layout's title and column headings.
     QString latinTitle = QString();        // "REGISTAR JAGNJENJA"
+    QString newerPdfName = QString();      // the newer form's PDF title and subject; empty: the report's name
+    bool latinAddressFirst = false;        // the Latin form's header: the address on the second line, the place on the third
     QString latinTattoo = QString();       // "Tetovir broj\njagnjeta"
     QString latinSex = QString();          // "Pol\njagnjeta"
     QString latinDay = QString();          // "Datum\njagnjenja"

@@ -85,6 +85,8 @@ std::unique_ptr<report::ViewReport> flockRegisterPrintOver(data::Session &sessio
     s.numberedOnly = layout == FlockRegisterLayout::Cyrillic;
     print->setBaseFilter(flockSelectionFilterOver(*r.births, s));
     prepareFlockRegisterPrint(*print, session, r.tables, layout, r.words(), selection, copies);
+    if (layout == FlockRegisterLayout::Newer && !r.words().newerPdfName.isEmpty())
+        print->controller().setDocumentInfo({.title = r.words().newerPdfName, .subject = r.words().newerPdfName});
     return print;
 }
 

@@ -85,6 +85,11 @@ ui::FormField *FlockBirthFormBase::at(const char *name) const
     return FormWindow::field(birthField(name));
 }
 
+namespace {
+QString useLegend() { return u"P-PRIPLOD\nT-TOV\nZ-ZAKLANO\nU-UGINULO\nI-IZLUCENO"_s; }
+QString remarkLegend() { return u"X - iz druge OOO, izbaci iz registra"_s; }
+} // namespace
+
 void FlockBirthFormBase::reload(std::initializer_list<const char *> fields) const
 {
     for (const char *f : fields)
@@ -177,15 +182,18 @@ void FlockBirthFormBase::declare()
     entry(u"BROJ REG."_s, f("BROJ_REGISTRA"), u"@n6"_s);
     entry(u"OOO:"_s, f("MATBROJ_OOO"), u"@s9"_s);
     entry(u"GODINA REG."_s, f("GODREG"), u"@n04"_s);
+    // The legends of the use and of the remark: labels beside the entries, or their tips (set on refresh).
     entry(u"UPOTREBA"_s, f("UPOTREBA"), u"@s1"_s);
-    addControl(new QLabel(u"P-PRIPLOD\nT-TOV\nZ-ZAKLANO\nU-UGINULO\nI-IZLUCENO"_s));
+    if (!words().legendsAsTips)
+        addControl(new QLabel(useLegend()));
     QList<ui::FieldOption> types;
     for (const LitterType &t : profile().litters)
         types.append({t.code, t.code});
     options(u"TIP"_s, f("TIP"), types);
     options(u"OPIS"_s, f("OPIS1"), {{u"bez mane"_s, u"bez mane"_s}, {u"sa manom"_s, u"sa manom"_s}});
     entry(u"Napomena"_s, f("MANA"), u"@s15"_s);
-    addControl(new QLabel(u"X - iz druge OOO, izbaci iz registra"_s));
+    if (!words().legendsAsTips)
+        addControl(new QLabel(remarkLegend()));
     entry(u"INT OZNAKA:"_s, f("INT_OZNAKA"), u"@s20"_s);
     entry(u"TEZINA"_s, f("TEZINA"), u"@n5.2"_s);
     entry(w.birthDescription, f("OPIS2"), u"@s15"_s);
@@ -264,6 +272,12 @@ void FlockBirthFormBase::onRefresh()
     if (m_litterField) {
         m_litterLabel->setText(u"%1"_s.arg(lambOfLitter()));
         m_litterField->setVisible(m_litterPending);
+    }
+    if (words().legendsAsTips) {
+        if (QWidget *use = at("UPOTREBA")->widget())
+            use->setToolTip(useLegend());
+        if (QWidget *remark = at("MANA")->widget())
+            remark->setToolTip(remarkLegend());
     }
     if (QWidget *ooo = at("MATBROJ_OOO")->widget())
         ooo->setToolTip(damMode() ? words().damOfficeTip : words().registerOfficeTip);

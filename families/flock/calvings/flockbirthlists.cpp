@@ -137,7 +137,8 @@ ui::ListDeclaration flockBirthsListOf(const FlockBirthListTables &t)
     const int place = d.join(*t.places, J::LeftOuter, {{o.field("SH_MESTA"), p.field("SH_MESTA")}}, owner);
     d.join(*t.offices, J::LeftOuter, {{p.field("SH_SLUZBE"), FlockNamedRow(*t.offices).field("SH_SLUZBE")}}, place);
     d.form = u"UpdateJagnjenja"_s;
-    d.order(u"&1) Datum"_s, b.key("PO_DATUMU"));
+    d.order(u"&1) Datum"_s, b.key("PO_DATUMU"),
+            w.birthsStepLocator ? ui::LocatorKind::Step : ui::LocatorKind::Incremental);
     d.filter = u"PJA:TETOVIR_M <> '...'"_s;
     d.column(u"SIFRA"_s, b.field("SH_VLASNIKA"), u"@s4"_s);
     d.column(u"VLASNIK"_s, o.field("IME"), u"@s25"_s, owner);
@@ -163,17 +164,29 @@ ui::ListDeclaration flockBirthsListOf(const FlockBirthListTables &t)
     d.rowColours = [weaned, use](const ui::RecordListView &list, const data::ViewRow &row) {
         return Internal::weaningColours(list, row, weaned, use);
     };
+    // Every item compares the field's value in capitals (a number or a date
+    // as what it is: the query form leaves those as typed).
     d.query(u"BrowseJagnjenja"_s,
-            {{u"TETOVIR_M"_s, u"UPPER(PJA:TETOVIR_M)"_s, u"@s12"_s},       {u"TETOVIR_O"_s, u"UPPER(PJA:TETOVIR_O)"_s, u"@s12"_s},
-             {u"TETOVIR"_s, u"UPPER(PJA:TETOVIR)"_s, u"@s12"_s},           {u"DATUM"_s, u"UPPER(PJA:DATUM)"_s, u"@d5"_s},
-             {u"POL"_s, u"UPPER(PJA:POL)"_s, u"@s1"_s},                    {u"BROJ_REGISTRA"_s, u"UPPER(PJA:BROJ_REGISTRA)"_s, u"@s6"_s},
-             {u"GODINA REGISTRA"_s, u"UPPER(PJA:GODREG)"_s, u"@n04"_s},    {u"TIP"_s, u"UPPER(PJA:TIP)"_s, u"@s1"_s},
-             {u"TEZINA"_s, u"UPPER(PJA:TEZINA)"_s, u"@n5.2"_s},            {u"DATUM ZALUCENJA"_s, u"UPPER(PJA:DATUMZ)"_s, u"@d5"_s},
-             {u"TEZINA PRI ZALUČENJU"_s, u"UPPER(PJA:TEZINAZ)"_s, u"@n5.2"_s}, {u"OPIS JAGNJETA"_s, u"UPPER(PJA:OPIS1)"_s, u"@s8"_s},
-             {u"OPIS JAGNJENJA"_s, u"UPPER(PJA:OPIS2)"_s, u"@s15"_s},      {u"KOMENTAR"_s, u"UPPER(PJA:MANA)"_s, u"@s15"_s},
-             {u"ŠIFRA VLASNIKA"_s, u"UPPER(PJA:SH_VLASNIKA)"_s, u"@s4"_s}, {u"VLASNIK"_s, u"UPPER(VLA:IME)"_s, u"@s25"_s},
-             {u"SIFRA MESTA"_s, u"UPPER(MES:SH_MESTA)"_s, u"@s5"_s},       {u"MESTO"_s, u"UPPER(MES:NAZIV)"_s, u"@s25"_s},
-             {u"SIFRA SLUZBE"_s, u"UPPER(SLU:SH_SLUZBE)"_s, u"@n02"_s},    {u"RASA"_s, u"UPPER(PJA:RASA)"_s, u"@s25"_s},
+            {{u"TETOVIR_M"_s, u"UPPER(PJA:TETOVIR_M)"_s, u"@s12"_s},
+             {u"TETOVIR_O"_s, u"UPPER(PJA:TETOVIR_O)"_s, u"@s12"_s},
+             {u"TETOVIR"_s, u"UPPER(PJA:TETOVIR)"_s, u"@s12"_s},
+             {u"DATUM"_s, u"UPPER(PJA:DATUM)"_s, u"@d5"_s},
+             {u"POL"_s, u"UPPER(PJA:POL)"_s, u"@s1"_s},
+             {u"BROJ_REGISTRA"_s, u"UPPER(PJA:BROJ_REGISTRA)"_s, u"@s6"_s},
+             {u"GODINA REGISTRA"_s, u"UPPER(PJA:GODREG)"_s, u"@n04"_s},
+             {u"TIP"_s, u"UPPER(PJA:TIP)"_s, u"@s1"_s},
+             {u"TEZINA"_s, u"UPPER(PJA:TEZINA)"_s, u"@n5.2"_s},
+             {u"DATUM ZALUCENJA"_s, u"UPPER(PJA:DATUMZ)"_s, u"@d5"_s},
+             {u"TEZINA PRI ZALUČENJU"_s, u"UPPER(PJA:TEZINAZ)"_s, u"@n5.2"_s},
+             {u"OPIS JAGNJETA"_s, u"UPPER(PJA:OPIS1)"_s, u"@s8"_s},
+             {u"OPIS JAGNJENJA"_s, u"UPPER(PJA:OPIS2)"_s, u"@s15"_s},
+             {u"KOMENTAR"_s, u"UPPER(PJA:MANA)"_s, u"@s15"_s},
+             {u"ŠIFRA VLASNIKA"_s, u"UPPER(PJA:SH_VLASNIKA)"_s, u"@s4"_s},
+             {u"VLASNIK"_s, u"UPPER(VLA:IME)"_s, u"@s25"_s},
+             {u"SIFRA MESTA"_s, u"UPPER(MES:SH_MESTA)"_s, u"@s5"_s},
+             {u"MESTO"_s, u"UPPER(MES:NAZIV)"_s, u"@s25"_s},
+             {u"SIFRA SLUZBE"_s, u"UPPER(SLU:SH_SLUZBE)"_s, u"@n02"_s},
+             {u"RASA"_s, u"UPPER(PJA:RASA)"_s, u"@s25"_s},
              {u"ID"_s, u"UPPER(PJA:ACS)"_s, u"@s20"_s}});
     // The progeny test prints what the list's query lets through.
     ui::ListAction bioTest = common::startWithListQuery(w.bioTestButton, u"BioTest"_s);

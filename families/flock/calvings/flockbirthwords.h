@@ -22,6 +22,8 @@ struct FlockBirthWords
     QString registerOfficeTip;    // the register number's organisation, in the register's form
     QString damOfficeTip;         // the same in the form of one dam
     QString registerOwnerTip;     // the register owner's tip in the form of one dam; empty: none
+    bool birthsStepLocator = false;   // the births list moves by each typed character, not by what is typed so far
+    bool legendsAsTips = false;   // the use's and the remark's legends are their entries' tips, not labels
     QString registerPlanSire;     // before the male's identifier when a plan gave the service ("OVAN:")
     QString damPlanSire;          // the same in the form of one dam
     QString planMated;            // between the male and the plan's period (" SPARENA:")

@@ -18,6 +18,7 @@
 #include "platform/ui/form/formfield.h"
 
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
 
 using namespace Qt::StringLiterals;
 using ui::RequestCode;
@@ -91,6 +92,35 @@ TEST_P(KozeKiddingForms, TheBuckByTattooButtonStandsBesideTheSiresTattoo)
             ASSERT_TRUE(pick && sire);
             EXPECT_EQ(sire->besideButtons(), QList<QAbstractButton *>{pick});
             EXPECT_EQ(pick->parentWidget(), sire->row());
+            form.pressCancel();
+        });
+    }
+}
+
+// The legends of the use and of the remark are their entries' tips in both
+// forms, as are the organisation's and the register owner's.
+TEST_P(KozeKiddingForms, TheFormsTipsTellTheUseTheRemarkAndTheRegistersOwner)
+{
+    currentAnimal(u"RK0000000001"_s);
+    const QString use = u"P-PRIPLOD\nT-TOV\nZ-ZAKLANO\nU-UGINULO\nI-IZLUCENO"_s;
+    const QString remark = u"X - iz druge OOO, izbaci iz registra"_s;
+    struct Case
+    {
+        const char *form;
+        QString office;
+        QString owner;
+    } cases[] = {{"UpdateJagnjenja", u"MATICNI BROJ OOO u ciji je broj registra"_s, QString()},
+                 {"UpdatePJAG", u"MATICNI BROJ OOO iz koje je broj registra"_s,
+                  u"VLASNIK KOJI CE BITI ZAVEDEN U REGISTRU JARENJA"_s}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.form);
+        callWindow<KiddingForm>(QString::fromLatin1(c.form), RequestCode::Insert, [&](KiddingForm &form) {
+            EXPECT_EQ(form.FormWindow::field(P::UPOTREBA)->widget()->toolTip(), use);
+            EXPECT_EQ(form.FormWindow::field(P::MANA)->widget()->toolTip(), remark);
+            EXPECT_EQ(form.FormWindow::field(P::MATBROJ_OOO)->widget()->toolTip(), c.office);
+            EXPECT_EQ(form.FormWindow::field(P::SH_VLASNIKA)->widget()->toolTip(), c.owner);
+            for (const QLabel *label : form.widget()->findChildren<QLabel *>())
+                EXPECT_TRUE(label->text() != use && label->text() != remark) << label->text().toStdString();
             form.pressCancel();
         });
     }

@@ -23,6 +23,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
@@ -75,6 +76,19 @@ struct BirthsListCase
 FLOCK_BIRTHS_LIST_CASE(KozeKiddingLists, BirthsListCase)
 
 FLOCK_MALE_PICKERS_CASE(KozeKiddingLists, BirthsListCase)
+
+// The kiddings move by each character typed on the kidding date: a step,
+// which keeps only the last character typed.
+TEST_P(KozeKiddingLists, TheKiddingsListStepsByTheDateAsTyped)
+{
+    ASSERT_TRUE(birth(u"1"_s, u"RK0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) { p.TETOVIR = u"A"_s; }));
+    callWindow<ui::ListWindow>(u"BrowseJagnjenja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        ASSERT_EQ(w.declaration().orders.size(), 1);
+        EXPECT_EQ(w.declaration().orders.first().locator, ui::LocatorKind::Step);
+        QTest::keyClicks(w.list()->table(), u"05"_s);
+        EXPECT_EQ(w.locator()->text(), u"5"_s);
+    });
+}
 
 TEST_P(KozeKiddingLists, PrekiniEndsTheKinshipRunAfterTheKiddingsLaterWarnings)
 {

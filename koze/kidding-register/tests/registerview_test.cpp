@@ -20,6 +20,7 @@
 #include "platform/data/exec.h"
 #include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/listwindow.h"
@@ -157,6 +158,18 @@ TEST_P(KozeRegisterView, ThePrintsKeepValuesAtTheirFullWidthsApart)
 TEST_P(KozeRegisterView, ThePrintsAsText)
 {
     flockbirthtest::expectRegisterPrints<KiddingRecords>(*windows, selection());
+    // The newer form's PDF file is titled and subjected "IzvodRegistra"; the others keep the report's name.
+    for (const auto layout : {flock::FlockRegisterLayout::Newer, flock::FlockRegisterLayout::Latin}) {
+        const auto print = flock::flockRegisterPrint<KiddingRecords>(*session, layout, selection(), 1);
+        const std::optional<report::PdfDocumentInfo> info = print->controller().documentInfo();
+        if (layout == flock::FlockRegisterLayout::Newer) {
+            ASSERT_TRUE(info.has_value());
+            EXPECT_EQ(info->title, u"IzvodRegistra"_s);
+            EXPECT_EQ(info->subject, u"IzvodRegistra"_s);
+        } else {
+            EXPECT_FALSE(info.has_value());
+        }
+    }
     // Kids 2 and 5 lack a parent's key; with one more, three, told in the
     // system's own words (the sheep's word for the young, as the goats' say it).
     int rows = -1;

@@ -69,6 +69,20 @@ TEST_P(OvceLambingForms, ALambSavedWithItsDamsLastLambingYearAndRecordNumber)
     EXPECT_EQ(shownMessages().count(u"OO O - Srodstvo? S1"_s), 3) << shownMessages().join(u" / "_s).toStdString();
 }
 
+// The legends of the use and of the remark stand as labels of the form, not tips.
+TEST_P(OvceLambingForms, TheUseAndTheRemarkShowTheirLegends)
+{
+    callWindow<LambingForm>(u"UpdateJagnjenja"_s, RequestCode::Insert, [&](LambingForm &form) {
+        QStringList labels;
+        for (const QLabel *label : form.widget()->findChildren<QLabel *>())
+            labels << label->text();
+        EXPECT_TRUE(labels.contains(u"P-PRIPLOD\nT-TOV\nZ-ZAKLANO\nU-UGINULO\nI-IZLUCENO"_s));
+        EXPECT_TRUE(labels.contains(u"X - iz druge OOO, izbaci iz registra"_s));
+        EXPECT_TRUE(form.FormWindow::field(P::UPOTREBA)->widget()->toolTip().isEmpty());
+        form.pressCancel();
+    });
+}
+
 TEST_P(OvceLambingForms, TheOwnerIsPickedFromTheOwnersList)
 {
     expectOwnerPickedFromTheOwnersList(P::SH_VLASNIKA);

@@ -30,6 +30,7 @@
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -103,6 +104,60 @@ void expectListColumns(ui::ListWindow &w)
             w.button(QStringLiteral("bioTest"))->click();                                                               \
         });                                                                                                             \
         EXPECT_EQ(handed, QStringLiteral("PJA:TETOVIR = 'B'"));                                                         \
+    }                                                                                                                   \
+    /* The list's query compares every item in capitals: what is typed in */                                         \
+    /* small letters finds a value stored in capitals or mixed, and the */                                            \
+    /* numbers and dates are still compared as what they are. */                                                      \
+    TEST_P(Suite, TheBirthsListsQueryComparesInCapitals)                                                                \
+    {                                                                                                                   \
+        ASSERT_TRUE(birth(QStringLiteral("1"), P::dam, day(2025, 1, 5), QStringLiteral("J"), [](Births &p) {            \
+            p.TETOVIR = QStringLiteral("Ab1");                                                                          \
+            p.POL = QStringLiteral("M");                                                                                \
+            p.OPIS1 = QStringLiteral("Crno");                                                                           \
+            p.MANA = QStringLiteral("Slab");                                                                            \
+            p.BROJ_REGISTRA = 17;                                                                                       \
+            p.GODREG = 2025;                                                                                            \
+            p.TEZINA = 3.5;                                                                                             \
+        }));                                                                                                            \
+        ASSERT_TRUE(birth(QStringLiteral("2"), P::dam, day(2025, 1, 6), QStringLiteral("J"), [](Births &p) {            \
+            p.TETOVIR = QStringLiteral("C2");                                                                           \
+            p.BROJ_REGISTRA = 18;                                                                                       \
+            p.GODREG = 2025;                                                                                            \
+        }));                                                                                                            \
+        struct Asked                                                                                                    \
+        {                                                                                                               \
+            const char *item;                                                                                           \
+            ui::QueryByExample::Operator op;                                                                            \
+            const char *typed;                                                                                          \
+            QStringList found;                                                                                          \
+        };                                                                                                              \
+        using Op = ui::QueryByExample::Operator;                                                                        \
+        const QList<Asked> cases = {                                                                                    \
+            {"TETOVIR", Op::Equal, "ab1", {QStringLiteral("Ab1")}},                                                     \
+            {"POL", Op::Equal, "m", {QStringLiteral("Ab1")}},                                                           \
+            {"OPIS JAGNJETA", Op::Equal, "crno", {QStringLiteral("Ab1")}},                                              \
+            {"KOMENTAR", Op::GreaterOrEqual, "sl", {QStringLiteral("Ab1")}},                                            \
+            {"BROJ_REGISTRA", Op::Equal, "18", {QStringLiteral("C2")}},                                                 \
+            {"GODINA REGISTRA", Op::Equal, "2025", {QStringLiteral("Ab1"), QStringLiteral("C2")}},                      \
+            {"DATUM", Op::Equal, "06/01/25", {QStringLiteral("C2")}},                                                   \
+            {"TEZINA", Op::Equal, "3.50", {QStringLiteral("Ab1")}},                                                     \
+        };                                                                                                              \
+        callWindow<ui::ListWindow>(QStringLiteral("BrowseJagnjenja"), ui::RequestCode::None, [&](ui::ListWindow &w) {   \
+            const ui::QueryByExample &q = *w.queryByExample();                                                          \
+            for (const Asked &c : cases) {                                                                              \
+                SCOPED_TRACE(c.item);                                                                                   \
+                int item = -1;                                                                                          \
+                for (int i = 0; i < q.fields().size(); ++i)                                                             \
+                    if (q.fields()[i].title == QString::fromUtf8(c.item))                                               \
+                        item = i;                                                                                       \
+                ASSERT_GE(item, 0);                                                                                     \
+                QString error;                                                                                          \
+                const QString text = q.textOf({{item, c.op, QString::fromUtf8(c.typed)}}, &error);                      \
+                ASSERT_TRUE(error.isEmpty()) << error.toStdString();                                                    \
+                ASSERT_TRUE(w.setQuery(text)) << text.toStdString();                                                    \
+                EXPECT_EQ(texts(w, 2), c.found) << text.toStdString();                                                  \
+            }                                                                                                           \
+        });                                                                                                             \
     }
 
 #define FLOCK_SERVICES_CASE(Suite, P)                                                                                  \

@@ -17,6 +17,7 @@
 #include "platform/data/tests/support/enginetest.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/windowcontroller.h"
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 #include <memory>
 
 namespace flockbirthtest {
@@ -205,6 +207,14 @@ void registerSeason(data::Session &session, ui::AppState &state, const QString &
         f.close();                                                                                                     \
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));                                                                      \
         EXPECT_EQ(f.readAll(), P::narrowed);                                                                           \
+        /* A period without kids: an empty file, no header. */                                                         \
+        flock::FlockRegisterSelection none = selection();                                                             \
+        none.from += 3650;                                                                                             \
+        none.to += 3650;                                                                                               \
+        ASSERT_TRUE(flock::writeFlockRegisterText<P::Records>(*session, none, path));                                  \
+        f.close();                                                                                                     \
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));                                                                      \
+        EXPECT_EQ(f.readAll(), QByteArray());                                                                          \
     }                                                                                                                  \
     /* The name chosen without a folder: the file is made in the working folder. */                                   \
     TEST_P(Suite, TheExportOfANameWithoutAFolderGoesIntoTheWorkingFolder)                                             \
@@ -223,6 +233,38 @@ void registerSeason(data::Session &session, ui::AppState &state, const QString &
         EXPECT_EQ(registry.call(QStringLiteral("RegJag2TXT"), ui::RequestCode::None, c, frame.get()),                  \
                   ui::ResponseCode::Completed);                                                                        \
         EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("EKSPORT.TXT"))));                                    \
+    }                                                                                                                  \
+    /* The view's query compares in capitals, its numbers as numbers. */                                             \
+    TEST_P(Suite, TheRegisterViewsQueryComparesInCapitals)                                                             \
+    {                                                                                                                  \
+        ASSERT_TRUE(data::exec(*session, QStringLiteral("UPDATE {PJAG} SET OPIS2 = 'Lako' WHERE RECNO = '2'")));       \
+        using Op = ui::QueryByExample::Operator;                                                                       \
+        const QList<std::tuple<const char *, Op, const char *, QStringList>> cases = {                                 \
+            {"POL", Op::Equal, "m", {QStringLiteral("0001724")}},                                                      \
+            {"OPIS JAGNJENJA", Op::Equal, "lako", {QStringLiteral("0002")}},                                           \
+            {"BROJ_REGISTRA", Op::Equal, "18", {QStringLiteral("0002")}},                                              \
+            {"BROJ_REGISTRA", Op::BeginsWith, "1", {QStringLiteral("0001724"), QStringLiteral("0002")}},               \
+            {"GODINA REGISTRA", Op::Equal, "2024",                                                                     \
+             {QStringLiteral("0001724"), QStringLiteral("0002"), QStringLiteral("0005")}},                             \
+        };                                                                                                             \
+        callWindow<ui::ListWindow>(QStringLiteral("VidiRegistarJagnjenja"), ui::RequestCode::None, [&](ui::ListWindow &w) { \
+            const ui::QueryByExample &q = *w.queryByExample();                                                         \
+            for (const auto &[title, op, typed, found] : cases) {                                                      \
+                SCOPED_TRACE(title);                                                                                   \
+                int item = -1;                                                                                         \
+                for (int i = 0; i < q.fields().size(); ++i)                                                            \
+                    if (q.fields()[i].title == QString::fromUtf8(title))                                               \
+                        item = i;                                                                                      \
+                ASSERT_GE(item, 0);                                                                                    \
+                QString error;                                                                                         \
+                const QString text = q.textOf({{item, op, QString::fromUtf8(typed)}}, &error);                         \
+                ASSERT_TRUE(error.isEmpty()) << error.toStdString();                                                   \
+                ASSERT_TRUE(w.setQuery(text)) << text.toStdString();                                                   \
+                QStringList shown = texts(w, 2);                                                                       \
+                shown.sort();                                                                                          \
+                EXPECT_EQ(shown, found) << text.toStdString();                                                         \
+            }                                                                                                          \
+        });                                                                                                            \
     }
 
 // A period's duplicate identifiers, for a suite over the birth fixture: the
