@@ -314,9 +314,11 @@ void OrderListParts::showTotals()
     const qint64 orders = list()->total(QStringLiteral("UKVLAS")).toLongLong();
     const qint64 finished = list()->total(QStringLiteral("UKGOTOVO")).toLongLong();
     const core::Picture &n = core::Picture::cached(QStringLiteral("@n-14"));
-    m_totals->setText(QStringLiteral("UKUPNO: %1   GOTOVO: %2   U OBRADI: %3   BROJ GRLA: %4")
-                          .arg(n.format(orders).trimmed(), n.format(finished).trimmed(), n.format(orders - finished).trimmed(),
-                               n.format(list()->total(QStringLiteral("UKGRLA")).toLongLong()).trimmed()));
+    QString totals = QStringLiteral("UKUPNO: %1   GOTOVO: %2   U OBRADI: %3")
+                         .arg(n.format(orders).trimmed(), n.format(finished).trimmed(), n.format(orders - finished).trimmed());
+    if (m_animalsInTotals)
+        totals += QStringLiteral("   BROJ GRLA: %1").arg(n.format(list()->total(QStringLiteral("UKGRLA")).toLongLong()).trimmed());
+    m_totals->setText(totals);
     if (QPushButton *b = button(QStringLiteral("number")))
         b->setEnabled(numberingAllowed());
 }

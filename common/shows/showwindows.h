@@ -114,6 +114,9 @@ protected:
     void addHoldingsKey(int finished);
     // "... UPIS HIDOVA": the holdings of the order's lines, those without one or all, as asked.
     void fillOrderHoldings(const ShowProfile &profile, const HoldingScope &scope);
+    // Whether the totals below the list end with the orders' animals ("BROJ GRLA:"); a program
+    // whose list shows them in a column of its own counts the orders alone.
+    void setAnimalsInTotals(bool shown) { m_animalsInTotals = shown; }
 
 private:
     void showTotals();
@@ -122,6 +125,7 @@ private:
     QLabel *m_totals = nullptr;
     int m_office = -1;
     bool m_holdingsShown = false;
+    bool m_animalsInTotals = true;
 };
 
 } // namespace windowparts

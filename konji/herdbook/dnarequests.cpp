@@ -123,7 +123,9 @@ void UpdateZAHTEVDNKS::declare()
         const QString name = f.editValue().toString().trimmed();
         if (name.isEmpty())
             return true;
-        if (!identifyHorse(*this, name, KONJI::Key::PO_IMENU, u"IzborKonjaVdnk"_s))
+        // The request's owner's horse: the horse last read stands only when it is his.
+        if (!identifyHorse(*this, name, KONJI::Key::PO_VLASNIK_IME, u"IzborKonjaVdnk"_s,
+                           session()->record<ZAHTEVDNK>().SH_VLASNIKA))
             return false;
         if (record().IME_GRLA.trimmed() != session()->record<KONJI>().IME_GRLA.trimmed()) {
             record().IME_GRLA = session()->record<KONJI>().IME_GRLA;

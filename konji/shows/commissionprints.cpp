@@ -298,6 +298,9 @@ report::ReportDefinition definition(ShowForm form, RecordScope scope, const QStr
             for (double y : {6.0, 12.0})
                 line.add(Item::line(x, y, x + c.width, y, 0.1));
         for (const Cell &cell : c.cells) {
+            // A part letter is ruled off from the number beside it on the third line.
+            if (c.ruled && cell.line == 2 && cell.dx > 0)
+                line.add(Item::line(x + cell.dx, 12, x + cell.dx, 18, 0.1));
             const double y = 1 + 6 * cell.line;
             Item item = cell.value ? Item::computed(x + 0.5 + cell.dx, y, cell.value)
                                    : Item::field(x + 0.5 + cell.dx, y, cell.field, cell.picture);

@@ -101,6 +101,8 @@ protected:
     void declare(ui::ListDeclaration &declaration) override
     {
         OrderList::declare(declaration);
+        // The heads' horses stand in their column "BROJ GRLA": the totals count the heads.
+        setAnimalsInTotals(false);
         QList<ui::ListColumn> columns;
         for (ui::ListColumn c : declaration.columns) {
             if (c.header == "TELEFON"_L1)

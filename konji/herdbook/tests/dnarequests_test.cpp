@@ -134,6 +134,29 @@ TEST_P(RudivDnaRequests, TheLinesCountIsWrittenWhenTheyClose)
     EXPECT_EQ(scalar(u"SELECT UKUPNO_GRLA FROM {ZAHTEVDNK} WHERE BROJ = 1"_s), 0);
 }
 
+// A name typed on a line is looked up among the request's owner's horses:
+// after owner 0001's horse was read, its name on 0002's request opens the
+// picker on 0002's horses, and with none of that name the line is not stored.
+TEST_P(RudivDnaRequests, ANameOnALineIsTheRequestOwnersHorse)
+{
+    const QString name = rudivhorsetest::fortyHorses().at(1).name;   // of 0001 only
+    addRequest(1, u"0001"_s);
+    addRequest(2, u"0002"_s);
+    requestInBuffer(1);
+    EXPECT_EQ(addLine(name), ResponseCode::Completed);
+    EXPECT_EQ(pickerCalls, 1);
+    requestInBuffer(2);
+    bool refused = false;
+    callWindow(u"UpdateZAHTEVDNKS"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &f = uitest::asForm(c);
+        refused = !uitest::enter(f, ZAHTEVDNKS::Field::IME_GRLA, name);
+        f.pressCancel();
+    });
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(pickerCalls, 2);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM {ZAHTEVDNKS} WHERE BROJ = 2"_s), 0);
+}
+
 // A line's chip is that of the owner's horse of its name (the first by chip
 // when he has two of it, the line printed once): none for a horse of another
 // owner or a name the register lacks.

@@ -29,6 +29,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QPushButton>
 
@@ -165,6 +166,22 @@ TEST_P(RudivShowWindows, TheNumberingWaitsForEveryHeadFinishedAndAnOpenOrganisat
     EXPECT_FALSE(numberingEnabled(2));   // its record is finished
     exec(u"UPDATE {SLUZBE} SET GODINA = 2023 WHERE SH_SLUZBE = 1"_s);
     EXPECT_FALSE(numberingEnabled(1));   // another show year
+}
+
+// Below the heads stand their three counts: all, finished and open; the
+// horses of the heads are in their own column, not among the counts.
+TEST_P(RudivShowWindows, TheHeadsCountsAreAllFinishedAndOpen)
+{
+    head(u"0001"_s, u"LIPICANER"_s, 1);
+    head(u"0002"_s, u"LIPICANER"_s, 0);
+    exec(u"UPDATE {SMOTRAN} SET UKGRLA = 3"_s);
+    QString totals;
+    withHeads(1, [&](ui::ListWindow &w) {
+        auto *label = w.window()->findChild<QLabel *>(u"totals"_s);
+        ASSERT_TRUE(label);
+        totals = label->text();
+    });
+    EXPECT_EQ(totals, u"UKUPNO: 2   GOTOVO: 1   U OBRADI: 1"_s);
 }
 
 TEST_P(RudivShowWindows, ANewHeadTakesTheOwnersHorsesOfItsBreed)
