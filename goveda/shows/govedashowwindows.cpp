@@ -70,6 +70,22 @@ data::Result count(data::Session &s, const QString &sql, const QVariantMap &valu
 
 // ---- BrowseSmotraZB, UpdateSMOTRAZB ----
 
+// Left by its own "&IZLAZ" alone, which lets the numbering go on.
+class LastNumbersList : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    int startup() override
+    {
+        const int r = ListWindow::startup();
+        if (QPushButton *close = button(u"close"_s))
+            close->hide();
+        return r;
+    }
+};
+
 ui::ResponseCode lastNumbersList(const ui::ProcedureCall &call)
 {
     using F = SMOTRAZB::F;
@@ -83,7 +99,7 @@ ui::ResponseCode lastNumbersList(const ui::ProcedureCall &call)
     d.action({.name = u"exit"_s, .text = u"&IZLAZ"_s,
               .run = [](ui::ListWindow &list, const data::FilterExpression &) { list.finish(ui::ResponseCode::Completed); },
               .needsRows = false, .inMenu = false, .rereadAfter = false});
-    return ui::ListWindow::run(call, std::move(d));
+    return (new LastNumbersList(call, std::move(d)))->execute();
 }
 
 class UpdateSMOTRAZB : public ui::FormWindow

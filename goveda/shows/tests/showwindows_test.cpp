@@ -679,6 +679,36 @@ TEST_P(GovedaShowWindowsTest, LastNumberOutsideTheSerialNumbersIsRefused)
     }
 }
 
+// The review of the last numbers is left by its own "&IZLAZ", which lets the
+// numbering go on; it has no second way out beside it.
+TEST_P(GovedaShowWindowsTest, LastNumbersAreLeftByTheirOwnExitAlone)
+{
+    windows->setName(goveda::names::SmotrazbName, u"#zzz_smotrazb"_s);
+    ASSERT_TRUE(windows->access<goveda::SMOTRAZB>().open());
+    data::Statement row(*windows, u"INSERT INTO {SMOTRAZB} (SH_SLUZBE, RASA, VRSTA, POSLEDNJI) VALUES (1, 'ANG', 'Tovne', 40)"_s);
+    ASSERT_TRUE(row.exec());
+    bool acted = false;
+    const ui::ResponseCode left = uitest::callAndAct<ui::ListWindow>(
+        u"BrowseSmotraZB"_s,
+        [&](ui::ListWindow &list) {
+            acted = true;
+            QStringList shown;
+            for (QPushButton *b : list.window()->findChildren<QPushButton *>())
+                if (b->isVisibleTo(list.window()))
+                    shown << b->text().remove(u'&');
+            EXPECT_EQ(shown, (QStringList{u"View"_s, u"Insert"_s, u"Change"_s, u"Delete"_s, u"IZLAZ"_s, u"Help"_s}));
+            list.button(u"exit"_s)->click();
+        },
+        [&] {
+            ui::ProcedureCall caller;
+            caller.name = u"KreirajRedneBrojeveSmotre"_s;
+            caller.session = windows;
+            return ui::ProcedureRegistry::program().call(u"BrowseSmotraZB"_s, ui::RequestCode::None, caller, nullptr);
+        });
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(left, ui::ResponseCode::Completed);
+}
+
 TEST_P(GovedaShowWindowsTest, OrderListOpensOnTheFirstOrganisationAndNumbersWhenAllAreFinished)
 {
     open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
