@@ -70,7 +70,8 @@ data::Result count(data::Session &s, const QString &sql, const QVariantMap &valu
 
 // ---- BrowseSmotraZB, UpdateSMOTRAZB ----
 
-// Left by its own "&IZLAZ" alone, which lets the numbering go on.
+// Left by its "&IZLAZ" (the list's way out, Esc too), which lets the
+// numbering go on.
 class LastNumbersList : public ui::ListWindow
 {
 public:
@@ -81,7 +82,7 @@ protected:
     {
         const int r = ListWindow::startup();
         if (QPushButton *close = button(u"close"_s))
-            close->hide();
+            close->setText(u"&IZLAZ"_s);
         return r;
     }
 };
@@ -96,9 +97,6 @@ ui::ResponseCode lastNumbersList(const ui::ProcedureCall &call)
     d.column(u"RASA"_s, F::RASA, u"@s19"_s);
     d.column(u"VRSTA"_s, F::VRSTA, u"@s9"_s);
     d.column(u"POSLEDNJI REDNI BROJ"_s, F::POSLEDNJI, u"@n-14"_s);
-    d.action({.name = u"exit"_s, .text = u"&IZLAZ"_s,
-              .run = [](ui::ListWindow &list, const data::FilterExpression &) { list.finish(ui::ResponseCode::Completed); },
-              .needsRows = false, .inMenu = false, .rereadAfter = false});
     return (new LastNumbersList(call, std::move(d)))->execute();
 }
 

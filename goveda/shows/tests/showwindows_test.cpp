@@ -679,8 +679,8 @@ TEST_P(GovedaShowWindowsTest, LastNumberOutsideTheSerialNumbersIsRefused)
     }
 }
 
-// The review of the last numbers is left by its own "&IZLAZ", which lets the
-// numbering go on; it has no second way out beside it.
+// The review of the last numbers is left by its "&IZLAZ", which lets the
+// numbering go on; it has no second way out ("&Close") beside it.
 TEST_P(GovedaShowWindowsTest, LastNumbersAreLeftByTheirOwnExitAlone)
 {
     windows->setName(goveda::names::SmotrazbName, u"#zzz_smotrazb"_s);
@@ -697,7 +697,7 @@ TEST_P(GovedaShowWindowsTest, LastNumbersAreLeftByTheirOwnExitAlone)
                 if (b->isVisibleTo(list.window()))
                     shown << b->text().remove(u'&');
             EXPECT_EQ(shown, (QStringList{u"View"_s, u"Insert"_s, u"Change"_s, u"Delete"_s, u"IZLAZ"_s, u"Help"_s}));
-            list.button(u"exit"_s)->click();
+            list.button(u"close"_s)->click();
         },
         [&] {
             ui::ProcedureCall caller;
