@@ -260,6 +260,8 @@ struct GovedaCommissionLists : cattle::CommissionRecords<SMOTRAS, GRLA, VLASNICI
 {
     static constexpr bool showsBreed = true;
     static constexpr const char *idPicture = "@s14";   // the identifier whole
+    static constexpr bool ownerOfTheLine = true;            // the line's owner, not the animal's now
+    static constexpr bool numbersQueriedAsTheyAre = true;   // "Junica", "Red.br." without UPPER
     static QString defaultBreed() { return u"ANG"_s; }
     static QStringList kindChoices() { return {u"Tovna"_s, u"Autohtona"_s, u"Dojilje"_s}; }
     static QList<cattle::shows::CommissionVariant> variants() { return commissionVariants(); }

@@ -71,6 +71,23 @@ data::Result count(data::Session &s, const QString &sql, const QVariantMap &valu
 
 // ---- BrowseSmotraZB, UpdateSMOTRAZB ----
 
+// Left by its "&IZLAZ" (the list's way out, Esc too), which lets the
+// numbering go on.
+class LastNumbersList : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    int startup() override
+    {
+        const int r = ListWindow::startup();
+        if (QPushButton *close = button(u"close"_s))
+            close->setText(u"&IZLAZ"_s);
+        return r;
+    }
+};
+
 ui::ResponseCode lastNumbersList(const ui::ProcedureCall &call)
 {
     using F = SMOTRAZB::F;
@@ -81,10 +98,7 @@ ui::ResponseCode lastNumbersList(const ui::ProcedureCall &call)
     d.column(u"RASA"_s, F::RASA, u"@s19"_s);
     d.column(u"VRSTA"_s, F::VRSTA, u"@s9"_s);
     d.column(u"POSLEDNJI REDNI BROJ"_s, F::POSLEDNJI, u"@n-14"_s);
-    d.action({.name = u"exit"_s, .text = u"&IZLAZ"_s,
-              .run = [](ui::ListWindow &list, const data::FilterExpression &) { list.finish(ui::ResponseCode::Completed); },
-              .needsRows = false, .inMenu = false, .rereadAfter = false});
-    return ui::ListWindow::run(call, std::move(d));
+    return (new LastNumbersList(call, std::move(d)))->execute();
 }
 
 class UpdateSMOTRAZB : public ui::FormWindow

@@ -1,7 +1,8 @@
 #pragma once
 // The rows of the commission records' lists (families/cattle/shows/commissionlists.h)
 // over the cattle tables, the same in both cattle programs: the lines SMOTRAS
-// joined to the register GRLA, its owner and the owner's place, in the order of
+// joined to the register GRLA, its owner (or the line's, as the program's
+// traits ask) and the owner's place, in the order of
 // the number (per organisation or per holding), the line's number, short
 // identifier, identifier, tattoo, herd-book number, name, birth day and breed,
 // the program's scores, the class, the owner and place; heifers blue; the year,
@@ -27,7 +28,14 @@ void commissionLines(ui::ListOf<typename T::SMOTRAS> &d, const cattle::shows::Co
     using J = data::View::Join;
     const bool regional = variant.scope == cattle::shows::CommissionScope::Regional;
     const auto animal = d.template join<GRLA>(J::LeftOuter, {{F::IDG, GRLA::F::IDG}});
-    const auto owner = d.template join<VLASNICI>(animal, J::LeftOuter, {{GRLA::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+    // The owner the line was recorded for (`T::ownerOfTheLine`), else the
+    // animal's owner now.
+    const auto owner = [&] {
+        if constexpr (requires { T::ownerOfTheLine; })
+            if constexpr (T::ownerOfTheLine)
+                return d.template join<VLASNICI>(J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+        return d.template join<VLASNICI>(animal, J::LeftOuter, {{GRLA::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+    }();
     const auto place = d.template join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
     d.order(QStringLiteral("&1) Smotra"), regional ? SMOTRAS::Key::PO_REDBR : SMOTRAS::Key::PO_REDBRV).locatorField =
         F::REDBR.index;
@@ -70,6 +78,15 @@ void commissionLines(ui::ListOf<typename T::SMOTRAS> &d, const cattle::shows::Co
         return c;
     };
     const QString s25 = QStringLiteral("@s25");
+    // The heifer mark and the number compared as they are (`T::numbersQueriedAsTheyAre`),
+    // else in capitals as the texts.
+    bool asTheyAre = false;
+    if constexpr (requires { T::numbersQueriedAsTheyAre; })
+        asTheyAre = T::numbersQueriedAsTheyAre;
+    const auto number = [asTheyAre](const char *field) {
+        const QString f = QString::fromLatin1(field);
+        return asTheyAre ? f : QStringLiteral("UPPER(%1)").arg(f);
+    };
     d.query(QStringLiteral("IzaberiZK"),
             {{QStringLiteral("RASA"), QStringLiteral("UPPER(GRL:RASA)"), s25},
              {QStringLiteral("KLASA"), QStringLiteral("UPPER(GRL:KLASA)"), QStringLiteral("@s3")},
@@ -82,8 +99,8 @@ void commissionLines(ui::ListOf<typename T::SMOTRAS> &d, const cattle::shows::Co
              {QStringLiteral("SIFRA MESTA"), QStringLiteral("UPPER(GRL:Sh_Mesta)"), QStringLiteral("@s5")},
              {QStringLiteral("SIFRA VLASNIKA"), QStringLiteral("UPPER(GRL:Sh_Vlasnika)"), QStringLiteral("@s4")},
              {QStringLiteral("LOT"), QStringLiteral("UPPER(SS:Ime)"), s25},
-             {QStringLiteral("Junica"), QStringLiteral("UPPER(SS:Junica)"), QStringLiteral("@n3")},
-             {QStringLiteral("Red.br."), QStringLiteral("UPPER(SS:RedBr)"), QStringLiteral("@n6")}});
+             {QStringLiteral("Junica"), number("SS:Junica"), QStringLiteral("@n3")},
+             {QStringLiteral("Red.br."), number("SS:RedBr"), QStringLiteral("@n6")}});
 }
 
 } // namespace cattle

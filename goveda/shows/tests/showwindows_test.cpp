@@ -574,6 +574,61 @@ TEST_P(GovedaShowWindowsTest, OrganisationsCommissionRecordShowsItsOrganisationA
     });
 }
 
+// A holding's commission record names the owner the line was recorded for,
+// with that owner's place, also for an animal that has changed hands since
+// the show; its query items compare the register's texts in capitals and the
+// line's heifer mark and number as they are.
+TEST_P(GovedaShowWindowsTest, HoldingsCommissionRecordNamesTheLinesOwnerAndQueriesItsNumbersAsTheyAre)
+{
+    secondOwner();
+    datatest::insertRow<goveda::MESTA>(*session, [](goveda::MESTA &m) {
+        m.SH_MESTA = u"P2"_s;
+        m.NAZIV = u"Čačak"_s;
+    });
+    exec(u"UPDATE {MESTA} SET NAZIV = 'Kraljevo' WHERE SH_MESTA = 'P1'"_s);
+    exec(u"UPDATE {VLASNICI} SET SH_MESTA = 'P2' WHERE SH_VLASNIKA = '0002'"_s);
+    // C2 was 0001's at the show and is 0002's now.
+    exec(u"INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_SLUZBE, SH_VLASNIKA, IDG, JUNICA, RASA, VRSTA, REDBR) VALUES "
+         "(2025, 0, 1, '0001', 'C2', 0, 'ANGUS', 'Tovne', 41)"_s);
+    open<ui::WindowController>(u"SetKomisijskiZapisnikVL"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+        QWidget *d = w.window();
+        d->findChild<QLineEdit *>(u"breed"_s)->setText(u"ANGUS"_s);
+        d->findChild<QLineEdit *>(u"owner"_s)->setText(u"0001"_s);
+        d->findChild<QSpinBox *>(u"year"_s)->setValue(2025);
+        d->findChild<QRadioButton *>(u"kindTovna"_s)->setChecked(true);
+        uitest::callAndAct<ui::ListWindow>(
+            u"KomisijskiTov_VL"_s,
+            [&](ui::ListWindow &list) {
+                const QStringList headings = uitest::listHeadings(list);
+                ASSERT_EQ(list.list()->rowCount(), 1);
+                const QStringList texts = list.list()->row(0)->texts;
+                EXPECT_EQ(texts.value(headings.indexOf(u"IME VLASNIKA"_s)).trimmed(), u"Bora"_s);
+                EXPECT_EQ(texts.value(headings.indexOf(u"MESTO"_s)).trimmed(), u"Kraljevo"_s);
+                QStringList items;
+                for (const ui::QueryField &q : list.declaration().queryFields)
+                    items << q.title + u" | "_s + q.field + u" | "_s + q.picture;
+                EXPECT_EQ(items, (QStringList{u"RASA | UPPER(GRL:RASA) | @s25"_s,
+                                              u"KLASA | UPPER(GRL:KLASA) | @s3"_s,
+                                              u"STATUS | UPPER(GRL:STATUS) | @s1"_s,
+                                              u"OTAC | UPPER(GRL:OTAC) | @s15"_s,
+                                              u"TETOVIR MAJKE | UPPER(GRL:TM) | @s13"_s,
+                                              u"ID MAJKE | UPPER(GRL:IDM) | @s12"_s,
+                                              u"HB | UPPER(GRL:HB) | @s10"_s,
+                                              u"RB | UPPER(GRL:RB) | @s10"_s,
+                                              u"SIFRA MESTA | UPPER(GRL:Sh_Mesta) | @s5"_s,
+                                              u"SIFRA VLASNIKA | UPPER(GRL:Sh_Vlasnika) | @s4"_s,
+                                              u"LOT | UPPER(SS:Ime) | @s25"_s,
+                                              u"Junica | SS:Junica | @n3"_s,
+                                              u"Red.br. | SS:RedBr | @n6"_s}));
+            },
+            [&] {
+                d->findChild<QPushButton *>(u"ok"_s)->click();
+                return ui::ResponseCode::Completed;
+            });
+        d->findChild<QPushButton *>(u"cancel"_s)->click();
+    });
+}
+
 // "Odredi vrstu zapisnika" offers the breed chosen earlier while the program
 // runs, in the code list or not: OK at once prints that breed.
 TEST_P(GovedaShowWindowsTest, BlankRecordChoiceKeepsTheBreedChosenEarlier)
@@ -646,6 +701,36 @@ TEST_P(GovedaShowWindowsTest, LastNumberOutsideTheSerialNumbersIsRefused)
             stored << st.value(0).toString();
         EXPECT_EQ(stored, c.stored ? QStringList{c.typed} : QStringList());
     }
+}
+
+// The review of the last numbers is left by its "&IZLAZ", which lets the
+// numbering go on; it has no second way out ("&Close") beside it.
+TEST_P(GovedaShowWindowsTest, LastNumbersAreLeftByTheirOwnExitAlone)
+{
+    windows->setName(goveda::names::SmotrazbName, u"#zzz_smotrazb"_s);
+    ASSERT_TRUE(windows->access<goveda::SMOTRAZB>().open());
+    data::Statement row(*windows, u"INSERT INTO {SMOTRAZB} (SH_SLUZBE, RASA, VRSTA, POSLEDNJI) VALUES (1, 'ANG', 'Tovne', 40)"_s);
+    ASSERT_TRUE(row.exec());
+    bool acted = false;
+    const ui::ResponseCode left = uitest::callAndAct<ui::ListWindow>(
+        u"BrowseSmotraZB"_s,
+        [&](ui::ListWindow &list) {
+            acted = true;
+            QStringList shown;
+            for (QPushButton *b : list.window()->findChildren<QPushButton *>())
+                if (b->isVisibleTo(list.window()))
+                    shown << b->text().remove(u'&');
+            EXPECT_EQ(shown, (QStringList{u"View"_s, u"Insert"_s, u"Change"_s, u"Delete"_s, u"IZLAZ"_s, u"Help"_s}));
+            list.button(u"close"_s)->click();
+        },
+        [&] {
+            ui::ProcedureCall caller;
+            caller.name = u"KreirajRedneBrojeveSmotre"_s;
+            caller.session = windows;
+            return ui::ProcedureRegistry::program().call(u"BrowseSmotraZB"_s, ui::RequestCode::None, caller, nullptr);
+        });
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(left, ui::ResponseCode::Completed);
 }
 
 TEST_P(GovedaShowWindowsTest, OrderListOpensOnTheFirstOrganisationAndNumbersWhenAllAreFinished)
