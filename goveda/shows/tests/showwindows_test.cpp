@@ -760,7 +760,7 @@ TEST_P(GovedaShowWindowsTest, NumberingReviewsTheLastNumbersThenNumbersUnderAPro
             [&](ui::ListWindow &review) {
                 reviewed << QString::number(review.list()->rowCount());
                 EXPECT_TRUE(progress.shown.isEmpty()) << "the review comes before the numbering's window";
-                review.button(u"exit"_s)->click();
+                review.button(u"close"_s)->click();
             },
             [&] {
                 w.button(u"number"_s)->click();
