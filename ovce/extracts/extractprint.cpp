@@ -28,7 +28,18 @@ const flock::extracts::FlockPrintProfile &printProfile()
                         .idFileSuffix = u" OVCE.txt"_s,
                         .idFolder = u"c:\\tolvenk\\"_s,
                         .scanCopyWholeOrder = true,
-                        .showOrganisation = true});
+                        .showOrganisation = true,
+                        .workingColumns = {{0, {u"Редни"_s, u"број"_s}, u"RB"_s, {}},
+                                           {11, {u"Број из ГМЕ"_s, u"оваца"_s}, u"HBRB"_s, u"@s15"_s},
+                                           {37, {u"ИД број"_s}, u"ACS"_s, u"@s20"_s},
+                                           {62, {u"Тетовир"_s}, u"TETOVIR"_s, u"@s12"_s},
+                                           {80, {u"ПОЛ"_s, u"М/Ж"_s}, u"POL"_s, u"@s1"_s},
+                                           {89, {u"Раса"_s}, u"RASA"_s, u"@s20"_s},
+                                           {114, {u"Датум"_s, u"рођења"_s}, u"DATUM"_s, u"@d5b"_s},
+                                           {128, {u"Ред. број"_s, u"на записнику"_s, u"смотре"_s}, u"SMOTRA"_s, u"@s30"_s},
+                                           {168, {u"Датум последњег"_s, u"јагњења/скока"_s}, u"POSLEDNJID"_s, u"@d5b"_s},
+                                           {190, {u"Отац:"_s, u"Тетовир, број из ГМЕ"_s}, u"OTAC"_s, u"@s30"_s, true},
+                                           {230, {u"Мајка:"_s, u"Тетовир, број из ГМЕ"_s}, u"MAJKA"_s, u"@s30"_s, true}}});
     return profile;
 }
 

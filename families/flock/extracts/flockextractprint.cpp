@@ -105,8 +105,57 @@ void addHeadings(report::Band &band, double y, bool supplement, const FlockPrint
     }
 }
 
+// The working print's own headings at `y`: the animal's columns under "ПОДАЦИ О ГРЛУ",
+// the parents' under "ПОДАЦИ О ПОРЕКЛУ".
+void addWorkingHeadings(report::Band &band, double y, const QList<FlockPrintTexts::WorkingColumn> &columns)
+{
+    band.add(Item::box(0, y, 270, kBoxHeight));
+    band.add(Item::line(0, y + 4, 270, y + 4));
+    double parentsFrom = 270;
+    for (const FlockPrintTexts::WorkingColumn &c : columns)
+        if (c.parents)
+            parentsFrom = qMin(parentsFrom, c.x - 1.5);
+    band.add(Item::text(0, y + 0.5, u"ПОДАЦИ О ГРЛУ"_s).points(7).bold().width(parentsFrom).align(report::Align::Center));
+    if (parentsFrom < 270)
+        band.add(Item::text(parentsFrom, y + 0.5, u"ПОДАЦИ О ПОРЕКЛУ"_s)
+                     .points(7)
+                     .bold()
+                     .width(270 - parentsFrom)
+                     .align(report::Align::Center));
+    for (const FlockPrintTexts::WorkingColumn &c : columns) {
+        if (c.x > 3)
+            band.add(Item::line(c.x - 1.5, y + (c.x - 1.5 == parentsFrom ? 0 : 4), c.x - 1.5, y + kBoxHeight));
+        for (int i = 0; i < c.heading.size() && i < 3; ++i)
+            band.add(Item::text(c.x, y + 5 + 3.5 * i, c.heading.at(i)).points(6));
+    }
+}
+
 // The working print of an owner's animals, not an order's.
 enum class Working { No, Extract, Supplement };
+
+// The order line extract's detail: three lines an animal.
+void addOrderDetail(report::ReportDefinition &def, const FlockPrintTexts &words, Working working)
+{
+    report::Band &detail = def.addBand(report::Band::detail(10.5));
+    // Each value under its heading: the identifier, the tattoo and the holding
+    // start where their columns do, never under a neighbour's heading.
+    const struct { double x; const char16_t *field; const char16_t *picture; double y; } fields[] = {
+        {0, u"RB", nullptr, 0},         {10, u"DEO", u"@s1", 0},          {16, u"HBRB", u"@s15", 0},
+        {43, u"ACS", u"@s20", 0},       {64, u"TETOVIR", u"@s12", 0},     {81, u"POL", u"@s1", 0},
+        {88, u"RASA", u"@s20", 0},      {111, u"REGISTAR", u"@s11", 0},   {128, u"DATUM", u"@d5b", 0},
+        {145, u"RBSMOTRA", u"@n6b", 0}, {157, u"POSLEDNJID", u"@d5b", 0},
+        {173, u"TETOVIR_O", u"@s15", 0}, {173, u"HBOCA", u"@s12", 3.3}, {173, u"O_ID", u"@s20", 6.6},
+        {203, u"TETOVIR_M", u"@s15", 0}, {203, u"HBMAJKE", u"@s12", 3.3}, {203, u"M_ID", u"@s20", 6.6},
+        {241, u"HID", u"@s12", 0},      {241, u"HIDADRESA", u"@s30", 3.3}, {241, u"HIDMESTO", u"@s30", 6.6},
+    };
+    for (const auto &f : fields)
+        detail.add(Item::field(f.x, f.y, QString::fromUtf16(f.field),
+                               f.picture ? QString::fromUtf16(f.picture) : words.runningNumberPicture)
+                       .points(7));
+    if (working == Working::Extract && words.showOrganisation)
+        detail.add(Item::field(139, 3.3, u"SMOTRAOOO"_s, u"@s20"_s).points(7));
+    detail.add(Item::line(0, 10, 270, 10));
+}
 
 report::ReportDefinition extractLayout(const FlockPrintTexts &words, bool supplement, bool ownersApart = false,
                                        Working working = Working::No)
@@ -117,9 +166,17 @@ report::ReportDefinition extractLayout(const FlockPrintTexts &words, bool supple
     def.page.margins = QMarginsF(6, 29, 21, 19);
     // Each owner of a whole order on pages of his own, numbered from 1.
     def.addGroup({.name = u"owner"_s, .fields = {u"SH_VLASNIKA"_s}, .restartPageNumbers = ownersApart});
+    // The working print with columns of its own prints them alone.
+    const bool ownColumns = internal && !words.workingColumns.isEmpty();
+    const auto headings = [&](report::Band &band, double y) {
+        if (ownColumns)
+            addWorkingHeadings(band, y, words.workingColumns);
+        else
+            addHeadings(band, y, supplement, words);
+    };
     report::Band &top = def.addBand(report::Band::pageHeader(kBoxHeight + 1));
     top.visibleWhen = [](const report::ValueScope &v) { return v.pageNumber() > 1; };
-    addHeadings(top, 0, supplement, words);
+    headings(top, 0);
 
     report::Band &head = def.addBand(report::Band::groupHeader(u"owner"_s, 38 + kBoxHeight));
     head.add(Item::text(0, 0, setting(common::ruminantSettings::kOrganisationName).left(45)).points(8));
@@ -145,30 +202,21 @@ report::ReportDefinition extractLayout(const FlockPrintTexts &words, bool supple
     head.add(Item::field(200, 0, u"VLA:IME"_s, u"@s25"_s).points(8));
     head.add(Item::field(200, 4, u"VLA:ADRESA"_s, u"@s25"_s).points(8));
     head.add(Item::field(200, 8, u"MES:NAZIV"_s, u"@s25"_s).points(8));
-    head.add(Item::field(200, 12, u"VLA:BPG"_s, u"@s12"_s).points(8));
+    if (!ownColumns)
+        head.add(Item::field(200, 12, u"VLA:BPG"_s, u"@s12"_s).points(8));
     head.add(Item::text(200, 27, u"ДАТУМ:"_s).points(8));
     head.add(Item::field(215, 27, u"DATUMRADA"_s, u"@d5"_s).points(8));
-    addHeadings(head, 36, supplement, words);
+    headings(head, 36);
 
-    report::Band &detail = def.addBand(report::Band::detail(10.5));
-    // Each value under its heading: the identifier, the tattoo and the holding
-    // start where their columns do, never under a neighbour's heading.
-    const struct { double x; const char16_t *field; const char16_t *picture; double y; } fields[] = {
-        {0, u"RB", nullptr, 0},         {10, u"DEO", u"@s1", 0},          {16, u"HBRB", u"@s15", 0},
-        {43, u"ACS", u"@s20", 0},       {64, u"TETOVIR", u"@s12", 0},     {81, u"POL", u"@s1", 0},
-        {88, u"RASA", u"@s20", 0},      {111, u"REGISTAR", u"@s11", 0},   {128, u"DATUM", u"@d5b", 0},
-        {145, u"RBSMOTRA", u"@n6b", 0}, {157, u"POSLEDNJID", u"@d5b", 0},
-        {173, u"TETOVIR_O", u"@s15", 0}, {173, u"HBOCA", u"@s12", 3.3}, {173, u"O_ID", u"@s20", 6.6},
-        {203, u"TETOVIR_M", u"@s15", 0}, {203, u"HBMAJKE", u"@s12", 3.3}, {203, u"M_ID", u"@s20", 6.6},
-        {241, u"HID", u"@s12", 0},      {241, u"HIDADRESA", u"@s30", 3.3}, {241, u"HIDMESTO", u"@s30", 6.6},
-    };
-    for (const auto &f : fields)
-        detail.add(Item::field(f.x, f.y, QString::fromUtf16(f.field),
-                               f.picture ? QString::fromUtf16(f.picture) : words.runningNumberPicture)
-                       .points(7));
-    if (working == Working::Extract && words.showOrganisation)
-        detail.add(Item::field(139, 3.3, u"SMOTRAOOO"_s, u"@s20"_s).points(7));
-    detail.add(Item::line(0, 10, 270, 10));
+    if (ownColumns) {
+        // One line an animal, each value under its heading.
+        report::Band &detail = def.addBand(report::Band::detail(5));
+        for (const FlockPrintTexts::WorkingColumn &c : words.workingColumns)
+            detail.add(Item::field(c.x, 0, c.field, c.picture.isEmpty() ? words.runningNumberPicture : c.picture).points(7));
+        detail.add(Item::line(0, 4.5, 270, 4.5));
+    } else {
+        addOrderDetail(def, words, working);
+    }
 
     // The signature block: not on the working print.
     if (!internal) {
@@ -387,8 +435,19 @@ bool FlockInternalExtractPrint::startup()
     int number = 0;
     for (const FlockExtractRow &l : lines) {
         report::Row row = printedRow(l, ++number, registerText(l), int(lines.size()), 0, working);
-        if (!m_supplement && m_profile.texts.showOrganisation && !l.showOrganisation.isEmpty())
+        const bool organisation = !m_supplement && m_profile.texts.showOrganisation && !l.showOrganisation.isEmpty();
+        if (organisation)
             row.set(u"SMOTRAOOO"_s, u", "_s + l.showOrganisation);
+        // The working columns' joined values: the show ordinal (blank when 0) with the
+        // show's organisation beside it, each parent's tattoo with its herd-book number.
+        const auto joined = [](const QString &a, const QString &b) {
+            return a.trimmed().isEmpty() || b.trimmed().isEmpty() ? a.trimmed() + b.trimmed()
+                                                                  : a.trimmed() + u", "_s + b.trimmed();
+        };
+        const QString show = l.showNumber ? QString::number(l.showNumber) : QString();
+        row.set(u"SMOTRA"_s, show.isEmpty() ? show : joined(show, organisation ? l.showOrganisation : QString()));
+        row.set(u"OTAC"_s, joined(l.sireTattoo, l.sireNumber));
+        row.set(u"MAJKA"_s, joined(l.damTattoo, l.damNumber));
         m_parts->rows.append(row);
     }
     return true;

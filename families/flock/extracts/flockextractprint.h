@@ -51,6 +51,18 @@ struct FlockPrintTexts
     // The supplement's central rows carry the animal's show ordinal as it stands, not the
     // extract year's that the supplement prints.
     bool supplementSendsCurrentShow = false;
+    // A column of the working print of an owner's animals: its left edge, its heading's
+    // lines, the value it prints and whether it stands under the parents' heading.
+    struct WorkingColumn
+    {
+        double x = 0;
+        QStringList heading;
+        QString field;   // RB, HBRB, ACS, TETOVIR, POL, RASA, DATUM, SMOTRA, POSLEDNJID, OTAC, MAJKA
+        QString picture;
+        bool parents = false;
+    };
+    // The working print's own columns, left to right; empty: those of the order line's extract.
+    QList<WorkingColumn> workingColumns = {};
 };
 
 // What the prints read of the order and write of its line in the record buffers.
