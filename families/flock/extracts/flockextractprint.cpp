@@ -105,29 +105,51 @@ void addHeadings(report::Band &band, double y, bool supplement, const FlockPrint
     }
 }
 
-// The working print's own headings at `y`: the animal's columns under "ПОДАЦИ О ГРЛУ",
-// the parents' under "ПОДАЦИ О ПОРЕКЛУ".
-void addWorkingHeadings(report::Band &band, double y, const QList<FlockPrintTexts::WorkingColumn> &columns)
+// The headings at `y` of a print with columns of its own, each group's heading
+// centred over its columns: the animal's, the parents' and the holding's.
+void addOwnHeadings(report::Band &band, double y, const QList<FlockPrintTexts::Column> &columns)
 {
+    using Group = FlockPrintTexts::Column::Group;
     band.add(Item::box(0, y, 270, kBoxHeight));
     band.add(Item::line(0, y + 4, 270, y + 4));
-    double parentsFrom = 270;
-    for (const FlockPrintTexts::WorkingColumn &c : columns)
-        if (c.parents)
-            parentsFrom = qMin(parentsFrom, c.x - 1.5);
-    band.add(Item::text(0, y + 0.5, u"ПОДАЦИ О ГРЛУ"_s).points(7).bold().width(parentsFrom).align(report::Align::Center));
-    if (parentsFrom < 270)
-        band.add(Item::text(parentsFrom, y + 0.5, u"ПОДАЦИ О ПОРЕКЛУ"_s)
-                     .points(7)
-                     .bold()
-                     .width(270 - parentsFrom)
-                     .align(report::Align::Center));
-    for (const FlockPrintTexts::WorkingColumn &c : columns) {
+    const auto from = [&](Group g) {
+        double x = 270;
+        for (const FlockPrintTexts::Column &c : columns)
+            if (c.group == g)
+                x = qMin(x, c.x - 1.5);
+        return x;
+    };
+    const double parents = from(Group::Parents), holding = from(Group::Holding);
+    const auto group = [&](double left, double right, const QString &text) {
+        if (right > left)
+            band.add(Item::text(left, y + 0.5, text).points(7).bold().width(right - left).align(report::Align::Center));
+    };
+    group(0, qMin(parents, holding), u"ПОДАЦИ О ГРЛУ"_s);
+    group(parents, holding, u"ПОДАЦИ О ПОРЕКЛУ"_s);
+    group(holding, 270, u"ПОДАЦИ О ХИДУ"_s);
+    for (const FlockPrintTexts::Column &c : columns) {
+        const double edge = c.x - 1.5;
         if (c.x > 3)
-            band.add(Item::line(c.x - 1.5, y + (c.x - 1.5 == parentsFrom ? 0 : 4), c.x - 1.5, y + kBoxHeight));
+            band.add(Item::line(edge, y + (edge == parents || edge == holding ? 0 : 4), edge, y + kBoxHeight));
         for (int i = 0; i < c.heading.size() && i < 3; ++i)
             band.add(Item::text(c.x, y + 5 + 3.5 * i, c.heading.at(i)).points(6));
     }
+}
+
+// The detail of a print with columns of its own: each value under its heading, the
+// values of a column one under the other.
+void addOwnDetail(report::ReportDefinition &def, const FlockPrintTexts &words, const QList<FlockPrintTexts::Column> &columns)
+{
+    qsizetype lines = 1;
+    for (const FlockPrintTexts::Column &c : columns)
+        lines = qMax(lines, c.fields.size());
+    const double height = lines > 1 ? 3.3 * double(lines) + 0.6 : 5;
+    report::Band &detail = def.addBand(report::Band::detail(height));
+    for (const FlockPrintTexts::Column &c : columns)
+        for (qsizetype i = 0; i < c.fields.size(); ++i)
+            detail.add(Item::field(c.x, 3.3 * double(i), c.fields.at(i), c.picture.isEmpty() ? words.runningNumberPicture : c.picture)
+                           .points(7));
+    detail.add(Item::line(0, height - 0.5, 270, height - 0.5));
 }
 
 // The working print of an owner's animals, not an order's.
@@ -158,7 +180,7 @@ void addOrderDetail(report::ReportDefinition &def, const FlockPrintTexts &words,
 }
 
 report::ReportDefinition extractLayout(const FlockPrintTexts &words, bool supplement, bool ownersApart = false,
-                                       Working working = Working::No)
+                                       Working working = Working::No, bool byCode = false)
 {
     const bool internal = working != Working::No;
     report::ReportDefinition def(u"Ispis1Izvoda2"_s);
@@ -166,11 +188,14 @@ report::ReportDefinition extractLayout(const FlockPrintTexts &words, bool supple
     def.page.margins = QMarginsF(6, 29, 21, 19);
     // Each owner of a whole order on pages of his own, numbered from 1.
     def.addGroup({.name = u"owner"_s, .fields = {u"SH_VLASNIKA"_s}, .restartPageNumbers = ownersApart});
-    // The working print with columns of its own prints them alone.
-    const bool ownColumns = internal && !words.workingColumns.isEmpty();
+    // A print with columns of its own prints them alone.
+    const QList<FlockPrintTexts::Column> &columns = internal ? words.workingColumns
+                                                    : byCode ? words.byCodeColumns
+                                                             : QList<FlockPrintTexts::Column>();
+    const bool ownColumns = !columns.isEmpty();
     const auto headings = [&](report::Band &band, double y) {
         if (ownColumns)
-            addWorkingHeadings(band, y, words.workingColumns);
+            addOwnHeadings(band, y, columns);
         else
             addHeadings(band, y, supplement, words);
     };
@@ -202,18 +227,14 @@ report::ReportDefinition extractLayout(const FlockPrintTexts &words, bool supple
     head.add(Item::field(200, 0, u"VLA:IME"_s, u"@s25"_s).points(8));
     head.add(Item::field(200, 4, u"VLA:ADRESA"_s, u"@s25"_s).points(8));
     head.add(Item::field(200, 8, u"MES:NAZIV"_s, u"@s25"_s).points(8));
-    if (!ownColumns)
+    if (!internal || !ownColumns)
         head.add(Item::field(200, 12, u"VLA:BPG"_s, u"@s12"_s).points(8));
     head.add(Item::text(200, 27, u"ДАТУМ:"_s).points(8));
     head.add(Item::field(215, 27, u"DATUMRADA"_s, u"@d5"_s).points(8));
     headings(head, 36);
 
     if (ownColumns) {
-        // One line an animal, each value under its heading.
-        report::Band &detail = def.addBand(report::Band::detail(5));
-        for (const FlockPrintTexts::WorkingColumn &c : words.workingColumns)
-            detail.add(Item::field(c.x, 0, c.field, c.picture.isEmpty() ? words.runningNumberPicture : c.picture).points(7));
-        detail.add(Item::line(0, 4.5, 270, 4.5));
+        addOwnDetail(def, words, columns);
     } else {
         addOrderDetail(def, words, working);
     }
@@ -460,7 +481,10 @@ QString flockIdFileFolder(const FlockPrintProfile &profile)
 
 struct FlockByCodePrint::Parts
 {
-    Parts(const FlockPrintTexts &words, bool ownersApart) : definition(extractLayout(words, false, ownersApart)), processor(rows) {}
+    Parts(const FlockPrintTexts &words, bool ownersApart)
+        : definition(extractLayout(words, false, ownersApart, Working::No, true)), processor(rows)
+    {
+    }
     report::ReportDefinition definition;
     report::MemoryRowSource rows;
     report::RecordProcessor processor;

@@ -51,18 +51,25 @@ struct FlockPrintTexts
     // The supplement's central rows carry the animal's show ordinal as it stands, not the
     // extract year's that the supplement prints.
     bool supplementSendsCurrentShow = false;
-    // A column of the working print of an owner's animals: its left edge, its heading's
-    // lines, the value it prints and whether it stands under the parents' heading.
-    struct WorkingColumn
+    // A column of a print that declares its own: its left edge, its heading's lines, the
+    // values it prints one under the other (RB, DEO, HBRB, ACS, TETOVIR, POL, RASA,
+    // REGISTAR, DATUM, RBSMOTRA, POSLEDNJID, TETOVIR_O, HBOCA, O_ID, TETOVIR_M, HBMAJKE,
+    // M_ID, HID, HIDADRESA, HIDMESTO; the working print's SMOTRA, OTAC, MAJKA), their
+    // picture (empty: the running number's) and the group heading it stands under.
+    struct Column
     {
+        enum class Group { Animal, Parents, Holding };
         double x = 0;
         QStringList heading;
-        QString field;   // RB, HBRB, ACS, TETOVIR, POL, RASA, DATUM, SMOTRA, POSLEDNJID, OTAC, MAJKA
+        QStringList fields;
         QString picture;
-        bool parents = false;
+        Group group = Group::Animal;
     };
-    // The working print's own columns, left to right; empty: those of the order line's extract.
-    QList<WorkingColumn> workingColumns = {};
+    // The working print's own columns, one line an animal, left to right; empty: those of
+    // the order line's extract.
+    QList<Column> workingColumns = {};
+    // The prints by code's own columns, left to right; empty: those of the order line's extract.
+    QList<Column> byCodeColumns = {};
 };
 
 // What the prints read of the order and write of its line in the record buffers.
