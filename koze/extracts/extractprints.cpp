@@ -8,6 +8,27 @@ using namespace Qt::StringLiterals;
 
 namespace koze::extracts {
 
+namespace {
+
+// The working print of an owner's goats: one line a goat.
+QList<flock::extracts::FlockPrintTexts::Column> workingColumns()
+{
+    constexpr auto parents = flock::extracts::FlockPrintTexts::Column::Group::Parents;
+    return {{0, {u"Редни"_s, u"број"_s}, {u"RB"_s}, {}},
+            {10, {u"Тетовир"_s}, {u"TETOVIR"_s}, u"@s12"_s},
+            {26, {u"ИД број"_s}, {u"ACS"_s}, u"@s20"_s},
+            {50, {u"Датум"_s, u"рођења"_s}, {u"DATUM"_s}, u"@d5b"_s},
+            {64, {u"Раса"_s}, {u"RASA"_s}, u"@s20"_s},
+            {88, {u"ПОЛ"_s, u"М/Ж"_s}, {u"POL"_s}, u"@s1"_s},
+            {97, {u"Број из ГМЕ"_s, u"коза"_s}, {u"HBRB"_s}, u"@s15"_s},
+            {122, {u"Ред. број"_s, u"на записнику"_s, u"смотре"_s}, {u"SMOTRA"_s}, u"@s30"_s},
+            {162, {u"Датум последњег"_s, u"јарења/скока"_s}, {u"POSLEDNJID"_s}, u"@d5b"_s},
+            {186, {u"Отац:"_s, u"Тетовир, број из ГМЕ"_s}, {u"OTAC"_s}, u"@s30"_s, parents},
+            {228, {u"Мајка:"_s, u"Тетовир, број из ГМЕ"_s}, {u"MAJKA"_s}, u"@s30"_s, parents}};
+}
+
+} // namespace
+
 const flock::extracts::FlockPrintProfile &printProfile()
 {
     // The file of a sent extract's identifiers keeps the sheep's word of its name.
@@ -25,7 +46,8 @@ const flock::extracts::FlockPrintProfile &printProfile()
                         .showOrganisation = true,
                         .extractAsksWithExclamation = true,
                         .runningNumberPicture = u"@n5"_s,
-                        .supplementSendsCurrentShow = true});
+                        .supplementSendsCurrentShow = true,
+                        .workingColumns = workingColumns()});
     return profile;
 }
 

@@ -105,11 +105,82 @@ void addHeadings(report::Band &band, double y, bool supplement, const FlockPrint
     }
 }
 
+// The headings at `y` of a print with columns of its own, each group's heading
+// centred over its columns: the animal's, the parents' and the holding's.
+void addOwnHeadings(report::Band &band, double y, const QList<FlockPrintTexts::Column> &columns)
+{
+    using Group = FlockPrintTexts::Column::Group;
+    band.add(Item::box(0, y, 270, kBoxHeight));
+    band.add(Item::line(0, y + 4, 270, y + 4));
+    const auto from = [&](Group g) {
+        double x = 270;
+        for (const FlockPrintTexts::Column &c : columns)
+            if (c.group == g)
+                x = qMin(x, c.x - 1.5);
+        return x;
+    };
+    const double parents = from(Group::Parents), holding = from(Group::Holding);
+    const auto group = [&](double left, double right, const QString &text) {
+        if (right > left)
+            band.add(Item::text(left, y + 0.5, text).points(7).bold().width(right - left).align(report::Align::Center));
+    };
+    group(0, qMin(parents, holding), u"ПОДАЦИ О ГРЛУ"_s);
+    group(parents, holding, u"ПОДАЦИ О ПОРЕКЛУ"_s);
+    group(holding, 270, u"ПОДАЦИ О ХИДУ"_s);
+    for (const FlockPrintTexts::Column &c : columns) {
+        const double edge = c.x - 1.5;
+        if (c.x > 3)
+            band.add(Item::line(edge, y + (edge == parents || edge == holding ? 0 : 4), edge, y + kBoxHeight));
+        for (int i = 0; i < c.heading.size() && i < 3; ++i)
+            band.add(Item::text(c.x, y + 5 + 3.5 * i, c.heading.at(i)).points(6));
+    }
+}
+
+// The detail of a print with columns of its own: each value under its heading, the
+// values of a column one under the other.
+void addOwnDetail(report::ReportDefinition &def, const FlockPrintTexts &words, const QList<FlockPrintTexts::Column> &columns)
+{
+    qsizetype lines = 1;
+    for (const FlockPrintTexts::Column &c : columns)
+        lines = qMax(lines, c.fields.size());
+    const double height = lines > 1 ? 3.3 * double(lines) + 0.6 : 5;
+    report::Band &detail = def.addBand(report::Band::detail(height));
+    for (const FlockPrintTexts::Column &c : columns)
+        for (qsizetype i = 0; i < c.fields.size(); ++i)
+            detail.add(Item::field(c.x, 3.3 * double(i), c.fields.at(i), c.picture.isEmpty() ? words.runningNumberPicture : c.picture)
+                           .points(7));
+    detail.add(Item::line(0, height - 0.5, 270, height - 0.5));
+}
+
 // The working print of an owner's animals, not an order's.
 enum class Working { No, Extract, Supplement };
 
+// The order line extract's detail: three lines an animal.
+void addOrderDetail(report::ReportDefinition &def, const FlockPrintTexts &words, Working working)
+{
+    report::Band &detail = def.addBand(report::Band::detail(10.5));
+    // Each value under its heading: the identifier, the tattoo and the holding
+    // start where their columns do, never under a neighbour's heading.
+    const struct { double x; const char16_t *field; const char16_t *picture; double y; } fields[] = {
+        {0, u"RB", nullptr, 0},         {10, u"DEO", u"@s1", 0},          {16, u"HBRB", u"@s15", 0},
+        {43, u"ACS", u"@s20", 0},       {64, u"TETOVIR", u"@s12", 0},     {81, u"POL", u"@s1", 0},
+        {88, u"RASA", u"@s20", 0},      {111, u"REGISTAR", u"@s11", 0},   {128, u"DATUM", u"@d5b", 0},
+        {145, u"RBSMOTRA", u"@n6b", 0}, {157, u"POSLEDNJID", u"@d5b", 0},
+        {173, u"TETOVIR_O", u"@s15", 0}, {173, u"HBOCA", u"@s12", 3.3}, {173, u"O_ID", u"@s20", 6.6},
+        {203, u"TETOVIR_M", u"@s15", 0}, {203, u"HBMAJKE", u"@s12", 3.3}, {203, u"M_ID", u"@s20", 6.6},
+        {241, u"HID", u"@s12", 0},      {241, u"HIDADRESA", u"@s30", 3.3}, {241, u"HIDMESTO", u"@s30", 6.6},
+    };
+    for (const auto &f : fields)
+        detail.add(Item::field(f.x, f.y, QString::fromUtf16(f.field),
+                               f.picture ? QString::fromUtf16(f.picture) : words.runningNumberPicture)
+                       .points(7));
+    if (working == Working::Extract && words.showOrganisation)
+        detail.add(Item::field(139, 3.3, u"SMOTRAOOO"_s, u"@s20"_s).points(7));
+    detail.add(Item::line(0, 10, 270, 10));
+}
+
 report::ReportDefinition extractLayout(const FlockPrintTexts &words, bool supplement, bool ownersApart = false,
-                                       Working working = Working::No)
+                                       Working working = Working::No, bool byCode = false)
 {
     const bool internal = working != Working::No;
     report::ReportDefinition def(u"Ispis1Izvoda2"_s);
@@ -117,9 +188,20 @@ report::ReportDefinition extractLayout(const FlockPrintTexts &words, bool supple
     def.page.margins = QMarginsF(6, 29, 21, 19);
     // Each owner of a whole order on pages of his own, numbered from 1.
     def.addGroup({.name = u"owner"_s, .fields = {u"SH_VLASNIKA"_s}, .restartPageNumbers = ownersApart});
+    // A print with columns of its own prints them alone.
+    const QList<FlockPrintTexts::Column> &columns = internal ? words.workingColumns
+                                                    : byCode ? words.byCodeColumns
+                                                             : QList<FlockPrintTexts::Column>();
+    const bool ownColumns = !columns.isEmpty();
+    const auto headings = [&](report::Band &band, double y) {
+        if (ownColumns)
+            addOwnHeadings(band, y, columns);
+        else
+            addHeadings(band, y, supplement, words);
+    };
     report::Band &top = def.addBand(report::Band::pageHeader(kBoxHeight + 1));
     top.visibleWhen = [](const report::ValueScope &v) { return v.pageNumber() > 1; };
-    addHeadings(top, 0, supplement, words);
+    headings(top, 0);
 
     report::Band &head = def.addBand(report::Band::groupHeader(u"owner"_s, 38 + kBoxHeight));
     head.add(Item::text(0, 0, setting(common::ruminantSettings::kOrganisationName).left(45)).points(8));
@@ -145,30 +227,17 @@ report::ReportDefinition extractLayout(const FlockPrintTexts &words, bool supple
     head.add(Item::field(200, 0, u"VLA:IME"_s, u"@s25"_s).points(8));
     head.add(Item::field(200, 4, u"VLA:ADRESA"_s, u"@s25"_s).points(8));
     head.add(Item::field(200, 8, u"MES:NAZIV"_s, u"@s25"_s).points(8));
-    head.add(Item::field(200, 12, u"VLA:BPG"_s, u"@s12"_s).points(8));
+    if (!internal || !ownColumns)
+        head.add(Item::field(200, 12, u"VLA:BPG"_s, u"@s12"_s).points(8));
     head.add(Item::text(200, 27, u"ДАТУМ:"_s).points(8));
     head.add(Item::field(215, 27, u"DATUMRADA"_s, u"@d5"_s).points(8));
-    addHeadings(head, 36, supplement, words);
+    headings(head, 36);
 
-    report::Band &detail = def.addBand(report::Band::detail(10.5));
-    // Each value under its heading: the identifier, the tattoo and the holding
-    // start where their columns do, never under a neighbour's heading.
-    const struct { double x; const char16_t *field; const char16_t *picture; double y; } fields[] = {
-        {0, u"RB", nullptr, 0},         {10, u"DEO", u"@s1", 0},          {16, u"HBRB", u"@s15", 0},
-        {43, u"ACS", u"@s20", 0},       {64, u"TETOVIR", u"@s12", 0},     {81, u"POL", u"@s1", 0},
-        {88, u"RASA", u"@s20", 0},      {111, u"REGISTAR", u"@s11", 0},   {128, u"DATUM", u"@d5b", 0},
-        {145, u"RBSMOTRA", u"@n6b", 0}, {157, u"POSLEDNJID", u"@d5b", 0},
-        {173, u"TETOVIR_O", u"@s15", 0}, {173, u"HBOCA", u"@s12", 3.3}, {173, u"O_ID", u"@s20", 6.6},
-        {203, u"TETOVIR_M", u"@s15", 0}, {203, u"HBMAJKE", u"@s12", 3.3}, {203, u"M_ID", u"@s20", 6.6},
-        {241, u"HID", u"@s12", 0},      {241, u"HIDADRESA", u"@s30", 3.3}, {241, u"HIDMESTO", u"@s30", 6.6},
-    };
-    for (const auto &f : fields)
-        detail.add(Item::field(f.x, f.y, QString::fromUtf16(f.field),
-                               f.picture ? QString::fromUtf16(f.picture) : words.runningNumberPicture)
-                       .points(7));
-    if (working == Working::Extract && words.showOrganisation)
-        detail.add(Item::field(139, 3.3, u"SMOTRAOOO"_s, u"@s20"_s).points(7));
-    detail.add(Item::line(0, 10, 270, 10));
+    if (ownColumns) {
+        addOwnDetail(def, words, columns);
+    } else {
+        addOrderDetail(def, words, working);
+    }
 
     // The signature block: not on the working print.
     if (!internal) {
@@ -387,8 +456,19 @@ bool FlockInternalExtractPrint::startup()
     int number = 0;
     for (const FlockExtractRow &l : lines) {
         report::Row row = printedRow(l, ++number, registerText(l), int(lines.size()), 0, working);
-        if (!m_supplement && m_profile.texts.showOrganisation && !l.showOrganisation.isEmpty())
+        const bool organisation = !m_supplement && m_profile.texts.showOrganisation && !l.showOrganisation.isEmpty();
+        if (organisation)
             row.set(u"SMOTRAOOO"_s, u", "_s + l.showOrganisation);
+        // The working columns' joined values: the show ordinal (blank when 0) with the
+        // show's organisation beside it, each parent's tattoo with its herd-book number.
+        const auto joined = [](const QString &a, const QString &b) {
+            return a.trimmed().isEmpty() || b.trimmed().isEmpty() ? a.trimmed() + b.trimmed()
+                                                                  : a.trimmed() + u", "_s + b.trimmed();
+        };
+        const QString show = l.showNumber ? QString::number(l.showNumber) : QString();
+        row.set(u"SMOTRA"_s, show.isEmpty() ? show : joined(show, organisation ? l.showOrganisation : QString()));
+        row.set(u"OTAC"_s, joined(l.sireTattoo, l.sireNumber));
+        row.set(u"MAJKA"_s, joined(l.damTattoo, l.damNumber));
         m_parts->rows.append(row);
     }
     return true;
@@ -401,7 +481,10 @@ QString flockIdFileFolder(const FlockPrintProfile &profile)
 
 struct FlockByCodePrint::Parts
 {
-    Parts(const FlockPrintTexts &words, bool ownersApart) : definition(extractLayout(words, false, ownersApart)), processor(rows) {}
+    Parts(const FlockPrintTexts &words, bool ownersApart)
+        : definition(extractLayout(words, false, ownersApart, Working::No, true)), processor(rows)
+    {
+    }
     report::ReportDefinition definition;
     report::MemoryRowSource rows;
     report::RecordProcessor processor;

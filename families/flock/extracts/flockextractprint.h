@@ -51,6 +51,25 @@ struct FlockPrintTexts
     // The supplement's central rows carry the animal's show ordinal as it stands, not the
     // extract year's that the supplement prints.
     bool supplementSendsCurrentShow = false;
+    // A column of a print that declares its own: its left edge, its heading's lines, the
+    // values it prints one under the other (RB, DEO, HBRB, ACS, TETOVIR, POL, RASA,
+    // REGISTAR, DATUM, RBSMOTRA, POSLEDNJID, TETOVIR_O, HBOCA, O_ID, TETOVIR_M, HBMAJKE,
+    // M_ID, HID, HIDADRESA, HIDMESTO; the working print's SMOTRA, OTAC, MAJKA), their
+    // picture (empty: the running number's) and the group heading it stands under.
+    struct Column
+    {
+        enum class Group { Animal, Parents, Holding };
+        double x = 0;
+        QStringList heading;
+        QStringList fields;
+        QString picture;
+        Group group = Group::Animal;
+    };
+    // The working print's own columns, one line an animal, left to right; empty: those of
+    // the order line's extract.
+    QList<Column> workingColumns = {};
+    // The prints by code's own columns, left to right; empty: those of the order line's extract.
+    QList<Column> byCodeColumns = {};
 };
 
 // What the prints read of the order and write of its line in the record buffers.

@@ -31,6 +31,7 @@
 
 #include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
+#include "platform/ui/processwindow.h"
 
 #include <QtWidgets/QPushButton>
 
@@ -161,10 +162,18 @@ protected:
         if (!orderparts::saveOrder(*this, T::profile(), this->record().BROJ, inserting && m_automatic,
                                    [] { return data::Result(); }, [](const data::Result &) { return QString(); }))
             return false;
-        if (inserting) {
+        const common::extracts::OwnerFill &fill = orderparts::ownerFill();
+        if (inserting && fill.office != fill.organisation) {
+            // The owners' statement runs under the small window that says so.
             data::Result step;
-            common::extracts::fillOrderOwners(s, T::profile(), this->record().BROJ, orderparts::ownerFill(), &step,
-                            common::extracts::OwnerLineRule{.knownPlace = true, .ownCodes = true});
+            (void)ui::runProcess(ui::quietProcess(u"UpdateIZVNAL"_s, u"Executing query..."_s, QString()),
+                                 [&](ui::ProcessRun &) {
+                                     common::extracts::fillOrderOwners(
+                                         s, T::profile(), this->record().BROJ, fill, &step,
+                                         common::extracts::OwnerLineRule{.knownPlace = true, .ownCodes = true});
+                                     return data::Result();
+                                 },
+                                 this->window());
             if (!step)
                 orderparts::inform(flockFailureText(u"Nalog je upisan, ali vlasnici nisu upisani na nalog. Obrišite nalog i "
                                                     u"unesite ga ponovo."_s,

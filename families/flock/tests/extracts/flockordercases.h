@@ -56,6 +56,19 @@ protected:
     using Fixture::start;
     using Fixture::state;
 
+    // Counts the windows titled "Executing query..." that show.
+    struct QueryWindows : QObject
+    {
+        int shown = 0;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget *>(o)->isWindow()
+                && static_cast<QWidget *>(o)->windowTitle() == QStringLiteral("Executing query..."))
+                ++shown;
+            return false;
+        }
+    };
+
     void anOrderIsNumberedAndTakesTheOwnersOfItsScope()
     {
         using namespace Qt::StringLiterals;
@@ -63,8 +76,11 @@ protected:
         ui::ListWindow *w = start(u"IzvodiNalozi"_s);
         ASSERT_TRUE(w);
         EXPECT_FALSE(w->button(u"work"_s)->isEnabled());
+        QueryWindows queries;
+        qApp->installEventFilter(&queries);
         for (const OrderStep &step : T::orderSteps) {
             SCOPED_TRACE(QString::fromUtf16(step.number).toStdString());
+            queries.shown = 0;
             uitest::callAndAct<ui::FormWindow>(
                 u"UpdateIZVNAL"_s,
                 [&](ui::FormWindow &form) {
@@ -86,7 +102,10 @@ protected:
             if (!step.saved) {   // taken: nothing written
                 EXPECT_EQ(messages.messages().last().text, u"Taj redni broj već postoji!"_s);
             }
+            // The owners of one scope are added under the small window that says so.
+            EXPECT_EQ(queries.shown, step.saved && step.office != step.organisation ? 1 : 0);
         }
+        qApp->removeEventFilter(&queries);
         EXPECT_EQ(rows(u"SELECT BROJ, VRSTA FROM {IZVNAL} ORDER BY BROJ"_s), T::numberedOrders);
         EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA, NAPOMENA, KOD, BROJ_GRLA, OVEREN, DATUM_OVERE, UKUPNO_B, UKUPNO_C "
                        "FROM {IZVSTAV} ORDER BY BROJ, SH_VLASNIKA"_s),
