@@ -174,16 +174,23 @@ TEST_P(ClosingTest, FatTypedForATestDayBeforeTheCutOffIsCredited)
 TEST_P(ClosingTest, NewTestDayOffersTheSampledMilkingFromACutOffDateOn)
 {
     position(testDay(u"K1"_s, kCowStart + 30, 1, 10, 10));
-    QList<bool> enabled;
+    QList<bool> enabled, focused;
     run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::Insert, [&](UpdateLaktacija &f) {
-        QWidget *milking = f.field(Promene::F::JV)->widget();
-        enabled << milking->isEnabled();
-        type(f.fieldByPrompt(u"DATUM:"_s), u"15/10/2011"_s);
-        enabled << milking->isEnabled();
-        type(f.fieldByPrompt(u"DATUM:"_s), u"30/09/2011"_s);
-        enabled << milking->isEnabled();
+        ui::FormField *milking = f.field(Promene::F::JV);
+        ui::FormField *date = f.fieldByPrompt(u"DATUM:"_s);
+        enabled << milking->widget()->isEnabled();
+        // From the cut-off on the cursor goes on to the milking sampled, to
+        // confirm or change the one proposed.
+        for (const QString &typed : {u"15/10/2011"_s, u"30/09/2011"_s}) {
+            date->setFocus();
+            type(date, typed);
+            enabled << milking->widget()->isEnabled();
+            const QWidget *at = f.window()->focusWidget();
+            focused << (at && (at == milking->widget() || milking->widget()->isAncestorOf(at)));
+        }
     });
     EXPECT_EQ(enabled, (QList<bool>{false, true, false}));
+    EXPECT_EQ(focused, (QList<bool>{true, false}));
 }
 
 TEST_P(ClosingTest, FormRefusesALockedDateAndTakesTheDayAfter)
