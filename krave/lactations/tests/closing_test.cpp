@@ -193,6 +193,25 @@ TEST_P(ClosingTest, NewTestDayOffersTheSampledMilkingFromACutOffDateOn)
     EXPECT_EQ(focused, (QList<bool>{true, false}));
 }
 
+// A test day of the cow's last closed lactation shows the stop sign; one of
+// a lactation still open does not.
+TEST_P(ClosingTest, TestDayOfTheLastClosedLactationShowsTheStopSign)
+{
+    const QString day = testDay(u"K1"_s, kCowStart + 30, 1, 10, 10);
+    for (const int lastClosed : {1, 0}) {
+        SCOPED_TRACE(lastClosed);
+        exec(u"UPDATE {GRLA} SET ZADNJALAKT = :z WHERE IDG = 'K1'"_s, {{u"z"_s, lastClosed}});
+        position(day);
+        bool shown = false;
+        run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::View, [&](UpdateLaktacija &f) {
+            const QWidget *stop = f.window()->findChild<QWidget *>(u"stop"_s);
+            ASSERT_TRUE(stop);
+            shown = !stop->isHidden();
+        });
+        EXPECT_EQ(shown, lastClosed == 1);
+    }
+}
+
 TEST_P(ClosingTest, FormRefusesALockedDateAndTakesTheDayAfter)
 {
     position(testDay(u"K1"_s, kCowStart + 30, 1, 10, 10));
