@@ -18,6 +18,8 @@
 #include "platform/core/picture.h"
 #include "platform/ui/form/formfield.h"
 
+#include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -188,9 +190,21 @@ TEST_P(ClosingTest, NewTestDayOffersTheSampledMilkingFromACutOffDateOn)
             const QWidget *at = f.window()->focusWidget();
             focused << (at && (at == milking->widget() || milking->widget()->isAncestorOf(at)));
         }
+        // Typed and left with Enter, as a user does.
+        f.window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+        date->setFocus();
+        auto *edit = qobject_cast<QLineEdit *>(date->widget());
+        ASSERT_TRUE(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, u"16/10/2011"_s);
+        QTest::keyClick(edit, Qt::Key_Return);
+        const QWidget *at = f.window()->focusWidget();
+        EXPECT_EQ(f.record().DATUM_L, core::dayNumber(2011, 10, 16));
+        focused << (at && (at == milking->widget() || milking->widget()->isAncestorOf(at)));
     });
     EXPECT_EQ(enabled, (QList<bool>{false, true, false}));
-    EXPECT_EQ(focused, (QList<bool>{true, false}));
+    EXPECT_EQ(focused, (QList<bool>{true, false, true}));
 }
 
 // A test day of the cow's last closed lactation shows the stop sign; one of
