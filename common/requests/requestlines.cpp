@@ -250,7 +250,8 @@ StepResult setLastCalving(data::Session &session, const RequestProfile &profile,
     const data::Dialect &d = session.dialect();
     r = run(session, QStringLiteral("#F "),
             d.update(tableRef(profile.lines), QStringLiteral("l"),
-                     QStringLiteral("%5 = (SELECT MAX(p.%2) FROM %1 p WHERE p.%3 = l.%4 AND p.%2 <= :datum)")
+                     // A row whose calving date is 0 (a test day) is no calving.
+                     QStringLiteral("%5 = (SELECT MAX(p.%2) FROM %1 p WHERE p.%3 = l.%4 AND p.%2 <> 0 AND p.%2 <= :datum)")
                          .arg(tableRef(profile.events), profile.eventDate, profile.eventAnimal, profile.lineAnimal,
                               profile.lineBirthDay),
                      QStringLiteral("l.BROJ = :broj") + one),

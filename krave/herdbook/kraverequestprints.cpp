@@ -268,11 +268,15 @@ std::unique_ptr<report::ViewReport> requestReport(data::Session &s, RequestPrint
                                           ? FormOptions{.name = u"IspisZahtevaHB"_s, .sireSeparator = u" "_s, .codeInFooter = true,
                                                         .confirmationFirst = true, .signerAboveCaption = true}
                                           : FormOptions{.name = lines, .sireSeparator = u","_s};
-    return cattle::requestPrint<HBBROJ, ZAHTEVHBS, ZAHTEVHB, ZAHTEVHBV, VLASNICI, MESTA>(
+    auto print = cattle::requestPrint<HBBROJ, ZAHTEVHBS, ZAHTEVHB, ZAHTEVHBV, VLASNICI, MESTA>(
         s, kind,
         {.word = u"KRAVE"_s, .address = "Adresa", .place = "Mesto", .headerHeight = 40, .titleY = 32, .titleTop = 14,
          .numberTop = 21, .datePicture = u"@d5"_s},
         [&](const data::TableDef &table) { return requestForm(s, table, options); });
+    // The signed request's progress window has a title of its own.
+    if (print && kind == RequestPrint::Request)
+        print->controller().setProgressTitle(u"Report KZKRAVE"_s);
+    return print;
 }
 
 void printRequest(data::Session &session, RequestPrint kind, const data::FilterExpression &query, QWidget *parent)

@@ -290,6 +290,10 @@ bool UpdateLaktacija::dateAccepted()
     if (insert && isOnOrAfterCutOff() && !m_finalCheck)
         guessMilking();
     field(F::JV)->setEnabled(isOnOrAfterCutOff());
+    // From the cut-off on the cursor goes on to the milking sampled, to
+    // confirm or change it before the milk is typed.
+    if (isOnOrAfterCutOff() && !m_finalCheck)
+        field(F::JV)->setFocus();
     if (insert && isOnOrAfterCutOff()) {
         computeInterval();
         (void)takeFactors();

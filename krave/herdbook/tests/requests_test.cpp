@@ -184,6 +184,13 @@ TEST_P(RequestsTest, AutomaticFillTakesWhatItsBoxesSay)
 
 TEST_P(RequestsTest, LineTakesTheAnimalsDataByTheRules)
 {
+    // A test day is no calving: its calving date 0 is not a last calving.
+    datatest::insertRow<krave::Promene>(*session, [&](krave::Promene &p) {
+        p.RECID = QStringLiteral("T13");
+        p.IDG = QStringLiteral("RS13");
+        p.DATUM_L = from + 5;
+        p.RBR = 1;
+    });
     request(1, true, false);
     EXPECT_EQ(lines(1, QStringLiteral("IDG, IDOOO, IDROO, SH_SLUZBE, IDVLASNIKA, REGISTAR, IDM, OTAC_IME, OKLJUC, IDRASE, "
                                       "HIDADRESA, HIDMESTO, ID4")),

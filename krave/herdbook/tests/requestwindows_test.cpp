@@ -419,6 +419,8 @@ TEST_P(RequestWindowTest, TheRequestFormPrintsABlockPerBreed)
         return out.text();
     };
     const QString request = text(krave::herdbook::RequestPrint::Request);
+    EXPECT_EQ(krave::herdbook::requestReport(*shared, krave::herdbook::RequestPrint::Request)->controller().progressTitle(),
+              u"Report KZKRAVE"_s);
     EXPECT_TRUE(request.contains(u"ЗАХТЕВ ЗА УПИС У ГЛАВНУ МАТИЧНУ ЕВИДЕНЦИЈУ ЖЕНСКИХ ГРЛА"_s));
     EXPECT_TRUE(request.contains(u"HB1 Bik Jedan Sa Dugim Im"_s)) << request.toStdString();   // 25 characters
     EXPECT_FALSE(request.contains(u"HB1 Bik Jedan Sa Dugim Ime"_s));

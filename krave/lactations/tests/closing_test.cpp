@@ -18,6 +18,8 @@
 #include "platform/core/picture.h"
 #include "platform/ui/form/formfield.h"
 
+#include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -174,16 +176,54 @@ TEST_P(ClosingTest, FatTypedForATestDayBeforeTheCutOffIsCredited)
 TEST_P(ClosingTest, NewTestDayOffersTheSampledMilkingFromACutOffDateOn)
 {
     position(testDay(u"K1"_s, kCowStart + 30, 1, 10, 10));
-    QList<bool> enabled;
+    QList<bool> enabled, focused;
     run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::Insert, [&](UpdateLaktacija &f) {
-        QWidget *milking = f.field(Promene::F::JV)->widget();
-        enabled << milking->isEnabled();
-        type(f.fieldByPrompt(u"DATUM:"_s), u"15/10/2011"_s);
-        enabled << milking->isEnabled();
-        type(f.fieldByPrompt(u"DATUM:"_s), u"30/09/2011"_s);
-        enabled << milking->isEnabled();
+        ui::FormField *milking = f.field(Promene::F::JV);
+        ui::FormField *date = f.fieldByPrompt(u"DATUM:"_s);
+        enabled << milking->widget()->isEnabled();
+        // From the cut-off on the cursor goes on to the milking sampled, to
+        // confirm or change the one proposed.
+        for (const QString &typed : {u"15/10/2011"_s, u"30/09/2011"_s}) {
+            date->setFocus();
+            type(date, typed);
+            enabled << milking->widget()->isEnabled();
+            const QWidget *at = f.window()->focusWidget();
+            focused << (at && (at == milking->widget() || milking->widget()->isAncestorOf(at)));
+        }
+        // Typed and left with Enter, as a user does.
+        f.window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+        date->setFocus();
+        auto *edit = qobject_cast<QLineEdit *>(date->widget());
+        ASSERT_TRUE(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, u"16/10/2011"_s);
+        QTest::keyClick(edit, Qt::Key_Return);
+        const QWidget *at = f.window()->focusWidget();
+        EXPECT_EQ(f.record().DATUM_L, core::dayNumber(2011, 10, 16));
+        focused << (at && (at == milking->widget() || milking->widget()->isAncestorOf(at)));
     });
     EXPECT_EQ(enabled, (QList<bool>{false, true, false}));
+    EXPECT_EQ(focused, (QList<bool>{true, false, true}));
+}
+
+// A test day of the cow's last closed lactation shows the stop sign; one of
+// a lactation still open does not.
+TEST_P(ClosingTest, TestDayOfTheLastClosedLactationShowsTheStopSign)
+{
+    const QString day = testDay(u"K1"_s, kCowStart + 30, 1, 10, 10);
+    for (const int lastClosed : {1, 0}) {
+        SCOPED_TRACE(lastClosed);
+        exec(u"UPDATE {GRLA} SET ZADNJALAKT = :z WHERE IDG = 'K1'"_s, {{u"z"_s, lastClosed}});
+        position(day);
+        bool shown = false;
+        run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::View, [&](UpdateLaktacija &f) {
+            const QWidget *stop = f.window()->findChild<QWidget *>(u"stop"_s);
+            ASSERT_TRUE(stop);
+            shown = !stop->isHidden();
+        });
+        EXPECT_EQ(shown, lastClosed == 1);
+    }
 }
 
 TEST_P(ClosingTest, FormRefusesALockedDateAndTakesTheDayAfter)
