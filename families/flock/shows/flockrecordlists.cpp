@@ -52,7 +52,8 @@ protected:
             d.join(places, J::LeftOuter, {{owners.fieldIndex("SH_MESTA"), places.fieldIndex("SH_MESTA")}}, owner);
         d.join(offices, J::LeftOuter, {{places.fieldIndex("SH_SLUZBE"), offices.fieldIndex("SH_SLUZBE")}}, place);
         d.form = u"UpdateKZAPO_N_NS"_s;
-        d.order(u"&1) Sifra"_s, heads.keyIndex("PO_GODINI"));
+        // The list holds one year: typing locates on the mark, the order's next part.
+        d.order(u"&1) Sifra"_s, heads.keyIndex("PO_GODINI")).locatorField = f("OZNAKA");
         d.column(u"O"_s, f("OZNAKA"), u"@n1"_s).alignment = Qt::AlignCenter;
         d.column(u"SIFRA"_s, f("SH_VLASNIKA"), u"@s4"_s);
         d.column(u"VLASNIK"_s, owners.fieldIndex("IME"), u"@s25"_s, owner);

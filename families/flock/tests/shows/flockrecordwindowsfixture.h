@@ -16,6 +16,7 @@
 #include "platform/data/statement.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QString>
@@ -121,6 +122,22 @@ protected:
                     form(f);
                 f.pressOk();
             });
+        });
+    }
+
+    // Typing a mark in the list of heads finds the year's head of that mark
+    // (the list holds one year, so the year part of its order is fixed).
+    void expectTypingFindsAMark()
+    {
+        addHead(0, false);
+        addHead(2, false);
+        this->callList(QStringLiteral("KZapisniciOvceNS"), [&](ui::ListWindow &w) {
+            const auto mark = [&w] { return w.list()->current() ? w.list()->current()->texts.value(0).trimmed() : QString(); };
+            EXPECT_EQ(mark(), QStringLiteral("0"));
+            EXPECT_TRUE(w.list()->locate(QStringLiteral("2")));
+            EXPECT_EQ(mark(), QStringLiteral("2"));
+            EXPECT_TRUE(w.list()->locate(QStringLiteral("0")));
+            EXPECT_EQ(mark(), QStringLiteral("0"));
         });
     }
 
