@@ -13,6 +13,7 @@
 #include "platform/data/tabledef.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/list/totalsbar.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 
@@ -137,6 +138,11 @@ protected:
         topArea()->addLayout(row);
         // Insert, change, view and delete go through the toolbar, the keys and the pop-up menu.
         hideMenuEntryButtons(*this);
+        // No help of its own; its totals always stand under the list.
+        if (QPushButton *help = button(u"help"_s))
+            help->hide();
+        if (ui::TotalsBar *totals = totalsBar())
+            totals->box()->hide();
         if (words.holdingsRed)
             if (QPushButton *holdings = button(u"holdings"_s))
                 holdings->setStyleSheet(u"color: red"_s);

@@ -93,6 +93,11 @@ TEST_P(OvceRecordWindows, ListsTheYearsHeadsWithTheirTotalsAndAnEmptyYearWithout
     EXPECT_TRUE(shownMessages().contains(u"Uspesno su dopisani HID brojevi"_s));
 }
 
+TEST_P(OvceRecordWindows, TheHeadsShowTheirOwnButtonsAndTotalsOnly)
+{
+    expectTheHeadsShowTheirOwnButtons();
+}
+
 TEST_P(OvceRecordWindows, TypingAMarkInTheHeadsFindsItsHead)
 {
     expectTypingFindsAMark();

@@ -23,6 +23,7 @@
 #include <QtCore/QStringList>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,27 @@ protected:
             EXPECT_EQ(mark(), QStringLiteral("2"));
             EXPECT_TRUE(w.list()->locate(QStringLiteral("0")));
             EXPECT_EQ(mark(), QStringLiteral("0"));
+        });
+    }
+
+    // The list of heads shows its own buttons, Close and its totals only: no
+    // Help, the totals without a switch.
+    void expectTheHeadsShowTheirOwnButtons()
+    {
+        addHead(0, false);
+        this->callList(QStringLiteral("KZapisniciOvceNS"), [&](ui::ListWindow &w) {
+            QStringList shown;
+            for (QPushButton *b : w.widget()->template findChildren<QPushButton *>())
+                if (b->isVisibleTo(w.widget()))
+                    shown << b->objectName();
+            shown.sort();
+            EXPECT_EQ(shown, (QStringList{QStringLiteral("close"), QStringLiteral("items"), QStringLiteral("print"),
+                                          QStringLiteral("query"), QStringLiteral("record")}));
+            QStringList boxes;
+            for (QCheckBox *b : w.widget()->template findChildren<QCheckBox *>())
+                if (b->isVisibleTo(w.widget()))
+                    boxes << b->objectName();
+            EXPECT_EQ(boxes, QStringList{QStringLiteral("AUTOH")});
         });
     }
 
