@@ -74,6 +74,7 @@ struct KozeShows : flock::shows::FlockShowTables<SMOTRAGOO, SMOTRAROO, SMOTRAVLA
             .printYield = u"Млеко (кг)"_s,
             .printGrownFemales = u"Козе:"_s,
             .printGrownMales = u"Јарчеви:"_s,
+            .printAutochthonousAddress = u",адреса"_s,
             .yearsTitle = u"SPECIFIKACIJA PREDATE DOKUMENTACIJE SMOTRE KOZA"_s,
             .yearsGrownFemales = u"Koze"_s,
             .yearsGrownMales = u"Jarčevi"_s,

@@ -89,7 +89,8 @@ void applicationsList(ui::ListWindow &w, ui::ListDeclaration &d)
                 u"XPR:"_s + QString::fromLatin1(c.column), QString());
     }
     d.showTotals(u"@n7"_s, QString(), false);
-    d.order(u"&1) RASA"_s, XPRIJVA::Key::PO_VLASNIKU);
+    // The rows are the owner's: typing locates on the breed.
+    d.order(u"&1) RASA"_s, XPRIJVA::Key::PO_VLASNIKU).locatorField = X::RASA;
     d.action({.name = u"print"_s, .text = u"ISPIS"_s, .run = [](ui::ListWindow &list, const data::FilterExpression &) {
                   const bool legal = !list.session()->record<VLASNICI>().MATBROJ.trimmed().isEmpty();
                   list.callProcedure(legal ? u"IspisPrijavePL"_s : u"IspisPrijave"_s);

@@ -85,7 +85,8 @@ std::unique_ptr<report::ViewReport> extractPrint(data::Session &session, const E
         // The columns are ruled through the heading's box.
         .rules = {.width = 194, .headerTop = 37, .headerBottom = 51, .gap = 1},
         .closingHeight = 20,
-        .closing = {Item::line(120, 14, 190, 14), Item::text(120, 15, u"Основна одгајивачка организација"_s)},
+        // The signature place: the organisation's name over the line it signs on.
+        .closing = {Item::text(120, 4, u"Основна одгајивачка организација"_s), Item::line(120, 14, 190, 14)},
         .footerHeight = 6};
     report::ReportDefinition def = layout.definition();
     bandOf(def, report::BandKind::Detail).visibleWhen = [](const report::ValueScope &v) { return v.value(u"PRINTED"_s).toBool(); };

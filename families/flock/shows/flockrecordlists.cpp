@@ -13,6 +13,7 @@
 #include "platform/data/tabledef.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/list/totalsbar.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 
@@ -52,7 +53,8 @@ protected:
             d.join(places, J::LeftOuter, {{owners.fieldIndex("SH_MESTA"), places.fieldIndex("SH_MESTA")}}, owner);
         d.join(offices, J::LeftOuter, {{places.fieldIndex("SH_SLUZBE"), offices.fieldIndex("SH_SLUZBE")}}, place);
         d.form = u"UpdateKZAPO_N_NS"_s;
-        d.order(u"&1) Sifra"_s, heads.keyIndex("PO_GODINI"));
+        // The list holds one year: typing locates on the mark, the order's next part.
+        d.order(u"&1) Sifra"_s, heads.keyIndex("PO_GODINI")).locatorField = f("OZNAKA");
         d.column(u"O"_s, f("OZNAKA"), u"@n1"_s).alignment = Qt::AlignCenter;
         d.column(u"SIFRA"_s, f("SH_VLASNIKA"), u"@s4"_s);
         d.column(u"VLASNIK"_s, owners.fieldIndex("IME"), u"@s25"_s, owner);
@@ -136,6 +138,11 @@ protected:
         topArea()->addLayout(row);
         // Insert, change, view and delete go through the toolbar, the keys and the pop-up menu.
         hideMenuEntryButtons(*this);
+        // No help of its own; its totals always stand under the list.
+        if (QPushButton *help = button(u"help"_s))
+            help->hide();
+        if (ui::TotalsBar *totals = totalsBar())
+            totals->box()->hide();
         if (words.holdingsRed)
             if (QPushButton *holdings = button(u"holdings"_s))
                 holdings->setStyleSheet(u"color: red"_s);

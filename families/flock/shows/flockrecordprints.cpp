@@ -66,8 +66,9 @@ std::unique_ptr<report::ViewReport> commissionRecordPrint(data::Session &session
         .add(Item::text(95, 27, u"К О М И С И Ј С К И  З А П И С Н И К"_s).points(12).bold())
         .add(Item::text(20, 35, u"селекцијске смотре %1 %2 расе одржане дана %3"_s.arg(
                                     words.printSpecies, key.breed, core::Picture::cached(u"@D5"_s).format(day))))
-        .add(Item::text(20, 40, u"код одгајивача %1, адреса %2 место %3"_s.arg(text(*t.owners, "IME"), text(*t.owners, "ADRESA"),
-                                                                              text(*t.places, "NAZIV"))));
+        .add(Item::text(20, 40, u"код одгајивача %1%2 %3 место %4"_s.arg(
+                                    text(*t.owners, "IME"), autochthonous ? words.printAutochthonousAddress : u", адреса"_s,
+                                    text(*t.owners, "ADRESA"), text(*t.places, "NAZIV"))));
     struct Heading
     {
         double x;

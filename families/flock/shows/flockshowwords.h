@@ -59,6 +59,8 @@ struct FlockShowWords
     QString printSpecies;          // "селекцијске смотре <species> ... расе"
     QString printYield;            // the yield's heading "... (кг)"
     QString printGrownFemales, printGrownMales;   // the footer's counts "...:"
+    // Before the owner's address on the autochthonous record.
+    QString printAutochthonousAddress = QStringLiteral(", адреса");
     // The year's heads' print.
     QString yearsTitle;            // "SPECIFIKACIJA PREDATE DOKUMENTACIJE SMOTRE ..."
     QString yearsGrownFemales, yearsGrownMales;

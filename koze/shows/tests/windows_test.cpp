@@ -222,6 +222,16 @@ TEST_P(KozeShowWindows, TheShowYearIsTypedWholeAndOpensOnTheWorkingYear)
 // open the list's form with each request. Neither pop-up menu offers the
 // form: the heads' repeats the items and the two prints, the items' the
 // print and the two tools shown.
+TEST_P(KozeShowWindows, TheHeadsShowTheirOwnButtonsAndTotalsOnly)
+{
+    expectTheHeadsShowTheirOwnButtons();
+}
+
+TEST_P(KozeShowWindows, TypingAMarkInTheHeadsFindsItsHead)
+{
+    expectTypingFindsAMark();
+}
+
 TEST_P(KozeShowWindows, TheHeadsAndItemsFormsOpenFromTheirButtonsTheKeysAndTheToolbar)
 {
     addHead(1, false);

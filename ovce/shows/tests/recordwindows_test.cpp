@@ -93,6 +93,16 @@ TEST_P(OvceRecordWindows, ListsTheYearsHeadsWithTheirTotalsAndAnEmptyYearWithout
     EXPECT_TRUE(shownMessages().contains(u"Uspesno su dopisani HID brojevi"_s));
 }
 
+TEST_P(OvceRecordWindows, TheHeadsShowTheirOwnButtonsAndTotalsOnly)
+{
+    expectTheHeadsShowTheirOwnButtons();
+}
+
+TEST_P(OvceRecordWindows, TypingAMarkInTheHeadsFindsItsHead)
+{
+    expectTypingFindsAMark();
+}
+
 TEST_P(OvceRecordWindows, ANewHeadTakesTheOwnersSheepBornByTheLimitAndAChangedOneNumbersItsRecord)
 {
     uitest::ProgressWindows progress;

@@ -260,6 +260,21 @@ TEST_P(SvinjeApplications, TheListCorrectsAndPrintsByTheOwnersKind)
     EXPECT_FALSE(gone.exec());
 }
 
+// Typing in the list finds a breed: the list is the owner's alone, so its
+// locator works on the breed, the key's second part.
+TEST_P(SvinjeApplications, TypingInTheListFindsABreed)
+{
+    onApplication(u"0001"_s, [&](ui::ListWindow &list) {
+        ASSERT_EQ(column(list, 0), (QStringList{u"Durok"_s, u"Landras"_s}));
+        ASSERT_TRUE(moveTo(list, u"Durok"_s, 0));
+        EXPECT_TRUE(list.list()->locate(u"L"_s));
+        ASSERT_TRUE(list.list()->current());
+        EXPECT_EQ(list.list()->current()->texts.value(0).trimmed(), u"Landras"_s);
+        EXPECT_TRUE(list.list()->locate(u"d"_s));
+        EXPECT_EQ(list.list()->current()->texts.value(0).trimmed(), u"Durok"_s);
+    });
+}
+
 // Both layouts whole: the natural person's name split at its last blank, the
 // implementing organisation the main one (the office's second name begins
 // with "."), the legal entity's numbers and director.

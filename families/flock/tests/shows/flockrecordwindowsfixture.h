@@ -16,12 +16,14 @@
 #include "platform/data/statement.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +123,43 @@ protected:
                     form(f);
                 f.pressOk();
             });
+        });
+    }
+
+    // Typing a mark in the list of heads finds the year's head of that mark
+    // (the list holds one year, so the year part of its order is fixed).
+    void expectTypingFindsAMark()
+    {
+        addHead(0, false);
+        addHead(2, false);
+        this->callList(QStringLiteral("KZapisniciOvceNS"), [&](ui::ListWindow &w) {
+            const auto mark = [&w] { return w.list()->current() ? w.list()->current()->texts.value(0).trimmed() : QString(); };
+            EXPECT_EQ(mark(), QStringLiteral("0"));
+            EXPECT_TRUE(w.list()->locate(QStringLiteral("2")));
+            EXPECT_EQ(mark(), QStringLiteral("2"));
+            EXPECT_TRUE(w.list()->locate(QStringLiteral("0")));
+            EXPECT_EQ(mark(), QStringLiteral("0"));
+        });
+    }
+
+    // The list of heads shows its own buttons, Close and its totals only: no
+    // Help, the totals without a switch.
+    void expectTheHeadsShowTheirOwnButtons()
+    {
+        addHead(0, false);
+        this->callList(QStringLiteral("KZapisniciOvceNS"), [&](ui::ListWindow &w) {
+            QStringList shown;
+            for (QPushButton *b : w.widget()->template findChildren<QPushButton *>())
+                if (b->isVisibleTo(w.widget()))
+                    shown << b->objectName();
+            shown.sort();
+            EXPECT_EQ(shown, (QStringList{QStringLiteral("close"), QStringLiteral("items"), QStringLiteral("print"),
+                                          QStringLiteral("query"), QStringLiteral("record")}));
+            QStringList boxes;
+            for (QCheckBox *b : w.widget()->template findChildren<QCheckBox *>())
+                if (b->isVisibleTo(w.widget()))
+                    boxes << b->objectName();
+            EXPECT_EQ(boxes, QStringList{QStringLiteral("AUTOH")});
         });
     }
 
