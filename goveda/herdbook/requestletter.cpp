@@ -47,7 +47,7 @@ const RequestColumn kLetterColumns[] = {
     {"Ред.бр.", "смотра", "ZHB:RBSMOTRA", "@n-7", 168},
     {"ВЛАСНИК", nullptr, "VLA:IME", "@s25", 180},
     {"ХИД", nullptr, "HID", "@s12", 214},
-    {"МЕСТО  И АДРЕСА ХИДа", nullptr, "MESTOADRESAHID", "@s60", 230},
+    {"МЕСТО  И АДРЕСА ХИДа", nullptr, "MESTOADRESAHID", "@s60", 230, true},
 };
 
 } // namespace

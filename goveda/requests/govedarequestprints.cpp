@@ -45,9 +45,9 @@ const RequestColumn kFormColumns[] = {
     {"Отац", "ХБ број и име", "OTACTEXT", "@s25", 98},
     {"ИД мајке", nullptr, "IDM", "@s14", 134},
     {"Ред.бр.", "смотра", "RB_SMOTRA", "@n6b", 158},
-    {"ВЛАСНИК", nullptr, "VLASNIK", "@s50", 170},
+    {"ВЛАСНИК", nullptr, "VLASNIK", "@s50", 170, true},
     {"ХИД", nullptr, "HID", "@s12", 205},
-    {"МЕСТО  И АДРЕСА ХИДа", nullptr, "MESTOADRESAHID", "@s60", 223},
+    {"МЕСТО  И АДРЕСА ХИДа", nullptr, "MESTOADRESAHID", "@s60", 223, true},
 };
 
 // The form over `table` (the lines or their central copy), grouped by breed.

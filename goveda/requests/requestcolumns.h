@@ -18,12 +18,15 @@ struct RequestColumn
     const char *field;
     const char *picture;
     double from;          // the column's left edge; the first column has no rule
+    // A value longer than its cell holds on one line (an owner's name, a
+    // holding's place and address) stands on two lines in a smaller face.
+    bool wrapped = false;
 };
 
 // Adds the titles to `top` at `titleY` (the second line 4 lower), the rules
 // from 1 above them to 8 below them, and the fields with their rules to the
-// 6 high `detail`.
+// 6 high `detail`; the last column ends at `right`.
 void addRequestColumns(report::Band &top, report::Band &detail, std::span<const RequestColumn> columns,
-                       double titleY);
+                       double titleY, double right = 275);
 
 } // namespace goveda
