@@ -505,16 +505,25 @@ protected:
         const Period period = bufferedPeriod(s, m_p);
         const bool take = m_take->isVisible() && m_take->isChecked();
         const bool copy = m_copy->isChecked() && !take && m_marked == 0;
-        // The quarter to copy as typed: a value that does not read is refused
-        // naming its field, the form left open (read as 0, nothing was copied).
-        if (copy
-            && (!ui::readYearEntry(m_copyYear, u"GODINA", picture("@n_4"))
-                || !ui::readEntry(m_copyQuarter, u"KVARTAL", picture("@n_1"))
-                || !ui::readEntry(m_copyFrom, u"od dana", picture("@d6"))))
-            return false;
-        const int copyYear = typedWhole(m_copyYear->text(), "@n_4", 0);
-        const int copyQuarter = typedWhole(m_copyQuarter->text(), "@n_1", 0);
-        const qint32 copyFrom = picture("@d6").deformatDate(m_copyFrom->text());
+        // The quarter to copy as its fields read it, each read once: a value
+        // that does not read is refused naming its field, the form left open
+        // (read as 0, nothing was copied).
+        int copyYear = 0, copyQuarter = 0;
+        qint32 copyFrom = 0;
+        if (copy) {
+            const core::TypedValue year = ui::readYearEntry(m_copyYear, u"GODINA", picture("@n_4"));
+            if (!year)
+                return false;
+            const core::TypedValue quarter = ui::readEntry(m_copyQuarter, u"KVARTAL", picture("@n_1"));
+            if (!quarter)
+                return false;
+            const core::TypedValue from = ui::readEntry(m_copyFrom, u"od dana", picture("@d6"));
+            if (!from)
+                return false;
+            copyYear = int(year.number().toInteger());
+            copyQuarter = int(quarter.number().toInteger());
+            copyFrom = from.day();
+        }
         bool copyConfirmed = false;
         if (copy)
             copyConfirmed = ui::MessageBox::show(QStringLiteral("KVARTAL ZA KOPIRANJE: ") + QString::number(copyYear)

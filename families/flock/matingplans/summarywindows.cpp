@@ -108,11 +108,17 @@ protected:
         QObject::connect(ok, &QPushButton::clicked, w, [this] {
             // A number that does not read is refused naming its field, the
             // dialog left open: read as 0 it chose the whole year or every region.
-            if (!ui::readYearEntry(m_year, u"GODINA", picture("@n_4"))
-                || !ui::readEntry(m_quarter, u"KVARTAL", picture("@n_1"))
-                || !ui::readEntry(m_office, u"Šifra ROO", picture("@n_2")))
+            const core::TypedValue year = ui::readYearEntry(m_year, u"GODINA", picture("@n_4"));
+            if (!year)
                 return;
-            take(true);
+            const core::TypedValue quarter = ui::readEntry(m_quarter, u"KVARTAL", picture("@n_1"));
+            if (!quarter)
+                return;
+            const core::TypedValue office = ui::readEntry(m_office, u"Šifra ROO", picture("@n_2"));
+            if (!office)
+                return;
+            setChosenSummary({int(year.number().toInteger()), int(quarter.number().toInteger()),
+                              int(office.number().toInteger()), m_owner->text().trimmed()});
             finish(Response::Completed);
         });
         finishOn(cancel, Response::Cancelled);
@@ -129,14 +135,16 @@ private:
         return e;
     }
 
-    // The values typed become the process-wide ones (on OK only when the program says so).
-    void take(bool onOk = false)
+    // The values typed become the process-wide ones as each is accepted, unless
+    // the program keeps them for OK (which reads them itself).
+    void take()
     {
-        if (m_p.summaryChoiceOnOk && !onOk)
+        if (m_p.summaryChoiceOnOk)
             return;
-        // Each entry as its picture reads it; one that does not read keeps the value chosen before.
+        // Each entry as its field reads it (the year's two digits a whole year);
+        // one that does not read keeps the value chosen before.
         const SummaryChoice was = chosenSummary();
-        setChosenSummary({typedWhole(m_year->text(), "@n_4", was.year), typedWhole(m_quarter->text(), "@n_1", was.quarter),
+        setChosenSummary({typedYearOf(m_year->text(), "@n_4", was.year), typedWhole(m_quarter->text(), "@n_1", was.quarter),
                           typedWhole(m_office->text(), "@n_2", was.office), m_owner->text().trimmed()});
     }
 

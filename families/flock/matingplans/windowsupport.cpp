@@ -64,6 +64,12 @@ int typedWhole(const QString &typed, const char *pictureText, int otherwise)
     return read ? int(read.number().toInteger()) : otherwise;
 }
 
+int typedYearOf(const QString &typed, const char *pictureText, int otherwise)
+{
+    const core::TypedValue read = core::readTypedYear(u"", typed, picture(pictureText));
+    return read ? int(read.number().toInteger()) : otherwise;
+}
+
 // The period in the periods' buffer.
 Period bufferedPeriod(data::Session &s, const MatingPlanProfile &p)
 {

@@ -53,6 +53,8 @@ const core::Picture &picture(const char *text);
 // A whole number as the entry's picture reads what was typed ("2025." and
 // "2.025" are 2025); `otherwise` when it does not read.
 int typedWhole(const QString &typed, const char *pictureText, int otherwise);
+// The same for a year: two digits are the whole year ("25" is 2025).
+int typedYearOf(const QString &typed, const char *pictureText, int otherwise);
 
 // The period in the periods' buffer.
 Period bufferedPeriod(data::Session &s, const MatingPlanProfile &p);

@@ -343,6 +343,32 @@ TEST_P(Summaries, TheChoiceKeepsWhatWasTypedOnlyOnOkAndAnEmptyRegionalSummaryOff
         });
 }
 
+// The year typed is taken on OK as its field reads it (two digits are the
+// whole year, a point after it changes nothing); cancelled, it is not taken.
+TEST_P(Summaries, TheChoicesYearIsTheOneItsFieldReadsOnOkOnly)
+{
+    const struct
+    {
+        const char *typed, *button;
+        int year;
+    } cases[] = {{"25", "ok", 2025}, {"2025.", "ok", 2025}, {"25", "cancel", 2024}, {"2025.", "cancel", 2024}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + c.button);
+        setChosenSummary({2024, 1, 0, {}});
+        const ui::ProcedureCall call = caller();
+        uitest::callAndAct<ui::WindowController>(
+            u"OdaberiKvartal_vla"_s,
+            [&](ui::WindowController &d) {
+                auto *year = d.window()->findChild<QLineEdit *>(u"year"_s);
+                year->setText(QString::fromLatin1(c.typed));
+                emit year->editingFinished();
+                d.window()->findChild<QPushButton *>(QString::fromLatin1(c.button))->click();
+            },
+            [&] { return registry.call(u"OdaberiKvartal_vla"_s, ui::RequestCode::None, call, frame.get()); });
+        EXPECT_EQ(chosenSummary().year, c.year);
+    }
+}
+
 // A year, quarter or office that does not read is refused naming the field,
 // the dialog left open and the choice kept as it was.
 TEST_P(Summaries, TheChoiceRefusesANumberThatDoesNotRead)

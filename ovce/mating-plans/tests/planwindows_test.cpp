@@ -107,6 +107,38 @@ TEST_P(PlanWindows, ANewPeriodWithoutAWorkingYearTellsItAndLeavesTheYearToType)
     }
 }
 
+// A quarter copied into a new period takes the year, quarter and from-day as
+// their fields read them ("25" and "2025." are 2025) and copies the ram's
+// ewes of that quarter that are still in the flock, with their notes.
+TEST_P(PlanWindows, ACopiedQuarterIsTheOneItsFieldsReadWithItsLivingEwes)
+{
+    const qint32 old = day(2024, 10, 1);
+    ASSERT_TRUE(animal({"RS0000000301", "0301", "0001", "Ž", day(2022, 1, 1)}));
+    ASSERT_TRUE(animal({"RS0000000302", "0302", "0001", "Ž", day(2022, 1, 1), "", day(2024, 12, 1)}));
+    ASSERT_TRUE(period(ram, 2025, 1, old, day(2024, 12, 31)));
+    ASSERT_TRUE(planned(ram, 2025, 1, old, u"RS0000000301"_s, u"0001"_s, u"0301"_s, u"prva"_s));
+    ASSERT_TRUE(planned(ram, 2025, 1, old, u"RS0000000302"_s, u"0001"_s, u"0302"_s));
+    for (const char *year : {"25", "2025."}) {
+        SCOPED_TRACE(year);
+        ASSERT_TRUE(data::exec(*windows, u"DELETE FROM {SPARN} WHERE KVARTAL = 2"_s));
+        ASSERT_TRUE(data::exec(*windows, u"DELETE FROM {SPARS} WHERE KVARTAL = 2"_s));
+        const qsizetype before = shownMessages().size();
+        currentAnimal(ram);
+        callWindow<ui::FormWindow>(u"UpdateSPARN"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+            ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"2"_s));
+            child<QCheckBox>(form, u"copy"_s)->setChecked(true);
+            child<QLineEdit>(form, u"copyYear"_s)->setText(QString::fromLatin1(year));
+            child<QLineEdit>(form, u"copyQuarter"_s)->setText(u"1"_s);
+            child<QLineEdit>(form, u"copyFrom"_s)->setText(u"01.10.24"_s);
+            EXPECT_TRUE(form.pressOk());
+        });
+        ASSERT_EQ(shownMessages().size(), before + 1) << shownMessages().join(u" / "_s).toStdString();
+        EXPECT_EQ(shownMessages().at(before), u"KVARTAL ZA KOPIRANJE: 2025#1#01/10/24"_s);
+        EXPECT_EQ(rows(u"SELECT ID, GODINA, KVARTAL, ID_OVCE, TETOVIR, NAPOMENA FROM {SPARS} WHERE KVARTAL = 2"_s),
+                  QStringList{u"RS0000000010|2025|2|RS0000000301|0301|prva"_s});
+    }
+}
+
 TEST_P(PlanWindows, ARamWithoutARegistryKeyGetsNoForm)
 {
     ASSERT_TRUE(data::exec(*windows, u"UPDATE {Ovce} SET KLJUC = 0 WHERE ACS = :a"_s, {{u"a"_s, ram}}));

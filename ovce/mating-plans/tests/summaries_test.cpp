@@ -450,6 +450,33 @@ TEST_P(Summaries, AYearThatDoesNotReadKeepsTheYearChosenBefore)
 }
 
 
+// A year is taken as the field reads it, as soon as it is accepted and on OK
+// alike: two digits are the year a date's two digits are, a point after
+// the number changes nothing (the entry holds four characters).
+TEST_P(Summaries, AYearTypedShortOrWithAPointIsTakenAsTheFieldReadsIt)
+{
+    const struct
+    {
+        const char *typed;
+        bool ok;
+    } cases[] = {{"25", false}, {"2025.", false}, {"25", true}, {"2025.", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.ok ? " OK" : " accepted"));
+        setChosenSummary({2024, 1, 0, {}});
+        const ui::ProcedureCall call = caller();
+        uitest::callAndAct<ui::WindowController>(
+            u"OdaberiKvartal_vla"_s,
+            [&](ui::WindowController &d) {
+                auto *year = d.window()->findChild<QLineEdit *>(u"year"_s);
+                year->setText(QString::fromLatin1(c.typed));
+                emit year->editingFinished();
+                d.window()->findChild<QPushButton *>(c.ok ? u"ok"_s : u"cancel"_s)->click();
+            },
+            [&] { return registry.call(u"OdaberiKvartal_vla"_s, ui::RequestCode::None, call, frame.get()); });
+        EXPECT_EQ(chosenSummary().year, 2025);
+    }
+}
+
 TEST_P(Summaries, TheChoiceWithoutAWorkingYearStartsFromThisYear)
 {
     const ui::ProcedureCall c = caller();
