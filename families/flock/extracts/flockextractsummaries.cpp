@@ -55,7 +55,7 @@ QList<Item> dateFooter()
 report::ReportDefinition summaryLayout(const FlockSummaryProfile &profile, const QString &description)
 {
     const report::ColumnReport columns{
-        .name = u"IspisSpiskaZaIzvod"_s,
+        .name = u"SpecifikacijaIzvod"_s,
         .headerHeight = 48,
         .header = {Item::text(0, 8, u"Glavna odgajivačka organizacija"_s),
                    Item::text(120, 0, summarySetting(common::ruminantSettings::kOrganisationName).left(64)),

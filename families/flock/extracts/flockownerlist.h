@@ -45,7 +45,7 @@ protected:
         d.column(u"HB"_s, F::HB, u"@s13"_s);
         d.column(u"TETOVIR M"_s, F::TETOVIR_M, u"@s15"_s);
         d.column(u"TETOVIR O"_s, F::TETOVIR_O, u"@s15"_s);
-        d.column(u"Red.br"_s, F::RBNASMOTRI, u"@n-6"_s).group = u"S M O T R A"_s;
+        d.column(u"Red.br"_s, F::RBNASMOTRI, u"@n6"_s).group = u"S M O T R A"_s;
         d.column(u"DATUM"_s, F::DATUMSMOTRE, u"@d5b"_s).group = u"S M O T R A"_s;
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
@@ -53,13 +53,13 @@ protected:
         d.query(u"IzvodPoNalogu"_s, {{u"POL"_s, upper(u"POL"_s), u"@s1"_s},
                                      {u"RASA"_s, upper(u"RASA"_s), u"@s25"_s},
                                      {u"DEO"_s, upper(u"DEO"_s), u"@s1"_s},
-                                     {u"KLJUC"_s, upper(u"KLJUC"_s), u"@n14"_s},
+                                     {u"KLJUC"_s, upper(u"KLJUC"_s), u"@n-14"_s},
                                      {u"HB"_s, upper(u"HB"_s), u"@s13"_s},
                                      {u"TETOVIR_M"_s, upper(u"TETOVIR_M"_s), u"@s15"_s},
                                      {u"TETOVIR_O"_s, upper(u"TETOVIR_O"_s), u"@s15"_s},
                                      {u"Red.br. na smotri"_s, upper(u"RBnaSmotri"_s), u"@n6"_s}});
         d.total(u"BROJGRLA"_s, ui::ListTotal::Count).caption = u"Grla:"_s;
-        d.showTotals(u"@n-9"_s, QString(), false);
+        d.showTotals(u"@n-14"_s, QString(), false);
         d.action({.name = u"print"_s, .text = u"&ISPIS (sa opcijom slanja)"_s,
                   .procedure = m_supplement ? u"IspisDopunaNalog"_s : u"IspisIzvodaNalog"_s, .withCurrentRow = true});
         declaration = d;

@@ -288,6 +288,27 @@ protected:
             ids << w->list()->row(i)->texts.value(1).trimmed();
         ids.sort();
         EXPECT_EQ(ids, (QStringList{u"RS01"_s, u"RS02"_s}));
+
+        // The list's columns with their groups and pictures, its query items and
+        // the count's picture, as the window declares them.
+        const ui::ListDeclaration &d = w->declaration();
+        QStringList columns;
+        for (const ui::ListColumn &c : d.columns)
+            columns << (c.group.isEmpty() ? QString() : c.group + u" / "_s) + c.header + u' ' + c.picture;
+        EXPECT_EQ(columns, (QStringList{u"TETOVIR @s12"_s, u"ID @s20"_s, u"KLJUC @n-14"_s, u"DATUM @d5"_s, u"POL @s1"_s,
+                                        u"RASA @s25"_s, u"DEO @s1"_s, u"HB @s13"_s, u"TETOVIR M @s15"_s,
+                                        u"TETOVIR O @s15"_s, u"S M O T R A / Red.br @n6"_s,
+                                        u"S M O T R A / DATUM @d5b"_s}));
+        QStringList query;
+        for (const ui::QueryField &q : d.queryFields)
+            query << q.title + u'=' + q.field + u' ' + q.picture;
+        EXPECT_EQ(query, (QStringList{u"POL=UPPER(OVC:POL) @s1"_s, u"RASA=UPPER(OVC:RASA) @s25"_s,
+                                      u"DEO=UPPER(OVC:DEO) @s1"_s, u"KLJUC=UPPER(OVC:KLJUC) @n-14"_s,
+                                      u"HB=UPPER(OVC:HB) @s13"_s, u"TETOVIR_M=UPPER(OVC:TETOVIR_M) @s15"_s,
+                                      u"TETOVIR_O=UPPER(OVC:TETOVIR_O) @s15"_s,
+                                      u"Red.br. na smotri=UPPER(OVC:RBnaSmotri) @n6"_s}));
+        EXPECT_EQ(d.queryFamily, u"IzvodPoNalogu"_s);
+        EXPECT_EQ(d.totalsBar.picture, u"@n-14"_s);
     }
 
     // Each of the program's marks, set with every other one on the same
