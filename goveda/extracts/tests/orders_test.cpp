@@ -780,3 +780,28 @@ TEST_P(GovedaOrderTest, ASupplementIsSentWithItsMarkAndTheBullsLastOffspring)
     // The marks stay.
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE FLAG3 = 1"_s), QStringList{u"5"_s});
 }
+
+// The order form's entries and their pictures, as the order's fields hold them.
+TEST_P(GovedaOrderTest, TheOrderFormsEntriesTakeTheirPictures)
+{
+    ui::ListWindow *w = start(u"IzvodiNalozi"_s);
+    ASSERT_TRUE(w);
+    const struct { const char16_t *prompt, *picture; } entries[] = {
+        {u"BROJ:", u"@n05"}, {u"DATUM:", u"@d5"}, {u"OPIS:", u"@s49"},
+        {u"DO DATUMA:", u"@d5b"}, {u"DATUM OVERE:", u"@d5b"},
+    };
+    bool acted = false;
+    uitest::callAndAct<ui::FormWindow>(
+        u"UpdateIZVNAL"_s,
+        [&](ui::FormWindow &form) {
+            acted = true;
+            for (const auto &e : entries) {
+                const ui::FormField *f = form.fieldByPrompt(QString::fromUtf16(e.prompt));
+                ASSERT_TRUE(f) << QString::fromUtf16(e.prompt).toStdString();
+                EXPECT_EQ(f->picture().text(), QString::fromUtf16(e.picture)) << QString::fromUtf16(e.prompt).toStdString();
+            }
+            form.pressCancel();
+        },
+        [&] { return w->callUpdate(ui::RequestCode::Insert); });
+    EXPECT_TRUE(acted);
+}
