@@ -7,6 +7,7 @@
 #include "platform/data/tablerelations.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/processwindow.h"
 
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
@@ -131,8 +132,17 @@ bool saveOrderWithLines(ui::FormWindow &form, const ExtractProfile &profile, qin
         form, profile, number, automatic,
         [&]() -> data::Result {
             data::Result step;
-            if (inserting)
-                fillOrderOwners(s, profile, number, ownerFill(), &step);
+            const OwnerFill fill = ownerFill();
+            if (inserting && fill.office != fill.organisation)
+                // The owners are written under the small "Executing query..." window.
+                ui::runProcess(ui::quietProcess(u"UpdateIZVNAL"_s, QString(), u"SPISAK VLASNIKA ZA IZRADU IZVODA"_s),
+                               [&](ui::ProcessRun &) {
+                                   fillOrderOwners(s, profile, number, fill, &step);
+                                   return data::Result();
+                               },
+                               form.window());
+            else if (inserting)
+                fillOrderOwners(s, profile, number, fill, &step);
             if (step && certified)
                 copy = copyCertified(s, profile, code, organisationId(), &step);
             return step;

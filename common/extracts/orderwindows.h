@@ -176,7 +176,7 @@ protected:
         this->addTab(u"&1) General"_s);
         this->entry(u"BROJ:"_s, F::BROJ, u"@n05"_s);
         this->date(u"DATUM:"_s, F::DATUM, u"@d5"_s);
-        this->entry(u"OPIS:"_s, F::OPIS, u"@s50"_s);
+        this->entry(u"OPIS:"_s, F::OPIS, u"@s49"_s);
         if constexpr (T::herdKinds)
             this->optionGroup(F::VRSTAGRLA, T::herdKindOptions(), u"vrsta grla:"_s);
         this->optionGroup(F::VRSTA, {{u"Izvod"_s, {}}, {u"Dopuna izvoda"_s, {}}, {u"Dopuna prvotelke"_s, {}}}, u"VRSTA"_s);

@@ -22,6 +22,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 
 using namespace Qt::StringLiterals;
 
@@ -74,7 +75,13 @@ protected:
         session()->setName(data::NameVar{AINC::def().nameVariable}, kFirstCalverTable);
         d.prepare(u"UnosPerioda"_s, [this] {
             const ui::Period p = ui::AppState::instance().period();
-            if (const data::Result r = fillFirstCalverTable(*session(), p.from, p.to); !r)
+            // The fill runs under the small "Executing query..." window.
+            data::Result r;
+            ui::runProcess(ui::quietProcess(u"IzvodZaPrvotelke"_s, QString(), u"Obrada u toku..."_s), [&](ui::ProcessRun &) {
+                r = fillFirstCalverTable(*session(), p.from, p.to);
+                return data::Result();
+            });
+            if (!r)
                 ui::MessageBox::show(firstCalversUnfilled(r), QString(),
                                      ui::MessageIcon::Error, u"&OK"_s, 1, false, nullptr);
             return true;

@@ -780,3 +780,61 @@ TEST_P(GovedaOrderTest, ASupplementIsSentWithItsMarkAndTheBullsLastOffspring)
     // The marks stay.
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE FLAG3 = 1"_s), QStringList{u"5"_s});
 }
+
+// The order form's entries and their pictures, as the order's fields hold them.
+TEST_P(GovedaOrderTest, TheOrderFormsEntriesTakeTheirPictures)
+{
+    ui::ListWindow *w = start(u"IzvodiNalozi"_s);
+    ASSERT_TRUE(w);
+    const struct { const char16_t *prompt, *picture; } entries[] = {
+        {u"BROJ:", u"@n05"}, {u"DATUM:", u"@d5"}, {u"OPIS:", u"@s49"},
+        {u"DO DATUMA:", u"@d5b"}, {u"DATUM OVERE:", u"@d5b"},
+    };
+    bool acted = false;
+    uitest::callAndAct<ui::FormWindow>(
+        u"UpdateIZVNAL"_s,
+        [&](ui::FormWindow &form) {
+            acted = true;
+            for (const auto &e : entries) {
+                const ui::FormField *f = form.fieldByPrompt(QString::fromUtf16(e.prompt));
+                ASSERT_TRUE(f) << QString::fromUtf16(e.prompt).toStdString();
+                EXPECT_EQ(f->picture().text(), QString::fromUtf16(e.picture)) << QString::fromUtf16(e.prompt).toStdString();
+            }
+            form.pressCancel();
+        },
+        [&] { return w->callUpdate(ui::RequestCode::Insert); });
+    EXPECT_TRUE(acted);
+}
+
+// A new order's owners are written under the small "Executing query..." window.
+TEST_P(GovedaOrderTest, ANewOrdersOwnersAreWrittenUnderExecutingQuery)
+{
+    struct Shown : QObject
+    {
+        Shown() { qApp->installEventFilter(this); }
+        ~Shown() override { qApp->removeEventFilter(this); }
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show)
+                if (auto *w = qobject_cast<QWidget *>(watched); w && w->isWindow())
+                    titles << w->windowTitle();
+            return false;
+        }
+        QStringList titles;
+    };
+    ui::MessageRecorder messages;
+    ui::ListWindow *w = start(u"IzvodiNalozi"_s);
+    ASSERT_TRUE(w);
+    Shown shown;
+    uitest::callAndAct<ui::FormWindow>(
+        u"UpdateIZVNAL"_s,
+        [&](ui::FormWindow &form) {
+            box(form, u"CELA OOO"_s)->setChecked(true);
+            form.fieldByPrompt(u"BROJ:"_s)->typeText(u"0"_s);
+            EXPECT_TRUE(form.pressOk());
+        },
+        [&] { return w->callUpdate(ui::RequestCode::Insert); });
+    EXPECT_TRUE(shown.titles.contains(u"Executing query..."_s)) << shown.titles.join(u'|').toStdString();
+    EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA FROM {IZVSTAV} ORDER BY SH_VLASNIKA"_s),
+              (QStringList{u"1|0001"_s, u"1|0002"_s, u"1|0005"_s}));
+}

@@ -577,6 +577,42 @@ TEST_P(GovedaSentExtractsTest, TheExtractListsQueriesCompareATextInCapitals)
         ADD_FAILURE() << m.text.toStdString();
 }
 
+// The titles of the windows shown while it lives.
+class ShownWindows : public QObject
+{
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+    QStringList titles;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *w = qobject_cast<QWidget *>(watched); w && w->isWindow())
+                titles << w->windowTitle();
+        return false;
+    }
+};
+
+// The first-calvers of the period are found under the small "Executing query..."
+// window, before their list opens.
+TEST_P(GovedaSentExtractsTest, TheFirstCalversAreFoundUnderExecutingQuery)
+{
+    ui::Period p = state->period();
+    p.from = kSentFrom;
+    p.to = kSentTo;
+    state->setPeriod(p);
+    ui::MessageRecorder messages;
+    ShownWindows shown;
+    openList(u"IzvodZaPrvotelke"_s, [](ui::ListWindow &w) { EXPECT_EQ(listed(w), (QStringList{u"F1"_s, u"F6"_s})); });
+    const QString title = u"IZVOD IZ GME ZA KVALITETNE PRIPLODNE PRVOTELKE"_s;
+    EXPECT_TRUE(shown.titles.contains(u"Executing query..."_s)) << shown.titles.join(u'|').toStdString();
+    EXPECT_LT(shown.titles.indexOf(u"Executing query..."_s), shown.titles.indexOf(title)) << shown.titles.join(u'|').toStdString();
+    for (const ui::MessageRequest &m : messages.messages())
+        ADD_FAILURE() << m.text.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaSentExtractsTest, HB_ENGINES);
 
 } // namespace
