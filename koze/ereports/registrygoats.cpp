@@ -28,6 +28,8 @@ const flock::FlockProfile &registryProfile()
         p.registryView = u"VidiOvcuGOO"_s;
         p.words.registryTitle = u"KOZE- MATIČNI PODACI GOO"_s;
         p.words.registryFormTitle = u"Form OVCEGOO"_s;
+        // The ID number's and the tattoo's entries find the goat, as the key's does.
+        p.registryFields.textsPositioned = true;
         return p;
     }();
     return profile;

@@ -134,7 +134,7 @@ QString requestRefusal(data::Session &session, const RequestProfile &profile, co
     data::Result r = session.access(*owners).open();
     QString first;
     if (r) {
-        data::Statement s(session, QStringLiteral("SELECT MIN(%1) FROM {%2} WHERE COALESCE(%3, 0) = 0 AND COALESCE(%4, '') = ''")
+        data::Statement s(session, QStringLiteral("SELECT MIN(%1) FROM {%2} WHERE COALESCE(%3, 0) = 0 AND TRIM(COALESCE(%4, '')) = ''")
                                        .arg(profile.ownerCode, profile.owners, profile.ownerInactive, profile.ownerHolding));
         r = s.exec();
         if (r && s.next())

@@ -99,6 +99,9 @@ struct RegistryFields
     int registerYear = -1, registerOffice = -1, bookNumber = -1, refusal = -1, idLetter = -1, country = -1;
     int birthType = -1, oldHerdbook = -1;
     int byAnimal = -1, byIdNumber = -1, byTattoo = -1, byHerdbook = -1, bySire = -1, byDam = -1;
+    // The ID number's and the tattoo's orders move to the row at or after the
+    // text typed, where they otherwise narrow the list to the rows holding it.
+    bool textsPositioned = false;
 };
 
 // A button of a list: the procedure it starts by name on the highlighted

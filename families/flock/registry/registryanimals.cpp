@@ -38,8 +38,9 @@ ui::ListDeclaration registryList(const FlockProfile &p)
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
     d.order(u"&1) grlo"_s, g.byAnimal);
-    d.order(u"&2) ID broj"_s, g.byIdNumber, ui::LocatorKind::Contains);
-    d.order(u"&3) Tetovir"_s, g.byTattoo, ui::LocatorKind::Contains);
+    const ui::LocatorKind texts = g.textsPositioned ? ui::LocatorKind::Incremental : ui::LocatorKind::Contains;
+    d.order(u"&2) ID broj"_s, g.byIdNumber, texts);
+    d.order(u"&3) Tetovir"_s, g.byTattoo, texts);
     d.order(u"&4) GME HB"_s, g.byHerdbook);
     d.order(u"&5) otac"_s, g.bySire);
     d.order(u"&6) majka"_s, g.byDam);

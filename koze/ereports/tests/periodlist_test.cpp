@@ -24,12 +24,14 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/ui/form/formwindow.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
@@ -172,6 +174,38 @@ TEST_P(PeriodList, TheSendsBarHasTheKindsStepsAndTheCulledGoatsWorkShowsTheTime)
 
 // Typing in a view moves to the first row whose identifier is at or after
 // the text, every row of the period still listed.
+// The box "IZVEŠTAJ JE POSLAT" records a period as sent once it was sent; on a
+// period never sent it is refused and cleared, and nothing is written.
+TEST_P(PeriodList, OnlyASentPeriodIsRecordedAsSent)
+{
+    ASSERT_TRUE(shared->access<EIZAHTEVOOO>().open());
+    const auto tick = [&](bool saved) {
+        ASSERT_TRUE(datatest::fetchRow<EIZAHTEVOOO>(*shared, EIZAHTEVOOO::Key::PO_VRSTI, [](EIZAHTEVOOO &r) {
+            r.IDOOO = u"M12"_s;
+            r.GRLA = u"Koze"_s;
+            r.VRSTA = u"1"_s;
+            r.OZNAKAPERIODA = u"2024"_s;
+        }));
+        EXPECT_TRUE(windows->call<ui::FormWindow>(u"UpdateZahtevOOO"_s, ui::RequestCode::Change, shared, [&](ui::FormWindow &form) {
+            auto *box = qobject_cast<QCheckBox *>(form.field(EIZAHTEVOOO::F::POSLANO.index)->widget());
+            ASSERT_TRUE(box);
+            box->setChecked(true);
+            EXPECT_EQ(form.pressOk(), saved);
+            if (!saved) {
+                EXPECT_FALSE(box->isChecked());
+                form.pressCancel();
+            }
+        }));
+    };
+    tick(false);
+    EXPECT_TRUE(windows->texts().contains(u"Izveštaj nije poslat!"_s));
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIZAHTEVOOO} WHERE POSLANO <> 0"_s), QStringList{u"0"_s});
+
+    exec(u"UPDATE {EIZAHTEVOOO} SET VREME = 3600000 WHERE IDOOO = 'M12' AND GRLA = 'Koze' AND VRSTA = '1'"_s);
+    tick(true);
+    EXPECT_EQ(rows(u"SELECT IDOOO, GRLA, VRSTA FROM {EIZAHTEVOOO} WHERE POSLANO <> 0"_s), QStringList{u"M12|Koze|1"_s});
+}
+
 TEST_P(PeriodList, TypingInAViewMovesToTheRowAtOrAfterTheText)
 {
     expectTypingInTheCulledView({{"B", "B2", 3}, {"B3", "C3", 3}, {"A1", "A1", 3}});

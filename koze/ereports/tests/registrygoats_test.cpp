@@ -113,6 +113,30 @@ TEST_P(KozeRegistryGoats, TheListShowsTheRegistryInSixOrdersAndHandsTheChosenGoa
     EXPECT_EQ(windows->record<OVCEGOO>().GRLO, 13);
 }
 
+// The ID number's and the tattoo's entries find the first goat at or after
+// the text typed and keep every goat listed.
+TEST_P(KozeRegistryGoats, TheIdNumbersAndTattoosEntriesMoveToTheGoatAndKeepTheList)
+{
+    callWindow<ui::ListWindow>(u"BrowseOvceGOO"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        const struct
+        {
+            int tab;
+            const char *typed;
+            qint32 key;
+        } typed[] = {{1, "7", 12}, {1, "6", 12}, {2, "B", 11}, {2, "A2", 11}};
+        for (const auto &t : typed) {
+            SCOPED_TRACE(t.typed);
+            w.tabs()->setCurrentIndex(t.tab);
+            QApplication::processEvents();
+            w.list()->locate(QString::fromLatin1(t.typed));
+            const ui::ListRow *row = w.list()->current();
+            ASSERT_TRUE(row);
+            EXPECT_EQ(w.list()->view().value(row->values, 0, OVCEGOO::Field::GRLO).toInt(), t.key);
+            EXPECT_EQ(w.list()->rowCount(), 4);
+        }
+    });
+}
+
 TEST_P(KozeRegistryGoats, TheGoatsViewOnlyShowsAndRefusesEveryOtherRequest)
 {
     const struct

@@ -268,6 +268,12 @@ protected:
         EXPECT_EQ(requestRefusal(*this->session, broken, period(QString::fromLatin1(P::kinds[0])), texts, &failure), QString());
         EXPECT_TRUE(failure.contains(QStringLiteral("#R "))) << failure.toStdString();
         EXPECT_TRUE(requestRefusal(*this->session, broken, period(QString::fromLatin1(P::kinds[0]))).contains(QStringLiteral("#R ")));
+        // A BPG of blanks is none.
+        this->exec(QStringLiteral("UPDATE {%1} SET %2 = '   ' WHERE %3 = :owner")
+                       .arg(P::profile().owners, P::profile().ownerHolding, P::profile().ownerCode),
+                   {{QStringLiteral("owner"), unregistered}});
+        EXPECT_EQ(requestRefusal(*this->session, P::profile(), period(QString::fromLatin1(P::kinds[0]))),
+                  texts.unregistered + unregistered);
     }
 
     // Each kind's send, made twice, gives the same one row; a send failing
