@@ -38,6 +38,7 @@ struct LinkedOwnerRegister
     int placeKey = 0;
     ui::LocatorKind nameLocator = ui::LocatorKind::Incremental;   // the locator of the name tab
     bool storeSortOrder = false;                                  // the chosen tab kept in the INI file
+    QString centralIdPicture = QStringLiteral("@n08b");           // the column "ID"
     std::function<bool()> registryReached;   // whether the central registry answered at start
 };
 
@@ -59,7 +60,7 @@ ui::ListDeclaration linkedOwnerRegisterRows(const OwnerProfile &profile, const L
     d.join(Districts::def(), J::LeftOuter, {{M::SHTREZORA, Districts::Field::SHTREZORA}}, places);
     d.join(Offices::def(), J::LeftOuter, {{M::SH_SLUZBE, Offices::Field::SH_SLUZBE}}, places);
     d.column(u"Šifra"_s, V::SH_VLASNIKA, u"@s4"_s);
-    d.column(u"ID"_s, V::IDPO_O, u"@n08b"_s);
+    d.column(u"ID"_s, V::IDPO_O, program.centralIdPicture);
     d.column(u"Prezime i ime"_s, V::IME, u"@s25"_s);
     d.column(u"Mesto"_s, M::NAZIV, u"@s25"_s, places);
     d.column(u"Adresa"_s, V::ADRESA, u"@s25"_s);

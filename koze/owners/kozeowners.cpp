@@ -46,6 +46,9 @@ const flock::FlockOwnerSetup &OwnerTables::setup()
         s.holdingNeedsOffice = true;
         // "R. br." of the inactive breeders' print is the owner's code.
         s.inactiveNumberedByCode = true;
+        // The holding's ID as its number; every tab's print and the contract wait for a row, in the menu too.
+        s.centralIdZeroPadded = false;
+        s.everyOwnerButtonInMenu = true;
         return s;
     }();
     return setup;

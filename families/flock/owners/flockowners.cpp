@@ -42,7 +42,8 @@ void FlockOwnerRegisterBase::declareActions(ui::ListDeclaration &d, const data::
     d.value(u"MESTO"_s, [this] { return place(); });
     // The print of each tab, with the list's query.
     const auto onTab = [this](int tab) { return [this, tab] { return list() && list()->order() == tab; }; };
-    const OwnerButton prints[] = {{.name = "printName", .text = "ISPIS", .procedure = "IspisVlasnikaIme", .needsRows = false, .withQuery = true, .inMenu = false},
+    const bool inMenu = m_setup.everyOwnerButtonInMenu;
+    const OwnerButton prints[] = {{.name = "printName", .text = "ISPIS", .procedure = "IspisVlasnikaIme", .needsRows = inMenu, .withQuery = true, .inMenu = inMenu},
                                   {.name = "printCode", .text = "ISPIS", .procedure = "IspisVlasnikaSifra", .withQuery = true, .menuOrder = 1},
                                   {.name = "printPlace", .text = "ISPIS", .procedure = "IspisVlasnikaMesto", .withQuery = true, .menuOrder = 2}};
     for (int tab = 0; tab < 3; ++tab)
@@ -61,7 +62,7 @@ void FlockOwnerRegisterBase::declareActions(ui::ListDeclaration &d, const data::
               .enabled = [] { return registryLink().usable(); }});
     d.action({.name = u"contract"_s, .text = u"&UGOVOR"_s,
               .run = [this](ui::ListWindow &, const data::FilterExpression &) { printContract(); },
-              .inMenu = false, .withCurrentRow = true});
+              .inMenu = inMenu, .withCurrentRow = true, .menuOrder = 8});
     d.action({.name = u"farmFile"_s, .text = u"KREIRAJ REGISTRACIONI FAJL ZA FARMU"_s,
               .run = [this](ui::ListWindow &, const data::FilterExpression &) { writeFarmFile(); },
               .withCurrentRow = true, .menuOrder = 10});
@@ -180,7 +181,7 @@ void FlockOwnerFormBase::declare()
         holding->setObjectName(u"pickHolding"_s);
         holding->setToolTip(u"BrowsePKPOup"_s);
         connect(holding, &QPushButton::clicked, this, [this] { pickHolding(); });
-        entry(u"ID GOO"_s, v("IDPO_O"), u"@n08"_s).readOnly().beside(holding);
+        entry(u"ID GOO"_s, v("IDPO_O"), m_tables.centralIdZeroPadded ? u"@n08"_s : u"@n_8"_s).readOnly().beside(holding);
     }
     checkBox(u"NEAKTIVAN"_s, v("NEAKTIVAN"));
     entry(u"Prezime i ime"_s, v("IME"), u"@s25"_s);

@@ -107,6 +107,13 @@ struct FlockOwnerSetup
     bool holdingNeedsOffice = false;
     // The inactive breeders' print numbers its owners by their code (else in turn).
     bool inactiveNumberedByCode = false;
+    // The holding's ID in the register and the form: eight digits with
+    // leading zeros, or (false) the number as it is.
+    bool centralIdZeroPadded = true;
+    // The first tab's print and "&UGOVOR" wait for a row and stand in the
+    // pop-up menu like the other owner buttons (else the first tab's print
+    // runs over an empty list too and "&UGOVOR" is a button only).
+    bool everyOwnerButtonInMenu = false;
 };
 
 // The record types the owners' windows read, as both flock programs name
@@ -232,6 +239,7 @@ struct FlockOwnerFormTables
     const data::TableDef *assistants;
     const data::TableDef *methods;
     const data::TableDef *contracts;
+    bool centralIdZeroPadded = true;   // "ID GOO" as eight digits with leading zeros
 };
 
 // UpdateVLASNICI over the owners' layout, read by its field names: the

@@ -25,6 +25,7 @@ protected:
                                    .placeKey = Owners::Key::PO_SHMESTA,
                                    .nameLocator = ui::LocatorKind::Incremental,
                                    .storeSortOrder = false,
+                                   .centralIdPicture = setup().centralIdZeroPadded ? QStringLiteral("@n08b") : QStringLiteral("@n_8b"),
                                    .registryReached = [] { return flock::registryLink().reachable; }});
         m_placeField = Owners::Field::SH_MESTA;
         declareActions(d, Places::def(), M::SH_MESTA);
@@ -69,7 +70,7 @@ public:
     explicit FlockOwnerForm(const ui::ProcedureCall &call)
         : FlockOwnerFormBase(call, *T::setup().profile,
                              {&Owners::def(), &T::Places::def(), &T::Assistants::def(), &T::Methods::def(),
-                              &T::Contracts::def()})
+                              &T::Contracts::def(), T::setup().centralIdZeroPadded})
     {
     }
 

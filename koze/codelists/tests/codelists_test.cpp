@@ -1,6 +1,6 @@
 // Koze's owner code lists on each engine: each list's insert, its code's
 // change carried into the rows that use it (or refused), the refused deletion
-// of a used code, the pick and the cancelled pick; the places' print; the
+// of a used code, the pick and the cancelled pick; the places' and the assistants' prints; the
 // contract text stored whole.
 
 #include "tools/testmain/qstringprinter.h"
@@ -13,6 +13,7 @@
 #include "koze/codelists/codelistprocedures.h"
 #include "koze/dictionary/kozetables.h"
 
+#include "common/codelists/assistantsprint.h"
 #include "common/codelists/placesprint.h"
 
 #include "platform/exchange/rtfreader.h"
@@ -183,6 +184,16 @@ TEST_P(KozeCodeLists, ThePlacesPrint)
     ASSERT_EQ(print.print.runTo(text, print.print.request()), report::ReportOutcome::Completed)
         << print.print.controller().errorString().toStdString();
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/places_po_sifri.txt"));
+}
+
+// "Asistenti" in code order, compared whole.
+TEST_P(KozeCodeLists, TheAssistantsPrint)
+{
+    const std::unique_ptr<report::ViewReport> print = common::assistantsPrint<Asist>(*windows);
+    report::TextRenderer text;
+    ASSERT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed)
+        << print->controller().errorString().toStdString();
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/assistants.txt"));
 }
 
 // A contract template of 70,000 characters is stored whole, after the warning.

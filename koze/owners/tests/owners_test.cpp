@@ -52,6 +52,7 @@
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
 
@@ -222,6 +223,49 @@ TEST_P(KozeOwners, ApplicationSendsTheOwnersRowAndIsRefusedWhereItMust)
     apply(u"0003"_s, false);
     flock::setRegistryLink({.organisation = 5, .reachable = false});
     apply(u"0003"_s, false);
+}
+
+// The holding's ID as its number, in the register and the form; over an
+// empty list every tab's print and "&UGOVOR" are off with the other owner
+// buttons, and each of them stands in the pop-up menu.
+TEST_P(KozeOwners, RegisterShowsTheIdAsItsNumberAndItsOwnerButtonsWaitForARow)
+{
+    onOwner(u"0001"_s, [&](Register &w) {
+        EXPECT_EQ(w.list()->current()->texts.value(1).trimmed(), u"1001"_s);
+        withForm(w, u"change"_s, [&](ui::FormWindow &f) {
+            auto *id = qobject_cast<QLineEdit *>(f.field(V::IDPO_O)->widget());
+            ASSERT_TRUE(id);
+            EXPECT_EQ(id->text().trimmed(), u"1001"_s);
+            f.pressCancel();
+        });
+        const char *ownerButtons[] = {"printName", "printCode",   "printPlace", "registration", "export",
+                                      "ownerData", "subsidy",     "application", "landRequest", "contract",
+                                      "coordination", "farmFile", "holdings"};
+        const auto shown = [&](const char *name) {
+            QPushButton *b = w.button(QString::fromLatin1(name));
+            return b && b->isVisibleTo(w.widget()->window()) ? b : nullptr;
+        };
+        for (const bool empty : {false, true}) {
+            if (empty) {
+                ASSERT_TRUE(w.setQuery(u"UPPER(VLA:Ime) = 'NIKO'"_s));
+                ASSERT_EQ(w.list()->rowCount(), 0);
+            }
+            for (int tab = 0; tab < 3; ++tab) {
+                w.list()->setOrder(tab);
+                QStringList inMenu;
+                for (const int i : w.menuActions())
+                    inMenu << w.declaration().actions.at(i).name;
+                int visible = 0;
+                for (const char *name : ownerButtons)
+                    if (QPushButton *b = shown(name)) {
+                        ++visible;
+                        EXPECT_EQ(b->isEnabled(), !empty) << name << " on tab " << tab;
+                        EXPECT_TRUE(inMenu.contains(QString::fromLatin1(name))) << name << " on tab " << tab;
+                    }
+                EXPECT_EQ(visible, 11) << "tab " << tab;   // one tab's print of the three
+            }
+        }
+    });
 }
 
 // The form's buttons with the sign stand beside what they fill: the central
