@@ -37,6 +37,9 @@ flock::FlockBirthWords makeWords()
     w.damOfficeTip = u"MATICNI BROJ OOO iz koje je broj registra"_s;
     w.registerOwnerTip = u"VLASNIK KOJI CE BITI ZAVEDEN U REGISTRU JARENJA"_s;
     w.legendsAsTips = true;
+    w.damAfterBreed = true;
+    w.registerScoreFirst = true;
+    w.damWeight30First = true;
     w.birthsStepLocator = true;
     w.damPlanSire = u"JARAC:"_s;
     w.breedReplaced = u"Rasa jareta ne postoji, upisana je rasa majke!"_s;

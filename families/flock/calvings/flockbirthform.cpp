@@ -134,9 +134,14 @@ void FlockBirthFormBase::declare()
             yearlingRule();
         return true;
     });
-    if (dam) {
+    // One dam's tattoo and identifier, read-only, after the young's or after the breed.
+    auto damEntries = [&] {
         entry(u"TETOVIR M"_s, f("TETOVIR_M"), u"@s12"_s).readOnly();
         entry(w.damIdPrompt, f("IDM"), u"@s20"_s).readOnly();
+    };
+    if (dam) {
+        if (!w.damAfterBreed)
+            damEntries();
     } else {
         ui::FieldLookup l;
         l.code = birthFormField(dams, "ACS");
@@ -155,6 +160,8 @@ void FlockBirthFormBase::declare()
         const data::TableDef &breeds = *m_tables.breeds;
         breed.lookup(birthFormField(breeds, "RASA"), FlockNamedRow(breeds).key("PO_RASI"), u"BrowseRase"_s);
     }
+    if (dam && w.damAfterBreed)
+        damEntries();
     {
         auto *pick = new QPushButton(u"..."_s);
         pick->setObjectName(u"pickRamByTattoo"_s);
@@ -195,10 +202,20 @@ void FlockBirthFormBase::declare()
     if (!words().legendsAsTips)
         addControl(new QLabel(remarkLegend()));
     entry(u"INT OZNAKA:"_s, f("INT_OZNAKA"), u"@s20"_s);
+    // The birth weight, the birth's description, the weight at a month and
+    // the score at birth, in the order of the program's form.
     entry(u"TEZINA"_s, f("TEZINA"), u"@n5.2"_s);
+    auto weight30 = [&] { entry(dam ? w.damWeight30 : w.registerWeight30, f("TEZINA30"), u"@n5.2"_s); };
+    const bool weight30First = dam && w.damWeight30First;
+    const bool scoreFirst = !dam && w.registerScoreFirst;
+    if (weight30First)
+        weight30();
     entry(w.birthDescription, f("OPIS2"), u"@s15"_s);
-    entry(dam ? w.damWeight30 : w.registerWeight30, f("TEZINA30"), u"@n5.2"_s);
+    if (!weight30First && !scoreFirst)
+        weight30();
     entry(u"OCENA"_s, f("OCENAJAG"), u"@n1B"_s);
+    if (scoreFirst)
+        weight30();
     date(u"DATUM ZALUČENJA:"_s, f("DATUMZ"), u"@d5B"_s);
     entry(u"TEŽINA PRI ZALUČENJU:"_s, f("TEZINAZ"), u"@n5.2B"_s);
     entry(u"OCENA"_s, f("OCENAZAL"), u"@n1B"_s);

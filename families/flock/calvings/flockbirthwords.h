@@ -24,6 +24,9 @@ struct FlockBirthWords
     QString registerOwnerTip;     // the register owner's tip in the form of one dam; empty: none
     bool birthsStepLocator = false;   // the births list moves by each typed character, not by what is typed so far
     bool legendsAsTips = false;   // the use's and the remark's legends are their entries' tips, not labels
+    bool damAfterBreed = false;       // in the form of one dam its tattoo and identifier follow the breed, not the young's
+    bool registerScoreFirst = false;  // in the register's form the score at birth comes before the weight at a month
+    bool damWeight30First = false;    // in the form of one dam the weight at a month follows the birth weight
     QString registerPlanSire;     // before the male's identifier when a plan gave the service ("OVAN:")
     QString damPlanSire;          // the same in the form of one dam
     QString planMated;            // between the male and the plan's period (" SPARENA:")

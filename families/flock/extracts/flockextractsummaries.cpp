@@ -185,6 +185,8 @@ std::unique_ptr<FlockLinesReport> flockSubsidyPrint(data::Session &session, cons
                    Item::text(0, 4, summarySetting("ADRESA")), Item::text(0, 8, summarySetting("MESTO")),
                    Item::text(0, 12, summarySetting("TELEFONI")),
                    Item::text(120, 4, u"UPRAVA ZA AGRARNA PLAĆANJA"_s),
+                   // The authority's place and street address, settings of the installation.
+                   Item::text(120, 8, summarySetting("UAPMesto")), Item::text(120, 12, summarySetting("UAPAdresa")),
                    report::titleText(35, 24, u"SPISAK ODGAJIVAČA KOJI PODNOSE ZAHTEV ZA PODSTICAJE"_s),
                    Item::text(45, 31, u"ZA KVALITETNA PRIPLODNA GRLA ("_s + profile.animals.toUpper() + u") ZA "_s
                                           + common::heldWorkingYearText() + u" GODINU"_s),

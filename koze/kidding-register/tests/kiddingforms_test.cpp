@@ -97,6 +97,40 @@ TEST_P(KozeKiddingForms, TheBuckByTattooButtonStandsBesideTheSiresTattoo)
     }
 }
 
+// Each form takes its entries in the goats' order: the register's form has
+// the score at kidding before the weight at a month; one doe's form has the
+// doe after the breed and the weight at 30 days after the kidding weight.
+TEST_P(KozeKiddingForms, BothFormsTakeTheirEntriesInTheGoatsOrder)
+{
+    currentAnimal(u"RK0000000001"_s);
+    const struct
+    {
+        const char *form;
+        QList<int> fields;
+    } cases[] = {
+        {"UpdateJagnjenja",
+         {P::SH_VLASNIKA, P::TETOVIR, P::ACS, P::IDM, P::DATUM, P::DATUM_O, P::KLASA, P::RASA, P::TETOVIR_O, P::IDO,
+          P::POL, P::BROJ_REGISTRA, P::MATBROJ_OOO, P::GODREG, P::UPOTREBA, P::TIP, P::OPIS1, P::MANA, P::INT_OZNAKA,
+          P::TEZINA, P::OPIS2, P::OCENAJAG, P::TEZINA30, P::DATUMZ, P::TEZINAZ, P::OCENAZAL}},
+        {"UpdatePJAG",
+         {P::SH_VLASNIKA, P::TETOVIR, P::ACS, P::DATUM, P::DATUM_O, P::KLASA, P::RASA, P::TETOVIR_M, P::IDM,
+          P::TETOVIR_O, P::IDO, P::POL, P::BROJ_REGISTRA, P::MATBROJ_OOO, P::GODREG, P::UPOTREBA, P::TIP, P::OPIS1,
+          P::MANA, P::INT_OZNAKA, P::TEZINA, P::TEZINA30, P::OPIS2, P::OCENAJAG, P::DATUMZ, P::TEZINAZ, P::OCENAZAL,
+          P::PRIMEDBA}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form);
+        callWindow<KiddingForm>(QString::fromLatin1(c.form), RequestCode::Insert, [&](KiddingForm &form) {
+            QList<int> entered;
+            for (const ui::FormField *field : form.fields())
+                if (!field->prompt().isEmpty())
+                    entered << field->fieldIndex();
+            EXPECT_EQ(entered, c.fields);
+            form.pressCancel();
+        });
+    }
+}
+
 // The legends of the use and of the remark are their entries' tips in both
 // forms, as are the organisation's and the register owner's.
 TEST_P(KozeKiddingForms, TheFormsTipsTellTheUseTheRemarkAndTheRegistersOwner)

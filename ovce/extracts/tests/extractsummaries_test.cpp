@@ -46,6 +46,9 @@ protected:
         state->setSetting(u"MATICNIBROJ"_s, u"08123456"_s);
         state->setSetting(u"NAZIVFIRME"_s, u"OOO Sombor"_s);
         state->setSetting(u"GODINA"_s, u"2025"_s);
+        // The agrarian-payments authority's place and address, under its name on the subsidy list.
+        state->setSetting(u"UAPMesto"_s, u"Beograd"_s);
+        state->setSetting(u"UAPAdresa"_s, u"Bulevar umetnosti 10"_s);
         datatest::insertRow<Sluzbe>(s, [](Sluzbe &o) { o.SH_SLUZBE = 3; o.NAZIV1 = u"ROO Kula"_s; });
         datatest::insertRow<Sluzbe>(s, [](Sluzbe &o) { o.SH_SLUZBE = 7; o.NAZIV1 = u"ROO Sombor"_s; });
         datatest::insertRow<MESTA>(s, [](MESTA &m) { m.SH_MESTA = u"P1"_s; m.NAZIV = u"Sombor"_s; m.SH_SLUZBE = 7; });
