@@ -43,7 +43,8 @@ const flock::KinshipCheckDeclaration &sheepKinshipChecks()
              .maleById = u"ID OVNA:"_s,
              .maleByTattoo = u"TETOVIR OVNA:"_s,
              .birthsButton = u"&JAGNJENJA"_s,
-             .printTitle = u"PROVERA SRODSTVA (OVCE)"_s});
+             .printTitle = u"PROVERA SRODSTVA (OVCE)"_s,
+             .ownButtonsShown = false});
     return declaration;
 }
 

@@ -27,6 +27,7 @@ struct FlockKinshipWords
     QString maleByTattoo;
     QString birthsButton;
     QString printTitle;
+    bool ownButtonsShown = true;   // the lists' own buttons beside the program's
 };
 
 template<class Animals, class Males, class Owners, class Places, class Offices>
@@ -111,6 +112,7 @@ KinshipCheckDeclaration sharedFlockKinshipChecks(const FlockKinshipWords &words)
                      {u"HB"_s, u"UPPER(OVC:HB)"_s, u"@s13"_s},
                      {u"TETOVIR"_s, u"UPPER(OVC:TETOVIR)"_s, u"@s12"_s}};
     d.printTitle = words.printTitle;
+    d.ownButtonsShown = words.ownButtonsShown;
     d.organisation = [] { return ui::AppState::instance().setting(u"NAZIVFIRME"_s); };
     return d;
 }

@@ -121,7 +121,18 @@ protected:
         QStringList red;            // "row:column header" of the cells drawn red
         QStringList panel;
         QStringList menu;           // the entries of the list's pop-up menu, in their order
+        QStringList buttons;        // the buttons in sight, as they read
     };
+
+    // The texts of the buttons `window` shows, in their order.
+    static QStringList buttonsInSight(QWidget *window)
+    {
+        QStringList out;
+        for (auto *b : window->findChildren<QPushButton *>())
+            if (b->isVisibleTo(window) && !b->text().isEmpty())
+                out << b->text();
+        return out;
+    }
 
     // The check `name` started from the menu, its input window given the
     // owner and the male: what its list shows.
@@ -166,6 +177,7 @@ protected:
                 seen.menu << l.declaration().actions.at(a).text;
             for (int v = 1; v <= 6; ++v)
                 seen.panel << l.window()->findChild<QLabel *>(u"value%1"_s.arg(v))->text();
+            seen.buttons = buttonsInSight(l.window());
         };
         uitest::callAndAct<ui::WindowController>(input, fillInput, [&] {
             (void)windows.call<ui::ListWindow>(name, ui::RequestCode::None, shared, readList);
@@ -185,6 +197,7 @@ public:
         EXPECT_EQ(seen.count, QString::number(P::byIdRows().size()));
         EXPECT_EQ(seen.menu, P::menu());
         EXPECT_EQ(seen.panel, (QStringList{u"S"_s, u"D"_s, u"GS"_s, u"xxxxx"_s, u"DS"_s, u"DD"_s}));
+        EXPECT_EQ(seen.buttons, P::listButtons());
         EXPECT_EQ(seen.red, (QStringList{P::female + u":MM ID"_s, u"GRANDDAUGHTER:MO ID"_s, u"GRANDSON:OO ID"_s,
                                          u"HALF:O ID"_s, u"NAMESAKE:OO ID"_s, u"SON:O ID"_s}));
     }
@@ -198,6 +211,7 @@ public:
         EXPECT_EQ(seen.count, QString::number(P::byTattooRows().size()));
         EXPECT_EQ(seen.menu, P::menu());
         EXPECT_EQ(seen.panel, (QStringList{u"TS"_s, u"TD"_s, u"TGS"_s, u"xxxxx"_s, u"TDS"_s, u"TDD"_s}));
+        EXPECT_EQ(seen.buttons, P::listButtons());
     }
 
     void anUnknownMaleOpensThePickerOfTheOwnersMales()
@@ -207,12 +221,14 @@ public:
         ASSERT_TRUE(shared->connect());
         uitest::ProcedureWindows windows(this->folder.filePath(P::ini), &P::registerProcedures);
         QStringList offered;
+        QStringList pickerButtons;
         int offeredForX = -1;
         bool asked = false;
         uitest::callAndAct<ui::ListWindow>(
             u"IzaberiOvcuSrodstvo"_s,
             [&](ui::ListWindow &picker) {
                 asked = true;
+                pickerButtons = buttonsInSight(picker.window());
                 for (int r = 0; r < picker.list()->rowCount(); ++r)
                     offered << picker.list()->row(r)->texts.at(0).trimmed();
                 // A text no male's tattoo holds: the rows the picker shows then.
@@ -239,6 +255,7 @@ public:
         EXPECT_TRUE(asked);
         // The owner's males only; typing narrows them, or moves among them.
         EXPECT_EQ(offered, QStringList{u"R1"_s});
+        EXPECT_EQ(pickerButtons, P::pickerButtons());
         EXPECT_EQ(offeredForX, P::pickerNarrows ? 0 : 1);
     }
 
