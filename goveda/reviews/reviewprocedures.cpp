@@ -126,7 +126,8 @@ void registerReviewProcedures(ui::ProcedureRegistry &registry)
     reviews::registerInseminationChecks(registry);
     // The breed is its name: the form takes all of it.
     cattle::reviews::registerOpeningNumbers(registry, reviewTables(), QStringLiteral("@s20"));
-    cattle::reviews::registerFertilityReview(registry, year, reviewTables());
+    // Its list sorts by a click on a column's heading.
+    cattle::reviews::registerFertilityReview(registry, year, reviewTables(), {.headerSorting = true});
     cattle::reviews::registerReproductionReview(registry, year, reviewTables(), reproductionReviewLook());
     cattle::herdcounts::registerHoldingCount(registry, holdingCountOptions());
     cattle::herdcounts::registerOfficeCount(registry, officeCountOptions());

@@ -36,8 +36,8 @@ const data::TableDef &fertilityTable(data::Session &session)
 class FertilityReview : public ui::ListWindow
 {
 public:
-    FertilityReview(const ui::ProcedureCall &call, WorkingYear year, ReviewTables tables)
-        : ListWindow(call), m_year(std::move(year)), m_tables(std::move(tables))
+    FertilityReview(const ui::ProcedureCall &call, WorkingYear year, ReviewTables tables, FertilityLook look)
+        : ListWindow(call), m_year(std::move(year)), m_tables(std::move(tables)), m_look(look)
     {
     }
 
@@ -48,6 +48,8 @@ protected:
         auto f = [&t](const char *name) { return t.fieldIndex(name); };
         d.primary = &t;
         d.title = QStringLiteral("PREGLED PLODNOSTI KRAVA");
+        d.storeSortOrder = true;
+        d.headerSorting = m_look.headerSorting;
         d.order(QStringLiteral("&1) Rasa"), t.keyIndex("po_rasi"));
         d.order(QStringLiteral("&2) Služba"), t.keyIndex("po_sluzbi"));
         d.column(QStringLiteral("RASA"), f("RASA"), QStringLiteral("@s25"));
@@ -117,6 +119,7 @@ private:
 
     WorkingYear m_year;
     ReviewTables m_tables;
+    FertilityLook m_look;
     ui::Period m_period;
 };
 
@@ -265,11 +268,12 @@ std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &s, const Worki
     return print;
 }
 
-void registerFertilityReview(ui::ProcedureRegistry &registry, const WorkingYear &year, const ReviewTables &tables)
+void registerFertilityReview(ui::ProcedureRegistry &registry, const WorkingYear &year, const ReviewTables &tables,
+                             const FertilityLook &look)
 {
     registry.add(QStringLiteral("PregledPlodnosti"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [year, tables](const ui::ProcedureCall &call) {
-                     return (new FertilityReview(call, year, tables))->execute();
+                 [year, tables, look](const ui::ProcedureCall &call) {
+                     return (new FertilityReview(call, year, tables, look))->execute();
                  });
     registry.add(QStringLiteral("IspisPlodnosti"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [year, tables](const ui::ProcedureCall &call) {

@@ -72,7 +72,15 @@ QString formatted(const QString &picture, const QVariant &value);
 QString setting(const char *name);
 } // namespace Internal
 
+// How a program's fertility list behaves beyond what every program's does
+// (each keeps its chosen tab in its INI file).
+struct FertilityLook
+{
+    bool headerSorting = false;   // a click on a column's heading sorts by it
+};
+
 // PregledPlodnosti and IspisPlodnosti over the program's tables.
-void registerFertilityReview(ui::ProcedureRegistry &registry, const WorkingYear &year, const common::reviews::ReviewTables &tables);
+void registerFertilityReview(ui::ProcedureRegistry &registry, const WorkingYear &year,
+                             const common::reviews::ReviewTables &tables, const FertilityLook &look = {});
 
 } // namespace cattle::reviews

@@ -6,6 +6,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
@@ -75,9 +76,19 @@ protected:
         setTable(t, QStringLiteral("Form PSPLOD"));
         addTab(QStringLiteral("&1) General"));
         entry(QStringLiteral("GODINA:"), fieldOf(t, o.year), QStringLiteral("@n04"));
-        entry(QStringLiteral("ROO:"), fieldOf(t, o.office), QStringLiteral("@n02"))
-            .show(ui::FieldRef{&offices, fieldOf(offices, m_tables.offices.name)});
-        entry(QStringLiteral("RASA:"), fieldOf(t, o.breed), m_breedPicture);
+        ui::FormField &office = entry(QStringLiteral("ROO:"), fieldOf(t, o.office), QStringLiteral("@n02"))
+                                    .show(ui::FieldRef{&offices, fieldOf(offices, m_tables.offices.name)});
+        ui::FormField &breed = entry(QStringLiteral("RASA:"), fieldOf(t, o.breed), m_breedPicture);
+        // Both codes are picked from their lists: by the button beside the
+        // field, and when a typed code is not in the list.
+        const struct { ui::FormField &field; const char *picker; } lists[] = {{office, "BrowseSluzbe"},
+                                                                                {breed, "BrowseRase"}};
+        for (const auto &l : lists) {
+            ui::FieldLookup lookup = l.field.lookupSpec();
+            Q_ASSERT_X(lookup.key >= 0, "opening numbers", l.picker);
+            lookup.picker = QString::fromLatin1(l.picker);
+            l.field.lookup(lookup);
+        }
         entry(QStringLiteral("BROJ KRAVA:"), fieldOf(t, o.count), QStringLiteral("@n-14"));
     }
 

@@ -284,3 +284,51 @@ TEST_P(GovedaFertilityTest, UnwrittenPercentagesAreToldInSerbian)
     EXPECT_TRUE(told.startsWith(QStringLiteral("Procenti pregleda plodnosti nisu izračunati"))) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("percentages refused"))) << told.toStdString();
 }
+
+// The list's columns in their order with their pictures and groups; its
+// headings sort the rows, and the chosen tab is kept.
+TEST_P(GovedaFertilityTest, TheListShowsItsColumnsAndSortsByAHeading)
+{
+    ui::ErrorManager errors;
+    ui::AppState state;
+    state.setSetting(QStringLiteral("GODINA"), QStringLiteral("2025"));
+    ui::IniManager ini(folder.filePath(QStringLiteral("Goveda.INI")));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registry.remove(QStringLiteral("OdrediPeriod"));
+    registry.add(QStringLiteral("OdrediPeriod"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    ui::ProcedureCall caller = goveda_reviews_test::reviewCaller(shared);
+    bool opened = false;
+    uitest::callAndAct<ui::ListWindow>(
+        QStringLiteral("PregledPlodnosti"),
+        [&](ui::ListWindow &list) {
+            opened = true;
+            const ui::ListDeclaration &d = list.declaration();
+            QStringList shown;
+            for (const ui::ListColumn &c : d.columns)
+                shown << (c.group.isEmpty() ? QString() : c.group + u'/') + c.header + u' ' + c.picture;
+            EXPECT_EQ(shown.join(u'|'),
+                      QStringLiteral("RASA @s25|Sl. @n02|Poc. stanje @n-14|Prvotelke @n-14|Ulaz @n-14|Broj krava @n7|"
+                                     "Proizvedeno teladi/M @n7|Proizvedeno teladi/Z @n7|Proizvedeno teladi/Ukupno @n7|"
+                                     "% d. teladi @n6.2|Pobacilo krava/br @n7|Pobacilo krava/% @n6.2|"
+                                     "Oteljeno mrtve teladi/br @n7|Oteljeno mrtve teladi/% @n6.2|"
+                                     "Otelilo krava/Dvojke @n7|Otelilo krava/Trojke @n7|2 telenja @n7|"
+                                     "Oteljeno krava/br @n7|Oteljeno krava/% @n6.2|"
+                                     "Nije se otelilo/br @n7|Nije se otelilo/% @n6.2"));
+            QStringList tabs;
+            for (const ui::ListSortOrder &o : d.orders)
+                tabs << o.tab;
+            EXPECT_EQ(tabs, (QStringList{"&1) Rasa", "&2) Služba"}));
+            EXPECT_TRUE(d.storeSortOrder);
+            EXPECT_TRUE(d.headerSorting);
+            // The first tab lists by breed.
+            ASSERT_EQ(list.list()->rowCount(), 2);
+            EXPECT_EQ(list.list()->row(0)->texts.value(0).trimmed(), QStringLiteral("ANGUS"));
+        },
+        [&] { return registry.call(QStringLiteral("PregledPlodnosti"), ui::RequestCode::None, caller, nullptr); });
+    registry.remove(QStringLiteral("OdrediPeriod"));
+    EXPECT_TRUE(opened);
+}

@@ -37,6 +37,7 @@
 #include "platform/ui/errormanager.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -276,6 +277,21 @@ TEST_P(GovedaHerdCountTest, TheWindowAsksTheDayListsAndPrintsIt)
             report::ReportRequest request;
             EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);
             printed = text.text();
+            // The query's breed and place, typed in small letters, find the
+            // rows they name in capitals; its office is a number.
+            const QList<ui::QueryField> fields = list.queryByExample()->fields();
+            QStringList titles;
+            for (const ui::QueryField &f : fields)
+                titles << f.title + u' ' + f.picture;
+            EXPECT_EQ(titles, (QStringList{"RASA @s3", "SIFRA MESTA @s5", "SIFRA ROO @n02"}));
+            const struct { int item; const char *typed; int rows; } cases[] = {
+                {0, "hereford", 1}, {1, "p1", 2}, {2, "1", 2}, {2, "2", 0}};
+            for (const auto &c : cases) {
+                SCOPED_TRACE(c.typed);
+                list.queryByExample()->setEntries({{.field = c.item, .value = QString::fromLatin1(c.typed)}});
+                ASSERT_TRUE(list.setQuery(list.queryByExample()->text()));
+                EXPECT_EQ(list.list()->rowCount(), c.rows);
+            }
         },
         [&] { return registry.call(QStringLiteral("PregledBrojnoStanjeGaz"), ui::RequestCode::None, caller, nullptr); });
     registry.remove(QStringLiteral("IzaberiDan"));

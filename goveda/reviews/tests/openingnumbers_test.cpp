@@ -21,6 +21,9 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
+
 namespace {
 
 using goveda::PSPLOD;
@@ -140,4 +143,58 @@ TEST_P(GovedaOpeningNumbersTest, AWorkingYearThatIsNoYearIsToldAndPrimesNone)
     }
     EXPECT_EQ(rows(QStringLiteral("SELECT GODINA, SH_SLUZBE, RASA, UKUPNO FROM {PSPLOD} ORDER BY GODINA")),
               (QStringList{QStringLiteral("2026|1|ANGUS|5"), QStringLiteral("2027|1|ANGUS|5")}));
+}
+
+// "ROO:" and "RASA:" pick from their lists by their buttons; a known
+// organisation shows its name beside the field, and an unknown one opens the
+// organisations' list on OK: cancelled, the form stays open and stores nothing.
+TEST_P(GovedaOpeningNumbersTest, TheCodesAreLookedUpInTheirLists)
+{
+    state->setSetting(QStringLiteral("GODINA"), QStringLiteral("2025"));
+    QStringList picked;
+    // The form opens its lists through the program's registry.
+    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+    for (const char *name : {"BrowseSluzbe", "BrowseRase"}) {
+        const QString picker = QString::fromLatin1(name);
+        program.remove(picker);
+        program.add(picker, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                     [&picked, picker](const ui::ProcedureCall &) {
+                         picked << picker;
+                         return ui::ResponseCode::Cancelled;
+                     });
+    }
+    ui::MessageRecorder messages;
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("PSzaPlodnost");
+    caller.session = shared;
+    bool saved = true;
+    uitest::callAndAct<ui::FormWindow>(
+        QStringLiteral("UpdatePSPLOD"),
+        [&](ui::FormWindow &form) {
+            ui::FormField *office = form.field(PSPLOD::F::SH_SLUZBE);
+            ui::FormField *breed = form.field(PSPLOD::F::RASA);
+            ASSERT_TRUE(office && breed);
+            EXPECT_EQ(office->lookupSpec().picker, QStringLiteral("BrowseSluzbe"));
+            EXPECT_EQ(breed->lookupSpec().picker, QStringLiteral("BrowseRase"));
+            ASSERT_TRUE(office->lookupButton() && breed->lookupButton());
+            EXPECT_TRUE(office->lookupButton()->isVisibleTo(form.widget()->window()));
+            EXPECT_TRUE(breed->lookupButton()->isVisibleTo(form.widget()->window()));
+            office->setEditValue(1);
+            form.takeScreen();
+            form.refresh();
+            ASSERT_FALSE(office->shownBeside().isEmpty());
+            EXPECT_EQ(office->shownBeside().first()->text().trimmed(), QStringLiteral("ROO Sombor"));
+            EXPECT_TRUE(picked.isEmpty());
+            office->setEditValue(7);
+            breed->setEditValue(QStringLiteral("ANGUS"));
+            form.field(PSPLOD::F::UKUPNO)->setEditValue(12);
+            saved = form.pressOk();
+            EXPECT_EQ(picked, QStringList{QStringLiteral("BrowseSluzbe")});
+            form.pressCancel();
+        },
+        [&] { return registry.call(QStringLiteral("UpdatePSPLOD"), ui::RequestCode::Insert, caller, nullptr); });
+    for (const char *name : {"BrowseSluzbe", "BrowseRase"})
+        program.remove(QString::fromLatin1(name));
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(rows(QStringLiteral("SELECT GODINA FROM {PSPLOD}")), QStringList{});
 }

@@ -11,15 +11,19 @@
 #include "krave/registers/registerprocedures.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/PSPLOD.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/Sluzbe.h"
 #include "platform/core/daynumber.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
 
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLineEdit>
 
 namespace {
@@ -279,6 +283,42 @@ TEST_P(RegisterWindowsTest, TheCalvingsWithoutANumberShowWhatCannotBeTypedIntoIn
         EXPECT_EQ(own, (QStringList{u"DATUM"_s, u"OTAC"_s, u"KNJ"_s, u"TBRT"_s, u"ID Teleta"_s, u"P"_s, u"TTT"_s,
                                     u"OT"_s, u"OTT"_s}));
     });
+}
+
+// The opening numbers' form picks "ROO:" and "RASA:" from their lists: by the
+// buttons beside them, and when a typed code is not in the list (cancelled,
+// the form stays open).
+TEST_P(RegisterWindowsTest, TheOpeningNumbersPickTheirCodesFromTheirLists)
+{
+    QStringList picked;
+    for (const char *name : {"BrowseSluzbe", "BrowseRase"}) {
+        const QString picker = QString::fromLatin1(name);
+        ui::ProcedureRegistry::program().remove(picker);
+        ui::ProcedureRegistry::program().add(picker, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                                             [&picked, picker](const ui::ProcedureCall &) {
+                                                 picked << picker;
+                                                 return ui::ResponseCode::Cancelled;
+                                             });
+        names << picker;
+    }
+    bool saved = true;
+    run<ui::FormWindow>(u"UpdatePSPLOD"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+        ui::FormField *office = form.field(PSPLOD::F::SH_SLUZBE);
+        ui::FormField *breed = form.field(PSPLOD::F::RASA);
+        ASSERT_TRUE(office && breed);
+        EXPECT_EQ(office->lookupSpec().picker, u"BrowseSluzbe"_s);
+        EXPECT_EQ(breed->lookupSpec().picker, u"BrowseRase"_s);
+        ASSERT_TRUE(office->lookupButton() && breed->lookupButton());
+        EXPECT_TRUE(office->lookupButton()->isVisibleTo(form.widget()->window()));
+        EXPECT_TRUE(breed->lookupButton()->isVisibleTo(form.widget()->window()));
+        office->setEditValue(3);
+        breed->setEditValue(u"XX"_s);
+        form.field(PSPLOD::F::UKUPNO)->setEditValue(12);
+        saved = form.pressOk();
+        EXPECT_EQ(picked, QStringList{u"BrowseRase"_s});
+        form.pressCancel();
+    });
+    EXPECT_FALSE(saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RegisterWindowsTest, KRAVE_ENGINES);
