@@ -230,7 +230,7 @@ QVariantMap animalLineValues(data::Session &session, const RequestProfile &profi
 StepResult removeLinesOnOtherRequests(data::Session &session, const RequestProfile &profile, qint32 number)
 {
     const QString lines = tableRef(profile.lines);
-    return run(session, QStringLiteral("#AA "),
+    return run(session, profile.removalTag,
                QStringLiteral("DELETE FROM %1 WHERE BROJ = :broj AND %2 IN (SELECT o.%2 FROM %1 o WHERE o.BROJ <> :broj)")
                    .arg(lines, profile.lineAnimal),
                {{QStringLiteral("broj"), number}});
@@ -398,7 +398,7 @@ StepResult fillRequestLines(data::Session &session, const RequestProfile &profil
             if (selection.owner.isEmpty())
                 r = removeLinesOnOtherRequests(session, profile, number);
             else
-                r = run(session, QStringLiteral("#AA "),
+                r = run(session, profile.removalTag,
                         QStringLiteral("DELETE FROM %1 WHERE BROJ = :broj AND %2 = :vlasnik AND %3 IN "
                                        "(SELECT o.%3 FROM %1 o WHERE o.BROJ <> :broj)")
                             .arg(lines, o, profile.lineAnimal),

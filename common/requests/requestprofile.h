@@ -80,6 +80,9 @@ struct RequestProfile
     // code); empty for an owner row of the engine's layout alone.
     QStringList ownerColumns;
     QString firstCalver;
+    // The step tag a failed removal of the animals that stand on another
+    // request is told with.
+    QString removalTag = QStringLiteral("#AA ");
 
     // The take-over: the animal register's assignments from the central line c
     // (column and value pairs), the conditions on the central line and on the

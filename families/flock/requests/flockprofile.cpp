@@ -109,6 +109,7 @@ RequestProfile flockRequestProfile(const data::Dialect &d, const FlockTables &t,
     p.holdingPlace = u"HIDMESTO"_s;
     p.holdingOwner = u"SH_VLASNIKA"_s;
     p.animalAlias = u"o"_s;
+    p.removalTag = u"#A "_s;
     // Inner joins: an animal whose owner, place or office is missing is not taken.
     // A parent by tattoo (where the rules look there) is the least identifier
     // of the owner's animals with that tattoo; taken as COALESCE(ACS, '') so

@@ -229,6 +229,23 @@ TEST_P(GoatRequestsTest, GoatsOnOtherRequestsLeaveOnlyAfterDa)
     }
 }
 
+// A removal of the goats on another request that the database refuses is
+// told under the removal's own step tag.
+TEST_P(GoatRequestsTest, ARefusedRemovalIsToldUnderItsStepTag)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "the refusal is staged with an SQLite trigger; the tag does not depend on the engine";
+    ASSERT_TRUE(fill(1, Kind::Special, selection(false, 1)).ok());
+    exec(u"CREATE TRIGGER refuse_removal BEFORE DELETE ON {ZAHTEVHBS} BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    for (const QString &owner : {QString(), u"0001"_s}) {
+        SCOPED_TRACE(owner.toStdString());
+        const rq::StepResult r = fill(8, Kind::Special, selection(false, -1, owner), true);
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.tag, u"#A "_s);
+        EXPECT_TRUE(r.message().contains(u"#A refused"_s)) << r.message().toStdString();
+    }
+}
+
 // A line that cannot be written (the goat stands on the request already)
 // rolls the whole fill back: no line of it, no owner row, no totals.
 TEST_P(GoatRequestsTest, AFailedInsertLeavesNoLine)
