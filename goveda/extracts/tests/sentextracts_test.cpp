@@ -32,6 +32,7 @@
 #include "platform/report/reportservices.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
+#include "platform/ui/tests/support/shownwindows.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/list/listwindow.h"
@@ -577,24 +578,6 @@ TEST_P(GovedaSentExtractsTest, TheExtractListsQueriesCompareATextInCapitals)
         ADD_FAILURE() << m.text.toStdString();
 }
 
-// The titles of the windows shown while it lives.
-class ShownWindows : public QObject
-{
-public:
-    ShownWindows() { qApp->installEventFilter(this); }
-    ~ShownWindows() override { qApp->removeEventFilter(this); }
-    QStringList titles;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            if (auto *w = qobject_cast<QWidget *>(watched); w && w->isWindow())
-                titles << w->windowTitle();
-        return false;
-    }
-};
-
 // The first-calvers of the period are found under the small "Executing query..."
 // window, before their list opens.
 TEST_P(GovedaSentExtractsTest, TheFirstCalversAreFoundUnderExecutingQuery)
@@ -604,7 +587,7 @@ TEST_P(GovedaSentExtractsTest, TheFirstCalversAreFoundUnderExecutingQuery)
     p.to = kSentTo;
     state->setPeriod(p);
     ui::MessageRecorder messages;
-    ShownWindows shown;
+    uitest::ShownWindows shown;
     openList(u"IzvodZaPrvotelke"_s, [](ui::ListWindow &w) { EXPECT_EQ(listed(w), (QStringList{u"F1"_s, u"F6"_s})); });
     const QString title = u"IZVOD IZ GME ZA KVALITETNE PRIPLODNE PRVOTELKE"_s;
     EXPECT_TRUE(shown.titles.contains(u"Executing query..."_s)) << shown.titles.join(u'|').toStdString();

@@ -32,6 +32,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
+#include "platform/ui/tests/support/shownwindows.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
@@ -194,24 +195,6 @@ TEST_P(RudivFinanceWindowsTest, TheCardsOwnersShowTheirNumbersInTheirDigits)
     });
 }
 
-// The titles of the windows shown while it lives.
-class ShownWindows : public QObject
-{
-public:
-    ShownWindows() { qApp->installEventFilter(this); }
-    ~ShownWindows() override { qApp->removeEventFilter(this); }
-    QStringList titles;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            if (auto *w = qobject_cast<QWidget *>(watched); w && w->isWindow())
-                titles << w->windowTitle();
-        return false;
-    }
-};
-
 // The balances are summed, and the opening balance made, under the small
 // window "Executing query..." that says the work is on.
 TEST_P(RudivFinanceWindowsTest, BalancesAndTheOpeningBalanceWorkUnderExecutingQuery)
@@ -225,14 +208,14 @@ TEST_P(RudivFinanceWindowsTest, BalancesAndTheOpeningBalanceWorkUnderExecutingQu
     period.to = day;
     state->setPeriod(period);
     {
-        ShownWindows shown;
+        uitest::ShownWindows shown;
         int rows = -1;
         run<ui::ListWindow>(u"BrowseFStanja"_s, RequestCode::None, [&](ui::ListWindow &w) { rows = w.list()->rowCount(); });
         EXPECT_EQ(rows, 1);
         EXPECT_TRUE(shown.titles.contains(u"Executing query..."_s)) << shown.titles.join(u'|').toStdString();
         EXPECT_LT(shown.titles.indexOf(u"Executing query..."_s), shown.titles.indexOf(u"STANJA PO FINANSIJSKIM KARTICAMA"_s));
     }
-    ShownWindows shown;
+    uitest::ShownWindows shown;
     uitest::WindowEvents events([&] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!dialog || dialog->objectName() != u"SetKreirajPS"_s)
