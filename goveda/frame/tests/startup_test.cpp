@@ -132,6 +132,35 @@ TEST_F(GovedaStart, ExistingMlistGetsNoSpeciesFolders)
     EXPECT_FALSE(QDir(core::DataRoot::mlistFolder(QStringLiteral("TOV"))).exists());
 }
 
+// "&Connect" without a server, or without a login name to a server of the
+// network, beeps and keeps the window open; nothing is written.
+TEST_F(GovedaStart, ConnectWithoutServerOrLoginBeepsAndStays)
+{
+    closeWindows();
+    main.reset();
+    struct Try { QString server, login; } tries[] = {{QString(), QStringLiteral("tov")},
+                                                      {QStringLiteral("postgres://127.0.0.1:1/herdbook"), QString()}};
+    QList<int> beeped;
+    QList<bool> stayed;
+    onWindow(QStringLiteral("LoginSQL"), [&](QWidget *w) {
+        for (const Try &t : tries) {
+            w->findChild<QLineEdit *>(QStringLiteral("GLO_SERVER"))->setText(t.server);
+            w->findChild<QLineEdit *>(QStringLiteral("GLO_NAME"))->setText(t.login);
+            const int before = ui::MessageBox::beepCount();
+            w->findChild<QPushButton *>(QStringLiteral("connect"))->click();
+            beeped << ui::MessageBox::beepCount() - before;
+            stayed << w->isVisible();
+        }
+        w->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    });
+    main = std::make_unique<common::Main>(goveda::profile(), registry);
+    main->setShowSplash(false);
+    EXPECT_EQ(main->start(), common::Main::Outcome::Cancelled);
+    EXPECT_EQ(beeped, (QList<int>{1, 1}));
+    EXPECT_EQ(stayed, (QList<bool>{true, true}));
+    EXPECT_FALSE(QFile::exists(core::DataRoot::loginIniPath()));
+}
+
 // A server that does not answer (down, or out of the network's reach): two
 // beeps, then what happened, what to look into and the driver's words, never
 // the password; no frame opens and the program ends.
