@@ -466,6 +466,8 @@ std::unique_ptr<report::ViewReport> stallionSelectionPrint(data::Session &sessio
     // The horse's sex is not looked at: a mare prints the stallion's form all the same.
     print->setBaseFilter(C::compare(0, Kf::MIKROCIP, C::Op::Equal, microchip.trimmed()));
     print->setStartValues({{u"NAZIVFIRME"_s, organisationName()}});
+    // Its progress window is titled after the owners, as the owners' forms are.
+    print->controller().setProgressTitle(u"Report VLASNICI"_s);
     return print;
 }
 
