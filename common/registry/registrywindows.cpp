@@ -100,10 +100,13 @@ int AnimalIdChangeWindow::startup()
     return 0;
 }
 
+// The animal list opens on the identifier typed.
 void AnimalIdChangeWindow::pickOld()
 {
+    data::TableAccess &animals = session()->access(*m_kind.animals);
+    (void)animals.setSqlValue(m_kind.identifier, m_old->text().trimmed());
     if (callProcedure(m_look.animalList, ui::RequestCode::Select) == ui::ResponseCode::Completed)
-        m_old->setText(session()->access(*m_kind.animals).sqlValue(m_kind.identifier).toString().trimmed());
+        m_old->setText(animals.sqlValue(m_kind.identifier).toString().trimmed());
 }
 
 void AnimalIdChangeWindow::checkOld()

@@ -843,6 +843,34 @@ TEST_P(GovedaHerdWindowTest, OwnerChangeWindowRefusesThenMovesWithoutEvents)
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {Promene}"_s), QStringList({u"0001"_s}));
 }
 
+// The identifier change's lookup button opens the animal list on the
+// identifier typed, and takes the animal chosen there.
+TEST_P(GovedaHerdWindowTest, IdentifierLookupButtonOpensTheListOnTheTypedIdentifier)
+{
+    QString shownOn;
+    own([&](ui::ProcedureRegistry &r) {
+        r.add(u"BrowseGrla"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+              [&](const ui::ProcedureCall &call) {
+                  GRLA &animal = call.session->record<GRLA>();
+                  shownOn = animal.IDG.trimmed();
+                  animal.IDG = u"S2"_s;
+                  return ui::ResponseCode::Completed;
+              });
+    });
+    QString taken;
+    uitest::callAndAct<common::AnimalIdChangeWindow>(
+        u"PromenaCS"_s,
+        [&](common::AnimalIdChangeWindow &w) {
+            w.oldId()->setText(u"S1"_s);
+            w.widget()->findChild<QPushButton *>(u"pick"_s)->click();
+            taken = w.oldId()->text();
+            w.finish(ui::ResponseCode::Cancelled);
+        },
+        [&] { return call(u"PromenaCS"_s); });
+    EXPECT_EQ(shownOn, u"S1"_s);
+    EXPECT_EQ(taken, u"S2"_s);
+}
+
 // The three herd windows as the user sees them: their prompts in order, OK
 // and Cancel with their tips.
 namespace {
