@@ -11,6 +11,7 @@
 #include "goveda/registry/herdchanges.h"
 #include "goveda/registry/herdprocedures.h"
 #include "goveda/registry/herdwindows.h"
+#include "goveda_dict/tables/AVlasnici.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/HIDOVI.h"
 #include "goveda_dict/tables/LECENJE.h"
@@ -841,6 +842,26 @@ TEST_P(GovedaHerdWindowTest, OwnerChangeWindowRefusesThenMovesWithoutEvents)
     EXPECT_EQ(told, QStringList({u"Prenos i teladi iz registra?"_s, u"Preneto je 1 grla."_s}));
     EXPECT_EQ(rows(u"SELECT IDG, SH_VLASNIKA FROM {GRLA}"_s), QStringList({u"S1|0002"_s}));
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {Promene}"_s), QStringList({u"0001"_s}));
+}
+
+// The two owner pickers read one table through two buffers: the owner
+// chosen in the second lands in AVlasnici and leaves VLASNICI's owner, so a
+// window holds the current and the new owner at once. Both list by name first.
+TEST_P(GovedaHerdWindowTest, OwnerPickersChooseIntoTheirOwnBuffers)
+{
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    QStringList names;
+    const ui::ResponseCode r = run<ui::ListWindow>(u"IzborVlasnika2"_s, ui::RequestCode::Select, [&](ui::ListWindow &w) {
+        ui::RecordListView &list = *w.list();
+        for (int i = 0; i < list.rowCount(); ++i)
+            names << list.row(i)->texts.value(1).trimmed();
+        list.setCurrentIndex(names.indexOf(u"Bora"_s));
+        w.selectCurrent();
+    });
+    EXPECT_EQ(r, ui::ResponseCode::Completed);
+    EXPECT_EQ(names, QStringList({u"Ana"_s, u"Bora"_s}));
+    EXPECT_EQ(windows->record<AVlasnici>().SH_VLASNIKA.trimmed(), u"0002"_s);
+    EXPECT_EQ(windows->record<VLASNICI>().SH_VLASNIKA.trimmed(), u"0001"_s);
 }
 
 // The identifier change's lookup button opens the animal list on the
