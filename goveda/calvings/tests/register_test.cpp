@@ -491,16 +491,17 @@ TEST_P(GovedaRegisterTest, TheProductionSheetAsText)
                 return l;
         return QString();
     };
-    // R1: the check date stored, "poz"; R4: a finding "?" without a date, "neg"
-    // and no date; a calving without any check shows none.
+    // R1: the check date stored, "poz"; R4: a finding "?" without a date,
+    // "neg" and the calving date less 230 days; a calving without any check
+    // shows that day too, and "neg".
     EXPECT_TRUE(lineOf(u"10/03/24"_s).contains(u"15/07/23"_s));
     EXPECT_TRUE(lineOf(u"10/03/24"_s).contains(u"poz"_s));
     EXPECT_TRUE(lineOf(u"10/03/24"_s).contains(u"T9"_s));
     const auto lessDays = [](qint32 day) { return core::Picture::cached(u"@d5"_s).format(day - 230); };
-    EXPECT_FALSE(lineOf(u"01/06/24"_s).contains(lessDays(core::dayNumber(2024, 6, 1))));
+    EXPECT_TRUE(lineOf(u"01/06/24"_s).contains(lessDays(core::dayNumber(2024, 6, 1))));
     EXPECT_TRUE(lineOf(u"01/06/24"_s).contains(u"neg"_s));
-    EXPECT_FALSE(lineOf(u"01/01/23"_s).contains(lessDays(core::dayNumber(2023, 1, 1))));
-    EXPECT_FALSE(lineOf(u"01/01/23"_s).contains(u"neg"_s));
+    EXPECT_TRUE(lineOf(u"01/01/23"_s).contains(lessDays(core::dayNumber(2023, 1, 1))));
+    EXPECT_TRUE(lineOf(u"01/01/23"_s).contains(u"neg"_s));
     EXPECT_LT(text.text().indexOf(u"01/01/23"_s), text.text().indexOf(u"10/03/24"_s));   // the oldest first
     EXPECT_TRUE(text.text().contains(u"Ana"_s));
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/production_sheet.txt"));
