@@ -187,31 +187,34 @@ int CalvingsList::startup()
 {
     if (const int refused = ListWindow::startup())
         return refused;
-    // The animal the calvings are of (the one being edited, for the dam's list).
+    // The entry order of the highlighted calving: beside the animal the
+    // calvings are of (the one being edited, for the dam's list) above the
+    // list, or below the list of an inseminated animal's calvings.
+    auto *row = new QHBoxLayout;
     if (m_of != Of::Inseminated) {
         const GRLA &animal = session()->record<GRLA>();
-        auto *row = new QHBoxLayout;
         for (const QString &text : {cattle::calvingFormText(animal.IDG), cattle::calvingFormText(animal.TETOVIR_GR), cattle::calvingFormText(animal.IME_GRLA)}) {
             auto *label = new QLabel(text);
             row->addWidget(label);
         }
-        // The entry order of the highlighted calving.
-        auto *order = new QLabel;
-        order->setObjectName(QStringLiteral("nalog"));
-        order->setMinimumWidth(order->fontMetrics().horizontalAdvance(QString(10, QLatin1Char('M'))));
-        row->addWidget(order);
-        row->addStretch();
-        topArea()->addLayout(row);
-        const auto showOrder = [this, order] {
-            const ui::ListRow *current = list()->current();
-            order->setText(current ? cattle::calvingFormText(
-                                         list()->view().value(current->values, 0, P::NALOG).toString())
-                                   : QString());
-        };
-        connect(list(), &ui::RecordListView::currentChanged, this, showOrder);
-        connect(list(), &ui::RecordListView::rowsReloaded, this, showOrder);
-        showOrder();
     }
+    auto *order = new QLabel;
+    order->setObjectName(QStringLiteral("nalog"));
+    order->setMinimumWidth(order->fontMetrics().horizontalAdvance(QString(10, QLatin1Char('M'))));
+    row->addWidget(order);
+    row->addStretch();
+    if (m_of == Of::Inseminated)
+        bottomArea()->addLayout(row);
+    else
+        topArea()->addLayout(row);
+    const auto showOrder = [this, order] {
+        const ui::ListRow *current = list()->current();
+        order->setText(current ? cattle::calvingFormText(list()->view().value(current->values, 0, P::NALOG).toString())
+                               : QString());
+    };
+    connect(list(), &ui::RecordListView::currentChanged, this, showOrder);
+    connect(list(), &ui::RecordListView::rowsReloaded, this, showOrder);
+    showOrder();
     return 0;
 }
 

@@ -175,7 +175,8 @@ void finishWithoutNumberList(ui::ListDeclaration &l, const WithoutNumberProfile 
     l.writeRow = profile.writeRow;
     l.query(u"SpisakPrvotelki"_s, registerCalvingsQuery(profile.districtQuery, profile.upperQuery));
     l.prepare(u"UnosPerioda"_s, nullptr);
-    l.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = handQueryTo(u"IspisTelenjaBez"_s), .needsRows = false});
+    l.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = handQueryTo(u"IspisTelenjaBez"_s),
+              .needsRows = profile.printNeedsRows});
 }
 
 report::ReportDefinition withoutNumberReport(const WithoutNumberProfile &profile)

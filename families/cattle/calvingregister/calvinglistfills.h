@@ -270,6 +270,7 @@ struct WithoutNumberProfile
     bool districtQuery = true;   // the query asks the place's district too
     bool upperQuery = true;      // every text item compared in capitals (else the owner's name only)
     bool fixedColumnsGrey = false;   // the columns not typed into are drawn in grey text
+    bool printNeedsRows = false;     // "&ISPIS" is off while the list is empty
     std::function<data::Result(ui::RecordListView &, ui::RowWrite, const data::ViewRow *)> writeRow;
 };
 
