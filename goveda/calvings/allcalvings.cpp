@@ -119,6 +119,7 @@ const cattle::WithoutNumberProfile &withoutNumberProfile()
         p.printNumberPicture = QStringLiteral("@N_4");
         p.printCalfIdPicture = QStringLiteral("@s12");
         p.printWeightPicture = QStringLiteral("@n2");
+        p.printSireTitle = QStringLiteral("Otac HB broj");
         p.districtQuery = false;
         p.upperQuery = true;
         p.printNeedsRows = true;

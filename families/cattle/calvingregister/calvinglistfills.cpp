@@ -200,7 +200,7 @@ report::ReportDefinition withoutNumberReport(const WithoutNumberProfile &profile
         {u"\nOtac"_s, u"GRL:OTAC"_s, u"@s15"_s, 100},
         {u"\nTetovir majke"_s, u"GRL:TM"_s, u"@s13"_s, 126},
         {u"PODACI O TELETU\nDatum teljenja"_s, u"DATUM_T"_s, date, 150},
-        {u"\nOtac"_s, u"BIK_OS"_s, u"@s15"_s, 172},
+        {u"\n"_s + profile.printSireTitle, u"BIK_OS"_s, u"@s15"_s, 172},
         {u"\nRegistarski broj"_s, u"REGISTAR"_s, u"@s14"_s, 198},
         {u"\nTetovir"_s, u"TBRT"_s, u"@s5"_s, 224},
         {u"\nID teleta"_s, u"ID_TELETA"_s, profile.printCalfIdPicture, 236},
