@@ -266,11 +266,14 @@ void UpdateTelenja::declare()
     entry(QStringLiteral("TETOVIR"), P::TBRT, QStringLiteral("@s5"));
     entry(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s19"))
         .lookup(ui::fieldOf<Rase>(Rase::F::RASA), Rase::Key::Po_Rasi, QStringLiteral("BrowseRase"))
+        .noLookupButton()
         .onAccepted([this](ui::FormField &) {
             return cattle::calvingBreedAccepted<Promene, GRLA>(*this, cattle::RhfWarning::Upper);
         });
     cattle::calvingRegisterEntries<Promene, Knjige>(*this);
-    cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU"));
+    // The breed and the owner open their lists when a typed code is not
+    // found; only the bull and the book have a button of their own.
+    cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU")).noLookupButton();
     entry(QStringLiteral("P/A"), P::OZNAKA, QStringLiteral("@s1"));
     entry(QStringLiteral("Primedba"), P::IME_GRLA, QStringLiteral("@s20"));
 }

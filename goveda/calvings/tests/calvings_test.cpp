@@ -402,6 +402,31 @@ TEST(GovedaCalvingRules, TheBookOfACalvingAndTheYearWithoutNumber)
 
 namespace {
 
+// Only the bull and the book have a picker's button; the breed and the owner
+// open theirs when a typed code is not found. The bull's name and identifier
+// stand beside the bull, the book's name beside the book.
+TEST_P(GovedaCalvingsTest, TheCalvingFormsButtonsAndValuesBesideItsFields)
+{
+    using F = Promene::F;
+    windows->record<Promene>() = Promene();
+    run<UpdateTelenja>(u"UpdateTelenja"_s, RequestCode::Insert, [&](UpdateTelenja &form) {
+        const struct
+        {
+            int field;
+            bool button;
+            int shown;
+        } cases[] = {{F::BIK_OS, true, 2}, {F::RASA, false, 0}, {F::PREKNJIGA, true, 1}, {F::SH_VLASNIKA, false, 0}};
+        for (const auto &c : cases) {
+            ui::FormField *f = form.field(c.field);
+            ASSERT_TRUE(f) << c.field;
+            EXPECT_TRUE(f->hasLookup()) << c.field;
+            EXPECT_EQ(f->lookupButton() && !f->lookupButton()->isHidden(), c.button) << c.field;
+            EXPECT_EQ(f->shownBeside().size(), c.shown) << c.field;
+        }
+        form.pressCancel();
+    });
+}
+
 // A new calving typed as a user does: the insemination comes from the window,
 // the bull warns (the dam's sire, no central key) without stopping the save,
 // the calf takes its breed shares, the book follows the register number, and
