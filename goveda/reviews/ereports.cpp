@@ -42,9 +42,13 @@ cattle::herdcounts::CulledPrintLayout culledPrintLayout()
             t.x = titleAt.value(t.text);
     const QHash<QString, double> fieldAt = {{QStringLiteral("DATUMT"), 63}, {QStringLiteral("TEL"), 76},
                                             {QStringLiteral("NACINIZLUCENJA"), 84}, {QStringLiteral("DATUMI"), 108}};
-    for (report::Item &item : p.detail)
+    for (report::Item &item : p.detail) {
         if (fieldAt.contains(item.textOrField))
             item.rect.moveLeft(fieldAt.value(item.textOrField));
+        // Goveda's identifiers run to 14 characters.
+        if (item.textOrField == QLatin1String("IDG"))
+            item.picture = QStringLiteral("@s14");
+    }
     return p;
 }
 

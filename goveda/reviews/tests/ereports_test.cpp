@@ -623,6 +623,23 @@ TEST_P(GovedaCulledListTest, TwoSendsInOneSecondGetTwoMarks)
               (QStringList{mark + QStringLiteral("|2"), mark + QStringLiteral("-2|2")}));
 }
 
+// Goveda's identifiers run to 14 characters: the list and the print show them whole.
+TEST_P(GovedaCulledListTest, AFourteenCharacterIdentifierIsListedAndPrintedWhole)
+{
+    const char *id = "RS123456789012";
+    culled(id, "0001", from + 1, 4);
+    ui::ListWindow *w = start(QStringLiteral("SpisakIzlucenih"));
+    ASSERT_TRUE(w);
+    QStringList listed;
+    for (int r = 0; r < w->list()->rowCount(); ++r)
+        listed << w->list()->row(r)->texts.value(1).trimmed();
+    EXPECT_TRUE(listed.contains(QString::fromLatin1(id))) << listed.join(u',').toStdString();
+    ui::MessageRecorder messages(2);   // "Ne": printed, not sent
+    w->button(QStringLiteral("print"))->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(text.text().contains(QStringLiteral(" | %1 | ").arg(QString::fromLatin1(id)))) << text.text().toStdString();
+}
+
 // A "BG" office's list is printed, and nothing of it is sent.
 TEST_P(GovedaCulledListTest, ABGOfficesListIsNotSent)
 {
