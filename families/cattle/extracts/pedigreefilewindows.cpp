@@ -309,7 +309,8 @@ protected:
             if (const int field = at(table, role); field >= 0)
                 d.column(header, field, picture, joined);
         };
-        column(a.identifier, g, a.identifier, u"@s13"_s);
+        const QString identifier = u"@s%1"_s.arg(m_tables.identifierLength);
+        column(a.identifier, g, a.identifier, identifier);
         column(u"TETOVIR GRLA"_s, g, a.tattoo, u"@s13"_s);
         column(u"HB"_s, g, a.herdBook, u"@s10"_s);
         column(u"RASA"_s, g, a.breed, u"@s25"_s);
@@ -325,7 +326,7 @@ protected:
         };
         dam(u"MAJKA IME"_s, u"@s20"_s, &Dam::name);
         dam(u"MAJKA HB"_s, u"@s10"_s, &Dam::herdBook);
-        dam(u"MAJKA ID"_s, u"@s13"_s, &Dam::id);
+        dam(u"MAJKA ID"_s, identifier, &Dam::id);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         // A culled animal in grey.
@@ -341,7 +342,7 @@ protected:
         QList<ui::QueryField> fields;
         for (const auto &[caption, table, role, picture] :
              {std::tuple{u"STATUS"_s, &g, a.status, u"@s1"_s}, {u"OTAC"_s, &g, a.sire, u"@s15"_s},
-              {a.dam, &g, a.dam, u"@s13"_s}, {a.formerDam, &g, a.formerDam, u"@s13"_s},
+              {a.dam, &g, a.dam, identifier}, {a.formerDam, &g, a.formerDam, identifier},
               {u"IME BIKA"_s, &sires, p.sires.name, u"@s30"_s}})
             if (at(*table, role) >= 0)
                 fields.append({caption, u"UPPER(%1)"_s.arg(common::extracts::filterNameOf(*table, role)), picture});
@@ -383,12 +384,13 @@ private:
 
 // ---- IspisPedigreFajla ----
 
-// The query handed over takes the place of the breed and office condition.
+// The query handed over takes the place of the breed and office condition,
+// or narrows them where the tables say so.
 ui::ResponseCode printPedigree(const PedigreeTables &tables, const ui::ProcedureCall &call)
 {
     PedigreeSelection selection = chosenPedigree();
     selection.query = call.handed.query;
-    selection.queryReplaces = true;
+    selection.queryReplaces = !tables.printKeepsChoice;
     QList<PedigreeLine> lines;
     if (const data::Result r = readPedigree(*call.session, tables, selection,
                                             [&](const PedigreeLine &l, qint64, qint64) {
@@ -401,7 +403,7 @@ ui::ResponseCode printPedigree(const PedigreeTables &tables, const ui::Procedure
                              QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, call.caller);
         return ui::ResponseCode::Cancelled;
     }
-    PedigreePrint print(lines);
+    PedigreePrint print(lines, tables.identifierLength);
     // The window of a report over the animal register.
     print.controller->setProgressTitle(tables.profile->animals.table + u" Report"_s);
     report::ReportRequest request;
@@ -414,6 +416,7 @@ ui::ResponseCode writePedigree(const PedigreeTables &tables, const ui::Procedure
 {
     PedigreeSelection selection = chosenPedigree();
     selection.query = call.handed.query;
+    selection.identifierLength = tables.identifierLength;
     const QString path = pedigreeFilePath(selection.breed, selection.office);
     const QString done = u"Kreirana je datoteka: "_s + QDir::toNativeSeparators(path);
     const ui::ProcessDeclaration process{.procedure = u"PedigreFajl2txt"_s,
