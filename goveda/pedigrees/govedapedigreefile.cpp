@@ -53,6 +53,7 @@ void registerOriginDataProcedures(ui::ProcedureRegistry &registry)
     tables.lookups = &common::periodLookupsOn<Rase, Sluzbe>;
     tables.identifierLength = kIdentifierLength;
     tables.printKeepsChoice = true;
+    tables.breedLength = 20;   // the breed is its name
     cattle::extracts::registerPedigreeFileWindows(registry, tables);
 }
 

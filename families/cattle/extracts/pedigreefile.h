@@ -141,6 +141,8 @@ struct PedigreeTables
     // The characters of an identifier (the animal's, its dam's) the list, the
     // print and the file show.
     int identifierLength = 13;
+    // The characters of the typed breed the choice looks up in the breeds.
+    int breedLength = 3;
     // A query handed to the print narrows the chosen breed and office (else
     // it takes their place).
     bool printKeepsChoice = false;

@@ -115,9 +115,10 @@ PedigreeSelection chosenPedigree()
 class PedigreeChoice : public ui::WindowController
 {
 public:
-    PedigreeChoice(const ui::ProcedureCall &call, common::SessionLookups lookups)
+    PedigreeChoice(const ui::ProcedureCall &call, common::SessionLookups lookups, int breedLength)
         : WindowController(call, ui::ProcedureKind::Form)
         , m_makeLookups(std::move(lookups))
+        , m_breedLength(breedLength)
     {
     }
 
@@ -207,7 +208,7 @@ private:
     bool checkBreed()
     {
         const QString breed = m_breed->text().trimmed();
-        if (m_checking || breed.isEmpty() || m_lookups.breedExists(breed.left(3)))
+        if (m_checking || breed.isEmpty() || m_lookups.breedExists(breed.left(m_breedLength)))
             return true;
         return chooseBreed();
     }
@@ -273,6 +274,7 @@ private:
     QLineEdit *m_office = nullptr;
     QLabel *m_officeName = nullptr;
     common::SessionLookups m_makeLookups;
+    int m_breedLength = 3;
     common::PeriodLookups m_lookups;
     bool m_checking = false;
 };
@@ -522,8 +524,8 @@ void registerPedigreeFileWindows(ui::ProcedureRegistry &registry, const Pedigree
     using ui::ProcedureKind;
     using ui::SessionUse;
     registry.add(u"SetPedigreFajl"_s, ProcedureKind::Form, SessionUse::CallersSession,
-                 [lookups = tables.lookups](const ui::ProcedureCall &call) {
-                     return (new PedigreeChoice(call, lookups))->execute();
+                 [lookups = tables.lookups, breedLength = tables.breedLength](const ui::ProcedureCall &call) {
+                     return (new PedigreeChoice(call, lookups, breedLength))->execute();
                  });
     registry.add(u"PedigreFajl"_s, ProcedureKind::ListWindow, SessionUse::OwnSession,
                  [tables](const ui::ProcedureCall &call) { return (new PedigreeList(call, tables))->execute(); });

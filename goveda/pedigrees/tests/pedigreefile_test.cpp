@@ -11,6 +11,7 @@
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Rase.h"
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
@@ -25,6 +26,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
 #include "platform/ui/reportui/printpreviewdialog.h"
 #include "programprocedures.h"
@@ -33,6 +35,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
 
 #include <QtCore/QDir>
@@ -253,6 +256,50 @@ TEST_P(GovedaOriginFileTest, TheListAndItsPrintWithAQueryStayWithinTheBreedAndOf
     EXPECT_TRUE(printed.contains(u"A2"_s)) << printed.toStdString();
     EXPECT_FALSE(printed.contains(u"A4"_s)) << printed.toStdString();
     registry.remove(u"SetPedigreFajl"_s);
+}
+
+
+// "RASA:" of the choice looks the whole breed name up: a breed the code list
+// holds ("ANGUS") is taken as typed, without the breeds' list; one it does not
+// hold opens it.
+TEST_P(GovedaOriginFileTest, TheChoiceTakesABreedOfTheCodeListByItsWholeName)
+{
+    ASSERT_TRUE(datatest::insertRow<goveda::Rase>(*session, [](goveda::Rase &r) { r.RASA = u"ANGUS"_s; }));
+    ui::ErrorManager errors;
+    ui::AppState state;
+    ui::IniManager ini(folder.filePath(u"Goveda.INI"_s));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    const uitest::ProgramProcedures procedures(&goveda::registerPedigreeProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    int browsed = 0;
+    registry.remove(u"BrowseRase"_s);
+    registry.add(u"BrowseRase"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession, [&browsed](const ui::ProcedureCall &) {
+        ++browsed;
+        return ui::ResponseCode::Cancelled;
+    });
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    for (const auto &[breed, expectedBrowsed, expected] :
+         {std::tuple{u"ANGUS"_s, false, ui::ResponseCode::Completed}, {u"ZZZ"_s, true, ui::ResponseCode::Cancelled}}) {
+        SCOPED_TRACE(breed.toStdString());
+        browsed = 0;
+        const ui::ResponseCode r = uitest::callAndAct<ui::WindowController>(
+            u"SetPedigreFajl"_s,
+            [&](ui::WindowController &w) {
+                w.widget()->findChild<QLineEdit *>(u"IzabranaRasa"_s)->setText(breed);
+                w.widget()->findChild<QLineEdit *>(u"Sh_Sluzbe"_s)->setText(u"05"_s);
+                w.widget()->findChild<QAbstractButton *>(u"ok"_s)->click();
+                QApplication::processEvents();
+                if (w.isOpen())
+                    w.widget()->window()->close();
+            },
+            [&] { return registry.call(u"SetPedigreFajl"_s, ui::RequestCode::None, caller, nullptr); });
+        EXPECT_EQ(browsed > 0, expectedBrowsed);
+        EXPECT_EQ(r, expected);
+    }
+    registry.remove(u"BrowseRase"_s);
 }
 
 } // namespace
