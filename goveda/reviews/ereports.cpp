@@ -49,6 +49,7 @@ cattle::herdcounts::CulledPrintLayout culledPrintLayout()
         if (item.textOrField == QLatin1String("IDG"))
             item.picture = QStringLiteral("@s14");
     }
+    p.markAfterRows = true;
     return p;
 }
 

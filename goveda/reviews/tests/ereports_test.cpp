@@ -702,7 +702,8 @@ TEST_P(GovedaCulledListTest, APeriodThatDoesNotReadIsToldAsAFailedSend)
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIIZLUCEN_KOD}")), QStringList{"0"});
     const QString out = text.text();
     EXPECT_TRUE(out.contains(QStringLiteral("| 18 | RS5"))) << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("| Strana | 1 | .\n"))) << out.toStdString();
+    // The mark "." stands after the rows, under the signature.
+    EXPECT_TRUE(out.contains(QStringLiteral(" 107.0 | .\n"))) << out.toStdString();
 }
 
 // The work table cannot be filled (the calvings do not read): told in Serbian
