@@ -60,6 +60,7 @@
 using namespace common::ereports;
 using namespace cattle::ereports;
 
+#include "families/cattle/tests/extracts/printedtext.h"
 #include "reportgolden.h"
 
 namespace {
@@ -533,7 +534,9 @@ protected:
 
     int office = 1;
     ui::ResponseCode copies = ui::ResponseCode::Completed;
-    report::TextRenderer text;
+    // Every printed page is looked at as a reader would: a value running
+    // into its neighbour fails the test.
+    cattletest::CheckedText text;
 };
 
 } // namespace
@@ -623,11 +626,15 @@ TEST_P(GovedaCulledListTest, TwoSendsInOneSecondGetTwoMarks)
               (QStringList{mark + QStringLiteral("|2"), mark + QStringLiteral("-2|2")}));
 }
 
-// Goveda's identifiers run to 14 characters: the list and the print show them whole.
+// Goveda's identifiers run to 14 characters: the list and the print show them
+// whole, beside a herd-book number of 10 and its part, none running into another.
 TEST_P(GovedaCulledListTest, AFourteenCharacterIdentifierIsListedAndPrintedWhole)
 {
     const char *id = "RS123456789012";
     culled(id, "0001", from + 1, 4);
+    ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {GRLA} SET HB = '1234567890', DEOGME = 'A' WHERE IDG = '%1'")
+                                              .arg(QLatin1String(id)))
+                    .exec());
     ui::ListWindow *w = start(QStringLiteral("SpisakIzlucenih"));
     ASSERT_TRUE(w);
     QStringList listed;
@@ -637,7 +644,7 @@ TEST_P(GovedaCulledListTest, AFourteenCharacterIdentifierIsListedAndPrintedWhole
     ui::MessageRecorder messages(2);   // "Ne": printed, not sent
     w->button(QStringLiteral("print"))->click();
     QApplication::processEvents();
-    EXPECT_TRUE(text.text().contains(QStringLiteral(" | %1 | ").arg(QString::fromLatin1(id)))) << text.text().toStdString();
+    EXPECT_TRUE(text.text().contains(QStringLiteral(" | %1 | 1234567890 | ").arg(QString::fromLatin1(id)))) << text.text().toStdString();
 }
 
 // A "BG" office's list is printed, and nothing of it is sent.
