@@ -6,6 +6,7 @@
 #include "platform/ui/reportui/pdfbatchquestion.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QFont>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -52,6 +53,11 @@ PdfRunWindow::PdfRunWindow(PdfRunMember member, QWidget *parent) : QDialog(paren
         layout->addWidget(new QLabel(m_member.folderText));
     m_animal = new QLabel;
     m_animal->setObjectName(m_member.animalName);
+    if (m_member.animalBold) {
+        QFont bold = m_animal->font();
+        bold.setBold(true);
+        m_animal->setFont(bold);
+    }
     layout->addWidget(m_animal);
     if (m_member.counters) {
         m_counters = new QLabel;
@@ -62,6 +68,7 @@ PdfRunWindow::PdfRunWindow(PdfRunMember member, QWidget *parent) : QDialog(paren
     m_bar->setRange(0, 0);
     m_bar->setValue(0);
     layout->addWidget(m_bar);
+    m_bar->setVisible(m_member.showsBar);
     auto *buttons = new QHBoxLayout;
     m_ok = ui::acceptButton(QStringLiteral("&OK"), QStringLiteral("ok"));
     m_ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));

@@ -46,6 +46,8 @@ struct PdfRunMember
     QString toName = QStringLiteral("DOCS4");
     QString animalName;                             // the current animal's field (its object name)
     bool counters = false;                          // "n od m"
+    bool showsBar = true;                           // the progress bar shows (else it stays hidden)
+    bool animalBold = false;                        // the current animal's field in bold
     bool asksToStop = true;                         // a sheet's Cancel asks "Zaustavi kreiranje PDFa?"
     bool hidesOk = false;                           // OK hides (not only disables) when the run starts
     // Cancel hides while the run goes on; closing the window (its close box,

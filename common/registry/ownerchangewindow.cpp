@@ -62,6 +62,8 @@ int OwnerChangeWindow::startup()
     auto *pickSecond = ui::namedButton(QStringLiteral("..."), QStringLiteral("pickNew"), w);
     auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), w);
     auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), w);
+    ok->setToolTip(m_look.okTip);
+    cancel->setToolTip(m_look.cancelTip);
     auto *form = new QFormLayout;
     auto *firstRow = new QHBoxLayout;
     firstRow->addWidget(m_first);

@@ -41,6 +41,8 @@ public:
         bool notes = true;                     // the two lines on moving every animal
         QString eventsQuestion = QStringLiteral("Prenos i teladi iz registra?");   // empty: not asked
         QString doneText = QStringLiteral("Preneto je %1 grla.");                   // empty: nothing told
+        QString okTip{};       // the tips of "&OK" and "&Cancel" (empty: none)
+        QString cancelTip{};
         // Not empty: the current owner, shown and not entered.
         QString current{};
         // Not empty: what OK runs once the owners passed the window's checks,

@@ -81,6 +81,8 @@ int AnimalIdChangeWindow::startup()
     auto *pick = ui::namedButton(QStringLiteral("..."), QStringLiteral("pick"), w);
     m_ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), w);
     auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), w);
+    m_ok->setToolTip(m_look.okTip);
+    cancel->setToolTip(m_look.cancelTip);
     auto *form = new QFormLayout;
     auto *oldRow = new QHBoxLayout;
     oldRow->addWidget(m_old);
@@ -98,10 +100,13 @@ int AnimalIdChangeWindow::startup()
     return 0;
 }
 
+// The animal list opens on the identifier typed.
 void AnimalIdChangeWindow::pickOld()
 {
+    data::TableAccess &animals = session()->access(*m_kind.animals);
+    (void)animals.setSqlValue(m_kind.identifier, m_old->text().trimmed());
     if (callProcedure(m_look.animalList, ui::RequestCode::Select) == ui::ResponseCode::Completed)
-        m_old->setText(session()->access(*m_kind.animals).sqlValue(m_kind.identifier).toString().trimmed());
+        m_old->setText(animals.sqlValue(m_kind.identifier).toString().trimmed());
 }
 
 void AnimalIdChangeWindow::checkOld()
@@ -289,7 +294,7 @@ public:
         grid->addWidget(ownerPick, 2, 2);
         m_ownerName = new QLabel;
         grid->addWidget(m_ownerName, 3, 1, 1, 2);
-        grid->addWidget(new QLabel(QStringLiteral("HID:")), 4, 0);
+        grid->addWidget(new QLabel(d.holdingPrompt), 4, 0);
         m_holding = new QLineEdit(keptHolding());
         m_holding->setObjectName(QStringLiteral("holding"));
         m_holding->setMaxLength(12);
@@ -297,8 +302,8 @@ public:
         auto *holdingPick = new QPushButton(QStringLiteral("..."));
         grid->addWidget(holdingPick, 4, 2);
         auto *buttons = new QDialogButtonBox;
-        buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-        buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
+        buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole)->setToolTip(d.okTip);
+        buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole)->setToolTip(d.cancelTip);
         grid->addWidget(buttons, 5, 0, 1, 3);
         connect(buttons, &QDialogButtonBox::accepted, this, [this] { ok(); });
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -32,6 +32,8 @@ public:
         int idLength = 13;   // characters an identifier entry takes
         QString progressTitle = QStringLiteral("PROMENA CSa U TOKU...");
         QString animalList = QStringLiteral("BrowseGrla");   // the picker of the old identifier
+        QString okTip{};       // the tips of "&OK" and "&Cancel" (empty: none)
+        QString cancelTip{};
     };
     AnimalIdChangeWindow(const ui::ProcedureCall &call, const AnimalProfile &kind, Look look);
     QLineEdit *oldId() const { return m_old; }
@@ -87,6 +89,9 @@ struct TakeOverWindowDeclaration
     QString ownerList = QStringLiteral("BrowseVLASNICI");
     QString holdingList = QStringLiteral("BrowseHIDovi");
     QString missingText;   // told when the owner or the holding is missing
+    QString holdingPrompt = QStringLiteral("HID:");
+    QString okTip{};       // the tips of "&OK" and "&Cancel" (empty: none)
+    QString cancelTip{};
     // What the result counts are read from after the run (the program's own wrapper may add its counts).
     std::function<TakeOverResult(data::Session &, const TakeOverRequest &)> run;
 };

@@ -32,8 +32,6 @@ cattle::ProductionSheetProfile productionSheetProfile()
     cattle::ProductionSheetProfile p = cattle::productionSheetProfile();
     p.organisationSettings = {QStringLiteral("NAZIVFIRME"), QStringLiteral("MESTO"), QStringLiteral("ADRESA"),
                               QStringLiteral("TELEFONI")};
-    // Only a pregnancy check that was entered is printed.
-    p.checkAsEntered = true;
     return p;
 }
 

@@ -43,6 +43,9 @@ const common::TakeOverWindowDeclaration &takeOverWindow()
         d.holdingOwner = HIDOVI::Field::SH_VLASNIKA;
         d.holdingId = HIDOVI::Field::HID;
         d.missingText = u"Nisu uneti podaci o novom vlasniku i HIDu!"_s;
+        d.holdingPrompt = u"HID"_s;
+        d.okTip = u"Accept operation"_s;
+        d.cancelTip = u"Cancel Operation"_s;
         return d;
     }();
     return window;
@@ -58,6 +61,8 @@ void registerHerdChangeProcedures(ui::ProcedureRegistry &r)
         common::AnimalIdChangeWindow::Look look;
         look.idLength = 14;
         look.progressTitle = u"PROMENA IDa U TOKU..."_s;
+        look.okTip = u"Accept operation"_s;
+        look.cancelTip = u"Cancel Operation"_s;
         return (new common::AnimalIdChangeWindow(call, animalProfile(), look))->execute();
     });
     r.add(u"BrowseRemark"_s, K::ListWindow, S::OwnSession,
@@ -67,7 +72,9 @@ void registerHerdChangeProcedures(ui::ProcedureRegistry &r)
     });
     r.add(u"PromenaVlasnika"_s, K::PlainWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         common::OwnerChangeWindow::Look look{.newOwners = &AVlasnici::def(), .ownersKey = VLASNICI::Key::Po_ShVlasnika,
-                                             .eventsDefault = 2};
+                                             .eventsDefault = 2,
+                                             .okTip = u"Accept operation"_s,
+                                             .cancelTip = u"Cancel Operation"_s};
         return (new common::OwnerChangeWindow(call, herdMoveProfile(), look))->execute();
     });
     // The owner pickers: IzborVlasnika1 over VLASNICI, IzborVlasnika2 over its alias AVlasnici.
@@ -83,7 +90,7 @@ void registerHerdChangeProcedures(ui::ProcedureRegistry &r)
         d.value(u"VLASNIK"_s, [s] { return s ? s->record<VLASNICI>().SH_VLASNIKA : QString(); });
         return listOf(call, std::move(d));
     });
-    // The holding's form shows its write into the owner's animals whatever the request.
+    // The holding's form offers its write into the owner's animals for a change.
     r.add(common::holdingFormProcedure<HIDOVI, VLASNICI>(
         animalProfile(), {.asQuestion = true}));
     r.add(u"BrowseHIDbrojeva"_s, K::ListWindow, S::OwnSession,

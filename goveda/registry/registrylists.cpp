@@ -63,9 +63,25 @@ ui::ListDeclaration damPickerDeclaration()
     d.order(u"&1) ID"_s, Majke::Key::Po_IDG, ui::LocatorKind::Contains);
     d.order(u"&2) TETOVIR"_s, Majke::Key::PO_TG);
     d.order(u"&3) VLASNIK"_s, Majke::Key::Po_Vlasniku);
+    d.queryButton = u"UPIT"_s;
     d.queryFromColumns(u"VidiMajke"_s);
     d.action({.name = u"calvings"_s, .text = u"VIDI TELENJA"_s, .procedure = u"TelenjaMajke"_s, .withCurrentRow = true});
     return d;
+}
+
+DamPickerWindow::DamPickerWindow(const ui::ProcedureCall &call) : ui::ListWindow(call, damPickerDeclaration()) {}
+
+int DamPickerWindow::startup()
+{
+    if (const int refused = ListWindow::startup())
+        return refused;
+    auto *top = new QHBoxLayout;
+    auto *tattoo = new QLabel(core::Picture::cached(u"@s13"_s).format(session()->record<GRLA>().TM));
+    tattoo->setObjectName(u"TM"_s);
+    top->addWidget(tattoo);
+    top->addStretch();
+    topArea()->addLayout(top);
+    return 0;
 }
 
 ui::ListDeclaration sirePickerDeclaration()

@@ -19,6 +19,17 @@ namespace goveda {
 
 // VidiMajke: any animal as a dam, through the alias Majke.
 ui::ListDeclaration damPickerDeclaration();
+// VidiMajke's window: above the rows, the dam's tattoo that the calling
+// form's animal record holds, as a hint for the search.
+class DamPickerWindow : public ui::ListWindow
+{
+    Q_OBJECT
+public:
+    explicit DamPickerWindow(const ui::ProcedureCall &call);
+
+protected:
+    int startup() override;
+};
 // IzborIDotac: the male animals as sires, through the alias Ocevi (culled ones silver).
 ui::ListDeclaration sirePickerDeclaration();
 // SelectGrlaVlasnik: the active animals of the owner of the herd-book request in the ZAHTEVHBV buffer.

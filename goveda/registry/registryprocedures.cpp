@@ -43,8 +43,7 @@ void registerRegistryProcedures(ui::ProcedureRegistry &r)
     r.add(u"BrowseGrla"_s, K::ListWindow, S::OwnSession, &openWindow<BrowseGrla>);
     r.add(ui::FormWindow::procedure<UpdateGRLA>(u"UpdateGRLA"_s));
     r.add(ui::FormWindow::procedure<UpdateGRLA_M>(u"UpdateGRLA_M"_s));
-    r.add(u"VidiMajke"_s, K::ListWindow, S::CallersSession,
-          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, damPickerDeclaration()); });
+    r.add(u"VidiMajke"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<DamPickerWindow>);
     r.add(u"IzborIDotac"_s, K::ListWindow, S::CallersSession,
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, sirePickerDeclaration()); });
     r.add(u"SelectGrlaVlasnik"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {

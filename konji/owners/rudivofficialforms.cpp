@@ -59,8 +59,11 @@ DrawnForm form(const QString &name, bool covered)
 {
     DrawnForm f;
     f.name = name;
-    if (covered)
+    if (covered) {
         f.cover = QRectF(69, 240, 57, 8);
+        // The 6 mm rule at the right edge of the report's body, 21 mm from the top of the page.
+        f.lines << QLineF(194, 15, 194, 21);
+    }
     f.pageNumber = covered;
     return f;
 }
@@ -466,6 +469,8 @@ std::unique_ptr<report::ViewReport> stallionSelectionPrint(data::Session &sessio
     // The horse's sex is not looked at: a mare prints the stallion's form all the same.
     print->setBaseFilter(C::compare(0, Kf::MIKROCIP, C::Op::Equal, microchip.trimmed()));
     print->setStartValues({{u"NAZIVFIRME"_s, organisationName()}});
+    // Its progress window is titled after the owners, as the owners' forms are.
+    print->controller().setProgressTitle(u"Report VLASNICI"_s);
     return print;
 }
 

@@ -11,6 +11,8 @@
 #include <QtGui/QPalette>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
+
 namespace svinje {
 
 namespace {
@@ -50,6 +52,17 @@ ui::ListDeclaration invoicesDeclaration()
         else if (q.title == u"IZNOS SA PDVom"_s)
             q.field = u"FAK:Iznos"_s;
     }
+    // The invoice with its slip stands beside the invoice; the pop-up menu
+    // starts with the items, the invoice with its slip last.
+    const auto at = [&d](const QString &name) {
+        return std::find_if(d.actions.begin(), d.actions.end(), [&](const ui::ListAction &a) { return a.name == name; });
+    };
+    if (const auto slip = at(u"proformaSlip"_s), lines = at(u"lines"_s); slip != d.actions.end() && lines != d.actions.end())
+        std::iter_swap(slip, lines);
+    const std::pair<const char *, int> menu[] = {{"lines", 1}, {"printInvoice", 2}, {"printInvoices", 3}, {"proformaSlip", 4}};
+    for (const auto &[name, order] : menu)
+        if (const auto a = at(QString::fromLatin1(name)); a != d.actions.end())
+            a->menuOrder = order;
     return d;
 }
 

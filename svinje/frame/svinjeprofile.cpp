@@ -74,6 +74,8 @@ common::Profile profile()
 {
     common::Profile p;
     p.programName = QString::fromLatin1(kProgramName);
+    // A print that names no document of its own names its procedure and the program.
+    p.reportDocumentsCreator = p.programName;
     p.version = QString::fromLatin1(kVersion);
     p.programCode = QString::fromLatin1(kProgramCode);
     p.startLogCode = QString::fromLatin1(kStartLogCode);

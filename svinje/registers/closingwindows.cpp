@@ -160,12 +160,18 @@ protected:
         find();
     }
 
-    void addPeriodRows()
+    // The period's two dates, each with its calendar beside it when `calendars`.
+    void addPeriodRows(bool calendars = false)
     {
         m_from = periodEntry("ODDATUMA", &ui::Period::from, u"od datuma"_s);
         m_to = periodEntry("DODATUMA", &ui::Period::to, u"do datuma"_s);
-        addRow(u"od datuma"_s, {m_from});
-        addRow(u"do datuma"_s, {m_to});
+        const auto row = [&](common::DateEntry *entry, const char *name) -> QList<QWidget *> {
+            if (!calendars)
+                return {entry};
+            return {entry, calendarButton(entry, name, page())};
+        };
+        addRow(u"od datuma"_s, row(m_from, "ODDATUMA"));
+        addRow(u"do datuma"_s, row(m_to, "DODATUMA"));
         for (QLineEdit *e : {static_cast<QLineEdit *>(m_from), static_cast<QLineEdit *>(m_to)})
             connect(e, &QLineEdit::editingFinished, this, [this] { recompute(); });
     }
@@ -357,6 +363,7 @@ protected:
             warn(failureText(u"Knjige regionalnih službi nisu dodate. Zatvorite prozor i otvorite ga ponovo; ako se "
                              u"greška ponovi, javite je podršci."_s,
                              r));
+        m_zeroIsNone = true;
         addServiceRow(u"Izaberi regionalnu službu:"_s);
         m_firstPicture = u"@n-14b"_s;
         layOutClosing([this] { accept(); });
@@ -464,7 +471,7 @@ protected:
     int startup() override
     {
         m_zeroIsNone = true;
-        addPeriodRows();
+        addPeriodRows(true);
         addServiceRow(u"Izaberi ROO:"_s);
         finishRows([this] {
             if (!periodReads())

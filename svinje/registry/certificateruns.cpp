@@ -37,7 +37,6 @@ common::PdfRunMember PigCertificateRunWindow::member()
     common::PdfRunMember m;
     m.procedure = u"Svinje2PDF"_s;
     m.title = u"MATICNI LISTOVI - PDF"_s;
-    m.folderText = u"U FOLDERU MLIST BIĆE KREIRANI MATIČNI LISTOVI."_s;
     m.fields = common::PdfRunMember::Fields::Id4Range;
     m.fromLabel = u"OD TETOVIRA:"_s;
     m.toLabel = u"DO TETOVIRA:"_s;
@@ -48,6 +47,9 @@ common::PdfRunMember PigCertificateRunWindow::member()
     m.fromName = u"ODTETOVIRA"_s;
     m.toName = u"DOTETOVIRA"_s;
     m.animalName = u"SVI:TETOVIR"_s;
+    // The window shows the pig being written by its tattoo in bold, no bar.
+    m.showsBar = false;
+    m.animalBold = true;
     m.hidesOk = true;
     m.closesAfterRun = true;
     return m;

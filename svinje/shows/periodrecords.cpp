@@ -32,6 +32,7 @@
 #include <QtCore/QHash>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 #include <array>
 #include <limits>
@@ -423,6 +424,15 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
 
 namespace {
 
+// The tips of the period dialogs' two buttons.
+void tipButtons(QWidget *page)
+{
+    if (QPushButton *ok = page->findChild<QPushButton *>(u"ok"_s))
+        ok->setToolTip(u"Accept operation"_s);
+    if (QPushButton *cancel = page->findChild<QPushButton *>(u"cancel"_s))
+        cancel->setToolTip(u"Cancel Operation"_s);
+}
+
 // "ODREDI PERIOD": the end date and the show's day of the report, each with
 // its calendar; what was typed is kept on Cancel too (the dates that read).
 class OdrediPeriodDo : public PeriodDialog
@@ -441,6 +451,7 @@ protected:
             keepPeriod();
             finish(ui::ResponseCode::Completed);
         });
+        tipButtons(page());
         finishLayout();
         if (QPushButton *cancel = page()->findChild<QPushButton *>(u"cancel"_s))
             connect(cancel, &QPushButton::pressed, this, [this] { keepPeriod(); });
@@ -450,8 +461,9 @@ protected:
 
 
 // "ODREDI PERIOD" of the boars: the farrowing period, the mating period
-// proposed 115 days before it (again when a farrowing date is typed), the
-// distance between them in grey, the show's day.
+// proposed 115 days before it (again when a farrowing date is typed or
+// picked), the distance between them in grey, the show's day, each date with
+// its calendar; what was typed is kept on Cancel too (the dates that read).
 class OdrediPeriodXN : public PeriodDialog
 {
 public:
@@ -473,16 +485,34 @@ protected:
         }
         m_fromDistance->setObjectName(u"RAZOD"_s);
         m_toDistance->setObjectName(u"RAZDO"_s);
-        addRow(u"Prašenja od datuma"_s, {m_from, new QLabel(u"do"_s, page()), m_to});
-        addRow(QString(), {m_fromDistance, m_toDistance});
-        addRow(u"Pripusti od datuma"_s, {m_matingsFrom, new QLabel(u"do"_s, page()), m_matingsTo});
-        addRow(u"datum izveštaja"_s, {report});
         // A farrowing date that does not read proposes nothing: OK refuses it.
         const auto propose = [](common::DateEntry *farrowing, common::DateEntry *mating) {
             bool reads = false;
             if (const qint32 day = farrowing->day(&reads); reads)
                 mating->setDay(day - kGestation);
         };
+        // A farrowing date's calendar proposes from the date as it stands,
+        // and again from the date picked.
+        const auto farrowingCalendar = [this, propose](common::DateEntry *farrowing, common::DateEntry *mating,
+                                                       const char *name) {
+            QToolButton *calendar = ui::besideButton(QString::fromLatin1(name) + u"Calendar"_s, u"Select a Date"_s);
+            calendar->setParent(page());
+            connect(calendar, &QToolButton::clicked, this, [farrowing, mating, propose] {
+                propose(farrowing, mating);
+                if (const std::optional<qint32> d = ui::CalendarDialog::selectDate(farrowing->day(), farrowing->window())) {
+                    farrowing->setDay(*d);
+                    propose(farrowing, mating);
+                }
+            });
+            return calendar;
+        };
+        addRow(u"Prašenja od datuma"_s, {m_from, farrowingCalendar(m_from, m_matingsFrom, "OdDatuma"),
+                                         new QLabel(u"do"_s, page()), m_to, farrowingCalendar(m_to, m_matingsTo, "DoDatuma")});
+        addRow(QString(), {m_fromDistance, new QLabel(page()), new QLabel(page()), m_toDistance});
+        addRow(u"Pripusti od datuma"_s, {m_matingsFrom, calendarButton(m_matingsFrom, "ODDATUMAOS", page()),
+                                         new QLabel(u"do"_s, page()), m_matingsTo,
+                                         calendarButton(m_matingsTo, "DODATUMAOS", page())});
+        addRow(u"datum izveštaja"_s, {report, calendarButton(report, "DATUMIZVESTAJA", page())});
         connect(m_from, &QLineEdit::editingFinished, this, [this, propose] { propose(m_from, m_matingsFrom); });
         connect(m_to, &QLineEdit::editingFinished, this, [this, propose] { propose(m_to, m_matingsTo); });
         for (common::DateEntry *e : {m_from, m_to, m_matingsFrom, m_matingsTo})
@@ -500,12 +530,29 @@ protected:
             setMatingPeriod(*matingsFrom, *matingsTo);
             finish(ui::ResponseCode::Completed);
         });
+        tipButtons(page());
         finishLayout();
+        if (QPushButton *cancel = page()->findChild<QPushButton *>(u"cancel"_s))
+            connect(cancel, &QPushButton::pressed, this, [this] { keepTyped(); });
         return 0;
     }
 
 private:
     static constexpr qint32 kGestation = 115;
+
+    // The dates that read, into the program: the farrowing period and the
+    // show's day, and the matings' period.
+    void keepTyped()
+    {
+        keepPeriod();
+        BoarPeriods kept = boarPeriods();
+        bool reads = false;
+        if (const qint32 d = m_matingsFrom->day(&reads); reads)
+            kept.matingsFrom = d;
+        if (const qint32 d = m_matingsTo->day(&reads); reads)
+            kept.matingsTo = d;
+        setMatingPeriod(kept.matingsFrom, kept.matingsTo);
+    }
 
     void showDistances()
     {

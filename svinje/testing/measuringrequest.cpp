@@ -30,6 +30,8 @@
 #include "platform/ui/reportui/reportrunner.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 
 using namespace Qt::StringLiterals;
@@ -368,9 +370,12 @@ void registerMeasuringRequest(ui::ProcedureRegistry &registry)
                                               ui::MessageIcon::Exclamation);
                          return response;
                      }
+                     // Named where they were written, wherever the data root lies.
                      if (files.lines > 0)
-                         ui::MessageBox::show(u"Kreirana je datoteka. %1 i XML datoteka u folderu c:/tolvenk/xml"_s
-                                                  .arg(files.textPath));
+                         ui::MessageBox::show(
+                             writtenFileText(u"Kreirana je datoteka. "_s, files.textPath)
+                             + u" i XML datoteka u folderu "_s
+                             + QDir::toNativeSeparators(QFileInfo(writtenFileText(QString(), files.xmlPath)).path()));
                      return response;
                  }));
 }

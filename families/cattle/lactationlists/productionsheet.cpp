@@ -198,16 +198,14 @@ std::unique_ptr<ViewReport> productionSheet(data::Session &s, const ProductionSh
                + r.error().engineWords();
     });
     const bool negative = profile.negativeUnlessPositive;
-    const bool asEntered = profile.checkAsEntered;
     const QString findingName = calving(p.checkFinding), checkName = calving(p.checkDate),
                   calvedName = calving(p.calvingDate), calfTattooName = calving(p.calfTattoo);
     print->onRecord([=](ReportEngine &e, const Row &row) {
-        const QString finding = row.value(findingName).toString();
         const qint32 checked = row.value(checkName).toInt();
-        const bool entered = checked != 0 || !finding.trimmed().isEmpty();
-        e.setValue(u"POZNEG"_s, !asEntered || entered ? sheetFinding(finding, negative) : QString());
+        e.setValue(u"POZNEG"_s, sheetFinding(row.value(findingName).toString(), negative));
         e.setValue(u"TETBROJ"_s, row.value(calvedName).toInt() ? row.value(calfTattooName) : QVariant(QString()));
-        e.setValue(u"DATUM_KONTROLE"_s, checked || asEntered ? checked : row.value(calvedName).toInt() - 230);
+        // A calving without a check date shows the calving date less 230 days.
+        e.setValue(u"DATUM_KONTROLE"_s, checked ? checked : row.value(calvedName).toInt() - 230);
     });
     return print;
 }

@@ -46,9 +46,6 @@ struct ProductionSheetProfile
     // The finding printed for a check: "poz" for "+", then "neg" for any other
     // finding, or only for "-" (nothing else printed).
     bool negativeUnlessPositive = true;
-    // A check never entered (no date, no finding) prints nothing; else a
-    // calving without a check date shows the calving date less 230 days.
-    bool checkAsEntered = false;
     int ruledLines = 22;   // the empty grid's lines
     // The header's layout: the animal's number after "ID:" (else without the
     // label, where the label would stand), the breed's picture and where the

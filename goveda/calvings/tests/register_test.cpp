@@ -491,16 +491,17 @@ TEST_P(GovedaRegisterTest, TheProductionSheetAsText)
                 return l;
         return QString();
     };
-    // R1: the check date stored, "poz"; R4: a finding "?" without a date, "neg"
-    // and no date; a calving without any check shows none.
+    // R1: the check date stored, "poz"; R4: a finding "?" without a date,
+    // "neg" and the calving date less 230 days; a calving without any check
+    // shows that day too, and "neg".
     EXPECT_TRUE(lineOf(u"10/03/24"_s).contains(u"15/07/23"_s));
     EXPECT_TRUE(lineOf(u"10/03/24"_s).contains(u"poz"_s));
     EXPECT_TRUE(lineOf(u"10/03/24"_s).contains(u"T9"_s));
     const auto lessDays = [](qint32 day) { return core::Picture::cached(u"@d5"_s).format(day - 230); };
-    EXPECT_FALSE(lineOf(u"01/06/24"_s).contains(lessDays(core::dayNumber(2024, 6, 1))));
+    EXPECT_TRUE(lineOf(u"01/06/24"_s).contains(lessDays(core::dayNumber(2024, 6, 1))));
     EXPECT_TRUE(lineOf(u"01/06/24"_s).contains(u"neg"_s));
-    EXPECT_FALSE(lineOf(u"01/01/23"_s).contains(lessDays(core::dayNumber(2023, 1, 1))));
-    EXPECT_FALSE(lineOf(u"01/01/23"_s).contains(u"neg"_s));
+    EXPECT_TRUE(lineOf(u"01/01/23"_s).contains(lessDays(core::dayNumber(2023, 1, 1))));
+    EXPECT_TRUE(lineOf(u"01/01/23"_s).contains(u"neg"_s));
     EXPECT_LT(text.text().indexOf(u"01/01/23"_s), text.text().indexOf(u"10/03/24"_s));   // the oldest first
     EXPECT_TRUE(text.text().contains(u"Ana"_s));
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/production_sheet.txt"));
@@ -641,6 +642,48 @@ TEST_P(GovedaRegisterTest, TheClosingWindowNamesThePeriodsDates)
             w.widget()->window()->grab().save(qEnvironmentVariable("HERDBOOK_SHOTS") + u"/zakljuciregistar.png"_s);
         w.finish(ui::ResponseCode::Cancelled);
     });
+}
+
+// Choosing a book proposes the register's last number; a book whose own last
+// number disagrees is pointed out, a book without numbered calvings is not.
+TEST_P(GovedaRegisterTest, TheClosingWindowPointsOutABookThatDisagreesWithItsRegister)
+{
+    own(&registerRegisterWindows);
+    book(u"Z01"_s, u"PROBNA - 01"_s);
+    book(u"Z02"_s, u"PROBNA - 02"_s);
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Knjige} SET GODREG = 2024, REGBR = 3 WHERE KNJIGA = 'Z01'"_s));
+    calving(u"N1"_s, u"COW"_s, core::dayNumber(2024, 2, 1), u"Z01"_s, 2024, 5);
+    const struct
+    {
+        const char *book;
+        const char *bookShown;   // the book's own last number
+        const char *proposed;    // the register's, offered to number on from
+        bool warned;
+    } cases[] = {{"Z01", "2024|3", "2024|5", true}, {"Z02", "0000|", "|", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.book);
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        open<ui::WindowController>(u"ZakljuciRegistar"_s, [&](ui::WindowController &w) {
+            QWidget *page = w.widget();
+            auto *entry = page->findChild<QLineEdit *>(u"book"_s);
+            ASSERT_TRUE(entry);
+            entry->setText(QString::fromLatin1(c.book));
+            Q_EMIT entry->editingFinished();
+            const auto text = [&](const char *name) {
+                if (auto *l = page->findChild<QLabel *>(QString::fromLatin1(name)))
+                    return l->text().trimmed();
+                return page->findChild<QLineEdit *>(QString::fromLatin1(name))->text().trimmed();
+            };
+            EXPECT_EQ(text("bookYear") + u'|' + text("bookNumber"), QString::fromLatin1(c.bookShown));
+            EXPECT_EQ(text("year") + u'|' + text("number"), QString::fromLatin1(c.proposed));
+            EXPECT_EQ(!page->findChild<QLabel *>(u"warning"_s)->isHidden(), c.warned);
+            EXPECT_EQ(messageTexts().contains(u"Proveri poslednji zakljuceni broj u podacima za izabranu knjigu!"_s),
+                      c.warned)
+                << messageTexts().join(u'|').toStdString();
+            w.finish(ui::ResponseCode::Cancelled);
+        });
+    }
 }
 
 // The first tattoo number shows as the tattoo is written, five digits with

@@ -576,6 +576,80 @@ TEST(GovedaOldFiles, LayoutsFillTheirRecordsAndNameDeclaredTables)
     EXPECT_EQ(at("DATUM_T").toInt(), day);
 }
 
+// Records written byte by byte, as the old program left them: each value at
+// the offset its file holds it, every other byte blank (texts) or zero
+// (numbers). A field out of place or of another width in a layout reads
+// another field's bytes here.
+TEST(GovedaOldFiles, FieldsAreReadAtTheOffsetsTheOldRecordsHoldThem)
+{
+    struct Placed
+    {
+        const char *file;
+        int offset;
+        const char *field;
+        QByteArray bytes;
+        QVariant expected;
+    };
+    const auto le16 = [](quint16 v) { QByteArray b(2, '\0'); qToLittleEndian(v, b.data()); return b; };
+    const auto le32 = [](quint32 v) { QByteArray b(4, '\0'); qToLittleEndian(v, b.data()); return b; };
+    const auto real = [](double v) { QByteArray b(8, '\0'); qToLittleEndian(v, b.data()); return b; };
+    const QByteArray date2019 = QByteArray("\x0e\x03", 2) + le16(2019);   // 14.03.2019
+    const QList<Placed> cases{
+        {"grla", 0, "MATBR", le32(quint32(-5)), -5},
+        {"grla", 21, "IDG", QByteArray("RS1234567890"), QStringLiteral("RS1234567890")},
+        {"grla", 53, "IME_GRLA", QByteArray("\xe8\xe6\x9e\x9a\xf0", 5), QString::fromUtf8("čćžšđ")},
+        {"grla", 161, "RBR", le16(quint16(-2)), -2},
+        {"grla", 246, "JUNICA", QByteArray(1, '\x01'), 1},
+        {"grla", 251, "O1", real(7.5), 7.5},
+        {"grla", 268, "DATUM_T", date2019, core::dayNumber(2019, 3, 14)},
+        {"grla", 765, "UKMLEKA", le16(65535), 65535},
+        {"grla", 915, "NAPOMRASA", QByteArray("LIM"), QStringLiteral("LIM")},
+        {"grla", 1023, "DATUMLO", le32(80000), 80000},
+        {"grla", 1027, "BRPASOSA", QByteArray("PAS-1"), QStringLiteral("PAS-1")},
+        {"grla", 1039, "POL", QByteArray("Z"), QStringLiteral("Z")},
+        {"promene", 167, "RECID", QByteArray("REC-7"), QStringLiteral("REC-7")},
+        {"promene", 406, "BCODE", QByteArray("1234567890123"), QStringLiteral("1234567890123")},
+        {"podmlad", 195, "RBR", le16(3), 3},
+        {"osemen", 36, "DATUM_K", date2019, core::dayNumber(2019, 3, 14)},
+        {"osemen", 100, "IMELICA", QByteArray("Petar"), QStringLiteral("Petar")},
+        {"lecenje", 12, "RB", le16(4), 4},
+        {"remark", 24, "DATUM", le32(80001), 80001},
+        {"kzkrave", 198, "DATUM_T", date2019, core::dayNumber(2019, 3, 14)},
+        {"kzkrave", 261, "HBSPISAK", QByteArray(1, '\x01'), 1},
+        {"kzkrave", 262, "SMOTRANO", le16(9), 9},
+        {"bikovi", 73, "RASA", QByteArray("LIMUZIN"), QStringLiteral("LIMUZIN")},
+        {"bikovi", 197, "G4PR", real(12.5), 12.5},
+        {"knjige", 39, "DATUM", le32(80002), 80002},
+        {"PEDS", 0, "BROJ", le32(4294967295u), 4294967295u},
+        {"PEDS", 520, "DATUM_PROD", le32(80003), 80003},
+        {"PEDN", 252, "GOTOV", QByteArray(1, '\x01'), 1},
+        {"PEDN", 315, "MESTO_V", QByteArray("Novi Sad"), QStringLiteral("Novi Sad")},
+    };
+    for (const Placed &c : cases) {
+        SCOPED_TRACE(std::string(c.file) + "." + c.field);
+        const common::OldFileLayout *layout = goveda::oldFileLayout(QString::fromLatin1(c.file));
+        ASSERT_TRUE(layout);
+        QByteArray record(layout->recordSize, ' ');
+        int offset = 0;
+        for (int i = 0; i < layout->fieldCount; ++i) {
+            const common::OldField &f = layout->fields[i];
+            if (f.type != common::OldType::String && f.type != common::OldType::CString)
+                record.replace(offset, f.size, QByteArray(f.size, '\0'));
+            offset += f.size;
+        }
+        record.replace(c.offset, c.bytes.size(), c.bytes);
+        QString refusal;
+        const QVariantList values = common::decodeOldRecord(*layout, record, {}, &refusal);
+        ASSERT_FALSE(values.isEmpty()) << refusal.toStdString();
+        const int field = common::oldFieldIndex(*layout, c.field);
+        ASSERT_GE(field, 0);
+        if (c.expected.typeId() == QMetaType::Double)
+            EXPECT_DOUBLE_EQ(values[field].toDouble(), c.expected.toDouble());
+        else
+            EXPECT_EQ(values[field].toString(), c.expected.toString());
+    }
+}
+
 TEST(GovedaOldFiles, BullsOfTheDairyBreedsAreLeftOut)
 {
     for (const char *breed : {"HF", "RHF", "SIM", "BS", "", "   ", "HOLŠTAJN", "SIMENTALAC", "BROWN SWISS", "HF  "})

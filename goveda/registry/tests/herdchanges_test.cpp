@@ -11,6 +11,7 @@
 #include "goveda/registry/herdchanges.h"
 #include "goveda/registry/herdprocedures.h"
 #include "goveda/registry/herdwindows.h"
+#include "goveda_dict/tables/AVlasnici.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/HIDOVI.h"
 #include "goveda_dict/tables/LECENJE.h"
@@ -58,6 +59,7 @@
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
+#include <QtWidgets/QLabel>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTableView>
@@ -840,6 +842,102 @@ TEST_P(GovedaHerdWindowTest, OwnerChangeWindowRefusesThenMovesWithoutEvents)
     EXPECT_EQ(told, QStringList({u"Prenos i teladi iz registra?"_s, u"Preneto je 1 grla."_s}));
     EXPECT_EQ(rows(u"SELECT IDG, SH_VLASNIKA FROM {GRLA}"_s), QStringList({u"S1|0002"_s}));
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {Promene}"_s), QStringList({u"0001"_s}));
+}
+
+// The two owner pickers read one table through two buffers: the owner
+// chosen in the second lands in AVlasnici and leaves VLASNICI's owner, so a
+// window holds the current and the new owner at once. Both list by name first.
+TEST_P(GovedaHerdWindowTest, OwnerPickersChooseIntoTheirOwnBuffers)
+{
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    QStringList names;
+    const ui::ResponseCode r = run<ui::ListWindow>(u"IzborVlasnika2"_s, ui::RequestCode::Select, [&](ui::ListWindow &w) {
+        ui::RecordListView &list = *w.list();
+        for (int i = 0; i < list.rowCount(); ++i)
+            names << list.row(i)->texts.value(1).trimmed();
+        list.setCurrentIndex(names.indexOf(u"Bora"_s));
+        w.selectCurrent();
+    });
+    EXPECT_EQ(r, ui::ResponseCode::Completed);
+    EXPECT_EQ(names, QStringList({u"Ana"_s, u"Bora"_s}));
+    EXPECT_EQ(windows->record<AVlasnici>().SH_VLASNIKA.trimmed(), u"0002"_s);
+    EXPECT_EQ(windows->record<VLASNICI>().SH_VLASNIKA.trimmed(), u"0001"_s);
+}
+
+// The identifier change's lookup button opens the animal list on the
+// identifier typed, and takes the animal chosen there.
+TEST_P(GovedaHerdWindowTest, IdentifierLookupButtonOpensTheListOnTheTypedIdentifier)
+{
+    QString shownOn;
+    own([&](ui::ProcedureRegistry &r) {
+        r.add(u"BrowseGrla"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+              [&](const ui::ProcedureCall &call) {
+                  GRLA &animal = call.session->record<GRLA>();
+                  shownOn = animal.IDG.trimmed();
+                  animal.IDG = u"S2"_s;
+                  return ui::ResponseCode::Completed;
+              });
+    });
+    QString taken;
+    uitest::callAndAct<common::AnimalIdChangeWindow>(
+        u"PromenaCS"_s,
+        [&](common::AnimalIdChangeWindow &w) {
+            w.oldId()->setText(u"S1"_s);
+            w.widget()->findChild<QPushButton *>(u"pick"_s)->click();
+            taken = w.oldId()->text();
+            w.finish(ui::ResponseCode::Cancelled);
+        },
+        [&] { return call(u"PromenaCS"_s); });
+    EXPECT_EQ(shownOn, u"S1"_s);
+    EXPECT_EQ(taken, u"S2"_s);
+}
+
+// The three herd windows as the user sees them: their prompts in order, OK
+// and Cancel with their tips.
+namespace {
+QStringList promptsAndTips(const QWidget &w)
+{
+    QStringList out;
+    for (const QLabel *l : w.findChildren<QLabel *>())
+        if (!l->text().isEmpty())
+            out << l->text();
+    for (const QPushButton *b : w.findChildren<QPushButton *>())
+        if (b->text() == u"&OK"_s || b->text() == u"&Cancel"_s)
+            out << b->text() + u" / "_s + b->toolTip();
+    return out;
+}
+} // namespace
+
+TEST_P(GovedaHerdWindowTest, HerdWindowsShowTheirPromptsAndTips)
+{
+    QStringList idChange, ownerChange, takeOver;
+    uitest::callAndAct<common::AnimalIdChangeWindow>(
+        u"PromenaCS"_s, [&](common::AnimalIdChangeWindow &w) { idChange = promptsAndTips(*w.widget()); },
+        [&] { return call(u"PromenaCS"_s); });
+    EXPECT_EQ(idChange, QStringList({u"STARI ID"_s, u"NOVI ID"_s, u"&OK / Accept operation"_s,
+                                     u"&Cancel / Cancel Operation"_s}));
+    uitest::callAndAct<common::OwnerChangeWindow>(
+        u"PromenaVlasnika"_s, [&](common::OwnerChangeWindow &w) { ownerChange = promptsAndTips(*w.widget()); },
+        [&] { return call(u"PromenaVlasnika"_s); });
+    EXPECT_EQ(ownerChange,
+              QStringList({u"Trenutni vlasnik:"_s, u"Novi vlasnik:"_s,
+                           u"Napomena: Na ovaj način sva grla će biti prebačena sa jednog na drugog vlasnika !"_s,
+                           u"Prenos samo jednog grla uradite iz matične evidencije."_s, u"&OK / Accept operation"_s,
+                           u"&Cancel / Cancel Operation"_s}));
+    QObject context;
+    std::function<void()> look = [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, &context, look);
+            return;
+        }
+        takeOver = promptsAndTips(*dialog);
+        dialog->reject();
+    };
+    QTimer::singleShot(0, &context, look);
+    EXPECT_EQ(call(u"UvozGrlaizOOO"_s), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(takeOver, QStringList({u"UNESITE KOD KOJI VAM JE POSLAT:"_s, u"Šifra vlasnika"_s, u"HID"_s,
+                                     u"&OK / Accept operation"_s, u"&Cancel / Cancel Operation"_s}));
 }
 
 // A refused write of the animals: the window says that nothing moved, came

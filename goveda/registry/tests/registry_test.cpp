@@ -51,6 +51,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
 
@@ -646,6 +647,23 @@ TEST_P(GovedaRegistryTest, TheTwoMeasuringsStandSideBySide)
         EXPECT_FALSE(form.field(F::SIRGRUDI1)->isVisible());
         EXPECT_TRUE(form.field(F::DUBTELA1)->isVisible());
         form.pressCancel();
+    });
+}
+
+// The dam picker shows, above its rows, the dam's tattoo the calling form
+// holds, as a hint for the search; its query button reads "UPIT".
+TEST_P(GovedaRegistryTest, DamPickerShowsTheTattooOfTheFormsDam)
+{
+    windows->record<GRLA>().TM = u"TM-4711"_s;
+    run<ui::ListWindow>(u"VidiMajke"_s, RequestCode::Select, [&](ui::ListWindow &w) {
+        QStringList shown;
+        for (const QLabel *l : w.widget()->findChildren<QLabel *>())
+            if (l->isVisibleTo(w.widget()) && !l->text().trimmed().isEmpty())
+                shown << l->text().trimmed();
+        EXPECT_TRUE(shown.contains(u"TM-4711"_s)) << shown.join(u" | "_s).toStdString();
+        ASSERT_TRUE(w.button(u"query"_s));
+        EXPECT_EQ(w.button(u"query"_s)->text(), u"UPIT"_s);
+        w.finish(ResponseCode::Cancelled);
     });
 }
 

@@ -212,6 +212,14 @@ TEST_P(RudivOfficialForms, LandRequestAsksHorsesOrDonkeys)
     }
 }
 
+// The stallion's form, read from the horses, titles its progress window after
+// the owners as the livestock-unit request does.
+TEST_P(RudivOfficialForms, TheSelectionAndTheLandRequestTitleTheirProgressAfterTheOwners)
+{
+    EXPECT_EQ(stallionSelectionPrint(*windows, u"941000000000002"_s)->controller().progressTitle(), u"Report VLASNICI"_s);
+    EXPECT_EQ(landRequestPrint(*windows, u"0013"_s, u"MAGARCI"_s)->controller().progressTitle(), u"Report VLASNICI"_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RudivOfficialForms, HB_ENGINES);
 
 } // namespace

@@ -29,7 +29,16 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/reportrunner.h"
+#include "svinje/frame/svinjeprofile.h"
 #include "platform/ui/appstate.h"
+#include <QtWidgets/QRadioButton>
+#include <QtCore/QFile>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTimer>
+#include <QtCore/QTemporaryDir>
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
@@ -238,6 +247,62 @@ TEST_P(SvinjeInvoicesTest, TheListShowsBothTotalsAndNoPosting)
         EXPECT_FALSE(bool(w.declaration().rowColours));
     });
     EXPECT_TRUE(opened);
+}
+
+// The invoices' buttons stand as the list gives them, the invoice with its
+// slip beside the invoice; the pop-up menu starts with the items.
+TEST_P(SvinjeInvoicesTest, TheInvoicesButtonsAndMenuStandInTheirOrder)
+{
+    ASSERT_TRUE(addInvoice(1));
+    run<ui::ListWindow>(u"BrowseSveFakture"_s, RequestCode::None, [](ui::ListWindow &w) {
+        QStringList buttons;
+        for (const ui::ListAction &a : w.declaration().actions)
+            buttons << a.text;
+        EXPECT_EQ(buttons, (QStringList{u"&FAKTURA"_s, u"FAKTURA I &UPLATNICA"_s, u"&STAVKE FAKTURE"_s, u"&ISPIS FAKTURA"_s}));
+        QStringList menu;
+        for (int i : w.menuActions())
+            menu << w.declaration().actions[i].text;
+        EXPECT_EQ(menu, (QStringList{u"&STAVKE FAKTURE"_s, u"&FAKTURA"_s, u"&ISPIS FAKTURA"_s, u"FAKTURA I &UPLATNICA"_s}));
+    });
+}
+
+// The PDF file of an invoice names its procedure as subject and producer and
+// the program as creator.
+TEST_P(SvinjeInvoicesTest, InvoicePdfFilesNameTheirProcedureAndTheProgram)
+{
+    if (!report::testing::toolAvailable(u"pdfinfo"_s))
+        GTEST_SKIP() << "pdfinfo is not installed";
+    reportui::setProcedureDocuments(svinje::profile().reportDocumentsCreator);
+    const auto restore = qScopeGuard([] { reportui::setProcedureDocuments(QString()); });
+    ASSERT_TRUE(addInvoice(41, u"0017"_s, core::dayNumber(2024, 3, 15)));
+    ASSERT_TRUE(addItem(41, u"A1"_s, 3));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char *procedure : {"IspisFakture", "FakturaUplatnica"}) {
+        SCOPED_TRACE(procedure);
+        const QString name = QString::fromLatin1(procedure);
+        const QString file = dir.filePath(name + u".pdf"_s);
+        windows->record<Fakture>().BROJ = 41;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [file] {
+            if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget())) {
+                chooser->setPdfFileAsker([file](const QString &) { return file; });
+                chooser->pdfButton()->setChecked(true);
+                chooser->accept();
+            }
+        });
+        answer.start(20);
+        ui::ProcedureCall caller;
+        caller.name = u"BrowseSveFakture"_s;
+        caller.session = windows;
+        EXPECT_EQ(ui::ProcedureRegistry::program().call(name, RequestCode::None, caller, nullptr), ui::ResponseCode::Completed);
+        answer.stop();
+        ASSERT_TRUE(QFile::exists(file));
+        const QString info = report::testing::runTool(u"pdfinfo"_s, {file});
+        for (const QString &line : {u"Producer: +"_s + name, u"Subject: +"_s + name, u"Creator: +Svinje"_s})
+            EXPECT_TRUE(info.contains(QRegularExpression(u"(^|\\n)"_s + line + u"\\s*(\\n|$)"_s)))
+                << line.toStdString() << "\n" << info.toStdString();
+    }
 }
 
 // One invoice of two rates for an owner with a tax number outside the VAT

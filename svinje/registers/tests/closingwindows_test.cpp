@@ -268,6 +268,35 @@ TEST_P(SvinjeClosingWindows, AnOrganisationsClosingMakesItsBooksAndTellsTheColli
     EXPECT_TRUE(numbers("REDBR").contains(u"Q1:1"_s));
 }
 
+// The organisation's entry of the regional closing: 0 is taken as typed
+// with no lookup, a code that is not in the list opens the picker, and one
+// that is stays with its name.
+TEST_P(SvinjeClosingWindows, TheRegionalClosingTakesOrganisationZeroWithoutItsPicker)
+{
+    ASSERT_TRUE(datatest::insertRow<svinje::Sluzbe>(*session, [](svinje::Sluzbe &s) {
+        s.SH_SLUZBE = 5;
+        s.NAZIV1 = u"PSS Požarevac"_s;
+    }));
+    int picked = 0;
+    registry.add(u"BrowseSluzbe"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &) {
+                     ++picked;
+                     return ui::ResponseCode::Cancelled;
+                 });
+    period(on(2025, 2, 1), on(2025, 2, 28));
+    callWindow(u"SetZakljuciRegROO"_s, RequestCode::None, [&](ui::WindowController &w) {
+        const struct { const char *code; int picks; const char *name; } cases[] = {
+            {"0", 0, ""}, {"00", 0, ""}, {"7", 1, ""}, {"5", 1, "PSS Požarevac"}};
+        for (const auto &c : cases) {
+            choose(w, QString::fromLatin1(c.code));
+            EXPECT_EQ(picked, c.picks) << c.code;
+            EXPECT_EQ(label(w, "codeName"), QString::fromUtf8(c.name)) << c.code;
+        }
+        w.widget()->window()->findChild<QPushButton *>(u"cancel"_s)->click();
+        QApplication::processEvents();
+    });
+}
+
 TEST_P(SvinjeClosingWindows, TheDeletionAsksAndTheAssignmentGivesTheBooks)
 {
     ASSERT_TRUE(datatest::insertRow<svinje::VLASNICI>(*session, [](svinje::VLASNICI &v) {
@@ -397,11 +426,13 @@ TEST_P(SvinjeClosingWindows, TheXmlPeriodKeepsItsValuesAndTheCopiesDialogSpeaksS
 
 // Each date of the XML period has the calendar beside its entry: it opens on
 // the entry's day, a picked day is shown in the entry and a cancelled pick
-// leaves it as it was.
-TEST_P(SvinjeClosingWindows, TheXmlPeriodsDatesArePickedFromTheCalendarBesideThem)
+// leaves it as it was; the regional lists' dialog the same.
+TEST_P(SvinjeClosingWindows, ThePeriodDialogsDatesArePickedFromTheCalendarBesideThem)
 {
+  for (const char *dialog : {"OdrediPeriodXML", "OdrediPeriodROO"}) {
+    SCOPED_TRACE(dialog);
     period(on(2025, 1, 1), on(2025, 1, 31));
-    EXPECT_EQ(callWindow(u"OdrediPeriodXML"_s, RequestCode::None, [&](ui::WindowController &w) {
+    EXPECT_EQ(callWindow(QString::fromLatin1(dialog), RequestCode::None, [&](ui::WindowController &w) {
                   QWidget *page = w.widget()->window();
                   for (const char *name : {"ODDATUMA", "DODATUMA"}) {
                       SCOPED_TRACE(name);
@@ -447,6 +478,7 @@ TEST_P(SvinjeClosingWindows, TheXmlPeriodsDatesArePickedFromTheCalendarBesideThe
               ui::ResponseCode::Completed);
     EXPECT_EQ(state->period().from, on(2025, 2, 3));
     EXPECT_EQ(state->period().to, on(2025, 2, 28));
+  }
 }
 
 // OdrediPeriodROO: the organisation is looked up and named, 0 is taken with

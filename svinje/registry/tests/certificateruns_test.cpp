@@ -27,6 +27,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 
@@ -114,6 +115,33 @@ TEST_P(SvinjeCertificateRuns, WhichPigsGetAFile)
         expected.sort();
         EXPECT_EQ(sorted, expected) << c.name;
     }
+}
+
+// The window holds its two boxes, the tattoo range and the tattoo of the pig
+// written in bold, with OK and Cancel: no other program's folder text or bar.
+TEST_P(SvinjeCertificateRuns, TheWindowHoldsItsOwnControlsOnly)
+{
+    PigCertificateRunWindow window(*windows, u"0001"_s, QString());
+    EXPECT_EQ(window.windowTitle(), u"MATICNI LISTOVI - PDF"_s);
+    QStringList texts;
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        if (!label->text().isEmpty())
+            texts << label->text();
+    EXPECT_EQ(texts, (QStringList{u"OD TETOVIRA:"_s, u"DO TETOVIRA:"_s}));
+    QStringList boxes;
+    for (const QCheckBox *box : window.findChildren<QCheckBox *>())
+        boxes << box->text();
+    EXPECT_EQ(boxes, (QStringList{u"UZ IZVOD"_s, u"I IZLUČENA GRLA"_s}));
+    EXPECT_TRUE(window.progressBar()->isHidden());
+    const QLabel *tattoo = window.findChild<QLabel *>(u"SVI:TETOVIR"_s);
+    ASSERT_NE(tattoo, nullptr);
+    EXPECT_TRUE(tattoo->font().bold());
+    EXPECT_EQ(window.fromField()->maxLength(), 9);
+    EXPECT_EQ(window.toField()->maxLength(), 9);
+    EXPECT_TRUE(window.fromField()->text().isEmpty());
+    EXPECT_TRUE(window.toField()->text().isEmpty());
+    EXPECT_FALSE(window.extractBox()->isChecked());
+    EXPECT_FALSE(window.culledBox()->isChecked());
 }
 
 TEST_P(SvinjeCertificateRuns, TheListsQueryLetsThroughWhatItHolds)

@@ -20,6 +20,7 @@
 #include "platform/core/clock.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/calendardialog.h"
 #include "platform/ui/processwindow.h"
 
 #include <QtCore/QCoreApplication>
@@ -29,6 +30,7 @@
 #include <QtCore/QMap>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -370,6 +372,51 @@ TEST_P(PeriodRecords, TheBoarsDialogProposesTheMatingsBeforeTheFarrowings)
     EXPECT_EQ(p.littersTo, day(2024, 6, 30));
     EXPECT_EQ(p.matingsFrom, day(2024, 1, 1) - 115);
     EXPECT_EQ(p.matingsTo, day(2024, 6, 30) - 115);
+}
+
+// Every date of the boars' dialog has its calendar; a farrowing date picked
+// there proposes its matings as a typed one does, the buttons carry their
+// tips, and what was typed before Cancel stays.
+TEST_P(PeriodRecords, TheBoarsDialogOffersTheCalendarsAndKeepsWhatWasTyped)
+{
+    ui::Period year = state->period();
+    year.from = day(2024, 1, 1);
+    year.to = day(2024, 12, 31);
+    state->setPeriod(year);
+    EXPECT_EQ(callWindow(u"OdrediPeriodXN"_s, ui::RequestCode::None, [&](ui::WindowController &c) {
+                  QWidget *w = c.widget();
+                  for (const char *name : {"OdDatumaCalendar", "DoDatumaCalendar", "ODDATUMAOSCalendar",
+                                           "DODATUMAOSCalendar", "DATUMIZVESTAJACalendar"})
+                      EXPECT_TRUE(w->findChild<QToolButton *>(QLatin1String(name))) << name;
+                  EXPECT_EQ(w->findChild<QPushButton *>(u"ok"_s)->toolTip(), u"Accept operation"_s);
+                  EXPECT_EQ(w->findChild<QPushButton *>(u"cancel"_s)->toolTip(), u"Cancel Operation"_s);
+                  QTimer::singleShot(0, [] {
+                      for (QWidget *top : QApplication::topLevelWidgets()) {
+                          if (auto *dialog = qobject_cast<ui::CalendarDialog *>(top); dialog && dialog->isVisible()) {
+                              dialog->calendar()->setSelectedDate(QDate(2024, 2, 1));
+                              dialog->accept();
+                          }
+                      }
+                  });
+                  w->findChild<QToolButton *>(u"OdDatumaCalendar"_s)->click();
+                  EXPECT_EQ(w->findChild<QLineEdit *>(u"OdDatuma"_s)->text(), u"01/02/24"_s);
+                  EXPECT_EQ(w->findChild<QLineEdit *>(u"ODDATUMAOS"_s)->text(), u"09/10/23"_s);
+                  EXPECT_EQ(w->findChild<QLabel *>(u"RAZOD"_s)->text().trimmed(), u"115"_s);
+                  w->findChild<QLineEdit *>(u"DODATUMAOS"_s)->setText(u"01/09/24"_s);
+                  QTest::mouseClick(w->findChild<QPushButton *>(u"cancel"_s), Qt::LeftButton);
+              }),
+              ui::ResponseCode::Cancelled);
+    const svinje::BoarPeriods p = svinje::boarPeriods();
+    EXPECT_EQ(p.littersFrom, day(2024, 2, 1));
+    EXPECT_EQ(p.matingsFrom, day(2024, 2, 1) - 115);
+    EXPECT_EQ(p.matingsTo, day(2024, 9, 1));
+    EXPECT_EQ(callWindow(u"OdrediPeriodDo"_s, ui::RequestCode::None, [&](ui::WindowController &c) {
+                  QWidget *w = c.widget();
+                  EXPECT_EQ(w->findChild<QPushButton *>(u"ok"_s)->toolTip(), u"Accept operation"_s);
+                  EXPECT_EQ(w->findChild<QPushButton *>(u"cancel"_s)->toolTip(), u"Cancel Operation"_s);
+                  w->findChild<QPushButton *>(u"cancel"_s)->click();
+              }),
+              ui::ResponseCode::Cancelled);
 }
 
 // The two text files byte for byte: the sows with a litter up to the end date,

@@ -21,6 +21,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -246,7 +247,11 @@ TEST_P(SvinjeSelection, TheRequestWritesItsFilesOnlyOnceTheOutputIsChosen)
     EXPECT_TRUE(QFile::exists(text));
     EXPECT_TRUE(QFile::exists(xml));
     ASSERT_FALSE(shown().isEmpty());
-    EXPECT_TRUE(shown().last().contains(u"Kreirana je datoteka. c:\\tolvenk\\UZ_Petrović _ Sin_ d.o.o20241015.txt"_s));
+    // The message names where the files are, wherever the data root lies.
+    EXPECT_TRUE(shown().last().contains(u"Kreirana je datoteka. "_s + QDir::toNativeSeparators(text)
+                                        + u" i XML datoteka u folderu "_s
+                                        + QDir::toNativeSeparators(QFileInfo(xml).absolutePath())))
+        << shown().last().toStdString();
     QFile::remove(text);
     QFile::remove(xml);
 }
