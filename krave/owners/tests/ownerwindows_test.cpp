@@ -989,6 +989,18 @@ TEST_P(OwnerWindowsTest, OwnersByPlaceAndPickersListWhomTheyShould)
         EXPECT_EQ(w.list()->rowCount(), 5);   // everyone, 999 and the inactive included
     });
     EXPECT_TRUE(opened);
+    // The change of owner's picker finds the name's beginning as it is typed
+    // ("ce" is Ceca, not an owner whose name begins with "e"), and lists everyone.
+    opened = false;
+    run<ui::ListWindow>(QStringLiteral("IzborVlasnika1"), RequestCode::Select, [&](ui::ListWindow &w) {
+        opened = true;
+        EXPECT_EQ(w.list()->rowCount(), 5);
+        EXPECT_EQ(w.declaration().title, QStringLiteral("IZABERI VLASNIKA"));
+        QTest::keyClicks(w.list()->table(), QStringLiteral("ce"));
+        ASSERT_TRUE(w.list()->current());
+        EXPECT_EQ(w.list()->current()->texts.value(1).trimmed(), QStringLiteral("Ceca"));
+    });
+    EXPECT_TRUE(opened);
 }
 
 // "Finansijske kartice" asks the period of the cards first (cancelled: no
