@@ -74,7 +74,7 @@ common::PdfRunMember CertificatePdfRunWindow::member(Kind kind)
         if (kind == Kind::FirstCalvers) {
             m.fromLabel = QStringLiteral("Od rednog broja");
             m.toLabel = QStringLiteral("do rednog broja");
-        } else if (kind != Kind::Organisation) {
+        } else if (kind == Kind::Owner || kind == Kind::AllAnimals) {
             m.fromLength = 20;
         }
     }
@@ -248,6 +248,14 @@ bool CertificatePdfRunWindow::start()
                 return false;
             }
         }
+    }
+    // The ID4 numbers are entered as four digits: a shorter number typed stands for the
+    // number with leading zeros, as the animals' numbers are kept and compared.
+    if (m_kind == Kind::Organisation || m_kind == Kind::Code || m_kind == Kind::AllAnimals) {
+        static const QRegularExpression shortNumber(QStringLiteral("^[0-9]{1,3}$"));
+        for (QLineEdit *field : {fromField(), toField()})
+            if (field && shortNumber.match(field->text().trimmed()).hasMatch())
+                field->setText(field->text().trimmed().rightJustified(4, u'0'));
     }
     const Writer writer = m_writer ? m_writer : Writer([this](common::StopRequest &stop, QString *path, QString *error) {
         return writeCertificatePdf(m_session, m_session.record<GRLA>(), certificateKeys(m_session.record<GRLA>().RASA),

@@ -525,11 +525,14 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     head.add(Item::field(112, 10, u"UKGRLA"_s, u"@n6b"_s));
     head.add(Item::text(128, 10, u"ГРЛА ГОВЕДА"_s));
     // The owner at the right, unless each line names him.
+    const auto picture = [&layout](const QString &field, const QString &shared) {
+        return layout.pictures.value(field, shared);
+    };
     if (!layout.ownerColumn) {
-        head.add(Item::field(210, 0, u"VLA:IME"_s, u"@s25"_s));
-        head.add(Item::field(210, 4, u"VLA:ADRESA"_s, u"@s25"_s));
-        head.add(Item::field(210, 8, u"MES:NAZIV"_s, u"@s25"_s));
-        head.add(Item::field(210, 12, u"VLA:BPG"_s, u"@s12"_s));
+        head.add(Item::field(210, 0, u"VLA:IME"_s, picture(u"VLA:IME"_s, u"@s25"_s)));
+        head.add(Item::field(210, 4, u"VLA:ADRESA"_s, picture(u"VLA:ADRESA"_s, u"@s25"_s)));
+        head.add(Item::field(210, 8, u"MES:NAZIV"_s, picture(u"MES:NAZIV"_s, u"@s25"_s)));
+        head.add(Item::field(210, 12, u"VLA:BPG"_s, picture(u"VLA:BPG"_s, u"@s12"_s)));
     }
     head.add(Item::text(210, 17, u"ДАТУМ: "_s + core::Picture::cached(u"@d5"_s).format(reportDay)));
     report::Band &detail = def.addBand(report::Band::detail(12));
@@ -543,10 +546,10 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     };
     for (const auto &f : fields) {
         const QString field = QString::fromUtf16(f.field);
-        const QString picture = f.picture ? QString::fromUtf16(f.picture)
-                                : field == u"DATUM"_s ? layout.bornPicture
-                                                      : layout.eventPicture;
-        detail.add(Item::field(f.x, f.y, field, picture).points(7));
+        const QString shared = f.picture ? QString::fromUtf16(f.picture)
+                               : field == u"DATUM"_s ? layout.bornPicture
+                                                     : layout.eventPicture;
+        detail.add(Item::field(f.x, f.y, field, picture(field, shared)).points(7));
     }
     if (layout.shortNumber)
         detail.add(Item::field(34, 10.5, u"ID4"_s, u"@s4"_s).points(7));

@@ -57,6 +57,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include "krave_dict/tables/IZVSTAV.h"
 
@@ -811,4 +812,66 @@ TEST_P(OrderWindowTest, ThePrintsByCodeAskTheOrderFirst)
         }
     }
     EXPECT_FALSE(QFile::exists(file));
+}
+
+
+// "POSLATO U GOO": the organisation's rows of the order's last code, red without the sire's
+// central key, counted; another code typed lists its rows, an unused one none, and the buttons
+// that act on rows follow; the query offers the sent rows' fields in capitals.
+TEST_P(OrderWindowTest, TheRowsSentUnderACodeFollowTheTypedCode)
+{
+    const auto sentRow = [this](const char *org, const char *mark, const char *id, qint32 sire) {
+        datatest::insertRow<krave::EIIZVODKRAVE>(*session, [=](krave::EIIZVODKRAVE &k) {
+            k.IDOOO = QString::fromLatin1(org);
+            k.OZNAKA = QString::fromLatin1(mark);
+            k.ID = QString::fromLatin1(id);
+            k.IDVLASNIKA = u"BPG1"_s;
+            k.KLJUC_BIKA = sire;
+        });
+    };
+    sentRow("1234", "K1", "S1", 0);
+    sentRow("1234", "K1", "S2", 5);
+    sentRow("1234", "K2", "S3", 7);
+    sentRow("9999", "K1", "S4", 0);   // another organisation's
+    shared->record<krave::IZVNAL>().POSLEDNJI_KOD = u"K1"_s;
+    ui::ListWindow *w = start(u"IzvodPoKodu"_s);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->window()->windowTitle(), u"POSLATO U GOO"_s);
+    const QStringList acting = {u"extract"_s, u"summary"_s, u"certificates"_s, u"summaryAP"_s, u"summaryROO"_s};
+    const auto listed = [w] {
+        QStringList out;
+        for (int i = 0; i < w->list()->rowCount(); ++i)
+            out << w->list()->row(i)->texts.first().trimmed()
+                       + (w->list()->row(i)->colours.text == QColor(255, 0, 0) ? u" red"_s : QString());
+        return out;
+    };
+    EXPECT_EQ(listed(), (QStringList{u"S1 red"_s, u"S2"_s}));
+    EXPECT_EQ(w->list()->total(u"UKGRLA"_s).toInt(), 2);
+    EXPECT_EQ(w->list()->total(u"UKGRLAC"_s).toInt(), 1);
+    for (const QString &name : acting)
+        EXPECT_TRUE(w->button(name)->isEnabled()) << name.toStdString();
+    EXPECT_FALSE(w->button(u"certificates"_s)->icon().isNull());
+
+    auto *entry = w->window()->findChild<QLineEdit *>(u"KOD"_s);
+    ASSERT_TRUE(entry);
+    const auto type = [entry](const QString &code) {
+        entry->setText(code);
+        emit entry->editingFinished();
+    };
+    type(u"K2"_s);
+    EXPECT_EQ(listed(), QStringList{u"S3"_s});
+    EXPECT_EQ(w->list()->total(u"UKGRLAC"_s).toInt(), 0);
+    type(u"NIJE-POSLATO"_s);
+    EXPECT_TRUE(listed().isEmpty());
+    for (const QString &name : acting)
+        EXPECT_FALSE(w->button(name)->isEnabled()) << name.toStdString();
+    type(u"K1"_s);
+    EXPECT_EQ(listed(), (QStringList{u"S1 red"_s, u"S2"_s}));
+
+    QStringList query;
+    for (const ui::QueryField &q : w->declaration().queryFields)
+        query << q.title + u"|"_s + q.field + u"|"_s + q.picture;
+    EXPECT_EQ(query, (QStringList{u"DEO|UPPER(IK:DEO)|@s1"_s, u"HB|UPPER(IK:HB)|@s10"_s, u"RASA|UPPER(IK:RASA)|@s19"_s,
+                                  u"VLASNIK|UPPER(IK:VLASNIK)|@s49"_s, u"ID VLASNIKA|UPPER(IK:IDVLASNIKA)|@s19"_s,
+                                  u"ID ROO|UPPER(IK:IDROO)|@s19"_s}));
 }
