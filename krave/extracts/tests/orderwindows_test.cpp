@@ -619,6 +619,17 @@ TEST_P(OrderWindowTest, CertificateAccessAndTheSupplementMarkReset)
     exec(u"UPDATE {GRLA} SET STATUS = 'I' WHERE IDG = 'RS04'"_s);
     ASSERT_TRUE(krave::extracts::clearSupplementMarks(*shared));
     EXPECT_EQ(rows(u"SELECT IDG FROM {GRLA} WHERE FLAG3 = 1"_s), QStringList{u"RS04"_s});   // the culled keep it
+
+    // "Ne" to the question clears no mark and tells nothing more.
+    exec(u"UPDATE {GRLA} SET FLAG3 = 1"_s);
+    ui::MessageRecorder declined(2);
+    ui::ProcedureCall caller;
+    caller.session = shared;
+    EXPECT_EQ(registry.call(u"UkloniOznakuDopune"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+    uitest::settle();
+    ASSERT_EQ(declined.messages().size(), 1);
+    EXPECT_EQ(declined.messages().first().caption, u"DOPUNA IZVODA"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE FLAG3 = 1"_s), QStringList{u"4"_s});
 }
 
 // A central list or a register that refuses the change keeps its values, and the user is told
