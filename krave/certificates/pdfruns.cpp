@@ -68,6 +68,7 @@ common::PdfRunMember CertificatePdfRunWindow::member(Kind kind)
     } else if (kind == Kind::FromAnimal) {
         m.title = QStringLiteral("KREIRANJE MATIČNIH LISTOVA U PDFu");
         m.fields = Fields::StartAt;
+        m.hidesOk = true;
     }
     if (kind != Kind::HerdBookNumbers && kind != Kind::FromAnimal && kind != Kind::Request) {
         m.fields = Fields::Id4Range;
@@ -81,7 +82,9 @@ common::PdfRunMember CertificatePdfRunWindow::member(Kind kind)
     m.animalName = kind == Kind::FirstCalvers || kind == Kind::HerdBookNumbers ? QStringLiteral("RSKRAVE")
                                                                                  : QStringLiteral("AGR:IDG");
     m.counters = kind == Kind::HerdBookNumbers || kind == Kind::Request || kind == Kind::Code || kind == Kind::FromAnimal;
-    m.asksToStop = kind != Kind::FirstCalvers && kind != Kind::HerdBookNumbers;
+    // The run from an animal on stops by its own Cancel only: a certificate cancelled on its
+    // progress window is left out and the run goes on unasked.
+    m.asksToStop = kind != Kind::FirstCalvers && kind != Kind::HerdBookNumbers && kind != Kind::FromAnimal;
     m.rule = kind == Kind::Owner ? common::PdfRun::PassRule::NotZero : common::PdfRun::PassRule::EmptyOrOne;
     return m;
 }

@@ -279,6 +279,27 @@ TEST_P(PdfRunsTest, TheRunsOfTheExtractsTakeTheirAnimalsByRangeCodeStartOrReques
     // The living herd-book animals from an identifier on.
     EXPECT_EQ(run(RunKind::FromAnimal), ids({"G1", "G4", "G5"}));
     EXPECT_EQ(run(RunKind::FromAnimal, QString(), QStringLiteral("G3")), ids({"G4", "G5"}));
+    // A certificate cancelled on its own progress window is left out unasked: the run from an
+    // animal on ends only by its window's Cancel, and its OK is hidden while it runs.
+    messages->setAnswer(1);
+    const qsizetype asked = messages->messages().size();
+    EXPECT_EQ(run(RunKind::FromAnimal, QString(), QString(), QString(),
+                  [](common::StopRequest &stop, const QString &id) {
+                      if (id == QLatin1String("G1"))
+                          stop.raise();
+                  }),
+              ids({"G1", "G4", "G5"}));
+    for (qsizetype i = asked; i < messages->messages().size(); ++i)
+        EXPECT_NE(messages->messages().at(i).text, QStringLiteral("Zaustavi kreiranje PDFa?"));
+    {
+        CertificatePdfRunWindow window(RunKind::FromAnimal, *session, QString());
+        window.setWriter([](common::StopRequest &, QString *path, QString *) {
+            *path = QStringLiteral("x");
+            return true;
+        });
+        window.start();
+        EXPECT_TRUE(window.findChild<QPushButton *>(QStringLiteral("ok"))->isHidden());
+    }
 
     // The organisation's rows of a code whose animals the register holds, in the range.
     state->setSetting(QStringLiteral("MaticniBrojOOO"), QStringLiteral("1234"));
