@@ -222,6 +222,7 @@ std::unique_ptr<OrderPrint> codeExtract(data::Session &s, const CodePrint &p, QL
     layout.pictures = {{u"VLA:IME"_s, u"@s49"_s},    {u"MES:NAZIV"_s, u"@s49"_s}, {u"VLA:BPG"_s, u"@s19"_s},
                        {u"MATBR"_s, u"@n-7"_s},      {u"HBRB"_s, u"@s10"_s},      {u"REGISTAR"_s, u"@s19"_s},
                        {u"RBNASMOTRI"_s, u"@n-7"_s}, {u"HBMAJKE"_s, u"@s10"_s},   {u"RASA"_s, u"@s19"_s}};
+    layout.framed = true;
     return std::make_unique<OrderPrint>(*lines, u"KOD "_s + p.selection.code, p.orderDay, layout);
 }
 

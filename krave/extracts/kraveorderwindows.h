@@ -71,6 +71,9 @@ struct ExtractLayout
     // The pictures of the owner's and the animal's fields where an extract prints them in
     // its own (by the field's name in the print, "VLA:IME", "RBNASMOTRI").
     QHash<QString, QString> pictures = {};
+    // The heading row and each animal's lines framed, and a short rule before each part of
+    // the main herd-book.
+    bool framed = false;
 };
 
 // The extracts of an order, or its supplement (the animals marked for it or the first-calvers
