@@ -364,13 +364,18 @@ TEST_P(OrderWindowTest, TheOwnersOfAnOrderStartItsPreparationByItsKind)
     });
     ASSERT_EQ(ex::fillOrderOwners(*session, krave::herdbook::extractProfile(), 4, {false, 0, true}, nullptr), 2);
     exec(u"UPDATE {IZVSTAV} SET BROJ_GRLA = 3 WHERE SH_VLASNIKA = '0001'"_s);
+    exec(u"UPDATE {IZVSTAV} SET BROJ_GRLA = 2 WHERE SH_VLASNIKA = '0002'"_s);
     krave::IZVNAL &o = shared->record<krave::IZVNAL>();
     o.BROJ = 4;
     o.VRSTA = u"Izvod"_s;
     ui::ListWindow *w = start(u"SpisakVlasnikaIzvod"_s);
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->list()->rowCount(), 2);
-    EXPECT_EQ(w->list()->total(u"Grla:"_s).toInt(), 3);
+    ASSERT_EQ(w->list()->rowCount(), 2);
+    EXPECT_EQ(w->list()->total(u"Grla:"_s).toInt(), 5);
+    // An owner with fewer than three animals is red, text and selection bar alike.
+    EXPECT_FALSE(w->list()->row(0)->colours.text.isValid());
+    EXPECT_EQ(w->list()->row(1)->colours.text, QColor(255, 0, 0));
+    EXPECT_EQ(w->list()->row(1)->colours.selectedBackground, QColor(255, 0, 0));
     EXPECT_TRUE(w->button(u"deleteAll"_s)->isHidden());
 
     // "Izvod" opens the animals of the order, which count the lines again.
@@ -734,7 +739,12 @@ TEST_P(OrderWindowTest, TheSupplementListsShowTheMarkedAnimalsOrThePeriodsFirstC
     });
     w = start(u"DopunaPoNalogu"_s);
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->list()->rowCount(), 2);
+    ASSERT_EQ(w->list()->rowCount(), 2);
+    // A heifer still marked as a live one is blue.
+    for (int i = 0; i < 2; ++i) {
+        const bool heifer = w->list()->row(i)->texts.first().trimmed() == u"RS04"_s;
+        EXPECT_EQ(w->list()->row(i)->colours.text, heifer ? QColor(0, 0, 255) : QColor()) << i;
+    }
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = 6 ORDER BY SH_VLASNIKA"_s),
               (QStringList{u"0001|1"_s, u"0002|1"_s}));
     w->window()->close();
