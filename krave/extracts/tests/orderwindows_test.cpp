@@ -896,3 +896,46 @@ TEST_P(OrderWindowTest, TheRowsSentUnderACodeFollowTheTypedCode)
                                   u"VLASNIK|UPPER(IK:VLASNIK)|@s49"_s, u"ID VLASNIKA|UPPER(IK:IDVLASNIKA)|@s19"_s,
                                   u"ID ROO|UPPER(IK:IDROO)|@s19"_s}));
 }
+
+// "IZVOD SA KODOM (selektovani vlasnik)" prints the highlighted line's owner: a line whose owner
+// is missing from the owners passes an empty identifier, never the owner highlighted before.
+TEST_P(OrderWindowTest, TheOwnersExtractByCodeTakesTheHighlightedLinesOwner)
+{
+    exec(u"UPDATE {VLASNICI} SET BPG = 'BPG1' WHERE SH_VLASNIKA = '0001'"_s);
+    datatest::insertRow<krave::IZVNAL>(*session, [](krave::IZVNAL &o) {
+        o.BROJ = 8;
+        o.VRSTA = u"Izvod"_s;
+        o.POSLEDNJI_KOD = u"K8"_s;
+    });
+    for (const char *owner : {"0001", "0777"})   // 0777 is no owner of the register
+        datatest::insertRow<krave::IZVSTAV>(*session, [owner](krave::IZVSTAV &l) {
+            l.BROJ = 8;
+            l.SH_VLASNIKA = QString::fromLatin1(owner);
+        });
+    krave::IZVNAL &o = shared->record<krave::IZVNAL>();
+    o.BROJ = 8;
+    o.VRSTA = u"Izvod"_s;
+    o.POSLEDNJI_KOD = u"K8"_s;
+    // What the print sees when it opens its order window (cancelled there: nothing printed).
+    QStringList passed;
+    const auto answer = [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QDialog *>(top);
+            if (!dialog || dialog->objectName() != u"selectOrder"_s || !dialog->isVisible())
+                continue;
+            passed << shared->record<krave::VLASNICI>().BPG.trimmed() + u"|"_s
+                          + shared->record<krave::IZVNAL>().POSLEDNJI_KOD.trimmed();
+            dialog->findChild<QPushButton *>(u"cancel"_s)->click();
+            return;
+        }
+    };
+    ui::ListWindow *w = start(u"SpisakVlasnikaIzvod"_s);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->list()->rowCount(), 2);
+    for (int row : {0, 1, 0}) {
+        w->list()->setCurrentIndex(row);
+        QTimer::singleShot(0, answer);
+        w->runAction(u"byCodeOwner"_s);
+    }
+    EXPECT_EQ(passed, (QStringList{u"BPG1|K8"_s, u"|K8"_s, u"BPG1|K8"_s}));
+}
