@@ -46,6 +46,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
 
@@ -556,9 +557,14 @@ TEST_P(BullsTest, CheckWindowFiltersByTabAndAllBulls)
         w.setAllBulls(false);
         EXPECT_EQ(w.list()->totalRows(), 2);   // LINKED, NOBULL: entered and correct differ
         EXPECT_EQ(w.rowsShown(), BullCheckWindow::Rows::Differing);
+        // "&1) UNETO" locates on what is typed; "&2) TREBA" has no locator.
+        QTest::keyClicks(w.list()->table(), u"N"_s);
+        EXPECT_EQ(w.locator()->text(), u"N"_s);
         w.tabs()->setCurrentIndex(1);
         EXPECT_EQ(w.list()->totalRows(), 2);
         EXPECT_FALSE(w.allBulls()->isChecked());
+        QTest::keyClicks(w.list()->table(), u"N"_s);
+        EXPECT_TRUE(w.locator()->text().isEmpty());
     });
 }
 
