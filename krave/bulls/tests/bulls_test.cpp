@@ -568,6 +568,23 @@ TEST_P(BullsTest, CheckWindowFiltersByTabAndAllBulls)
     });
 }
 
+// The bulls' print is not defined: "&ISPIS" says so under the error
+// manager's caption and the list stays open.
+TEST_P(BullsTest, TheBullsPrintSaysItIsNotDefined)
+{
+    bull(u"100"_s, 1, u"Bor"_s);
+    windows = newSession();
+    ASSERT_TRUE(windows->connect());
+    run<ui::ListWindow>(u"BrowseBikovi"_s, RequestCode::None, [](ui::ListWindow &w) {
+        ASSERT_TRUE(w.button(u"print"_s)->isEnabled());
+        w.runAction(u"print"_s);
+        EXPECT_TRUE(w.isOpen());
+    });
+    ASSERT_FALSE(messages->messages().isEmpty());
+    EXPECT_EQ(messages->messages().last().text, u"The Procedure IspisBikova has not been defined."_s);
+    EXPECT_EQ(messages->messages().last().caption, u"Procedure not defined"_s);
+}
+
 TEST_P(BullsTest, PrintListsTheDifferingNumbers)
 {
     bull(u"KNOWN"_s, 0, u"Poznati"_s);
