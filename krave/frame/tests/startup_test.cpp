@@ -340,6 +340,31 @@ TEST_F(StartTest, NewMlistGetsEverySpeciesFolderAndAnExistingOneIsLeftAlone)
         EXPECT_FALSE(QDir(core::DataRoot::mlistFolder(QLatin1String(name))).exists()) << name;
 }
 
+// The login window shows the assistant's code in three digits with leading
+// zeros once it is typed; the code logs in as typed.
+TEST_F(StartTest, LoginShowsTheCodeInThreeDigits)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    setSetting(30, QStringLiteral("DA"));
+    addAssistant(7, "Petrović Đorđe", QString(), true);
+    QStringList shown;
+    onWindow(QStringLiteral("Prijava"), [&shown](QWidget *w) {
+        auto *code = w->findChild<QLineEdit *>(QStringLiteral("ASISTENT"));
+        shown << code->text();
+        code->setFocus();
+        code->setText(QStringLiteral("7"));
+        w->findChild<QLineEdit *>(QStringLiteral("LOZINKA"))->setFocus();
+        emit code->editingFinished();
+        shown << code->text();
+        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    });
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(shown, (QStringList{QString(), QStringLiteral("007")}));
+    EXPECT_TRUE(state->login().confirmed);
+    EXPECT_EQ(state->login().user, QStringLiteral("7"));
+    EXPECT_TRUE(state->login().administrator);
+}
+
 // A damaged check file would stop every version check unseen: the start says
 // so, with the engine's words, and goes on.
 TEST_F(StartTest, DamagedCheckFileIsToldAndTheStartGoesOn)
