@@ -35,7 +35,7 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, servicesDeclaration()); });
     r.add(ui::FormWindow::procedure<UpdateUsluge>(u"UpdateUsluge"_s));
     r.add(u"BrowseFakture"_s, K::ListWindow, S::CallersSession,
-          [](const ui::ProcedureCall &call) { return (new common::OwnerInvoices<KraveFinance>(call))->execute(); });
+          [](const ui::ProcedureCall &call) { return (new OwnerInvoices(call))->execute(); });
     r.add(ui::FormWindow::procedure<UpdateFakture>(u"UpdateFakture"_s));
     r.add(u"BrowseSveFakture"_s, K::ListWindow, S::OwnSession,
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, allInvoicesDeclaration()); });

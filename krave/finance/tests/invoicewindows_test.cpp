@@ -566,6 +566,53 @@ TEST_P(InvoiceWindowsTest, LinesThatCannotWriteTheirTotalsSaySoOnClosing)
 }
 
 
+
+// The buttons of both invoice lists stand in their order after the list's own,
+// each list's pop-up menu offering its entries; an owner's invoice print is a
+// button only.
+TEST_P(InvoiceWindowsTest, TheInvoiceListsButtonsAndPopUpEntries)
+{
+    const auto shown = [](ui::ListWindow &w) {
+        QStringList texts;
+        for (QPushButton *b : w.widget()->findChildren<QPushButton *>())
+            if (b->isVisibleTo(w.widget()))
+                texts << b->text().remove(u'&');
+        return texts;
+    };
+    const auto menu = [](ui::ListWindow &w) {
+        QStringList texts;
+        for (const int i : w.menuActions())
+            texts << QString(w.declaration().actions[i].text).remove(u'&');
+        return texts;
+    };
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    const struct
+    {
+        const char *list;
+        QStringList buttons;
+        QStringList menu;
+    } cases[] = {
+        {"BrowseFakture",
+         {u"View"_s, u"Insert"_s, u"Change"_s, u"Delete"_s, u"ISPIS FAKTURE"_s, u"STAVKE FAKTURE"_s, u"SPISAK FAKTURA"_s,
+          u"FAKTURA I UPLATNICA"_s, u"KNJIŽENJE"_s, u"Close"_s, u"Help"_s},
+         {u"STAVKE FAKTURE"_s, u"SPISAK FAKTURA"_s, u"FAKTURA I UPLATNICA"_s, u"KNJIŽENJE"_s}},
+        {"BrowseSveFakture",
+         {u"View"_s, u"Insert"_s, u"Change"_s, u"Delete"_s, u"FAKTURA"_s, u"FAKTURA I UPLATNICA"_s, u"STAVKE FAKTURE"_s,
+          u"ISPIS FAKTURA"_s, u"KNJIŽENJE"_s, u"SPISAK FAKTURA"_s, u"UPIT"_s, u"Close"_s, u"Help"_s},
+         {u"FAKTURA"_s, u"FAKTURA I UPLATNICA"_s, u"STAVKE FAKTURE"_s, u"ISPIS FAKTURA"_s, u"KNJIŽENJE"_s, u"SPISAK FAKTURA"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        bool opened = false;
+        run<ui::ListWindow>(QString::fromLatin1(c.list), RequestCode::None, [&](ui::ListWindow &w) {
+            opened = true;
+            EXPECT_EQ(shown(w), c.buttons);
+            EXPECT_EQ(menu(w), c.menu);
+        });
+        EXPECT_TRUE(opened);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, InvoiceWindowsTest, HB_ENGINES);
 
 // The orders and their lines, the ledger card and the slip orders with their
