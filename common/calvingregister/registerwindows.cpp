@@ -4,6 +4,7 @@
 #include "common/registry/animalprofile.h"
 #include "common/frame/dateentry.h"
 #include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
@@ -260,7 +261,7 @@ protected:
         addButtons([this] { accept(); });
         finishLayout();
         showWarning(false);
-        showBook(br::Book());
+        showBook(br::Book(), false);
         // Every edit of the two numbers brings the OK button back.
         for (QLineEdit *e : {m_year, m_number})
             connect(e, &QLineEdit::editingFinished, this, [this] { okButton()->show(); });
@@ -279,10 +280,11 @@ private:
         m_warning->setVisible(shown);
     }
 
-    void showBook(const br::Book &k)
+    // The chosen book's own last number; nothing while no book is chosen.
+    void showBook(const br::Book &k, bool found)
     {
-        m_bookYear->setText(k.year == 0 ? QString() : QStringLiteral("%1").arg(k.year, 4, 10, QLatin1Char('0')));
-        m_bookNumber->setText(k.number == 0 ? QString() : QString::number(k.number));
+        m_bookYear->setText(found ? core::Picture::cached(m_w.bookYearPicture).format(k.year).trimmed() : QString());
+        m_bookNumber->setText(found && k.number != 0 ? QString::number(k.number) : QString());
     }
 
     // The register, not the book, gives the starting point; a book that
@@ -296,7 +298,7 @@ private:
         br::Book b;
         const bool found = br::readBook(*session(), m_w.profile(), v.book, &b);
         readBook();
-        showBook(found ? b : br::Book());
+        showBook(b, found);
         br::LastNumber last;
         // Unread, no number is proposed; the closing still numbers on from the
         // year's highest number given, so none is given twice.

@@ -57,6 +57,10 @@ struct RegisterWindows
     // ObrisiTetovireIzRegistra): "@n05" shows it with the leading zeros the
     // tattoo is written with; by default the number alone, blank when 0.
     QString tattooPicture = QStringLiteral("@n_5b");
+    // The picture of the chosen book's own last year on the closing window
+    // (ZakljuciRegistar): by default blank when 0; "@n04" shows a book that
+    // has none yet as 0000.
+    QString bookYearPicture = QStringLiteral("@n04b");
 };
 
 void registerClosingWindows(ui::ProcedureRegistry &registry, const RegisterWindows &windows);

@@ -547,6 +547,8 @@ ProformaPrint::ProformaPrint(data::Session &session, const FinanceProfile &profi
         groupThousands(definition);
     m_print = std::make_unique<report::ViewReport>(session, lines, definition);
     nameSlipDocument(*m_print, profile, false);
+    // Its progress window is titled as the slips' prints are, not after the invoice lines it reads.
+    m_print->controller().setProgressTitle(u"Report Uplat"_s);
     data::View &v = m_print->view();
     using J = data::View::Join;
     v.join(services, J::LeftOuter, {{lines.fieldIndex("ARTIKAL"), services.fieldIndex("ARTIKAL")}});

@@ -119,8 +119,10 @@ const cattle::WithoutNumberProfile &withoutNumberProfile()
         p.printNumberPicture = QStringLiteral("@N_4");
         p.printCalfIdPicture = QStringLiteral("@s12");
         p.printWeightPicture = QStringLiteral("@n2");
+        p.printSireTitle = QStringLiteral("Otac HB broj");
         p.districtQuery = false;
         p.upperQuery = true;
+        p.printNeedsRows = true;
         p.writeRow = &writeWithoutNumber;
         return p;
     }();
@@ -162,12 +164,15 @@ void UpdateSvaTelenja::declare()
     setTable<Promene>(QStringLiteral("Form Promene"));
     setServes(false, true, false);
     addTab(QStringLiteral("&1) Telenje"));
+    // The bull, the breed and the owner are picked when typed and not found;
+    // only the bull and the book have a button of their own, and the form
+    // shows no bull's name.
     cattle::registerCalvingHead<Promene, BIKOVI>(*this, QStringLiteral("@d5"), &registerLockDay,
-                                                         [this] { return bullAccepted(); });
+                                                         [this] { return bullAccepted(); }, false);
     cattle::calvingRegisterEntries<Promene, Knjige>(
         *this, ui::FieldLookup{ui::fieldOf<Knjige>(Knjige::F::KNJIGA), Knjige::Key::Po_Knjizi,
                                QStringLiteral("BrowseKnjige"), {}, true});
-    cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU"));
+    cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU")).noLookupButton();
     entry(QStringLiteral("Komentar"), P::OZNAKA, QStringLiteral("@s1"));
     // The calf, its breed and its four breeds with their shares on a page of
     // their own: with them on the first the form would not fit the screen.
@@ -177,6 +182,7 @@ void UpdateSvaTelenja::declare()
     entry(QStringLiteral("Ime teleta"), P::IME_GRLA, QStringLiteral("@s20"));
     entry(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s25"))
         .lookup(ui::fieldOf<Rase>(Rase::F::RASA), Rase::Key::Po_Rasi, QStringLiteral("BrowseRase"))
+        .noLookupButton()
         .onAccepted([this](ui::FormField &) {
             return cattle::calvingBreedAccepted<Promene, GRLA>(*this, cattle::RhfWarning::None);
         });

@@ -187,31 +187,34 @@ int CalvingsList::startup()
 {
     if (const int refused = ListWindow::startup())
         return refused;
-    // The animal the calvings are of (the one being edited, for the dam's list).
+    // The entry order of the highlighted calving: beside the animal the
+    // calvings are of (the one being edited, for the dam's list) above the
+    // list, or below the list of an inseminated animal's calvings.
+    auto *row = new QHBoxLayout;
     if (m_of != Of::Inseminated) {
         const GRLA &animal = session()->record<GRLA>();
-        auto *row = new QHBoxLayout;
         for (const QString &text : {cattle::calvingFormText(animal.IDG), cattle::calvingFormText(animal.TETOVIR_GR), cattle::calvingFormText(animal.IME_GRLA)}) {
             auto *label = new QLabel(text);
             row->addWidget(label);
         }
-        // The entry order of the highlighted calving.
-        auto *order = new QLabel;
-        order->setObjectName(QStringLiteral("nalog"));
-        order->setMinimumWidth(order->fontMetrics().horizontalAdvance(QString(10, QLatin1Char('M'))));
-        row->addWidget(order);
-        row->addStretch();
-        topArea()->addLayout(row);
-        const auto showOrder = [this, order] {
-            const ui::ListRow *current = list()->current();
-            order->setText(current ? cattle::calvingFormText(
-                                         list()->view().value(current->values, 0, P::NALOG).toString())
-                                   : QString());
-        };
-        connect(list(), &ui::RecordListView::currentChanged, this, showOrder);
-        connect(list(), &ui::RecordListView::rowsReloaded, this, showOrder);
-        showOrder();
     }
+    auto *order = new QLabel;
+    order->setObjectName(QStringLiteral("nalog"));
+    order->setMinimumWidth(order->fontMetrics().horizontalAdvance(QString(10, QLatin1Char('M'))));
+    row->addWidget(order);
+    row->addStretch();
+    if (m_of == Of::Inseminated)
+        bottomArea()->addLayout(row);
+    else
+        topArea()->addLayout(row);
+    const auto showOrder = [this, order] {
+        const ui::ListRow *current = list()->current();
+        order->setText(current ? cattle::calvingFormText(list()->view().value(current->values, 0, P::NALOG).toString())
+                               : QString());
+    };
+    connect(list(), &ui::RecordListView::currentChanged, this, showOrder);
+    connect(list(), &ui::RecordListView::rowsReloaded, this, showOrder);
+    showOrder();
     return 0;
 }
 
@@ -263,11 +266,14 @@ void UpdateTelenja::declare()
     entry(QStringLiteral("TETOVIR"), P::TBRT, QStringLiteral("@s5"));
     entry(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s19"))
         .lookup(ui::fieldOf<Rase>(Rase::F::RASA), Rase::Key::Po_Rasi, QStringLiteral("BrowseRase"))
+        .noLookupButton()
         .onAccepted([this](ui::FormField &) {
             return cattle::calvingBreedAccepted<Promene, GRLA>(*this, cattle::RhfWarning::Upper);
         });
     cattle::calvingRegisterEntries<Promene, Knjige>(*this);
-    cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU"));
+    // The breed and the owner open their lists when a typed code is not
+    // found; only the bull and the book have a button of their own.
+    cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU")).noLookupButton();
     entry(QStringLiteral("P/A"), P::OZNAKA, QStringLiteral("@s1"));
     entry(QStringLiteral("Primedba"), P::IME_GRLA, QStringLiteral("@s20"));
 }

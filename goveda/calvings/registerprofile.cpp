@@ -113,7 +113,8 @@ void registerRegisterWindows(ui::ProcedureRegistry &registry)
                                           .animals = &animalProfile,
                                           .heifers = heiferRules(),
                                           .closingTitle = cattle::registerClosingTitle(),
-                                          .tattooPicture = QStringLiteral("@n05")};
+                                          .tattooPicture = QStringLiteral("@n05"),
+                                          .bookYearPicture = QStringLiteral("@n04")};
     common::registerClosingWindows(registry, windows);
     common::registerHeiferWindows(registry, windows);
     registerCorrections(registry);

@@ -21,6 +21,10 @@ struct GovedaOriginData : cattle::PedigreeFileRecords<GRLA, Majke, BIKOVI, VLASN
     static const common::extracts::ExtractProfile &profile() { return extracts::extractProfile(); }
 };
 
+// Goveda's identifiers run to 14 characters; a query of the list narrows its
+// print within the chosen breed and office, as it narrows the list.
+constexpr int kIdentifierLength = 14;
+
 } // namespace
 
 data::Result readOriginData(data::Session &session, const cattle::extracts::PedigreeSelection &selection,
@@ -33,8 +37,10 @@ data::Result writeOriginFile(data::Session &session, const QString &path,
                              const cattle::extracts::PedigreeSelection &selection,
                              const std::function<bool(qint64 done, qint64 total)> &progress, int *lines)
 {
+    cattle::extracts::PedigreeSelection whole = selection;
+    whole.identifierLength = kIdentifierLength;
     return cattle::extracts::writePedigreeFile(
-        path, selection,
+        path, whole,
         [&session](const cattle::extracts::PedigreeSelection &chosen, const cattle::extracts::PedigreeEach &each) {
             return readOriginData(session, chosen, each);
         },
@@ -43,7 +49,12 @@ data::Result writeOriginFile(data::Session &session, const QString &path,
 
 void registerOriginDataProcedures(ui::ProcedureRegistry &registry)
 {
-    cattle::extracts::registerPedigreeFileWindows<GovedaOriginData>(registry);
+    cattle::extracts::PedigreeTables tables = cattle::extracts::PedigreeFileWindows<GovedaOriginData>::tables();
+    tables.lookups = &common::periodLookupsOn<Rase, Sluzbe>;
+    tables.identifierLength = kIdentifierLength;
+    tables.printKeepsChoice = true;
+    tables.breedLength = 20;   // the breed is its name
+    cattle::extracts::registerPedigreeFileWindows(registry, tables);
 }
 
 } // namespace goveda

@@ -42,9 +42,20 @@ cattle::herdcounts::CulledPrintLayout culledPrintLayout()
             t.x = titleAt.value(t.text);
     const QHash<QString, double> fieldAt = {{QStringLiteral("DATUMT"), 63}, {QStringLiteral("TEL"), 76},
                                             {QStringLiteral("NACINIZLUCENJA"), 84}, {QStringLiteral("DATUMI"), 108}};
-    for (report::Item &item : p.detail)
+    for (report::Item &item : p.detail) {
         if (fieldAt.contains(item.textOrField))
             item.rect.moveLeft(fieldAt.value(item.textOrField));
+        // Goveda's identifiers run to 14 characters; the identifier and a
+        // herd-book number of 10 stay whole in their columns in 7 points, the
+        // part under the number.
+        if (item.textOrField == QLatin1String("IDG"))
+            item.picture = QStringLiteral("@s14");
+        if (item.textOrField == QLatin1String("IDG") || item.textOrField == QLatin1String("HB"))
+            item.points(7);
+        if (item.textOrField == QLatin1String("GRL:DEOGME"))
+            item.rect.moveTo(33, 5);
+    }
+    p.markAfterRows = true;
     return p;
 }
 

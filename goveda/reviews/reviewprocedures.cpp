@@ -62,6 +62,7 @@ cattle::herdcounts::HealthTables healthTables()
 {
     cattle::herdcounts::HealthTables t = cattle::healthTables();
     t.herdBookUnderIdentifier = true;
+    t.identifierPicture = QStringLiteral("@s14");
     return t;
 }
 

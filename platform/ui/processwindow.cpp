@@ -86,7 +86,7 @@ struct ProcessWindow::Private
         qint64 done = 0;
         QProgressBar *widget = nullptr;
     };
-    std::array<Bar, 2> more;
+    std::array<Bar, 3> more;
     QDateTime started;
 
     QLabel *text = nullptr;
@@ -124,8 +124,8 @@ ProcessWindow::ProcessWindow(Look look, QWidget *parent)
     d->bar->setMinimumWidth(260);
     for (Private::Bar &more : d->more) {
         more.widget = new QProgressBar(this);
-        more.widget->setObjectName(&more == &d->more.front() ? QStringLiteral("secondProgressBar")
-                                                             : QStringLiteral("thirdProgressBar"));
+        static const char *const names[] = {"secondProgressBar", "thirdProgressBar", "fourthProgressBar"};
+        more.widget->setObjectName(QString::fromLatin1(names[&more - d->more.data()]));
         more.widget->setTextVisible(false);
         more.widget->setRange(0, 100);
         more.widget->setValue(0);
@@ -245,6 +245,16 @@ void ProcessWindow::setThirdRange(qint64 total)
 void ProcessWindow::setThirdProgress(qint64 done)
 {
     setMoreProgress(1, done);
+}
+
+void ProcessWindow::setFourthRange(qint64 total)
+{
+    setMoreRange(2, total);
+}
+
+void ProcessWindow::setFourthProgress(qint64 done)
+{
+    setMoreProgress(2, done);
 }
 
 void ProcessWindow::step(qint64 by)

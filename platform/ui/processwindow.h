@@ -65,12 +65,14 @@ public:
     void step(qint64 by = 1);
     qint64 progress() const;
     // A second bar below the first, for work in two parts (the animals and the
-    // calvings, say), and a third below it for work in three: each shown once
-    // it is given its size.
+    // calvings, say), a third below it for work in three and a fourth for work
+    // in four: each shown once it is given its size.
     void setSecondRange(qint64 total);
     void setSecondProgress(qint64 done);
     void setThirdRange(qint64 total);
     void setThirdProgress(qint64 done);
+    void setFourthRange(qint64 total);
+    void setFourthProgress(qint64 done);
     // The text line of the "Executing query..." look ("Obrada u toku...").
     void setText(const QString &text);
 

@@ -160,8 +160,49 @@ QString commissionXmlPath(CommissionFile file, int office)
            + u".XML"_s;
 }
 
+namespace {
+
+// The lines of a file, with their order, owner, place and (for gilts) pig, as
+// the file takes them: FROM and WHERE, bound by :godina and :sluzba.
+QString linesOf(CommissionFile file, const CommissionXmlChoice &choice)
+{
+    QString where = u"l.GODINA = :godina AND l.SH_SLUZBE = :sluzba AND m.SH_SLUZBE = :sluzba"_s;
+    if (choice.supplementOnly)
+        where += u" AND l.OZNAKA <> 0"_s;
+    if (file == CommissionFile::Sows)
+        where += u" AND COALESCE(l.TIP, '') <> 'Prvopraskinje'"_s;
+    else if (file == CommissionFile::FirstFarrowing)
+        where += u" AND l.TIP = 'Prvopraskinje'"_s;
+    const QString pig = file == CommissionFile::Gilts ? u" LEFT JOIN {SVINJE} s ON s.ID = l.IDBROJ"_s : QString();
+    return u"FROM {%1} l LEFT JOIN {KZNAL} n ON n.GODINA = l.GODINA AND n.SH_VLASNIKA = l.SH_VLASNIKA AND n.OZNAKA = "
+           "l.OZNAKA AND n.TIP = l.TIP AND n.RASA = l.RASA LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = l.SH_VLASNIKA LEFT "
+           "JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA%2 WHERE %3"_s.arg(QLatin1String(shapeOf(file).lines), pig, where);
+}
+
+} // namespace
+
+std::optional<qint64> commissionLineCount(data::Session &session, CommissionFile file,
+                                          const CommissionXmlChoice &choice, QString *failure)
+{
+    data::Statement st(session, u"SELECT COUNT(*) "_s + linesOf(file, choice));
+    st.bind({{u"godina"_s, choice.year}, {u"sluzba"_s, choice.office}});
+    data::Result r = st.exec();
+    const std::optional<qint64> lines = r && st.next() ? std::optional<qint64>(st.value(0).toLongLong()) : std::nullopt;
+    if (r)
+        r = st.readResult();
+    if (r && lines)
+        return lines;
+    if (failure)
+        *failure = u"Redovi datoteke %1 nisu izbrojani, pa njena traka ne pokazuje koliko je ostalo; izvoz se "
+                   "nastavlja.\n%2%3%4"_s.arg(QDir::toNativeSeparators(
+                                                   core::DataRoot::resolve(commissionXmlPath(file, choice.office))))
+                       .arg(r.code())
+                       .arg(choice.supplementOnly ? u"# "_s : u"#a "_s, r.text());
+    return std::nullopt;
+}
+
 RegisterXml commissionXml(data::Session &session, CommissionFile file, const CommissionXmlChoice &choice,
-                          CommissionCounts &counts)
+                          CommissionCounts &counts, const std::function<void(qint64)> &read)
 {
     const FileShape shape = shapeOf(file);
     RegisterXml xml{.root = QString::fromLatin1(shape.root),
@@ -173,20 +214,8 @@ RegisterXml commissionXml(data::Session &session, CommissionFile file, const Com
     QStringList columns{u"l.REDBR"_s, u"l.SH_VLASNIKA"_s, u"l.RASA"_s};
     for (const Child &c : children)
         columns << (c.column ? QString::fromLatin1(c.column) : u"''"_s);
-    QString where = u"l.GODINA = :godina AND l.SH_SLUZBE = :sluzba AND m.SH_SLUZBE = :sluzba"_s;
-    if (choice.supplementOnly)
-        where += u" AND l.OZNAKA <> 0"_s;
-    if (file == CommissionFile::Sows)
-        where += u" AND COALESCE(l.TIP, '') <> 'Prvopraskinje'"_s;
-    else if (file == CommissionFile::FirstFarrowing)
-        where += u" AND l.TIP = 'Prvopraskinje'"_s;
-    const QString pig = file == CommissionFile::Gilts ? u" LEFT JOIN {SVINJE} s ON s.ID = l.IDBROJ"_s : QString();
-    data::Statement st(session,
-                       u"SELECT %1 FROM {%2} l LEFT JOIN {KZNAL} n ON n.GODINA = l.GODINA AND n.SH_VLASNIKA = "
-                       "l.SH_VLASNIKA AND n.OZNAKA = l.OZNAKA AND n.TIP = l.TIP AND n.RASA = l.RASA LEFT JOIN {VLASNICI} "
-                       "v ON v.SH_VLASNIKA = l.SH_VLASNIKA LEFT JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA%3 WHERE %4 "
-                       "ORDER BY l.GODINA, l.SH_VLASNIKA, l.OZNAKA, l.TIP, l.RASA, l.REDBR, l.TETOVIR"_s
-                           .arg(columns.join(u", "_s), QLatin1String(shape.lines), pig, where));
+    data::Statement st(session, u"SELECT %1 %2 ORDER BY l.GODINA, l.SH_VLASNIKA, l.OZNAKA, l.TIP, l.RASA, l.REDBR, "
+                                "l.TETOVIR"_s.arg(columns.join(u", "_s), linesOf(file, choice)));
     st.bind({{u"godina"_s, choice.year}, {u"sluzba"_s, choice.office}});
     if (const data::Result r = st.exec(); !r) {
         xml.failure = engineWords(r);
@@ -201,6 +230,8 @@ RegisterXml commissionXml(data::Session &session, CommissionFile file, const Com
         const QString owner = trimmed(st.value(1)), breed = trimmed(st.value(2));
         ++counts.owners[owner][size_t(shape.counter)];
         ++counts.breeds[{breed, owner}][size_t(shape.counter)];
+        if (read)
+            read(qint64(xml.records.size()));
     }
     if (const data::Result r = st.readResult(); !r) {
         xml.records.clear();
@@ -210,7 +241,7 @@ RegisterXml commissionXml(data::Session &session, CommissionFile file, const Com
 }
 
 QString writeCommissionXml(data::Session &session, const CommissionXmlChoice &choice,
-                           const std::function<void(int)> &written)
+                           const CommissionProgress &progress)
 {
     for (const char *label : {"KZSTA_K", "KZSTA_NZ", "KZSTA_N", "KZNAL", "VLASNICI", "MESTA", "SVINJE"}) {
         const data::TableDef *t = session.dictionary().table(label);
@@ -225,7 +256,18 @@ QString writeCommissionXml(data::Session &session, const CommissionXmlChoice &ch
     QList<std::pair<QString, QByteArray>> files;
     for (CommissionFile f : {CommissionFile::Sows, CommissionFile::FirstFarrowing, CommissionFile::Gilts,
                              CommissionFile::Boars}) {
-        const RegisterXml xml = commissionXml(session, f, choice, counts);
+        const int index = int(f);
+        QString notCounted;
+        if (const std::optional<qint64> lines = commissionLineCount(session, f, choice, &notCounted)) {
+            if (progress.counted)
+                progress.counted(index, *lines);
+        } else if (progress.countFailed) {
+            progress.countFailed(notCounted);
+        }
+        const RegisterXml xml = commissionXml(session, f, choice, counts, [&](qint64 done) {
+            if (progress.read)
+                progress.read(index, done);
+        });
         const QString path = commissionXmlPath(f, choice.office);
         if (!xml.failure.isEmpty())
             return failureText(u"Podaci za datoteku %1 nisu pročitani, pa nijedna od četiri datoteke nije upisana; "
@@ -242,8 +284,6 @@ QString writeCommissionXml(data::Session &session, const CommissionXmlChoice &ch
                                         done.join(u", "_s))
                                         + failure;
         done.append(QDir::toNativeSeparators(core::DataRoot::resolve(path)));
-        if (written)
-            written(int(done.size()));
     }
     // The counts of the lines written, for the summaries.
     const QString countsNotStored = u"Datoteke su upisane, ali brojevi grla za specifikacije nisu upisani, pa se "
@@ -320,8 +360,12 @@ std::unique_ptr<report::ViewReport> commissionSummary(data::Session &session, bo
     const int ownerField = byBreed ? int(SPISODGR::Field::SH_VLASNIKA) : int(SPISODG::Field::SH_VLASNIKA);
     print->view().join(VLASNICI::def(), data::View::Join::LeftOuter, {{ownerField, VLASNICI::Field::SH_VLASNIKA}});
     print->view().orderByKey(byBreed ? int(SPISODGR::Key::PO_VLASNIKU) : int(SPISODG::Key::PO_VLASNIKU));
-    // Both summaries title their window after the owners' one.
+    // Both summaries title their window after the owners' one, and their PDF
+    // files carry the owners' summary's name.
     print->controller().setProgressTitle(u"Report SPISODG"_s);
+    print->controller().setDocumentInfo({.title = u"Report"_s, .author = u"Svinje"_s,
+                                         .subject = u"IspisSpecifikacijeKZ"_s, .keywords = u"IspisSpecifikacijeKZ"_s,
+                                         .creator = QString(), .producer = QString()});
     return print;
 }
 
@@ -340,9 +384,26 @@ void registerCommissionXml(ui::ProcedureRegistry &registry)
                                                           .text = QString(), .cancellable = false,
                                                           .doneText = QString()};
                      (void)ui::runProcess(process, [&](ui::ProcessRun &run) {
-                         run.setRange(4);
-                         failure = writeCommissionXml(*call.session, {c.office, c.year, c.supplementOnly},
-                                                      [&run](int n) { run.setProgress(n); });
+                         // A bar for each file, in the files' order, ranged on
+                         // its lines and shown from the start.
+                         ui::ProcessWindow &w = run.window();
+                         const std::array<void (ui::ProcessWindow::*)(qint64), 4> ranges{
+                             &ui::ProcessWindow::setRange, &ui::ProcessWindow::setSecondRange,
+                             &ui::ProcessWindow::setThirdRange, &ui::ProcessWindow::setFourthRange};
+                         const std::array<void (ui::ProcessWindow::*)(qint64), 4> progresses{
+                             &ui::ProcessWindow::setProgress, &ui::ProcessWindow::setSecondProgress,
+                             &ui::ProcessWindow::setThirdProgress, &ui::ProcessWindow::setFourthProgress};
+                         for (const auto range : ranges)
+                             (w.*range)(0);
+                         CommissionProgress progress;
+                         progress.counted = [&](int file, qint64 lines) { (w.*ranges[size_t(file)])(lines); };
+                         progress.read = [&](int file, qint64 done) {
+                             (w.*progresses[size_t(file)])(done);
+                             if (done % 50 == 0)
+                                 (void)run.keepGoing();
+                         };
+                         progress.countFailed = [&](const QString &told) { tell(call.caller, told); };
+                         failure = writeCommissionXml(*call.session, {c.office, c.year, c.supplementOnly}, progress);
                          return data::Result();
                      }, call.caller);
                      if (!failure.isEmpty()) {

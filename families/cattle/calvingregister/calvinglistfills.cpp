@@ -175,7 +175,8 @@ void finishWithoutNumberList(ui::ListDeclaration &l, const WithoutNumberProfile 
     l.writeRow = profile.writeRow;
     l.query(u"SpisakPrvotelki"_s, registerCalvingsQuery(profile.districtQuery, profile.upperQuery));
     l.prepare(u"UnosPerioda"_s, nullptr);
-    l.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = handQueryTo(u"IspisTelenjaBez"_s), .needsRows = false});
+    l.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = handQueryTo(u"IspisTelenjaBez"_s),
+              .needsRows = profile.printNeedsRows});
 }
 
 report::ReportDefinition withoutNumberReport(const WithoutNumberProfile &profile)
@@ -199,7 +200,7 @@ report::ReportDefinition withoutNumberReport(const WithoutNumberProfile &profile
         {u"\nOtac"_s, u"GRL:OTAC"_s, u"@s15"_s, 100},
         {u"\nTetovir majke"_s, u"GRL:TM"_s, u"@s13"_s, 126},
         {u"PODACI O TELETU\nDatum teljenja"_s, u"DATUM_T"_s, date, 150},
-        {u"\nOtac"_s, u"BIK_OS"_s, u"@s15"_s, 172},
+        {u"\n"_s + profile.printSireTitle, u"BIK_OS"_s, u"@s15"_s, 172},
         {u"\nRegistarski broj"_s, u"REGISTAR"_s, u"@s14"_s, 198},
         {u"\nTetovir"_s, u"TBRT"_s, u"@s5"_s, 224},
         {u"\nID teleta"_s, u"ID_TELETA"_s, profile.printCalfIdPicture, 236},

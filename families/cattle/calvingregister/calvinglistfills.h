@@ -267,9 +267,11 @@ struct WithoutNumberProfile
     QString printNumberPicture = QStringLiteral("@n04");
     QString printCalfIdPicture = QStringLiteral("@s13");
     QString printWeightPicture = QStringLiteral("@n3");
+    QString printSireTitle = QStringLiteral("Otac");   // the calf's sire's column on the print
     bool districtQuery = true;   // the query asks the place's district too
     bool upperQuery = true;      // every text item compared in capitals (else the owner's name only)
     bool fixedColumnsGrey = false;   // the columns not typed into are drawn in grey text
+    bool printNeedsRows = false;     // "&ISPIS" is off while the list is empty
     std::function<data::Result(ui::RecordListView &, ui::RowWrite, const data::ViewRow *)> writeRow;
 };
 

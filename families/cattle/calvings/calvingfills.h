@@ -196,14 +196,17 @@ bool calvingBreedAccepted(ui::FormWindow &form, RhfWarning rhf)
 
 // "BIK_OS:" of a calving form over `field`: the bull's herd-book number in
 // "@s20", picked from `picker` (the bulls by PO_HB; none on a form that only
-// views), the bull's name beside it; the form adds what else it shows and checks.
+// views), the bull's name beside it where `named`; the form adds what else it
+// shows and checks.
 template<class BIKOVI>
-ui::FormField &calvingBullEntry(ui::FormWindow &form, int field, const QString &picker = QStringLiteral("BrowseBikovi"))
+ui::FormField &calvingBullEntry(ui::FormWindow &form, int field, const QString &picker = QStringLiteral("BrowseBikovi"),
+                                bool named = true)
 {
     ui::FieldLookup bull{ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, picker, {}, false};
-    return form.entry(QStringLiteral("BIK_OS:"), field, QStringLiteral("@s20"))
-        .lookup(bull)
-        .show(ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), QStringLiteral("@s30"));
+    ui::FormField &entry = form.entry(QStringLiteral("BIK_OS:"), field, QStringLiteral("@s20")).lookup(bull);
+    if (named)
+        entry.show(ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), QStringLiteral("@s30"));
+    return entry;
 }
 
 // The calving's parity and days on a calving form: "PARITET:", "DATUM:"
@@ -268,15 +271,16 @@ ui::FormField &cowCalvingCalf(ui::FormWindow &form)
 // The head of a register list's calving form: the book (read only), the
 // parity and days (`checkPicture` for the check's day; the insemination
 // filled on leaving the date, calvingDateAccepted), the bull (`bullAccepted`
-// when it is left) and the course, the calf's status and sex and weights.
+// when it is left; its name beside it where `bullNamed`) and the course, the
+// calf's status and sex and weights.
 template<class Calving, class BIKOVI>
 void registerCalvingHead(ui::FormWindow &form, const QString &checkPicture, qint32 (*lockDay)(),
-                         std::function<bool()> bullAccepted)
+                         std::function<bool()> bullAccepted, bool bullNamed = true)
 {
     using P = typename Calving::F;
     form.entry(QString(), P::KNJIGA, QStringLiteral("@s3")).readOnly();
     calvingDayEntries<Calving>(form, checkPicture, [&form, lockDay] { return calvingDateAccepted<Calving>(form, lockDay()); });
-    calvingBullEntry<BIKOVI>(form, P::BIK_OS).onAccepted([accepted = std::move(bullAccepted)](ui::FormField &) {
+    calvingBullEntry<BIKOVI>(form, P::BIK_OS, QStringLiteral("BrowseBikovi"), bullNamed).onAccepted([accepted = std::move(bullAccepted)](ui::FormField &) {
         return accepted();
     });
     calvingCourseEntries<Calving>(form);

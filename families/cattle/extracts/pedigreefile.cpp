@@ -92,8 +92,9 @@ QString dateText(qint32 day)
     return day > 0 ? core::dateOf(day).toString(u"dd.MM.yyyy"_s) : QString();
 }
 
-report::ColumnReport pedigreeReport()
+report::ColumnReport pedigreeReport(int identifierLength)
 {
+    const QString identifier = u"@s%1"_s.arg(identifierLength);
     using report::Item;
     const ui::AppState &state = ui::AppState::instance();
     const auto setting = [&state](const QString &name) { return state.setting(name).trimmed().left(25); };
@@ -107,7 +108,7 @@ report::ColumnReport pedigreeReport()
     r.titleY = 25;
     r.detailHeight = 4.5;
     const report::FontSpec small{.points = 7};
-    r.columns = {{.title = u"ID"_s, .field = u"ID"_s, .picture = u"@s13"_s, .x = 0, .font = small},
+    r.columns = {{.title = u"ID"_s, .field = u"ID"_s, .picture = identifier, .x = 0, .font = small},
                  {.title = u"TETOVIR"_s, .field = u"TETOVIR"_s, .picture = u"@s13"_s, .x = 22, .font = small},
                  {.title = u"HB"_s, .field = u"HB"_s, .picture = u"@s10"_s, .x = 44, .font = small},
                  {.title = u"RASA"_s, .field = u"RASA"_s, .picture = u"@s25"_s, .x = 62, .width = 12, .font = small},
@@ -117,7 +118,7 @@ report::ColumnReport pedigreeReport()
                  {.title = u"OTAC ID"_s, .field = u"BIK_ID"_s, .picture = u"@s20"_s, .x = 153, .font = small},
                  {.title = u"MAJKA IME"_s, .field = u"IMEM"_s, .picture = u"@s20"_s, .x = 184, .font = small},
                  {.title = u"MAJKA HB"_s, .field = u"HBM"_s, .picture = u"@s10"_s, .x = 216, .font = small},
-                 {.title = u"MAJKA ID"_s, .field = u"IDM"_s, .picture = u"@s13"_s, .x = 234, .font = small},
+                 {.title = u"MAJKA ID"_s, .field = u"IDM"_s, .picture = identifier, .x = 234, .font = small},
                  {.title = u"S"_s, .field = u"STATUS"_s, .picture = u"@s1"_s, .x = 262, .font = small}};
     r.countText = u"Ukupno grla na spisku:"_s;
     r.footer = report::pageNumberFooter(u"Page"_s);
@@ -217,14 +218,14 @@ QStringList pedigreeHeader()
             u"MAJKA ID"_s,    u"STATUS"_s};
 }
 
-QStringList pedigreeFields(const PedigreeLine &l)
+QStringList pedigreeFields(const PedigreeLine &l, int identifierLength)
 {
     return {fileValue(l.tattoo),       fileValue(l.herdBook),     fileValue(l.id),
             fileValue(l.breed),        dateText(l.born),          u"Z"_s,
             fileValue(l.sireName),     fileValue(l.sireHerdBook), fileValue(l.sireId),
             fileValue(l.damSire, 15),  fileValue(l.damSireName, 30), fileValue(l.granddamSire, 15),
             fileValue(l.granddamSireName, 30), fileValue(l.damName, 20), fileValue(l.damHerdBook, 10),
-            fileValue(l.damId, 13),    fileValue(l.status)};
+            fileValue(l.damId, identifierLength),    fileValue(l.status)};
 }
 
 data::Result writePedigreeFile(const QString &path, const PedigreeSelection &selection, const PedigreeReader &read,
@@ -241,7 +242,7 @@ data::Result writePedigreeFile(const QString &path, const PedigreeSelection &sel
     chosen.queryReplaces = false;
     bool stopped = false;
     const data::Result r = read(chosen, [&](const PedigreeLine &l, qint64 done, qint64 total) {
-        written = written && out.writeFields(pedigreeFields(l));
+        written = written && out.writeFields(pedigreeFields(l, selection.identifierLength));
         const bool goOn = written && (!progress || progress(done, total));
         stopped = written && !goOn;
         return goOn;
@@ -262,12 +263,12 @@ data::Result writePedigreeFile(const QString &path, const PedigreeSelection &sel
     return {};
 }
 
-PedigreePrint::PedigreePrint(const QList<PedigreeLine> &lines)
+PedigreePrint::PedigreePrint(const QList<PedigreeLine> &lines, int identifierLength)
 {
     rows = std::make_unique<report::MemoryRowSource>();
     for (const PedigreeLine &l : lines)
         rows->append(pedigreeRow(l));
-    definition = std::make_unique<report::ReportDefinition>(pedigreeReport().definition());
+    definition = std::make_unique<report::ReportDefinition>(pedigreeReport(identifierLength).definition());
     processor = std::make_unique<report::RecordProcessor>(*rows);
     controller = std::make_unique<report::ReportController>(*definition, *processor);
 }

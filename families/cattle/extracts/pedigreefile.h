@@ -59,6 +59,7 @@ struct PedigreeSelection
     // else both must hold (the file).
     bool queryReplaces = false;
     bool grandparents = false;   // the dam's sire and the sire of the dam's dam
+    int identifierLength = 13;   // the characters of an identifier the file keeps
 };
 
 using PedigreeEach = std::function<bool(const PedigreeLine &line, qint64 done, qint64 total)>;
@@ -71,7 +72,7 @@ QString pedigreeFileName(const QString &breed, int office);
 QString pedigreeFilePath(const QString &breed, int office);
 
 QStringList pedigreeHeader();
-QStringList pedigreeFields(const PedigreeLine &line);
+QStringList pedigreeFields(const PedigreeLine &line, int identifierLength = 13);
 
 // The header and one line per animal `read` gives, in Windows-1250 with CR
 // LF; an existing file is replaced only by a whole one: the lines go to a
@@ -85,7 +86,7 @@ data::Result writePedigreeFile(const QString &path, const PedigreeSelection &sel
 // sets its progress window's title).
 struct PedigreePrint
 {
-    explicit PedigreePrint(const QList<PedigreeLine> &lines);
+    explicit PedigreePrint(const QList<PedigreeLine> &lines, int identifierLength = 13);
     ~PedigreePrint();
     std::unique_ptr<report::MemoryRowSource> rows;
     std::unique_ptr<report::RecordProcessor> processor;
@@ -137,6 +138,14 @@ struct PedigreeTables
     bool lactationDams = false;
     const common::extracts::ExtractProfile *profile = nullptr;
     common::SessionLookups lookups;
+    // The characters of an identifier (the animal's, its dam's) the list, the
+    // print and the file show.
+    int identifierLength = 13;
+    // The characters of the typed breed the choice looks up in the breeds.
+    int breedLength = 3;
+    // A query handed to the print narrows the chosen breed and office (else
+    // it takes their place).
+    bool printKeepsChoice = false;
 };
 
 // The selected animals in the order of identifiers; `each` false stops the reading.

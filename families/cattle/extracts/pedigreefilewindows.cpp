@@ -115,9 +115,10 @@ PedigreeSelection chosenPedigree()
 class PedigreeChoice : public ui::WindowController
 {
 public:
-    PedigreeChoice(const ui::ProcedureCall &call, common::SessionLookups lookups)
+    PedigreeChoice(const ui::ProcedureCall &call, common::SessionLookups lookups, int breedLength)
         : WindowController(call, ui::ProcedureKind::Form)
         , m_makeLookups(std::move(lookups))
+        , m_breedLength(breedLength)
     {
     }
 
@@ -207,7 +208,7 @@ private:
     bool checkBreed()
     {
         const QString breed = m_breed->text().trimmed();
-        if (m_checking || breed.isEmpty() || m_lookups.breedExists(breed.left(3)))
+        if (m_checking || breed.isEmpty() || m_lookups.breedExists(breed.left(m_breedLength)))
             return true;
         return chooseBreed();
     }
@@ -273,6 +274,7 @@ private:
     QLineEdit *m_office = nullptr;
     QLabel *m_officeName = nullptr;
     common::SessionLookups m_makeLookups;
+    int m_breedLength = 3;
     common::PeriodLookups m_lookups;
     bool m_checking = false;
 };
@@ -309,7 +311,8 @@ protected:
             if (const int field = at(table, role); field >= 0)
                 d.column(header, field, picture, joined);
         };
-        column(a.identifier, g, a.identifier, u"@s13"_s);
+        const QString identifier = u"@s%1"_s.arg(m_tables.identifierLength);
+        column(a.identifier, g, a.identifier, identifier);
         column(u"TETOVIR GRLA"_s, g, a.tattoo, u"@s13"_s);
         column(u"HB"_s, g, a.herdBook, u"@s10"_s);
         column(u"RASA"_s, g, a.breed, u"@s25"_s);
@@ -325,7 +328,7 @@ protected:
         };
         dam(u"MAJKA IME"_s, u"@s20"_s, &Dam::name);
         dam(u"MAJKA HB"_s, u"@s10"_s, &Dam::herdBook);
-        dam(u"MAJKA ID"_s, u"@s13"_s, &Dam::id);
+        dam(u"MAJKA ID"_s, identifier, &Dam::id);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         // A culled animal in grey.
@@ -341,7 +344,7 @@ protected:
         QList<ui::QueryField> fields;
         for (const auto &[caption, table, role, picture] :
              {std::tuple{u"STATUS"_s, &g, a.status, u"@s1"_s}, {u"OTAC"_s, &g, a.sire, u"@s15"_s},
-              {a.dam, &g, a.dam, u"@s13"_s}, {a.formerDam, &g, a.formerDam, u"@s13"_s},
+              {a.dam, &g, a.dam, identifier}, {a.formerDam, &g, a.formerDam, identifier},
               {u"IME BIKA"_s, &sires, p.sires.name, u"@s30"_s}})
             if (at(*table, role) >= 0)
                 fields.append({caption, u"UPPER(%1)"_s.arg(common::extracts::filterNameOf(*table, role)), picture});
@@ -383,12 +386,13 @@ private:
 
 // ---- IspisPedigreFajla ----
 
-// The query handed over takes the place of the breed and office condition.
+// The query handed over takes the place of the breed and office condition,
+// or narrows them where the tables say so.
 ui::ResponseCode printPedigree(const PedigreeTables &tables, const ui::ProcedureCall &call)
 {
     PedigreeSelection selection = chosenPedigree();
     selection.query = call.handed.query;
-    selection.queryReplaces = true;
+    selection.queryReplaces = !tables.printKeepsChoice;
     QList<PedigreeLine> lines;
     if (const data::Result r = readPedigree(*call.session, tables, selection,
                                             [&](const PedigreeLine &l, qint64, qint64) {
@@ -401,7 +405,7 @@ ui::ResponseCode printPedigree(const PedigreeTables &tables, const ui::Procedure
                              QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, call.caller);
         return ui::ResponseCode::Cancelled;
     }
-    PedigreePrint print(lines);
+    PedigreePrint print(lines, tables.identifierLength);
     // The window of a report over the animal register.
     print.controller->setProgressTitle(tables.profile->animals.table + u" Report"_s);
     report::ReportRequest request;
@@ -414,6 +418,7 @@ ui::ResponseCode writePedigree(const PedigreeTables &tables, const ui::Procedure
 {
     PedigreeSelection selection = chosenPedigree();
     selection.query = call.handed.query;
+    selection.identifierLength = tables.identifierLength;
     const QString path = pedigreeFilePath(selection.breed, selection.office);
     const QString done = u"Kreirana je datoteka: "_s + QDir::toNativeSeparators(path);
     const ui::ProcessDeclaration process{.procedure = u"PedigreFajl2txt"_s,
@@ -519,8 +524,8 @@ void registerPedigreeFileWindows(ui::ProcedureRegistry &registry, const Pedigree
     using ui::ProcedureKind;
     using ui::SessionUse;
     registry.add(u"SetPedigreFajl"_s, ProcedureKind::Form, SessionUse::CallersSession,
-                 [lookups = tables.lookups](const ui::ProcedureCall &call) {
-                     return (new PedigreeChoice(call, lookups))->execute();
+                 [lookups = tables.lookups, breedLength = tables.breedLength](const ui::ProcedureCall &call) {
+                     return (new PedigreeChoice(call, lookups, breedLength))->execute();
                  });
     registry.add(u"PedigreFajl"_s, ProcedureKind::ListWindow, SessionUse::OwnSession,
                  [tables](const ui::ProcedureCall &call) { return (new PedigreeList(call, tables))->execute(); });

@@ -93,13 +93,16 @@ ReportDefinition culledPrintDefinition(const CulledPrintLayout &layout)
     detail.add(Item::line(0, 9, 285, 9, 0.1));
 
     Band &footer = Internal::addPageNumberFooter(r);
-    footer.add(Item::field(240, 2, QStringLiteral("OZNAKA"), QStringLiteral("@s19")));
+    if (!layout.markAfterRows)
+        footer.add(Item::field(240, 2, QStringLiteral("OZNAKA"), QStringLiteral("@s19")));
 
-    Band &closing = r.addBand(Band::reportFooter(30));
+    Band &closing = r.addBand(Band::reportFooter(layout.markAfterRows ? 32 : 30));
     closing.add(Item::text(10, 6, QStringLiteral("Основна одгајивачка организација")));
     closing.add(Item::text(120, 12, QStringLiteral("M.П.")));
     closing.add(Item::line(180, 20, 250, 20));
     closing.add(Item::field(180, 22, QStringLiteral("KADAR"), QStringLiteral("@s30")));
+    if (layout.markAfterRows)
+        closing.add(Item::field(180, 27, QStringLiteral("OZNAKA"), QStringLiteral("@s19")));
     return r;
 }
 

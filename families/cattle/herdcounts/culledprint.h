@@ -61,6 +61,9 @@ struct CulledPrintLayout
     QString order;
     QList<CulledPrintTitle> titles;
     QList<report::Item> detail;
+    // The send's mark stands after the rows, under the signature (else in
+    // every page's footer).
+    bool markAfterRows = false;
 };
 
 // The roles `layout` leaves empty ("workAnimal", joined by commas), or the

@@ -181,7 +181,7 @@ ReportDefinition healthPrintDefinition(const data::Dictionary &dictionary, const
 
     Band &detail = r.addBand(Band::detail(9));
     detail.add(Item::field(0, 1, QStringLiteral("REDBR"), QStringLiteral("@n5")).width(9).align(Align::Right));
-    detail.add(Item::field(12, 1, treated(t.treatments.animal), QStringLiteral("@s13")));
+    detail.add(Item::field(12, 1, treated(t.treatments.animal), t.identifierPicture));
     detail.add(stacked ? Item::field(12, 5, animal(t.animals.herdBook), QStringLiteral("@s10"))
                        : Item::field(36, 1, animal(t.animals.herdBook), QStringLiteral("@s10")));
     detail.add(Item::field(56, 1, animal(t.animals.birthDay), QStringLiteral("@d5")));

@@ -58,6 +58,8 @@ struct HealthTables
     // The print shows the herd-book number under the identifier (else in a
     // column of its own).
     bool herdBookUnderIdentifier = false;
+    // The animal's identifier on the list and the print.
+    QString identifierPicture = QStringLiteral("@s13");
 };
 
 // The roles `tables` needs and leaves empty ("treatments.animal", joined by

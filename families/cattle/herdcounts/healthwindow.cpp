@@ -61,13 +61,13 @@ protected:
         d.join(places, J::Inner, {{field(owners, t.owners.place), field(places, t.places.code)}}, owner);
         d.headerSorting = true;
         d.order(QStringLiteral("&1) RB"), Internal::keyOf(treatments, t.treatments.byDay));
-        const std::pair<const QString *, const char *> columns[] = {{&t.treatments.animal, "@s13"},
-                                                                   {&t.treatments.number, "@n_4"},
-                                                                   {&t.treatments.day, "@d5"},
-                                                                   {&t.treatments.finding, "@s50"},
-                                                                   {&t.treatments.treatment, "@s50"}};
+        const std::pair<const QString *, QString> columns[] = {{&t.treatments.animal, t.identifierPicture},
+                                                              {&t.treatments.number, QStringLiteral("@n_4")},
+                                                              {&t.treatments.day, QStringLiteral("@d5")},
+                                                              {&t.treatments.finding, QStringLiteral("@s50")},
+                                                              {&t.treatments.treatment, QStringLiteral("@s50")}};
         for (const auto &[column, picture] : columns)
-            d.column(*column, field(treatments, *column), QString::fromLatin1(picture)).editable = false;
+            d.column(*column, field(treatments, *column), picture).editable = false;
         d.value(QStringLiteral("ODDATUMA"), [this] { return QVariant(m_query.from); });
         d.value(QStringLiteral("DODATUMA"), [this] { return QVariant(m_query.to); });
         d.value(QStringLiteral("RASA"), [this] { return QVariant(m_query.breed); });

@@ -481,6 +481,7 @@ TEST_P(GovedaAllCalvingsTest, TheCalvingsWithoutARegisterNumber)
         EXPECT_EQ(recids(list), (QStringList{u"R7"_s, u"R4"_s}));
         const int reg = columnOf(grid, u"Registar"_s);
         EXPECT_EQ(grid.model()->index(0, reg).data().toString().trimmed(), u"A05 2024"_s);
+        EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
         // The edit in place goes through the calving service: refused in the locked register.
         state->setLockDate(QString::fromLatin1(settings::kRegisterLockedTo), core::dayNumber(2024, 4, 1));
         const int ttt = columnOf(grid, u"TTT"_s);
@@ -501,6 +502,15 @@ TEST_P(GovedaAllCalvingsTest, TheCalvingsWithoutARegisterNumber)
     EXPECT_TRUE(text.text().contains(u"NOBODY"_s));
     EXPECT_FALSE(text.text().contains(u"COW1"_s));
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/calvings_without_number.txt"));
+
+    // A period without such calvings: nothing to print, the print is off.
+    ui::Period empty;
+    empty.from = empty.to = core::dayNumber(2030, 1, 1);
+    state->setPeriod(empty);
+    openList(u"TelenjaBez"_s, [&](ui::ListWindow &list) {
+        EXPECT_EQ(list.list()->rowCount(), 0);
+        EXPECT_FALSE(list.button(u"print"_s)->isEnabled());
+    });
 }
 
 // The insemination that led to the calving: the latest's date, the
@@ -725,6 +735,32 @@ TEST_P(GovedaAllCalvingsTest, ARefusedShareIsToldByItsBreed)
             ASSERT_EQ(told.size(), 1) << told.join(u" | "_s).toStdString();
             EXPECT_TRUE(told.first().startsWith(QString::fromUtf8(c.named))) << told.first().toStdString();
             share->typeText(QString());
+        }
+        form.pressCancel();
+    });
+    EXPECT_TRUE(opened);
+}
+
+// Only the bull and the book have a picker's button; the breed and the owner
+// open theirs when a typed code is not found. Nothing stands beside the bull.
+TEST_P(GovedaAllCalvingsTest, TheFormsButtonsAndValuesBesideItsFields)
+{
+    using F = Promene::F;
+    bool opened = false;
+    onForm(u"R1"_s, [&](UpdateSvaTelenja &form) {
+        opened = true;
+        const struct
+        {
+            int field;
+            bool button;
+            int shown;
+        } cases[] = {{F::BIK_OS, true, 0}, {F::RASA, false, 0}, {F::PREKNJIGA, true, 1}, {F::SH_VLASNIKA, false, 0}};
+        for (const auto &c : cases) {
+            ui::FormField *f = form.field(c.field);
+            ASSERT_TRUE(f) << c.field;
+            EXPECT_TRUE(f->hasLookup()) << c.field;
+            EXPECT_EQ(f->lookupButton() && !f->lookupButton()->isHidden(), c.button) << c.field;
+            EXPECT_EQ(f->shownBeside().size(), c.shown) << c.field;
         }
         form.pressCancel();
     });

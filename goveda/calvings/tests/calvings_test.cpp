@@ -402,6 +402,31 @@ TEST(GovedaCalvingRules, TheBookOfACalvingAndTheYearWithoutNumber)
 
 namespace {
 
+// Only the bull and the book have a picker's button; the breed and the owner
+// open theirs when a typed code is not found. The bull's name and identifier
+// stand beside the bull, the book's name beside the book.
+TEST_P(GovedaCalvingsTest, TheCalvingFormsButtonsAndValuesBesideItsFields)
+{
+    using F = Promene::F;
+    windows->record<Promene>() = Promene();
+    run<UpdateTelenja>(u"UpdateTelenja"_s, RequestCode::Insert, [&](UpdateTelenja &form) {
+        const struct
+        {
+            int field;
+            bool button;
+            int shown;
+        } cases[] = {{F::BIK_OS, true, 2}, {F::RASA, false, 0}, {F::PREKNJIGA, true, 1}, {F::SH_VLASNIKA, false, 0}};
+        for (const auto &c : cases) {
+            ui::FormField *f = form.field(c.field);
+            ASSERT_TRUE(f) << c.field;
+            EXPECT_TRUE(f->hasLookup()) << c.field;
+            EXPECT_EQ(f->lookupButton() && !f->lookupButton()->isHidden(), c.button) << c.field;
+            EXPECT_EQ(f->shownBeside().size(), c.shown) << c.field;
+        }
+        form.pressCancel();
+    });
+}
+
 // A new calving typed as a user does: the insemination comes from the window,
 // the bull warns (the dam's sire, no central key) without stopping the save,
 // the calf takes its breed shares, the book follows the register number, and
@@ -881,6 +906,38 @@ TEST_P(GovedaCalvingsTest, TheCalvingsListsShowTheirColumnsAndLocateByDate)
             EXPECT_EQ(w.list()->currentIndex(), 1);
         });
     }
+}
+
+// The calvings of an inseminated animal, to look at only: the columns, the
+// other events left out, and the entry order of the highlighted calving
+// below the list.
+TEST_P(GovedaCalvingsTest, TheInseminatedAnimalsCalvingsShowTheEntryOrderBelowTheList)
+{
+    storedCalving(u"R1"_s, kDay - 400, [](Promene &p) { p.NALOG = u"TELE"_s; });
+    storedCalving(u"R2"_s, kDay, [](Promene &p) { p.NALOG = u"OSEM"_s; });
+    storedCalving(u"R3"_s, 0);
+    storedCalving(u"R4"_s, kDay, [](Promene &p) { p.IDG = u"COW2"_s; });
+    windows->record<Osemen>().IDG = u"COW"_s;
+    run<ui::ListWindow>(u"VidiTelenja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        QStringList shown;
+        const QList<ui::ListColumn> &columns = w.declaration().columns;
+        for (int i = 0; i < columns.size(); ++i)
+            shown << w.list()->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString() + u" "_s
+                         + columns[i].picture;
+        EXPECT_EQ(shown.join(u'|'), u"Datum @d5|Datum osemenjavanja @d5|Bik @s10|Paritet @n2|TOK @s1|POL @s1|TTT @n2|"
+                                    "ID Teleta @s14|TBRT @s5|KNJIGA @s3|GOD. @n04B|BROJ @n_5b|S @s1|VLASNIK @s4"_s);
+        ASSERT_EQ(w.list()->rowCount(), 2);
+        EXPECT_TRUE(w.declaration().form.isEmpty());
+        const QLabel *order = w.widget()->findChild<QLabel *>(u"nalog"_s);
+        ASSERT_TRUE(order);
+        const QWidget *grid = w.list()->table();
+        const QWidget *window = w.widget()->window();
+        EXPECT_GE(order->mapTo(window, QPoint(0, 0)).y(), grid->mapTo(window, QPoint(0, grid->height())).y());
+        w.list()->setCurrentIndex(0);
+        EXPECT_EQ(order->text(), u"TELE"_s);
+        w.list()->setCurrentIndex(1);
+        EXPECT_EQ(order->text(), u"OSEM"_s);
+    });
 }
 
 // A cow's and a dam's calvings opened to view, and a bull's calvings always:

@@ -644,6 +644,48 @@ TEST_P(GovedaRegisterTest, TheClosingWindowNamesThePeriodsDates)
     });
 }
 
+// Choosing a book proposes the register's last number; a book whose own last
+// number disagrees is pointed out, a book without numbered calvings is not.
+TEST_P(GovedaRegisterTest, TheClosingWindowPointsOutABookThatDisagreesWithItsRegister)
+{
+    own(&registerRegisterWindows);
+    book(u"Z01"_s, u"PROBNA - 01"_s);
+    book(u"Z02"_s, u"PROBNA - 02"_s);
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Knjige} SET GODREG = 2024, REGBR = 3 WHERE KNJIGA = 'Z01'"_s));
+    calving(u"N1"_s, u"COW"_s, core::dayNumber(2024, 2, 1), u"Z01"_s, 2024, 5);
+    const struct
+    {
+        const char *book;
+        const char *bookShown;   // the book's own last number
+        const char *proposed;    // the register's, offered to number on from
+        bool warned;
+    } cases[] = {{"Z01", "2024|3", "2024|5", true}, {"Z02", "0000|", "|", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.book);
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        open<ui::WindowController>(u"ZakljuciRegistar"_s, [&](ui::WindowController &w) {
+            QWidget *page = w.widget();
+            auto *entry = page->findChild<QLineEdit *>(u"book"_s);
+            ASSERT_TRUE(entry);
+            entry->setText(QString::fromLatin1(c.book));
+            Q_EMIT entry->editingFinished();
+            const auto text = [&](const char *name) {
+                if (auto *l = page->findChild<QLabel *>(QString::fromLatin1(name)))
+                    return l->text().trimmed();
+                return page->findChild<QLineEdit *>(QString::fromLatin1(name))->text().trimmed();
+            };
+            EXPECT_EQ(text("bookYear") + u'|' + text("bookNumber"), QString::fromLatin1(c.bookShown));
+            EXPECT_EQ(text("year") + u'|' + text("number"), QString::fromLatin1(c.proposed));
+            EXPECT_EQ(!page->findChild<QLabel *>(u"warning"_s)->isHidden(), c.warned);
+            EXPECT_EQ(messageTexts().contains(u"Proveri poslednji zakljuceni broj u podacima za izabranu knjigu!"_s),
+                      c.warned)
+                << messageTexts().join(u'|').toStdString();
+            w.finish(ui::ResponseCode::Cancelled);
+        });
+    }
+}
+
 // The first tattoo number shows as the tattoo is written, five digits with
 // leading zeros, in the window that gives tattoos and, after the run, in the
 // one that clears them; a number typed without its zeros shows with them.

@@ -7,13 +7,36 @@
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/pedigrees/govedapedigreefile.h"
+#include "goveda/pedigrees/pedigreeprocedures.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Rase.h"
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/report/pagecheck.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/printpreviewdialog.h"
+#include "programprocedures.h"
+#include "windowdriver.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -139,6 +162,144 @@ TEST_P(GovedaOriginFileTest, TheFileIsWrittenByteForByte)
     // A query narrows the file within the breed and office.
     ASSERT_TRUE(goveda::writeOriginFile(*session, path, {u"ANGUS"_s, 5, u"UPPER(GRL:STATUS) = 'I'"_s}, {}, &lines));
     EXPECT_EQ(lines, 2);
+}
+
+
+// Goveda's identifiers run to 14 characters: the animal's and its dam's are
+// listed, printed and written whole.
+TEST_P(GovedaOriginFileTest, FourteenCharacterIdentifiersAreWrittenWhole)
+{
+    animal(u"RS123456789012"_s, [](goveda::GRLA &g) { g.IDM2 = u"RS987654321098"_s; });
+    const QString path = QDir(folder.path()).filePath(cattle::extracts::pedigreeFileName(u"ANGUS"_s, 5));
+    ASSERT_TRUE(goveda::writeOriginFile(*session, path, {u"ANGUS"_s, 5}));
+    QStringDecoder from1250("windows-1250");
+    const QString text = from1250(fileBytes(path));
+    EXPECT_TRUE(text.contains(u"\tRS123456789012\tANGUS\t"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"\tRS987654321098\tŽ\r\n"_s)) << text.toStdString();
+}
+
+// The origin list as the menu opens it (the choice answered: ANGUS, office 5):
+// its whole column table and query items; a query narrows the list, and its
+// print, within the breed and office: an animal of another office that the
+// query matches is printed no more than it is listed.
+TEST_P(GovedaOriginFileTest, TheListAndItsPrintWithAQueryStayWithinTheBreedAndOffice)
+{
+    animal(u"RS123456789012"_s, [](goveda::GRLA &g) {
+        g.IDM2 = u"RS987654321098"_s;
+        g.STATUS = u"I"_s;
+    });
+    ui::ErrorManager errors;
+    ui::AppState state;
+    ui::IniManager ini(folder.filePath(u"Goveda.INI"_s));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    const uitest::ProgramProcedures procedures(&goveda::registerPedigreeProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registry.remove(u"SetPedigreFajl"_s);
+    registry.add(u"SetPedigreFajl"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, [](const ui::ProcedureCall &) {
+        ui::Period p = ui::AppState::instance().period();
+        p.breed = u"ANGUS"_s;
+        p.regionalOffice = u"5"_s;
+        ui::AppState::instance().setPeriod(p);
+        return ui::ResponseCode::Completed;
+    });
+    // A4 (office 6) is culled too: the query matches it, the office does not.
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {GRLA} SET STATUS = 'I' WHERE IDG = 'A4'"_s).exec());
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    QStringList columns, queries, listed;
+    QString printed;
+    QStringList faults;
+    uitest::callAndAct<ui::ListWindow>(
+        u"PedigreFajl"_s,
+        [&](ui::ListWindow &list) {
+            for (const ui::ListColumn &c : list.declaration().columns)
+                columns << c.header + u' ' + c.picture;
+            for (const ui::QueryField &q : list.declaration().queryFields)
+                queries << q.title + u' ' + q.field + u' ' + q.picture;
+            list.list()->setQuery(data::FilterExpression::parse(u"UPPER(GRL:STATUS) = 'I'"_s, list.list()->scope()));
+            for (int r = 0; r < list.list()->rowCount(); ++r)
+                listed << list.list()->row(r)->texts.value(0).trimmed() + u'/' + list.list()->row(r)->texts.value(10).trimmed();
+            QTimer poll;
+            poll.setInterval(5);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                QWidget *top = QApplication::activeModalWidget();
+                if (auto *choice = qobject_cast<reportui::OutputTargetDialog *>(top)) {
+                    choice->setPrinterSetup([](QPrinter *) { return true; });
+                    choice->printerButton()->setChecked(true);
+                    choice->accept();
+                } else if (auto *preview = qobject_cast<reportui::PrintPreviewDialog *>(top)) {
+                    for (const report::Page &page : preview->model().pages()) {
+                        printed += report::TextRenderer::renderPage(page, {});
+                        faults << report::layoutFaults(page);
+                    }
+                    preview->reject();
+                }
+            });
+            poll.start();
+            list.button(u"print"_s)->click();
+            poll.stop();
+            QApplication::processEvents();
+        },
+        [&] { return registry.call(u"PedigreFajl"_s, ui::RequestCode::None, caller, nullptr); });
+    EXPECT_EQ(columns, (QStringList{u"IDG @s14"_s, u"TETOVIR GRLA @s13"_s, u"HB @s10"_s, u"RASA @s25"_s, u"DATUM @d5"_s,
+                                    u"OTAC IME @s25"_s, u"OTAC HB @s15"_s, u"OTAC ID @s20"_s, u"MAJKA IME @s20"_s,
+                                    u"MAJKA HB @s10"_s, u"MAJKA ID @s14"_s}));
+    EXPECT_EQ(queries, (QStringList{u"STATUS UPPER(GRL:STATUS) @s1"_s, u"OTAC UPPER(GRL:OTAC) @s15"_s,
+                                    u"IDM UPPER(GRL:IDM) @s14"_s, u"IDM2 UPPER(GRL:IDM2) @s14"_s,
+                                    u"IME BIKA UPPER(BIK:IME_BIKA) @s30"_s}));
+    EXPECT_EQ(listed, (QStringList{u"A2/"_s, u"RS123456789012/RS987654321098"_s}));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(printed.contains(u"RS123456789012"_s)) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(u"RS987654321098"_s)) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(u"A2"_s)) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(u"A4"_s)) << printed.toStdString();
+    registry.remove(u"SetPedigreFajl"_s);
+}
+
+
+// "RASA:" of the choice looks the whole breed name up: a breed the code list
+// holds ("ANGUS") is taken as typed, without the breeds' list; one it does not
+// hold opens it.
+TEST_P(GovedaOriginFileTest, TheChoiceTakesABreedOfTheCodeListByItsWholeName)
+{
+    ASSERT_TRUE(datatest::insertRow<goveda::Rase>(*session, [](goveda::Rase &r) { r.RASA = u"ANGUS"_s; }));
+    ui::ErrorManager errors;
+    ui::AppState state;
+    ui::IniManager ini(folder.filePath(u"Goveda.INI"_s));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    const uitest::ProgramProcedures procedures(&goveda::registerPedigreeProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    int browsed = 0;
+    registry.remove(u"BrowseRase"_s);
+    registry.add(u"BrowseRase"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession, [&browsed](const ui::ProcedureCall &) {
+        ++browsed;
+        return ui::ResponseCode::Cancelled;
+    });
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    for (const auto &[breed, expectedBrowsed, expected] :
+         {std::tuple{u"ANGUS"_s, false, ui::ResponseCode::Completed}, {u"ZZZ"_s, true, ui::ResponseCode::Cancelled}}) {
+        SCOPED_TRACE(breed.toStdString());
+        browsed = 0;
+        const ui::ResponseCode r = uitest::callAndAct<ui::WindowController>(
+            u"SetPedigreFajl"_s,
+            [&](ui::WindowController &w) {
+                w.widget()->findChild<QLineEdit *>(u"IzabranaRasa"_s)->setText(breed);
+                w.widget()->findChild<QLineEdit *>(u"Sh_Sluzbe"_s)->setText(u"05"_s);
+                w.widget()->findChild<QAbstractButton *>(u"ok"_s)->click();
+                QApplication::processEvents();
+                if (w.isOpen())
+                    w.widget()->window()->close();
+            },
+            [&] { return registry.call(u"SetPedigreFajl"_s, ui::RequestCode::None, caller, nullptr); });
+        EXPECT_EQ(browsed > 0, expectedBrowsed);
+        EXPECT_EQ(r, expected);
+    }
+    registry.remove(u"BrowseRase"_s);
 }
 
 } // namespace

@@ -60,6 +60,7 @@
 using namespace common::ereports;
 using namespace cattle::ereports;
 
+#include "families/cattle/tests/extracts/printedtext.h"
 #include "reportgolden.h"
 
 namespace {
@@ -533,7 +534,9 @@ protected:
 
     int office = 1;
     ui::ResponseCode copies = ui::ResponseCode::Completed;
-    report::TextRenderer text;
+    // Every printed page is looked at as a reader would: a value running
+    // into its neighbour fails the test.
+    cattletest::CheckedText text;
 };
 
 } // namespace
@@ -623,6 +626,27 @@ TEST_P(GovedaCulledListTest, TwoSendsInOneSecondGetTwoMarks)
               (QStringList{mark + QStringLiteral("|2"), mark + QStringLiteral("-2|2")}));
 }
 
+// Goveda's identifiers run to 14 characters: the list and the print show them
+// whole, beside a herd-book number of 10 and its part, none running into another.
+TEST_P(GovedaCulledListTest, AFourteenCharacterIdentifierIsListedAndPrintedWhole)
+{
+    const char *id = "RS123456789012";
+    culled(id, "0001", from + 1, 4);
+    ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {GRLA} SET HB = '1234567890', DEOGME = 'A' WHERE IDG = '%1'")
+                                              .arg(QLatin1String(id)))
+                    .exec());
+    ui::ListWindow *w = start(QStringLiteral("SpisakIzlucenih"));
+    ASSERT_TRUE(w);
+    QStringList listed;
+    for (int r = 0; r < w->list()->rowCount(); ++r)
+        listed << w->list()->row(r)->texts.value(1).trimmed();
+    EXPECT_TRUE(listed.contains(QString::fromLatin1(id))) << listed.join(u',').toStdString();
+    ui::MessageRecorder messages(2);   // "Ne": printed, not sent
+    w->button(QStringLiteral("print"))->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(text.text().contains(QStringLiteral(" | %1 | 1234567890 | ").arg(QString::fromLatin1(id)))) << text.text().toStdString();
+}
+
 // A "BG" office's list is printed, and nothing of it is sent.
 TEST_P(GovedaCulledListTest, ABGOfficesListIsNotSent)
 {
@@ -685,7 +709,8 @@ TEST_P(GovedaCulledListTest, APeriodThatDoesNotReadIsToldAsAFailedSend)
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIIZLUCEN_KOD}")), QStringList{"0"});
     const QString out = text.text();
     EXPECT_TRUE(out.contains(QStringLiteral("| 18 | RS5"))) << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("| Strana | 1 | .\n"))) << out.toStdString();
+    // The mark "." stands after the rows, under the signature.
+    EXPECT_TRUE(out.contains(QStringLiteral(" 107.0 | .\n"))) << out.toStdString();
 }
 
 // The work table cannot be filled (the calvings do not read): told in Serbian

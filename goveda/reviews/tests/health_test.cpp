@@ -26,6 +26,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/inimanager.h"
+#include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
@@ -152,6 +153,46 @@ TEST_P(GovedaHealthTest, TheListAndPrintShowThePeriodsTreatmentsOfTheBreedAndSer
     // treatment with the animal's count of treatments in the period and its
     // herd-book number under its identifier.
     report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/health.txt"));
+}
+
+// The list's whole column table, and Goveda's 14-character identifiers shown
+// and printed whole.
+TEST_P(GovedaHealthTest, TheListsColumnsAndAFourteenCharacterIdentifierWhole)
+{
+    animal("RS123456789012", "0001", "ANGUS");
+    treatment("RS123456789012", 1, kFrom + 7);
+    ui::ErrorManager errors;
+    ui::AppState state;
+    ui::IniManager ini(folder.filePath(QStringLiteral("Goveda.INI")));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    answerPeriodDialog(registry);
+    ui::ProcedureCall caller = goveda_reviews_test::reviewCaller(shared);
+    QStringList columns, shown;
+    QString printed;
+    uitest::callAndAct<ui::ListWindow>(
+        QStringLiteral("PregledZdrStanja"),
+        [&](ui::ListWindow &list) {
+            for (const ui::ListColumn &c : list.declaration().columns)
+                columns << c.header + u' ' + c.picture;
+            for (int r = 0; r < list.list()->rowCount(); ++r)
+                shown << list.list()->row(r)->texts.value(0).trimmed();
+            cattle::herdcounts::HealthPrint print(*list.session(), goveda::healthTables(),
+                                                  {QStringLiteral("PSS"), QStringLiteral("Sombor"), QStringLiteral("ROO 1"),
+                                                   {kFrom, kHealthTo, QStringLiteral("ANGUS"), 1}});
+            report::TextRenderer text;
+            report::ReportRequest request;
+            EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);
+            printed = text.text();
+        },
+        [&] { return registry.call(QStringLiteral("PregledZdrStanja"), ui::RequestCode::None, caller, nullptr); });
+    registry.remove(QStringLiteral("UnosPeriodaIns"));
+    EXPECT_EQ(columns, (QStringList{QStringLiteral("IDG @s14"), QStringLiteral("RB @n_4"), QStringLiteral("DATUM @d5"),
+                                    QStringLiteral("NALAZ @s50"), QStringLiteral("LECENJE @s50")}));
+    EXPECT_TRUE(shown.contains(QStringLiteral("RS123456789012"))) << shown.join(u',').toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral(" | RS123456789012 | "))) << printed.toStdString();
 }
 
 // The office that heads the print does not read: "&ISPIS" tells so in Serbian

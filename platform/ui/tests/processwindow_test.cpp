@@ -57,14 +57,14 @@ TEST_F(ProcessWindowTest, ProcessingRecordsRunsToTheEndAndCountsWhileItRuns)
     EXPECT_FALSE(window.isVisible());
 }
 
-// Work in three parts: each bar below the first shows once it is given its
-// size, they stand in their order, and the one percentage goes.
-TEST_F(ProcessWindowTest, TheSecondAndThirdBarsShowOnceSizedAndStandInOrder)
+// Work in up to four parts: each bar below the first shows once it is given
+// its size, they stand in their order, and the one percentage goes.
+TEST_F(ProcessWindowTest, TheBarsBelowTheFirstShowOnceSizedAndStandInOrder)
 {
     ui::ProcessWindow window;
-    const char *names[] = {"progressBar", "secondProgressBar", "thirdProgressBar"};
-    QProgressBar *bars[3] = {};
-    for (int i = 0; i < 3; ++i) {
+    const char *names[] = {"progressBar", "secondProgressBar", "thirdProgressBar", "fourthProgressBar"};
+    QProgressBar *bars[4] = {};
+    for (int i = 0; i < 4; ++i) {
         bars[i] = window.findChild<QProgressBar *>(QString::fromLatin1(names[i]));
         ASSERT_NE(bars[i], nullptr) << names[i];
     }
@@ -72,6 +72,7 @@ TEST_F(ProcessWindowTest, TheSecondAndThirdBarsShowOnceSizedAndStandInOrder)
     EXPECT_TRUE(bars[0]->isVisible());
     EXPECT_FALSE(bars[1]->isVisible());
     EXPECT_FALSE(bars[2]->isVisible());
+    EXPECT_FALSE(bars[3]->isVisible());
     window.setRange(10);
     window.setProgress(10);
     window.setSecondRange(4);
@@ -80,6 +81,7 @@ TEST_F(ProcessWindowTest, TheSecondAndThirdBarsShowOnceSizedAndStandInOrder)
     window.setThirdProgress(7);
     EXPECT_TRUE(bars[1]->isVisible());
     EXPECT_TRUE(bars[2]->isVisible());
+    EXPECT_FALSE(bars[3]->isVisible());
     EXPECT_FALSE(window.findChild<QLabel *>(QStringLiteral("percentLabel"))->isVisible());
     window.layout()->activate();
     EXPECT_LT(bars[0]->geometry().top(), bars[1]->geometry().top());
@@ -90,6 +92,12 @@ TEST_F(ProcessWindowTest, TheSecondAndThirdBarsShowOnceSizedAndStandInOrder)
     EXPECT_DOUBLE_EQ(filled(bars[2]), 0.0);
     window.setThirdRange(14);
     EXPECT_DOUBLE_EQ(filled(bars[2]), 0.5);
+    window.setFourthRange(3);
+    window.setFourthProgress(3);
+    EXPECT_TRUE(bars[3]->isVisible());
+    window.layout()->activate();
+    EXPECT_LT(bars[2]->geometry().top(), bars[3]->geometry().top());
+    EXPECT_DOUBLE_EQ(filled(bars[3]), 1.0);
     window.close();
 }
 

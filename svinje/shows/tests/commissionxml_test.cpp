@@ -23,6 +23,8 @@
 #include "platform/report/viewreport.h"
 
 #include <QtCore/QDir>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 
 namespace svinje_shows_test {
@@ -117,6 +119,13 @@ TEST_P(CommissionXml, TheFourFilesAndTheCountsOfTheLinesWritten)
               (QStringList{u"0001|2|1|0"_s, u"0002|1|0|1"_s}));
     for (auto [byBreed, name] : {std::pair{false, "summary_kz.txt"}, std::pair{true, "summary_kzr.txt"}}) {
         const auto print = svinje::commissionSummary(*session, byBreed, 5, 2024);
+        // Both summaries' PDF files carry the owners' summary's name and the program as author.
+        const std::optional<report::PdfDocumentInfo> info = print->controller().documentInfo();
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->author, u"Svinje"_s);
+        EXPECT_EQ(info->subject, u"IspisSpecifikacijeKZ"_s);
+        EXPECT_EQ(info->keywords, u"IspisSpecifikacijeKZ"_s);
+        EXPECT_EQ(print->controller().pdfScanCopy(), 0);
         report::testing::CheckedPages text;
         print->runTo(text, print->request());
         EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
@@ -156,6 +165,59 @@ TEST_P(CommissionXml, AFileThatCannotBeWrittenIsTold)
     ASSERT_EQ(shown().size(), 1);
     EXPECT_FALSE(shown().first().contains(u"Kreirane"_s));
     QFile::remove(folder);
+    svinje::setRooChoice({});
+}
+
+// The fill of each of the export window's four bars as it moves, from the
+// moment the window shows.
+class FileBars : public QObject
+{
+public:
+    QList<QList<double>> fills{{}, {}, {}, {}};
+    QList<bool> visible{false, false, false, false};
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWidget *>(watched);
+        if (event->type() != QEvent::Show || !window || window->objectName() != u"processWindow"_s || m_seen)
+            return false;
+        m_seen = true;
+        int i = 0;
+        for (const char *name : {"progressBar", "secondProgressBar", "thirdProgressBar", "fourthProgressBar"}) {
+            if (auto *bar = window->findChild<QProgressBar *>(QString::fromLatin1(name)))
+                connect(bar, &QProgressBar::valueChanged, this, [this, i, bar, window](int v) {
+                    fills[i].append(double(v) / bar->maximum());
+                    visible[i] = bar->isVisibleTo(window);
+                });
+            ++i;
+        }
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
+
+// A bar for each file in the files' order, each ranged on its own lines: the
+// sows' two lines fill theirs by halves (the line of another organisation's
+// owner is not among them), the other files' one line fills theirs at once.
+TEST_P(CommissionXml, TheExportShowsABarForEachFileRangedOnItsLines)
+{
+    svinje::setRooChoice({5, 2024, false});
+    answerMessages(2);
+    FileBars bars;
+    qApp->installEventFilter(&bars);
+    const ui::ResponseCode r = exportFromMenu();
+    qApp->removeEventFilter(&bars);
+    EXPECT_EQ(r, ui::ResponseCode::Completed);
+    EXPECT_EQ(bars.visible, (QList<bool>{true, true, true, true}));
+    EXPECT_EQ(bars.fills[0], (QList<double>{0.5, 1.0}));
+    for (int file = 1; file < 4; ++file)
+        EXPECT_EQ(bars.fills[file], QList<double>{1.0}) << "file " << file + 1;
+    QString failure;
+    EXPECT_EQ(svinje::commissionLineCount(*session, svinje::CommissionFile::Sows, {5, 2024, false}, &failure), 2);
+    EXPECT_EQ(svinje::commissionLineCount(*session, svinje::CommissionFile::Sows, {5, 2024, true}, &failure), 0);
+    EXPECT_EQ(failure, QString());
     svinje::setRooChoice({});
 }
 
