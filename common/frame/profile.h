@@ -128,6 +128,8 @@ struct Profile
     QString connectionLabel;         // the program's name in the connection window: "KRAVE"
     QString databasePrefix = QStringLiteral("DRVC_");   // the organisation's database: prefix and three digits
     QString splashTitle;             // the splash window's first line
+    QString splashTitleFont;         // its font family (empty: the window's own)
+    int splashNameLength = 0;        // the organisation's name cut to so many characters (0: whole)
     QString loginTitle;              // the login window's title
     std::function<QIcon()> programIcon;
     // The large toolbar buttons' icons by procedure (null icon: the default).
@@ -160,6 +162,10 @@ struct Profile
     // The caption may be typed over in the form (a row the user adds gets his
     // own); otherwise it is shown only, and the start writes the known ones.
     bool settingsCaptionTyped = false;
+    // The settings list without its buttons but "&Close" (and its form
+    // without "&Help"): viewing, adding, changing and deleting through the
+    // toolbar, the keys and a double click.
+    bool settingsButtonsHidden = false;
 
     // --- switches ---
     bool userLogin = true;           // the settings can ask for the assistants' login

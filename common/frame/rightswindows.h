@@ -284,15 +284,18 @@ private:
 
 } // namespace detail
 
-// The rights alone: PravaAsistenata with UpdatePrava, and IspisAsist.
+// The rights alone: PravaAsistenata with UpdatePrava, and IspisAsist;
+// `keepOrder`: the list opens on the order last chosen ("SortOrder").
 template<class Records>
-void registerRightsList(ui::ProcedureRegistry &registry)
+void registerRightsList(ui::ProcedureRegistry &registry, bool keepOrder = false)
 {
     using namespace Qt::StringLiterals;
     using namespace detail;
     registry.add(u"PravaAsistenata"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [](const ui::ProcedureCall &call) {
-                     return (new AssistantList<Records>(call, u"UpdatePrava"_s, true))->execute();
+                 [keepOrder](const ui::ProcedureCall &call) {
+                     return (new AssistantList<Records>(call, u"UpdatePrava"_s, true, ui::LocatorKind::Step,
+                                                        keepOrder))
+                         ->execute();
                  },
                  ui::DataUse::Writes);
     registry.add(ui::FormWindow::procedure<UpdatePrava<Records>>(u"UpdatePrava"_s));

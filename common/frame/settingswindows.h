@@ -57,6 +57,11 @@ protected:
         notice->setObjectName(u"notice"_s);
         bottomArea()->addWidget(notice);
         button(u"help"_s)->setEnabled(false);
+        if (profile().settingsButtonsHidden) {
+            for (const QString &name : {u"view"_s, u"insert"_s, u"change"_s, u"delete"_s, u"help"_s})
+                if (QPushButton *b = button(name))
+                    b->hide();
+        }
         return 0;
     }
 };
@@ -89,6 +94,7 @@ protected:
         if (const int level = FormWindow::startup())
             return level;
         helpButton()->setEnabled(false);
+        helpButton()->setVisible(!profile().settingsButtonsHidden);
         return 0;
     }
 

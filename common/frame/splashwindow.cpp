@@ -1,5 +1,7 @@
 #include "splashwindow.h"
 
+#include "profile.h"
+
 #include "platform/ui/inimanager.h"
 
 #include <QtCore/QEvent>
@@ -42,12 +44,15 @@ SplashWindow::SplashWindow(const QString &programTitle, const QString &organisat
     QFont big = title->font();
     big.setPointSize(big.pointSize() + 8);
     big.setBold(true);
+    if (!profile().splashTitleFont.isEmpty())
+        big.setFamily(profile().splashTitleFont);
     title->setFont(big);
     title->setAlignment(Qt::AlignCenter);
     (new QVBoxLayout(top))->addWidget(title);
 
     auto *middle = panel(this);
-    auto *name = new QLabel(organisationName.trimmed(), middle);
+    const int shown = profile().splashNameLength;
+    auto *name = new QLabel((shown > 0 ? organisationName.left(shown) : organisationName).trimmed(), middle);
     name->setObjectName(QStringLiteral("organisation"));
     QFont medium = name->font();
     medium.setPointSize(medium.pointSize() + 3);

@@ -1,7 +1,8 @@
 #pragma once
 // SplashProc: the small window over the frame that names the program (its
 // title, "MATIČNA EVIDENCIJA GRLA") and the organisation for a moment after
-// the start. It closes itself after three seconds, on a click or a double
+// the start (the name as long and the title in the font the program's
+// profile says). It closes itself after three seconds, on a click or a double
 // click, or when it loses the focus.
 
 #include <QtWidgets/QFrame>

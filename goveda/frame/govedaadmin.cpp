@@ -18,7 +18,8 @@ void registerAdministration(ui::ProcedureRegistry &registry)
     using ui::ProcedureKind;
     using ui::SessionUse;
     common::registerAdminProcedures(registry);
-    common::registerRightsList<ShellRecords>(registry);
+    // The assistants' rights open on the order chosen last.
+    common::registerRightsList<ShellRecords>(registry, true);
     registry.add(QStringLiteral("ZZZErrorcode47"), ProcedureKind::PlainWindow, SessionUse::OwnSession,
                  &common::schemaConversion);
     registry.add(QStringLiteral("PreuzmiStariProgram"), ProcedureKind::PlainWindow, SessionUse::OwnSession,

@@ -55,6 +55,8 @@ common::Profile profile()
     p.viewAllowedMark = QStringLiteral(" ***.");
     p.connectionLabel = QStringLiteral("TOV");
     p.splashTitle = QString::fromUtf8("MATIČNA EVIDENCIJA GOVEDA");
+    p.splashTitleFont = QStringLiteral("Bookman Old Style");
+    p.splashNameLength = 30;
     // The drawn pictures: the card, the member and the pens.
     p.programIcon = &common::icons::cowHead;
     p.toolbarIcon = [](const QString &procedure) {
@@ -122,6 +124,12 @@ common::Profile profile()
         {32, "FIN. DD/MM/GG", nullptr, 0, false},
         {77, "HELP MENI", nullptr, 0, false},
     };
+    // The settings' form: the number in two digits, the caption beside no prompt;
+    // the list is worked through the toolbar, the keys and a double click.
+    p.settingsNumberPrompt = QStringLiteral("RB");
+    p.settingsNumberPicture = QStringLiteral("@n2");
+    p.settingsCaptionPrompt.clear();
+    p.settingsButtonsHidden = true;
     p.organisationNameRow = 2;
     p.captionKeptRow = 1;
     p.financeDateRow = 0;

@@ -59,8 +59,11 @@ DrawnForm form(const QString &name, bool covered)
 {
     DrawnForm f;
     f.name = name;
-    if (covered)
+    if (covered) {
         f.cover = QRectF(69, 240, 57, 8);
+        // The 6 mm rule at the right edge of the report's body, 21 mm from the top of the page.
+        f.lines << QLineF(194, 15, 194, 21);
+    }
     f.pageNumber = covered;
     return f;
 }
@@ -446,9 +449,7 @@ std::unique_ptr<report::ViewReport> stallionSelectionPrint(data::Session &sessio
     f.boxes << QRectF(6, 32, 171, 24) << QRectF(6, 54, 171, 7) << QRectF(6, 61, 171, 14) << QRectF(6, 75, 171, 14)
             << QRectF(6, 89, 171, 25) << QRectF(6, 114, 171, 30) << QRectF(6, 144, 171, 30) << QRectF(6, 174, 171, 25);
     f.lines << QLineF(87, 32, 87, 54) << QLineF(60, 61, 60, 89) << QLineF(120, 61, 120, 89) << QLineF(87, 89, 87, 199)
-            << QLineF(8, 225, 70, 225) << QLineF(120, 225, 182, 225)
-            // The 6 mm rule at the right edge of the report's body, 21 mm from the top of the page.
-            << QLineF(194, 15, 194, 21);
+            << QLineF(8, 225, 70, 225) << QLineF(120, 225, 182, 225);
     const QString ms = u"MS Sans Serif"_s;
     const struct { double x, y, w; const char *field, *picture; } fields[] = {
         {89, 34, 85, "NAZIVFIRME", "@s64"},  {89, 42, 85, "VLA:IME", "@s49"},        {89, 46, 85, "VLA:ADRESA", "@s25"},

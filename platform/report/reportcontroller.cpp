@@ -34,6 +34,7 @@ struct ReportController::Private
     QPrinter *printer = nullptr;
     PdfReportWriter ownPdf;
     PdfReportWriter *pdf = &ownPdf;
+    int scanDpi = 0;
     PageSink *fixed = nullptr;
     BreakTracker *tracker = nullptr;
     RunningReports *counter = &RunningReports::instance();
@@ -93,6 +94,8 @@ void ReportController::setPreview(PreviewPresenter *preview) { d->preview = prev
 void ReportController::setPrinter(QPrinter *printer) { d->printer = printer; }
 QPrinter *ReportController::printer() const { return d->printer; }
 void ReportController::setPdfWriter(PdfReportWriter *writer) { d->pdf = writer ? writer : &d->ownPdf; }
+void ReportController::setPdfScanCopy(int dpi) { d->scanDpi = qMax(0, dpi); }
+int ReportController::pdfScanCopy() const { return d->scanDpi; }
 void ReportController::setFixedOutput(PageSink *output) { d->fixed = output; }
 void ReportController::setBreakTracker(BreakTracker *tracker) { d->tracker = tracker; }
 void ReportController::setCountsAsRunning(bool on) { d->countsAsRunning = on; }
@@ -171,6 +174,8 @@ bool ReportController::prepare(ReportRequest &request)
         if (choice->target == OutputChoice::Target::Pdf) {
             d->pdf->setFileName(choice->fileName);
             d->pdf->setLeaveNothingWhenBlank(true);
+            if (d->scanDpi > 0)
+                d->pdf->setScanCopy(true, d->scanDpi);
             if (d->info)
                 d->pdf->setDocumentInfo(*d->info);
             d->output = d->pdf;

@@ -65,6 +65,11 @@ public:
     // The PDF writer the chooser's PDF choice writes with (its ConfigureOutput
     // names the file's document); by default one of the controller's own.
     void setPdfWriter(PdfReportWriter *writer);
+    // A PDF file the chooser's PDF choice writes holds its pages as images of
+    // `dpi` dots per inch, with no text layer (0, the default: as the writer
+    // is set).
+    void setPdfScanCopy(int dpi);
+    int pdfScanCopy() const;
     // Pages go here without asking and without preview (procedures that always
     // write a PDF file, tests).
     void setFixedOutput(PageSink *output);

@@ -360,8 +360,12 @@ std::unique_ptr<report::ViewReport> commissionSummary(data::Session &session, bo
     const int ownerField = byBreed ? int(SPISODGR::Field::SH_VLASNIKA) : int(SPISODG::Field::SH_VLASNIKA);
     print->view().join(VLASNICI::def(), data::View::Join::LeftOuter, {{ownerField, VLASNICI::Field::SH_VLASNIKA}});
     print->view().orderByKey(byBreed ? int(SPISODGR::Key::PO_VLASNIKU) : int(SPISODG::Key::PO_VLASNIKU));
-    // Both summaries title their window after the owners' one.
+    // Both summaries title their window after the owners' one, and their PDF
+    // files carry the owners' summary's name.
     print->controller().setProgressTitle(u"Report SPISODG"_s);
+    print->controller().setDocumentInfo({.title = u"Report"_s, .author = u"Svinje"_s,
+                                         .subject = u"IspisSpecifikacijeKZ"_s, .keywords = u"IspisSpecifikacijeKZ"_s,
+                                         .creator = QString(), .producer = QString()});
     return print;
 }
 

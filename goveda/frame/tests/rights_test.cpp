@@ -168,6 +168,19 @@ TEST_F(GovedaRights, AssistantsRightsAreKeptAsDataWithHashedPasswords)
     EXPECT_EQ(messages.messages().last().text, QStringLiteral("The Procedure IspisAsist has not been defined."));
 }
 
+// The rights' list opens again on the order chosen last.
+TEST_F(GovedaRights, RightsListOpensOnTheOrderChosenLast)
+{
+    start();
+    QWidget *rights = openRights();
+    ASSERT_TRUE(rights);
+    rights->findChild<QTabBar *>(QStringLiteral("orders"))->setCurrentIndex(1);
+    closeWindows();
+    rights = openRights();
+    ASSERT_TRUE(rights);
+    EXPECT_EQ(rights->findChild<QTabBar *>(QStringLiteral("orders"))->currentIndex(), 1);
+}
+
 // An assistant with owners: a new code is carried into the owners; deleting it is refused.
 TEST_F(GovedaRights, AssistantWithOwnersKeepsThemThroughACodeChange)
 {

@@ -17,6 +17,7 @@
 #include "goveda_dict/tables/REGOOO.h"
 
 #include "common/frame/main.h"
+#include "common/frame/splashwindow.h"
 
 #include "platform/core/dataroot.h"
 #include "platform/data/connectionsettings.h"
@@ -28,7 +29,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtGui/QAction>
+#include <QtCore/QPointer>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
@@ -127,6 +130,35 @@ TEST_F(GovedaStart, ExistingMlistGetsNoSpeciesFolders)
     ASSERT_TRUE(QDir().mkpath(core::DataRoot::mlist()));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_FALSE(QDir(core::DataRoot::mlistFolder(QStringLiteral("TOV"))).exists());
+}
+
+// "&Connect" without a server, or without a login name to a server of the
+// network, beeps and keeps the window open; nothing is written.
+TEST_F(GovedaStart, ConnectWithoutServerOrLoginBeepsAndStays)
+{
+    closeWindows();
+    main.reset();
+    struct Try { QString server, login; } tries[] = {{QString(), QStringLiteral("tov")},
+                                                      {QStringLiteral("postgres://127.0.0.1:1/herdbook"), QString()}};
+    QList<int> beeped;
+    QList<bool> stayed;
+    onWindow(QStringLiteral("LoginSQL"), [&](QWidget *w) {
+        for (const Try &t : tries) {
+            w->findChild<QLineEdit *>(QStringLiteral("GLO_SERVER"))->setText(t.server);
+            w->findChild<QLineEdit *>(QStringLiteral("GLO_NAME"))->setText(t.login);
+            const int before = ui::MessageBox::beepCount();
+            w->findChild<QPushButton *>(QStringLiteral("connect"))->click();
+            beeped << ui::MessageBox::beepCount() - before;
+            stayed << w->isVisible();
+        }
+        w->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    });
+    main = std::make_unique<common::Main>(goveda::profile(), registry);
+    main->setShowSplash(false);
+    EXPECT_EQ(main->start(), common::Main::Outcome::Cancelled);
+    EXPECT_EQ(beeped, (QList<int>{1, 1}));
+    EXPECT_EQ(stayed, (QList<bool>{true, true}));
+    EXPECT_FALSE(QFile::exists(core::DataRoot::loginIniPath()));
 }
 
 // A server that does not answer (down, or out of the network's reach): two
@@ -240,6 +272,58 @@ TEST_F(GovedaStart, SettingsAndLockedPeriodWindows)
     clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 9, 0)));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(main->frame()->windowTitle(), u8("GOVEDA-001 3.1.27 - PSS Sombor"));
+}
+
+// The settings list has no buttons but "&Close": a double click (as the
+// toolbar and the keys) opens the form, which shows the row's number in two digits under "RB",
+// its caption beside no prompt and the value under "Parametar", without "&Help".
+TEST_F(GovedaStart, SettingsListWithoutUpdateButtonsAndItsFormsPrompts)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    QWidget *list = nullptr;
+    QTableView *table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openSettings(list, table));
+    for (const char *name : {"view", "insert", "change", "delete", "help"}) {
+        QPushButton *b = list->findChild<QPushButton *>(QString::fromLatin1(name));
+        ASSERT_TRUE(b) << name;
+        EXPECT_FALSE(b->isVisibleTo(list)) << name;
+    }
+    EXPECT_TRUE(list->findChild<QPushButton *>(QStringLiteral("close"))->isVisibleTo(list));
+    QStringList labels;
+    QString number, caption;
+    bool help = true;
+    onWindow(QStringLiteral("UpdateParamet"), [&](QWidget *w) {
+        for (QLabel *l : w->findChildren<QLabel *>())
+            if (l->isVisibleTo(w) && !l->text().isEmpty())
+                labels << l->text();
+        number = w->findChild<QLineEdit *>(QStringLiteral("RB"))->text();
+        help = w->findChild<QPushButton *>(QStringLiteral("help"))->isVisibleTo(w);
+        w->close();
+    });
+    table->setCurrentIndex(table->model()->index(1, 0));
+    emit table->doubleClicked(table->currentIndex());
+    answerWindows();
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("RB"), QStringLiteral("Naziv firme"), QStringLiteral("Parametar")}));
+    EXPECT_EQ(number.trimmed(), QStringLiteral("2"));
+    EXPECT_FALSE(help);
+}
+
+// The splash window names the organisation by its first 30 characters, the
+// program's title in its own font.
+TEST_F(GovedaStart, SplashShowsTheFirstThirtyCharactersOfTheName)
+{
+    QWidget frame;
+    frame.resize(600, 400);
+    frame.show();
+    QPointer<common::SplashWindow> splash = new common::SplashWindow(
+        goveda::profile().splashTitle, u8("Poljoprivredna stručna služba Sombor d.o.o."), &frame);
+    splash->show();
+    EXPECT_EQ(splash->findChild<QLabel *>(QStringLiteral("organisation"))->text(),
+              u8("Poljoprivredna stručna služba"));
+    const QLabel *title = splash->findChild<QLabel *>(QStringLiteral("title"));
+    EXPECT_EQ(title->text(), u8("MATIČNA EVIDENCIJA GOVEDA"));
+    EXPECT_EQ(title->font().family(), QStringLiteral("Bookman Old Style"));
+    splash->close();
 }
 
 // DozvoliUvid writes the switch of the organisation's central row and says so;

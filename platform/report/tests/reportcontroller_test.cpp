@@ -377,6 +377,32 @@ TEST(ReportController, PdfCarriesTheProceduresDocumentInformation)
     }
 }
 
+// A procedure whose PDF file holds its pages as images: the file the user
+// chose has no text layer and one image a page at the dots per inch asked.
+TEST(ReportController, APdfOfPageImagesWhenTheProcedureAsksForThem)
+{
+    if (!toolAvailable(QStringLiteral("pdfimages")) || !toolAvailable(QStringLiteral("pdftotext")))
+        GTEST_SKIP() << "pdfimages or pdftotext is not installed; the PDF's pages are not read";
+    QTemporaryDir dir;
+    const ReportDefinition def = culledCowsForm();
+    MemoryRowSource source = culledSource();
+    CulledProcessor processor(source);
+    CulledReport controller(def, processor);
+    controller.setPdfScanCopy(200);
+    FixedChooser chooser;
+    chooser.choice = OutputChoice{OutputChoice::Target::Pdf, dir.filePath(QStringLiteral("slike.pdf"))};
+    controller.setOutputChooser(&chooser);
+    ReportRequest request;
+    ASSERT_EQ(controller.run(request), ReportOutcome::Completed) << controller.errorString().toStdString();
+    const QString path = chooser.choice->fileName;
+    EXPECT_TRUE(runTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).trimmed().isEmpty());
+    const QStringList lines =
+        runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 3) << lines.join(QLatin1Char('\n')).toStdString();
+    for (const QString &line : lines.mid(2))
+        EXPECT_EQ(line.simplified().split(QLatin1Char(' ')).at(12), QStringLiteral("200")) << line.toStdString();
+}
+
 // A row's step that cannot do its part ends the run there as failed, with
 // its words and whether they are worded for the user; the next run of the
 // same processor starts with no failure.

@@ -119,6 +119,13 @@ TEST_P(CommissionXml, TheFourFilesAndTheCountsOfTheLinesWritten)
               (QStringList{u"0001|2|1|0"_s, u"0002|1|0|1"_s}));
     for (auto [byBreed, name] : {std::pair{false, "summary_kz.txt"}, std::pair{true, "summary_kzr.txt"}}) {
         const auto print = svinje::commissionSummary(*session, byBreed, 5, 2024);
+        // Both summaries' PDF files carry the owners' summary's name and the program as author.
+        const std::optional<report::PdfDocumentInfo> info = print->controller().documentInfo();
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->author, u"Svinje"_s);
+        EXPECT_EQ(info->subject, u"IspisSpecifikacijeKZ"_s);
+        EXPECT_EQ(info->keywords, u"IspisSpecifikacijeKZ"_s);
+        EXPECT_EQ(print->controller().pdfScanCopy(), 0);
         report::testing::CheckedPages text;
         print->runTo(text, print->request());
         EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
