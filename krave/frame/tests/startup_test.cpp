@@ -320,6 +320,51 @@ TEST_F(StartTest, NoOrganisationNumberEndsTheStartAndMakesNoDatabase)
     EXPECT_FALSE(QFile::exists(noDatabase));
 }
 
+// The working folders: a new MLIST gets the folders of every species; an
+// MLIST that exists is left as it is, whatever it holds.
+TEST_F(StartTest, NewMlistGetsEverySpeciesFolderAndAnExistingOneIsLeftAlone)
+{
+    ASSERT_TRUE(!QDir(core::DataRoot::mlist()).exists() || QDir(core::DataRoot::mlist()).removeRecursively());
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    for (const char *folder : {"TEMP", "XML", "KVIRN", "KVIRN_ARH"})
+        EXPECT_TRUE(QDir(core::DataRoot::root()).exists(QLatin1String(folder))) << folder;
+    const char *species[] = {"KRAVE", "OVCE", "KOZE", "TOV", "SVINJE"};
+    for (const char *name : species)
+        EXPECT_TRUE(QDir(core::DataRoot::mlistFolder(QLatin1String(name))).exists()) << name;
+
+    for (const char *name : species)
+        ASSERT_TRUE(QDir(core::DataRoot::mlistFolder(QLatin1String(name))).removeRecursively()) << name;
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_TRUE(QDir(core::DataRoot::mlist()).exists());
+    for (const char *name : species)
+        EXPECT_FALSE(QDir(core::DataRoot::mlistFolder(QLatin1String(name))).exists()) << name;
+}
+
+// The login window shows the assistant's code in three digits with leading
+// zeros once it is typed; the code logs in as typed.
+TEST_F(StartTest, LoginShowsTheCodeInThreeDigits)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    setSetting(30, QStringLiteral("DA"));
+    addAssistant(7, "Petrović Đorđe", QString(), true);
+    QStringList shown;
+    onWindow(QStringLiteral("Prijava"), [&shown](QWidget *w) {
+        auto *code = w->findChild<QLineEdit *>(QStringLiteral("ASISTENT"));
+        shown << code->text();
+        code->setFocus();
+        code->setText(QStringLiteral("7"));
+        w->findChild<QLineEdit *>(QStringLiteral("LOZINKA"))->setFocus();
+        emit code->editingFinished();
+        shown << code->text();
+        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    });
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(shown, (QStringList{QString(), QStringLiteral("007")}));
+    EXPECT_TRUE(state->login().confirmed);
+    EXPECT_EQ(state->login().user, QStringLiteral("7"));
+    EXPECT_TRUE(state->login().administrator);
+}
+
 // A damaged check file would stop every version check unseen: the start says
 // so, with the engine's words, and goes on.
 TEST_F(StartTest, DamagedCheckFileIsToldAndTheStartGoesOn)
