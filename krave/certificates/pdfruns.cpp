@@ -23,7 +23,9 @@
 #include "platform/ui/messagebox.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
 
 namespace krave {
 
@@ -93,6 +95,13 @@ CertificatePdfRunWindow::CertificatePdfRunWindow(Kind kind, data::Session &sessi
                                                  QWidget *parent)
     : PdfRunWindow(member(kind), parent), m_kind(kind), m_session(session), m_query(query)
 {
+    if (kind == Kind::FromAnimal) {
+        // The owner's name stands under the animal in work.
+        m_owner = new QLabel(this);
+        m_owner->setObjectName(QStringLiteral("VLA:IME"));
+        auto *box = static_cast<QVBoxLayout *>(layout());
+        box->insertWidget(box->indexOf(findChild<QLabel *>(member(kind).animalName)) + 1, m_owner);
+    }
 }
 
 CertificatePdfRunWindow::~CertificatePdfRunWindow() = default;
@@ -216,6 +225,8 @@ bool CertificatePdfRunWindow::prepare(const QVariant &row)
     case Kind::FromAnimal:
     case Kind::Request:
         makeOwnerAndPlaceCurrent(m_session, m_unread);
+        if (m_owner)
+            m_owner->setText(m_unread.isEmpty() ? m_session.record<VLASNICI>().IME.trimmed() : QString());
         return true;
     case Kind::Code: {
         // The animal's ID4 number in the range, as text.

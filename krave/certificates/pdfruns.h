@@ -52,6 +52,7 @@ private:
     QString m_code;
     Writer m_writer;
     QString m_unread;   // why the current animal's certificate is not made (a read failed)
+    QLabel *m_owner = nullptr;   // the run from an animal on: the owner of the animal in work
     bool m_certificateProgress = true;
 };
 

@@ -105,7 +105,9 @@ report::ReportDefinition summaryLayout(cattle::extracts::SummaryKind kind, const
     }
     close.add(Item::total(162, 1.5, report::TotalKind::Sum, u"QIZ:UKUPNO"_s, u"@n7"_s)
                   .over(scope, u"roo"_s).width(22).align(report::Align::Right));
-    close.add(Item::text(regional ? 82 : 30, 12, u"M.P."_s));
+    // The regional list is signed by both organisations and has no stamp place.
+    if (!regional)
+        close.add(Item::text(30, 12, u"M.P."_s));
     close.add(Item::line(115, 24, 185, 24));
     close.add(Item::text(115, 26, u"Osnovna odgajivačka organizacija"_s));
     if (regional) {

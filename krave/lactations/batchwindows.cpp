@@ -206,11 +206,12 @@ protected:
     }
 
 private:
-    // Nothing before 1 October 2013 is recomputed.
+    // Nothing before 1 October 2013 is recomputed; a blank entry would reach
+    // back to the first lactation, so it takes that date too.
     void checkFrom()
     {
         const qint32 earliest = core::dayNumber(2013, 10, 1);
-        if (m_from->day() != 0 && m_from->day() < earliest) {
+        if (m_from->day() < earliest) {
             ui::MessageBox::beep();
             m_from->setDay(earliest);
             m_from->setFocus();

@@ -51,7 +51,8 @@ std::unique_ptr<report::ViewReport> samplingSchedule(data::Session &session, qin
 std::unique_ptr<report::ViewReport> deliveredSamples(data::Session &session, const QString &place, const QString &placeName,
                                                      qint32 day)
 {
-    return cattle::deliveredSamples(session, milkRecordingProfile(), samplingFirm(), place, placeName, day);
+    return cattle::deliveredSamples(session, milkRecordingProfile(), samplingFirm(), place, placeName, day,
+                                    {.lineHeight = 6});
 }
 
 namespace Internal {

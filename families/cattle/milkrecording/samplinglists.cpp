@@ -149,7 +149,7 @@ std::unique_ptr<report::ViewReport> deliveredSamples(data::Session &session, con
                     {u"ID gazdinstva"_s, n.ownerLaboratoryNumber, u"@n_5b"_s, 70, 16},
                     {look.signatureBeforeCount ? signature : count, QString(), QString(), 100},
                     {look.signatureBeforeCount ? count : signature, QString(), QString(), 135}},
-        .detailHeight = 8};
+        .detailHeight = look.lineHeight};
     if (!look.pageNumbers)
         columns.footer.clear();
     report::ReportDefinition def = columns.definition();

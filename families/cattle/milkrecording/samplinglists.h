@@ -47,6 +47,7 @@ struct DeliveredSamplesLook
     bool signatureBeforeCount = false;   // "Potpis" stands before "Broj uzoraka"
     bool stampLine = true;               // "Potpis i pečat:" under the organisation
     bool pageNumbers = true;             // "Strana" and the page number at the foot
+    double lineHeight = 8;               // millimetres of one owner's line
 };
 
 // The place's active owners keeping the program's animals; null when the

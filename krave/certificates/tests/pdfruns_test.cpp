@@ -22,6 +22,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
@@ -292,13 +293,23 @@ TEST_P(PdfRunsTest, TheRunsOfTheExtractsTakeTheirAnimalsByRangeCodeStartOrReques
     for (qsizetype i = asked; i < messages->messages().size(); ++i)
         EXPECT_NE(messages->messages().at(i).text, QStringLiteral("Zaustavi kreiranje PDFa?"));
     {
+        // The window shows the animal in work with its owner's name.
         CertificatePdfRunWindow window(RunKind::FromAnimal, *session, QString());
-        window.setWriter([](common::StopRequest &, QString *path, QString *) {
+        QStringList shown;
+        window.setWriter([&](common::StopRequest &, QString *path, QString *) {
+            const QLabel *owner = window.findChild<QLabel *>(QStringLiteral("VLA:IME"));
+            shown << session->record<GRLA>().IDG.trimmed() + u' ' + (owner ? owner->text() : QStringLiteral("-"));
             *path = QStringLiteral("x");
             return true;
         });
         window.start();
         EXPECT_TRUE(window.findChild<QPushButton *>(QStringLiteral("ok"))->isHidden());
+        // G1 and G4 belong to the herd's owner, G5 to the excluded one.
+        const QString herdOwner = shown.value(0).mid(3);
+        EXPECT_FALSE(herdOwner.isEmpty());
+        EXPECT_NE(herdOwner, QStringLiteral("Isključeni"));
+        EXPECT_EQ(shown, QStringList({QStringLiteral("G1 ") + herdOwner, QStringLiteral("G4 ") + herdOwner,
+                                      QStringLiteral("G5 Isključeni")}));
     }
 
     // The organisation's rows of a code whose animals the register holds, in the range.

@@ -226,7 +226,7 @@ TEST_P(BatchesTest, RecomputeWindowStartsNoEarlierThanOctober2013AndTellsTheCoun
     period.to = closing2;
     state->setPeriod(period);
     bool clearAtOpening = false;
-    qint32 kept = 0, beeps = 0;
+    qint32 kept = 0, keptBlank = 0, beeps = 0;
     const ui::ResponseCode r = run<ui::WindowController>(u"Ispravi305"_s, ui::RequestCode::None,
                                                          [&](ui::WindowController &w) {
         auto *from = w.window()->findChild<common::DateEntry *>(u"from"_s);
@@ -238,13 +238,19 @@ TEST_P(BatchesTest, RecomputeWindowStartsNoEarlierThanOctober2013AndTellsTheCoun
         emit from->editingFinished();
         beeps = ui::MessageBox::beepCount() - before;
         kept = from->day();
+        // A cleared entry would reach back past the earliest date as well.
+        from->clear();
+        emit from->editingFinished();
+        beeps = ui::MessageBox::beepCount() - before;
+        keptBlank = from->day();
         from->setDay(closing1);
         only->setChecked(true);
         w.window()->findChild<QPushButton *>(u"ok"_s)->click();
     });
     EXPECT_TRUE(clearAtOpening);
-    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(beeps, 2);
     EXPECT_EQ(kept, core::dayNumber(2013, 10, 1));
+    EXPECT_EQ(keptBlank, core::dayNumber(2013, 10, 1));
     EXPECT_EQ(r, ui::ResponseCode::Completed);
     EXPECT_EQ(state->period().from, closing1);
     // Only the implausible second lactation.
