@@ -69,6 +69,7 @@ common::PdfRunMember CertificatePdfRunWindow::member(Kind kind)
         m.folderText = QStringLiteral("U FOLDERU MLIST BIĆE KREIRANI MATIČNI LISTOVI ZA IZABRANOG VLASNIKA.");
     } else if (kind == Kind::FromAnimal) {
         m.title = QStringLiteral("KREIRANJE MATIČNIH LISTOVA U PDFu");
+        m.folderText.clear();   // its window names no folder, only where the run starts
         m.fields = Fields::StartAt;
         m.hidesOk = true;
     }
@@ -297,7 +298,13 @@ bool CertificatePdfRunWindow::start()
             *error = m_unread;
             return false;
         }
-        return writer(stop, path, error);
+        const bool written = writer(stop, path, error);
+        // The run from an animal on comes back to the front after each certificate.
+        if (m_kind == Kind::FromAnimal && isVisible()) {
+            raise();
+            activateWindow();
+        }
+        return written;
     };
     setWork(std::move(work));
     return PdfRunWindow::start();

@@ -21,6 +21,7 @@
 #include "common/certificates/runrows.h"
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -293,16 +294,26 @@ TEST_P(PdfRunsTest, TheRunsOfTheExtractsTakeTheirAnimalsByRangeCodeStartOrReques
     for (qsizetype i = asked; i < messages->messages().size(); ++i)
         EXPECT_NE(messages->messages().at(i).text, QStringLiteral("Zaustavi kreiranje PDFa?"));
     {
-        // The window shows the animal in work with its owner's name.
+        // The window shows the animal in work with its owner's name, names no folder, and
+        // comes back to the front after each certificate (one that opened its own window).
         CertificatePdfRunWindow window(RunKind::FromAnimal, *session, QString());
+        for (const QLabel *label : window.findChildren<QLabel *>())
+            EXPECT_FALSE(label->text().contains(QStringLiteral("FOLDER"))) << label->text().toStdString();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QWidget certificate;
         QStringList shown;
         window.setWriter([&](common::StopRequest &, QString *path, QString *) {
             const QLabel *owner = window.findChild<QLabel *>(QStringLiteral("VLA:IME"));
             shown << session->record<GRLA>().IDG.trimmed() + u' ' + (owner ? owner->text() : QStringLiteral("-"));
+            certificate.show();
+            certificate.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&certificate));
             *path = QStringLiteral("x");
             return true;
         });
         window.start();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         EXPECT_TRUE(window.findChild<QPushButton *>(QStringLiteral("ok"))->isHidden());
         // G1 and G4 belong to the herd's owner, G5 to the excluded one.
         const QString herdOwner = shown.value(0).mid(3);
