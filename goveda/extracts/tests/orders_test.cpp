@@ -429,6 +429,31 @@ TEST_P(GovedaOrderTest, EachHerdKindHasItsMembers)
     EXPECT_FALSE(gx::extractMember(gx::PrintFamily::Order, u"Ostale"_s));
 }
 
+// Every family's owner heading places the letterhead, the emblem, the title, the owner
+// and the day where its layout puts them; the headings (and, in what was sent, an
+// animal's lines) are parted in the animal's and the holding's columns.
+TEST_P(GovedaOrderTest, EachLayoutPlacesItsHeadingAndItsLines)
+{
+    ex::ExtractLine l;
+    l.id = u"RS0001000001"_s;
+    l.ownerCode = u"0001"_s;
+    l.owner = u"Petrović Marko"_s;
+    l.place = u"Bogatić"_s;
+    l.address = u"Glavna 1"_s;
+    l.holding = u"BPG0001"_s;
+    l.sex = u"Z"_s;
+    l.serial = 1;
+    QString all;
+    for (const char16_t *member : {u"IspisIzvodaPoNaloguA", u"IspisDopunePoNaloguA", u"IspisDopunePoNaloguPrvoTA",
+                                   u"IspisDopunePoNaloguPrvoTD", u"IspisIzvodaPoKodu", u"IspisIzvodaPoKodu1A"}) {
+        const gx::ExtractMember *m = gx::extractMember(QString::fromUtf16(member));
+        ASSERT_TRUE(m);
+        gx::ExtractPages pages({l}, *m, {u"KOD: 2025-09-01-093015"_s, core::dayNumber(2025, 8, 20)});
+        all += u"##### "_s + m->procedure + u"\n"_s + printed(pages) + u"\n"_s;
+    }
+    report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/extractlayouts.txt"));
+}
+
 TEST_P(GovedaOrderTest, ByCodeTheCentralRowsArePrintedAsTheyWereSent)
 {
     order(2, u"Izvod"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s});
@@ -456,7 +481,9 @@ TEST_P(GovedaOrderTest, ByCodeTheCentralRowsArePrintedAsTheyWereSent)
     for (const QString &line : t.split(u'\n'))
         if (line.contains(u"ЗА"_s))
             titles << line.section(u'|', 1).simplified();
-    EXPECT_EQ(titles, (QStringList{u"ЗА | 2 | ГРЛА ТОВНИХ РАСА ГОВЕДА"_s, u"ЗА | 5 | ГРЛА ТОВНИХ РАСА ГОВЕДА"_s}));
+    // The order's day stands on the count's line.
+    EXPECT_EQ(titles, (QStringList{u"ЗА | 2 | ГРЛА ТОВНИХ РАСА ГОВЕДА | ДАТУМ: | 20/08/25"_s,
+                                   u"ЗА | 5 | ГРЛА ТОВНИХ РАСА ГОВЕДА | ДАТУМ: | 20/08/25"_s}));
 
     // One owner; his file stays in the folder whatever his name holds.
     gx::CodePrintRequest one{.member = gx::extractMember(u"IspisIzvodaPoKodu1"_s), .code = code, .ownerId = u"BPG0002"_s,
