@@ -356,6 +356,19 @@ TEST_P(GovedaOrderTest, TheOrdersAnimalsShowTheWholeIdentifier)
     for (int r = 0; r < w->list()->rowCount(); ++r)
         shown << w->list()->row(r)->texts.value(0).trimmed();
     EXPECT_TRUE(shown.contains(id)) << shown.join(u'|').toStdString();
+
+    // The rows it was sent with, listed under their code.
+    exec(u"UPDATE {IZVNAL} SET VRSTA = 'Izvod' WHERE BROJ = 1"_s);
+    exec(u"UPDATE {GRLA} SET HB = '99' WHERE IDG = :id"_s, {{u"id"_s, id}});
+    const gx::OrderRun run = gx::runOrder(*shared, *gx::extractMember(u"IspisIzvodaPoNalogu"_s), std::nullopt, true);
+    ASSERT_TRUE(run.sent.sent) << run.sent.error.toStdString();
+    shared->record<IZVNAL>().POSLEDNJI_KOD = run.sent.mark;
+    ui::ListWindow *sent = start(u"IzvodPoKodu"_s);
+    ASSERT_TRUE(sent);
+    QStringList listed;
+    for (int r = 0; r < sent->list()->rowCount(); ++r)
+        listed << sent->list()->row(r)->texts.value(0).trimmed();
+    EXPECT_TRUE(listed.contains(id)) << listed.join(u'|').toStdString();
 }
 
 TEST_P(GovedaOrderTest, AnOrdersExtractIsPrintedPerOwnerAndSentWithItsCode)
