@@ -33,6 +33,7 @@
 #include "common/extracts/orderwindows.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
 #include "platform/data/statement.h"
 #include "platform/data/tests/support/tableaway.h"
 #include "platform/data/tableaccess.h"
@@ -356,6 +357,10 @@ TEST_P(GovedaOrderTest, TheOrdersAnimalsShowTheWholeIdentifier)
     for (int r = 0; r < w->list()->rowCount(); ++r)
         shown << w->list()->row(r)->texts.value(0).trimmed();
     EXPECT_TRUE(shown.contains(id)) << shown.join(u'|').toStdString();
+    // Its query takes the animal's and the dam's identifier whole.
+    for (const ui::QueryField &f : w->declaration().queryFields)
+        if (f.title == u"ID Grla"_s || f.title == u"ID Majke"_s)
+            EXPECT_GE(core::Picture::parse(f.picture).width(), 14) << f.title.toStdString();
 
     // The rows it was sent with, listed under their code.
     exec(u"UPDATE {IZVNAL} SET VRSTA = 'Izvod' WHERE BROJ = 1"_s);
