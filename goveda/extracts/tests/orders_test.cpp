@@ -64,6 +64,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -315,6 +316,14 @@ TEST_P(GovedaOrderTest, TheAnimalsOfEachKindAndTheirCounts)
     ui::ListWindow *w = start(u"DopunaPoNalogu"_s);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->list()->rowCount(), 3);
+    // The marked heifer that is still a live one stands in blue; the others in the default colours.
+    QTableView *grid = w->list()->table();
+    for (int r = 0; r < grid->model()->rowCount(); ++r) {
+        const QString id = grid->model()->index(r, 0).data().toString().trimmed();
+        const QVariant colour = grid->model()->index(r, 3).data(Qt::ForegroundRole);
+        EXPECT_EQ(colour.isValid() && colour.value<QBrush>().color() == QColor(0, 0, 255), id == u"RS0001000007"_s)
+            << id.toStdString();
+    }
     EXPECT_EQ(counts(1), (QStringList{u"0001|3"_s, u"0002|0"_s, u"0003|0"_s}));
     const QList<ex::ExtractLine> supplement = ex::orderLines(
         *shared, goveda::extracts::extractProfile(), {.order = 1, .kind = ex::OrderKind::Supplement, .herdKind = u"Tovne"_s});
