@@ -296,6 +296,9 @@ ExtractPages::ExtractPages(const QList<ex::ExtractLine> &lines, const ExtractMem
     processor = std::make_unique<report::RecordProcessor>(*rows);
     controller = std::make_unique<report::ReportController>(def, *processor);
     controller->setProgressTitle(u"Report GRLA"_s);
+    // A reprint of what was sent names itself in its PDF file as the owner's extract does.
+    if (sent)
+        controller->setDocumentInfo({.title = u"Ispis1Izvoda2"_s, .subject = u"Grla"_s});
 }
 
 ExtractPages::~ExtractPages() = default;

@@ -496,6 +496,11 @@ TEST_P(GovedaOrderTest, ByCodeTheCentralRowsArePrintedAsTheyWereSent)
     gx::CodePrint print = gx::codePrint(*shared, all);
     ASSERT_TRUE(print.error.isEmpty()) << print.error.toStdString();
     EXPECT_EQ(ids(print.lines), (QStringList{u"RS0002000001"_s, u"RS0001000001"_s}));   // by owner's name
+    // Its PDF file carries the fixed document information.
+    const std::optional<report::PdfDocumentInfo> info = print.pages->controller->documentInfo();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->title, u"Ispis1Izvoda2"_s);
+    EXPECT_EQ(info->subject, u"Grla"_s);
     QString t = printed(*print.pages);
     EXPECT_TRUE(t.contains(u"HB-12345"_s));
     EXPECT_FALSE(t.contains(u"PROMENJEN"_s));
