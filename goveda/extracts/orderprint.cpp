@@ -113,7 +113,21 @@ struct HeadPlaces
     double dayX, dayY;   // "ДАТУМ:" (the day 15 mm to its right)
     double logoX, logoY;
     double titleY;       // the title's first line; the count's line 5 mm under the last
+    // Across: the title, then "ЗА", the count and the words after it.
+    double titleX = 86, forX = 99, countX = 107, wordsX = 122;
 };
+
+// A reprint of what was sent centres its count's line on its herd kind's words.
+HeadPlaces acrossTheTitle(HeadPlaces at, const ExtractMember &m)
+{
+    if (m.herdKind == u"Autohtone"_s)
+        at.forX = 112, at.countX = 120, at.wordsX = 133;
+    else if (m.herdKind == u"Dojilje"_s)
+        at.titleX = 91, at.forX = 103, at.countX = 111, at.wordsX = 125;
+    else
+        at.titleX = 91, at.wordsX = 120;
+    return at;
+}
 
 HeadPlaces headPlacesOf(const ExtractMember &m, int titleLines)
 {
@@ -126,9 +140,9 @@ HeadPlaces headPlacesOf(const ExtractMember &m, int titleLines)
                 titleLines > 1 ? 14.0 : 19.0};
     case PF::ByCode:
     case PF::Copy:
-        return {7, 7, 215, 236, 24, autochthonous ? 127.0 : 124.0, autochthonous ? 0.0 : 6.0, titleLines > 1 ? 11.0 : 19.0};
+        return acrossTheTitle({7, 7, 215, 236, 24, autochthonous ? 127.0 : 124.0, autochthonous ? 0.0 : 6.0, titleLines > 1 ? 11.0 : 19.0}, m);
     case PF::ByCodeOwner:
-        return {6, 5, 215, 236, 22, autochthonous ? 127.0 : 124.0, autochthonous ? 0.0 : 6.0, titleLines > 1 ? 11.0 : 19.0};
+        return acrossTheTitle({6, 5, 215, 236, 22, autochthonous ? 127.0 : 124.0, autochthonous ? 0.0 : 6.0, titleLines > 1 ? 11.0 : 19.0}, m);
     case PF::Order:
         break;
     }
@@ -235,11 +249,11 @@ ExtractPages::ExtractPages(const QList<ex::ExtractLine> &lines, const ExtractMem
     // The first-calvers' two title lines stand 4 mm apart, every other 5 mm; the count 5 mm under the last.
     const double titleGap = m.family == PF::FirstCalvers ? 4 : 5;
     for (int i = 0; i < title.lines.size(); ++i)
-        head.add(Item::text(86, at.titleY + titleGap * i, title.lines[i]).points(10).bold());
+        head.add(Item::text(at.titleX, at.titleY + titleGap * i, title.lines[i]).points(10).bold());
     const double countY = at.titleY + titleGap * (title.lines.size() - 1) + 5;
-    head.add(Item::text(99, countY, u"ЗА"_s));
-    head.add(Item::field(107, countY, u"UKGRLA"_s, u"@n6b"_s));
-    head.add(Item::text(122, countY, title.animals));
+    head.add(Item::text(at.forX, countY, u"ЗА"_s));
+    head.add(Item::field(at.countX, countY, u"UKGRLA"_s, u"@n6b"_s));
+    head.add(Item::text(at.wordsX, countY, title.animals));
     // The supplements of marked animals name the owner's place before his address.
     const bool placeFirst = m.family == PF::Supplement;
     head.add(Item::field(at.ownerX, at.owner, u"VLASNIK"_s, u"@s49"_s));

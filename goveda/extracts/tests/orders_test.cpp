@@ -38,6 +38,7 @@
 #include "platform/data/tests/support/tableaway.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
+#include "platform/report/reportdefinition.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
@@ -52,6 +53,7 @@
 #include "windowdriver.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QMap>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -479,6 +481,34 @@ TEST_P(GovedaOrderTest, EachLayoutPlacesItsHeadingAndItsLines)
         all += u"##### "_s + m->procedure + u"\n"_s + printed(pages) + u"\n"_s;
     }
     report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/extractlayouts.txt"));
+
+    // Across the owner's heading: the title, "ЗА", the count and the words after it.
+    const struct { const char16_t *member; double title, za, count, words; } across[] = {
+        {u"IspisIzvodaPoNalogu", 86, 99, 107, 122},
+        {u"IspisIzvodaPoKodu", 91, 99, 107, 120},
+        {u"IspisIzvodaPoKoduD", 91, 103, 111, 125},
+        {u"IspisIzvodaPoKodu1A", 86, 112, 120, 133},
+    };
+    for (const auto &c : across) {
+        const gx::ExtractMember *m = gx::extractMember(QString::fromUtf16(c.member));
+        ASSERT_TRUE(m);
+        gx::ExtractPages pages({l}, *m, {});
+        const report::Band *head = pages.definition->find(report::BandKind::GroupHeader, u"owner"_s);
+        ASSERT_TRUE(head);
+        QMap<QString, double> x;
+        for (const report::Item &item : head->items)
+            if (!x.contains(item.textOrField))
+                x.insert(item.textOrField, item.rect.x());
+        const gx::ExtractMember &member = *m;
+        const QString first = member.herdKind == u"Autohtone"_s ? u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ АУТОХТОНИХ РАСА"_s
+                                                                 : u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s;
+        EXPECT_EQ((QList<double>{x.value(first), x.value(u"ЗА"_s), x.value(u"UKGRLA"_s)}),
+                  (QList<double>{c.title, c.za, c.count})) << m->procedure.toStdString();
+        const QString words = member.herdKind == u"Autohtone"_s ? u"ГРЛА ГОВЕДА"_s
+                              : member.herdKind == u"Dojilje"_s ? u"ГРЛА КРАВА ДОЈИЉА"_s
+                                                                : u"ГРЛА ТОВНИХ РАСА ГОВЕДА"_s;
+        EXPECT_EQ(x.value(words), c.words) << m->procedure.toStdString();
+    }
 }
 
 TEST_P(GovedaOrderTest, ByCodeTheCentralRowsArePrintedAsTheyWereSent)
