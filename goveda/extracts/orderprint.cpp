@@ -278,7 +278,8 @@ ExtractPages::ExtractPages(const QList<ex::ExtractLine> &lines, const ExtractMem
     detail.add(Item::field(72.5, 1, u"DATUM"_s, sent ? u"@d6."_s : u"@d5"_s).points(7));
     if (m.sex >= 0)
         detail.add(Item::field(m.sex + 1, 7, u"POL"_s, u"@s1"_s).points(7));
-    detail.add(Item::field(m.date + 0.5, 7, u"DATUMTT"_s, sent ? u"@d6.b"_s : u"@d5b"_s).points(7));
+    // A sent suckler cows' extract sets its date a little into its wide column.
+    detail.add(Item::field(sent && m.sex < 0 ? 164 : m.date + 0.5, 7, u"DATUMTT"_s, sent ? u"@d6.b"_s : u"@d5b"_s).points(7));
     detail.add(Item::field(m.breed + 0.5, 7, u"RASA"_s, u"@s25"_s).points(7));
     detail.add(Item::field(m.parity + 0.5, 7, u"PARITET"_s, u"@n2b"_s).points(7));
     detail.add(Item::field(m.holding + 0.5, 1, u"HID"_s, u"@s12"_s).points(7));
@@ -299,9 +300,17 @@ ExtractPages::ExtractPages(const QList<ex::ExtractLine> &lines, const ExtractMem
     detail.add(Item::line(0, 18, 270, 18));
 
     report::Band &close = def.addBand(report::Band::groupFooter(u"owner"_s, 28));
-    close.add(Item::text(209, 4, u"Основна одгајивачка организација"_s));
-    close.add(Item::line(208, 16, 268, 16));
-    close.add(Item::text(208, 18, settingText(u"NAZIVFIRME"_s).left(45)));
+    // The supplements' block stands a little further left, its line 10 mm under the text.
+    const bool supplement = m.family == PF::Supplement || m.family == PF::FirstCalvers;
+    const double signX = m.family == PF::FirstCalvers                 ? 208
+                         : m.family != PF::Supplement                 ? 209
+                         : m.herdKind == u"Tovne"_s                   ? 205
+                                                                      : 206;
+    const double lineX = signX - (m.family == PF::Supplement && m.herdKind == u"Tovne"_s ? 2 : 1);
+    const double lineY = supplement ? 14 : 16;
+    close.add(Item::text(signX, 4, u"Основна одгајивачка организација"_s));
+    close.add(Item::line(lineX, lineY, lineX + 60, lineY));
+    close.add(Item::text(supplement ? lineX - 1 : lineX, lineY + (supplement ? 1.5 : 2), settingText(u"NAZIVFIRME"_s).left(45)));
 
     report::Band &foot = def.addBand(report::Band::pageFooter(8));
     foot.add(Item::text(0, 1, values.footer).bold());

@@ -509,6 +509,13 @@ TEST_P(GovedaOrderTest, EachLayoutPlacesItsHeadingAndItsLines)
                                                                 : u"ГРЛА ТОВНИХ РАСА ГОВЕДА"_s;
         EXPECT_EQ(x.value(words), c.words) << m->procedure.toStdString();
     }
+    // A sent suckler cows' extract sets the last offspring's date at 164 mm.
+    gx::ExtractPages sucklers({l}, *gx::extractMember(u"IspisIzvodaPoKoduD"_s), {});
+    const report::Band *detail = sucklers.definition->find(report::BandKind::Detail);
+    ASSERT_TRUE(detail);
+    for (const report::Item &item : detail->items)
+        if (item.textOrField == u"DATUMTT"_s)
+            EXPECT_EQ(item.rect.x(), 164);
 }
 
 TEST_P(GovedaOrderTest, ByCodeTheCentralRowsArePrintedAsTheyWereSent)
