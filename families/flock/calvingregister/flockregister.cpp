@@ -201,8 +201,10 @@ QList<QPair<QString, QString>> flockDuplicateIds(data::Session &session, const F
 {
     QList<QPair<QString, QString>> pairs;
     const auto byDam = [&pairs] {
-        std::sort(pairs.begin(), pairs.end(),
-                  [](const auto &a, const auto &b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
+        std::sort(pairs.begin(), pairs.end(), [](const auto &a, const auto &b) {
+            const int dam = a.first.compare(b.first, Qt::CaseInsensitive);
+            return dam != 0 ? dam < 0 : a.second.compare(b.second, Qt::CaseInsensitive) < 0;
+        });
         return pairs;
     };
     const auto failed = [&](const data::Result &r) {
@@ -224,7 +226,10 @@ QList<QPair<QString, QString>> flockDuplicateIds(data::Session &session, const F
         if (data::Result r = dup.readResult(); !r)
             return failed(r);
     }
-    QSet<QString> dams;
+    // One line for each dam and identifier: twins of one dam that share an
+    // identifier are one line, but a dam whose young carry two duplicated
+    // identifiers is listed with each, so that no duplicate goes unseen.
+    QSet<QString> listed;
     for (const QString &id : ids) {
         data::Statement rows(session, u"SELECT IDM FROM {%1} WHERE ACS = :id ORDER BY SH_VLASNIKA, TETOVIR_M, DATUM, RECNO"_s.arg(t.births));
         rows.bind(u"id"_s, id);
@@ -232,9 +237,10 @@ QList<QPair<QString, QString>> flockDuplicateIds(data::Session &session, const F
             return failed(r);
         while (rows.next()) {
             const QString dam = rows.value(0).toString().trimmed();
-            if (dams.contains(dam.toUpper()))
+            const QString line = dam.toUpper() + u'\n' + id.trimmed().toUpper();
+            if (listed.contains(line))
                 continue;
-            dams.insert(dam.toUpper());
+            listed.insert(line);
             pairs.append({dam, id.trimmed()});
         }
         if (data::Result r = rows.readResult(); !r)
