@@ -23,7 +23,8 @@ protected:
         d.table<Births>();
         d.form = u"UpdatePripust"_s;
         d.value(u"RAM"_s, [this] { return QVariant(m_sire.ACS); });
-        d.filter = u"PJA:IDO = RAM"_s;
+        // A birth without a sire's identifier is no one's service, not that of a male stored without one.
+        d.filter = u"PJA:IDO = RAM AND PJA:IDO <> ''"_s;
         ui::ListSortOrder &o = d.order(u"&1) Datum"_s, Births::Key::PO_IDO, ui::LocatorKind::Step);
         o.locatorField = P::DATUM;
         d.column(u"TETOVIR"_s, P::TETOVIR, u"@s12"_s);
