@@ -213,6 +213,7 @@ struct EditCase
 };
 
 FLOCK_REGISTER_EDIT_CASE(KozeRegisterView, EditCase)
+FLOCK_REGISTER_KINSHIP_CASE(KozeRegisterView)
 
 // An edit in place the database refuses: told in Serbian (not saved, what
 // was typed kept in the register's row, what to do), then the engine's words

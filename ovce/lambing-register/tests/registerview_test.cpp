@@ -137,6 +137,7 @@ struct EditCase
 };
 
 FLOCK_REGISTER_EDIT_CASE(OvceRegisterView, EditCase)
+FLOCK_REGISTER_KINSHIP_CASE(OvceRegisterView)
 
 // A lambing inserted in the register of a breed is of that breed, so that it
 // stays in the register it was typed into.

@@ -187,6 +187,38 @@ void registerSeason(data::Session &session, ui::AppState &state, const QString &
             << shownMessages().join(QStringLiteral("/")).toStdString();                                                \
     }
 
+// The kinship check after an in-place edit of a young without a sire's
+// identifier, for a suite over the birth register's fixture: a male stored
+// without an identifier, a half-brother of the dam, is not taken for the sire,
+// so nothing is related ("DA" answered, no warning). Row "5" is the register's
+// third, without a sire.
+#define FLOCK_REGISTER_KINSHIP_CASE(Suite)                                                                             \
+    TEST_P(Suite, TheKinshipOfAnEditedYoungWithoutASireFindsNoMaleWithoutAnIdentifier)                                \
+    {                                                                                                                  \
+        ASSERT_EQ(column(QStringLiteral("SELECT IDO FROM {PJAG} WHERE RECNO = '5'")), QStringList{QString()});         \
+        currentAnimal(column(QStringLiteral("SELECT IDM FROM {PJAG} WHERE RECNO = '5'")).value(0));                  \
+        if (HasFatalFailure())                                                                                         \
+            return;                                                                                                    \
+        windows->record<Animal>().TETOVIR_O = QStringLiteral("S7");                                                    \
+        ASSERT_TRUE(windows->access<Animal>().update());                                                               \
+        ASSERT_TRUE(datatest::insertRow<Animal>(*session, [](Animal &o) {                                              \
+            o.TETOVIR = QStringLiteral("R9");                                                                          \
+            o.SH_VLASNIKA = QStringLiteral("0001");                                                                    \
+            o.POL = QStringLiteral("M");                                                                               \
+            o.TETOVIR_O = QStringLiteral("S7");                                                                        \
+        }));                                                                                                           \
+        messages->setAnswer(1); /* "DA" to the kinship question */                                                     \
+        callWindow<ui::ListWindow>(QStringLiteral("VidiRegistarJagnjenja"), ui::RequestCode::None, [&](ui::ListWindow &w) { \
+            ui::RecordListView *list = w.list();                                                                       \
+            ASSERT_EQ(list->rowCount(), 3);                                                                            \
+            list->setCurrentIndex(2);                                                                                  \
+            ASSERT_TRUE(list->setCellText(2, 3, QStringLiteral("RS0000000555"))); /* the "ID" column */                \
+            EXPECT_TRUE(list->commitEdit());                                                                           \
+        });                                                                                                            \
+        EXPECT_EQ(shownMessages(), QStringList{QStringLiteral("Proveri srodstvo?")})                                   \
+            << shownMessages().join(QStringLiteral("/")).toStdString();                                                \
+    }
+
 // The register's text export of the suite's selection, byte for byte: the
 // program's lines (P::lines), then, with the remark P::remark (a Latin-2
 // letter among it) on row "5", the one line of a query that narrows the
