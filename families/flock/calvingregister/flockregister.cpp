@@ -26,6 +26,7 @@
 #include "platform/ui/calendardialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/processwindow.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
@@ -1092,6 +1093,19 @@ void prepareFlockExtract(report::ViewReport &view, data::Session &session, const
     });
 }
 
+namespace {
+// The output the user chose before the register was touched, handed to the run.
+class ChosenOutput : public report::OutputChooser
+{
+public:
+    explicit ChosenOutput(report::OutputChoice choice) : m_choice(std::move(choice)) {}
+    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return m_choice; }
+
+private:
+    report::OutputChoice m_choice;
+};
+} // namespace
+
 ui::ResponseCode runFlockExtract(const ui::ProcedureCall &call, const FlockRegisterTables &tables, bool shortForm,
                                  const QString &owner,
                                  const std::function<std::unique_ptr<report::ViewReport>(const FlockExtractRequest &)> &makePrint)
@@ -1100,6 +1114,19 @@ ui::ResponseCode runFlockExtract(const ui::ProcedureCall &call, const FlockRegis
     if (ui::ProcedureRegistry::forCall(call).call(u"OdDoDatuma"_s, ui::RequestCode::None, call, call.caller)
         != ui::ResponseCode::Completed)
         return ui::ResponseCode::Cancelled;
+    const ui::Period p = ui::AppState::instance().period();
+    std::unique_ptr<report::ViewReport> print =
+        makePrint({.owner = owner, .from = p.from, .to = p.to, .onlyTagged = flockOnlyTagged(), .shortForm = shortForm,
+                   .query = query});
+    // The output first: the owners are written into the register only for an
+    // extract that is going to print.
+    std::optional<report::OutputChoice> choice;
+    {
+        reportui::OutputTargetDialog target(print->controller().printer(), call.caller);
+        choice = target.chooseOutput(print->controller().definition().name);
+    }
+    if (!choice)
+        return ui::ResponseCode::Cancelled;
     if (data::Result r = fillFlockMissingOwners(*call.session, tables); !r) {
         ui::MessageBox::show(u"Izvod nije odštampan: redovima registra bez vlasnika nije upisan vlasnik iz registra, pa "
                              u"bi izvod bio nepotpun. Proverite vezu sa bazom podataka, pa pokušajte ponovo.\n"_s
@@ -1107,11 +1134,8 @@ ui::ResponseCode runFlockExtract(const ui::ProcedureCall &call, const FlockRegis
                              QString(), ui::MessageIcon::Exclamation);
         return ui::ResponseCode::Cancelled;
     }
-    const ui::Period p = ui::AppState::instance().period();
-    std::unique_ptr<report::ViewReport> print =
-        makePrint({.owner = owner, .from = p.from, .to = p.to, .onlyTagged = flockOnlyTagged(), .shortForm = shortForm,
-                   .query = query});
-    return reportui::runReport(print->controller(), print->request(), call.caller);
+    ChosenOutput chosen(*choice);
+    return reportui::runReportWith(print->controller(), print->request(), chosen, call.caller);
 }
 
 void registerFlockExtractChoice(ui::ProcedureRegistry &registry)

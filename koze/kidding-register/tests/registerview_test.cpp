@@ -373,6 +373,8 @@ TEST_P(KozeRegisterView, TheExtractsForTattooing)
     }
 }
 
+FLOCK_EXTRACT_OUTPUT_CASE(KozeRegisterView, koze::VLASNICI)
+
 INSTANTIATE_TEST_SUITE_P(Engines, KozeRegisterView, HB_ENGINES);
 
 } // namespace

@@ -17,6 +17,11 @@
 #include "platform/data/tests/support/enginetest.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "windowdriver.h"
+
+#include <QtCore/QTimer>
+#include <QtPrintSupport/QPrintDialog>
 #include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
@@ -185,6 +190,48 @@ void registerSeason(data::Session &session, ui::AppState &state, const QString &
                   (QStringList{QStringLiteral("1|") + P::takenId, QStringLiteral("5|") + P::newId}));                  \
         EXPECT_TRUE(shownMessages().contains(QStringLiteral("Proveri srodstvo?")))                                     \
             << shownMessages().join(QStringLiteral("/")).toStdString();                                                \
+    }
+
+namespace flockbirthtest {
+
+// Answers an extract's output dialog once it shows, `cancel` cancelling it,
+// else taking the printer; the printer's own dialog is accepted.
+inline void answerOutputDialog(bool cancel)
+{
+    for (QWidget *top : uitest::visibleTopLevels()) {
+        if (auto *output = dynamic_cast<reportui::OutputTargetDialog *>(top)) {
+            if (cancel)
+                output->reject();
+            else
+                output->accept();
+        } else if (auto *printer = dynamic_cast<QPrintDialog *>(top)) {
+            printer->accept();
+        }
+    }
+}
+
+} // namespace flockbirthtest
+
+// The owner's extract for tattooing with its output choice cancelled, for a
+// suite over the birth register's fixture: nothing is printed and the rows
+// without an owner are left without one (they are given their owner at
+// registration only for an extract that prints). `Owners` is the program's
+// owners' record type.
+#define FLOCK_EXTRACT_OUTPUT_CASE(Suite, Owners)                                                                       \
+    TEST_P(Suite, ACancelledOutputEndsTheExtractBeforeTheOwnersAreFilled)                                             \
+    {                                                                                                                  \
+        registered(QStringLiteral("6"), day(2024, 3, 5), [](Births &p) { p.SH_VLASNIKA = QString(); });                \
+        windows->record<Owners>().SH_VLASNIKA = QStringLiteral("0001");                                                \
+        QTimer poll;                                                                                                   \
+        poll.setInterval(5);                                                                                           \
+        QObject::connect(&poll, &QTimer::timeout, [] { flockbirthtest::answerOutputDialog(true); });                   \
+        poll.start();                                                                                                  \
+        for (const char *name : {"IzvodRegistraNov", "IzvodRegistraNov_Skracen"})                                     \
+            EXPECT_EQ(registry.call(QString::fromLatin1(name), ui::RequestCode::None, caller(), frame.get()),         \
+                      ui::ResponseCode::Cancelled);                                                                    \
+        poll.stop();                                                                                                   \
+        EXPECT_EQ(column(QStringLiteral("SELECT COALESCE(SH_VLASNIKA, '') FROM {PJAG} WHERE RECNO = '6'")),            \
+                  QStringList{QString()});                                                                             \
     }
 
 // The kinship check after an in-place edit of a young without a sire's
