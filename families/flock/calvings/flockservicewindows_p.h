@@ -38,6 +38,8 @@ protected:
         d.column(u"TEZINA"_s, P::TEZINA, u"@n5.2"_s);
         d.column(w.servicesYoungColumn, P::OPIS1, u"@s8"_s);
         d.column(u"MANA"_s, P::MANA, u"@s15"_s);
+        if (w.servicesQuery)
+            d.queryFromColumns(u"BrowsePripust"_s);
         d.storeSortOrder = true;
         d.action({.name = u"print"_s, .text = u"&ISPIS"_s,
                   .run = [this](ui::ListWindow &, const data::FilterExpression &query) { print(query.text()); }});

@@ -143,6 +143,7 @@ FLOCK_DUPLICATE_IDS_CASE(OvceLambingLists, DuplicatesCase)
 
 struct ServicesCase
 {
+    static constexpr bool servicesQueryButton = true;
     static inline const QString dam = u"RS0000000001"_s;
     static inline const QString firstService = u"1"_s;
     using Records = ovce::LambingRecords;

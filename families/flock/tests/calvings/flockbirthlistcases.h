@@ -184,6 +184,11 @@ void expectListColumns(ui::ListWindow &w)
             EXPECT_EQ(w.window()->windowTitle(), P::servicesTitle);                                                    \
             EXPECT_EQ(w.list()->rowCount(), P::serviceCount);                                                          \
             EXPECT_TRUE(w.button(QStringLiteral("print"))->isEnabled());                                               \
+            /* The query by example where the program's list offers one. */                                            \
+            QPushButton *query = w.button(QStringLiteral("query"));                                                   \
+            EXPECT_EQ(query != nullptr, P::servicesQueryButton);                                                       \
+            if (query)                                                                                                 \
+                EXPECT_EQ(query->text(), QStringLiteral("&UPIT"));                                                     \
         });                                                                                                            \
         struct Print { bool book; QString query; const char *golden; } prints[] = {                                    \
             {false, P::servicesQuery, "IspisPripusta.txt"}, {true, QString(), "KnjigaPripusta.txt"}};                  \
