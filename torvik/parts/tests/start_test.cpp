@@ -410,6 +410,24 @@ TEST_F(StartTest, OnALocalScreenTheCowsListTakesItsMenuItemAndTheToolbarMovesIt)
 
 // On a server, organisation 12's Krave database is the schema DRVC_012 of
 // the database the server entry names; the start log is the central one's.
+// The central start log cannot be opened: the farm is told nothing (it keeps
+// no central code lists) and its cows open all the same.
+TEST_F(StartTest, StartLogOutOfReachIsNotTold)
+{
+    makeCowsDatabase(12);
+    handOff(12, QStringLiteral("0012"));
+    common::Profile profile = torvik::profile();
+    bool tried = false;
+    profile.tables.writeStartLog = [&tried](data::Session &, const common::StartLogEntry &) {
+        tried = true;
+        return common::StartLogWrite::Unreachable;
+    };
+    ASSERT_EQ(start(profile), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(tried);
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(main->frame()->windowTitle(), u8("TORVIK (012) 2.3.37 - Farma Jovanović"));
+}
+
 TEST_F(StartTest, OnPostgresTheHandOffOfOrganisation12OpensItsDatabase)
 {
     const QString url = qEnvironmentVariable("HERDBOOK_PG_URL");

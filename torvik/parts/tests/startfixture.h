@@ -283,6 +283,11 @@ protected:
     common::Main::Outcome start(const QString &password = QStringLiteral("tajna"),
                                 const QString &login = QStringLiteral("farma"), const QString &server = QString())
     {
+        return start(torvik::profile(), password, login, server);
+    }
+    common::Main::Outcome start(const common::Profile &profile, const QString &password = QStringLiteral("tajna"),
+                                const QString &login = QStringLiteral("farma"), const QString &server = QString())
+    {
         closeWindows();
         main.reset();
         // A start that ends at the version check opens no connection window.
@@ -296,7 +301,7 @@ protected:
             w->findChild<QLineEdit *>(QStringLiteral("GLO_PASSWORD"))->setText(password);
             w->findChild<QPushButton *>(QStringLiteral("connect"))->click();
         });
-        main = std::make_unique<common::Main>(torvik::profile(), registry);
+        main = std::make_unique<common::Main>(profile, registry);
         main->setShowSplash(splash);
         return main->start();
     }
