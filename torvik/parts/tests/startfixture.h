@@ -297,6 +297,8 @@ protected:
                 offeredFarm = farm->text();
             if (!server.isEmpty())
                 w->findChild<QLineEdit *>(QStringLiteral("GLO_SERVER"))->setText(server);
+            if (typedPort)
+                w->findChild<QLineEdit *>(QStringLiteral("SERVERPORT"))->setText(*typedPort);
             w->findChild<QLineEdit *>(QStringLiteral("GLO_NAME"))->setText(login);
             w->findChild<QLineEdit *>(QStringLiteral("GLO_PASSWORD"))->setText(password);
             w->findChild<QPushButton *>(QStringLiteral("connect"))->click();
@@ -307,6 +309,7 @@ protected:
     }
 
     std::unique_ptr<common::Main> main;
+    std::optional<QString> typedPort;   // typed into the connection window's port when set
     bool splash = false;   // the splash window over the opened frame
     QString offeredDatabase;
     QString offeredFarm;
