@@ -123,12 +123,12 @@ protected:
     }
 
     common::Main::Outcome start() { return start(Answer()); }
-    common::Main::Outcome start(const Answer &answer)
+    common::Main::Outcome start(const Answer &answer, const common::Profile &profile = krave::profile())
     {
         closeWindows();
         main.reset();
         answerConnection(answer);
-        main = std::make_unique<common::Main>(krave::profile(), registry);
+        main = std::make_unique<common::Main>(profile, registry);
         main->setShowSplash(false);
         return main->start();
     }
@@ -265,6 +265,37 @@ TEST_F(StartTest, SettingsRowsAreMadeAgainAndOnlyTheFirstCaptionIsMended)
     EXPECT_EQ(state->setting(QStringLiteral("Adresa")), QStringLiteral("Kralja Petra 1"));
     EXPECT_EQ(state->setting(QStringLiteral("PIB")), QStringLiteral("123456789"));
     EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("KRAVE-001 3.1.29 - "));
+}
+
+// The start-log row names the organisation from its settings row as the
+// database holds it; a second start in the same second adds no row and says
+// nothing; a start log out of reach is told, and the start goes on.
+TEST_F(StartTest, StartLogNamesTheOrganisationAndIsToldOnlyWhenOutOfReach)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    setSetting(2, startupText("PSS Čačak"));
+    auto rows = [this] {
+        auto session = localSession();
+        data::TableAccess &log = session->access<krave::DRVLOG>();
+        EXPECT_TRUE(log.open());
+        QStringList found;
+        for (data::Result r = log.first(krave::DRVLOG::Key::PO_ID); r; r = log.next())
+            found << session->record<krave::DRVLOG>().VREME + u'|' + session->record<krave::DRVLOG>().NAZIVFIRME;
+        return found;
+    };
+    clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 7, 0)));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("2026-12-17 09:05:31|"), startupText("2026-12-17 09:07:00|PSS Čačak")}));
+    EXPECT_TRUE(messages.messages().isEmpty()) << messageTexts().join(u'|').toStdString();
+
+    common::Profile profile = krave::profile();
+    profile.tables.writeStartLog = [](data::Session &, const common::StartLogEntry &) {
+        return common::StartLogWrite::Unreachable;
+    };
+    ASSERT_EQ(start(Answer(), profile), common::Main::Outcome::Opened);
+    EXPECT_EQ(messageTexts(), QStringList{startupText("Proverite internet konekciju! Trenutno su šifarnici GOO nedostupni.")});
+    EXPECT_EQ(main->frame()->windowTitle(), startupText("KRAVE-001 3.1.29 - PSS Čačak"));
 }
 
 TEST_F(StartTest, CancelledConnectionEndsWithoutFrameOrMessage)
