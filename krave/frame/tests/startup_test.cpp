@@ -36,6 +36,7 @@
 #include "platform/data/tabledef.h"
 #include "platform/ui/form/formaccess.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QDir>
@@ -454,10 +455,20 @@ TEST_F(StartTest, LoginShowsTheCodeInThreeDigits)
         w->findChild<QLineEdit *>(QStringLiteral("LOZINKA"))->setFocus();
         emit code->editingFinished();
         shown << code->text();
+        // OK and Cancel keep Enter and the arrows to themselves.
+        ui::WindowController *controller = ui::WindowController::of(w);
+        for (const char *button : {"ok", "cancel"}) {
+            if (controller && controller->navigator())
+                shown << QLatin1String(button)
+                             + (controller->navigator()->isExcluded(w->findChild<QPushButton *>(QLatin1String(button)))
+                                    ? QStringLiteral(" excluded")
+                                    : QStringLiteral(" navigated"));
+        }
         w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
     });
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    EXPECT_EQ(shown, (QStringList{QString(), QStringLiteral("007")}));
+    EXPECT_EQ(shown, (QStringList{QString(), QStringLiteral("007"), QStringLiteral("ok excluded"),
+                                  QStringLiteral("cancel excluded")}));
     EXPECT_TRUE(state->login().confirmed);
     EXPECT_EQ(state->login().user, QStringLiteral("7"));
     EXPECT_TRUE(state->login().administrator);
