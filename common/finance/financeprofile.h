@@ -82,6 +82,11 @@ struct FinanceProfile
     // An invoice line of quantity 0 is refused when saved; false: it is saved
     // with its amounts 0 (and a negative quantity with negative amounts).
     bool zeroQuantityLinesRefused = true;
+    // The orders and their lines, the ledger card and the slip orders with
+    // their slips show no View, Insert, Change, Delete or Help: the list's keys
+    // and the frame's toolbar insert, change, delete and view; their forms show
+    // OK and Cancel alone.
+    bool postingWindowsKeysOnly = false;
     // Head count and purpose words of the slips ("krava", "junica").
     QString adultWord;
     QString youngWord;

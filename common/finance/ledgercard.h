@@ -8,6 +8,7 @@
 
 #include "financeengine.h"
 #include "financetraits.h"
+#include "keysonly.h"
 #include "ledgercardrequest.h"
 
 #include "platform/core/daynumber.h"
@@ -85,6 +86,7 @@ ui::ListDeclaration ledgerCardDeclaration(const QString &owner, const std::optio
                                      {.value = LedgerCardRequest{.owner = owner, .from = shown.from, .to = shown.to}});
               },
               .needsRows = false});
+    Internal::keysOnlyButtons(d, R::profile());
     return d;
 }
 
@@ -126,6 +128,7 @@ protected:
     void afterOpen() override
     {
         ListWindow::afterOpen();
+        Internal::hideHelp(*this, R::profile());
         QStringList owner{m_owner};
         {
             const FinanceProfile &p = R::profile();
@@ -197,6 +200,12 @@ protected:
         entry(QStringLiteral("Opis"), FPromene::Field::OPIS, QStringLiteral("@s30"));
         entry(QStringLiteral("Duguje"), FPromene::Field::DUGUJE, QStringLiteral("@n-12.2b"));
         entry(QStringLiteral("Potrazuje"), FPromene::Field::POTRAZUJE, QStringLiteral("@n-12.2b"));
+    }
+
+    void afterOpen() override
+    {
+        FormWindow::afterOpen();
+        Internal::hideHelp(*this, R::profile());
     }
 
     void primeRecord() override

@@ -11,6 +11,7 @@
 #include "deleteall.h"
 #include "financeengine.h"
 #include "financetraits.h"
+#include "keysonly.h"
 
 #include "platform/core/picture.h"
 #include "platform/core/typedvalue.h"
@@ -53,6 +54,7 @@ ui::ListDeclaration ordersDeclaration()
         c.editable = false;
     d.action({.name = QStringLiteral("lines"), .text = QStringLiteral("STAVKE NALOGA"), .procedure = QStringLiteral("BrowseFPromene"),
               .withCurrentRow = true});
+    Internal::keysOnlyButtons(d, R::profile());
     return d;
 }
 
@@ -89,6 +91,7 @@ protected:
     void afterOpen() override
     {
         FormWindow::afterOpen();
+        Internal::hideHelp(*this, R::profile());
         ui::FormField *box = field(FNalog::Field::PROKNJIZENO);
         auto *check = box ? qobject_cast<QCheckBox *>(box->widget()) : nullptr;
         if (!check || formRequest() != ui::RequestCode::View)
@@ -209,6 +212,7 @@ protected:
             return data::exec(*list.session(), QStringLiteral("DELETE FROM %1 WHERE NALOG = :nalog").arg(postings),
                               {{QStringLiteral("nalog"), number}});
         }, [this] { updateButtons(); });
+        Internal::keysOnlyButtons(d, R::profile());
     }
 
     void primeRecord() override { session()->template record<FPromene>().NALOG = session()->template record<FNalog>().NALOG; }
@@ -216,6 +220,7 @@ protected:
     void afterOpen() override
     {
         ListWindow::afterOpen();
+        Internal::hideHelp(*this, R::profile());
         const FNalog &order = session()->template record<FNalog>();
         auto *caption = new QLabel(order.NALOG.trimmed() + QStringLiteral("   ") + order.OPIS.trimmed());
         caption->setObjectName(QStringLiteral("order"));
@@ -266,6 +271,12 @@ protected:
         addControl(heads, QStringLiteral("Br. grla"));
         entry(QStringLiteral("Duguje"), FPromene::Field::DUGUJE, QStringLiteral("@n-12.2b"));
         entry(QStringLiteral("Potrazuje"), FPromene::Field::POTRAZUJE, QStringLiteral("@n-12.2b"));
+    }
+
+    void afterOpen() override
+    {
+        FormWindow::afterOpen();
+        Internal::hideHelp(*this, R::profile());
     }
 
     void primeRecord() override

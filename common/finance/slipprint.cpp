@@ -361,6 +361,10 @@ SlipPrint::SlipPrint(data::Session &session, const FinanceProfile &profile, cons
         groupThousands(definition);
     m_print = std::make_unique<report::ViewReport>(session, slips, definition);
     nameSlipDocument(*m_print, profile, kind == SlipPrintKind::List);
+    // The slips' prints title their progress window "Report Uplat"; the list of
+    // the charges keeps its table's "Report STUPLAT".
+    if (kind != SlipPrintKind::List)
+        m_print->controller().setProgressTitle(u"Report Uplat"_s);
     data::View &v = m_print->view();
     using J = data::View::Join;
     const int o = v.join(owners, J::LeftOuter, {{slips.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});
@@ -547,6 +551,8 @@ ProformaPrint::ProformaPrint(data::Session &session, const FinanceProfile &profi
         groupThousands(definition);
     m_print = std::make_unique<report::ViewReport>(session, lines, definition);
     nameSlipDocument(*m_print, profile, false);
+    // Its progress window is titled as the slips' prints are, not after the invoice lines it reads.
+    m_print->controller().setProgressTitle(u"Report Uplat"_s);
     data::View &v = m_print->view();
     using J = data::View::Join;
     v.join(services, J::LeftOuter, {{lines.fieldIndex("ARTIKAL"), services.fieldIndex("ARTIKAL")}});

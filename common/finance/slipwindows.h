@@ -11,6 +11,7 @@
 #include "deleteall.h"
 #include "financeengine.h"
 #include "financetraits.h"
+#include "keysonly.h"
 #include "invoiceprint.h"
 #include "slips.h"
 
@@ -80,6 +81,7 @@ ui::ListDeclaration slipOrdersDeclaration()
     };
     d.action({.name = QStringLiteral("slips"), .text = QStringLiteral("VIDI UPLATNICE-FAKTURE"),
               .procedure = QStringLiteral("BrowseSTUPLAT"), .withCurrentRow = true});
+    Internal::keysOnlyButtons(d, R::profile());
     return d;
 }
 
@@ -114,6 +116,12 @@ protected:
             lockChanged();
             return true;
         });
+    }
+
+    void afterOpen() override
+    {
+        FormWindow::afterOpen();
+        Internal::hideHelp(*this, R::profile());
     }
 
     void primeRecord() override
@@ -298,11 +306,13 @@ protected:
         m_deleteAll.declare(d, QString::fromUtf8(kSlipsNotDeleted), [number = order.BROJ](ui::ListWindow &list) {
             return SlipEngine(*list.session(), R::profile()).deleteSlips(number);
         }, [this] { updateButtons(); });
+        Internal::keysOnlyButtons(d, R::profile());
     }
 
     void afterOpen() override
     {
         ListWindow::afterOpen();
+        Internal::hideHelp(*this, R::profile());
         const NUPLAT &order = session()->template record<NUPLAT>();
         auto *caption = new QLabel(QString::number(order.BROJ).rightJustified(5, u'0') + QStringLiteral("   ") + order.PERIOD.trimmed());
         caption->setObjectName(QStringLiteral("order"));
@@ -366,6 +376,12 @@ protected:
 
     // The unit price follows the amount and the heads (with no heads: 0, or
     // kept where the profile says so).
+    void afterOpen() override
+    {
+        FormWindow::afterOpen();
+        Internal::hideHelp(*this, R::profile());
+    }
+
     void beforeSave() override
     {
         STUPLAT &slip = record<STUPLAT>();

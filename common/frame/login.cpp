@@ -49,6 +49,12 @@ protected:
         m_code->setObjectName(QStringLiteral("ASISTENT"));
         m_code->setValidator(new QIntValidator(0, 999, m_code));
         m_code->setMaxLength(3);
+        // A typed code is shown as the code lists show it: three digits.
+        QObject::connect(m_code, &QLineEdit::editingFinished, m_code, [code = m_code] {
+            const QString typed = code->text().trimmed();
+            if (!typed.isEmpty())
+                code->setText(typed.rightJustified(3, u'0'));
+        });
         m_password = new QLineEdit(page);
         m_password->setObjectName(QStringLiteral("LOZINKA"));
         m_password->setEchoMode(QLineEdit::Password);

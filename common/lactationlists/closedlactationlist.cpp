@@ -6,7 +6,6 @@
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTableView>
 
 using namespace Qt::StringLiterals;
@@ -21,22 +20,6 @@ const data::TableDef &tableOf(const data::Dictionary &dictionary, const QByteArr
     Q_ASSERT_X(t, "declareClosedList", label.constData());
     return *t;
 }
-
-// A column of a list edited in place that is only shown (a joined table's
-// name): its text in the system's grey of text that cannot be typed into.
-class ShownOnlyDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-            option->palette.setColor(group, QPalette::Text, option->palette.color(QPalette::Disabled, QPalette::Text));
-    }
-};
 
 int fieldOf(const data::TableDef &table, const QByteArray &name)
 {
@@ -176,6 +159,14 @@ void ClosedLactationList::declare(ui::ListDeclaration &d)
     m_joined = declareClosedList(d, session()->dictionary(), m_member, m_tables);
     if (m_more)
         m_more(*this, d);
+    // A list edited in place draws the columns that are only shown (a joined
+    // table's name, a computed value) in the grey of text that cannot be typed into.
+    if (m_member.editInPlace)
+        for (ui::ListColumn &c : d.columns)
+            if (!c.editable || c.table != 0 || c.field < 0)
+                c.colours = [](const ui::RecordListView &list, const data::ViewRow &) {
+                    return ui::RowColours{.text = list.table()->palette().color(QPalette::Disabled, QPalette::Text)};
+                };
 }
 
 void ClosedLactationList::primeRecord()
@@ -190,13 +181,10 @@ int ClosedLactationList::startup()
         return refused;
     if (!m_member.helpShown && button(u"help"_s))
         button(u"help"_s)->hide();
-    if (m_member.editInPlace) {
-        QTableView *table = list()->table();
-        auto *shownOnly = new ShownOnlyDelegate(table);
-        const QList<ui::ListColumn> &columns = declaration().columns;
-        for (int c = 0; c < columns.size(); ++c)
-            if (!columns[c].editable || columns[c].table != 0 || columns[c].field < 0)
-                table->setItemDelegateForColumn(c, shownOnly);
+    if (m_member.heading) {
+        auto *heading = new QLabel(m_member.heading());
+        heading->setObjectName(u"heading"_s);
+        topArea()->addWidget(heading);
     }
     if (m_member.count) {
         auto *row = new QHBoxLayout;

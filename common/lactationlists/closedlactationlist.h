@@ -117,6 +117,8 @@ struct ClosedListMember
     QString queryButton = QStringLiteral("UPIT");
     QString countCaption = QStringLiteral("Ukupno zaključeno:");
     bool helpShown = true;                         // the list's "&Help" button
+    // A line above the list (the period the rows are of); empty: none.
+    std::function<QString()> heading;
     // The yields' columns under `yieldsGroup`; empty: the whole and the
     // standard lactation's ("Litara" ... under "LAKTACIJA" and "STANDARDIZOVANA 305").
     QList<ClosedListColumn> yields;

@@ -51,6 +51,8 @@ cattle::YoungStockProcedures youngStockProgram()
     p.bookPicker = &youngStockBooks;
     // The calf review's form keeps no last row for Ctrl+H.
     p.bookForm.restoresLastRow = false;
+    // The institute's review prints the calf's identifier whole, in its 14 characters.
+    p.youngStockTables.instituteIdentifierPicture = QStringLiteral("@s14");
     return p;
 }
 

@@ -36,7 +36,10 @@ void buildSessionBullCheck(data::Session &session, QWidget *parent)
 }
 
 BullCheckWindow::BullCheckWindow(const ui::ProcedureCall &call)
-    : cattle::BullCheckWindow(call, {.tables = &cowBulls, .organisationSetting = u"MaticniBrojOOO"_s})
+    : cattle::BullCheckWindow(call, {.tables = &cowBulls,
+                                    // "&2) TREBA" has no locator
+                                    .correctLocator = ui::LocatorKind::None,
+                                    .organisationSetting = u"MaticniBrojOOO"_s})
 {
 }
 

@@ -68,20 +68,23 @@ common::PdfRunMember CertificatePdfRunWindow::member(Kind kind)
     } else if (kind == Kind::FromAnimal) {
         m.title = QStringLiteral("KREIRANJE MATIČNIH LISTOVA U PDFu");
         m.fields = Fields::StartAt;
+        m.hidesOk = true;
     }
     if (kind != Kind::HerdBookNumbers && kind != Kind::FromAnimal && kind != Kind::Request) {
         m.fields = Fields::Id4Range;
         if (kind == Kind::FirstCalvers) {
             m.fromLabel = QStringLiteral("Od rednog broja");
             m.toLabel = QStringLiteral("do rednog broja");
-        } else if (kind != Kind::Organisation) {
+        } else if (kind == Kind::Owner || kind == Kind::AllAnimals) {
             m.fromLength = 20;
         }
     }
     m.animalName = kind == Kind::FirstCalvers || kind == Kind::HerdBookNumbers ? QStringLiteral("RSKRAVE")
                                                                                  : QStringLiteral("AGR:IDG");
     m.counters = kind == Kind::HerdBookNumbers || kind == Kind::Request || kind == Kind::Code || kind == Kind::FromAnimal;
-    m.asksToStop = kind != Kind::FirstCalvers && kind != Kind::HerdBookNumbers;
+    // The run from an animal on stops by its own Cancel only: a certificate cancelled on its
+    // progress window is left out and the run goes on unasked.
+    m.asksToStop = kind != Kind::FirstCalvers && kind != Kind::HerdBookNumbers && kind != Kind::FromAnimal;
     m.rule = kind == Kind::Owner ? common::PdfRun::PassRule::NotZero : common::PdfRun::PassRule::EmptyOrOne;
     return m;
 }
@@ -248,6 +251,14 @@ bool CertificatePdfRunWindow::start()
                 return false;
             }
         }
+    }
+    // The ID4 numbers are entered as four digits: a shorter number typed stands for the
+    // number with leading zeros, as the animals' numbers are kept and compared.
+    if (m_kind == Kind::Organisation || m_kind == Kind::Code || m_kind == Kind::AllAnimals) {
+        static const QRegularExpression shortNumber(QStringLiteral("^[0-9]{1,3}$"));
+        for (QLineEdit *field : {fromField(), toField()})
+            if (field && shortNumber.match(field->text().trimmed()).hasMatch())
+                field->setText(field->text().trimmed().rightJustified(4, u'0'));
     }
     const Writer writer = m_writer ? m_writer : Writer([this](common::StopRequest &stop, QString *path, QString *error) {
         return writeCertificatePdf(m_session, m_session.record<GRLA>(), certificateKeys(m_session.record<GRLA>().RASA),

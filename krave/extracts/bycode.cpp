@@ -39,6 +39,8 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QWidget>
 
 using namespace Qt::StringLiterals;
@@ -136,6 +138,16 @@ protected:
         d.action(ofCode(u"summaryAP"_s, u"SPECIFIKACIJA &A.P."_s, summary(SummaryKind::Subsidy)));
         d.action(ofCode(u"summaryROO"_s, u"SPECIFIKACIJA &ROO"_s, summary(SummaryKind::Regional)));
     }
+
+    int startup() override
+    {
+        if (const int level = CodeRows::startup(); level != 0)
+            return level;
+        // The certificates button shows that it writes files.
+        if (QPushButton *certificates = button(u"certificates"_s))
+            certificates->setIcon(certificates->style()->standardIcon(QStyle::SP_FileIcon));
+        return 0;
+    }
 };
 
 // The procedures by name: the code of the order in the buffer.
@@ -205,6 +217,12 @@ std::unique_ptr<OrderPrint> codeExtract(data::Session &s, const CodePrint &p, QL
     layout.bornPicture = u"@d6."_s;
     layout.eventPicture = u"@d6.b"_s;
     layout.shortNumber = true;
+    // The extracts by code print the central rows in their own widths: the owner's name and
+    // place as sent, and the serial and show numbers also when they are 0.
+    layout.pictures = {{u"VLA:IME"_s, u"@s49"_s},    {u"MES:NAZIV"_s, u"@s49"_s}, {u"VLA:BPG"_s, u"@s19"_s},
+                       {u"MATBR"_s, u"@n-7"_s},      {u"HBRB"_s, u"@s10"_s},      {u"REGISTAR"_s, u"@s19"_s},
+                       {u"RBNASMOTRI"_s, u"@n-7"_s}, {u"HBMAJKE"_s, u"@s10"_s},   {u"RASA"_s, u"@s19"_s}};
+    layout.framed = true;
     return std::make_unique<OrderPrint>(*lines, u"KOD "_s + p.selection.code, p.orderDay, layout);
 }
 

@@ -514,7 +514,10 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     page.add(Item::text(80, 4.5, layout.damHeading).points(6));
     if (layout.parity)
         page.add(Item::text(196, 1, u"Паритет"_s).points(6));
-    page.add(Item::line(0, 11.5, 285, 11.5));
+    if (layout.framed)
+        page.add(Item::box(-1, 0, 287, 11.5));
+    else
+        page.add(Item::line(0, 11.5, 285, 11.5));
     report::Band &head = def.addBand(report::Band::groupHeader(u"owner"_s, 26));
     head.add(Item::text(0, 0, setting(u"NAZIVFIRME"_s).left(45)).bold());
     head.add(Item::text(0, 5, setting(u"Adresa"_s).left(64)));
@@ -525,14 +528,17 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     head.add(Item::field(112, 10, u"UKGRLA"_s, u"@n6b"_s));
     head.add(Item::text(128, 10, u"ГРЛА ГОВЕДА"_s));
     // The owner at the right, unless each line names him.
+    const auto picture = [&layout](const QString &field, const QString &shared) {
+        return layout.pictures.value(field, shared);
+    };
     if (!layout.ownerColumn) {
-        head.add(Item::field(210, 0, u"VLA:IME"_s, u"@s25"_s));
-        head.add(Item::field(210, 4, u"VLA:ADRESA"_s, u"@s25"_s));
-        head.add(Item::field(210, 8, u"MES:NAZIV"_s, u"@s25"_s));
-        head.add(Item::field(210, 12, u"VLA:BPG"_s, u"@s12"_s));
+        head.add(Item::field(210, 0, u"VLA:IME"_s, picture(u"VLA:IME"_s, u"@s25"_s)));
+        head.add(Item::field(210, 4, u"VLA:ADRESA"_s, picture(u"VLA:ADRESA"_s, u"@s25"_s)));
+        head.add(Item::field(210, 8, u"MES:NAZIV"_s, picture(u"MES:NAZIV"_s, u"@s25"_s)));
+        head.add(Item::field(210, 12, u"VLA:BPG"_s, picture(u"VLA:BPG"_s, u"@s12"_s)));
     }
     head.add(Item::text(210, 17, u"ДАТУМ: "_s + core::Picture::cached(u"@d5"_s).format(reportDay)));
-    report::Band &detail = def.addBand(report::Band::detail(12));
+    report::Band &detail = def.addBand(report::Band::detail(layout.framed ? 14 : 12));
     const struct { double x, y; const char16_t *field, *picture; } fields[] = {
         {0, 3.5, u"MATBR", u"@n5"}, {12, 0, u"IME_GRLA", u"@s20"}, {12, 3.5, u"TETOVIR_GR", u"@s13"},
         {12, 7, u"HBRB", u"@s13"}, {40, 7, u"DEOGME", u"@s1"}, {12, 10.5, u"IDG", u"@s13"},
@@ -543,10 +549,10 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     };
     for (const auto &f : fields) {
         const QString field = QString::fromUtf16(f.field);
-        const QString picture = f.picture ? QString::fromUtf16(f.picture)
-                                : field == u"DATUM"_s ? layout.bornPicture
-                                                      : layout.eventPicture;
-        detail.add(Item::field(f.x, f.y, field, picture).points(7));
+        const QString shared = f.picture ? QString::fromUtf16(f.picture)
+                               : field == u"DATUM"_s ? layout.bornPicture
+                                                     : layout.eventPicture;
+        detail.add(Item::field(f.x, f.y, field, picture(field, shared)).points(7));
     }
     if (layout.shortNumber)
         detail.add(Item::field(34, 10.5, u"ID4"_s, u"@s4"_s).points(7));
@@ -560,6 +566,11 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     }
     if (layout.parity)
         detail.add(Item::field(196, 3.5, u"PARITET"_s, u"@n2b"_s).points(7));
+    if (layout.framed) {
+        detail.add(Item::box(-1, -0.5, 287, 14.5));
+        detail.add(Item::line(37, 8.8, 39.5, 8.8));     // before the animal's part
+        detail.add(Item::line(129, 5.3, 131.5, 5.3));   // before the dam's part
+    }
     report::Band &close = def.addBand(report::Band::groupFooter(u"owner"_s, 24));
     cattle::extracts::addExtractSignatures(close, {.dayLine = layout.dayLine}, setting(u"NAZIVFIRME"_s).left(45), layout.threeSignatures, layout.threeSignatures,
                              setting(u"NazivGOO"_s), setting(u"MestoGOO"_s), layout.signatureDay);

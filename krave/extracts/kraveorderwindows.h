@@ -68,6 +68,12 @@ struct ExtractLayout
     // The number between "ЗА" and "ГРЛА ГОВЕДА" per owner when it is not that of the lines
     // printed (an extract narrowed by a query that still names the owner's whole count).
     QHash<QString, int> ownerCounts = {};
+    // The pictures of the owner's and the animal's fields where an extract prints them in
+    // its own (by the field's name in the print, "VLA:IME", "RBNASMOTRI").
+    QHash<QString, QString> pictures = {};
+    // The heading row and each animal's lines framed, and a short rule before each part of
+    // the main herd-book.
+    bool framed = false;
 };
 
 // The extracts of an order, or its supplement (the animals marked for it or the first-calvers

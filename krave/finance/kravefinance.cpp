@@ -14,6 +14,7 @@ const common::FinanceProfile &financeProfile()
         p.qrSlip = true;
         // A line of quantity 0 is kept, its amounts 0: the invoice's totals stay as they were.
         p.zeroQuantityLinesRefused = false;
+        p.postingWindowsKeysOnly = true;
         return p;
     }();
     return profile;

@@ -12,6 +12,7 @@
 #include "families/cattle/finance/financeprints.h"
 
 #include "common/finance/invoicerangeprint.h"
+#include "common/finance/keysonly.h"
 
 #include "krave_dict/tables/Usluge.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -34,7 +35,7 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, servicesDeclaration()); });
     r.add(ui::FormWindow::procedure<UpdateUsluge>(u"UpdateUsluge"_s));
     r.add(u"BrowseFakture"_s, K::ListWindow, S::CallersSession,
-          [](const ui::ProcedureCall &call) { return (new common::OwnerInvoices<KraveFinance>(call))->execute(); });
+          [](const ui::ProcedureCall &call) { return (new OwnerInvoices(call))->execute(); });
     r.add(ui::FormWindow::procedure<UpdateFakture>(u"UpdateFakture"_s));
     r.add(u"BrowseSveFakture"_s, K::ListWindow, S::OwnSession,
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, allInvoicesDeclaration()); });
@@ -52,7 +53,7 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     r.add(u"IspisFKarice"_s, K::Report, S::CallersSession, &cattle::printOwnersLedgerCard<KraveFinance>);
     // Financial orders and their lines.
     r.add(u"FinansNalozi"_s, K::ListWindow, S::OwnSession,
-          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, ordersDeclaration()); });
+          [](const ui::ProcedureCall &call) { return common::DeclaredFinanceList<KraveFinance>::run(call, ordersDeclaration()); });
     r.add(ui::FormWindow::procedure<UpdateFNalog>(u"UpdateFNalog"_s));
     r.add(u"BrowseFPromene"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<OrderLines>);
     r.add(ui::FormWindow::procedure<UpdateFPromene>(u"UpdateFPromene"_s));
@@ -63,7 +64,9 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     r.add(u"SetKreirajPS"_s, K::PlainWindow, S::OwnSession, &common::createOpeningBalance<KraveBalances>, ui::DataUse::Writes);
     // Payment slip orders, their slips and prints.
     r.add(u"BrowseNUPLAT"_s, K::ListWindow, S::OwnSession,
-          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, slipOrdersDeclaration()); });
+          [](const ui::ProcedureCall &call) {
+        return common::DeclaredFinanceList<KraveFinance>::run(call, slipOrdersDeclaration());
+    });
     r.add(ui::FormWindow::procedure<UpdateNUPLAT>(u"UpdateNUPLAT"_s));
     r.add(u"BrowseSTUPLAT"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<SlipsList>);
     r.add(u"UpdateSTUPLAT"_s, K::Form, S::CallersSession, &updateSTUPLAT);

@@ -251,6 +251,13 @@ ui::ResponseCode qVlasLakt(const ui::ProcedureCall &call)
     member.count = true;
     member.fullQuery = false;
     member.queryFamily = u"QVlasLakt"_s;
+    member.queryButton = u"&UPIT"_s;
+    // The breeder's period above his lactations, as the sums' window shows it.
+    member.heading = [] {
+        const ui::Period p = ui::AppState::instance().period();
+        const core::Picture &date = core::Picture::cached(u"@d6."_s);
+        return u"od %1 do %2"_s.arg(date.format(p.from), date.format(p.to));
+    };
     data::Session *s = call.session.get();
     return ClosedLactationList::run(call, closedListProfile(), member, [s](ClosedLactationList &w, ui::ListDeclaration &d) {
         const ui::Period p = ui::AppState::instance().period();

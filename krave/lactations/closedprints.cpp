@@ -165,7 +165,8 @@ std::unique_ptr<ClosedLactationPrint> officeLactationList(data::Session &s, bool
 {
     const ClosedPrintOptions o{.name = withCode ? u"IspisZavrsenihL1"_s : u"IspisLaktacijaVlasnika"_s,
                                .owner = PrintOwner::Present, .perOwner = false, .summary = PrintSummary::Staff,
-                               .logo = withCode, .herdBookParts = true, .sendCode = withCode};
+                               .logo = withCode, .herdBookParts = true, .sendCode = withCode,
+                               .officeHeading = withCode};
     auto print = std::make_unique<ClosedLactationPrint>(s, o, printValues(s), closedListProfile());
     print->view().orderByKey(ZLaktac::Key::Po_Datumu);
     print->setFilter(u"ZLA:DATUM >= oddatuma AND ZLA:DATUM <= dodatuma AND SLU:SH_SLUZBE = Sh_Sluzbe AND "

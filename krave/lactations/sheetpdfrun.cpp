@@ -16,6 +16,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/report/pdfreportwriter.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/inimanager.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/pdfbatchquestion.h"
 
@@ -199,7 +200,10 @@ private:
 ui::ResponseCode vrtiPrListove(const ui::ProcedureCall &call)
 {
     SheetPdfRunWindow window(*call.session, call.handed.query, call.caller);
+    // Where the user last left it, under the procedure's name.
+    ui::IniManager::instance().fetchWindow(u"VrtiPrListoveZaPDF"_s, &window);
     window.exec();
+    ui::IniManager::instance().updateWindow(u"VrtiPrListoveZaPDF"_s, &window);
     return ui::ResponseCode::Completed;
 }
 

@@ -264,15 +264,16 @@ void OwnersByPlace::adjust(ui::ListDeclaration &d)
 
 namespace {
 
+// `byName`: how the name tab finds an owner as the user types.
 template<class Owners>
-ui::ListDeclaration ownerPickerOf()
+ui::ListDeclaration ownerPickerOf(ui::LocatorKind byName)
 {
     ui::ListDeclaration d;
     d.table<Owners>();
     d.title = QStringLiteral("IZABERI VLASNIKA");
     d.column(QStringLiteral("Sifra"), Owners::Field::SH_VLASNIKA, QStringLiteral("@s4"));
     d.column(QStringLiteral("Prezime i ime"), Owners::Field::IME, QStringLiteral("@s25"));
-    d.order(QStringLiteral("&1) Ime"), Owners::Key::Po_Imenu, ui::LocatorKind::Step);
+    d.order(QStringLiteral("&1) Ime"), Owners::Key::Po_Imenu, byName);
     d.order(QStringLiteral("&2) Sifra"), Owners::Key::Po_ShVlasnika, ui::LocatorKind::Step);
     return d;
 }
@@ -281,7 +282,10 @@ ui::ListDeclaration ownerPickerOf()
 
 ui::ListDeclaration ownerPickerDeclaration(bool secondHandle)
 {
-    return secondHandle ? ownerPickerOf<AVlasnici>() : ownerPickerOf<VLASNICI>();
+    // The second handle's picker steps by each letter typed; the first finds
+    // the name's beginning as it is typed.
+    return secondHandle ? ownerPickerOf<AVlasnici>(ui::LocatorKind::Step)
+                        : ownerPickerOf<VLASNICI>(ui::LocatorKind::Incremental);
 }
 
 ui::ListDeclaration placePickerDeclaration()

@@ -53,6 +53,32 @@ QColor rgb(int value)
 
 } // namespace
 
+void BrowseGrla::addMarkColumns(ui::ListDeclaration &d)
+{
+    {
+        ui::ListColumn &in = d.column(QStringLiteral("In."), F::TELE, QStringLiteral("@s1"));
+        in.editable = false;
+        in.icon = [](const QVariant &v) {
+            return v.toInt() != 0 ? cattle::styleIcon(QStyle::SP_DialogCancelButton) : QIcon();
+        };
+        // The value itself is not shown: only the mark.
+        in.value = [](const ui::RecordListView &, const data::ViewRow &) { return QVariant(); };
+    }
+    {
+        ui::ListColumn &sire = d.computed(QString(), QString(), QStringLiteral("@s1"));
+        sire.value = [](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+            const QString breed = cell(list, row, AnimalView::Sire, BIKOVI::Field::RASA).toString().trimmed();
+            if (breed.isEmpty())
+                return 1;   // sire not found, or without a breed
+            if (cell(list, row, AnimalView::Sire, BIKOVI::Field::GR1).toString().trimmed() !=
+                cell(list, row, AnimalView::Animal, F::RASA).toString().trimmed())
+                return 2;   // the sire's first breed is not the animal's
+            return 0;
+        };
+        sire.icon = &cattle::sireBreedIcon;
+    }
+}
+
 ui::ListDeclaration BrowseGrla::animalDeclaration()
 {
     using J = data::View::Join;
@@ -86,28 +112,7 @@ ui::ListDeclaration BrowseGrla::animalDeclaration()
     d.column(QStringLiteral("GOD."), F::GODREG, QStringLiteral("@n04B"));
     d.column(QStringLiteral("R.BR."), F::REGBR, QStringLiteral("@n_5b"));
     d.column(F::OTAC);
-    {
-        ui::ListColumn &in = d.column(QStringLiteral("In."), F::TELE, QStringLiteral("@s1"));
-        in.editable = false;
-        in.icon = [](const QVariant &v) {
-            return v.toInt() != 0 ? cattle::styleIcon(QStyle::SP_DialogCancelButton) : QIcon();
-        };
-        // The value itself is not shown: only the mark.
-        in.value = [](const ui::RecordListView &, const data::ViewRow &) { return QVariant(); };
-    }
-    {
-        ui::ListColumn &sire = d.computed(QString(), QString(), QStringLiteral("@s1"));
-        sire.value = [](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
-            const QString breed = cell(list, row, AnimalView::Sire, BIKOVI::Field::RASA).toString().trimmed();
-            if (breed.isEmpty())
-                return 1;   // sire not found, or without a breed
-            if (cell(list, row, AnimalView::Sire, BIKOVI::Field::GR1).toString().trimmed() !=
-                cell(list, row, AnimalView::Animal, F::RASA).toString().trimmed())
-                return 2;   // the sire's first breed is not the animal's
-            return 0;
-        };
-        sire.icon = &cattle::sireBreedIcon;
-    }
+    addMarkColumns(d);
     d.column(F::TM);
     d.column(F::IDM);
     cattle::addGeneShareColumns<GRLA>(d, "@n6.2B");

@@ -16,6 +16,9 @@ public:
 
     // The list's declaration (also what VidiGrlaBoks starts from).
     static ui::ListDeclaration animalDeclaration();
+    // The marks "In." (an animal with a calf) and the sire's breed, in the
+    // list's view (its sire joined as the list joins it).
+    static void addMarkColumns(ui::ListDeclaration &d);
 
 protected:
     void declare(ui::ListDeclaration &declaration) override;

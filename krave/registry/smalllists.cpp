@@ -85,6 +85,7 @@ ui::ListDeclaration penAnimalsDeclaration()
     d.column(QStringLiteral("K"), F::KLASA, QStringLiteral("@s3"));
     d.column(QStringLiteral("GOD."), F::GODREG, QStringLiteral("@n04B"));
     d.column(QStringLiteral("R.BR."), F::REGBR, QStringLiteral("@n_5b"));
+    BrowseGrla::addMarkColumns(d);
     d.column(F::IDM);
     d.column(QStringLiteral("Ime"), VLASNICI::Field::IME, QStringLiteral("@s25"), AnimalView::Owner);
     d.order(QStringLiteral("&1) ID"), GRLA::Key::Po_IDG, ui::LocatorKind::Contains);

@@ -178,10 +178,11 @@ ui::ResponseCode exportRetags(const ui::ProcedureCall &call)
 {
     if (!call.session || !answered(call, u"OdrediPeriod"_s))
         return ui::ResponseCode::Cancelled;
-    ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
+    ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, call.caller);
     progress.setWindowTitle(u"IZVOZ u XML"_s);
+    progress.setCancellable(false);
     progress.show();
-    const FileBytes xml = retaggedXml(*call.session, ui::AppState::instance().period());
+    const FileBytes xml = retaggedXml(*call.session, ui::AppState::instance().period(), &progress);
     const QString failure =
         xml.ok() ? saveRegisterXml(kRetaggedXmlPath, xml.bytes) : readFailureText(kRetaggedXmlPath, xml.failure);
     progress.close();
@@ -258,7 +259,7 @@ std::unique_ptr<report::ViewReport> retaggedPrint(data::Session &session, const 
     return print;
 }
 
-FileBytes retaggedXml(data::Session &session, const ui::Period &period)
+FileBytes retaggedXml(data::Session &session, const ui::Period &period, ui::ProcessWindow *progress)
 {
     RegisterXml xml{.root = u"remarkirana_grla"_s,
                     .comment = dayWithSeparator(period.from, u"-"_s) + u"_"_s + dayWithSeparator(period.to, u"-"_s),
@@ -267,20 +268,28 @@ FileBytes retaggedXml(data::Session &session, const ui::Period &period)
                     .records = {},
                     .failure = {}};
     (void)session.access<REMARK>().open();
+    // Every re-tag is read, those outside the period passed over: the bar counts them all.
     const data::AllRows retags = data::allRows(session, u"SELECT r.ID_STARI, r.ID_NOVI, r.DATUM, v.SIFRA, v.IME FROM {REMARK} r "
                                               "LEFT JOIN {SVINJE} s ON s.ID = r.ID_NOVI "
                                               "LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = s.SH_VLASNIKA "
-                                              "WHERE r.DATUM >= :from AND r.DATUM <= :to ORDER BY r.ID_STARI"_s,
-                                     {{u"from"_s, period.from}, {u"to"_s, period.to}});
+                                              "ORDER BY r.ID_STARI"_s);
     if (!retags.result)
         return {.bytes = {}, .failure = retags.result.text()};
-    for (const QVariantList &r : retags.rows)
+    if (progress)
+        progress->setRange(retags.rows.size());
+    for (const QVariantList &r : retags.rows) {
+        if (progress)
+            progress->step();
+        const qint32 day = r[2].toInt();
+        if (day < period.from || day > period.to)
+            continue;
         xml.records.append({QString::number(xml.records.size() + 1),
                             {{u"stari_id"_s, core::clipped(r[0])},
                              {u"novi_id"_s, core::clipped(r[1])},
-                             {u"datum_remarkiranja"_s, dayWithSeparator(r[2].toInt(), u"."_s)},
+                             {u"datum_remarkiranja"_s, dayWithSeparator(day, u"."_s)},
                              {u"sifra_vlasnika"_s, core::clipped(r[3])},
                              {u"vlasnik"_s, core::clipped(r[4])}}});
+    }
     return {.bytes = registerXmlBytes(xml), .failure = {}};
 }
 

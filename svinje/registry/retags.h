@@ -16,7 +16,7 @@
 
 namespace data { class Session; }
 namespace report { class ViewReport; }
-namespace ui { class ProcedureRegistry; struct Period; }
+namespace ui { class ProcedureRegistry; class ProcessWindow; struct Period; }
 
 namespace svinje {
 
@@ -30,8 +30,9 @@ std::unique_ptr<report::ViewReport> retaggedPrint(data::Session &session, const 
                                                   const QString &query);
 
 // The export file's bytes (code page 1250, CR LF) of the re-tags of the
-// period; a failed read gives none and the engine's words.
-FileBytes retaggedXml(data::Session &session, const ui::Period &period);
+// period; a failed read gives none and the engine's words. `progress`, when
+// given, counts every re-tag read.
+FileBytes retaggedXml(data::Session &session, const ui::Period &period, ui::ProcessWindow *progress = nullptr);
 
 inline const QString kRetaggedXmlPath = QStringLiteral("c:\\tolvenk\\xml\\remarkirana_grla.XML");
 

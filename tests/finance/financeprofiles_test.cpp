@@ -431,6 +431,8 @@ protected:
         ASSERT_EQ(print.print().runTo(text), report::ReportOutcome::Completed);
         report::testing::expectMatchesGolden(text.text(), golden + u"_invoice.txt"_s);
         common::ProformaPrint proforma(*this->session, profile(), firm, 9);
+        // Its progress window is titled as the slips' prints, not after the invoice lines it reads.
+        EXPECT_EQ(proforma.print().controller().progressTitle().toStdString(), "Report Uplat");
         report::PageCollector pages;
         ASSERT_EQ(proforma.print().runTo(pages), report::ReportOutcome::Completed);
         ASSERT_EQ(pages.pages.size(), 1);

@@ -109,7 +109,7 @@ void BullCheckWindow::declareCheck(ui::ListDeclaration &d,
     d.primary = &check;
     const int bull = d.join(bulls, data::View::Join::LeftOuter, {{entered, bulls.fieldIndex("HB")}});
     d.order(u"&1) UNETO"_s, check.keyIndex("PO_UNETO"), m_profile.locator);
-    d.order(u"&2) TREBA"_s, check.keyIndex("PO_TREBA"), m_profile.locator);
+    d.order(u"&2) TREBA"_s, check.keyIndex("PO_TREBA"), m_profile.correctLocator.value_or(m_profile.locator));
     d.column(u"UNETO"_s, entered, u"@s15"_s);
     d.column(u"IME BIKA"_s, bulls.fieldIndex("IME_BIKA"), u"@s30"_s, bull);
     d.column(u"RASA"_s, bulls.fieldIndex("RASA"), u"@s25"_s, bull);

@@ -13,6 +13,8 @@
 
 #include <QtCore/QString>
 
+#include <optional>
+
 class QCheckBox;
 class QLabel;
 
@@ -22,7 +24,9 @@ namespace cattle {
 struct BullCheckProfile
 {
     const cattle::BullTables &(*tables)() = nullptr;
-    ui::LocatorKind locator = ui::LocatorKind::Incremental;   // on both tabs
+    ui::LocatorKind locator = ui::LocatorKind::Incremental;   // on "&1) UNETO"
+    // On "&2) TREBA"; none given: the same as on the first tab.
+    std::optional<ui::LocatorKind> correctLocator;
     QString organisationSetting;   // the setting whose organisation number the send names
     int sendDefault = 1;           // the button "Slanje unetih bikova u GOO?" stands on (1 "Da")
     // Whether the rows are read again when "ZAMENI BIKA" is answered "Ne" or the replacement fails.

@@ -702,9 +702,10 @@ QList<const OldFileLayout *> oldFileLayouts(std::span<const OldFileLayout> own)
         out << &l;
     for (const OldFileLayout &l : own)
         out << &l;
-    // In the order the take-over reads them: by the old declaration's name.
+    // In the order the take-over reads them: by the short file name, letter
+    // case aside (paramet, PEDN, PEDS, pisma).
     std::sort(out.begin(), out.end(),
-              [](const OldFileLayout *a, const OldFileLayout *b) { return qstrcmp(a->prefix, b->prefix) < 0; });
+              [](const OldFileLayout *a, const OldFileLayout *b) { return qstricmp(a->file, b->file) < 0; });
     return out;
 }
 

@@ -219,7 +219,7 @@ ReportDefinition ClosedLactationPrint::definition(const ClosedPrintOptions &o, c
     if (o.logo)
         header.add(cattle::cards::logo(245, 0).size(32, 24));
     header.add(Item::text(90, 1, u"СПИСАК ЗАКЉУЧЕНИХ ЛАКТАЦИЈА"_s).points(12).bold());
-    if (o.summary == PrintSummary::Staff) {
+    if (o.officeHeading) {
         header.add(Item::field(90, 8, n.officeName, u"@s30"_s));
         header.add(Item::field(150, 8, n.officeManager, u"@s30"_s));
         header.add(Item::text(90, 12, u"(регионална одгајивачка организација)"_s).points(6.5));

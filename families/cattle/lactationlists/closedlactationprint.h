@@ -61,6 +61,7 @@ struct ClosedPrintOptions
     bool logo = true;
     bool herdBookParts = false;     // the cow's and the dam's herd-book part beside their numbers
     bool sendCode = false;          // the page footer prints the send code
+    bool officeHeading = false;     // the regional office's name and manager under the title
     QString pdfSubject = QStringLiteral("IspisLaktInstitut");
 };
 

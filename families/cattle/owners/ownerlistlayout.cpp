@@ -118,8 +118,9 @@ report::ColumnReport inactiveOwnersPrint(const QList<report::Item> &header, cons
     if (landscape)
         for (report::Column &c : r.columns)
             c.font = detailFont();
-    r.footer = report::dateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time(),
-                                      landscape ? kInactiveOwnersLandscapeWidth - 18 : 180);
+    // Today and the time of printing in the desktop's short formats.
+    r.footer = report::shortDateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time(),
+                                           landscape ? kInactiveOwnersLandscapeWidth - 18 : 180);
     return r;
 }
 

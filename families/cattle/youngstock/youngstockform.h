@@ -59,6 +59,8 @@ struct YoungStockTables
     QString serviceDay = {};      // the day of the service that led to the birth
     QString daysCarried = {};     // the days from it to the birth
     QString entryDay = {};        // the day the row was entered
+    // The calf's identifier on the institute's review.
+    QString instituteIdentifierPicture = QStringLiteral("@s12");
     // The young stock's further columns, shown where they are filled.
     struct Further
     {

@@ -170,7 +170,7 @@ std::unique_ptr<report::ViewReport> institutePrint(data::Session &s, const QStri
     detail.add(Item::field(14, 0, y.birthDay, d5));
     detail.add(Item::field(14, 4, y.tattoo, QStringLiteral("@s13")));
     further(42, 0, y.name, QStringLiteral("@s20"));
-    detail.add(Item::field(42, 4, y.identifier, QStringLiteral("@s12")));
+    detail.add(Item::field(42, 4, y.identifier, t.instituteIdentifierPicture));
     further(84, 4, more.sex, QStringLiteral("@s1"));
     detail.add(Item::field(94, 0, y.sire, QStringLiteral("@s15")));
     const data::TableDef &dams = tableOf(s, t.dams);

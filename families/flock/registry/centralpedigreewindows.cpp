@@ -4,6 +4,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 #include "platform/ui/buttonrow.h"
@@ -96,7 +97,11 @@ private:
         (void)ui::runProcess(
             progress,
             [&](ui::ProcessRun &run) -> data::Result {
+                // The bar runs over the register's rows (0 when they cannot be counted: no bar).
+                data::Statement rows(*session(), u"SELECT COUNT(*) FROM {%1}"_s.arg(QLatin1String(m_d.animals->label)));
+                run.setRange(rows.exec() && rows.next() ? rows.value(0).toLongLong() : 0);
                 auto shown = [&](const TakeOverCount &c) {
+                    run.setProgress(c.animals);
                     run.setText(u"%1 %2   %3   %4"_s.arg(m_ids ? m_w.idCountPrompt : m_w.dataCountPrompt)
                                     .arg(c.written, 8)
                                     .arg(c.animals, 8)

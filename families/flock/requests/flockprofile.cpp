@@ -110,7 +110,9 @@ RequestProfile flockRequestProfile(const data::Dialect &d, const FlockTables &t,
     p.holdingOwner = u"SH_VLASNIKA"_s;
     p.animalAlias = u"o"_s;
     p.removalTag = u"#A "_s;
-    // Inner joins: an animal whose owner, place or office is missing is not taken.
+    // The owner, its place and the place's office are outer joins: the fill's
+    // rules refuse an animal whose owner, place or office is missing, while a
+    // line added by hand takes its animal as it is.
     // A parent by tattoo (where the rules look there) is the least identifier
     // of the owner's animals with that tattoo; taken as COALESCE(ACS, '') so
     // that the planner finds the rows by owner and tattoo rather than walking
@@ -122,9 +124,9 @@ RequestProfile flockRequestProfile(const data::Dialect &d, const FlockTables &t,
                "WHERE a.SH_VLASNIKA = o.SH_VLASNIKA AND a.TETOVIR = o.%2 AND RTRIM(COALESCE(o.%2, '')) <> '') "_s
             .arg(QString::fromLatin1(alias), QString::fromLatin1(tattoo));
     };
-    p.source = named(t, u"{@animals} o JOIN {@owners} v ON v.SH_VLASNIKA = o.SH_VLASNIKA "
-               "JOIN {@places} m ON m.SH_MESTA = v.SH_MESTA "
-               "JOIN {@offices} s ON s.SH_SLUZBE = m.SH_SLUZBE "
+    p.source = named(t, u"{@animals} o LEFT JOIN {@owners} v ON v.SH_VLASNIKA = o.SH_VLASNIKA "
+               "LEFT JOIN {@places} m ON m.SH_MESTA = v.SH_MESTA "
+               "LEFT JOIN {@offices} s ON s.SH_SLUZBE = m.SH_SLUZBE "
                "LEFT JOIN {@breeds} r ON r.RASA = o.RASA "
                "LEFT JOIN {@holdings} h ON h.SH_VLASNIKA = o.SH_VLASNIKA AND h.HID = o.HID "_s
                + byTattoo("ot", "TETOVIR_O") + u"LEFT JOIN {@animals} oi ON oi.ACS = o.O_ID "_s
@@ -134,7 +136,7 @@ RequestProfile flockRequestProfile(const data::Dialect &d, const FlockTables &t,
         {u"BROJ"_s, u":broj"_s},
         {u"SH_VLASNIKA"_s, u"o.SH_VLASNIKA"_s},
         {u"VLASNIK"_s, clip(d, u"v.IME"_s, 25)},
-        {u"SH_SLUZBE"_s, u"s.SH_SLUZBE"_s},
+        {u"SH_SLUZBE"_s, u"COALESCE(m.SH_SLUZBE, 0)"_s},
         {u"RASA"_s, clip(d, u"COALESCE(r.RASA, o.RASA)"_s, 25)},
         {u"ID"_s, u"o.ACS"_s},
         {u"TETOVIR"_s, clip(d, u"o.TETOVIR"_s, 12)},
@@ -157,7 +159,8 @@ RequestProfile flockRequestProfile(const data::Dialect &d, const FlockTables &t,
         {u"HIDMESTO"_s, textOrBlank(u"h.HIDMESTO"_s)},
     };
     // The scope of a fill: one regional office (-1: all) and one owner (blank or NULL: all).
-    const QString scope = u"(%1 < 0 OR s.SH_SLUZBE = %1) AND (COALESCE(%2, '') = '' OR o.SH_VLASNIKA = %2) "
+    const QString scope = u"v.SH_VLASNIKA IS NOT NULL AND m.SH_MESTA IS NOT NULL AND s.SH_SLUZBE IS NOT NULL "
+                          "AND (%1 < 0 OR s.SH_SLUZBE = %1) AND (COALESCE(%2, '') = '' OR o.SH_VLASNIKA = %2) "
                           "AND COALESCE(v.NEAKTIVAN, 0) = 0 AND RTRIM(COALESCE(o.ACS, '')) <> '' "
                           "AND COALESCE(o.DATUMIZL, 0) = 0"_s
                               .arg(d.cast(u":sluzba"_s, u"INTEGER"_s), d.cast(u":vlasnik"_s, u"VARCHAR(20)"_s));

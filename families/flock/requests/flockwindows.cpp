@@ -721,7 +721,8 @@ private:
         const Row animal = animalRecord();
         animal.setText("SH_VLASNIKA", record().text("SH_VLASNIKA"));
         animal.setText("TETOVIR", tattoo);
-        if (!s.access(*t->animals).open() || !s.access(*t->animals).fetch(t->animalsByTattoo)) {
+        // The first of the owner's animals under the tattoo, whatever identifier the buffer held.
+        if (!s.access(*t->animals).open() || !s.access(*t->animals).first(t->animalsByTattoo, 2)) {
             if (!choose())
                 return false;
         }

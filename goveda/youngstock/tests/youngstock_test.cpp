@@ -378,20 +378,21 @@ TEST_P(GovedaYoungStockTest, TattooListAsText)
 TEST_P(GovedaYoungStockTest, InstitutePrintNumbersItsRows)
 {
     calf(u"A"_s, u"RS000000000A"_s, 7);
-    calf(u"B"_s, u"RS000000000B"_s, 8);
+    calf(u"B"_s, u"RS00000000012B"_s, 8);
     calf(u"OUT"_s, u"RS00000000OUT"_s, 9, [](Podmlad &p) { p.DATUM = kYoungstockDay + 5; });
     windows->record<Knjige>().KNJIGA = u"A05"_s;
     setPeriod(kYoungstockDay - 30, kYoungstockDay);
     ui::Period reported = state->period();
     reported.reportDate = kYoungstockDay;   // the page's "Datum:"
     state->setPeriod(reported);
-    auto print = cattle::institutePrint(*windows, {u"Institut"_s}, youngStockTables());
+    auto print = cattle::institutePrint(*windows, {u"Institut"_s}, youngStockProgram().youngStockTables);
     report::testing::CheckedPages text;
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
     EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
     const QString t = text.text();
     EXPECT_TRUE(t.contains(u"RS000000000A"_s));
-    EXPECT_TRUE(t.contains(u"RS000000000B"_s));
+    // Goveda's 14-character identifier whole.
+    EXPECT_TRUE(t.contains(u"RS00000000012B"_s)) << t.toStdString();
     EXPECT_FALSE(t.contains(u"OUT"_s));
     // The first line of each calf starts with its running number, not its identifier.
     const QString born = core::Picture::cached(u"@d5"_s).format(kYoungstockDay - 30);

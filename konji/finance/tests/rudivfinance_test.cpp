@@ -422,8 +422,9 @@ TEST_P(RudivFinanceTest, ASlipsInvoiceCountsTheGrownHorsesAlone)
 }
 
 // A PDF file of the slips, of their invoices and of the invoice with its slip
-// names "SpremiZaduzenje" as subject and producer and "KONJI" as creator; the
-// order's list of charges names itself, created by "Grla".
+// names "SpremiZaduzenje" as subject and producer and "KONJI" as creator, under
+// the progress window "Report Uplat"; the order's list of charges names itself,
+// created by "Grla".
 TEST_P(RudivFinanceTest, SlipPrintsNameTheirDocument)
 {
     ui::AppState state;
@@ -441,9 +442,12 @@ TEST_P(RudivFinanceTest, SlipPrintsNameTheirDocument)
     for (const K kind : {K::PrePrinted, K::PlainA4, K::Invoices, K::OneInvoice}) {
         common::SlipPrint slips(*session, financeProfile(), financeOrganisation(), kind, 12, u"0001"_s);
         EXPECT_EQ(document(slips.print()), slipsDocument) << int(kind);
+        // The slips' progress window is "Report Uplat" in every program, the list's its table's.
+        EXPECT_EQ(slips.print().controller().progressTitle(), u"Report Uplat"_s) << int(kind);
     }
     common::SlipPrint list(*session, financeProfile(), financeOrganisation(), K::List, 12);
     EXPECT_EQ(document(list.print()), (QStringList{u"IspisSpisakUpl"_s, u"IspisSpisakUpl"_s, u"Grla"_s}));
+    EXPECT_EQ(list.print().controller().progressTitle(), u"Report STUPLAT"_s);
     common::ProformaPrint withSlip(*session, financeProfile(), financeOrganisation(), 43);
     EXPECT_EQ(document(withSlip.print()), slipsDocument);
 }

@@ -387,3 +387,49 @@ TEST_P(GoatRequestWindows, ARefusedPartFillSaysWhatBecameOfTheGoatsThenTheDriver
 }
 
 } // namespace
+
+// A line added by hand takes its goat whole, as the fill writes it, found by
+// the tattoo typed; also the goat of an owner whose place the code list lacks
+// (the hand form asks nothing of owner, place or office). A goat the request
+// holds already is refused and the form stays open with it.
+TEST_P(GoatRequestWindows, ALineTypedByItsTattooTakesItsGoatWhole)
+{
+    datatest::insertRow<Ovce>(*session, [](Ovce &r) {
+        r.ACS = u"C1"_s;
+        r.TETOVIR = u"T-C1"_s;
+        r.SH_VLASNIKA = u"0003"_s;
+        r.POL = u"M"_s;
+        r.RASA = u"SANSKA"_s;
+        r.BROJ_REGISTRA = 12;
+    });
+    exec(u"UPDATE {Ovce} SET TETOVIR = 'T-A1', TETOVIR_O = 'OTAC', HBOCA = 'HB77', ODEO = 'A' WHERE ACS = 'A1'"_s);
+    shared->record<ZAHTEVHB>().BROJ = 7;
+    const int tattoo = ZAHTEVHBS::F::TETOVIR.index;
+    const auto add = [&](const char *owner, const char *typed, bool saved) {
+        SCOPED_TRACE(typed);
+        shared->record<ZAHTEVHBV>().BROJ = 7;
+        shared->record<ZAHTEVHBV>().SH_VLASNIKA = QString::fromLatin1(owner);
+        EXPECT_TRUE(windows->call<ui::FormWindow>(u"UpdateZAHTEVHBS"_s, ui::RequestCode::Insert, shared,
+                                                  [&](ui::FormWindow &form) {
+                                                      form.field(tattoo)->typeText(QString::fromLatin1(typed));
+                                                      // A goat found by her tattoo opens no picker (one that
+                                                      // opens is closed, and the line fails).
+                                                      bool picked = false;
+                                                      uitest::callAndAct<ui::ListWindow>(
+                                                          u"IzaberiOvcuVT"_s, [&](ui::ListWindow &) { picked = true; },
+                                                          [&] {
+                                                              EXPECT_TRUE(form.field(tattoo)->accept());
+                                                              return ui::ResponseCode::Completed;
+                                                          });
+                                                      EXPECT_FALSE(picked) << "the goats' picker opened";
+                                                      EXPECT_EQ(form.pressOk(), saved);
+                                                      EXPECT_EQ(form.isOpen(), !saved);
+                                                  }));
+    };
+    add("0001", "T-A1", true);
+    add("0003", "T-C1", true);
+    add("0001", "T-A1", false);
+    EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA, COALESCE(SH_SLUZBE, 0), ID, TETOVIR, POL, RASA, REGISTAR, O_HB, O_DEO, "
+                   "O_TETOVIR FROM {ZAHTEVHBS} ORDER BY ID"_s),
+              (QStringList{u"7|0001|1|A1|T-A1|Ž|SANSKA|0|HB77|A|OTAC"_s, u"7|0003|0|C1|T-C1|M|SANSKA|12|||"_s}));
+}

@@ -214,6 +214,27 @@ TEST_P(OldDataMigrationTest, ConvertsEveryRuleAndSummarisesPerFile)
     EXPECT_TRUE(lines.contains(QStringLiteral("nalozi: nema datoteke nalozi.dat")));
 }
 
+// The files pass in the order of their short names, letter case aside: the
+// order in which the user sees them go by and in which they are summed up.
+TEST_P(OldDataMigrationTest, TakesTheFilesOverInTheOrderOfTheirNames)
+{
+    using namespace Qt::StringLiterals;
+    writeOldData();
+    krave::OldDataMigration migration(*session, krave::oldFileMigration());
+    const krave::MigrationResult r = migration.run(oldFolder());
+    ASSERT_TRUE(r.result) << r.result.text().toStdString();
+    QStringList summed;
+    for (const krave::MigrationFileSummary &s : r.files)
+        summed << s.file;
+    EXPECT_EQ(summed, QStringList({u"asist"_s, u"bikovi"_s, u"fakture"_s, u"fmast"_s, u"fmleko"_s, u"fnalog"_s,
+                                   u"fpromene"_s, u"grla"_s, u"knjige"_s, u"kzjune"_s, u"kzkrave"_s, u"lecenje"_s,
+                                   u"mesta"_s, u"metode"_s, u"nalozi"_s, u"nkzj"_s, u"nkzk"_s, u"nuplat"_s,
+                                   u"osemen"_s, u"paramet"_s, u"PEDN"_s, u"PEDS"_s, u"pisma"_s, u"podmlad"_s,
+                                   u"promene"_s, u"rase"_s, u"remark"_s, u"rizl"_s, u"sluzbe"_s, u"stavkef"_s,
+                                   u"stuplat"_s, u"trezor"_s, u"upareno"_s, u"usluge"_s, u"vlasnici"_s,
+                                   u"zlaktac"_s, u"zper"_s}));
+}
+
 // A table that holds rows already (the locked periods' window seeds ZPER, an
 // animal typed in) is skipped and named; the other files are taken over.
 TEST_P(OldDataMigrationTest, SkipsTablesThatHoldRowsAndNamesThem)

@@ -46,6 +46,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
 
@@ -556,10 +557,32 @@ TEST_P(BullsTest, CheckWindowFiltersByTabAndAllBulls)
         w.setAllBulls(false);
         EXPECT_EQ(w.list()->totalRows(), 2);   // LINKED, NOBULL: entered and correct differ
         EXPECT_EQ(w.rowsShown(), BullCheckWindow::Rows::Differing);
+        // "&1) UNETO" locates on what is typed; "&2) TREBA" has no locator.
+        QTest::keyClicks(w.list()->table(), u"N"_s);
+        EXPECT_EQ(w.locator()->text(), u"N"_s);
         w.tabs()->setCurrentIndex(1);
         EXPECT_EQ(w.list()->totalRows(), 2);
         EXPECT_FALSE(w.allBulls()->isChecked());
+        QTest::keyClicks(w.list()->table(), u"N"_s);
+        EXPECT_TRUE(w.locator()->text().isEmpty());
     });
+}
+
+// The bulls' print is not defined: "&ISPIS" says so under the error
+// manager's caption and the list stays open.
+TEST_P(BullsTest, TheBullsPrintSaysItIsNotDefined)
+{
+    bull(u"100"_s, 1, u"Bor"_s);
+    windows = newSession();
+    ASSERT_TRUE(windows->connect());
+    run<ui::ListWindow>(u"BrowseBikovi"_s, RequestCode::None, [](ui::ListWindow &w) {
+        ASSERT_TRUE(w.button(u"print"_s)->isEnabled());
+        w.runAction(u"print"_s);
+        EXPECT_TRUE(w.isOpen());
+    });
+    ASSERT_FALSE(messages->messages().isEmpty());
+    EXPECT_EQ(messages->messages().last().text, u"The Procedure IspisBikova has not been defined."_s);
+    EXPECT_EQ(messages->messages().last().caption, u"Procedure not defined"_s);
 }
 
 TEST_P(BullsTest, PrintListsTheDifferingNumbers)

@@ -272,10 +272,34 @@ TEST_P(PdfRunsTest, TheRunsOfTheExtractsTakeTheirAnimalsByRangeCodeStartOrReques
     EXPECT_EQ(run(RunKind::AllAnimals, QStringLiteral("GRL:STATUS <> 'I'"), QStringLiteral("0200"), QStringLiteral("0400")),
               ids({"G2", "G4"}));
     EXPECT_TRUE(run(RunKind::AllAnimals, QString(), QStringLiteral("0400"), QStringLiteral("0200")).isEmpty());
+    // A number typed shorter than four digits stands for its four digits with leading zeros.
+    EXPECT_EQ(run(RunKind::AllAnimals, QString(), QStringLiteral("200"), QStringLiteral("400")), ids({"G2", "G3", "G4"}));
+    EXPECT_EQ(run(RunKind::Organisation, QString(), QStringLiteral("1"), QStringLiteral("300")), ids({"G1"}));
 
     // The living herd-book animals from an identifier on.
     EXPECT_EQ(run(RunKind::FromAnimal), ids({"G1", "G4", "G5"}));
     EXPECT_EQ(run(RunKind::FromAnimal, QString(), QStringLiteral("G3")), ids({"G4", "G5"}));
+    // A certificate cancelled on its own progress window is left out unasked: the run from an
+    // animal on ends only by its window's Cancel, and its OK is hidden while it runs.
+    messages->setAnswer(1);
+    const qsizetype asked = messages->messages().size();
+    EXPECT_EQ(run(RunKind::FromAnimal, QString(), QString(), QString(),
+                  [](common::StopRequest &stop, const QString &id) {
+                      if (id == QLatin1String("G1"))
+                          stop.raise();
+                  }),
+              ids({"G1", "G4", "G5"}));
+    for (qsizetype i = asked; i < messages->messages().size(); ++i)
+        EXPECT_NE(messages->messages().at(i).text, QStringLiteral("Zaustavi kreiranje PDFa?"));
+    {
+        CertificatePdfRunWindow window(RunKind::FromAnimal, *session, QString());
+        window.setWriter([](common::StopRequest &, QString *path, QString *) {
+            *path = QStringLiteral("x");
+            return true;
+        });
+        window.start();
+        EXPECT_TRUE(window.findChild<QPushButton *>(QStringLiteral("ok"))->isHidden());
+    }
 
     // The organisation's rows of a code whose animals the register holds, in the range.
     state->setSetting(QStringLiteral("MaticniBrojOOO"), QStringLiteral("1234"));
@@ -295,6 +319,9 @@ TEST_P(PdfRunsTest, TheRunsOfTheExtractsTakeTheirAnimalsByRangeCodeStartOrReques
     code = QStringLiteral("2025-08-01-093015");
     EXPECT_EQ(run(RunKind::Code), ids({"G1", "G4"}));
     EXPECT_EQ(run(RunKind::Code, QString(), QStringLiteral("0000"), QStringLiteral("0399")), ids({"G1"}));
+    // Both bounds hold four digits, and a shorter number is read with leading zeros.
+    EXPECT_EQ(run(RunKind::Code, QString(), QStringLiteral("01009"), QStringLiteral("0399")), ids({"G1"}));
+    EXPECT_EQ(run(RunKind::Code, QString(), QStringLiteral("0"), QStringLiteral("399")), ids({"G1"}));
     code = QStringLiteral("2025-01-01-000000");
     EXPECT_TRUE(run(RunKind::Code).isEmpty());
 

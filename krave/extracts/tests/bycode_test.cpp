@@ -116,6 +116,10 @@ TEST_P(ByCodeTest, TheTextFileHoldsTheOwnerAndTheIdentifiersOrTellsItsFailure)
 // and the certified copy, which prints as the rows it took.
 TEST_P(ByCodeTest, TheExtractsOfACodePrintPerOwnerUnderTheCode)
 {
+    // The central rows print in their own widths: a name and a register number longer than an
+    // order's extract prints them stand whole.
+    exec(u"UPDATE {EIIZVODKRAVE} SET VLASNIK = 'Antić-Stojanović Ana Marija iz Sela', "
+         "BROJ_REG = 'SIM 2019 12345-ABCD' WHERE ID = 'S2'"_s);
     data::Result r;
     ex::copyCertified(*session, krave::herdbook::extractProfile(), sent.mark, u"1234"_s, &r);
     ASSERT_TRUE(r) << r.text().toStdString();

@@ -57,6 +57,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include "krave_dict/tables/IZVSTAV.h"
 
@@ -363,13 +364,18 @@ TEST_P(OrderWindowTest, TheOwnersOfAnOrderStartItsPreparationByItsKind)
     });
     ASSERT_EQ(ex::fillOrderOwners(*session, krave::herdbook::extractProfile(), 4, {false, 0, true}, nullptr), 2);
     exec(u"UPDATE {IZVSTAV} SET BROJ_GRLA = 3 WHERE SH_VLASNIKA = '0001'"_s);
+    exec(u"UPDATE {IZVSTAV} SET BROJ_GRLA = 2 WHERE SH_VLASNIKA = '0002'"_s);
     krave::IZVNAL &o = shared->record<krave::IZVNAL>();
     o.BROJ = 4;
     o.VRSTA = u"Izvod"_s;
     ui::ListWindow *w = start(u"SpisakVlasnikaIzvod"_s);
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->list()->rowCount(), 2);
-    EXPECT_EQ(w->list()->total(u"Grla:"_s).toInt(), 3);
+    ASSERT_EQ(w->list()->rowCount(), 2);
+    EXPECT_EQ(w->list()->total(u"Grla:"_s).toInt(), 5);
+    // An owner with fewer than three animals is red, text and selection bar alike.
+    EXPECT_FALSE(w->list()->row(0)->colours.text.isValid());
+    EXPECT_EQ(w->list()->row(1)->colours.text, QColor(255, 0, 0));
+    EXPECT_EQ(w->list()->row(1)->colours.selectedBackground, QColor(255, 0, 0));
     EXPECT_TRUE(w->button(u"deleteAll"_s)->isHidden());
 
     // "Izvod" opens the animals of the order, which count the lines again.
@@ -618,6 +624,17 @@ TEST_P(OrderWindowTest, CertificateAccessAndTheSupplementMarkReset)
     exec(u"UPDATE {GRLA} SET STATUS = 'I' WHERE IDG = 'RS04'"_s);
     ASSERT_TRUE(krave::extracts::clearSupplementMarks(*shared));
     EXPECT_EQ(rows(u"SELECT IDG FROM {GRLA} WHERE FLAG3 = 1"_s), QStringList{u"RS04"_s});   // the culled keep it
+
+    // "Ne" to the question clears no mark and tells nothing more.
+    exec(u"UPDATE {GRLA} SET FLAG3 = 1"_s);
+    ui::MessageRecorder declined(2);
+    ui::ProcedureCall caller;
+    caller.session = shared;
+    EXPECT_EQ(registry.call(u"UkloniOznakuDopune"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+    uitest::settle();
+    ASSERT_EQ(declined.messages().size(), 1);
+    EXPECT_EQ(declined.messages().first().caption, u"DOPUNA IZVODA"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE FLAG3 = 1"_s), QStringList{u"4"_s});
 }
 
 // A central list or a register that refuses the change keeps its values, and the user is told
@@ -722,7 +739,12 @@ TEST_P(OrderWindowTest, TheSupplementListsShowTheMarkedAnimalsOrThePeriodsFirstC
     });
     w = start(u"DopunaPoNalogu"_s);
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->list()->rowCount(), 2);
+    ASSERT_EQ(w->list()->rowCount(), 2);
+    // A heifer still marked as a live one is blue.
+    for (int i = 0; i < 2; ++i) {
+        const bool heifer = w->list()->row(i)->texts.first().trimmed() == u"RS04"_s;
+        EXPECT_EQ(w->list()->row(i)->colours.text, heifer ? QColor(0, 0, 255) : QColor()) << i;
+    }
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = 6 ORDER BY SH_VLASNIKA"_s),
               (QStringList{u"0001|1"_s, u"0002|1"_s}));
     w->window()->close();
@@ -811,4 +833,109 @@ TEST_P(OrderWindowTest, ThePrintsByCodeAskTheOrderFirst)
         }
     }
     EXPECT_FALSE(QFile::exists(file));
+}
+
+
+// "POSLATO U GOO": the organisation's rows of the order's last code, red without the sire's
+// central key, counted; another code typed lists its rows, an unused one none, and the buttons
+// that act on rows follow; the query offers the sent rows' fields in capitals.
+TEST_P(OrderWindowTest, TheRowsSentUnderACodeFollowTheTypedCode)
+{
+    const auto sentRow = [this](const char *org, const char *mark, const char *id, qint32 sire) {
+        datatest::insertRow<krave::EIIZVODKRAVE>(*session, [=](krave::EIIZVODKRAVE &k) {
+            k.IDOOO = QString::fromLatin1(org);
+            k.OZNAKA = QString::fromLatin1(mark);
+            k.ID = QString::fromLatin1(id);
+            k.IDVLASNIKA = u"BPG1"_s;
+            k.KLJUC_BIKA = sire;
+        });
+    };
+    sentRow("1234", "K1", "S1", 0);
+    sentRow("1234", "K1", "S2", 5);
+    sentRow("1234", "K2", "S3", 7);
+    sentRow("9999", "K1", "S4", 0);   // another organisation's
+    shared->record<krave::IZVNAL>().POSLEDNJI_KOD = u"K1"_s;
+    ui::ListWindow *w = start(u"IzvodPoKodu"_s);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->window()->windowTitle(), u"POSLATO U GOO"_s);
+    const QStringList acting = {u"extract"_s, u"summary"_s, u"certificates"_s, u"summaryAP"_s, u"summaryROO"_s};
+    const auto listed = [w] {
+        QStringList out;
+        for (int i = 0; i < w->list()->rowCount(); ++i)
+            out << w->list()->row(i)->texts.first().trimmed()
+                       + (w->list()->row(i)->colours.text == QColor(255, 0, 0) ? u" red"_s : QString());
+        return out;
+    };
+    EXPECT_EQ(listed(), (QStringList{u"S1 red"_s, u"S2"_s}));
+    EXPECT_EQ(w->list()->total(u"UKGRLA"_s).toInt(), 2);
+    EXPECT_EQ(w->list()->total(u"UKGRLAC"_s).toInt(), 1);
+    for (const QString &name : acting)
+        EXPECT_TRUE(w->button(name)->isEnabled()) << name.toStdString();
+    EXPECT_FALSE(w->button(u"certificates"_s)->icon().isNull());
+
+    auto *entry = w->window()->findChild<QLineEdit *>(u"KOD"_s);
+    ASSERT_TRUE(entry);
+    const auto type = [entry](const QString &code) {
+        entry->setText(code);
+        emit entry->editingFinished();
+    };
+    type(u"K2"_s);
+    EXPECT_EQ(listed(), QStringList{u"S3"_s});
+    EXPECT_EQ(w->list()->total(u"UKGRLAC"_s).toInt(), 0);
+    type(u"NIJE-POSLATO"_s);
+    EXPECT_TRUE(listed().isEmpty());
+    for (const QString &name : acting)
+        EXPECT_FALSE(w->button(name)->isEnabled()) << name.toStdString();
+    type(u"K1"_s);
+    EXPECT_EQ(listed(), (QStringList{u"S1 red"_s, u"S2"_s}));
+
+    QStringList query;
+    for (const ui::QueryField &q : w->declaration().queryFields)
+        query << q.title + u"|"_s + q.field + u"|"_s + q.picture;
+    EXPECT_EQ(query, (QStringList{u"DEO|UPPER(IK:DEO)|@s1"_s, u"HB|UPPER(IK:HB)|@s10"_s, u"RASA|UPPER(IK:RASA)|@s19"_s,
+                                  u"VLASNIK|UPPER(IK:VLASNIK)|@s49"_s, u"ID VLASNIKA|UPPER(IK:IDVLASNIKA)|@s19"_s,
+                                  u"ID ROO|UPPER(IK:IDROO)|@s19"_s}));
+}
+
+// "IZVOD SA KODOM (selektovani vlasnik)" prints the highlighted line's owner: a line whose owner
+// is missing from the owners passes an empty identifier, never the owner highlighted before.
+TEST_P(OrderWindowTest, TheOwnersExtractByCodeTakesTheHighlightedLinesOwner)
+{
+    exec(u"UPDATE {VLASNICI} SET BPG = 'BPG1' WHERE SH_VLASNIKA = '0001'"_s);
+    datatest::insertRow<krave::IZVNAL>(*session, [](krave::IZVNAL &o) {
+        o.BROJ = 8;
+        o.VRSTA = u"Izvod"_s;
+        o.POSLEDNJI_KOD = u"K8"_s;
+    });
+    for (const char *owner : {"0001", "0777"})   // 0777 is no owner of the register
+        datatest::insertRow<krave::IZVSTAV>(*session, [owner](krave::IZVSTAV &l) {
+            l.BROJ = 8;
+            l.SH_VLASNIKA = QString::fromLatin1(owner);
+        });
+    krave::IZVNAL &o = shared->record<krave::IZVNAL>();
+    o.BROJ = 8;
+    o.VRSTA = u"Izvod"_s;
+    o.POSLEDNJI_KOD = u"K8"_s;
+    // What the print sees when it opens its order window (cancelled there: nothing printed).
+    QStringList passed;
+    const auto answer = [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QDialog *>(top);
+            if (!dialog || dialog->objectName() != u"selectOrder"_s || !dialog->isVisible())
+                continue;
+            passed << shared->record<krave::VLASNICI>().BPG.trimmed() + u"|"_s
+                          + shared->record<krave::IZVNAL>().POSLEDNJI_KOD.trimmed();
+            dialog->findChild<QPushButton *>(u"cancel"_s)->click();
+            return;
+        }
+    };
+    ui::ListWindow *w = start(u"SpisakVlasnikaIzvod"_s);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->list()->rowCount(), 2);
+    for (int row : {0, 1, 0}) {
+        w->list()->setCurrentIndex(row);
+        QTimer::singleShot(0, answer);
+        w->runAction(u"byCodeOwner"_s);
+    }
+    EXPECT_EQ(passed, (QStringList{u"BPG1|K8"_s, u"|K8"_s, u"BPG1|K8"_s}));
 }

@@ -14,6 +14,8 @@
 #include "krave/finance/kraveledgercard.h"
 #include "krave_dict/tables/FNalog.h"
 #include "krave_dict/tables/FPromene.h"
+#include "krave_dict/tables/NUPLAT.h"
+#include "krave_dict/tables/STUPLAT.h"
 #include "krave_dict/tables/Fakture.h"
 #include "krave_dict/tables/StavkeF.h"
 #include "krave_dict/tables/Usluge.h"
@@ -29,11 +31,19 @@
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/toolbardispatcher.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/tests/support/windowdriver.h"
 #include "reportgolden.h"
+#include "families/cattle/tests/support/standinprocedures.h"
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -556,6 +566,137 @@ TEST_P(InvoiceWindowsTest, LinesThatCannotWriteTheirTotalsSaySoOnClosing)
 }
 
 
+
+// The buttons of both invoice lists stand in their order after the list's own,
+// each list's pop-up menu offering its entries; an owner's invoice print is a
+// button only.
+TEST_P(InvoiceWindowsTest, TheInvoiceListsButtonsAndPopUpEntries)
+{
+    const auto shown = [](ui::ListWindow &w) {
+        QStringList texts;
+        for (QPushButton *b : w.widget()->findChildren<QPushButton *>())
+            if (b->isVisibleTo(w.widget()))
+                texts << b->text().remove(u'&');
+        return texts;
+    };
+    const auto menu = [](ui::ListWindow &w) {
+        QStringList texts;
+        for (const int i : w.menuActions())
+            texts << QString(w.declaration().actions[i].text).remove(u'&');
+        return texts;
+    };
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    const struct
+    {
+        const char *list;
+        QStringList buttons;
+        QStringList menu;
+    } cases[] = {
+        {"BrowseFakture",
+         {u"View"_s, u"Insert"_s, u"Change"_s, u"Delete"_s, u"ISPIS FAKTURE"_s, u"STAVKE FAKTURE"_s, u"SPISAK FAKTURA"_s,
+          u"FAKTURA I UPLATNICA"_s, u"KNJIŽENJE"_s, u"Close"_s, u"Help"_s},
+         {u"STAVKE FAKTURE"_s, u"SPISAK FAKTURA"_s, u"FAKTURA I UPLATNICA"_s, u"KNJIŽENJE"_s}},
+        {"BrowseSveFakture",
+         {u"View"_s, u"Insert"_s, u"Change"_s, u"Delete"_s, u"FAKTURA"_s, u"FAKTURA I UPLATNICA"_s, u"STAVKE FAKTURE"_s,
+          u"ISPIS FAKTURA"_s, u"KNJIŽENJE"_s, u"SPISAK FAKTURA"_s, u"UPIT"_s, u"Close"_s, u"Help"_s},
+         {u"FAKTURA"_s, u"FAKTURA I UPLATNICA"_s, u"STAVKE FAKTURE"_s, u"ISPIS FAKTURA"_s, u"KNJIŽENJE"_s, u"SPISAK FAKTURA"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        bool opened = false;
+        run<ui::ListWindow>(QString::fromLatin1(c.list), RequestCode::None, [&](ui::ListWindow &w) {
+            opened = true;
+            EXPECT_EQ(shown(w), c.buttons);
+            EXPECT_EQ(menu(w), c.menu);
+        });
+        EXPECT_TRUE(opened);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, InvoiceWindowsTest, HB_ENGINES);
+
+// The orders and their lines, the ledger card and the slip orders with their
+// slips show none of View, Insert, Change, Delete and Help (Close stays): the
+// list's keys and the frame's toolbar still reach the form with each request,
+// and the forms show OK and Cancel alone.
+class PostingWindowsTest : public InvoiceWindowsTest
+{
+protected:
+    void SetUp() override
+    {
+        InvoiceWindowsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(session->access<NUPLAT>().open().ok());
+        ASSERT_TRUE(session->access<STUPLAT>().open().ok());
+        exec(u"INSERT INTO {FNalog} (NALOG, DATUM, OPIS, ODBROJA, DOBROJA, PROKNJIZENO) VALUES ('U1', 45000, 'Uplate', 0, 0, 0)"_s);
+        exec(u"INSERT INTO {FPromene} (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) "
+             u"VALUES ('U1', 45000, 'Uplata', '0001', 0, 100, 0, 'r1')"_s);
+        exec(u"INSERT INTO {NUPLAT} (BROJ, DATUM, PERIOD, CENA, ZAKLJUCAN) VALUES (12, 45000, 'Kvartal', 100, 0)"_s);
+        exec(u"INSERT INTO {STUPLAT} (BROJ, SH_VLASNIKA, VLASNIK, MESTO, BRGRLA, BRJUNICA, IZNOS, RBR) "
+             u"VALUES (12, '0001', 'Petrović Petar', 'Novi Sad', 2, 0, 200, 1)"_s);
+        windows->record<FNalog>().NALOG = u"U1"_s;
+        windows->record<NUPLAT>().BROJ = 12;
+        windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+        setPeriod(44900, 45100);
+    }
+
+    // The list and its form, as the program opens them.
+    static constexpr std::pair<const char *, const char *> kWindows[] = {
+        {"FinansNalozi", "UpdateFNalog"}, {"BrowseFPromene", "UpdateFPromene"}, {"BrowseFKartica", "UpdateFKartica"},
+        {"BrowseNUPLAT", "UpdateNUPLAT"}, {"BrowseSTUPLAT", "UpdateSTUPLAT"}};
+};
+
+TEST_P(PostingWindowsTest, TheFormsShowOkAndCancelAlone)
+{
+    for (const auto &[list, form] : kWindows) {
+        SCOPED_TRACE(form);
+        bool opened = false;
+        run<ui::FormWindow>(QString::fromLatin1(form), RequestCode::Insert, [&](ui::FormWindow &f) {
+            opened = true;
+            QStringList shown;
+            for (QPushButton *b : f.widget()->findChildren<QPushButton *>())
+                if (b->isVisibleTo(f.widget()) && b->text().startsWith(u'&'))
+                    shown << b->text();
+            EXPECT_EQ(shown, (QStringList{u"&OK"_s, u"&Cancel"_s}));
+        });
+        EXPECT_TRUE(opened);
+    }
+}
+
+TEST_P(PostingWindowsTest, TheListsReachTheirFormsThroughKeysAndToolbarOnly)
+{
+    for (const auto &[list, form] : kWindows) {
+        SCOPED_TRACE(list);
+        cattletest::StandInProcedures standIns;
+        QList<RequestCode> requests;
+        standIns.add(QString::fromLatin1(form), [&](const ui::ProcedureCall &call) {
+            requests << call.request;
+            return ResponseCode::Cancelled;
+        });
+        bool opened = false;
+        run<ui::ListWindow>(QString::fromLatin1(list), RequestCode::None, [&](ui::ListWindow &w) {
+            opened = true;
+            for (const char *hidden : {"select", "view", "insert", "change", "delete", "help"})
+                EXPECT_FALSE(w.button(QString::fromLatin1(hidden))->isVisibleTo(w.widget())) << hidden;
+            EXPECT_TRUE(w.button(u"close"_s)->isVisibleTo(w.widget()));
+            ASSERT_EQ(w.list()->rowCount(), 1);
+            w.list()->setCurrentIndex(0);
+            QTableView *table = w.list()->table();
+            table->setFocus();
+            QTest::keyClick(table, Qt::Key_Insert);
+            QTest::keyClick(table, Qt::Key_Return);
+            QTest::keyClick(table, Qt::Key_Delete);
+            w.toolbar().dispatch(ui::ToolbarAction::Insert);
+            w.toolbar().dispatch(ui::ToolbarAction::Change);
+            w.toolbar().dispatch(ui::ToolbarAction::Delete);
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(requests, (QList<RequestCode>{RequestCode::Insert, RequestCode::Change, RequestCode::Delete, RequestCode::Insert,
+                                                RequestCode::Change, RequestCode::Delete}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PostingWindowsTest, HB_ENGINES);
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "lactationstestsupport.h"
 
+#include "common/frame/dateentry.h"
 #include "krave/lactations/closedbatches.h"
 #include "krave/lactations/entryorders.h"
 #include "krave/lactations/inprogress.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -214,6 +216,41 @@ TEST_P(BatchesTest, RecomputationTakesThePeriodAndOnlyTheImplausibleWhenAsked)
 // stored closing date that is not the earliest, a short lactation carried on to
 // 305 days; beside them rows it leaves as stored (reopened, no calving, outside
 // the period). The whole table after the run, as the run has always stored it.
+// The window keeps nothing before 1 October 2013 in "Od datuma:", opens with
+// its check box clear, and OK recomputes the period typed and tells the count.
+TEST_P(BatchesTest, RecomputeWindowStartsNoEarlierThanOctober2013AndTellsTheCount)
+{
+    twoClosedLactations();
+    ui::Period period = state->period();
+    period.from = closing1;
+    period.to = closing2;
+    state->setPeriod(period);
+    bool clearAtOpening = false;
+    qint32 kept = 0, beeps = 0;
+    const ui::ResponseCode r = run<ui::WindowController>(u"Ispravi305"_s, ui::RequestCode::None,
+                                                         [&](ui::WindowController &w) {
+        auto *from = w.window()->findChild<common::DateEntry *>(u"from"_s);
+        auto *only = w.window()->findChild<QCheckBox *>(u"only"_s);
+        ASSERT_TRUE(from && only);
+        clearAtOpening = !only->isChecked();
+        const int before = ui::MessageBox::beepCount();
+        from->setDay(core::dayNumber(2013, 9, 15));
+        emit from->editingFinished();
+        beeps = ui::MessageBox::beepCount() - before;
+        kept = from->day();
+        from->setDay(closing1);
+        only->setChecked(true);
+        w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    EXPECT_TRUE(clearAtOpening);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(kept, core::dayNumber(2013, 10, 1));
+    EXPECT_EQ(r, ui::ResponseCode::Completed);
+    EXPECT_EQ(state->period().from, closing1);
+    // Only the implausible second lactation.
+    EXPECT_EQ(texts().value(texts().size() - 1), u"Korigovano je    1 laktacija"_s);
+}
+
 TEST_P(BatchesTest, RecomputationStoresEveryFigureOfEachLactation)
 {
     twoClosedLactations();

@@ -205,7 +205,7 @@ TEST_P(LactationReviewsTest, BreederSumsTheLactationsOfHisCowsOfTheBreed)
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/breederproduction.txt"));
 }
 
-TEST_P(LactationReviewsTest, BreedersLactationIsDeletedAtOnceUnlessLocked)
+TEST_P(LactationReviewsTest, BreedersLactationsStandUnderTheirPeriodAndAreDeletedAtOnceUnlessLocked)
 {
     ui::Period period = state->period();
     period.from = core::dayNumber(2024, 1, 1);
@@ -218,7 +218,12 @@ TEST_P(LactationReviewsTest, BreedersLactationIsDeletedAtOnceUnlessLocked)
     closedRow(u"B1"_s, 2, core::dayNumber(2024, 6, 1), 300, 8000, u"00002"_s);
     forms->record<QSpisak>().SH_VLASNIKA = u"0002"_s;
     QStringList counts;
+    QString heading, query;
     run<ui::ListWindow>(u"QVlasLakt"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        if (const QLabel *label = w.window()->findChild<QLabel *>(u"heading"_s))
+            heading = label->text();
+        if (const QPushButton *button = w.button(u"query"_s))
+            query = button->text();
         counts << w.window()->findChild<QLabel *>(u"count"_s)->text();
         w.runAction(u"delete"_s);   // the first row: locked
         counts << w.window()->findChild<QLabel *>(u"count"_s)->text();
@@ -229,6 +234,9 @@ TEST_P(LactationReviewsTest, BreedersLactationIsDeletedAtOnceUnlessLocked)
         w.runAction(u"delete"_s);
         counts << w.window()->findChild<QLabel *>(u"count"_s)->text();
     });
+    // The breeder's period stands above his lactations; the query is "&UPIT", as in the sums' window.
+    EXPECT_EQ(heading, u"od 01.01.2024 do 31.12.2024"_s);
+    EXPECT_EQ(query, u"&UPIT"_s);
     EXPECT_EQ(counts, (QStringList{u"Ukupno zaključeno: 2"_s, u"Ukupno zaključeno: 2"_s, u"Ukupno zaključeno: 1"_s}));
     EXPECT_EQ(texts().value(0), u"Spisak laktacija je zaključan do 31/03/24"_s);
     EXPECT_TRUE(closed(u"B1"_s, 1, u"RBR"_s).isValid());

@@ -18,6 +18,8 @@
 #include "reportgolden.h"
 
 #include <QtCore/QFileInfo>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
 
 #include <numeric>
 
@@ -177,6 +179,36 @@ TEST_P(SheetsTest, PdfRunWritesOneSafeFilePerMilkingCowTheQueryTakes)
     SheetPdfRun none(*forms, QString());
     ASSERT_TRUE(none.start(u"0006"_s, u"9999"_s));
     EXPECT_TRUE(none.files().isEmpty());
+}
+
+// The batch window offers the whole ID4 range and opens where it was last left.
+TEST_P(SheetsTest, PdfRunWindowOffersTheWholeRangeAndKeepsItsPlace)
+{
+    const QRect placed(40, 30, 640, 280);
+    QString title, from, to;
+    QRect again;
+    for (QRect *seen : {static_cast<QRect *>(nullptr), &again}) {
+        lactationstest::callOpen(u"VrtiPrListoveZaPDF"_s, ui::RequestCode::None, forms, [&](QWidget *top) {
+            auto *window = qobject_cast<QDialog *>(top);
+            if (!window || window->objectName() != u"VrtiPrListoveZaPDF"_s)
+                return false;
+            if (seen) {
+                *seen = QRect(window->pos(), window->size());
+            } else {
+                title = window->windowTitle();
+                from = window->findChild<QLineEdit *>(u"ODCS4"_s)->text();
+                to = window->findChild<QLineEdit *>(u"DOCS4"_s)->text();
+                window->resize(placed.size());
+                window->move(placed.topLeft());
+            }
+            window->reject();
+            return true;
+        });
+    }
+    EXPECT_EQ(title, u"ISPIS PROIZVODNIH LISTOVA U PDF FORMATU..."_s);
+    EXPECT_EQ(from, u"0000"_s);
+    EXPECT_EQ(to, u"9999"_s);
+    EXPECT_EQ(again, placed);
 }
 
 } // namespace

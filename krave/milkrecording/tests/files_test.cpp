@@ -2,6 +2,7 @@
 // plan of a regional organisation, the laboratory's animal list and the farm
 // list; and what each leaves out.
 
+#include "reportgolden.h"
 #include "milkrecordingfixture.h"
 
 #include "krave/milkrecording/controlplan.h"
@@ -270,6 +271,7 @@ TEST_P(FilesTest, FarmListPrintOfAnOwner)
     EXPECT_TRUE(second.first().contains(u"RS0000000200"_s)) << second.first().toStdString();
     EXPECT_FALSE(text.contains(u"RS0000000004"_s));   // culled
     EXPECT_TRUE(text.contains(u"FARM LIST"_s));
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/farm_list.txt"));
 }
 
 // The last test days' fat and protein read only in part make no farm list:

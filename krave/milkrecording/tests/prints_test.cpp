@@ -95,6 +95,7 @@ TEST_P(PlacePrintsTest, SamplingScheduleCountsTheCowsOfActiveOwners)
     // The total is the sum of the printed counts.
     EXPECT_TRUE(lines.filter(u"| 4"_s).size() >= 1);
     EXPECT_TRUE(text.trimmed().section(u'\n', -2).contains(u"4"_s)) << text.toStdString();
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/sampling_schedule.txt"));
 }
 
 TEST_P(PlacePrintsTest, DeliveredSamplesListTheActiveOwnersKeepingCattle)
@@ -114,6 +115,7 @@ TEST_P(PlacePrintsTest, DeliveredSamplesListTheActiveOwnersKeepingCattle)
     EXPECT_TRUE(text.contains(u"OSNOVNA ODGAJIVAČKA ORGANIZACIJA:"_s));
     // No date: the date line is empty.
     EXPECT_FALSE(text.contains(u"00.00"_s));
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/delivered_record.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PlacePrintsTest, KRAVE_ENGINES);
@@ -210,6 +212,7 @@ TEST_P(HeiferSheetsTest, OwnersHeifersInTheFourOrders)
     EXPECT_FALSE(text.contains(u"| Krava"_s));
     EXPECT_TRUE(text.contains(u"Ponesite markice"_s));
     EXPECT_TRUE(text.contains(u"RADNI LIST br._____________"_s));
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/heifer_sheet_owner.txt"));
 }
 
 TEST_P(HeiferSheetsTest, PlaceSheetsStartEachOwnerOnANewPage)
@@ -224,6 +227,7 @@ TEST_P(HeiferSheetsTest, PlaceSheetsStartEachOwnerOnANewPage)
     EXPECT_TRUE(text.mid(second).contains(u"Borina"_s));
     EXPECT_TRUE(text.mid(second).contains(u"Bora"_s));
     EXPECT_FALSE(text.left(second).contains(u"Borina"_s));
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/heifer_sheets_place.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, HeiferSheetsTest, KRAVE_ENGINES);

@@ -15,6 +15,7 @@
 #include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
 #include "platform/ui/procedureregistry.h"
 #include "windowdriver.h"
 
@@ -197,6 +198,19 @@ TEST_P(OwnerEngineTest, ChangeOfOwnerMovesLiveAnimalsToTheNewPlace)
     EXPECT_EQ(count(QStringLiteral("Promene"), QStringLiteral("SH_VLASNIKA = '0002'")), 0);
     EXPECT_EQ(rows(QStringLiteral("SELECT IDG, SH_VLASNIKA, SH_MESTA FROM {ZLaktac} ORDER BY IDG")).join(QLatin1Char(' ')),
               QStringLiteral("RS01|0002|00002 RS02|0001| RS05|0002|00002 RS09|0001|"));
+}
+
+// An animal an older program wrote without a status or a keep-back mark is
+// alive and not kept back: it moves with the others.
+TEST_P(OwnerEngineTest, ChangeOfOwnerMovesAnAnimalWithoutAStatusOrMark)
+{
+    herd.animal(QStringLiteral("RS06"), QStringLiteral("0001"));
+    ASSERT_TRUE(data::exec(*session, QStringLiteral("UPDATE {GRLA} SET STATUS = NULL, FLAG_PROMENA = NULL WHERE IDG = 'RS06'")));
+    int moved = 0;
+    ASSERT_TRUE(engine().changeOwner(QStringLiteral("0001"), QStringLiteral("0002"), false, &moved));
+    EXPECT_EQ(moved, 3);
+    EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, SH_MESTA FROM {GRLA} WHERE IDG = 'RS06'")),
+              QStringList{QStringLiteral("0002|00002")});
 }
 
 TEST_P(OwnerEngineTest, ChangeOfOwnerWithCalvingsMovesThemToo)

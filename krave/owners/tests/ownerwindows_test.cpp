@@ -989,6 +989,18 @@ TEST_P(OwnerWindowsTest, OwnersByPlaceAndPickersListWhomTheyShould)
         EXPECT_EQ(w.list()->rowCount(), 5);   // everyone, 999 and the inactive included
     });
     EXPECT_TRUE(opened);
+    // The change of owner's picker finds the name's beginning as it is typed
+    // ("ce" is Ceca, not an owner whose name begins with "e"), and lists everyone.
+    opened = false;
+    run<ui::ListWindow>(QStringLiteral("IzborVlasnika1"), RequestCode::Select, [&](ui::ListWindow &w) {
+        opened = true;
+        EXPECT_EQ(w.list()->rowCount(), 5);
+        EXPECT_EQ(w.declaration().title, QStringLiteral("IZABERI VLASNIKA"));
+        QTest::keyClicks(w.list()->table(), QStringLiteral("ce"));
+        ASSERT_TRUE(w.list()->current());
+        EXPECT_EQ(w.list()->current()->texts.value(1).trimmed(), QStringLiteral("Ceca"));
+    });
+    EXPECT_TRUE(opened);
 }
 
 // "Finansijske kartice" asks the period of the cards first (cancelled: no
@@ -1056,15 +1068,18 @@ TEST_P(OwnerWindowsTest, InactiveBreedersOfTheChosenPeriod)
 {
     herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"),
                [](VLASNICI &v) { v.DATUMRASKIDA = core::dayNumber(2024, 1, 1); })
-        .owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00001"), [](VLASNICI &v) { v.NEAKTIVAN = 1; });
+        .owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00001"), [](VLASNICI &v) { v.NEAKTIVAN = 1; })
+        .owner(QStringLiteral("0003"), QStringLiteral("Cica"), QStringLiteral("00001"),
+               [](VLASNICI &v) { v.DATUMRASKIDA = core::dayNumber(2024, 12, 31); });
     bool chosen = false;
+    int year = 2024;
     ui::ProcedureRegistry::program().add(QStringLiteral("OdrediPeriod"), ui::ProcedureKind::PlainWindow,
                                          ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &) {
                                              if (!chosen)
                                                  return ResponseCode::Cancelled;
                                              ui::Period p;
-                                             p.from = core::dayNumber(2024, 1, 1);
-                                             p.to = core::dayNumber(2024, 12, 31);
+                                             p.from = core::dayNumber(year, 1, 1);
+                                             p.to = core::dayNumber(year, 12, 31);
                                              ui::AppState::instance().setPeriod(p);
                                              return ResponseCode::Completed;
                                          });
@@ -1075,11 +1090,27 @@ TEST_P(OwnerWindowsTest, InactiveBreedersOfTheChosenPeriod)
     chosen = true;
     run<InactiveBreeders>(QStringLiteral("BrowseNeaktivnihO"), RequestCode::None, [&](InactiveBreeders &w) {
         opened = true;
-        ASSERT_EQ(w.list()->rowCount(), 1);
+        ASSERT_EQ(w.list()->rowCount(), 2);
         EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), QStringLiteral("Ana"));
-        EXPECT_EQ(w.countLabel()->text().trimmed(), QStringLiteral("1"));
+        EXPECT_EQ(w.list()->row(1)->texts.value(0).trimmed(), QStringLiteral("Cica"));
+        EXPECT_EQ(w.countLabel()->text().trimmed(), QStringLiteral("2"));
+        EXPECT_TRUE(w.button(QStringLiteral("print"))->isEnabled());
+        // The name typed moves to the owner; every owner of the period stays in the list.
+        auto *table = w.widget()->findChild<QTableView *>();
+        ASSERT_TRUE(table);
+        QTest::keyClicks(table, QStringLiteral("ci"));
+        EXPECT_EQ(w.list()->rowCount(), 2);
+        EXPECT_EQ(w.list()->currentIndex(), 1);
+        EXPECT_EQ(w.countLabel()->text().trimmed(), QStringLiteral("2"));
     });
     EXPECT_TRUE(opened);
+    // A period without a termination: an empty list, its count 0, nothing to print.
+    year = 2023;
+    run<InactiveBreeders>(QStringLiteral("BrowseNeaktivnihO"), RequestCode::None, [&](InactiveBreeders &w) {
+        EXPECT_EQ(w.list()->rowCount(), 0);
+        EXPECT_EQ(w.countLabel()->text().trimmed(), QStringLiteral("0"));
+        EXPECT_FALSE(w.button(QStringLiteral("print"))->isEnabled());
+    });
 }
 
 using herdbooktest::DataRootHere;

@@ -1026,3 +1026,18 @@ TEST_F(RegistryUiTest, OwnersHoldingsNarrowToTheIdentifiersHoldingTheTyped)
     });
     EXPECT_TRUE(shown);
 }
+
+// The animals of a pen show the animal list's columns in the pen's order,
+// with the marks of a calf and of the sire's breed among them.
+TEST_F(RegistryUiTest, AnimalsOfAPenShowTheirColumns)
+{
+    session->record<BOKSOVI>().SIFRABOKSA = QStringLiteral("P1");
+    QStringList shown;
+    run<PenAnimalsWindow>(QStringLiteral("VidiGrlaBoks"), RequestCode::None, [&](PenAnimalsWindow &w) {
+        for (const ui::ListColumn &c : w.declaration().columns)
+            shown << c.header + QLatin1Char('|') + (c.icon ? QStringLiteral("icon") : c.picture);
+    });
+    EXPECT_EQ(shown, (QStringList{"IDG|@s14", "TETOVIR|@s13", "IME GRLA|@s20", "DATUM|@D5", "STAROST|@n3",
+                                  "RASA|@s25", "NAPOM.|@s3", "K|@s3", "GOD.|@n04B", "R.BR.|@n_5b", "In.|icon", "|icon",
+                                  "IDM|@s12", "Ime|@s25"}));
+}

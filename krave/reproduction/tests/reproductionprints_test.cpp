@@ -273,3 +273,28 @@ TEST_P(ReproductionPrintTest, BlankTreatmentCardPrintsTheLongestIdentifierWhole)
 }
 
 } // namespace
+
+namespace {
+
+// The treatments of one animal and its inseminations as whole pages: the
+// animal's header with its owner, the lines in serial and date order, the
+// footer with the date, the time and the page.
+TEST_P(ReproductionPrintTest, AnimalTreatmentsAndInseminationsAsWholePages)
+{
+    core::FixedClock clock{QDateTime(QDate(2015, 3, 20), QTime(9, 30))};
+    const core::ClockOverride fixed(clock);
+    for (int rb : {2, 1})
+        datatest::insertRow<LECENJE>(*session, [&](LECENJE &l) {
+            l.IDG = QStringLiteral("COW1");
+            l.RB = quint16(rb);
+            l.DATUM = kPrintDay + rb;
+            l.NALAZ = QStringLiteral("Nalaz %1").arg(rb);
+            l.LECENJE = QStringLiteral("Terapija %1").arg(rb);
+        });
+    current(QStringLiteral("COW1"));
+    report::testing::expectMatchesGolden(print(Print::Treatments), QStringLiteral(HERDBOOK_TEST_DATA "/animal_treatments.txt"));
+    report::testing::expectMatchesGolden(print(Print::AnimalInseminations),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/animal_inseminations.txt"));
+}
+
+} // namespace

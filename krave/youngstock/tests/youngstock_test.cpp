@@ -459,8 +459,13 @@ TEST_P(YoungStockTest, BookPeriodAndDamLists)
         EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 0, 0));
         EXPECT_TRUE(w.widget()->findChild<QLabel *>(QStringLiteral("heading"))->text().startsWith(QStringLiteral("Knjiga H05")));
         EXPECT_TRUE(w.button(QStringLiteral("institute"))->isEnabled());
+        // "ISPIS" has no print of its own: it says so and the list stays.
+        w.runAction(QStringLiteral("print"));
+        EXPECT_TRUE(w.isOpen());
     });
     EXPECT_TRUE(picked.contains(QStringLiteral("OdrediPeriod")));
+    EXPECT_TRUE(messageTexts().contains(QStringLiteral("The Procedure IspisProizvodnje has not been defined.")))
+        << messageTexts().join(QLatin1Char('/')).toStdString();
 
     GRLA &cow = windows->record<GRLA>();
     cow = GRLA();

@@ -192,6 +192,42 @@ TEST_P(HerdBookWindows, ALineAddedByItsTattooIsFilledFromTheSheep)
               QStringList{u"4|0001|A1|T1|Ž|PRAMENKA|HB-O|A|1"_s});
 }
 
+// A second line of the same form's session finds its sheep by the tattoo
+// typed, whatever sheep the first left in the buffer; the sheep of an owner
+// whose place the code list lacks comes whole onto its line too.
+TEST_P(HerdBookWindows, EveryLineTypedByItsTattooTakesItsSheepWhole)
+{
+    datatest::insertRow<VLASNICI>(*session, [](VLASNICI &r) { r.SH_VLASNIKA = u"0002"_s; r.SH_MESTA = u"99"_s; });
+    datatest::insertRow<Ovce>(*session, [](Ovce &r) {
+        r.ACS = u"B1"_s;
+        r.TETOVIR = u"T2"_s;
+        r.SH_VLASNIKA = u"0002"_s;
+        r.POL = u"M"_s;
+        r.RASA = u"PRAMENKA"_s;
+    });
+    exec(u"UPDATE {Ovce} SET TETOVIR = 'T1', RASA = 'PRAMENKA' WHERE ACS = 'A1'"_s);
+    for (auto [owner, typed] : {std::pair{"0001", "T1"}, std::pair{"0002", "T2"}}) {
+        shared->record<ZAHTEVHBV>().BROJ = 4;
+        shared->record<ZAHTEVHBV>().SH_VLASNIKA = QString::fromLatin1(owner);
+        EXPECT_TRUE(windows->call<ui::FormWindow>(u"UpdateZAHTEVHBS"_s, ui::RequestCode::Insert, shared,
+                                                  [&](ui::FormWindow &form) {
+                                                      form.field(ZAHTEVHBS::F::TETOVIR.index)->typeText(QString::fromLatin1(typed));
+                                                      // A sheep found by its tattoo opens no picker (one that
+                                                      // opens is closed, and the line fails).
+                                                      bool picked = false;
+                                                      uitest::callAndAct<ui::ListWindow>(
+                                                          u"IzaberiOvcuVT"_s, [&](ui::ListWindow &) { picked = true; },
+                                                          [&] {
+                                                              EXPECT_TRUE(form.pressOk());
+                                                              return ui::ResponseCode::Completed;
+                                                          });
+                                                      EXPECT_FALSE(picked) << "the sheep's picker opened";
+                                                  }));
+    }
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, ID, TETOVIR, POL, RASA, COALESCE(SH_SLUZBE, 0) FROM {ZAHTEVHBS} ORDER BY ID"_s),
+              (QStringList{u"0001|A1|T1|Ž|PRAMENKA|1"_s, u"0002|B1|T2|M|PRAMENKA|0"_s}));
+}
+
 // Two of the owner's sheep with one tattoo: the one picked is the line's, also
 // after OK has accepted the tattoo once more.
 TEST_P(HerdBookWindows, ASheepPickedUnderATattooAnotherSharesStaysOnTheLine)

@@ -24,6 +24,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 
 #include <QtCore/QDir>
@@ -223,13 +224,17 @@ public:
     ProgressTexts() { QApplication::instance()->installEventFilter(this); }
     ~ProgressTexts() override { QApplication::instance()->removeEventFilter(this); }
     QStringList seen;
+    QStringList bars;   // each bar's value and maximum as it closed
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override
     {
         if (auto *w = qobject_cast<ui::ProcessWindow *>(object); w && event->type() == QEvent::Hide)
-            if (const QLabel *text = w->findChild<QLabel *>(u"textLabel"_s))
+            if (const QLabel *text = w->findChild<QLabel *>(u"textLabel"_s)) {
                 seen << w->windowTitle() + u'|' + text->text();
+                if (const QProgressBar *bar = w->findChild<QProgressBar *>(u"progressBar"_s))
+                    bars << u"%1/%2"_s.arg(bar->value()).arg(bar->maximum());
+            }
         return false;
     }
 };
@@ -262,6 +267,7 @@ TEST_P(OvceCentralPedigree, TheTakeOverWindowTellsItsCountsAndTheTattooInHand)
     qputenv("HERDBOOK_DATA_ROOT", root);
     // K1's sire from the central row, its dam's empty one written too; K2 looked up for nothing.
     EXPECT_EQ(progress.seen, QStringList{u"Upis ID brojeva...|Upisano ID brojeva:        2          2   K2"_s});
+    EXPECT_EQ(progress.bars, QStringList{u"1000/1000"_s});   // every sheep of the register read
     EXPECT_EQ(windows.texts(),
               QStringList{u"Upisano ID brojeva u poreklo:2. Kreirana je datoteka UpisaniID_poreklo.txt"_s});
     EXPECT_EQ(file(folder.filePath(u"UpisaniID_poreklo.txt"_s)),

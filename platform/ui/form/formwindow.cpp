@@ -498,6 +498,10 @@ void FormWindow::afterOpen()
     for (FormField *f : m_fields) {
         if (f->ref().isValid() && f->kind() != FieldKind::Display && f->widget() && !f->isReadOnly()) {
             f->setFocus();
+            // The first entry is taken whole, as Tab and Enter take the
+            // others: typing replaces what it opened with ("000" of a code).
+            if (auto *entry = qobject_cast<QLineEdit *>(f->widget()))
+                entry->selectAll();
             break;
         }
     }

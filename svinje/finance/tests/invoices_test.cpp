@@ -335,6 +335,10 @@ TEST_P(SvinjeInvoicesTest, InvoicesPrintAsText)
     const QString slip = render(withSlip.print());
     EXPECT_TRUE(slip.contains(u"4.460,00"_s)) << slip.toStdString();
     report::testing::expectMatchesGolden(slip, QStringLiteral(HERDBOOK_TEST_DATA "/invoiceslip.txt"));
+    // The invoices' progress windows are titled after their lines, the invoice with its slip as the slips' prints.
+    EXPECT_EQ(one.print().controller().progressTitle(), u"Report StavkeF"_s);
+    EXPECT_EQ(range.print().controller().progressTitle(), u"Report StavkeF"_s);
+    EXPECT_EQ(withSlip.print().controller().progressTitle(), u"Report Uplat"_s);
     // With a VAT number the line stays empty.
     state->setSetting(u"EPPDV"_s, u"123456789"_s);
     common::InvoicePrint registered(*session, svinje::financeProfile(), svinje::SvinjeFinance::organisation(), 41);

@@ -17,10 +17,13 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "platform/core/dataroot.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/processwindow.h"
 #include "reportgolden.h"
 
 #include <QtCore/QFile>
+#include <QtWidgets/QApplication>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_registry_test;
@@ -157,5 +160,68 @@ TEST_P(SvinjeRetags, PeriodsPrintAndExportFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeRetags, HB_ENGINES);
+
+// The export run as the list's "&XML" runs it, on the period the dialog leaves (the year 2025).
+class SvinjeRetagExport : public SvinjeRetags
+{
+protected:
+    void registerProcedures(ui::ProcedureRegistry &r) override
+    {
+        SvinjeRetags::registerProcedures(r);
+        r.add(u"OdrediPeriod"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+              [](const ui::ProcedureCall &) {
+                  ui::Period p = ui::AppState::instance().period();
+                  p.from = core::dayNumber(2025, 1, 1);
+                  p.to = core::dayNumber(2025, 12, 31);
+                  ui::AppState::instance().setPeriod(p);
+                  return ResponseCode::Completed;
+              });
+    }
+};
+
+// Each progress window as it closed: its title, its percentage and how many steps it took.
+class ProgressAtClose : public QObject
+{
+public:
+    ProgressAtClose() { qApp->installEventFilter(this); }
+    ~ProgressAtClose() override { qApp->removeEventFilter(this); }
+    QStringList closed;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            if (auto *w = qobject_cast<ui::ProcessWindow *>(object))
+                closed << u"%1|%2|%3"_s.arg(w->windowTitle(), w->percentText()).arg(w->progress());
+        return false;
+    }
+};
+
+// "IZVOZ u XML" shows one bar over all the re-tags, advanced by each one read,
+// those outside the period too, while only the period's go into the file.
+TEST_P(SvinjeRetagExport, TheWindowsBarCountsEveryRetagRead)
+{
+    const struct { const char *oldId, *newId; qint32 day; } retags[] = {
+        {"RS7001", "RS9001", core::dayNumber(2025, 6, 1)},
+        {"RS7002", "RS9002", core::dayNumber(2024, 12, 31)},   // before the period
+        {"RS7003", "RS9003", core::dayNumber(2025, 12, 31)},
+    };
+    for (const auto &r : retags)
+        ASSERT_TRUE(datatest::insertRow<REMARK>(*session, [&](REMARK &row) {
+            row.ID_STARI = QString::fromLatin1(r.oldId);
+            row.ID_NOVI = QString::fromLatin1(r.newId);
+            row.DATUM = r.day;
+        }));
+    ProgressAtClose progress;
+    EXPECT_EQ(callWindow(u"RemarkiranaGrla2XML"_s, RequestCode::None), ResponseCode::Completed);
+    EXPECT_EQ(progress.closed, QStringList{u"IZVOZ u XML|100% Completed|3"_s});
+    QFile written(core::DataRoot::resolve(kRetaggedXmlPath));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray xml = written.readAll();
+    EXPECT_EQ(xml.count(" <remarkirano "), 2);
+    EXPECT_FALSE(xml.contains("RS7002"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SvinjeRetagExport, HB_ENGINES);
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "reportgolden.h"
 #include "platform/core/clock.h"
 #include "platform/report/textrenderer.h"
+#include "platform/ui/tests/support/progresswindows.h"
 
 using namespace Qt::StringLiterals;
 using namespace svinje_reproduction_test;
@@ -97,7 +98,10 @@ TEST_P(SvinjeExpectedFarrowings, TheListShowsTheSessionsRows)
     state->setPeriod(p);
     matingOf(u"101"_s, kMonthFrom - 100);
     matingOf(u"104"_s, kMonthFrom - 110);
+    uitest::ProgressWindows progress;
     callWindow(u"OcekivanaPrasenja"_s, RequestCode::None, [&](ui::WindowController &c) {
+        // The expectations were computed under their progress window, closed before the list opened.
+        EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed), QStringList{u"OBRADA U TOKU...|"_s});
         EXPECT_EQ(column(asList(c), 2), (QStringList{u"104"_s, u"101"_s}));
         EXPECT_EQ(column(asList(c), 8), (QStringList{u"1"_s, u"1"_s}));
     });

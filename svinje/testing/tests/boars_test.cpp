@@ -15,6 +15,7 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/totalsbar.h"
+#include "platform/ui/tests/support/progresswindows.h"
 
 #include <QtWidgets/QPushButton>
 
@@ -247,8 +248,11 @@ TEST_P(SvinjeBoars, TheResultsListAndItsPrintWithAQuery)
     registry.add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
     state->setPeriod({kFrom, kTo, kTo, kTo, QString(), u"5"_s});
+    uitest::ProgressWindows progress;
     callWindow(u"RezultatiNerastovaVO"_s, RequestCode::None, [&](ui::WindowController &c) {
         ui::ListWindow &w = asList(c);
+        // The results were computed under their progress window, closed before the list opened.
+        EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed), QStringList{u"Obrada u toku...|"_s});
         EXPECT_EQ(column(w, 1), (QStringList{u"11"_s, u"12"_s}));
         EXPECT_EQ(column(w, 4), (QStringList{u"Vlasnik 0002"_s, u"Vlasnik 0003"_s}));
         EXPECT_EQ(column(w, 7), (QStringList{u"100.00"_s, u"50.00"_s}));

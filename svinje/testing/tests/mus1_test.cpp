@@ -15,6 +15,7 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/totalsbar.h"
+#include "platform/ui/tests/support/progresswindows.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -139,9 +140,12 @@ TEST_P(SvinjeMus1, TheWindowItsTotalsAndItsDialog)
     litter(u"0001"_s, u"1"_s, core::dayNumber(2025, 3, 1));
     litter(u"0001"_s, u"2"_s, core::dayNumber(2025, 9, 30));
     litter(u"0001"_s, u"2"_s, core::dayNumber(2025, 10, 1));
+    uitest::ProgressWindows progress;
     callWindow(u"OOO_MUS1"_s, RequestCode::None, [&](ui::WindowController &c) {
         ui::ListWindow &w = asList(c);
         EXPECT_EQ(asked, 1);
+        // The form was computed under its progress window, closed before the list opened.
+        EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed), QStringList{u"OBRADA U TOKU...|"_s});
         EXPECT_EQ(column(w, 0), (QStringList{u"LANDRAS"_s, u"PIETREN"_s}));
         EXPECT_EQ(column(w, 2), (QStringList{u"2"_s, u"1"_s}));
         EXPECT_EQ(column(w, 7), (QStringList{u""_s, u""_s}));   // no weaned litter

@@ -98,6 +98,33 @@ TEST_F(FormWindowTest, InsertSavesEveryKindOfFieldWithDefaults)
     EXPECT_EQ(row.NAPOMENA, u"čćžšđ"_s);
 }
 
+// An entry that opens showing a value (a code's "000") is taken whole as the
+// form opens and as Enter moves to it: what is typed replaces it rather than
+// following the zeros.
+TEST_F(FormWindowTest, TypingIntoAnEntryThatOpensShowingZerosReplacesThem)
+{
+    addTrezor(7, u"Južnobački"_s);
+    const ResponseCode response = runForm(u"UpdateTrezor"_s, RequestCode::Insert, [&](FormWindow &form) {
+        auto *code = qobject_cast<QLineEdit *>(form.fieldByPrompt(u"Šifra"_s)->widget());
+        ASSERT_NE(code, nullptr);
+        EXPECT_EQ(code->text(), u"000"_s);
+        QTest::keyClicks(code, u"23"_s);
+        EXPECT_EQ(code->text(), u"23"_s);
+        form.fieldByPrompt(u"Naziv"_s)->typeText(u"Novi okrug"_s);
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(response, ResponseCode::Completed);
+    EXPECT_TRUE(trezorExists(23));
+    runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        auto *district = qobject_cast<QLineEdit *>(fieldOf(form, u"Okrug"_s).widget());
+        ASSERT_NE(district, nullptr);
+        EXPECT_EQ(district->text(), u"000"_s);
+        district->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(district, u"7"_s);
+        EXPECT_EQ(district->text(), u"7"_s);
+    });
+}
+
 // A name looked up beside a field (a district, a bull) takes the row's free
 // room: the form keeps its width when the name comes.
 TEST_F(FormWindowTest, AValueShownBesideAFieldKeepsTheFormsWidth)
