@@ -20,7 +20,7 @@ const flock::extracts::FlockPedigreeWords &SheepPedigree::words()
         .sheetDispatcher = {},
         .takenOverCause = u"Prodaja na drzanje"_s,
         .goneFromRegister = {},
-        .warnsAtEveryReload = false,
+        .warnsAtEveryReload = true,
         .youngestFirst = true,
         .itemsDeleted = {},
         .pregnancyMarked = {},

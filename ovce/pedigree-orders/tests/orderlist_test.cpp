@@ -1,8 +1,8 @@
 // The pedigree orders' list on every engine: the orders by number, a locked
-// one in red, the paid mark; an empty list disables the order's buttons;
-// "IZVOZ" answered "Ne" changes nothing and "Da" hands the order over; "VIDI
-// ZAHTEV U GOO" tells an order never handed over and opens the request of one
-// that was.
+// one in red, the paid mark, the highlighted order's seller under the list; an
+// empty list disables the order's buttons; "IZVOZ" answered "Ne" changes
+// nothing and "Da" hands the order over; "VIDI ZAHTEV U GOO" tells an order
+// never handed over and opens the request of one that was.
 
 #include "ordersfixture.h"
 
@@ -11,6 +11,7 @@
 
 #include "platform/ui/list/recordlistview.h"
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -45,6 +46,7 @@ protected:
                 o.NAZIV_PED = u"Nalog %1"_s.arg(number);
                 o.GOTOV = number == 7 ? 1 : 0;
                 o.PLACENO = number == 5 ? 1 : 0;
+                o.SH_VLASNIKA = number == 5 ? u"0005"_s : u"0007"_s;
             }));
         ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [](Ovce &o) {
             o.ACS = u"RS01"_s;
@@ -83,7 +85,13 @@ TEST_P(OvceOrderList, ShowsTheOrdersAndHandsTheHighlightedOneOverOnDa)
         EXPECT_EQ(w.list()->row(1)->colours.text, QColor(0xFF, 0x00, 0x00));   // locked
         EXPECT_EQ(w.list()->row(0)->colours.text, QColor());
         EXPECT_TRUE(w.button(u"export"_s)->isEnabled());
+        // The highlighted order's seller stands under the list.
+        const auto *seller = w.window()->findChild<QLabel *>(u"seller"_s);
+        ASSERT_TRUE(seller);
+        w.list()->setCurrentIndex(1);
+        EXPECT_EQ(seller->text(), u"0007"_s);
         w.list()->setCurrentIndex(0);
+        EXPECT_EQ(seller->text(), u"0005"_s);
 
         // Never handed over: told, nothing opens.
         w.button(u"central"_s)->click();
