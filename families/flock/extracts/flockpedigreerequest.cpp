@@ -75,6 +75,11 @@ ui::ResponseCode handOver(const ui::ProcedureCall &call, const FlockPedigreeTabl
         progress.setWindowTitle(u"PRENOS U TOKU ..."_s);
         progress.setProcedureName(call.name);
         progress.setCancellable(false);
+        // The animals handed over so far and the order's items.
+        request.progress = [&progress](int handed, int items) {
+            progress.setText(u"Preneto grla: %1   Stavki naloga: %2"_s.arg(handed).arg(items));
+            progress.keepGoing();
+        };
         progress.run([&](ui::ProcessWindow &) {
             outcome = handOverFlockOrder(session, t.handOver, request);
             return false;
