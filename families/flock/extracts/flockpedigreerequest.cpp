@@ -4,6 +4,7 @@
 #include "flockpedigreeparts.h"
 
 #include "common/ereports/centralsend.h"
+#include "common/registry/transferpictures.h"
 #include "families/flock/owners/registrylink.h"
 
 #include "platform/core/picture.h"
@@ -74,10 +75,11 @@ ui::ResponseCode handOver(const ui::ProcedureCall &call, const FlockPedigreeTabl
         ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
         progress.setWindowTitle(u"PRENOS U TOKU ..."_s);
         progress.setProcedureName(call.name);
+        common::addTransferPictures(progress);
         progress.setCancellable(false);
         // The animals handed over so far and the order's items.
         request.progress = [&progress](int handed, int items) {
-            progress.setText(u"Preneto grla: %1   Stavki naloga: %2"_s.arg(handed).arg(items));
+            progress.setText(u"Preneto grla: %1, stavki naloga: %2"_s.arg(handed).arg(items));
             progress.keepGoing();
         };
         progress.run([&](ui::ProcessWindow &) {

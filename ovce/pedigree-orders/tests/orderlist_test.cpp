@@ -10,6 +10,7 @@
 #include "ovce/dictionary/ovcetables.h"
 
 #include "platform/ui/list/recordlistview.h"
+#include "progresswindows.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -105,7 +106,11 @@ TEST_P(OvceOrderList, ShowsTheOrdersAndHandsTheHighlightedOneOverOnDa)
 
         messages->setAnswer(1);
         w.list()->setCurrentIndex(0);
+        const uitest::ProgressWindows progress;
         w.button(u"export"_s)->click();
+        // The hand-over's window: the sheep handed over and the order's items.
+        EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed),
+                  QStringList{u"PRENOS U TOKU ...|Preneto grla: 1, stavki naloga: 1"_s});
     });
     EXPECT_EQ(rows(u"SELECT ACS FROM {XXOVCE}"_s), QStringList{u"RS01"_s});
     const QString code = rows(u"SELECT KOD FROM {PEDO_N} WHERE BROJ = 5"_s).value(0);
