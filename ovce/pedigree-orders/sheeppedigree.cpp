@@ -24,6 +24,7 @@ const flock::extracts::FlockPedigreeWords &SheepPedigree::words()
         .youngestFirst = true,
         .itemsDeleted = {},
         .pregnancyMarked = {},
+        .headerSorting = true,
     };
     return w;
 }

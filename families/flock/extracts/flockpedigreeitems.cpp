@@ -41,6 +41,7 @@ protected:
         const auto f = [&items](const char *name) { return items.fieldIndex(name); };
         ui::ListDeclaration d;
         d.title = u"ZAHTEV ZA PEDIGRE"_s;
+        d.headerSorting = d.storeSortOrder = m_t.words->headerSorting;
         d.primary = &items;
         d.form = u"UpdatePEDO"_s;
         const int owner =

@@ -86,6 +86,7 @@ ui::ListDeclaration orderList(const FlockPedigreeTables &t)
     const FlockPedigreeWords &w = *t.words;
     ui::ListDeclaration d;
     d.title = w.ordersTitle;
+    d.headerSorting = d.storeSortOrder = w.headerSorting;
     d.primary = &orders;
     d.form = u"UpdatePEDO_N"_s;
     d.order(u"&1) BROJ"_s, orders.keyIndex("PO_BROJU"), ui::LocatorKind::Incremental);
@@ -238,6 +239,7 @@ ui::ListDeclaration ownersAnimalPicker(const FlockPedigreeTables &t, const QStri
     const auto f = [&animals](const char *name) { return animals.fieldIndex(name); };
     ui::ListDeclaration d;
     d.title = u"IZABERI GRLO"_s;
+    d.headerSorting = d.storeSortOrder = t.words->headerSorting;
     d.primary = &animals;
     d.value(u"VLASNIKOVACA"_s, [owner] { return owner; });
     d.filter = u"OVC:SH_VLASNIKA = VLASNIKOVACA"_s;

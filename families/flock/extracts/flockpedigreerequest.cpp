@@ -125,6 +125,7 @@ protected:
         const Record head(*session(), *m_t.requestHead);
         ui::ListDeclaration d;
         d.title = u"Zahtev za izdavanje pedigrea"_s;
+        d.headerSorting = d.storeSortOrder = m_t.words->headerSorting;
         d.primary = &items;
         d.value(u"ZAHTEVOOO"_s, [organisation = head.text("IDOOO")] { return organisation; });
         d.value(u"ZAHTEVBROJ"_s, [order = qint32(head.whole("BROJ"))] { return order; });

@@ -12,7 +12,9 @@
 #include "platform/ui/list/recordlistview.h"
 #include "progresswindows.h"
 
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -116,6 +118,27 @@ TEST_P(OvceOrderList, ShowsTheOrdersAndHandsTheHighlightedOneOverOnDa)
     const QString code = rows(u"SELECT KOD FROM {PEDO_N} WHERE BROJ = 5"_s).value(0);
     EXPECT_EQ(code.mid(5, 5), u"-012-"_s);
     EXPECT_TRUE(shownMessages().contains(u"Kod za preuzimanje je: "_s + code + u" Posaljite ga drugoj OOO."_s));
+}
+
+// A click on a column's header sorts the orders by it; the items and the
+// owner's sheep picker sort the same way.
+TEST_P(OvceOrderList, AClickOnAColumnHeaderSortsTheList)
+{
+    addOrders();
+    ASSERT_TRUE(datatest::insertRow<PEDO_N>(*session, [](PEDO_N &o) {
+        o.BROJ = 9;
+        o.NAZIV_PED = u"A nalog"_s;
+    }));
+    callList(u"PedigreNaloziO"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_EQ(column(w, 0), (QStringList{u"000005"_s, u"000007"_s, u"000009"_s}));
+        emit w.list()->table()->horizontalHeader()->sectionClicked(3);   // "NAZIV"
+        EXPECT_EQ(column(w, 0), (QStringList{u"000009"_s, u"000005"_s, u"000007"_s}));
+        EXPECT_TRUE(w.declaration().headerSorting);
+    });
+    windows->record<PEDO_N>().BROJ = 5;
+    callList(u"StavkePedigreaO"_s, RequestCode::None, [](ui::ListWindow &w) { EXPECT_TRUE(w.declaration().headerSorting); },
+             u"PedigreNaloziO"_s);
+    callList(u"IzaberiOvcuVID"_s, RequestCode::Select, [](ui::ListWindow &w) { EXPECT_TRUE(w.declaration().headerSorting); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceOrderList, HB_ENGINES);
