@@ -23,6 +23,7 @@
 #include "platform/core/workingyear.h"
 #include "platform/ui/calendardialog.h"
 #include "platform/ui/toolbardispatcher.h"
+#include "platform/ui/tests/support/progresswindows.h"
 #include "platform/ui/tests/support/windowdriver.h"
 
 #include <QtTest/QTest>
@@ -87,7 +88,10 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
             out << (c.group.isEmpty() ? QString() : c.group + u" / "_s) + c.header + u'|' + c.picture;
         return out;
     };
+    // The summaries are counted under the small window that says the work is on.
+    uitest::ProgressWindows progress;
     callList(u"SmotreROO"_s, [&](ui::ListWindow &w) {
+        EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed), QStringList{u"Executing query...|Obrada u toku..."_s});
         EXPECT_EQ(w.window()->windowTitle(), u"SMOTRE ROO"_s);
         EXPECT_EQ(declared(w), (QStringList{u"ID ROO|@s19"_s, u"SIFRA|@n02b"_s, u"NAZIV ROO|@s30"_s,
                                             u"OZNAKA PERIODA|@s7"_s, u"U K U P N O / VLASNIKA|@n-14"_s,

@@ -58,7 +58,10 @@ protected:
 
 TEST_P(OvceShowWindows, ListsTheShownYearsOfficesAndOffersTheTakeOnlyInTheWorkingYear)
 {
+    // The summaries are counted under the small window that says the work is on.
+    uitest::ProgressWindows progress;
     callList(u"SmotreROO"_s, [&](ui::ListWindow &w) {
+        EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed), QStringList{u"Executing query...|Obrada u toku..."_s});
         EXPECT_EQ(w.window()->windowTitle(), u"SMOTRE ROO"_s);
         EXPECT_EQ(column(w, 0), QStringList{u"R1"_s});
         EXPECT_EQ(column(w, 2), QStringList{u"ROO Novi Sad"_s});
