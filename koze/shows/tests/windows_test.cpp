@@ -364,9 +364,15 @@ TEST_P(KozeShowWindows, ANewHeadTakesTheOwnersGoatsAndAChangedOneNumbersThemTell
     EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 0"_s, u"0 02 2 0"_s}));
     // RS02 leaves the register: numbered all the same, and told.
     ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {Ovce} WHERE ACS = 'RS02'"_s).exec());
-    numberHead();
-    EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 1"_s, u"0 02 2 2"_s}));
-    EXPECT_EQ(storedAnimal(u"RS01"_s).RBNASMOTRI, 1);
+    // The first number takes digits only: a letter typed among them is not taken.
+    numberHead([](ui::FormWindow &form) {
+        auto *first = form.window()->findChild<QLineEdit *>(u"PRVIRB"_s);
+        first->clear();
+        QTest::keyClicks(first, u"7x"_s);
+        EXPECT_EQ(first->text(), u"7"_s);
+    });
+    EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 7"_s, u"0 02 2 8"_s}));
+    EXPECT_EQ(storedAnimal(u"RS01"_s).RBNASMOTRI, 7);
     EXPECT_TRUE(shownMessages().contains(u"Numerisana su grla kojih nema u matičnoj evidenciji:\nRS02"_s))
         << shownMessages().join(u'\n').toStdString();
 }
