@@ -319,6 +319,9 @@ protected:
             row->addWidget(new QLabel(text));
         row->addStretch(1);
         topArea()->addLayout(row);
+        if (m_t.words().itemsHelpHidden)
+            if (QPushButton *help = button(u"help"_s))
+                help->hide();
         // "&VIDI STAVKU" stands in the place of the list's own View.
         for (QPushButton *b : widget()->findChildren<QPushButton *>(u"view"_s))
             if (b->text() == u"&View"_s)

@@ -182,6 +182,9 @@ TEST_P(OvceRecordWindows, ListsARecordsItemsWithTheirCategoriesAndWritesTheCount
             EXPECT_EQ(column(w, 1), (QStringList{u"OVCA"_s, u"ŠILJEŽE"_s, u"DVISKA"_s}));
             EXPECT_EQ(w.list()->total(u"VRSTA2"_s).toLongLong(), 2);
             EXPECT_FALSE(w.button(u"deleteAll"_s)->isVisible());
+            // No help of its own.
+            ASSERT_TRUE(w.button(u"help"_s));
+            EXPECT_FALSE(w.button(u"help"_s)->isVisibleTo(w.widget()));
         });
     });
     const KZAPO_N_NS counted = head(0);
