@@ -351,8 +351,10 @@ TEST_P(GovedaOrderTest, TheAnimalsOfEachKindAndTheirCounts)
 TEST_P(GovedaOrderTest, TheOrdersAnimalsShowTheWholeIdentifier)
 {
     const QString id = u"RS000100000899"_s;
+    const QString dam = u"RS000100000777"_s;
     datatest::insertRow<GRLA>(*shared, [&](GRLA &g) {
         g.IDG = id;
+        g.IDM = dam;
         g.SH_VLASNIKA = u"0001"_s;
         g.VRSTA = u"Tovne"_s;
         g.POL = u"Z"_s;
@@ -368,6 +370,11 @@ TEST_P(GovedaOrderTest, TheOrdersAnimalsShowTheWholeIdentifier)
     for (int r = 0; r < w->list()->rowCount(); ++r)
         shown << w->list()->row(r)->texts.value(0).trimmed();
     EXPECT_TRUE(shown.contains(id)) << shown.join(u'|').toStdString();
+    // The dam's identifier stands whole too.
+    QStringList rowTexts;
+    for (int r = 0; r < w->list()->rowCount(); ++r)
+        rowTexts << w->list()->row(r)->texts;
+    EXPECT_TRUE(rowTexts.contains(dam)) << rowTexts.join(u'|').toStdString();
     // Its query takes the animal's and the dam's identifier whole.
     for (const ui::QueryField &f : w->declaration().queryFields)
         if (f.title == u"ID Grla"_s || f.title == u"ID Majke"_s)
