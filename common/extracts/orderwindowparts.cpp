@@ -299,7 +299,8 @@ void addAnimalColumns(ui::ListDeclaration &d, const ExtractProfile &p, const dat
     column(u"REG.BR."_s, g, a.bookNumber, u"@n_5b"_s);
     column(u"OTAC"_s, g, a.sire, u"@s15"_s);
     column(a.damTattoo, g, a.damTattoo, u"@s13"_s);
-    column(a.dam, g, a.dam, u"@s13"_s);
+    // The dam's identifier is an animal's identifier: as wide as the animal's.
+    column(a.dam, g, a.dam, idPicture);
     column(u"HB Majke"_s, g, a.damHerdBook, u"@s10"_s);
     column(u"Sluzba"_s, offices, p.offices.code, u"@n02"_s, office);
     for (ui::ListColumn &c : d.columns)

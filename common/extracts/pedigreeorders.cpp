@@ -179,8 +179,9 @@ data::Result fillPedigreeItem(data::Session &session, const ExtractProfile &t, c
     item.born = v(4).toInt();
     item.calfRegister = text(v(5), 20);
     if (item.calfRegister.isEmpty()) {
+        // The year keeps its four places when blank, so the number stands where it always does.
         const int year = v(7).toInt();
-        item.calfRegister = text(u"%1 %2 %3"_s.arg(text(v(6)), year ? u"%1"_s.arg(year, 4, 10, QChar(u'0')) : QString())
+        item.calfRegister = text(u"%1 %2 %3"_s.arg(text(v(6)), year ? u"%1"_s.arg(year, 4, 10, QChar(u'0')) : u"    "_s)
                                      .arg(v(8).toLongLong(), 5),
                                  20);
     }

@@ -305,7 +305,7 @@ void DatabaseOpening::writeStartLog(bool tellUnreachable)
     if (!p.centralReachedSetting.isEmpty())
         state.setSetting(p.centralReachedSetting,
                          written == StartLogWrite::Unreachable ? QStringLiteral("0") : QStringLiteral("1"));
-    if (written == StartLogWrite::Unreachable && tellUnreachable)
+    if (written == StartLogWrite::Unreachable && tellUnreachable && p.tellStartLogUnreachable)
         ui::MessageBox::show(
             QString::fromUtf8("Proverite internet konekciju! Trenutno su šifarnici GOO nedostupni."));
 }

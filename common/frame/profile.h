@@ -227,6 +227,10 @@ struct Profile
     // The application state's setting that keeps "1" when the central start
     // log answered at this start, else "0" (empty: none is kept).
     QString centralReachedSetting;
+    // A start log that cannot be reached is told as the central code lists
+    // being out of reach (false: the program keeps no central code lists and
+    // goes on without a word).
+    bool tellStartLogUnreachable = true;
     AfterUpdate afterUpdate = AfterUpdate::EndProgram;
 
     // --- the tables of the start ---

@@ -34,7 +34,16 @@ void joinAnimalView(ui::ListDeclaration &d)
 
 QList<ui::QueryField> extractQueryFields(bool firstCalvers)
 {
-    return cattle::extractAnimalQueryFields(firstCalvers);
+    QList<ui::QueryField> fields = cattle::extractAnimalQueryFields(firstCalvers);
+    takeWholeIdentifiers(fields);
+    return fields;
+}
+
+void takeWholeIdentifiers(QList<ui::QueryField> &fields)
+{
+    for (ui::QueryField &f : fields)
+        if (f.field == u"UPPER(GRL:IDG)"_s || f.field == u"UPPER(GRL:IDM)"_s)
+            f.picture = u"@s14"_s;
 }
 
 void sireAsNamed(common::extracts::ExtractLine &l)

@@ -16,6 +16,9 @@ void joinAnimalView(ui::ListDeclaration &declaration);
 // The query-by-example fields of the first-calvers' list, or of the organisation's (fewer).
 QList<ui::QueryField> extractQueryFields(bool firstCalvers);
 
+// The animal's and the dam's identifier typed whole (14 characters) into `fields`.
+void takeWholeIdentifiers(QList<ui::QueryField> &fields);
+
 // The sire as the animal names it (its herd-book number) with the bull's name, printed and sent so.
 void sireAsNamed(common::extracts::ExtractLine &line);
 

@@ -96,7 +96,7 @@ protected:
     {
         using F = EIIZVODKRAVE::F;
         m_herdKind = session()->record<IZVNAL>().VRSTAGRLA.trimmed();
-        d.column(u"ID"_s, F::ID, u"@s13"_s);
+        d.column(u"ID"_s, F::ID, u"@s14"_s);
         d.column(u"ID 4"_s, F::ID4, u"@s4"_s);
         d.column(u"TETOVIR"_s, F::TETOVIR, u"@s13"_s);
         d.column(u"VLASNIK"_s, F::VLASNIK, u"@s49"_s);

@@ -62,7 +62,30 @@ QList<Column> columns(const ExtractPrintLayout &l, bool firstPage = false)
         {206, {u"Раса"_s, {}, {}}, {{}, {{u"RASA", u"@s25", 0}}, {}}},
         {240, {u"Одгајивач-Власник"_s, {}, u"Место"_s}, {{{u"VLA:IME", u"@s25", 0}}, {}, {{u"MES:NAZIV", u"@s25", 0}}}},
     };
+    if (l.boxed) {
+        // Where each column begins, and its fields' places within it.
+        const double x[] = {0, 13, 72, 100, 159, 171, 203, 225};
+        for (int i = 0; i < 8; ++i)
+            c[i].x = x[i];
+        c[1].cells[0][1].dx = 33;   // the tattoo
+        c[1].cells[1][1].dx = 44;   // the part, after the short line at 56 mm
+        c[3].cells[1][1].dx = 20;   // the dam's number
+        c[3].cells[1][2].dx = 52;   // her part, after the short line at 151 mm
+    }
     return QList<Column>(std::begin(c), std::end(c));
+}
+
+// A box of the headings at `y`, 18 mm high, parted by the columns' lines.
+void addHeadingBox(report::Band &band, double y, const QList<Column> &cols)
+{
+    band.add(Item::box(0, y, 270, 18));
+    for (const Column &c : cols)
+        if (c.x > 0)
+            band.add(Item::line(c.x, y, c.x, y + 18));
+    for (const Column &c : cols)
+        for (int i = 0; i < 3; ++i)
+            if (!c.heads[i].isEmpty())
+                band.add(Item::text(c.x + 0.5, y + 1 + 6 * i, c.heads[i]).points(6));
 }
 
 void addHeadings(report::Band &band, double y, const QList<Column> &cols)
@@ -74,37 +97,9 @@ void addHeadings(report::Band &band, double y, const QList<Column> &cols)
     band.add(Item::line(0, y + 11, 285, y + 11));
 }
 
-} // namespace
-
-ExtractPrint::ExtractPrint(const QList<ex::ExtractLine> &lines, const QString &mark, const ExtractPrintLayout &layout)
+void addPlainBands(report::ReportDefinition &def, const ExtractPrintLayout &layout, const QList<Column> &cols,
+                   const QString &mark)
 {
-    m_rows = std::make_unique<report::MemoryRowSource>();
-    QHash<QString, int> perOwner;
-    for (const ex::ExtractLine &l : lines)
-        ++perOwner[l.ownerCode];
-    QString previous;
-    int number = 0;
-    for (const ex::ExtractLine &l : lines) {
-        const QString extract = layout.perOwner ? l.ownerCode : QString();
-        const int count = layout.perOwner ? perOwner.value(l.ownerCode) : int(lines.size());
-        number = number > 0 && extract == previous ? number + 1 : 1;
-        previous = extract;
-        m_rows->append(report::Row(printedLayout(),
-                                   QVariantList{extract, count, layout.runningNumber ? number : l.serial, l.name, l.tattoo, l.number, l.part, l.id, l.born,
-                                                l.calfRegister.left(14), l.showNumber, l.sire.left(layout.sireWidth),
-                                                l.damTattoo, l.damNumber, l.damPart, l.damId, l.sex, l.lastCalving,
-                                                l.breed, l.owner, l.place}));
-    }
-    m_definition = std::make_unique<report::ReportDefinition>(layout.name);
-    report::ReportDefinition &def = *m_definition;
-    def.page.orientation = QPageLayout::Landscape;
-    def.addGroup({.name = u"extract"_s, .fields = {u"EXTRACT"_s}, .pageBreakAfter = true, .restartPageNumbers = true});
-    const QList<Column> cols = columns(layout);
-    // The headings on the extract's further pages; its first page has them under the title.
-    report::Band &page = def.addBand(report::Band::pageHeader(13));
-    page.visibleWhen = [](const report::ValueScope &scope) { return scope.pageNumber() > 1; };
-    addHeadings(page, 0, cols);
-
     report::Band &head = def.addBand(report::Band::groupHeader(u"extract"_s, 46));
     head.add(Item::text(0, 0, letterhead(u"NAZIVFIRME"_s).left(45)).bold());
     head.add(Item::text(0, 4, letterhead(u"ADRESA"_s).left(64)));
@@ -137,6 +132,89 @@ ExtractPrint::ExtractPrint(const QList<ex::ExtractLine> &lines, const QString &m
     foot.add(Item::text(0, 1, mark.left(30)).bold());
     foot.add(Item::text(240, 1, u"Strana"_s));
     foot.add(Item::pageNumber(255, 1));
+}
+
+// The suckler cows' extract and the two supplements: the owner's heading on 52 mm with
+// the headings' box under the title, an animal on 18 mm.
+void addBoxedBands(report::ReportDefinition &def, const ExtractPrintLayout &layout, const QList<Column> &cols,
+                   const QString &mark)
+{
+    report::Band &head = def.addBand(report::Band::groupHeader(u"extract"_s, 52));
+    head.add(Item::text(0, 2, letterhead(u"NAZIVFIRME"_s).left(45)).bold());
+    head.add(Item::text(0, 7, letterhead(u"ADRESA"_s).left(64)));
+    head.add(Item::text(0, 12, letterhead(u"MESTO"_s).left(64)));
+    head.add(Item::text(0, 20, letterhead(u"TELEFONI"_s).left(64)));
+    head.add(cattle::cards::logo(121, 0).size(27, 18));
+    head.add(Item::text(237, 0, u"ДАТУМ:"_s));
+    head.add(Item::text(252, 0, core::Picture::cached(u"@d5"_s).format(ui::AppState::instance().period().reportDate)));
+    head.add(report::titleText(70, 19, layout.title));
+    head.add(Item::computed(70, 26, [animals = layout.animals](const report::ValueScope &scope) -> QVariant {
+                 return u"ЗА "_s + core::Picture::cached(u"@n6b"_s).format(scope.value(u"UKGRLA"_s).toLongLong()).trimmed()
+                        + u" "_s + animals;
+             }).bold());
+    addHeadingBox(head, 34, columns(layout, true));
+
+    report::Band &detail = def.addBand(report::Band::detail(18));
+    for (const Column &c : cols)
+        for (int i = 0; i < 3; ++i)
+            for (const Cell &cell : c.cells[i])
+                if (cell.field)
+                    detail.add(Item::field(c.x + 0.5 + cell.dx, 1 + 6 * i, QString::fromUtf16(cell.field),
+                                           cell.picture ? QString::fromUtf16(cell.picture) : QString())
+                                   .points(7));
+    // The short lines before the animal's and the dam's part.
+    detail.add(Item::line(56, 6, 56, 12));
+    detail.add(Item::line(151, 6, 151, 12));
+
+    report::Band &close = def.addBand(report::Band::groupFooter(u"extract"_s, 28));
+    cattle::extracts::addExtractSignatures(close, {.lineY = 14, .nameY = 16, .mainNameY = 16, .placeY = 21, .regionalLineEnd = 170,
+                                                   .mainX = 177, .placeSeparator = layout.placeSeparator},
+                                           letterhead(u"NAZIVFIRME"_s).left(45), layout.threeSignatures, true,
+                                           letterhead(u"NazivGOO"_s), letterhead(u"MestoGOO"_s), layout.signatureDay);
+    report::Band &foot = def.addBand(report::Band::pageFooter(8));
+    foot.add(Item::text(0, 1, mark.left(30)).bold());
+    foot.add(Item::text(251, 1, u"Strana"_s));
+    foot.add(Item::pageNumber(262, 1));
+}
+
+} // namespace
+
+ExtractPrint::ExtractPrint(const QList<ex::ExtractLine> &lines, const QString &mark, const ExtractPrintLayout &layout)
+{
+    m_rows = std::make_unique<report::MemoryRowSource>();
+    QHash<QString, int> perOwner;
+    for (const ex::ExtractLine &l : lines)
+        ++perOwner[l.ownerCode];
+    QString previous;
+    int number = 0;
+    for (const ex::ExtractLine &l : lines) {
+        const QString extract = layout.perOwner ? l.ownerCode : QString();
+        const int count = layout.perOwner ? perOwner.value(l.ownerCode) : int(lines.size());
+        number = number > 0 && extract == previous ? number + 1 : 1;
+        previous = extract;
+        m_rows->append(report::Row(printedLayout(),
+                                   QVariantList{extract, count, layout.runningNumber ? number : l.serial, l.name, l.tattoo, l.number, l.part, l.id, l.born,
+                                                l.calfRegister.left(14), l.showNumber, l.sire.left(layout.sireWidth),
+                                                l.damTattoo, l.damNumber, l.damPart, l.damId, l.sex, l.lastCalving,
+                                                l.breed, l.owner, l.place}));
+    }
+    m_definition = std::make_unique<report::ReportDefinition>(layout.name);
+    report::ReportDefinition &def = *m_definition;
+    def.page.orientation = QPageLayout::Landscape;
+    def.addGroup({.name = u"extract"_s, .fields = {u"EXTRACT"_s}, .pageBreakAfter = true, .restartPageNumbers = true});
+    const QList<Column> cols = columns(layout);
+    // The headings on the extract's further pages; its first page has them under the title.
+    report::Band &page = def.addBand(report::Band::pageHeader(layout.boxed ? 22 : 13));
+    page.visibleWhen = [](const report::ValueScope &scope) { return scope.pageNumber() > 1; };
+    if (layout.boxed)
+        addHeadingBox(page, 4, cols);
+    else
+        addHeadings(page, 0, cols);
+
+    if (layout.boxed)
+        addBoxedBands(def, layout, cols, mark);
+    else
+        addPlainBands(def, layout, cols, mark);
 
     m_processor = std::make_unique<report::RecordProcessor>(*m_rows);
     m_controller = std::make_unique<report::ReportController>(def, *m_processor);

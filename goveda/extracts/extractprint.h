@@ -38,6 +38,10 @@ struct ExtractPrintLayout
     int sireWidth = 50;                                        // the sire's text (`ExtractLine::sire`) is cut here
     bool runningNumber = false;                                // "Редни број" counts 1, 2, ... per extract; else MATBR
     QString placeSeparator = QStringLiteral(" ");              // between the main organisation's place and the day
+    // The headings in a box parted by the columns' lines, an animal on 18 mm, the owner's
+    // heading on 52 mm (the suckler cows' extract, the supplements of suckler cows and of
+    // autochthonous breeds).
+    bool boxed = false;
 };
 
 // The print of `lines` in their order; `mark` in the page footers.

@@ -1,4 +1,5 @@
 #include "govedaorders.h"
+#include "animaljoins.h"
 #include "failuretexts.h"
 #include "govedaextractprofile.h"
 
@@ -84,6 +85,12 @@ ui::ResponseCode printAndSend(data::Session &s, const ExtractMember &member, con
 }
 
 } // namespace
+
+void GovedaOrders::extendAnimalList(ui::ListDeclaration &d, int owner, int place)
+{
+    ExtractOrderLists::extendAnimalList(d, owner, place);
+    takeWholeIdentifiers(d.queryFields);
+}
 
 QList<ui::FieldOption> GovedaOrders::herdKindOptions()
 {

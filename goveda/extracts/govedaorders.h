@@ -40,6 +40,8 @@ struct GovedaOrders
     static QString member(const IZVNAL &order, const QString &procedure);
     static void printOrder(ui::ListWindow &w, const data::FilterExpression &query, common::extracts::OrderKind kind);
     static QList<ui::FieldOption> herdKindOptions();
+    // The family's animal lists, the identifiers typed whole in their query.
+    static void extendAnimalList(ui::ListDeclaration &d, int owner, int place);
 };
 
 // An order's print computed: its lines (the order's animals of the member's kind and the

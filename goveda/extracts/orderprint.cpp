@@ -1,6 +1,7 @@
 #include "orderprint.h"
 
 #include "families/cattle/extracts/extractoutput.h"
+#include "families/cattle/reproduction/cardforms.h"
 
 #include "platform/core/picture.h"
 #include "platform/report/columnreport.h"
@@ -103,6 +104,63 @@ void addRightHeadings(report::Band &page, const ExtractMember &m)
     lines(m.holding, {u"ХИД (ИД број газдинства)"_s, u"Адреса (улица и број)"_s, u"Место"_s});
 }
 
+// Where the owner's heading places its parts (mm down the band, or across it).
+struct HeadPlaces
+{
+    double letterhead;   // the organisation's first line; the next three 4 mm apart
+    double owner;        // the owner's first line, likewise
+    double ownerX;
+    double dayX, dayY;   // "ДАТУМ:" (the day 15 mm to its right)
+    double logoX, logoY;
+    double titleY;       // the title's first line; the count's line 5 mm under the last
+    // Across: the title, then "ЗА", the count and the words after it.
+    double titleX = 86, forX = 99, countX = 107, wordsX = 122;
+};
+
+// A reprint of what was sent centres its count's line on its herd kind's words.
+HeadPlaces acrossTheTitle(HeadPlaces at, const ExtractMember &m)
+{
+    if (m.herdKind == u"Autohtone"_s)
+        at.forX = 112, at.countX = 120, at.wordsX = 133;
+    else if (m.herdKind == u"Dojilje"_s)
+        at.titleX = 91, at.forX = 103, at.countX = 111, at.wordsX = 125;
+    else
+        at.titleX = 91, at.wordsX = 120;
+    return at;
+}
+
+HeadPlaces headPlacesOf(const ExtractMember &m, int titleLines)
+{
+    const bool autochthonous = m.herdKind == u"Autohtone"_s;
+    switch (m.family) {
+    case PF::Supplement:
+        return {7, 6, 205, 233, 22, autochthonous ? 127.0 : 124.0, autochthonous ? 1.0 : 6.0, titleLines > 1 ? 14.0 : 19.0};
+    case PF::FirstCalvers:
+        return {5, 5, 205, 235, 23, autochthonous || m.sex < 0 ? 127.0 : 124.0, autochthonous ? 1.0 : 6.0,
+                titleLines > 1 ? 14.0 : 19.0};
+    case PF::ByCode:
+    case PF::Copy:
+        return acrossTheTitle({7, 7, 215, 236, 24, autochthonous ? 127.0 : 124.0, autochthonous ? 0.0 : 6.0, titleLines > 1 ? 11.0 : 19.0}, m);
+    case PF::ByCodeOwner:
+        return acrossTheTitle({6, 5, 215, 236, 22, autochthonous ? 127.0 : 124.0, autochthonous ? 0.0 : 6.0, titleLines > 1 ? 11.0 : 19.0}, m);
+    case PF::Order:
+        break;
+    }
+    return {5, 5, 205, 236, 22, 124, 6, titleLines > 1 ? 13.0 : 19.0};
+}
+
+// The two lines that part the headings' (or an animal's) three lines in the columns of
+// the animal and its parents, and in the holding's block.
+void addParting(report::Band &band, const ExtractMember &m, double top, double second, bool leftPart)
+{
+    const double parents = m.sex >= 0 ? m.sex : m.date;
+    for (double y : {top, second}) {
+        if (leftPart)
+            band.add(Item::line(11, y, parents, y));
+        band.add(Item::line(m.holding, y, 270, y));
+    }
+}
+
 } // namespace
 
 std::optional<report::OutputChoice> chooseExtractOutput(const QString &procedure, QWidget *parent)
@@ -166,6 +224,7 @@ ExtractPages::ExtractPages(const QList<ex::ExtractLine> &lines, const ExtractMem
         columns << m.sex;
     for (double x : std::as_const(columns))
         page.add(Item::line(x, 0, x, 18));
+    addParting(page, m, 6, 12, true);
     const struct { double x; const char16_t *lines[3]; } left[] = {
         {0, {u"Редни", u"број", u""}},
         {11, {u"Име грла/Тетовир број", u"Број и део у главној матичној евиденцији", u"ИД број"}},
@@ -181,25 +240,28 @@ ExtractPages::ExtractPages(const QList<ex::ExtractLine> &lines, const ExtractMem
     // The owner's heading: the letterhead, the title with the count, the owner.
     const Title title = titleOf(m.herdKind);
     report::Band &head = def.addBand(report::Band::groupHeader(u"owner"_s, 29));
-    head.add(Item::text(0, 5, settingText(u"NAZIVFIRME"_s).left(45)).bold());
-    head.add(Item::text(0, 9, settingText(u"ADRESA"_s).left(64)));
-    head.add(Item::text(0, 13, settingText(u"MESTO"_s).left(64)));
-    head.add(Item::text(0, 17, settingText(u"TELEFONI"_s).left(64)));
-    const double titleY = title.lines.size() > 1 ? 11 : 19;
+    const HeadPlaces at = headPlacesOf(m, int(title.lines.size()));
+    head.add(Item::text(0, at.letterhead, settingText(u"NAZIVFIRME"_s).left(45)).bold());
+    head.add(Item::text(0, at.letterhead + 4, settingText(u"ADRESA"_s).left(64)));
+    head.add(Item::text(0, at.letterhead + 8, settingText(u"MESTO"_s).left(64)));
+    head.add(Item::text(0, at.letterhead + 12, settingText(u"TELEFONI"_s).left(64)));
+    head.add(cattle::cards::logo(at.logoX, at.logoY).size(16, 13));
+    // The first-calvers' two title lines stand 4 mm apart, every other 5 mm; the count 5 mm under the last.
+    const double titleGap = m.family == PF::FirstCalvers ? 4 : 5;
     for (int i = 0; i < title.lines.size(); ++i)
-        head.add(report::titleText(86, titleY + 5 * i, title.lines[i]));
-    const double countY = titleY + 5 * title.lines.size();
-    head.add(Item::text(99, countY, u"ЗА"_s));
-    head.add(Item::field(107, countY, u"UKGRLA"_s, u"@n6b"_s));
-    head.add(Item::text(122, countY, title.animals));
+        head.add(Item::text(at.titleX, at.titleY + titleGap * i, title.lines[i]).points(10).bold());
+    const double countY = at.titleY + titleGap * (title.lines.size() - 1) + 5;
+    head.add(Item::text(at.forX, countY, u"ЗА"_s));
+    head.add(Item::field(at.countX, countY, u"UKGRLA"_s, u"@n6b"_s));
+    head.add(Item::text(at.wordsX, countY, title.animals));
     // The supplements of marked animals name the owner's place before his address.
     const bool placeFirst = m.family == PF::Supplement;
-    head.add(Item::field(205, 5, u"VLASNIK"_s, u"@s49"_s));
-    head.add(Item::field(205, placeFirst ? 13 : 9, u"ADRESA"_s, u"@s25"_s));
-    head.add(Item::field(205, placeFirst ? 9 : 13, u"MESTO"_s, u"@s49"_s));
-    head.add(Item::field(205, 17, u"IDVLASNIKA"_s, u"@s19"_s));
-    head.add(Item::text(236, 22, u"ДАТУМ:"_s));
-    head.add(Item::text(251, 22, core::Picture::cached(u"@d5"_s).format(values.day)));
+    head.add(Item::field(at.ownerX, at.owner, u"VLASNIK"_s, u"@s49"_s));
+    head.add(Item::field(at.ownerX, at.owner + (placeFirst ? 8 : 4), u"ADRESA"_s, u"@s25"_s));
+    head.add(Item::field(at.ownerX, at.owner + (placeFirst ? 4 : 8), u"MESTO"_s, u"@s49"_s));
+    head.add(Item::field(at.ownerX, at.owner + 12, u"IDVLASNIKA"_s, u"@s19"_s));
+    head.add(Item::text(at.dayX, at.dayY, u"ДАТУМ:"_s));
+    head.add(Item::text(at.dayX + 15, at.dayY, core::Picture::cached(u"@d5"_s).format(values.day)));
 
     // Three lines an animal.
     report::Band &detail = def.addBand(report::Band::detail(18));
@@ -216,18 +278,39 @@ ExtractPages::ExtractPages(const QList<ex::ExtractLine> &lines, const ExtractMem
     detail.add(Item::field(72.5, 1, u"DATUM"_s, sent ? u"@d6."_s : u"@d5"_s).points(7));
     if (m.sex >= 0)
         detail.add(Item::field(m.sex + 1, 7, u"POL"_s, u"@s1"_s).points(7));
-    detail.add(Item::field(m.date + 0.5, 7, u"DATUMTT"_s, sent ? u"@d6.b"_s : u"@d5b"_s).points(7));
+    // A sent suckler cows' extract sets its date a little into its wide column.
+    detail.add(Item::field(sent && m.sex < 0 ? 164 : m.date + 0.5, 7, u"DATUMTT"_s, sent ? u"@d6.b"_s : u"@d5b"_s).points(7));
     detail.add(Item::field(m.breed + 0.5, 7, u"RASA"_s, u"@s25"_s).points(7));
     detail.add(Item::field(m.parity + 0.5, 7, u"PARITET"_s, u"@n2b"_s).points(7));
     detail.add(Item::field(m.holding + 0.5, 1, u"HID"_s, u"@s12"_s).points(7));
     detail.add(Item::field(m.holding + 0.5, 7, u"HIDADRESA"_s, u"@s50"_s).points(6));
     detail.add(Item::field(m.holding + 0.5, 13, u"HIDMESTO"_s, u"@s50"_s).points(6));
+    // The short lines before the animal's and the dam's herd-book part.
+    detail.add(Item::line(62, 6, 62, 12));
+    detail.add(Item::line(155, 6, 155, 12));
+    if (sent) {
+        // What was sent is printed in a grid: the columns' lines, and the lines between
+        // an animal's three lines in the parted columns.
+        for (double x : std::as_const(columns) + QList<double>{0, 270})
+            detail.add(Item::line(x, 0, x, 18));
+        addParting(detail, m, 6, 12, true);
+    } else if (m.family != PF::Order) {
+        addParting(detail, m, 6, m.family == PF::FirstCalvers ? 11 : 12, false);
+    }
     detail.add(Item::line(0, 18, 270, 18));
 
     report::Band &close = def.addBand(report::Band::groupFooter(u"owner"_s, 28));
-    close.add(Item::text(209, 4, u"Основна одгајивачка организација"_s));
-    close.add(Item::line(208, 16, 268, 16));
-    close.add(Item::text(208, 18, settingText(u"NAZIVFIRME"_s).left(45)));
+    // The supplements' block stands a little further left, its line 10 mm under the text.
+    const bool supplement = m.family == PF::Supplement || m.family == PF::FirstCalvers;
+    const double signX = m.family == PF::FirstCalvers                 ? 208
+                         : m.family != PF::Supplement                 ? 209
+                         : m.herdKind == u"Tovne"_s                   ? 205
+                                                                      : 206;
+    const double lineX = signX - (m.family == PF::Supplement && m.herdKind == u"Tovne"_s ? 2 : 1);
+    const double lineY = supplement ? 14 : 16;
+    close.add(Item::text(signX, 4, u"Основна одгајивачка организација"_s));
+    close.add(Item::line(lineX, lineY, lineX + 60, lineY));
+    close.add(Item::text(supplement ? lineX - 1 : lineX, lineY + (supplement ? 1.5 : 2), settingText(u"NAZIVFIRME"_s).left(45)));
 
     report::Band &foot = def.addBand(report::Band::pageFooter(8));
     foot.add(Item::text(0, 1, values.footer).bold());
@@ -236,6 +319,9 @@ ExtractPages::ExtractPages(const QList<ex::ExtractLine> &lines, const ExtractMem
     processor = std::make_unique<report::RecordProcessor>(*rows);
     controller = std::make_unique<report::ReportController>(def, *processor);
     controller->setProgressTitle(u"Report GRLA"_s);
+    // A reprint of what was sent names itself in its PDF file as the owner's extract does.
+    if (sent)
+        controller->setDocumentInfo({.title = u"Ispis1Izvoda2"_s, .subject = u"Grla"_s});
 }
 
 ExtractPages::~ExtractPages() = default;

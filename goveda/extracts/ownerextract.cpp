@@ -118,6 +118,7 @@ std::unique_ptr<ExtractPrint> ownerExtractReport(const QList<ex::ExtractLine> &l
     layout.runningNumber = kind.numbered;
     if (kind.numbered)
         layout.placeSeparator = u", "_s;
+    layout.boxed = kind.numbered;
     QList<ex::ExtractLine> printed = lines;
     for (ex::ExtractLine &l : printed)
         l.sire = sireText(l);

@@ -42,6 +42,7 @@ flock::FlockBirthWords makeWords()
     w.servicesYoungColumn = u"OPIS JAGNJETA"_s;
     w.serviceDescription = u"OPIS JAGNJENJA"_s;
     w.servicesDay = u"@d5"_s;
+    w.servicesQuery = true;
     w.damBirthColumn = u"OPIS JAGNJENJA"_s;
     w.damInternalMark = true;
     w.bioTestButton = u"&BIOLOŠKI TEST OVNOVA"_s;

@@ -20,10 +20,11 @@ const flock::extracts::FlockPedigreeWords &SheepPedigree::words()
         .sheetDispatcher = {},
         .takenOverCause = u"Prodaja na drzanje"_s,
         .goneFromRegister = {},
-        .warnsAtEveryReload = false,
+        .warnsAtEveryReload = true,
         .youngestFirst = true,
         .itemsDeleted = {},
         .pregnancyMarked = {},
+        .headerSorting = true,
     };
     return w;
 }

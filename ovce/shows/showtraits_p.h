@@ -48,6 +48,7 @@ struct OvceShows : flock::shows::FlockShowTables<SMOTRAGOO, SMOTRAROO, SMOTRAVLA
             .itemsTitle = u"KOMISIJSKI ZAPISNIK - OVCE"_s,
             .itemsQueryName = u"ZapisnikO_NS"_s,
             .itemsYield = u"VUNA"_s,
+            .itemsHelpHidden = true,
             .formYield = u"Vuna:"_s,
             .headShearingDay = true,
             .grownFemale = u"OVCA"_s,

@@ -320,6 +320,8 @@ common::Profile profile()
     p.emptyNotesOfCurrent = false;
     p.afterUpdate = common::AfterUpdate::EndProgram;
     p.organisationSettings = false;
+    // The farm keeps no central code lists: a start log out of reach is not told.
+    p.tellStartLogUnreachable = false;
     p.organisationName = [] { return farm().name.trimmed(); };
     p.organisationNumber = &organisationFromHandOff;
     p.firstStart = [](const QString &folder, const core::InstallationSettings &) { prepareFirstStart(folder); };

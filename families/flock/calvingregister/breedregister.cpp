@@ -430,6 +430,7 @@ FlockTattooOutcome assignFlockTattoos(data::Session &session, const BreedRegiste
         {
             QString key;
             qint32 day;
+            QString owner;
         };
         QList<Row> rows;
         int total = 0;
@@ -448,7 +449,7 @@ FlockTattooOutcome assignFlockTattoos(data::Session &session, const BreedRegiste
                     continue;
                 if (!request.owner.isEmpty() && st.value(4).toString().trimmed() != request.owner.trimmed())
                     continue;
-                rows.append({st.value(0).toString(), st.value(1).toInt()});
+                rows.append({st.value(0).toString(), st.value(1).toInt(), st.value(4).toString().trimmed()});
             }
             if (data::Result e = st.readResult(); !e)
                 return failed(e, QStringLiteral("#T "));
@@ -475,6 +476,8 @@ FlockTattooOutcome assignFlockTattoos(data::Session &session, const BreedRegiste
                     break;
             }
             taken.insert(tattooKey(tattoo, format));
+            if (request.shown)
+                request.shown(next, rows.at(i).owner);
             if (data::Result w = write.exec({{QStringLiteral("tattoo"), tattoo}, {QStringLiteral("key"), rows.at(i).key}}); !w)
                 return failed(w, QStringLiteral("#T "));
             ++given;

@@ -127,6 +127,8 @@ struct FlockTattooRequest
     quint32 first = 1;
     FlockTattooFormat format = {};
     bool alsoNumbered = false;          // also rows that have a register number
+    // Told before each young is written: the number it gets and its owner, for the run's window.
+    std::function<void(quint32 number, const QString &owner)> shown = nullptr;
 };
 
 struct FlockTattooOutcome

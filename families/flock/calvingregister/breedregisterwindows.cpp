@@ -448,7 +448,12 @@ private:
                                                  return registerFailureTold(kTattoosFailed, r);
                                              }};
         (void)ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
-            out = br::assignFlockTattoos(*session(), m_w.reg(), request, [&](int done, int total) {
+            // The next number, the owner and the breed of the young in hand.
+            br::FlockTattooRequest shownRequest = request;
+            shownRequest.shown = [&run, breed = period.breed](quint32 number, const QString &owner) {
+                run.setText(QStringLiteral("%1   %2   %3").arg(number, 5, 10, QLatin1Char('0')).arg(owner, breed));
+            };
+            out = br::assignFlockTattoos(*session(), m_w.reg(), shownRequest, [&](int done, int total) {
                 run.setRange(total);
                 run.setProgress(done);
             });

@@ -26,6 +26,7 @@
 #include "platform/ui/calendardialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/processwindow.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
@@ -201,8 +202,10 @@ QList<QPair<QString, QString>> flockDuplicateIds(data::Session &session, const F
 {
     QList<QPair<QString, QString>> pairs;
     const auto byDam = [&pairs] {
-        std::sort(pairs.begin(), pairs.end(),
-                  [](const auto &a, const auto &b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
+        std::sort(pairs.begin(), pairs.end(), [](const auto &a, const auto &b) {
+            const int dam = a.first.compare(b.first, Qt::CaseInsensitive);
+            return dam != 0 ? dam < 0 : a.second.compare(b.second, Qt::CaseInsensitive) < 0;
+        });
         return pairs;
     };
     const auto failed = [&](const data::Result &r) {
@@ -224,7 +227,10 @@ QList<QPair<QString, QString>> flockDuplicateIds(data::Session &session, const F
         if (data::Result r = dup.readResult(); !r)
             return failed(r);
     }
-    QSet<QString> dams;
+    // One line for each dam and identifier: twins of one dam that share an
+    // identifier are one line, but a dam whose young carry two duplicated
+    // identifiers is listed with each, so that no duplicate goes unseen.
+    QSet<QString> listed;
     for (const QString &id : ids) {
         data::Statement rows(session, u"SELECT IDM FROM {%1} WHERE ACS = :id ORDER BY SH_VLASNIKA, TETOVIR_M, DATUM, RECNO"_s.arg(t.births));
         rows.bind(u"id"_s, id);
@@ -232,9 +238,10 @@ QList<QPair<QString, QString>> flockDuplicateIds(data::Session &session, const F
             return failed(r);
         while (rows.next()) {
             const QString dam = rows.value(0).toString().trimmed();
-            if (dams.contains(dam.toUpper()))
+            const QString line = dam.toUpper() + u'\n' + id.trimmed().toUpper();
+            if (listed.contains(line))
                 continue;
-            dams.insert(dam.toUpper());
+            listed.insert(line);
             pairs.append({dam, id.trimmed()});
         }
         if (data::Result r = rows.readResult(); !r)
@@ -1086,6 +1093,19 @@ void prepareFlockExtract(report::ViewReport &view, data::Session &session, const
     });
 }
 
+namespace {
+// The output the user chose before the register was touched, handed to the run.
+class ChosenOutput : public report::OutputChooser
+{
+public:
+    explicit ChosenOutput(report::OutputChoice choice) : m_choice(std::move(choice)) {}
+    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return m_choice; }
+
+private:
+    report::OutputChoice m_choice;
+};
+} // namespace
+
 ui::ResponseCode runFlockExtract(const ui::ProcedureCall &call, const FlockRegisterTables &tables, bool shortForm,
                                  const QString &owner,
                                  const std::function<std::unique_ptr<report::ViewReport>(const FlockExtractRequest &)> &makePrint)
@@ -1094,6 +1114,19 @@ ui::ResponseCode runFlockExtract(const ui::ProcedureCall &call, const FlockRegis
     if (ui::ProcedureRegistry::forCall(call).call(u"OdDoDatuma"_s, ui::RequestCode::None, call, call.caller)
         != ui::ResponseCode::Completed)
         return ui::ResponseCode::Cancelled;
+    const ui::Period p = ui::AppState::instance().period();
+    std::unique_ptr<report::ViewReport> print =
+        makePrint({.owner = owner, .from = p.from, .to = p.to, .onlyTagged = flockOnlyTagged(), .shortForm = shortForm,
+                   .query = query});
+    // The output first: the owners are written into the register only for an
+    // extract that is going to print.
+    std::optional<report::OutputChoice> choice;
+    {
+        reportui::OutputTargetDialog target(print->controller().printer(), call.caller);
+        choice = target.chooseOutput(print->controller().definition().name);
+    }
+    if (!choice)
+        return ui::ResponseCode::Cancelled;
     if (data::Result r = fillFlockMissingOwners(*call.session, tables); !r) {
         ui::MessageBox::show(u"Izvod nije odštampan: redovima registra bez vlasnika nije upisan vlasnik iz registra, pa "
                              u"bi izvod bio nepotpun. Proverite vezu sa bazom podataka, pa pokušajte ponovo.\n"_s
@@ -1101,11 +1134,8 @@ ui::ResponseCode runFlockExtract(const ui::ProcedureCall &call, const FlockRegis
                              QString(), ui::MessageIcon::Exclamation);
         return ui::ResponseCode::Cancelled;
     }
-    const ui::Period p = ui::AppState::instance().period();
-    std::unique_ptr<report::ViewReport> print =
-        makePrint({.owner = owner, .from = p.from, .to = p.to, .onlyTagged = flockOnlyTagged(), .shortForm = shortForm,
-                   .query = query});
-    return reportui::runReport(print->controller(), print->request(), call.caller);
+    ChosenOutput chosen(*choice);
+    return reportui::runReportWith(print->controller(), print->request(), chosen, call.caller);
 }
 
 void registerFlockExtractChoice(ui::ProcedureRegistry &registry)

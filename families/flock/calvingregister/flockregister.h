@@ -158,7 +158,7 @@ QString flockYoungNote(const QString &remark, const QString &use, const QString 
 
 // The pairs (dam, young's identifier) of the identifiers of at least 8
 // characters that more than one birth of the period carries: every row
-// carrying them, whatever its day, one pair per dam, by dam. A read that
+// carrying them, whatever its day, one pair per dam and identifier, by dam. A read that
 // failed ends the search with the pairs found so far, `error` saying so (in
 // Serbian, what to do, the engine's words).
 QList<QPair<QString, QString>> flockDuplicateIds(data::Session &session, const FlockRegisterTables &tables, qint32 from,

@@ -146,10 +146,12 @@ data::Result writeFlockRegisterRowOver(ui::RowWrite write, data::Session &sessio
         sire.text("ACS") = r.text("IDO");
         data::TableAccess &dams = session.access(*records.dams);
         data::TableAccess &sires = session.access(*records.sires);
-        // A parent missing from the register is compared as an empty pedigree.
-        if (!(dams.open() && dams.fetch(dam.key("PO_ACS"))))
+        // A parent missing from the register is compared as an empty pedigree;
+        // an empty identifier is never looked up (it would find an animal
+        // stored without one).
+        if (core::clipped(dam.text("ACS")).isEmpty() || !(dams.open() && dams.fetch(dam.key("PO_ACS"))))
             dam.clear();
-        if (!(sires.open() && sires.fetch(sire.key("PO_ACS"))))
+        if (core::clipped(sire.text("ACS")).isEmpty() || !(sires.open() && sires.fetch(sire.key("PO_ACS"))))
             sire.clear();
         warnRegisterKinship(
             kinshipMatches(flock::KinshipForm::Warning, r.text("TETOVIR_O"), pedigreeOf(sire), pedigreeOf(dam)));

@@ -51,6 +51,7 @@ struct FlockBirthWords
     bool serviceFormTyped = false;  // the service's form lets the owner (checked, not picked), the
                                     // sire's tattoo and the register year be typed; else they are shown only
     QString servicesDay;          // the picture of the kidding day in a male's services
+    bool servicesQuery = false;   // a male's services offer the query by example over their columns
     QString damBirthColumn;       // the birth's description in the dam's births
     bool damInternalMark = false; // the dam's births show the young's international mark
     bool internalMarkBeforeBreed = false; // the births list shows "INT OZNAKA" before "RASA" (else after)

@@ -23,7 +23,8 @@ protected:
         d.table<Births>();
         d.form = u"UpdatePripust"_s;
         d.value(u"RAM"_s, [this] { return QVariant(m_sire.ACS); });
-        d.filter = u"PJA:IDO = RAM"_s;
+        // A birth without a sire's identifier is no one's service, not that of a male stored without one.
+        d.filter = u"PJA:IDO = RAM AND PJA:IDO <> ''"_s;
         ui::ListSortOrder &o = d.order(u"&1) Datum"_s, Births::Key::PO_IDO, ui::LocatorKind::Step);
         o.locatorField = P::DATUM;
         d.column(u"TETOVIR"_s, P::TETOVIR, u"@s12"_s);
@@ -37,6 +38,8 @@ protected:
         d.column(u"TEZINA"_s, P::TEZINA, u"@n5.2"_s);
         d.column(w.servicesYoungColumn, P::OPIS1, u"@s8"_s);
         d.column(u"MANA"_s, P::MANA, u"@s15"_s);
+        if (w.servicesQuery)
+            d.queryFromColumns(u"BrowsePripust"_s);
         d.storeSortOrder = true;
         d.action({.name = u"print"_s, .text = u"&ISPIS"_s,
                   .run = [this](ui::ListWindow &, const data::FilterExpression &query) { print(query.text()); }});

@@ -320,6 +320,8 @@ private:
         std::sort(orderItems.begin(), orderItems.end(),
                   [](const Row &a, const Row &b) { return a.get("RB").toInt() < b.get("RB").toInt(); });
         out.items = int(orderItems.size());
+        if (r.progress)
+            r.progress(0, out.items);
         const qint32 windowStart = head.get("DATUM_PRODAJE").toInt() - 365;
         for (const Row &item : orderItems) {
             std::vector<Row> found;
@@ -328,6 +330,8 @@ private:
             if (found.empty())
                 continue;
             ++out.animals;
+            if (r.progress)
+                r.progress(out.animals, out.items);
             const Row &animal = found.front();
             const bool male = animal.text("POL") == t.male;
             if (data::Result written = writeAnimal(animal, item); !written)

@@ -53,6 +53,9 @@ struct FlockHandOverRequest
     int organisation = 0;          // its number in the central registry (1 to 999; 0: not linked, refused)
     QString registrationNumber;    // its registration number
     qint32 today = 0;
+    // Told the animals handed over so far and the order's items: once the
+    // items are counted, then after each animal.
+    std::function<void(int handed, int items)> progress = {};
 };
 
 struct FlockHandOverOutcome

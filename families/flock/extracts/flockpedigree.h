@@ -57,6 +57,8 @@ struct FlockPedigreeWords
     // The picture of the request's page number in its footer ("@pPage <<#p" for
     // "Page" before it); empty: the number alone.
     QString requestPagePicture;
+    // A click on a column's header sorts the lists by it, the chosen order kept.
+    bool headerSorting = false;
     // The icon of the orders' questions: the export's, the seller's goats' and their
     // pregnancy's on a new order, and the items' deletion.
     ui::MessageIcon askIcon = ui::MessageIcon::Exclamation;

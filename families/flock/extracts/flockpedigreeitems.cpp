@@ -41,6 +41,7 @@ protected:
         const auto f = [&items](const char *name) { return items.fieldIndex(name); };
         ui::ListDeclaration d;
         d.title = u"ZAHTEV ZA PEDIGRE"_s;
+        d.headerSorting = d.storeSortOrder = m_t.words->headerSorting;
         d.primary = &items;
         d.form = u"UpdatePEDO"_s;
         const int owner =
@@ -258,11 +259,14 @@ protected:
         r.set("DATUM_PROD", o.value("DATUM_PRODAJE"));
     }
 
-    // A new item's animal: refused when the order has it already, else
-    // the item filled from the register.
+    // The item's animal: one of the item's owner's animals (another's opens
+    // the owner's picker); a new item's is refused when the order has it
+    // already, else the item is filled from the register.
     bool animalAccepted()
     {
         const Record r = item();
+        if (!ownersAnimal())
+            return false;
         if (formRequest() != ui::RequestCode::Insert || isAcceptingAll() || core::clipped(r.text("ID")).isEmpty())
             return true;
         if (onOrderAlready())
@@ -323,6 +327,41 @@ protected:
     }
 
 private:
+    // The identifier found is the item's owner's animal, or the owner's
+    // animal chosen in the picker in its place; a cancelled choice empties
+    // the tattoo and keeps the cursor in the identifier. An item without an
+    // owner takes the animal found by its identifier.
+    bool ownersAnimal()
+    {
+        const Record r = item();
+        const QString owner = core::clipped(r.text("SH_VLA"));
+        const QString id = core::clipped(r.text("ID"));
+        if (owner.isEmpty() || id.isEmpty())
+            return true;
+        const Record animal(*session(), *m_t.animals);
+        if (core::clipped(animal.text("ACS")).compare(id, Qt::CaseInsensitive) == 0
+            && core::clipped(animal.text("SH_VLASNIKA")).compare(owner, Qt::CaseInsensitive) == 0)
+            return true;
+        Record(*session(), *m_t.owners).text("SH_VLASNIKA") = owner;
+        animal.text("ACS") = id;
+        ui::FormField *tattoo = field(f("TETOVIR"));
+        if (callProcedure(u"IzaberiOvcuVID"_s, ui::RequestCode::Select) != ui::ResponseCode::Completed) {
+            r.text("TETOVIR").clear();
+            if (tattoo)
+                tattoo->setEditValue(QString());
+            return false;
+        }
+        for (const auto &[name, from] : {std::pair{"ID", "ACS"}, std::pair{"TETOVIR", "TETOVIR"}}) {
+            const QString value = core::clipped(animal.text(from));
+            r.text(name) = value;
+            if (ui::FormField *shown = field(f(name))) {
+                shown->setEditValue(value);
+                shown->commit();
+            }
+        }
+        return true;
+    }
+
     // "Dupli ID broj !" when the order holds the animal already.
     bool onOrderAlready()
     {

@@ -115,6 +115,7 @@ protected:
         const auto f = [&marks](const char *name) { return marks.fieldIndex(name); };
         nameMarking(*session(), m_t);
         d.title = u"IZABERI GRLA"_s;
+        d.headerSorting = d.storeSortOrder = m_t.words->headerSorting;
         d.primary = &marks;
         d.form = u"UpdateT1ped"_s;
         d.deleteThroughForm = false;

@@ -19,6 +19,7 @@
 #include "platform/ui/reportui/reportrunner.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTableView>
 
@@ -85,6 +86,7 @@ ui::ListDeclaration orderList(const FlockPedigreeTables &t)
     const FlockPedigreeWords &w = *t.words;
     ui::ListDeclaration d;
     d.title = w.ordersTitle;
+    d.headerSorting = d.storeSortOrder = w.headerSorting;
     d.primary = &orders;
     d.form = u"UpdatePEDO_N"_s;
     d.order(u"&1) BROJ"_s, orders.keyIndex("PO_BROJU"), ui::LocatorKind::Incremental);
@@ -138,6 +140,34 @@ ui::ListDeclaration orderList(const FlockPedigreeTables &t)
               .withCurrentRow = true});
     return d;
 }
+
+// The orders' list, with the highlighted order's seller under it.
+class OrderList : public ui::ListWindow
+{
+public:
+    OrderList(const ui::ProcedureCall &call, const FlockPedigreeTables &t) : ListWindow(call, orderList(t)), m_t(t) {}
+
+protected:
+    int startup() override
+    {
+        if (const int level = ListWindow::startup(); level != 0)
+            return level;
+        auto *seller = new QLabel;
+        seller->setObjectName(u"seller"_s);
+        bottomArea()->addWidget(seller);
+        const auto show = [this, seller, field = m_t.orders->fieldIndex("SH_VLASNIKA")] {
+            const ui::ListRow *row = list()->current();
+            seller->setText(row ? core::clipped(list()->view().value(row->values, 0, field).toString()).left(4) : QString());
+        };
+        connect(list(), &ui::RecordListView::currentChanged, seller, show);
+        connect(list(), &ui::RecordListView::rowsReloaded, seller, show);
+        show();
+        return 0;
+    }
+
+private:
+    const FlockPedigreeTables &m_t;
+};
 
 // The sheet of the animal of the item in the Items buffer: the animal,
 // its owner, place and office read into their buffers, then the male's or
@@ -209,6 +239,7 @@ ui::ListDeclaration ownersAnimalPicker(const FlockPedigreeTables &t, const QStri
     const auto f = [&animals](const char *name) { return animals.fieldIndex(name); };
     ui::ListDeclaration d;
     d.title = u"IZABERI GRLO"_s;
+    d.headerSorting = d.storeSortOrder = t.words->headerSorting;
     d.primary = &animals;
     d.value(u"VLASNIKOVACA"_s, [owner] { return owner; });
     d.filter = u"OVC:SH_VLASNIKA = VLASNIKOVACA"_s;
@@ -277,7 +308,7 @@ void registerOrders(ui::ProcedureRegistry &registry, const FlockPedigreeTables &
         return [t, procedure](const ui::ProcedureCall &call) { return procedure(call, *t); };
     };
     registry.add(u"PedigreNaloziO"_s, K::ListWindow, ui::SessionUse::OwnSession,
-                 [t](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, orderList(*t)); });
+                 [t](const ui::ProcedureCall &call) { return (new OrderList(call, *t))->execute(); });
     registry.add(u"UpdatePEDO_N"_s, K::Form, callers, over(&orderForm));
     // The order (its owner and breed) stands in the caller's Orders buffer.
     registry.add(u"IzaberiStavkePedigrea"_s, K::ListWindow, callers, over(&markingList));

@@ -4,6 +4,7 @@
 #include "flockpedigreeparts.h"
 
 #include "common/ereports/centralsend.h"
+#include "common/registry/transferpictures.h"
 #include "families/flock/owners/registrylink.h"
 
 #include "platform/core/picture.h"
@@ -74,7 +75,13 @@ ui::ResponseCode handOver(const ui::ProcedureCall &call, const FlockPedigreeTabl
         ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
         progress.setWindowTitle(u"PRENOS U TOKU ..."_s);
         progress.setProcedureName(call.name);
+        common::addTransferPictures(progress);
         progress.setCancellable(false);
+        // The animals handed over so far and the order's items.
+        request.progress = [&progress](int handed, int items) {
+            progress.setText(u"Preneto grla: %1, stavki naloga: %2"_s.arg(handed).arg(items));
+            progress.keepGoing();
+        };
         progress.run([&](ui::ProcessWindow &) {
             outcome = handOverFlockOrder(session, t.handOver, request);
             return false;
@@ -118,6 +125,7 @@ protected:
         const Record head(*session(), *m_t.requestHead);
         ui::ListDeclaration d;
         d.title = u"Zahtev za izdavanje pedigrea"_s;
+        d.headerSorting = d.storeSortOrder = m_t.words->headerSorting;
         d.primary = &items;
         d.value(u"ZAHTEVOOO"_s, [organisation = head.text("IDOOO")] { return organisation; });
         d.value(u"ZAHTEVBROJ"_s, [order = qint32(head.whole("BROJ"))] { return order; });

@@ -193,7 +193,10 @@ ProductivityOutcome fillProductivity(data::Session &s, const MatingPlanProfile &
     int weighedAtWeaning = 0;
     double weanedSum = 0;
     const int year = c.to > 0 ? core::yearOf(c.to) : 0;
+    int read = 0;
     while (ewes.next()) {
+        if (c.counted)
+            c.counted(++read);
         const QString tattoo = ewes.value(0).toString().trimmed(), id = ewes.value(2).toString().trimmed();
         double mass = ewes.value(6).toDouble();
         for (int i = 0; mass == 0 && i < k.massFallbacks.size(); ++i)
@@ -314,11 +317,16 @@ ui::ResponseCode productivityProcedure(const ui::ProcedureCall &call, const Mati
     data::Session &s = *call.session;
     const ui::Period period = ui::AppState::instance().period();
     const PrintOwner owner = currentOwner(s, p);
-    ProductivityChoice choice{owner.code.trimmed(), period.breed, period.from, period.to};
     ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, call.caller);
     progress.setWindowTitle(QStringLiteral("OBRADA U TOKU.."));
     progress.show();
     QCoreApplication::processEvents();
+    // The number of sheep read so far, redrawn after each.
+    const auto counted = [&progress](int read) {
+        progress.setText(QString::number(read));
+        QCoreApplication::processEvents();
+    };
+    ProductivityChoice choice{owner.code.trimmed(), period.breed, period.from, period.to, counted};
     const ProductivityOutcome outcome = fillProductivity(s, p, choice);
     progress.hide();
     ui::ResponseCode response = ui::ResponseCode::Cancelled;

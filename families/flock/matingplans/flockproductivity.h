@@ -9,6 +9,7 @@
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
+#include <functional>
 #include <memory>
 
 namespace data {
@@ -27,6 +28,8 @@ struct ProductivityChoice
     QString owner;
     QString breed;       // an empty breed takes the females without a breed
     qint32 from = 0, to = 0;
+    // Told after each female read: how many so far, for the run's window.
+    std::function<void(int read)> counted = nullptr;
 };
 
 struct ProductivityOutcome

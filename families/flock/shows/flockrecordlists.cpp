@@ -81,12 +81,13 @@ protected:
                                         {u"RASA"_s, u"UPPER(KNONS:RASA)"_s, u"@s25"_s},
                                         {u"GOTOV"_s, u"UPPER(KNONS:GOTOV)"_s, u"@n3"_s},
                                         {u"OZNAKA"_s, u"UPPER(KNONS:OZNAKA)"_s, u"@n1"_s}});
-        d.total(u"UKGAZD"_s, ui::ListTotal::Count).caption = u"GAZDINSTAVA:"_s;
         d.total(u"UKOVCE"_s, ui::ListTotal::Sum, u"KNONS:UKOVACA"_s).caption = words.grownFemales + u":"_s;
         d.total(u"UKSILJ"_s, ui::ListTotal::Sum, u"KNONS:UKSILJ"_s).caption = u"ŠILJEŽAD:"_s;
         d.total(u"UKOVAN"_s, ui::ListTotal::Sum, u"KNONS:UKOVAN"_s).caption = words.grownMales + u":"_s;
         d.total(u"UKPODMLAD"_s, ui::ListTotal::Sum, u"KNONS:UKPODMLAD"_s).caption = u"PODMLADAK:"_s;
         d.total(u"UKUKUPNO"_s, ui::ListTotal::Sum, u"KNONS:UKUPNO"_s).caption = u"UKUPNO:"_s;
+        // The count of the heads stands after the sums.
+        d.total(u"UKGAZD"_s, ui::ListTotal::Count).caption = u"GAZDINSTAVA:"_s;
         d.showTotals(u"@n7"_s, QString(), false);
         d.action({.name = u"items"_s, .text = u"STAVKE ZAPISNIKA"_s, .procedure = u"ZapisnikO_NS"_s, .withCurrentRow = true});
         ui::ListAction print = common::startWithListQuery(u"&ISPIS"_s, u"SpisakSmotriO"_s);
@@ -318,6 +319,9 @@ protected:
             row->addWidget(new QLabel(text));
         row->addStretch(1);
         topArea()->addLayout(row);
+        if (m_t.words().itemsHelpHidden)
+            if (QPushButton *help = button(u"help"_s))
+                help->hide();
         // "&VIDI STAVKU" stands in the place of the list's own View.
         for (QPushButton *b : widget()->findChildren<QPushButton *>(u"view"_s))
             if (b->text() == u"&View"_s)

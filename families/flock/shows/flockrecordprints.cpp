@@ -111,11 +111,16 @@ std::unique_ptr<report::ViewReport> commissionRecordPrint(data::Session &session
                    {262, {"NAPOMENA", "", ""}, {"@s30", "", ""}}};
     for (const auto &c : columns)
         for (int line = 0; line < 3; ++line)
-            if (*c.fields[line])
-                item.add(Item::field(c.x + 1, 1 + 5.5 * line, QString::fromLatin1(c.fields[line]),
-                                     *c.pictures[line] ? QString::fromLatin1(c.pictures[line]) : words.itemDatePicture)
-                             .points(7)
-                             .width(c.x == 184 ? 40 : 0));
+            if (*c.fields[line]) {
+                Item field = Item::field(c.x + 1, 1 + 5.5 * line, QString::fromLatin1(c.fields[line]),
+                                         *c.pictures[line] ? QString::fromLatin1(c.pictures[line]) : words.itemDatePicture)
+                                 .points(7);
+                if (c.x == 184)
+                    field.width(40);
+                else if (c.x == 262)
+                    field.size(22, 16);   // the note wraps over the block's three lines, within its column
+                item.add(field);
+            }
 
     if (autochthonous) {
         Band &end = def.addBand(Band::reportFooter(30));

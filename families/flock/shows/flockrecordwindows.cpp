@@ -27,6 +27,7 @@
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QIntValidator>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
@@ -225,6 +226,8 @@ protected:
         m_first = new QLineEdit;
         m_first->setObjectName(u"PRVIRB"_s);
         m_first->setMaxLength(7);
+        // Digits only: a letter among them would be read as no number and the record numbered from 1.
+        m_first->setValidator(new QIntValidator(0, 9999999, m_first));
         m_first->setToolTip(u"Unesite prvi redni broj"_s);
         m_first->setText(u"0"_s);
         row->addWidget(m_number);

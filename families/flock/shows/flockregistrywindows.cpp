@@ -139,7 +139,8 @@ report::ColumnReport showList(const QString &name, const QString &subtitle, cons
     r.titleY = 16;
     r.headerHeight = 26;
     const core::Clock &clock = core::Clock::current();
-    r.footer = report::dateTimeFooter(clock.today(), clock.now().time());
+    // The desktop's short date and time, and "Page" before the page number.
+    r.footer = report::shortDateTimeFooter(clock.today(), clock.now().time(), 180, u"@pPage <<#p"_s);
     return r;
 }
 

@@ -39,6 +39,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/reportui/reportrunner.h"
 
 #include <QtGui/QShortcut>
@@ -173,7 +174,17 @@ private:
         }
         (void)s.access<SMOTRAROO>().removeAll();
         (void)s.access<SMOTRAVLA>().removeAll();
-        for (const common::shows::StepResult &failed : shows.summarise(registrationNumber()))
+        // The three statements run under the small window that says the work is on; what failed is told after.
+        QList<common::shows::StepResult> failures;
+        (void)ui::runProcess(ui::quietProcess(u"SmotreROO"_s, u"Executing query..."_s, u"Obrada u toku..."_s),
+                             [&](ui::ProcessRun &run) {
+                                 run.setRange(3);
+                                 run.step();
+                                 failures = shows.summarise(registrationNumber());
+                                 return data::Result();
+                             },
+                             call().caller);
+        for (const common::shows::StepResult &failed : std::as_const(failures))
             ui::MessageBox::show(showSummaryFailed(failed), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false,
                                  widget());
         return true;

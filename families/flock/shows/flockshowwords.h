@@ -29,6 +29,7 @@ struct FlockShowWords
     QString itemsQueryName;        // the saved queries of the item list
     QString itemsYield;            // the item list's yield column
     bool itemsEditButtons = false; // the item list shows its Insert, Change and Delete buttons
+    bool itemsHelpHidden = false;  // the item list shows no Help
     QString formYield;             // the item form's yield prompt
     bool headShearingDay = false;  // the head form shows the shearing day
     // The items: the form's tattoo before the identifier or after it; the

@@ -103,8 +103,9 @@ namespace {
 class OwnersShowRemoval : public ui::WindowController
 {
 public:
-    OwnersShowRemoval(const ui::ProcedureCall &call, const FlockShowColumns &columns, const data::TableDef *animals)
-        : WindowController(call, ui::ProcedureKind::Form), m_columns(columns), m_animals(animals)
+    OwnersShowRemoval(const ui::ProcedureCall &call, const FlockShowColumns &columns, const data::TableDef *animals,
+                      OwnerMatch match)
+        : WindowController(call, ui::ProcedureKind::Form), m_columns(columns), m_animals(animals), m_match(match)
     {
     }
 
@@ -149,7 +150,7 @@ protected:
             ui::runProcess(ui::quietProcess(u"BrisanjeSmotre"_s, u"BRISANJE SMOTRE..."_s, u"0"_s),
                            [&](ui::ProcessRun &run) -> data::Result {
                                r = removeOwnersShowYear(*session(), m_columns, owner->text(), year->text().toInt(),
-                                                        OwnerMatch::AnyCase, [&run](int seen) {
+                                                        m_match, [&run](int seen) {
                                                             run.setText(QString::number(seen));
                                                             (void)run.keepGoing();
                                                         });
@@ -157,7 +158,7 @@ protected:
                            },
                            window());
             if (!r.result) {
-                // One transaction: no goat was changed, so the same owner and year can be tried again.
+                // One transaction: no animal was changed, so the same owner and year can be tried again.
                 ui::MessageBox::show(showRemovalFailedText(r.result), u"BRISANJE SMOTRE"_s, ui::MessageIcon::Exclamation,
                                      u"&OK"_s, 1, true, window());
                 return;
@@ -173,16 +174,19 @@ protected:
 private:
     const FlockShowColumns &m_columns;
     const data::TableDef *m_animals;
+    OwnerMatch m_match;
 };
 
 } // namespace
 
 void registerOwnersShowRemoval(ui::ProcedureRegistry &registry, const QString &name, const FlockShowColumns &columns,
-                               const data::TableDef *animals)
+                               const data::TableDef *animals, OwnerMatch match)
 {
     registry.add(
         name, ui::ProcedureKind::Form, ui::SessionUse::OwnSession,
-        [&columns, animals](const ui::ProcedureCall &call) { return (new OwnersShowRemoval(call, columns, animals))->execute(); },
+        [&columns, animals, match](const ui::ProcedureCall &call) {
+            return (new OwnersShowRemoval(call, columns, animals, match))->execute();
+        },
         ui::DataUse::Writes);
 }
 

@@ -52,8 +52,8 @@ ShowYearRemoval removeOwnersShowYear(data::Session &session, const FlockShowColu
 // `name`'s window "OBRISI SMOTRU VLASNIKA": the owner's code and the year, the
 // question, the removal counting the animals in "BRISANJE SMOTRE..."; a
 // missing year or a failure is told and the window stays open with what was
-// typed. `animals` is told of the change.
+// typed. `animals` is told of the change; `match` finds the owner's animals.
 void registerOwnersShowRemoval(ui::ProcedureRegistry &registry, const QString &name, const FlockShowColumns &columns,
-                               const data::TableDef *animals);
+                               const data::TableDef *animals, OwnerMatch match = OwnerMatch::AnyCase);
 
 } // namespace flock::shows

@@ -33,10 +33,12 @@
 #include "common/extracts/orderwindows.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
 #include "platform/data/statement.h"
 #include "platform/data/tests/support/tableaway.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
+#include "platform/report/reportdefinition.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
@@ -51,6 +53,7 @@
 #include "windowdriver.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QMap>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -63,6 +66,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -314,6 +318,14 @@ TEST_P(GovedaOrderTest, TheAnimalsOfEachKindAndTheirCounts)
     ui::ListWindow *w = start(u"DopunaPoNalogu"_s);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->list()->rowCount(), 3);
+    // The marked heifer that is still a live one stands in blue; the others in the default colours.
+    QTableView *grid = w->list()->table();
+    for (int r = 0; r < grid->model()->rowCount(); ++r) {
+        const QString id = grid->model()->index(r, 0).data().toString().trimmed();
+        const QVariant colour = grid->model()->index(r, 3).data(Qt::ForegroundRole);
+        EXPECT_EQ(colour.isValid() && colour.value<QBrush>().color() == QColor(0, 0, 255), id == u"RS0001000007"_s)
+            << id.toStdString();
+    }
     EXPECT_EQ(counts(1), (QStringList{u"0001|3"_s, u"0002|0"_s, u"0003|0"_s}));
     const QList<ex::ExtractLine> supplement = ex::orderLines(
         *shared, goveda::extracts::extractProfile(), {.order = 1, .kind = ex::OrderKind::Supplement, .herdKind = u"Tovne"_s});
@@ -339,8 +351,10 @@ TEST_P(GovedaOrderTest, TheAnimalsOfEachKindAndTheirCounts)
 TEST_P(GovedaOrderTest, TheOrdersAnimalsShowTheWholeIdentifier)
 {
     const QString id = u"RS000100000899"_s;
+    const QString dam = u"RS000100000777"_s;
     datatest::insertRow<GRLA>(*shared, [&](GRLA &g) {
         g.IDG = id;
+        g.IDM = dam;
         g.SH_VLASNIKA = u"0001"_s;
         g.VRSTA = u"Tovne"_s;
         g.POL = u"Z"_s;
@@ -356,6 +370,28 @@ TEST_P(GovedaOrderTest, TheOrdersAnimalsShowTheWholeIdentifier)
     for (int r = 0; r < w->list()->rowCount(); ++r)
         shown << w->list()->row(r)->texts.value(0).trimmed();
     EXPECT_TRUE(shown.contains(id)) << shown.join(u'|').toStdString();
+    // The dam's identifier stands whole too.
+    QStringList rowTexts;
+    for (int r = 0; r < w->list()->rowCount(); ++r)
+        rowTexts << w->list()->row(r)->texts;
+    EXPECT_TRUE(rowTexts.contains(dam)) << rowTexts.join(u'|').toStdString();
+    // Its query takes the animal's and the dam's identifier whole.
+    for (const ui::QueryField &f : w->declaration().queryFields)
+        if (f.title == u"ID Grla"_s || f.title == u"ID Majke"_s)
+            EXPECT_GE(core::Picture::parse(f.picture).width(), 14) << f.title.toStdString();
+
+    // The rows it was sent with, listed under their code.
+    exec(u"UPDATE {IZVNAL} SET VRSTA = 'Izvod' WHERE BROJ = 1"_s);
+    exec(u"UPDATE {GRLA} SET HB = '99' WHERE IDG = :id"_s, {{u"id"_s, id}});
+    const gx::OrderRun run = gx::runOrder(*shared, *gx::extractMember(u"IspisIzvodaPoNalogu"_s), std::nullopt, true);
+    ASSERT_TRUE(run.sent.sent) << run.sent.error.toStdString();
+    shared->record<IZVNAL>().POSLEDNJI_KOD = run.sent.mark;
+    ui::ListWindow *sent = start(u"IzvodPoKodu"_s);
+    ASSERT_TRUE(sent);
+    QStringList listed;
+    for (int r = 0; r < sent->list()->rowCount(); ++r)
+        listed << sent->list()->row(r)->texts.value(0).trimmed();
+    EXPECT_TRUE(listed.contains(id)) << listed.join(u'|').toStdString();
 }
 
 TEST_P(GovedaOrderTest, AnOrdersExtractIsPrintedPerOwnerAndSentWithItsCode)
@@ -429,6 +465,66 @@ TEST_P(GovedaOrderTest, EachHerdKindHasItsMembers)
     EXPECT_FALSE(gx::extractMember(gx::PrintFamily::Order, u"Ostale"_s));
 }
 
+// Every family's owner heading places the letterhead, the emblem, the title, the owner
+// and the day where its layout puts them; the headings (and, in what was sent, an
+// animal's lines) are parted in the animal's and the holding's columns.
+TEST_P(GovedaOrderTest, EachLayoutPlacesItsHeadingAndItsLines)
+{
+    ex::ExtractLine l;
+    l.id = u"RS0001000001"_s;
+    l.ownerCode = u"0001"_s;
+    l.owner = u"Petrović Marko"_s;
+    l.place = u"Bogatić"_s;
+    l.address = u"Glavna 1"_s;
+    l.holding = u"BPG0001"_s;
+    l.sex = u"Z"_s;
+    l.serial = 1;
+    QString all;
+    for (const char16_t *member : {u"IspisIzvodaPoNaloguA", u"IspisDopunePoNaloguA", u"IspisDopunePoNaloguPrvoTA",
+                                   u"IspisDopunePoNaloguPrvoTD", u"IspisIzvodaPoKodu", u"IspisIzvodaPoKodu1A"}) {
+        const gx::ExtractMember *m = gx::extractMember(QString::fromUtf16(member));
+        ASSERT_TRUE(m);
+        gx::ExtractPages pages({l}, *m, {u"KOD: 2025-09-01-093015"_s, core::dayNumber(2025, 8, 20)});
+        all += u"##### "_s + m->procedure + u"\n"_s + printed(pages) + u"\n"_s;
+    }
+    report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/extractlayouts.txt"));
+
+    // Across the owner's heading: the title, "ЗА", the count and the words after it.
+    const struct { const char16_t *member; double title, za, count, words; } across[] = {
+        {u"IspisIzvodaPoNalogu", 86, 99, 107, 122},
+        {u"IspisIzvodaPoKodu", 91, 99, 107, 120},
+        {u"IspisIzvodaPoKoduD", 91, 103, 111, 125},
+        {u"IspisIzvodaPoKodu1A", 86, 112, 120, 133},
+    };
+    for (const auto &c : across) {
+        const gx::ExtractMember *m = gx::extractMember(QString::fromUtf16(c.member));
+        ASSERT_TRUE(m);
+        gx::ExtractPages pages({l}, *m, {});
+        const report::Band *head = pages.definition->find(report::BandKind::GroupHeader, u"owner"_s);
+        ASSERT_TRUE(head);
+        QMap<QString, double> x;
+        for (const report::Item &item : head->items)
+            if (!x.contains(item.textOrField))
+                x.insert(item.textOrField, item.rect.x());
+        const gx::ExtractMember &member = *m;
+        const QString first = member.herdKind == u"Autohtone"_s ? u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ АУТОХТОНИХ РАСА"_s
+                                                                 : u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s;
+        EXPECT_EQ((QList<double>{x.value(first), x.value(u"ЗА"_s), x.value(u"UKGRLA"_s)}),
+                  (QList<double>{c.title, c.za, c.count})) << m->procedure.toStdString();
+        const QString words = member.herdKind == u"Autohtone"_s ? u"ГРЛА ГОВЕДА"_s
+                              : member.herdKind == u"Dojilje"_s ? u"ГРЛА КРАВА ДОЈИЉА"_s
+                                                                : u"ГРЛА ТОВНИХ РАСА ГОВЕДА"_s;
+        EXPECT_EQ(x.value(words), c.words) << m->procedure.toStdString();
+    }
+    // A sent suckler cows' extract sets the last offspring's date at 164 mm.
+    gx::ExtractPages sucklers({l}, *gx::extractMember(u"IspisIzvodaPoKoduD"_s), {});
+    const report::Band *detail = sucklers.definition->find(report::BandKind::Detail);
+    ASSERT_TRUE(detail);
+    for (const report::Item &item : detail->items)
+        if (item.textOrField == u"DATUMTT"_s)
+            EXPECT_EQ(item.rect.x(), 164);
+}
+
 TEST_P(GovedaOrderTest, ByCodeTheCentralRowsArePrintedAsTheyWereSent)
 {
     order(2, u"Izvod"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s});
@@ -444,6 +540,11 @@ TEST_P(GovedaOrderTest, ByCodeTheCentralRowsArePrintedAsTheyWereSent)
     gx::CodePrint print = gx::codePrint(*shared, all);
     ASSERT_TRUE(print.error.isEmpty()) << print.error.toStdString();
     EXPECT_EQ(ids(print.lines), (QStringList{u"RS0002000001"_s, u"RS0001000001"_s}));   // by owner's name
+    // Its PDF file carries the fixed document information.
+    const std::optional<report::PdfDocumentInfo> info = print.pages->controller->documentInfo();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->title, u"Ispis1Izvoda2"_s);
+    EXPECT_EQ(info->subject, u"Grla"_s);
     QString t = printed(*print.pages);
     EXPECT_TRUE(t.contains(u"HB-12345"_s));
     EXPECT_FALSE(t.contains(u"PROMENJEN"_s));
@@ -456,7 +557,9 @@ TEST_P(GovedaOrderTest, ByCodeTheCentralRowsArePrintedAsTheyWereSent)
     for (const QString &line : t.split(u'\n'))
         if (line.contains(u"ЗА"_s))
             titles << line.section(u'|', 1).simplified();
-    EXPECT_EQ(titles, (QStringList{u"ЗА | 2 | ГРЛА ТОВНИХ РАСА ГОВЕДА"_s, u"ЗА | 5 | ГРЛА ТОВНИХ РАСА ГОВЕДА"_s}));
+    // The order's day stands on the count's line.
+    EXPECT_EQ(titles, (QStringList{u"ЗА | 2 | ГРЛА ТОВНИХ РАСА ГОВЕДА | ДАТУМ: | 20/08/25"_s,
+                                   u"ЗА | 5 | ГРЛА ТОВНИХ РАСА ГОВЕДА | ДАТУМ: | 20/08/25"_s}));
 
     // One owner; his file stays in the folder whatever his name holds.
     gx::CodePrintRequest one{.member = gx::extractMember(u"IspisIzvodaPoKodu1"_s), .code = code, .ownerId = u"BPG0002"_s,

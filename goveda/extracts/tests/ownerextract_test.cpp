@@ -22,6 +22,7 @@
 #include "platform/data/tableaccess.h"
 #include "common/extracts/markbatch.h"
 #include "platform/report/tests/support/reportgolden.h"
+#include "families/cattle/tests/extracts/printedtext.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
@@ -288,6 +289,25 @@ TEST_P(GovedaOwnerExtractTest, EachExtractNumbersItsAnimalsAsItsKindDoes)
         EXPECT_EQ(numbers, c.numbers) << procedure.toStdString() << "\n" << text.text().toStdString();
         EXPECT_TRUE(text.text().contains(QString::fromUtf16(c.place))) << procedure.toStdString();
     }
+}
+
+// The suckler cows' extract and the supplements of suckler cows and of autochthonous
+// breeds stand in their own grid: the owner's heading with the headings' box under the
+// title, the columns' lines through it, an animal on three lines of 18 mm.
+TEST_P(GovedaOwnerExtractTest, TheSucklerCowsExtractAndTheSupplementsStandInTheirGrid)
+{
+    ASSERT_TRUE(data::Statement(*shared, u"UPDATE {GRLA} SET VRSTA = 'Dojilje', FLAG3 = 1 WHERE IDG IN ('A01', 'A02')"_s).exec());
+    ASSERT_TRUE(data::Statement(*shared, u"UPDATE {GRLA} SET FLAG3 = 1 WHERE IDG = 'A10'"_s).exec());
+    QString all;
+    for (const QString &procedure : {u"IspisDOJIzvoda"_s, u"IzvodDopunaAUT"_s}) {
+        const gx::ExtractKind &kind = *gx::extractKind(procedure);
+        auto print = gx::ownerExtractReport(gx::ownerExtractLines(*shared, u"0001"_s, kind, false), kind,
+                                            core::dayNumber(2025, 9, 1));
+        cattletest::CheckedText text;
+        ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+        all += u"##### "_s + procedure + u"\n"_s + text.text() + u"\n"_s;
+    }
+    report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/ownergridextracts.txt"));
 }
 
 // The suckler cows' extract and the numbered supplements go to PDF as 200-dpi

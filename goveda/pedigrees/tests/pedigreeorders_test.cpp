@@ -13,6 +13,7 @@
 #include "goveda/extracts/govedaextractprofile.h"
 #include "goveda/pedigrees/govedapedigreeorders.h"
 #include "goveda/registry/herdchanges.h"
+#include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Osemen.h"
@@ -355,6 +356,55 @@ TEST_P(GovedaPedigreeOrderTest, TheItemFormMakesAYoungHeiferACalf)
         ASSERT_TRUE(found);
         EXPECT_EQ(item.category, QString::fromUtf16(c.category)) << c.age;
         EXPECT_EQ(item.herdBook, u"RB:R9"_s);
+    }
+}
+
+// An item's register number, sire and dam as the register gives them: the
+// register reference typed by hand, or the book, the year (blank when none)
+// and the number in their widths; the dam's herd-book number and part from the
+// animal's own record, else from the dam's.
+TEST_P(GovedaPedigreeOrderTest, AnItemTakesItsRegisterNumberSireAndDamFromTheRegister)
+{
+    ASSERT_TRUE(datatest::insertRow<goveda::BIKOVI>(*session, [](goveda::BIKOVI &b) {
+        b.HB = u"B7"_s;
+        b.IME_BIKA = u"Soko"_s;
+    }));
+    animal(u"D1"_s, [](goveda::GRLA &g) {
+        g.HB = u"HD1"_s;
+        g.DEOGME = u"A"_s;
+    });
+    struct Case
+    {
+        const char *name;
+        std::function<void(goveda::GRLA &)> set;
+        QString calfRegister, damHerdBook, damPart, damId;
+    };
+    const Case cases[] = {
+        {"typed by hand", [](goveda::GRLA &g) { g.REGISTAR2 = u"R2-7"_s; g.KNJIGA = u"A05"_s; g.GODREG = 2024; g.REGBR = 12; },
+         u"R2-7"_s, u"HD1"_s, u"A"_s, u"D1"_s},
+        {"book, year and number", [](goveda::GRLA &g) { g.KNJIGA = u"A05"_s; g.GODREG = 2024; g.REGBR = 12; g.IDM2 = u"D2"_s; },
+         u"A05 2024    12"_s, u"HD1"_s, u"A"_s, u"D2"_s},
+        {"no year", [](goveda::GRLA &g) { g.KNJIGA = u"A05"_s; g.REGBR = 12; g.HBMAJKE = u"HX"_s; g.MDEOGME = u"B"_s; },
+         u"A05         12"_s, u"HX"_s, u"B"_s, u"D1"_s},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString id = u"K%1"_s.arg(++n);
+        animal(id, [&](goveda::GRLA &g) {
+            g.IDM = u"D1"_s;
+            g.OTAC = u"B7"_s;
+            c.set(g);
+        });
+        ex::PedigreeItem item;
+        bool found = false;
+        ASSERT_TRUE(ex::fillPedigreeItem(*session, goveda::extracts::extractProfile(), id, {kOrdersDay, u"OOO"_s, false},
+                                         item, &found));
+        ASSERT_TRUE(found) << c.name;
+        EXPECT_EQ(item.calfRegister, c.calfRegister) << c.name;
+        EXPECT_EQ(item.sire, u"B7,Soko"_s) << c.name;
+        EXPECT_EQ(item.damHerdBook, c.damHerdBook) << c.name;
+        EXPECT_EQ(item.damPart, c.damPart) << c.name;
+        EXPECT_EQ(item.damId, c.damId) << c.name;
     }
 }
 

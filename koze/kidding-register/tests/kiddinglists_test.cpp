@@ -185,6 +185,7 @@ TEST_P(KozeKiddingLists, EveryBucksPickerFiltersByTheTextItsTattooOrIdentifierCo
 
 struct ServicesCase
 {
+    static constexpr bool servicesQueryButton = false;
     static inline const QString dam = u"RK0000000001"_s;
     static inline const QString firstService = u"2"_s;
     using Records = koze::KiddingRecords;

@@ -213,6 +213,7 @@ struct EditCase
 };
 
 FLOCK_REGISTER_EDIT_CASE(KozeRegisterView, EditCase)
+FLOCK_REGISTER_KINSHIP_CASE(KozeRegisterView)
 
 // An edit in place the database refuses: told in Serbian (not saved, what
 // was typed kept in the register's row, what to do), then the engine's words
@@ -239,7 +240,7 @@ TEST_P(KozeRegisterView, AnEditInPlaceTheDatabaseRefusesIsToldInSerbian)
 }
 
 // Seven characters never; one inside the period and one out; twice inside and
-// once out; one dam's line.
+// once out; twins of one dam one line; a dam a line for each identifier.
 struct DuplicatesCase
 {
     using Records = koze::KiddingRecords;
@@ -252,9 +253,12 @@ struct DuplicatesCase
         {.recno = "6", .dam = "RK0000000004", .acs = "RK0000009002", .inside = true},
         {.recno = "7", .dam = "RK0000000003", .acs = "RK0000009002", .inside = false},
         {.recno = "8", .dam = "RK0000000004", .acs = "RK0000009003", .inside = true},
-        {.recno = "9", .dam = "RK0000000004", .acs = "RK0000009003", .inside = true}};
-    static inline const QStringList duplicatePairs = {u"RK0000000002|RK0000009002"_s, u"RK0000000003|RK0000009002"_s,
-                                                      u"RK0000000004|RK0000009002"_s};
+        {.recno = "9", .dam = "RK0000000004", .acs = "RK0000009003", .inside = true},
+        // A dam whose kids carry two duplicated identifiers is listed with both.
+        {.recno = "10", .dam = "RK0000000002", .acs = "RK0000009003", .inside = true}};
+    static inline const QStringList duplicatePairs = {u"RK0000000002|RK0000009002"_s, u"RK0000000002|RK0000009003"_s,
+                                                      u"RK0000000003|RK0000009002"_s, u"RK0000000004|RK0000009002"_s,
+                                                      u"RK0000000004|RK0000009003"_s};
 };
 
 FLOCK_DUPLICATE_IDS_CASE(KozeRegisterView, DuplicatesCase)
@@ -282,7 +286,7 @@ TEST_P(KozeRegisterView, ThePeriodDialogListsThePeriodsDuplicateIdentifiersBefor
             });
     });
     EXPECT_EQ(ok, ResponseCode::Completed);
-    EXPECT_EQ(listed, 3);
+    EXPECT_EQ(listed, 5);
     EXPECT_EQ(notice, u"U REGISTRU JAGNJENJA POSTOJE DUPLI ID BROJEVI !"_s);
 }
 
@@ -368,6 +372,8 @@ TEST_P(KozeRegisterView, TheExtractsForTattooing)
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + name + u".txt"_s);
     }
 }
+
+FLOCK_EXTRACT_OUTPUT_CASE(KozeRegisterView, koze::VLASNICI)
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeRegisterView, HB_ENGINES);
 

@@ -206,6 +206,33 @@ TEST_P(KozeOrders, TheItemFormFillsFromTheGoatAndRefusesItTwice)
     EXPECT_EQ(saleDay, core::Picture::parse(u"@D5"_s).format(qint64(45500)).trimmed());
 }
 
+// An identifier is looked for among the item's owner's goats: another owner's
+// goat opens the owner's picker; cancelled, the item is not filled from it.
+TEST_P(KozeOrders, TheItemFormTakesOnlyTheItemOwnersGoat)
+{
+    ASSERT_TRUE(datatest::insertRow<PEDO_N>(*session, [](PEDO_N &o) { o.BROJ = 5; }));
+    ASSERT_TRUE(windows->access<PEDO_N>().open());
+    windows->record<PEDO_N>().BROJ = 5;
+    ASSERT_TRUE(windows->access<PEDO_N>().fetch(PEDO_N::Key::PO_BROJU));
+    QStringList pickedFor;
+    registry.remove(u"IzaberiOvcuVID"_s);
+    registry.add(u"IzaberiOvcuVID"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     pickedFor << call.session->record<VLASNICI>().SH_VLASNIKA.trimmed();
+                     return ui::ResponseCode::Cancelled;
+                 });
+    callList(u"StavkePedigreaO"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        uitest::withForm(list, u"insert"_s, u"UpdatePEDO"_s, [&](ui::FormWindow &form) {
+            uitest::enter(form, PEDO::Field::SH_VLA, u"0001"_s);
+            EXPECT_FALSE(uitest::enter(form, PEDO::Field::ID, u"KZ05"_s));
+            EXPECT_EQ(form.record<PEDO>().TETOVIR.trimmed(), QString());
+            form.pressCancel();
+        });
+    }, u"PedigreNaloziO"_s);
+    EXPECT_EQ(pickedFor, QStringList{u"0001"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO}"_s), QStringList{u"0"_s});
+}
+
 // The items' hidden batches tell what they did: Ctrl+B marks the order's does
 // pregnant (not its buck, not another order's doe), Ctrl+D deletes its items;
 // the order's count follows.
@@ -220,6 +247,24 @@ TEST_P(KozeOrders, TheOrdersListShowsItsDaysWithSlashes)
     QString first;
     callList(u"PedigreNaloziO"_s, RequestCode::None, [&](ui::ListWindow &w) { first = w.list()->row(0)->texts.join(u'|'); });
     EXPECT_TRUE(first.contains(u"14/03/25"_s) && first.contains(u"10/03/25"_s)) << qPrintable(first);
+}
+
+// Under the orders' list stands the highlighted order's seller.
+TEST_P(KozeOrders, TheOrdersListShowsTheHighlightedOrdersSeller)
+{
+    for (const auto &[number, seller] : {std::pair{5u, u"0005"_s}, std::pair{7u, u"0007"_s}})
+        ASSERT_TRUE(datatest::insertRow<PEDO_N>(*session, [&](PEDO_N &o) {
+            o.BROJ = number;
+            o.SH_VLASNIKA = seller;
+        }));
+    callList(u"PedigreNaloziO"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        const auto *shown = w.window()->findChild<QLabel *>(u"seller"_s);
+        ASSERT_TRUE(shown);
+        w.list()->setCurrentIndex(1);
+        EXPECT_EQ(shown->text(), u"0007"_s);
+        w.list()->setCurrentIndex(0);
+        EXPECT_EQ(shown->text(), u"0005"_s);
+    });
 }
 
 TEST_P(KozeOrders, TheItemsBatchesTellWhatTheyDid)

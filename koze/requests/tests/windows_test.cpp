@@ -412,7 +412,16 @@ TEST_P(GoatRequestWindows, ALineTypedByItsTattooTakesItsGoatWhole)
         EXPECT_TRUE(windows->call<ui::FormWindow>(u"UpdateZAHTEVHBS"_s, ui::RequestCode::Insert, shared,
                                                   [&](ui::FormWindow &form) {
                                                       form.field(tattoo)->typeText(QString::fromLatin1(typed));
-                                                      EXPECT_TRUE(form.field(tattoo)->accept());
+                                                      // A goat found by her tattoo opens no picker (one that
+                                                      // opens is closed, and the line fails).
+                                                      bool picked = false;
+                                                      uitest::callAndAct<ui::ListWindow>(
+                                                          u"IzaberiOvcuVT"_s, [&](ui::ListWindow &) { picked = true; },
+                                                          [&] {
+                                                              EXPECT_TRUE(form.field(tattoo)->accept());
+                                                              return ui::ResponseCode::Completed;
+                                                          });
+                                                      EXPECT_FALSE(picked) << "the goats' picker opened";
                                                       EXPECT_EQ(form.pressOk(), saved);
                                                       EXPECT_EQ(form.isOpen(), !saved);
                                                   }));

@@ -30,6 +30,8 @@
 
 #include <QtCore/QTemporaryDir>
 
+#include "platform/data/statement.h"
+
 #include <gtest/gtest.h>
 
 
@@ -86,6 +88,8 @@ TEST_P(KozePrints, PrintsASupplementsRecordWithItsCategoryCountsAndTheMainOrgani
         const qint32 born = n == 5 ? show - 365 : n == 6 ? show - 366 : day(2021, 3, 1);
         addItem(2, u"SANSKA"_s, n, category, born, n == 3 ? u"OLD03"_s : QString());
     }
+    // A note of the field's whole 30 characters stays within its column, over the block's lines.
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {KZAPO_NS} SET NAPOMENA = 'GRLO PREGLEDANO BEZ PRIMEDBI 1' WHERE TETOVIR = '01'"_s).exec());
     select(2, u"SANSKA"_s);
     report::testing::expectMatchesGolden(render(flock::shows::commissionRecordPrint<KozeShows>(*session, false)),
                                          golden("record.txt"));

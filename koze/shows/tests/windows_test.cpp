@@ -23,6 +23,7 @@
 #include "platform/core/workingyear.h"
 #include "platform/ui/calendardialog.h"
 #include "platform/ui/toolbardispatcher.h"
+#include "platform/ui/tests/support/progresswindows.h"
 #include "platform/ui/tests/support/windowdriver.h"
 
 #include <QtTest/QTest>
@@ -87,7 +88,10 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
             out << (c.group.isEmpty() ? QString() : c.group + u" / "_s) + c.header + u'|' + c.picture;
         return out;
     };
+    // The summaries are counted under the small window that says the work is on.
+    uitest::ProgressWindows progress;
     callList(u"SmotreROO"_s, [&](ui::ListWindow &w) {
+        EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed), QStringList{u"Executing query...|Obrada u toku..."_s});
         EXPECT_EQ(w.window()->windowTitle(), u"SMOTRE ROO"_s);
         EXPECT_EQ(declared(w), (QStringList{u"ID ROO|@s19"_s, u"SIFRA|@n02b"_s, u"NAZIV ROO|@s30"_s,
                                             u"OZNAKA PERIODA|@s7"_s, u"U K U P N O / VLASNIKA|@n-14"_s,
@@ -360,9 +364,15 @@ TEST_P(KozeShowWindows, ANewHeadTakesTheOwnersGoatsAndAChangedOneNumbersThemTell
     EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 0"_s, u"0 02 2 0"_s}));
     // RS02 leaves the register: numbered all the same, and told.
     ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {Ovce} WHERE ACS = 'RS02'"_s).exec());
-    numberHead();
-    EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 1"_s, u"0 02 2 2"_s}));
-    EXPECT_EQ(storedAnimal(u"RS01"_s).RBNASMOTRI, 1);
+    // The first number takes digits only: a letter typed among them is not taken.
+    numberHead([](ui::FormWindow &form) {
+        auto *first = form.window()->findChild<QLineEdit *>(u"PRVIRB"_s);
+        first->clear();
+        QTest::keyClicks(first, u"7x"_s);
+        EXPECT_EQ(first->text(), u"7"_s);
+    });
+    EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 7"_s, u"0 02 2 8"_s}));
+    EXPECT_EQ(storedAnimal(u"RS01"_s).RBNASMOTRI, 7);
     EXPECT_TRUE(shownMessages().contains(u"Numerisana su grla kojih nema u matičnoj evidenciji:\nRS02"_s))
         << shownMessages().join(u'\n').toStdString();
 }

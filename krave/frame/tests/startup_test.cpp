@@ -20,6 +20,7 @@
 #include "krave_dict/owners.h"
 #include "krave_dict/register.h"
 #include "krave_dict/tables/REGOOO.h"
+#include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/versions.h"
 
 #include "platform/core/dataroot.h"
@@ -35,6 +36,7 @@
 #include "platform/data/tabledef.h"
 #include "platform/ui/form/formaccess.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QDir>
@@ -49,6 +51,8 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QPushButton>
+
+#include <tuple>
 
 namespace {
 
@@ -120,12 +124,12 @@ protected:
     }
 
     common::Main::Outcome start() { return start(Answer()); }
-    common::Main::Outcome start(const Answer &answer)
+    common::Main::Outcome start(const Answer &answer, const common::Profile &profile = krave::profile())
     {
         closeWindows();
         main.reset();
         answerConnection(answer);
-        main = std::make_unique<common::Main>(krave::profile(), registry);
+        main = std::make_unique<common::Main>(profile, registry);
         main->setShowSplash(false);
         return main->start();
     }
@@ -198,6 +202,101 @@ TEST_F(StartTest, FirstStartOnEmptyDataFolderCreatesWhatIsMissing)
     EXPECT_TRUE(state->login().administrator);
     EXPECT_TRUE(enabled("Ostalo"));
     EXPECT_TRUE(visible("Finansije"));
+}
+
+// Every start makes the settings rows that are missing, with their captions
+// and empty values; of the captions it mends only the first row's. A value
+// is taken no longer than its row's width.
+TEST_F(StartTest, SettingsRowsAreMadeAgainAndOnlyTheFirstCaptionIsMended)
+{
+    using namespace Qt::StringLiterals;
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    auto rows = [this] {
+        auto session = localSession();
+        data::TableAccess &table = session->access<krave::Paramet>();
+        EXPECT_TRUE(table.open());
+        QStringList found;
+        for (data::Result r = table.first(krave::Paramet::Key::Po_RB); r; r = table.next()) {
+            const krave::Paramet &row = session->record<krave::Paramet>();
+            found << QStringLiteral("%1|%2|%3").arg(row.RB).arg(row.OPIS, row.PODACI);
+        }
+        return found;
+    };
+    const QStringList made = {
+        u"1|Maticni broj|"_s,     u"2|Naziv firme|"_s,   u"3|Adresa|"_s,         u"4|Mesto|"_s,
+        u"5|Iz mesta|"_s,         u"6|U mestu|"_s,       u"7|Telefoni|"_s,       u"8|PIB|"_s,
+        u"9|EPPDV|"_s,            u"10|TEKUCI RACUN|"_s, u"11|KADAR 1|"_s,       u"12|KADAR 2|"_s,
+        u"13|KADAR 3|"_s,         u"14|KADAR 4|"_s,      u"15|KADAR 5|"_s,       u"16|OPREMA 1|"_s,
+        u"17|OPREMA 2|"_s,        u"18|OPREMA 3|"_s,     u"19|OPREMA 4|"_s,      u"20|METOD 1|"_s,
+        u"21|METOD 2|"_s,         u"22|METOD 3|"_s,      u"23|FAX|"_s,           u"24|EMAIL|"_s,
+        u"25|Godina|"_s,          u"26|Ispis ocena (DA-NE)|"_s, u"27|Smotra br.|"_s, u"28|Dvojezicno|"_s,
+        u"29|Spoj HF i RHF|"_s,   u"30|PRIJAVLJIVANJE|"_s, u"31|REGISTAR MELEZA|"_s, u"32|FIN. DD/MM/GG|"_s,
+        u"77|HELP MENI|"_s};
+    EXPECT_EQ(rows(), made);
+
+    {
+        auto session = localSession();
+        data::TableAccess &table = session->access<krave::Paramet>();
+        ASSERT_TRUE(table.open());
+        krave::Paramet &row = session->record<krave::Paramet>();
+        for (const auto &[number, caption, value] :
+             {std::tuple{1, u"Broj"_s, u"0812"_s}, std::tuple{3, u"Ulica"_s, u"Kralja Petra 1"_s},
+              std::tuple{8, u"PIB"_s, u"1234567890123"_s}}) {
+            row.RB = qint16(number);
+            ASSERT_TRUE(table.fetch(krave::Paramet::Key::Po_RB));
+            row.OPIS = caption;
+            row.PODACI = value;
+            ASSERT_TRUE(table.update());
+        }
+        for (int number : {2, 77}) {
+            row.RB = qint16(number);
+            ASSERT_TRUE(table.fetch(krave::Paramet::Key::Po_RB));
+            ASSERT_TRUE(table.remove());
+        }
+        table.close();
+    }
+
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    QStringList expected = made;
+    expected[0] = u"1|Maticni broj|0812"_s;
+    expected[2] = u"3|Ulica|Kralja Petra 1"_s;
+    expected[7] = u"8|PIB|1234567890123"_s;
+    EXPECT_EQ(rows(), expected);
+    EXPECT_TRUE(messages.messages().isEmpty()) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(state->setting(QStringLiteral("Adresa")), QStringLiteral("Kralja Petra 1"));
+    EXPECT_EQ(state->setting(QStringLiteral("PIB")), QStringLiteral("123456789"));
+    EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("KRAVE-001 3.1.29 - "));
+}
+
+// The start-log row names the organisation from its settings row as the
+// database holds it; a second start in the same second adds no row and says
+// nothing; a start log out of reach is told, and the start goes on.
+TEST_F(StartTest, StartLogNamesTheOrganisationAndIsToldOnlyWhenOutOfReach)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    setSetting(2, startupText("PSS Čačak"));
+    auto rows = [this] {
+        auto session = localSession();
+        data::TableAccess &log = session->access<krave::DRVLOG>();
+        EXPECT_TRUE(log.open());
+        QStringList found;
+        for (data::Result r = log.first(krave::DRVLOG::Key::PO_ID); r; r = log.next())
+            found << session->record<krave::DRVLOG>().VREME + u'|' + session->record<krave::DRVLOG>().NAZIVFIRME;
+        return found;
+    };
+    clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 7, 0)));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("2026-12-17 09:05:31|"), startupText("2026-12-17 09:07:00|PSS Čačak")}));
+    EXPECT_TRUE(messages.messages().isEmpty()) << messageTexts().join(u'|').toStdString();
+
+    common::Profile profile = krave::profile();
+    profile.tables.writeStartLog = [](data::Session &, const common::StartLogEntry &) {
+        return common::StartLogWrite::Unreachable;
+    };
+    ASSERT_EQ(start(Answer(), profile), common::Main::Outcome::Opened);
+    EXPECT_EQ(messageTexts(), QStringList{startupText("Proverite internet konekciju! Trenutno su šifarnici GOO nedostupni.")});
+    EXPECT_EQ(main->frame()->windowTitle(), startupText("KRAVE-001 3.1.29 - PSS Čačak"));
 }
 
 TEST_F(StartTest, CancelledConnectionEndsWithoutFrameOrMessage)
@@ -356,10 +455,20 @@ TEST_F(StartTest, LoginShowsTheCodeInThreeDigits)
         w->findChild<QLineEdit *>(QStringLiteral("LOZINKA"))->setFocus();
         emit code->editingFinished();
         shown << code->text();
+        // OK and Cancel keep Enter and the arrows to themselves.
+        ui::WindowController *controller = ui::WindowController::of(w);
+        for (const char *button : {"ok", "cancel"}) {
+            if (controller && controller->navigator())
+                shown << QLatin1String(button)
+                             + (controller->navigator()->isExcluded(w->findChild<QPushButton *>(QLatin1String(button)))
+                                    ? QStringLiteral(" excluded")
+                                    : QStringLiteral(" navigated"));
+        }
         w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
     });
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    EXPECT_EQ(shown, (QStringList{QString(), QStringLiteral("007")}));
+    EXPECT_EQ(shown, (QStringList{QString(), QStringLiteral("007"), QStringLiteral("ok excluded"),
+                                  QStringLiteral("cancel excluded")}));
     EXPECT_TRUE(state->login().confirmed);
     EXPECT_EQ(state->login().user, QStringLiteral("7"));
     EXPECT_TRUE(state->login().administrator);
@@ -1436,6 +1545,79 @@ TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
     EXPECT_TRUE(state->login().confirmed);
     EXPECT_FALSE(state->login().administrator);
     EXPECT_FALSE(enabled("Ostalo"));
+}
+
+// In the users' rights list a code already taken is refused with the form
+// left open, a changed code goes with the assistant into his owners, and an
+// assistant who still has owners is not deleted.
+TEST_F(StartTest, AssistantsCodeIsUniqueGoesIntoHisOwnersAndKeepsHimWhileHeHasThem)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    addAssistant(4, "Jovanović Mara", QString(), false);
+    addAssistant(7, "Petrović Đorđe", QString(), false);
+    {
+        auto session = localSession();
+        data::TableAccess &owners = session->access<krave::VLASNICI>();
+        ASSERT_TRUE(owners.open());
+        owners.clearBuffer();
+        session->record<krave::VLASNICI>().SH_VLASNIKA = QStringLiteral("000101");
+        session->record<krave::VLASNICI>().SHASIST = 7;
+        ASSERT_TRUE(owners.insert());
+        owners.close();
+    }
+    auto ownersAssistant = [this] {
+        auto session = localSession();
+        data::TableAccess &owners = session->access<krave::VLASNICI>();
+        EXPECT_TRUE(owners.open());
+        EXPECT_TRUE(owners.first(krave::VLASNICI::Key::Po_ShVlasnika));
+        return int(session->record<krave::VLASNICI>().SHASIST);
+    };
+    auto codes = [this] {
+        auto session = localSession();
+        data::TableAccess &asist = session->access<krave::Asist>();
+        EXPECT_TRUE(asist.open());
+        QList<int> found;
+        for (data::Result r = asist.first(krave::Asist::Key::Po_ShAsist); r; r = asist.next())
+            found << session->record<krave::Asist>().SHASIST;
+        return found;
+    };
+
+    main->frame()->action(QStringLiteral("PravaAsistenata"))->trigger();
+    QWidget *rights = main->frame()->findChild<QWidget *>(QStringLiteral("PravaAsistenata"));
+    ASSERT_TRUE(rights);
+    auto *table = rights->findChild<QTableView *>(QStringLiteral("list"));
+
+    bool stayedOpen = false;
+    qsizetype shown = messages.messages().size();
+    onWindow(QStringLiteral("UpdatePrava"), [&stayedOpen](QWidget *w) {
+        w->findChild<QLineEdit *>(QStringLiteral("SHASIST"))->setText(QStringLiteral("4"));
+        w->findChild<QLineEdit *>(QStringLiteral("NAZIV"))->setText(startupText("Ilić Ana"));
+        formButton(w, "&OK")->click();
+        stayedOpen = w->isVisible();
+        if (stayedOpen)
+            formButton(w, "&Cancel")->click();
+    });
+    rights->findChild<QPushButton *>(QStringLiteral("insert"))->click();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_GT(messages.messages().size(), shown);
+    EXPECT_EQ(codes(), (QList<int>{4, 7}));
+
+    onWindow(QStringLiteral("UpdatePrava"), [](QWidget *w) {
+        w->findChild<QLineEdit *>(QStringLiteral("SHASIST"))->setText(QStringLiteral("8"));
+        formButton(w, "&OK")->click();
+    });
+    choose(table, 1);
+    rights->findChild<QPushButton *>(QStringLiteral("change"))->click();
+    EXPECT_EQ(codes(), (QList<int>{4, 8}));
+    EXPECT_EQ(ownersAssistant(), 8);
+
+    shown = messages.messages().size();
+    // Refused before the form is asked.
+    choose(table, 1);
+    rights->findChild<QPushButton *>(QStringLiteral("delete"))->click();
+    EXPECT_GT(messages.messages().size(), shown);
+    EXPECT_EQ(codes(), (QList<int>{4, 8}));
+    EXPECT_EQ(ownersAssistant(), 8);
 }
 
 // The assistants' list is also the picker of other forms' assistant field:

@@ -212,7 +212,16 @@ TEST_P(HerdBookWindows, EveryLineTypedByItsTattooTakesItsSheepWhole)
         EXPECT_TRUE(windows->call<ui::FormWindow>(u"UpdateZAHTEVHBS"_s, ui::RequestCode::Insert, shared,
                                                   [&](ui::FormWindow &form) {
                                                       form.field(ZAHTEVHBS::F::TETOVIR.index)->typeText(QString::fromLatin1(typed));
-                                                      EXPECT_TRUE(form.pressOk());
+                                                      // A sheep found by its tattoo opens no picker (one that
+                                                      // opens is closed, and the line fails).
+                                                      bool picked = false;
+                                                      uitest::callAndAct<ui::ListWindow>(
+                                                          u"IzaberiOvcuVT"_s, [&](ui::ListWindow &) { picked = true; },
+                                                          [&] {
+                                                              EXPECT_TRUE(form.pressOk());
+                                                              return ui::ResponseCode::Completed;
+                                                          });
+                                                      EXPECT_FALSE(picked) << "the sheep's picker opened";
                                                   }));
     }
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, ID, TETOVIR, POL, RASA, COALESCE(SH_SLUZBE, 0) FROM {ZAHTEVHBS} ORDER BY ID"_s),

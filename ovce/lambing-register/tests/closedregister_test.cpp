@@ -214,8 +214,13 @@ TEST_P(OvceClosedRegister, TheTattooAssignmentSkipsTheMarkedAndTattooedLambs)
     young(u"8"_s, day(2024, 3, 8));
     br::FlockTattooRequest request{.period = {.breed = kBreed, .from = day(2024, 3, 1), .to = day(2024, 3, 31)},
                                    .first = 9999, .format = {.digits = 4}};
+    // The run's window is told each young's number and owner before it is written.
+    QStringList shown;
+    request.shown = [&shown](quint32 number, const QString &owner) { shown << QString::number(number) + u'|' + owner; };
     br::FlockTattooOutcome out = br::assignFlockTattoos(*session, ovce::lambingRegister(), request);
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    EXPECT_EQ(shown, (QStringList{u"9999|0001"_s, u"10000|0001"_s, u"10001|0001"_s}));
+    request.shown = nullptr;
     EXPECT_EQ(out.given, 3);
     EXPECT_EQ(out.next, 10002u);
     EXPECT_EQ(out.digits, 5);

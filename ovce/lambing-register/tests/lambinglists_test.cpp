@@ -131,15 +131,19 @@ struct DuplicatesCase
         {.recno = "6", .dam = "", .acs = "RS0000009002", .inside = true},
         {.recno = "7", .dam = "RS0000000003", .acs = "RS0000009002", .inside = false},
         {.recno = "8", .dam = "RS0000000004", .acs = "RS0000009003", .inside = true},
-        {.recno = "9", .dam = "RS0000000004", .acs = "RS0000009003", .inside = true}};
+        {.recno = "9", .dam = "RS0000000004", .acs = "RS0000009003", .inside = true},
+        // A dam whose lambs carry two duplicated identifiers is listed with both.
+        {.recno = "10", .dam = "RS0000000004", .acs = "RS0000009002", .inside = true}};
     static inline const QStringList duplicatePairs = {u"|RS0000009002"_s, u"RS0000000002|RS0000009002"_s,
-                                                      u"RS0000000003|RS0000009002"_s, u"RS0000000004|RS0000009003"_s};
+                                                      u"RS0000000003|RS0000009002"_s, u"RS0000000004|RS0000009002"_s,
+                                                      u"RS0000000004|RS0000009003"_s};
 };
 
 FLOCK_DUPLICATE_IDS_CASE(OvceLambingLists, DuplicatesCase)
 
 struct ServicesCase
 {
+    static constexpr bool servicesQueryButton = true;
     static inline const QString dam = u"RS0000000001"_s;
     static inline const QString firstService = u"1"_s;
     using Records = ovce::LambingRecords;

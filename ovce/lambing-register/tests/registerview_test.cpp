@@ -137,6 +137,7 @@ struct EditCase
 };
 
 FLOCK_REGISTER_EDIT_CASE(OvceRegisterView, EditCase)
+FLOCK_REGISTER_KINSHIP_CASE(OvceRegisterView)
 
 // A lambing inserted in the register of a breed is of that breed, so that it
 // stays in the register it was typed into.
@@ -224,11 +225,18 @@ TEST_P(OvceRegisterView, ARefusedOwnersFixUpStopsTheExtractAndSaysWhatToDo)
     ASSERT_TRUE(data::exec(*session, u"CREATE UNIQUE INDEX PJAG_TEST_OWNER_TATTOO ON {PJAG} (SH_VLASNIKA, TETOVIR) "
                                      u"WHERE SH_VLASNIKA <> '' AND TETOVIR <> ''"_s));
     windows->record<ovce::VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [] { flockbirthtest::answerOutputDialog(false); });
+    poll.start();
     EXPECT_EQ(registry.call(u"IzvodRegistraNov"_s, RequestCode::None, caller(), frame.get()), ui::ResponseCode::Cancelled);
+    poll.stop();
     const QString told = u"Izvod nije odštampan: redovima registra bez vlasnika nije upisan vlasnik iz registra, pa bi "
                          u"izvod bio nepotpun. Proverite vezu sa bazom podataka, pa pokušajte ponovo.\n"_s;
     expectToldWithTheEnginesWords(told);
 }
+
+FLOCK_EXTRACT_OUTPUT_CASE(OvceRegisterView, ovce::VLASNICI)
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceRegisterView, HB_ENGINES);
 

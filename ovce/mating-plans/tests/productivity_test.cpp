@@ -87,8 +87,12 @@ protected:
 
 TEST_P(Productivity, CountsTheEwesLambingsByLitterTypeAndTheirLambsWeights)
 {
-    const ProductivityOutcome outcome = fillProductivity(*windows, profile(), {u"0001"_s, u"PRAMENKA"_s, from, to});
+    // The run's window is told the number of sheep read after each.
+    QList<int> counted;
+    const ProductivityOutcome outcome = fillProductivity(*windows, profile(), {u"0001"_s, u"PRAMENKA"_s, from, to,
+                                                                               [&counted](int read) { counted << read; }});
     ASSERT_TRUE(outcome.failure.isEmpty()) << outcome.failure.toStdString();
+    EXPECT_EQ(counted, (QList<int>{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(rows(u"SELECT TETOVIR, TMASA, PRINOS, BROJJ, BROJ_ROD, BROJ_ZAL, MASA_ROD, MASA_ZAL, DATUM_PJ FROM {KPROD}"
                    " ORDER BY TETOVIR"_s),
               (QStringList{u"P1|55|3.5|1|1|1|4|20|%1"_s.arg(day(2024, 3, 1)), u"P2|60|0|1|2|0|2.5|0|%1"_s.arg(day(2024, 4, 2)),

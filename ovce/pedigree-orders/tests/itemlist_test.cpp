@@ -251,6 +251,47 @@ TEST_P(OvceItemList, ANewItemIsFilledFromTheRegisterAndTheSameSheepIsRefused)
                                 u"3|RS03|E3|ovca|RS09|HB9|Kupac|OOO Ovca|0001|Vlasnik 0001|45500|NE"_s}));
 }
 
+// An identifier is looked for among the item's owner's sheep: a sheep of
+// another owner opens the owner's picker; cancelled, the tattoo is emptied and
+// the cursor stays; a sheep chosen there fills the item.
+TEST_P(OvceItemList, AnIdentifierIsTheItemOwnersSheep)
+{
+    ASSERT_TRUE(datatest::addOwner<VLASNICI>(*session, u"0002"_s));
+    for (const auto &[acs, owner] : {std::pair{u"RS05"_s, u"0001"_s}, std::pair{u"RS07"_s, u"0002"_s}})
+        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
+            o.ACS = acs;
+            o.TETOVIR = u"T"_s + acs.right(1);
+            o.POL = u"Ž"_s;
+            o.SH_VLASNIKA = owner;
+        }));
+    QStringList pickedFor;
+    bool choose = false;
+    registry.remove(u"IzaberiOvcuVID"_s);
+    registry.add(u"IzaberiOvcuVID"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     pickedFor << call.session->record<VLASNICI>().SH_VLASNIKA.trimmed();
+                     if (!choose)
+                         return ui::ResponseCode::Cancelled;
+                     call.session->record<Ovce>().ACS = u"RS05"_s;
+                     call.session->record<Ovce>().TETOVIR = u"T5"_s;
+                     return ui::ResponseCode::Completed;
+                 });
+    onItems([&](ui::ListWindow &w) {
+        uitest::withForm(w, u"insert"_s, u"UpdatePEDO"_s, [&](ui::FormWindow &form) {
+            EXPECT_TRUE(uitest::enter(form, PEDO::Field::SH_VLA, u"0001"_s));
+            uitest::enter(form, PEDO::Field::TETOVIR, u"X1"_s);
+            EXPECT_FALSE(uitest::enter(form, PEDO::Field::ID, u"RS07"_s));
+            EXPECT_EQ(form.record<PEDO>().TETOVIR.trimmed(), QString());
+            EXPECT_NE(form.record<PEDO>().SH_VLA.trimmed(), u"0002"_s);
+            choose = true;
+            EXPECT_TRUE(uitest::enter(form, PEDO::Field::ID, u"RS07"_s));
+            EXPECT_TRUE(form.pressOk());
+        });
+    });
+    EXPECT_EQ(pickedFor, (QStringList{u"0001"_s, u"0001"_s}));
+    EXPECT_EQ(rows(u"SELECT ID, TETOVIR, SH_VLA FROM {PEDO} WHERE BROJ = 5 AND RB = 3"_s), QStringList{u"RS05|T5|0001"_s});
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OvceItemList, HB_ENGINES);
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "ovce/dictionary/ovcetables.h"
 
 #include "platform/ui/list/recordlistview.h"
+#include "windowdriver.h"
 
 #include <QtWidgets/QLabel>
 
@@ -81,8 +82,15 @@ TEST_P(OvceRequestView, TellsAnOrderNeverHandedOverThenShowsTheRequestAndChecksI
 
     // A row gone from the central request: the count no longer agrees.
     exec(u"DELETE FROM {EIPEDS} WHERE ID = 'RS02'"_s);
-    view([&](ui::ListWindow &w) { EXPECT_EQ(w.window()->findChild<QLabel *>(u"count"_s)->text(), u"Ukupno grla: 1"_s); });
-    EXPECT_EQ(shownMessages().value(1), u"Izvezite ovaj pedigre ponovo, broj izvezenih grla nije isti kao na zahtevu!"_s);
+    view([&](ui::ListWindow &w) {
+        EXPECT_EQ(w.window()->findChild<QLabel *>(u"count"_s)->text(), u"Ukupno grla: 1"_s);
+        w.list()->refresh();
+        uitest::settle();
+    });
+    // Told at every reload of the list.
+    const QString warning = u"Izvezite ovaj pedigre ponovo, broj izvezenih grla nije isti kao na zahtevu!"_s;
+    EXPECT_EQ(shownMessages().value(1), warning);
+    EXPECT_EQ(shownMessages().count(warning), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceRequestView, HB_ENGINES);

@@ -23,6 +23,8 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 
+#include "platform/data/statement.h"
+
 #include <gtest/gtest.h>
 
 
@@ -73,6 +75,8 @@ TEST_P(OvceRecordPrints, PrintsASupplementsRecordWithItsCountsAndTheMainOrganisa
         const qint32 born = n == 11 ? show - 365 : n == 12 ? show - 366 : day(2021, 3, 1);
         addItem(2, u"Pramenka"_s, n, category, born, n == 3 ? u"OLD03"_s : QString());
     }
+    // A note of the field's whole 30 characters stays within its column, over the block's lines.
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {KZAPO_NS} SET NAPOMENA = 'GRLO PREGLEDANO BEZ PRIMEDBI 1' WHERE TETOVIR = '01'"_s).exec());
     select(2, u"Pramenka"_s);
     report::testing::expectMatchesGolden(render(flock::shows::commissionRecordPrint<ovce::OvceShows>(*session, false)),
                                          QStringLiteral(HERDBOOK_TEST_DATA "/record.txt"));

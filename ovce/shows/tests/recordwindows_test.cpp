@@ -29,6 +29,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
+#include <QtTest/QTest>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -120,7 +122,13 @@ TEST_P(OvceRecordWindows, ANewHeadTakesTheOwnersSheepBornByTheLimitAndAChangedOn
     EXPECT_TRUE(shownMessages().contains(u"Za zapisnik je preuzeto 2 grla."_s)) << shownMessages().join(u'\n').toStdString();
     // RS01 leaves the register: numbered all the same, and told.
     ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {Ovce} WHERE ACS = 'RS01'"_s).exec());
-    numberHead([](ui::FormWindow &form) { form.window()->findChild<QLineEdit *>(u"PRVIRB"_s)->setText(u"50"_s); });
+    // The first number takes digits only: a letter typed among them is not taken.
+    numberHead([](ui::FormWindow &form) {
+        auto *first = form.window()->findChild<QLineEdit *>(u"PRVIRB"_s);
+        first->clear();
+        QTest::keyClicks(first, u"5x0"_s);
+        EXPECT_EQ(first->text(), u"50"_s);
+    });
     EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 50"_s, u"0 03 2 51"_s}));
     EXPECT_EQ(head(0).GOTOV, 1);
     EXPECT_EQ(storedAnimal(u"RS03"_s).RBNASMOTRI, 51);
@@ -174,6 +182,9 @@ TEST_P(OvceRecordWindows, ListsARecordsItemsWithTheirCategoriesAndWritesTheCount
             EXPECT_EQ(column(w, 1), (QStringList{u"OVCA"_s, u"ŠILJEŽE"_s, u"DVISKA"_s}));
             EXPECT_EQ(w.list()->total(u"VRSTA2"_s).toLongLong(), 2);
             EXPECT_FALSE(w.button(u"deleteAll"_s)->isVisible());
+            // No help of its own.
+            ASSERT_TRUE(w.button(u"help"_s));
+            EXPECT_FALSE(w.button(u"help"_s)->isVisibleTo(w.widget()));
         });
     });
     const KZAPO_N_NS counted = head(0);

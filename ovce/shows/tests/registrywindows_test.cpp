@@ -2,7 +2,8 @@
 // shown year with their totals, the take offered only in the working year and
 // taken on "Da", the owners of an office and one owner's take, the rows of an
 // office by year and of every year, the hidden wool button, and the four
-// prints as text; the year both show-year lists open on.
+// prints as text; the year both show-year lists open on; an owner's show
+// year taken out through its window.
 
 #include "windowsfixture.h"
 
@@ -16,9 +17,12 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
+#include "platform/ui/windowcontroller.h"
+#include "progresswindows.h"
 
 #include <QtGui/QShortcut>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabBar>
@@ -54,7 +58,10 @@ protected:
 
 TEST_P(OvceShowWindows, ListsTheShownYearsOfficesAndOffersTheTakeOnlyInTheWorkingYear)
 {
+    // The summaries are counted under the small window that says the work is on.
+    uitest::ProgressWindows progress;
     callList(u"SmotreROO"_s, [&](ui::ListWindow &w) {
+        EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed), QStringList{u"Executing query...|Obrada u toku..."_s});
         EXPECT_EQ(w.window()->windowTitle(), u"SMOTRE ROO"_s);
         EXPECT_EQ(column(w, 0), QStringList{u"R1"_s});
         EXPECT_EQ(column(w, 2), QStringList{u"ROO Novi Sad"_s});
@@ -256,6 +263,60 @@ TEST_P(OvceShowWindows, PrintsTheOfficesTheOwnersAndTheRowsOfAnOfficeAndOfAnOwne
     ASSERT_TRUE(windows->access<SMOTRAVLA>().fetch(SMOTRAVLA::Key::PO_VLASNIKU));
     report::testing::expectMatchesGolden(render(flock::shows::showRowsPrint<ovce::OvceShows>(*windows, true), u"SMO:KLASA = 'E'"_s),
                                          QStringLiteral(HERDBOOK_TEST_DATA "/ownerrows.txt"));
+}
+
+// An owner's show year taken out through the window as the menu opens it:
+// without a year nothing is asked and the window stays with what was typed;
+// with one, "Da" counts the owner's sheep in "BRISANJE SMOTRE..." and empties
+// the first slot after the first that holds the year.
+TEST_P(OvceShowWindows, TakesAnOwnersShowYearOutCountingTheSheep)
+{
+    const auto withSlots = [](std::initializer_list<int> years) {
+        return [years](Ovce &o) {
+            qint16 *god[] = {&o.GOD1, &o.GOD2, &o.GOD3};
+            quint16 *number[] = {&o.RBSMOTRA1, &o.RBSMOTRA2, &o.RBSMOTRA3};
+            int i = 0;
+            for (int y : years) {
+                *god[i] = qint16(y);
+                *number[i] = quint16(10 * (i + 1));
+                ++i;
+            }
+            o.RBNASMOTRI = 99;
+        };
+    };
+    addSheep(u"RS701"_s, u"T701"_s, u"V7"_s, 0, withSlots({2019, 2020}));
+    addSheep(u"RS702"_s, u"T702"_s, u"V7"_s, 0, withSlots({2020, 2019}));
+    uitest::ProgressWindows progress;
+    ui::ProcedureCall caller;
+    caller.name = u"Frame"_s;
+    caller.session = windows;
+    caller.frame = frame.get();
+    uitest::callAndAct<ui::WindowController>(
+        u"ObrisiSmotruVlasnika"_s,
+        [&](ui::WindowController &w) {
+            EXPECT_EQ(w.window()->windowTitle(), u"OBRISI SMOTRU VLASNIKA"_s);
+            auto *owner = w.window()->findChild<QLineEdit *>(u"VLASNIK"_s);
+            auto *year = w.window()->findChild<QLineEdit *>(u"GODSMOTRE"_s);
+            ASSERT_TRUE(owner && year);
+            EXPECT_EQ(year->text(), u"0000"_s);
+            owner->setText(u"V7"_s);
+            w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+            EXPECT_EQ(shownMessages(), QStringList{u"Godina smotre mora biti uneta."_s});
+            EXPECT_TRUE(w.isOpen());
+            EXPECT_EQ(owner->text(), u"V7"_s);
+            year->setText(u"2020"_s);
+            w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+        },
+        [&] { return registry.call(u"ObrisiSmotruVlasnika"_s, RequestCode::None, caller, frame.get()); });
+    EXPECT_EQ(shownMessages(),
+              (QStringList{u"Godina smotre mora biti uneta."_s, u"Obrisi smotru za unetu godinu kod odabranog vlasnika?"_s}));
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed), QStringList{u"BRISANJE SMOTRE...|2"_s});
+    const Ovce first = storedAnimal(u"RS701"_s);
+    EXPECT_EQ(first.GOD2, 0);
+    EXPECT_EQ(first.RBSMOTRA2, 0);
+    EXPECT_EQ(first.RBNASMOTRI, 10);
+    EXPECT_EQ(storedAnimal(u"RS702"_s).GOD1, 2020);
+    EXPECT_EQ(storedAnimal(u"RS702"_s).RBNASMOTRI, 99);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceShowWindows, HB_ENGINES);

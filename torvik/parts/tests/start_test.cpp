@@ -20,6 +20,7 @@
 #include "krave_dict/dictionary.h"
 
 #include "platform/core/dataroot.h"
+#include "platform/core/inifile.h"
 #include "platform/core/installationsettings.h"
 #include "platform/data/connection.h"
 #include "platform/data/statement.h"
@@ -410,6 +411,40 @@ TEST_F(StartTest, OnALocalScreenTheCowsListTakesItsMenuItemAndTheToolbarMovesIt)
 
 // On a server, organisation 12's Krave database is the schema DRVC_012 of
 // the database the server entry names; the start log is the central one's.
+// The central start log cannot be opened: the farm is told nothing (it keeps
+// no central code lists) and its cows open all the same.
+TEST_F(StartTest, StartLogOutOfReachIsNotTold)
+{
+    makeCowsDatabase(12);
+    handOff(12, QStringLiteral("0012"));
+    common::Profile profile = torvik::profile();
+    bool tried = false;
+    profile.tables.writeStartLog = [&tried](data::Session &, const common::StartLogEntry &) {
+        tried = true;
+        return common::StartLogWrite::Unreachable;
+    };
+    ASSERT_EQ(start(profile), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(tried);
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(main->frame()->windowTitle(), u8("TORVIK (012) 2.3.37 - Farma Jovanović"));
+}
+
+// The port typed into the connection window is kept for the next start; a
+// blank one or 0 is kept as 0, the server's standard port.
+TEST_F(StartTest, TheTypedPortIsKeptAndBlankOrZeroIsKeptAsZero)
+{
+    makeCowsDatabase(12);
+    handOff(12, QStringLiteral("0012"));
+    const std::pair<const char *, int> cases[] = {{"1433", 1433}, {"", 0}, {"0", 0}};
+    for (const auto &[typed, kept] : cases) {
+        typedPort = QString::fromLatin1(typed);
+        ASSERT_EQ(start(), common::Main::Outcome::Opened) << typed << messageTexts().join(u'\n').toStdString();
+        core::IniFile login(core::DataRoot::loginIniPath(QStringLiteral("LOGIN_FARM.INI")));
+        ASSERT_TRUE(login.load());
+        EXPECT_EQ(login.intValue(QStringLiteral("ServerPort"), QStringLiteral("ServerPort"), -1), kept) << typed;
+    }
+}
+
 TEST_F(StartTest, OnPostgresTheHandOffOfOrganisation12OpensItsDatabase)
 {
     const QString url = qEnvironmentVariable("HERDBOOK_PG_URL");

@@ -283,6 +283,11 @@ protected:
     common::Main::Outcome start(const QString &password = QStringLiteral("tajna"),
                                 const QString &login = QStringLiteral("farma"), const QString &server = QString())
     {
+        return start(torvik::profile(), password, login, server);
+    }
+    common::Main::Outcome start(const common::Profile &profile, const QString &password = QStringLiteral("tajna"),
+                                const QString &login = QStringLiteral("farma"), const QString &server = QString())
+    {
         closeWindows();
         main.reset();
         // A start that ends at the version check opens no connection window.
@@ -292,16 +297,19 @@ protected:
                 offeredFarm = farm->text();
             if (!server.isEmpty())
                 w->findChild<QLineEdit *>(QStringLiteral("GLO_SERVER"))->setText(server);
+            if (typedPort)
+                w->findChild<QLineEdit *>(QStringLiteral("SERVERPORT"))->setText(*typedPort);
             w->findChild<QLineEdit *>(QStringLiteral("GLO_NAME"))->setText(login);
             w->findChild<QLineEdit *>(QStringLiteral("GLO_PASSWORD"))->setText(password);
             w->findChild<QPushButton *>(QStringLiteral("connect"))->click();
         });
-        main = std::make_unique<common::Main>(torvik::profile(), registry);
+        main = std::make_unique<common::Main>(profile, registry);
         main->setShowSplash(splash);
         return main->start();
     }
 
     std::unique_ptr<common::Main> main;
+    std::optional<QString> typedPort;   // typed into the connection window's port when set
     bool splash = false;   // the splash window over the opened frame
     QString offeredDatabase;
     QString offeredFarm;

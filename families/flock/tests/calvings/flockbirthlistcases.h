@@ -184,6 +184,11 @@ void expectListColumns(ui::ListWindow &w)
             EXPECT_EQ(w.window()->windowTitle(), P::servicesTitle);                                                    \
             EXPECT_EQ(w.list()->rowCount(), P::serviceCount);                                                          \
             EXPECT_TRUE(w.button(QStringLiteral("print"))->isEnabled());                                               \
+            /* The query by example where the program's list offers one. */                                            \
+            QPushButton *query = w.button(QStringLiteral("query"));                                                   \
+            EXPECT_EQ(query != nullptr, P::servicesQueryButton);                                                       \
+            if (query)                                                                                                 \
+                EXPECT_EQ(query->text(), QStringLiteral("&UPIT"));                                                     \
         });                                                                                                            \
         struct Print { bool book; QString query; const char *golden; } prints[] = {                                    \
             {false, P::servicesQuery, "IspisPripusta.txt"}, {true, QString(), "KnjigaPripusta.txt"}};                  \
@@ -217,6 +222,28 @@ void expectListColumns(ui::ListWindow &w)
             EXPECT_EQ(w.list()->rowCount(), 0);                                                                        \
             EXPECT_FALSE(w.button(QStringLiteral("print"))->isEnabled());                                              \
         });                                                                                                            \
+        /* A male stored without an identifier sired none of the births without a sire's. */                           \
+        ASSERT_TRUE(birth(QStringLiteral("90"), P::dam, day(2025, 1, 6), QStringLiteral("J"), [](Births &p) {            \
+            p.IDO.clear();                                                                                             \
+            p.TETOVIR_O = QStringLiteral("R9");                                                                        \
+        }));                                                                                                           \
+        const auto printed = [&](bool book) {                                                                          \
+            std::unique_ptr<report::ViewReport> print =                                                                \
+                flock::flockServicesPrint<typename P::Records>(*windows, windows->record<Animal>(), book);             \
+            int rows = 0;                                                                                              \
+            print->onRecord([&rows](report::ReportEngine &, const report::Row &) { ++rows; });                         \
+            report::TextRenderer text;                                                                                 \
+            EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);                         \
+            return rows;                                                                                               \
+        };                                                                                                             \
+        currentAnimal(P::male);                                                                                        \
+        EXPECT_EQ(printed(true), P::serviceCount + 1);                                                                 \
+        windows->record<Animal>().ACS.clear();                                                                         \
+        callWindow<ui::ListWindow>(QStringLiteral("BrowsePripust"), ui::RequestCode::None, [&](ui::ListWindow &w) {    \
+            EXPECT_EQ(w.list()->rowCount(), 0);                                                                        \
+        });                                                                                                            \
+        EXPECT_EQ(printed(false), 0);                                                                                  \
+        EXPECT_EQ(printed(true), 0);                                                                                   \
     }
 
 #define FLOCK_MALE_PICKERS_CASE(Suite, P)                                                                               \

@@ -17,6 +17,11 @@
 #include "platform/data/tests/support/enginetest.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "windowdriver.h"
+
+#include <QtCore/QTimer>
+#include <QtPrintSupport/QPrintDialog>
 #include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
@@ -184,6 +189,80 @@ void registerSeason(data::Session &session, ui::AppState &state, const QString &
         EXPECT_EQ(column(QStringLiteral("SELECT RECNO, ACS FROM {PJAG} WHERE RECNO IN ('1', '5') ORDER BY RECNO")),    \
                   (QStringList{QStringLiteral("1|") + P::takenId, QStringLiteral("5|") + P::newId}));                  \
         EXPECT_TRUE(shownMessages().contains(QStringLiteral("Proveri srodstvo?")))                                     \
+            << shownMessages().join(QStringLiteral("/")).toStdString();                                                \
+    }
+
+namespace flockbirthtest {
+
+// Answers an extract's output dialog once it shows, `cancel` cancelling it,
+// else taking the printer; the printer's own dialog is accepted.
+inline void answerOutputDialog(bool cancel)
+{
+    for (QWidget *top : uitest::visibleTopLevels()) {
+        if (auto *output = dynamic_cast<reportui::OutputTargetDialog *>(top)) {
+            if (cancel)
+                output->reject();
+            else
+                output->accept();
+        } else if (auto *printer = dynamic_cast<QPrintDialog *>(top)) {
+            printer->accept();
+        }
+    }
+}
+
+} // namespace flockbirthtest
+
+// The owner's extract for tattooing with its output choice cancelled, for a
+// suite over the birth register's fixture: nothing is printed and the rows
+// without an owner are left without one (they are given their owner at
+// registration only for an extract that prints). `Owners` is the program's
+// owners' record type.
+#define FLOCK_EXTRACT_OUTPUT_CASE(Suite, Owners)                                                                       \
+    TEST_P(Suite, ACancelledOutputEndsTheExtractBeforeTheOwnersAreFilled)                                             \
+    {                                                                                                                  \
+        registered(QStringLiteral("6"), day(2024, 3, 5), [](Births &p) { p.SH_VLASNIKA = QString(); });                \
+        windows->record<Owners>().SH_VLASNIKA = QStringLiteral("0001");                                                \
+        QTimer poll;                                                                                                   \
+        poll.setInterval(5);                                                                                           \
+        QObject::connect(&poll, &QTimer::timeout, [] { flockbirthtest::answerOutputDialog(true); });                   \
+        poll.start();                                                                                                  \
+        for (const char *name : {"IzvodRegistraNov", "IzvodRegistraNov_Skracen"})                                     \
+            EXPECT_EQ(registry.call(QString::fromLatin1(name), ui::RequestCode::None, caller(), frame.get()),         \
+                      ui::ResponseCode::Cancelled);                                                                    \
+        poll.stop();                                                                                                   \
+        EXPECT_EQ(column(QStringLiteral("SELECT COALESCE(SH_VLASNIKA, '') FROM {PJAG} WHERE RECNO = '6'")),            \
+                  QStringList{QString()});                                                                             \
+    }
+
+// The kinship check after an in-place edit of a young without a sire's
+// identifier, for a suite over the birth register's fixture: a male stored
+// without an identifier, a half-brother of the dam, is not taken for the sire,
+// so nothing is related ("DA" answered, no warning). Row "5" is the register's
+// third, without a sire.
+#define FLOCK_REGISTER_KINSHIP_CASE(Suite)                                                                             \
+    TEST_P(Suite, TheKinshipOfAnEditedYoungWithoutASireFindsNoMaleWithoutAnIdentifier)                                \
+    {                                                                                                                  \
+        ASSERT_EQ(column(QStringLiteral("SELECT IDO FROM {PJAG} WHERE RECNO = '5'")), QStringList{QString()});         \
+        currentAnimal(column(QStringLiteral("SELECT IDM FROM {PJAG} WHERE RECNO = '5'")).value(0));                  \
+        if (HasFatalFailure())                                                                                         \
+            return;                                                                                                    \
+        windows->record<Animal>().TETOVIR_O = QStringLiteral("S7");                                                    \
+        ASSERT_TRUE(windows->access<Animal>().update());                                                               \
+        ASSERT_TRUE(datatest::insertRow<Animal>(*session, [](Animal &o) {                                              \
+            o.TETOVIR = QStringLiteral("R9");                                                                          \
+            o.SH_VLASNIKA = QStringLiteral("0001");                                                                    \
+            o.POL = QStringLiteral("M");                                                                               \
+            o.TETOVIR_O = QStringLiteral("S7");                                                                        \
+        }));                                                                                                           \
+        messages->setAnswer(1); /* "DA" to the kinship question */                                                     \
+        callWindow<ui::ListWindow>(QStringLiteral("VidiRegistarJagnjenja"), ui::RequestCode::None, [&](ui::ListWindow &w) { \
+            ui::RecordListView *list = w.list();                                                                       \
+            ASSERT_EQ(list->rowCount(), 3);                                                                            \
+            list->setCurrentIndex(2);                                                                                  \
+            ASSERT_TRUE(list->setCellText(2, 3, QStringLiteral("RS0000000555"))); /* the "ID" column */                \
+            EXPECT_TRUE(list->commitEdit());                                                                           \
+        });                                                                                                            \
+        EXPECT_EQ(shownMessages(), QStringList{QStringLiteral("Proveri srodstvo?")})                                   \
             << shownMessages().join(QStringLiteral("/")).toStdString();                                                \
     }
 

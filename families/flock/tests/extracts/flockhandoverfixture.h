@@ -232,9 +232,13 @@ protected:
     {
         return flock::extracts::handOverFlockOrder(*session, T::handOverTables(),
                                                     {.order = T::order.number, .organisation = organisation,
-                                                     .registrationNumber = QStringLiteral("M12"), .today = T::today},
+                                                     .registrationNumber = QStringLiteral("M12"), .today = T::today,
+                                                     .progress = [this](int handed, int items) { told.append({handed, items}); }},
                                                     T::codeSource());
     }
+
+    // The animals handed over and the items, as the hand-over told them.
+    QList<QPair<int, int>> told;
 
     // Everything the central tables and the order hold that a hand-over writes.
     QStringList written()
@@ -264,6 +268,8 @@ protected:
         }                                                                                                               \
         EXPECT_EQ(first.items, 3);                                                                                      \
         EXPECT_EQ(first.animals, 2);                                                                                    \
+        /* the window's counts: the items once counted, then after each animal found */                                \
+        EXPECT_EQ(told, (QList<QPair<int, int>>{{0, 3}, {1, 3}, {2, 3}}));                                              \
         EXPECT_EQ(first.rows, (QList<int>{2, 3, 1, 1, 1}));                                                             \
         EXPECT_EQ(text(written()), text(P::written(first.code)));                                                       \
                                                                                                                         \

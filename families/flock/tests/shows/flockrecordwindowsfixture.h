@@ -17,12 +17,15 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/list/totalsbar.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -160,6 +163,14 @@ protected:
                 if (b->isVisibleTo(w.widget()))
                     boxes << b->objectName();
             EXPECT_EQ(boxes, QStringList{QStringLiteral("AUTOH")});
+            // The totals: the category sums and their sum, then the count of the heads.
+            ASSERT_TRUE(w.totalsBar());
+            QStringList captions;
+            for (int i = 0; i < w.totalsBar()->values()->count(); i += 2)
+                if (auto *l = qobject_cast<QLabel *>(w.totalsBar()->values()->itemAt(i)->widget()))
+                    captions << l->text();
+            ASSERT_EQ(captions.size(), 6);
+            EXPECT_EQ(captions.mid(4), (QStringList{QStringLiteral("UKUPNO:"), QStringLiteral("GAZDINSTAVA:")}));
         });
     }
 
