@@ -60,8 +60,10 @@ void UpdateBIKOVI::declare()
     entry(u"IME BIKA:"_s, F::IME_BIKA, u"@s30"_s);
     entry(u"ID:"_s, F::ID, u"@s20"_s);
     entry(u"TETOVIR:"_s, F::TETOVIR, u"@s13"_s);
-    entry(u"RASA:"_s, F::RASA, u"@s25"_s);
-    entry(u"%"_s, F::G1PR, u"@n6.2"_s);
+    // The gene share, the dam's and the sire's part codes stand in the row of
+    // the field they belong to, under prompts of their own.
+    ui::FormField &breed = entry(u"RASA:"_s, F::RASA, u"@s25"_s);
+    entry(u"%"_s, F::G1PR, u"@n6.2"_s).inRowOf(breed, ui::RowPrompt::With);
     date(u"DATUM:"_s, F::DATUM, u"@d6b"_s);
     m_pick = cattle::centralBullPickButton();
     connect(m_pick, &QPushButton::clicked, this, &UpdateBIKOVI::pickCentral);
@@ -79,16 +81,16 @@ void UpdateBIKOVI::declare()
 
     addTab(u"2) Poreklo"_s);
     entry(u"MAJKA HB:"_s, F::MAJKA_HB, u"@s15"_s);
-    entry(u"MAJKA ID:"_s, F::MAJKA_ID, u"@s20"_s);
-    entry(u"MAJKA DEO:"_s, F::MAJKA_DEO, u"@s1"_s);
+    ui::FormField &damId = entry(u"MAJKA ID:"_s, F::MAJKA_ID, u"@s20"_s);
+    entry(u"MAJKA DEO:"_s, F::MAJKA_DEO, u"@s1"_s).inRowOf(damId, ui::RowPrompt::With);
     entry(u"MAJKA TETOVIR:"_s, F::MAJKA_TETOVIR, u"@s13"_s);
     date(u"MAJKA DATUM:"_s, F::MAJKA_DATUM, u"@d6b"_s);
-    entry(u"MAJKA RASA:"_s, F::MAJKA_RASA, u"@s25"_s);
-    entry(u"%"_s, F::MAJKA_PROC_GEN, u"@n6.2"_s);
+    ui::FormField &damBreed = entry(u"MAJKA RASA:"_s, F::MAJKA_RASA, u"@s25"_s);
+    entry(u"%"_s, F::MAJKA_PROC_GEN, u"@n6.2"_s).inRowOf(damBreed, ui::RowPrompt::With);
     entry(u"MAJKA IME:"_s, F::MAJKA_IME, u"@s30"_s);
     entry(u"OTAC HB:"_s, F::OTAC_HB, u"@s15"_s);
-    entry(u"OTAC ID:"_s, F::OTAC_ID, u"@s20"_s);
-    entry(u"OTAC DEO:"_s, F::OTAC_DEO, u"@s1"_s);
+    ui::FormField &sireId = entry(u"OTAC ID:"_s, F::OTAC_ID, u"@s20"_s);
+    entry(u"OTAC DEO:"_s, F::OTAC_DEO, u"@s1"_s).inRowOf(sireId, ui::RowPrompt::With);
     entry(u"OTAC IME:"_s, F::OTAC_IME, u"@s30"_s);
     date(u"OTAC DATUM:"_s, F::OTAC_DATUM, u"@d6b"_s);
 

@@ -541,6 +541,30 @@ TEST_P(BullsTest, TheCentralPickButtonStandsBesideTheNumberItFills)
     });
 }
 
+// The breed's gene share and the dam's and sire's part codes stand in the
+// row of the field they belong to, each with its own prompt before it.
+TEST_P(BullsTest, TheBullFormKeepsGeneSharesAndPartCodesInTheirFieldsRows)
+{
+    using F = BIKOVI::F;
+    const struct { data::FieldRef<BIKOVI> host, guest; const char *prompt; } rows[] = {
+        {F::RASA, F::G1PR, "%"},
+        {F::MAJKA_ID, F::MAJKA_DEO, "MAJKA DEO:"},
+        {F::MAJKA_RASA, F::MAJKA_PROC_GEN, "%"},
+        {F::OTAC_ID, F::OTAC_DEO, "OTAC DEO:"},
+    };
+    run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [&](UpdateBIKOVI &f) {
+        for (const auto &r : rows) {
+            SCOPED_TRACE(r.prompt);
+            ui::FormField *host = f.field(r.host);
+            ui::FormField *guest = f.field(r.guest);
+            ASSERT_TRUE(host && guest);
+            EXPECT_EQ(guest->row()->parentWidget(), host->row());
+            EXPECT_EQ(guest->prompt(), QString::fromUtf8(r.prompt));
+        }
+        f.pressCancel();
+    });
+}
+
 TEST_P(BullsTest, CheckWindowFiltersByTabAndAllBulls)
 {
     bull(u"LINKED"_s, 3);
