@@ -77,10 +77,13 @@ void fill(const Context &c, ui::WindowController &w, data::Session &s, int offic
     Selection selection{.service = office, .breed = QString(), .withoutLinear = true,
                         .firstCalversOnly = kind == FlockRequestKind::Regular && period.firstBirth,
                         .from = period.from, .to = period.to, .owner = owner};
-    const StepResult r = windowparts::underProgress(u"Preuzimanje stavki zahteva..."_s, w.window(), [&] {
-        return fillRequestLines(s, c.profileOf(s, kind, !owner.isEmpty()), QString(), head.number("BROJ"), selection,
-                                remove);
-    });
+    const StepResult r = windowparts::underProgress(
+        u"Preuzimanje stavki zahteva..."_s, w.window(),
+        [&] {
+            return fillRequestLines(s, c.profileOf(s, kind, !owner.isEmpty()), QString(), head.number("BROJ"),
+                                    selection, remove);
+        },
+        u"Preuzimanje stavki zahteva..."_s);
     reportTransaction(r,
                       owner.isEmpty()
                           ? u"Zahtev je upisan, ali grla nisu preuzeta na njega. Proverite vezu sa bazom, pa obrišite "
