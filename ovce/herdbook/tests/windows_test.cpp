@@ -195,6 +195,23 @@ TEST_P(HerdBookWindows, ALineAddedByItsTattooIsFilledFromTheSheep)
               QStringList{u"4|0001|A1|T1|Ž|PRAMENKA|HB-O|A|1"_s});
 }
 
+// A sheep whose owner's place names a regional office the code list lacks is
+// still put on a line typed by hand, with the place's office code.
+TEST_P(HerdBookWindows, ALineAddedByHandTakesASheepWhoseOfficeTheCodeListLacks)
+{
+    datatest::insertRow<MESTA>(*session, [](MESTA &r) { r.SH_MESTA = u"13"_s; r.SH_SLUZBE = 7; });
+    datatest::insertRow<VLASNICI>(*session, [](VLASNICI &r) { r.SH_VLASNIKA = u"0002"_s; r.SH_MESTA = u"13"_s; r.IME = u"Perić Ana"_s; });
+    datatest::insertRow<Ovce>(*session, [](Ovce &r) { r.ACS = u"B1"_s; r.TETOVIR = u"T9"_s; r.SH_VLASNIKA = u"0002"_s; r.POL = u"M"_s; });
+    shared->record<ZAHTEVHBV>().BROJ = 4;
+    shared->record<ZAHTEVHBV>().SH_VLASNIKA = u"0002"_s;
+    EXPECT_TRUE(windows->call<ui::FormWindow>(u"UpdateZAHTEVHBS"_s, ui::RequestCode::Insert, shared, [&](ui::FormWindow &form) {
+        qobject_cast<QLineEdit *>(form.field(ZAHTEVHBS::F::TETOVIR.index)->widget())->setText(u"T9"_s);
+        form.pressOk();
+    }));
+    EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA, VLASNIK, SH_SLUZBE, ID, TETOVIR, POL FROM {ZAHTEVHBS}"_s),
+              QStringList{u"4|0002|Perić Ana|7|B1|T9|M"_s});
+}
+
 // Two of the owner's sheep with one tattoo: the one picked is the line's, also
 // after OK has accepted the tattoo once more.
 TEST_P(HerdBookWindows, ASheepPickedUnderATattooAnotherSharesStaysOnTheLine)
