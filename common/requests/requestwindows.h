@@ -85,15 +85,15 @@ QString filterName(const data::TableDef &table, const QString &name);
 void addColumns(ui::ListDeclaration &d, const data::TableDef &table, const QList<WindowColumn> &columns, int at = 0);
 void addOrders(ui::ListDeclaration &d, const data::TableDef &table, const QList<WindowOrder> &orders);
 
-// Runs `work` under the small window "Executing query..." that tells the
-// work under way and the time it began; answers what the work answered.
+// Runs `work` under the small window "Executing query..." (or `title`) that
+// tells the work under way and the time it began; answers what the work answered.
 template<class Work>
-auto underProgress(const QString &procedure, QWidget *parent, Work &&work)
+auto underProgress(const QString &procedure, QWidget *parent, Work &&work, const QString &title = QString())
 {
     using namespace Qt::StringLiterals;
     decltype(work()) out{};
     const QString began = ui::AppState::instance().clock().now().time().toString(u"HH:mm:ss"_s);
-    ui::ProcessDeclaration process{.procedure = procedure, .look = ui::ProcessWindow::Look::ExecutingQuery,
+    ui::ProcessDeclaration process{.procedure = procedure, .title = title, .look = ui::ProcessWindow::Look::ExecutingQuery,
                                    .text = u"Obrada u toku... "_s + began, .cancellable = false,
                                    .doneText = QString()};
     ui::runProcess(process, [&](ui::ProcessRun &) {

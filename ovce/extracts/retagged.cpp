@@ -14,8 +14,11 @@ namespace ovce::extracts {
 // The print alone: the repeat of a change is the list's (ovce/registry).
 const flock::FlockRetagLog &retagLog()
 {
-    static const flock::FlockRetagLog log =
-        flock::sharedFlockRetagLog<REMARK, Ovce, VLASNICI>(QKeySequence(), {});
+    static const flock::FlockRetagLog log = [] {
+        flock::FlockRetagLog l = flock::sharedFlockRetagLog<REMARK, Ovce, VLASNICI>(QKeySequence(), {});
+        l.pageLabel = u"Page"_s;
+        return l;
+    }();
     return log;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QCheckBox>
@@ -22,6 +23,8 @@ common::PdfRunMember sheetRunMember(bool ownerLine)
                                    u"U folderu MLIST_O bice kreirani maticni listovi u PDF formatu."_s);
     m.fromLabel = u"OD TETOVIRA:"_s;
     m.toLabel = u"DO TETOVIRA:"_s;
+    // The runs of a request ask whether to stop as a warning.
+    m.stopIcon = ui::MessageIcon::Exclamation;
     return m;
 }
 

@@ -126,6 +126,14 @@ private:
     bool m_revealed = false;
 };
 
+QList<report::Item> retagFooter(const FlockRetagLog &l, qint32 today)
+{
+    QList<report::Item> footer = report::dateTimeFooter(today, core::Clock::current().now().time());
+    if (!l.pageLabel.isEmpty())
+        footer.append(report::Item::text(168, 2, l.pageLabel));
+    return footer;
+}
+
 report::ColumnReport retagColumns(const FlockRetagLog &l, qint32 from, qint32 to)
 {
     using report::Item;
@@ -147,7 +155,7 @@ report::ColumnReport retagColumns(const FlockRetagLog &l, qint32 from, qint32 to
                     {u"TETOVIR"_s, filterName(*l.animals, l.tattoo), u"@s12"_s, 116},
                     {u"VLASNIK"_s, filterName(*l.owners, l.ownerName), u"@s25"_s, 140}},
         .countText = u"UKUPNO GRLA:"_s,
-        .footer = report::dateTimeFooter(state.today(), core::Clock::current().now().time()),
+        .footer = retagFooter(l, state.today()),
         .orders = {{u"1)PO DATUMU"_s, -1, {{0, l.day}, {0, l.newId}}},
                    {u"2)PO NOVOM ID"_s, -1, {{0, l.newId}}},
                    {u"3)PO STAROM ID"_s, -1, {{0, l.oldId}}}}};

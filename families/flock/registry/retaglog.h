@@ -62,6 +62,8 @@ struct FlockRetagLog
     // The names the list and the print are registered and called by.
     QString listName = QStringLiteral("BrowseRemark");
     QString printName = QStringLiteral("IspisRemarkiraniGrla");
+    // The word before the print's page number in its footer ("Page"); empty: the number alone.
+    QString pageLabel = QString();
 };
 
 template<class Log, class Animals, class Owners>

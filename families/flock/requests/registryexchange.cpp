@@ -252,6 +252,9 @@ QList<QPair<QString, QString>> fetchStatements(data::Session &session, const Req
     QStringList excluded{g.excludedMark + u" = 1"_s};
     excluded += completed;
     const QString unnumbered = blankText(u"a."_s + g.animalNumber);
+    // A line the registry issued a number for; one without (blank, or "0" for
+    // a refusal) leaves its animal as it is.
+    const QString issued = u"NOT (%1) AND LTRIM(RTRIM(c.HB)) <> '0'"_s.arg(blankText(u"c.HB"_s));
     return {
         {u"#2 "_s,
          d.update(central, u"c"_s,
@@ -264,11 +267,12 @@ QList<QPair<QString, QString>> fetchStatements(data::Session &session, const Req
                            registryValue(numberText(d, u"r."_s + g.number)), registryValue(firstOf(d, u"r."_s + g.part)),
                            refused, registryValue(d.substring(u"r."_s + g.refusal, u"1"_s, u"50"_s))),
                   mine + u" AND EXISTS (SELECT 1 FROM %1 r WHERE r.%2 = c.KLJUC)"_s.arg(registry, g.key))},
+        // A refused line that still carries a number takes its animal off the
+        // herd-book lists first; the number follows as for any other.
         {u"#3 "_s, d.update(tableRef(p.animals), u"a"_s, excluded.join(u", "_s),
-                            u"%1 AND EXISTS (SELECT 1 %2 AND c.ODBIJEN = 1)"_s.arg(unnumbered, line))},
+                            u"%1 AND EXISTS (SELECT 1 %2 AND c.ODBIJEN = 1 AND %3)"_s.arg(unnumbered, line, issued))},
         {u"#4 "_s, d.update(tableRef(p.animals), u"a"_s, numbered.join(u", "_s),
-                            u"%1 AND EXISTS (SELECT 1 %2 AND NOT (%3) AND LTRIM(RTRIM(c.HB)) <> '0')"_s.arg(
-                                unnumbered, line, blankText(u"c.HB"_s)))},
+                            u"%1 AND EXISTS (SELECT 1 %2 AND %3)"_s.arg(unnumbered, line, issued))},
         {u"#5 "_s, u"UPDATE %1 SET PREUZET = 1, DATUMP = :danas WHERE BROJ = :broj"_s.arg(tableRef(p.head))},
     };
 }

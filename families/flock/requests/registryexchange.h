@@ -60,7 +60,7 @@ struct FetchOutcome
     QStringList notFound;     // the central rows' animals that the registry lacks
     common::requests::StepResult result; // the first failed write (all rolled back), or success
     int numbered = 0;         // animals that took a number
-    int refused = 0;          // animals excluded after a refusal
+    int refused = 0;          // animals excluded after a refusal of a numbered row
 };
 
 // The fetch, in one transaction: each central row found in the registry by
@@ -69,8 +69,9 @@ struct FetchOutcome
 // folded texts can use no index), takes its keys and its number, part or
 // refusal; the animals of the rows that carry a number take it with their
 // keys and parents' parts completed (and go on the extract supplement when
-// asked); a refused animal is excluded from the next requests; an animal that
-// has a number is left as it is. The head is marked fetched (with `today`)
+// asked); a refused row that still carries a number first excludes its animal
+// from the next requests, while a row without one (blank or "0") leaves its
+// animal as it is; an animal that has a number is left as it is. The head is marked fetched (with `today`)
 // only when every write succeeded.
 FetchOutcome fetchNumbers(data::Session &session, const common::requests::RequestProfile &request,
                           const RegistryProfile &registry, const QString &organisationId, qint32 number, qint32 today,

@@ -373,15 +373,16 @@ TEST_P(GoatNumbers, TakingBackWritesTheNumbersRefusalsAndKeys)
         ASSERT_TRUE(out.result.ok()) << out.result.message().toStdString();
         EXPECT_EQ(out.notFound, QStringList{u"G204"_s});
         EXPECT_EQ(out.numbered, 2);
-        EXPECT_EQ(out.refused, 1);
+        EXPECT_EQ(out.refused, 0);
         EXPECT_EQ(rows(u"SELECT ID, HB, DEO, KLJUC, OKLJUC, MKLJUC, ODBIJEN, NAPOMENA FROM {HBBROJ} ORDER BY ID"_s),
                   (QStringList{u"G104|||503|1503|2503|1|nije za upis"_s, u"G204|||0|0|0|0|"_s,
                                u"RS-Č-1|1234|B|501|1501|2501|0|"_s, u"RSK12345|88|C|502|1502|2502|0|"_s}));
-        // The refused goat leaves the herd-book lists; the numbered ones go on the supplement when asked.
+        // The refused goat's row carries no number, so the goat stays as it was; the
+        // numbered ones go on the supplement when asked.
         const QString mark = supplement ? u"1|0"_s : u"0|0"_s;
         EXPECT_EQ(rows(u"SELECT ACS, HB, DEO, KLJUC, OKLJUC, MKLJUC, ODEO, MDEO, FLAG1, IZBACISAHBSPISKA FROM {Ovce} "
                        "WHERE ACS IN ('RS-Č-1', 'RSK12345', 'G104', 'G204') ORDER BY ACS"_s),
-                  (QStringList{u"G104|||503|77|2503|B|A|0|1"_s, u"G204|||0|77|0||A|0|0"_s,
+                  (QStringList{u"G104|||0|77|0||A|0|0"_s, u"G204|||0|77|0||A|0|0"_s,
                                u"RS-Č-1|1234|B|501|77|2501|B|A|"_s + mark, u"RSK12345|88|C|502|77|2502|B|A|"_s + mark}));
         EXPECT_EQ(rows(u"SELECT PREUZET, DATUMP FROM {ZAHTEVHB} WHERE BROJ = 8"_s), QStringList{u"1|200"_s});
     }

@@ -27,6 +27,7 @@
 #include "families/flock/tests/requests/flockownerscases.h"
 #include "families/flock/tests/requests/flocksentrowscases.h"
 #include "procedurewindows.h"
+#include "progresswindows.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/ui/messagebox.h"
@@ -155,7 +156,9 @@ TEST_P(GoatRequestWindows, ARegularRequestOfOneOfficeIsFilledAfterItsPeriod)
     insert(u"0"_s, 1, false);   // the period cancelled: the request alone
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBS}"_s), QStringList{u"0"_s});
     EXPECT_EQ(rows(u"SELECT BROJ FROM {ZAHTEVHB} WHERE BROJ = 8"_s), QStringList{u"8"_s});
+    uitest::ProgressWindows shown;
     insert(u"0"_s, 1, true);
+    EXPECT_EQ(shown.shownTitles(), QStringList{u"Preuzimanje stavki zahteva..."_s});
     EXPECT_EQ(rows(u"SELECT BROJ, ID FROM {ZAHTEVHBS} ORDER BY ID"_s), (QStringList{u"9|A1"_s, u"9|A2"_s}));
     EXPECT_EQ(rows(u"SELECT UKVLASNIKA, UKGRLA FROM {ZAHTEVHB} WHERE BROJ = 9"_s), QStringList{u"1|2"_s});
     EXPECT_TRUE(windows->texts().contains(u"Ukloni sa spiska grla koja se već na nekom zahtevu?"_s));

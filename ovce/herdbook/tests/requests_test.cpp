@@ -343,25 +343,34 @@ TEST_P(HerdBookNumbers, TheRefreshTakesTheNumbersByEarTagAndMarksTheRequestProce
 
 TEST_P(HerdBookNumbers, TheFetchWritesTheNumbersRefusalsAndKeysIntoTheSheep)
 {
-    for (const bool supplement : {false, true}) {
-        SCOPED_TRACE(supplement);
-        exec(u"UPDATE {Ovce} SET HB = '', DEO = '', FLAG1 = 0, IZBACISAHBSPISKA = 0, KLJUC = 0, MKLJUC = 0, "
-             "ODEO = '' WHERE SH_VLASNIKA = '0001' AND FLAG2 = 0"_s);
-        exec(u"UPDATE {ZAHTEVHB} SET PREUZET = 0"_s);
-        const flock::requests::FetchOutcome out = flock::requests::fetchNumbers(*session, profile(), registryProfile(), kOrg, 1, 200, supplement);
-        ASSERT_TRUE(out.result.ok()) << out.result.message().toStdString();
-        EXPECT_EQ(out.notFound, QStringList{u"E3"_s});
-        EXPECT_EQ(out.numbered, 1);
-        EXPECT_EQ(out.refused, 1);
-        EXPECT_EQ(central(), (QStringList{u"E3|||0|0|0|0|"_s, u"R1|||503|1503|2503|1|nije za upis"_s,
-                                          u"RS-Č-1|1234|B|501|1501|2501|0|"_s, u"RSA12345|||502|1502|2502|0|"_s}));
-        EXPECT_EQ(rows(u"SELECT ACS, HB, DEO, KLJUC, OKLJUC, MKLJUC, ODEO, MDEO, FLAG1, IZBACISAHBSPISKA FROM {Ovce} "
-                       "WHERE ACS IN ('RS-Č-1', 'RSA12345', 'R1') ORDER BY ACS"_s),
-                  (QStringList{u"R1|||503|77|2503|B|A|0|1"_s,
-                               u"RS-Č-1|1234|B|501|77|2501|B|A|%1|0"_s.arg(supplement ? 1 : 0),
-                               u"RSA12345|||0|77|0||A|0|0"_s}));
-        EXPECT_EQ(rows(u"SELECT PREUZET, DATUMP FROM {ZAHTEVHB} WHERE BROJ = 1"_s), QStringList{u"1|200"_s});
-    }
+    // R1 is refused; its central row without a number leaves the sheep as it
+    // is, one that still carries a number takes it off the lists and numbers it.
+    for (const bool refusedCarriesNumber : {false, true})
+        for (const bool supplement : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "supplement " << supplement << ", refused with a number "
+                                            << refusedCarriesNumber);
+            exec(u"UPDATE {Ovce} SET HB = '', DEO = '', FLAG1 = 0, IZBACISAHBSPISKA = 0, KLJUC = 0, MKLJUC = 0, "
+                 "ODEO = '' WHERE SH_VLASNIKA = '0001' AND FLAG2 = 0"_s);
+            exec(u"UPDATE {ZAHTEVHB} SET PREUZET = 0"_s);
+            exec(u"UPDATE {HBBROJ} SET HB = :hb WHERE ID = 'R1'"_s,
+                 {{u"hb"_s, refusedCarriesNumber ? u"777"_s : QString()}});
+            const flock::requests::FetchOutcome out =
+                flock::requests::fetchNumbers(*session, profile(), registryProfile(), kOrg, 1, 200, supplement);
+            ASSERT_TRUE(out.result.ok()) << out.result.message().toStdString();
+            EXPECT_EQ(out.notFound, QStringList{u"E3"_s});
+            EXPECT_EQ(out.numbered, refusedCarriesNumber ? 2 : 1);
+            EXPECT_EQ(out.refused, refusedCarriesNumber ? 1 : 0);
+            EXPECT_EQ(central(), (QStringList{u"E3|||0|0|0|0|"_s,
+                                              u"R1|%1||503|1503|2503|1|nije za upis"_s.arg(refusedCarriesNumber ? u"777"_s : QString()),
+                                              u"RS-Č-1|1234|B|501|1501|2501|0|"_s, u"RSA12345|||502|1502|2502|0|"_s}));
+            const QString mark = supplement ? u"1|0"_s : u"0|0"_s;
+            EXPECT_EQ(rows(u"SELECT ACS, HB, DEO, KLJUC, OKLJUC, MKLJUC, ODEO, MDEO, FLAG1, IZBACISAHBSPISKA FROM {Ovce} "
+                           "WHERE ACS IN ('RS-Č-1', 'RSA12345', 'R1') ORDER BY ACS"_s),
+                      (QStringList{refusedCarriesNumber ? u"R1|777||503|77|2503|B|A|"_s + (supplement ? u"1|0"_s : u"0|1"_s)
+                                                        : u"R1|||0|77|0||A|0|0"_s,
+                                   u"RS-Č-1|1234|B|501|77|2501|B|A|"_s + mark, u"RSA12345|||0|77|0||A|0|0"_s}));
+            EXPECT_EQ(rows(u"SELECT PREUZET, DATUMP FROM {ZAHTEVHB} WHERE BROJ = 1"_s), QStringList{u"1|200"_s});
+        }
     // A sheep that has its number keeps it.
     exec(u"UPDATE {Ovce} SET HB = 'STARI' WHERE ACS = 'RS-Č-1'"_s);
     ASSERT_TRUE(flock::requests::fetchNumbers(*session, profile(), registryProfile(), kOrg, 1, 300, false).result.ok());

@@ -33,6 +33,7 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
 
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
@@ -118,7 +119,9 @@ TEST_P(HerdBookWindows, ANewRequestOfTheWholeOrganisationIsFilledAfterItsPeriod)
 {
     insert(u"0"_s, true, false);   // the period cancelled: the request alone
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBS}"_s), QStringList{u"0"_s});
+    uitest::ProgressWindows shown;
     insert(u"0"_s, true, true);
+    EXPECT_EQ(shown.shownTitles(), QStringList{u"Preuzimanje stavki zahteva..."_s});
     EXPECT_EQ(rows(u"SELECT BROJ, ID FROM {ZAHTEVHBS} ORDER BY ID"_s), (QStringList{u"6|A1"_s, u"6|A2"_s}));
     EXPECT_EQ(rows(u"SELECT UKVLASNIKA, UKGRLA FROM {ZAHTEVHB} WHERE BROJ = 6"_s), QStringList{u"1|2"_s});
     EXPECT_TRUE(windows->texts().contains(u"Ukloni sa spiska grla koja se već na nekom zahtevu?"_s));
@@ -226,6 +229,23 @@ TEST_P(HerdBookWindows, EveryLineTypedByItsTattooTakesItsSheepWhole)
     }
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, ID, TETOVIR, POL, RASA, COALESCE(SH_SLUZBE, 0) FROM {ZAHTEVHBS} ORDER BY ID"_s),
               (QStringList{u"0001|A1|T1|Ž|PRAMENKA|1"_s, u"0002|B1|T2|M|PRAMENKA|0"_s}));
+}
+
+// A sheep whose owner's place names a regional office the code list lacks is
+// still put on a line typed by hand, with the place's office code.
+TEST_P(HerdBookWindows, ALineAddedByHandTakesASheepWhoseOfficeTheCodeListLacks)
+{
+    datatest::insertRow<MESTA>(*session, [](MESTA &r) { r.SH_MESTA = u"13"_s; r.SH_SLUZBE = 7; });
+    datatest::insertRow<VLASNICI>(*session, [](VLASNICI &r) { r.SH_VLASNIKA = u"0002"_s; r.SH_MESTA = u"13"_s; r.IME = u"Perić Ana"_s; });
+    datatest::insertRow<Ovce>(*session, [](Ovce &r) { r.ACS = u"B1"_s; r.TETOVIR = u"T9"_s; r.SH_VLASNIKA = u"0002"_s; r.POL = u"M"_s; });
+    shared->record<ZAHTEVHBV>().BROJ = 4;
+    shared->record<ZAHTEVHBV>().SH_VLASNIKA = u"0002"_s;
+    EXPECT_TRUE(windows->call<ui::FormWindow>(u"UpdateZAHTEVHBS"_s, ui::RequestCode::Insert, shared, [&](ui::FormWindow &form) {
+        qobject_cast<QLineEdit *>(form.field(ZAHTEVHBS::F::TETOVIR.index)->widget())->setText(u"T9"_s);
+        form.pressOk();
+    }));
+    EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA, VLASNIK, SH_SLUZBE, ID, TETOVIR, POL FROM {ZAHTEVHBS}"_s),
+              QStringList{u"4|0002|Perić Ana|7|B1|T9|M"_s});
 }
 
 // Two of the owner's sheep with one tattoo: the one picked is the line's, also
@@ -389,4 +409,42 @@ TEST_P(HerdBookWindows, TheSheetRunsTakeTheRequestsOrTheOwnersSheepThatTheQueryL
     EXPECT_EQ(sheets(false, QString()), (QStringList{u"A1/0001"_s, u"A2/0001"_s, u"B1/0002"_s}));
     EXPECT_EQ(sheets(false, u"OVC:ACS <> 'A2'"_s), (QStringList{u"A1/0001"_s, u"B1/0002"_s}));
     EXPECT_EQ(sheets(true, u"OVC:ACS <> 'A2'"_s), QStringList{u"A1/0001"_s});
+}
+
+// A stop raised while a sheet is written asks, with the exclamation icon and
+// "Da" first, whether the run ends; "Da" ends it after that sheep, in both runs.
+TEST_P(HerdBookWindows, AStopDuringTheSheetRunsIsAskedAndDaEndsTheRun)
+{
+    for (const char *id : {"A1", "A2"})
+        datatest::insertRow<ZAHTEVHBS>(*session, [&](ZAHTEVHBS &l) {
+            l.BROJ = 4;
+            l.SH_VLASNIKA = u"0001"_s;
+            l.ID = QString::fromLatin1(id);
+        });
+    shared->record<ZAHTEVHB>().BROJ = 4;
+    shared->record<ZAHTEVHBV>().BROJ = 4;
+    shared->record<ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
+    windows->setAnswer(1);
+    for (const bool ownerLine : {false, true}) {
+        SCOPED_TRACE(ownerLine);
+        const qsizetype asked = windows->messages().size();
+        common::PdfRunWindow window(herdbook::sheetRunMember(ownerLine));
+        int written = 0;
+        window.setWork(herdbook::sheetRunWork(*shared, window, ownerLine, QString(),
+                                              [&](common::StopRequest &stop, QString *path, QString *) {
+                                                  stop.raise();
+                                                  *path = shared->record<Ovce>().ACS.trimmed();
+                                                  ++written;
+                                                  return true;
+                                              }));
+        window.start();
+        EXPECT_EQ(written, 1);
+        ASSERT_GT(windows->messages().size(), asked);
+        const ui::MessageRequest &question = windows->messages()[asked];
+        EXPECT_EQ(question.text, u"Zaustavi kreiranje maticnih listova?"_s);
+        EXPECT_EQ(question.caption, u"KREIRAJ PDF"_s);
+        EXPECT_EQ(question.icon, ui::MessageIcon::Exclamation);
+        EXPECT_EQ(question.buttons, (QStringList{u"Da"_s, u"Ne"_s}));
+        EXPECT_EQ(question.defaultButton, 1);
+    }
 }

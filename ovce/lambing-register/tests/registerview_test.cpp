@@ -23,7 +23,9 @@
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtCore/QFile>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 
 using namespace Qt::StringLiterals;
 using ui::RequestCode;
@@ -234,6 +236,55 @@ TEST_P(OvceRegisterView, ARefusedOwnersFixUpStopsTheExtractAndSaysWhatToDo)
     const QString told = u"Izvod nije odštampan: redovima registra bez vlasnika nije upisan vlasnik iz registra, pa bi "
                          u"izvod bio nepotpun. Proverite vezu sa bazom podataka, pa pokušajte ponovo.\n"_s;
     expectToldWithTheEnginesWords(told);
+}
+
+// "IZBOR ISPISA" of the owner's sheep list: "DETALJAN" (chosen when the window
+// opens) starts the detailed register extract, "SKRAĆEN" the short one, Cancel
+// neither; "SAMO SA MARKICOM" stays as last left for every later extract.
+TEST_P(OvceRegisterView, TheExtractChoiceStartsTheChosenExtractAndKeepsTheTagSwitch)
+{
+    QStringList started;
+    for (const QString &name : {u"IzvodRegistraNov"_s, u"IzvodRegistraNov_Skracen"_s}) {
+        registry.remove(name);
+        registry.add(name, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [&started, name](const ui::ProcedureCall &) {
+            started << name + (flock::flockOnlyTagged() ? u"+markica"_s : QString());
+            return ui::ResponseCode::Completed;
+        });
+    }
+    flock::flockOnlyTagged() = false;
+    const struct
+    {
+        const char *button;   // pressed after the choice
+        const char *choice;   // the radio button clicked, or none
+        bool tick;            // "SAMO SA MARKICOM" clicked
+        ui::ResponseCode answer;
+        QStringList started;
+    } cases[] = {{"ok", nullptr, false, ui::ResponseCode::Completed, {u"IzvodRegistraNov"_s}},
+                 {"ok", "brief", true, ui::ResponseCode::Completed, {u"IzvodRegistraNov_Skracen+markica"_s}},
+                 {"ok", nullptr, false, ui::ResponseCode::Completed, {u"IzvodRegistraNov+markica"_s}},
+                 {"cancel", "brief", true, ui::ResponseCode::Cancelled, {}},
+                 {"ok", "brief", false, ui::ResponseCode::Completed, {u"IzvodRegistraNov_Skracen"_s}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.button << " " << (c.choice ? c.choice : "-") << " " << c.tick);
+        started.clear();
+        bool opened = false;
+        const ui::ResponseCode answer = callWindow<ui::WindowController>(
+            u"IzborSpiskaZaTetoviranje"_s, RequestCode::None, [&](ui::WindowController &w) {
+                opened = true;
+                QWidget *top = w.widget();
+                EXPECT_EQ(top->windowTitle(), u"IZBOR ISPISA"_s);
+                EXPECT_TRUE(top->findChild<QRadioButton *>(u"detailed"_s)->isChecked());
+                if (c.choice)
+                    top->findChild<QRadioButton *>(QString::fromLatin1(c.choice))->click();
+                if (c.tick)
+                    top->findChild<QCheckBox *>(u"tagged"_s)->click();
+                top->findChild<QPushButton *>(QString::fromLatin1(c.button))->click();
+            });
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(started, c.started);
+    }
+    flock::flockOnlyTagged() = false;
 }
 
 FLOCK_EXTRACT_OUTPUT_CASE(OvceRegisterView, ovce::VLASNICI)
