@@ -137,7 +137,8 @@ ui::ListDeclaration ownerInvoicesDeclaration(const QString &owner)
     d.table<Fakture>();
     d.title = QStringLiteral("SPISAK FAKTURA");
     d.form = QStringLiteral("UpdateFakture");
-    d.order(QStringLiteral("&1) Vlasnik"), Fakture::Key::Po_Vlasniku);
+    // One owner's invoices: typing finds the invoice by its number.
+    d.order(QStringLiteral("&1) Vlasnik"), Fakture::Key::Po_Vlasniku).locatorField = Fakture::Field::BROJ;
     d.value(QStringLiteral("VLASNIK"), [owner] { return owner; });
     d.filter = QStringLiteral("FAK:SH_VLASNIKA = VLASNIK");
     d.column(QStringLiteral("Broj"), Fakture::Field::BROJ, QStringLiteral("@n07"));

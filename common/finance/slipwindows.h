@@ -166,7 +166,14 @@ protected:
             }
             if (order.KREIRAJ != 0 && order.ZAKLJUCAN == 0) {
                 const FinanceOrganisation firm = R::organisation();
+                // The slips are one statement: the window stands while it runs.
+                ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, window());
+                progress.setWindowTitle(QStringLiteral("OBRADA U TOKU"));
+                progress.setCancellable(false);
+                progress.setRange(1);
+                progress.show();
                 data::Result made = SlipEngine(*session(), R::profile()).createSlips(slipOrderOf(order), {firm.name, firm.address, firm.place});
+                progress.close();
                 if (!made)
                     return made;
             }

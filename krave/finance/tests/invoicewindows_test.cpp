@@ -231,6 +231,29 @@ TEST_P(InvoiceWindowsTest, TheOwnersInvoicesNameTheirOwner)
     EXPECT_EQ(rowsShown, 1);
 }
 
+// Typing in an owner's invoices finds the invoice by its number: the list
+// holds one owner's rows, so his code would find nothing.
+TEST_P(InvoiceWindowsTest, TypingInTheOwnersInvoicesFindsTheNumber)
+{
+    exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME) VALUES ('0002', 'Jovanović Jovan')"_s);
+    for (const char *row : {"3, '0001'", "7, '0001'", "9, '0001'", "8, '0002'"})
+        exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, DATUM, VALUTA, OPIS, IZNOS, IZNOSPDV, PROKNJIZENO) VALUES (%1, 0, 0, '', 0, 0, 0)"_s
+                 .arg(QString::fromLatin1(row)));
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseFakture"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        ASSERT_EQ(w.list()->rowCount(), 3);
+        auto *table = w.widget()->findChild<QTableView *>();
+        ASSERT_TRUE(table);
+        QTest::keyClicks(table, u"7"_s);
+        EXPECT_EQ(w.list()->currentIndex(), 1);
+        EXPECT_EQ(w.list()->row(1)->texts.value(0).trimmed(), u"0000007"_s);
+        EXPECT_EQ(w.list()->rowCount(), 3);
+    });
+    EXPECT_TRUE(opened);
+}
+
 // A posting the database refuses leaves the invoice unposted and its card
 // as it was, and is told with what to do before the engine's words.
 TEST_P(InvoiceWindowsTest, APostingThatIsRefusedSaysWhatToDo)

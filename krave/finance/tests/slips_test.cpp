@@ -41,6 +41,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include <QtCore/QRegularExpression>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
@@ -206,6 +207,45 @@ TEST_P(SlipsTest, ALockedOrderRefusesItsSlipsAndMakesNone)
     }
     ASSERT_EQ(messages.messages().size(), 3);
     EXPECT_EQ(messages.messages().value(0).text, QString::fromUtf8(kLockedOrder));
+}
+
+// Saving an order that makes its slips shows "OBRADA U TOKU" while they are
+// made, and the slips are there once the form is closed.
+TEST_P(SlipsTest, AnOrderSavedWithItsSlipsShowsTheWorkInProgress)
+{
+    // Every window shown while the order is saved, by its title.
+    struct ShownTitles : QObject
+    {
+        QStringList titles;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show)
+                if (auto *w = qobject_cast<QWidget *>(watched); w && w->isWindow())
+                    titles << w->windowTitle();
+            return false;
+        }
+    } shown;
+    ui::MessageRecorder messages(1);
+    auto windows = std::shared_ptr<data::Session>(newSession());
+    ASSERT_TRUE(windows->connect());
+    ui::ProcedureCall call;
+    call.name = u"UpdateNUPLAT"_s;
+    call.request = ui::RequestCode::Insert;
+    call.session = windows;
+    bool saved = false;
+    uitest::callAndAct<ui::FormWindow>(u"UpdateNUPLAT"_s, [&](ui::FormWindow &f) {
+        f.field(NUPLAT::Field::DATUM)->setEditValue(core::dayNumber(2024, 3, 15));
+        f.field(NUPLAT::Field::PERIOD)->setEditValue(u"I kvartal 2024"_s);
+        f.field(NUPLAT::Field::CENA)->setEditValue(1000);
+        qApp->installEventFilter(&shown);
+        saved = f.pressOk();
+        qApp->removeEventFilter(&shown);
+        if (!saved)
+            f.pressCancel();
+    }, [&] { return (new UpdateNUPLAT(call))->execute(); });
+    ASSERT_TRUE(saved) << messages.messages().value(0).text.toStdString();
+    EXPECT_TRUE(shown.titles.contains(u"OBRADA U TOKU"_s)) << shown.titles.join(u'|').toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {STUPLAT} WHERE BROJ = 1"_s), QStringList{u"3"_s});
 }
 
 // A slip's amount is what the payer pays: a negative one, which would print on
