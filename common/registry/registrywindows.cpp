@@ -13,6 +13,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
@@ -488,7 +489,11 @@ ui::ResponseCode runTakeOverWindow(const ui::ProcedureCall &call, const TakeOver
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     TakeOverDialog dialog(call, declaration);
-    return dialog.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+    // Opens where it was last left, at the size it was left with.
+    ui::IniManager::instance().fetchWindow(call.name, &dialog);
+    const int answer = dialog.exec();
+    ui::IniManager::instance().updateWindow(call.name, &dialog);
+    return answer == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }
 
 } // namespace common

@@ -940,6 +940,36 @@ TEST_P(GovedaHerdWindowTest, HerdWindowsShowTheirPromptsAndTips)
                                      u"&OK / Accept operation"_s, u"&Cancel / Cancel Operation"_s}));
 }
 
+// "Uvoz podataka" opens where it was last left, at the size it was left with.
+TEST_P(GovedaHerdWindowTest, TakeOverWindowOpensWhereItWasLeft)
+{
+    QObject context;
+    const auto open = [&](const std::function<void(QDialog &)> &act) {
+        std::function<void()> look = [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                QTimer::singleShot(10, &context, look);
+                return;
+            }
+            act(*dialog);
+            dialog->reject();
+        };
+        QTimer::singleShot(0, &context, look);
+        return call(u"UvozGrlaizOOO"_s);
+    };
+    const QRect left(60, 40, 520, 300);
+    EXPECT_EQ(open([&](QDialog &d) {
+                  d.resize(left.size());
+                  d.move(left.topLeft());
+              }),
+              ui::ResponseCode::Cancelled);
+    EXPECT_EQ(ui::IniManager::instance().fetchInt(u"UvozGrlaizOOO"_s, u"Width"_s), left.width());
+    EXPECT_EQ(ui::IniManager::instance().fetchInt(u"UvozGrlaizOOO"_s, u"Height"_s), left.height());
+    QSize opened;
+    EXPECT_EQ(open([&](QDialog &d) { opened = d.size(); }), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(opened, left.size());
+}
+
 // A refused write of the animals: the window says that nothing moved, came
 // back or took the holding, what to do, then the engine's words; every animal
 // stays as it was.
