@@ -13,6 +13,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/desktop.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -315,6 +316,14 @@ public:
         showOwnerName();
     }
 
+protected:
+    // Shown, with its frame: all of it inside the visible desktop.
+    void showEvent(QShowEvent *event) override
+    {
+        QDialog::showEvent(event);
+        ui::moveInsideDesktop(this);
+    }
+
 private:
     data::Session &session() const { return *m_call.session; }
     const TakeOverDeclaration &takeOver() const { return *m_d.takeOver; }
@@ -489,8 +498,10 @@ ui::ResponseCode runTakeOverWindow(const ui::ProcedureCall &call, const TakeOver
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     TakeOverDialog dialog(call, declaration);
-    // Opens where it was last left, at the size it was left with.
-    ui::IniManager::instance().fetchWindow(call.name, &dialog);
+    // Opens where it was last left, at the size it was left with, all of it
+    // inside the visible desktop.
+    if (ui::IniManager::instance().fetchWindow(call.name, &dialog))
+        ui::fitToDesktop(&dialog, dialog.size());
     const int answer = dialog.exec();
     ui::IniManager::instance().updateWindow(call.name, &dialog);
     return answer == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;

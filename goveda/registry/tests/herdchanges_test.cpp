@@ -50,6 +50,7 @@
 #include "platform/report/textrenderer.h"
 #include "reportgolden.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/desktop.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
@@ -968,6 +969,16 @@ TEST_P(GovedaHerdWindowTest, TakeOverWindowOpensWhereItWasLeft)
     QSize opened;
     EXPECT_EQ(open([&](QDialog &d) { opened = d.size(); }), ui::ResponseCode::Cancelled);
     EXPECT_EQ(opened, left.size());
+    // Left beyond the screen's edge (a larger screen then): it opens inside the visible desktop.
+    ui::IniManager::instance().update(u"UvozGrlaizOOO"_s, u"XPos"_s, 5000);
+    ui::IniManager::instance().update(u"UvozGrlaizOOO"_s, u"YPos"_s, 4000);
+    QRect placed, area;
+    EXPECT_EQ(open([&](QDialog &d) {
+                  placed = d.frameGeometry();
+                  area = ui::availableArea(&d);
+              }),
+              ui::ResponseCode::Cancelled);
+    EXPECT_TRUE(area.contains(placed)) << placed.x() << "," << placed.y() << " in " << area.width() << "x" << area.height();
 }
 
 // A refused write of the animals: the window says that nothing moved, came
