@@ -103,12 +103,14 @@ int AnimalIdChangeWindow::startup()
 }
 
 // The animal list opens on the identifier typed.
-void AnimalIdChangeWindow::pickOld()
+bool AnimalIdChangeWindow::pickOld()
 {
     data::TableAccess &animals = session()->access(*m_kind.animals);
     (void)animals.setSqlValue(m_kind.identifier, m_old->text().trimmed());
-    if (callProcedure(m_look.animalList, ui::RequestCode::Select) == ui::ResponseCode::Completed)
-        m_old->setText(animals.sqlValue(m_kind.identifier).toString().trimmed());
+    if (callProcedure(m_look.animalList, ui::RequestCode::Select) != ui::ResponseCode::Completed)
+        return false;
+    m_old->setText(animals.sqlValue(m_kind.identifier).toString().trimmed());
+    return true;
 }
 
 void AnimalIdChangeWindow::checkOld()
@@ -119,7 +121,9 @@ void AnimalIdChangeWindow::checkOld()
     data::TableAccess &a = session()->access(*m_kind.animals);
     if (a.open() && a.setSqlValue(m_kind.identifier, id) && a.fetch(m_kind.identifierKey))
         return;
-    pickOld();
+    // No such animal and none chosen: the identifier is typed again.
+    if (!pickOld())
+        m_old->setFocus();
 }
 
 ui::ResponseCode AnimalIdChangeWindow::rename()

@@ -941,6 +941,28 @@ TEST_P(GovedaHerdWindowTest, HerdWindowsShowTheirPromptsAndTips)
                                      u"&OK / Accept operation"_s, u"&Cancel / Cancel Operation"_s}));
 }
 
+// An old identifier typed that no animal has opens the animal list; left
+// without a choice, the focus goes back to the old identifier.
+TEST_P(GovedaHerdWindowTest, UnknownOldIdentifierLeftUnchosenTakesTheFocusBack)
+{
+    own([](ui::ProcedureRegistry &r) {
+        r.add(u"BrowseGrla"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+              [](const ui::ProcedureCall &) { return ui::ResponseCode::Cancelled; });
+    });
+    QString focused;
+    uitest::callAndAct<common::AnimalIdChangeWindow>(
+        u"PromenaCS"_s,
+        [&](common::AnimalIdChangeWindow &w) {
+            auto *newId = w.window()->findChild<QLineEdit *>(u"new"_s);
+            w.oldId()->setText(u"NEMA"_s);
+            newId->setFocus();
+            emit w.oldId()->editingFinished();
+            focused = w.window()->focusWidget() ? w.window()->focusWidget()->objectName() : QString();
+        },
+        [&] { return call(u"PromenaCS"_s); });
+    EXPECT_EQ(focused, u"old"_s);
+}
+
 // "Uvoz podataka" opens where it was last left, at the size it was left with.
 TEST_P(GovedaHerdWindowTest, TakeOverWindowOpensWhereItWasLeft)
 {
