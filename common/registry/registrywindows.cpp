@@ -14,6 +14,8 @@
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/focushighlighter.h"
+#include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -318,6 +320,9 @@ public:
         connect(m_holding, &QLineEdit::editingFinished, this, [this] { checkHolding(false); });
         connect(holdingPick, &QPushButton::clicked, this, [this] { checkHolding(true); });
         showOwnerName();
+        // Enter and the arrows move on as in every window; the entry with the focus is highlighted.
+        (new ui::FocusHighlighter(this))->setup();
+        (new ui::EnterKeyNavigator(this))->setup(false);
     }
 
 protected:

@@ -52,6 +52,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/errormanager.h"
+#include "platform/ui/focushighlighter.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -961,6 +962,34 @@ TEST_P(GovedaHerdWindowTest, UnknownOldIdentifierLeftUnchosenTakesTheFocusBack)
         },
         [&] { return call(u"PromenaCS"_s); });
     EXPECT_EQ(focused, u"old"_s);
+}
+
+// "Uvoz podataka" moves on with Enter as every window does, and highlights the
+// entry that has the focus.
+TEST_P(GovedaHerdWindowTest, TakeOverWindowMovesOnWithEnterAndHighlightsTheFocus)
+{
+    QObject context;
+    QString afterEnter, highlighted = u"none"_s;
+    std::function<void()> look = [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, &context, look);
+            return;
+        }
+        auto *code = dialog->findChild<QLineEdit *>(u"code"_s);
+        code->setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(code, &press);
+        afterEnter = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
+        // The highlight follows the focus once the window is active (the platform's tests show how).
+        if (auto *h = dialog->findChild<ui::FocusHighlighter *>())
+            highlighted = h->window() == dialog ? u"dialog"_s : u"other"_s;
+        dialog->reject();
+    };
+    QTimer::singleShot(0, &context, look);
+    EXPECT_EQ(call(u"UvozGrlaizOOO"_s), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(afterEnter, u"owner"_s);
+    EXPECT_EQ(highlighted, u"dialog"_s);
 }
 
 // "Uvoz podataka" opens where it was last left, at the size it was left with.
