@@ -7,10 +7,45 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 
 namespace common {
+
+namespace {
+
+// Gives the export's progress window its Cancel's tip as the window shows,
+// before the user can point at it.
+class CancelTipOnShow : public QObject
+{
+public:
+    explicit CancelTipOnShow(const QString &tip)
+        : m_tip(tip)
+    {
+        if (!m_tip.isEmpty() && qApp)
+            qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *window = qobject_cast<ui::ProcessWindow *>(watched)) {
+                if (auto *cancel = window->findChild<QPushButton *>(u"cancelButton"_s))
+                    cancel->setToolTip(m_tip);
+                qApp->removeEventFilter(this);
+            }
+        }
+        return false;
+    }
+
+private:
+    QString m_tip;
+};
+
+} // namespace
 
 QString ownerExportFailureText(const QString &name, const QString &folder, const data::Result &failure)
 {
@@ -49,6 +84,7 @@ ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call, const OwnerExport
                                                  return ownerExportFailureText(declaration.name, declaration.folder, r);
                                              },
                                          .failedIcon = ui::MessageIcon::Exclamation};
+    const CancelTipOnShow tip(declaration.cancelTip);
     return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         run.setRange(100);
         QString message;

@@ -20,13 +20,14 @@ using OwnerExporting = std::function<data::Result(const QString &path, const QSt
                                                   const std::function<bool(int)> &keepGoing, bool *cancelled)>;
 
 // What a program declares of its export: the file's name, the folder it is
-// written in, the progress window's title and what is told when the export is
+// written in, the progress window's title and its Cancel's tip, and what is told when the export is
 // stopped (empty: ownerExportCancelledText).
 struct OwnerExportDeclaration {
     QString name;
     QString folder;
     QString title;
     QString cancelledText;
+    QString cancelTip = {};   // empty: the progress window's own
 };
 
 // The file takes its place only when the export ran to its end: stopped or

@@ -13,6 +13,10 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/focushighlighter.h"
+#include "platform/ui/enterkeynavigator.h"
+#include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
@@ -101,12 +105,14 @@ int AnimalIdChangeWindow::startup()
 }
 
 // The animal list opens on the identifier typed.
-void AnimalIdChangeWindow::pickOld()
+bool AnimalIdChangeWindow::pickOld()
 {
     data::TableAccess &animals = session()->access(*m_kind.animals);
     (void)animals.setSqlValue(m_kind.identifier, m_old->text().trimmed());
-    if (callProcedure(m_look.animalList, ui::RequestCode::Select) == ui::ResponseCode::Completed)
-        m_old->setText(animals.sqlValue(m_kind.identifier).toString().trimmed());
+    if (callProcedure(m_look.animalList, ui::RequestCode::Select) != ui::ResponseCode::Completed)
+        return false;
+    m_old->setText(animals.sqlValue(m_kind.identifier).toString().trimmed());
+    return true;
 }
 
 void AnimalIdChangeWindow::checkOld()
@@ -117,7 +123,9 @@ void AnimalIdChangeWindow::checkOld()
     data::TableAccess &a = session()->access(*m_kind.animals);
     if (a.open() && a.setSqlValue(m_kind.identifier, id) && a.fetch(m_kind.identifierKey))
         return;
-    pickOld();
+    // No such animal and none chosen: the identifier is typed again.
+    if (!pickOld())
+        m_old->setFocus();
 }
 
 ui::ResponseCode AnimalIdChangeWindow::rename()
@@ -312,6 +320,17 @@ public:
         connect(m_holding, &QLineEdit::editingFinished, this, [this] { checkHolding(false); });
         connect(holdingPick, &QPushButton::clicked, this, [this] { checkHolding(true); });
         showOwnerName();
+        // Enter and the arrows move on as in every window; the entry with the focus is highlighted.
+        (new ui::FocusHighlighter(this))->setup();
+        (new ui::EnterKeyNavigator(this))->setup(false);
+    }
+
+protected:
+    // Shown, with its frame: all of it inside the visible desktop.
+    void showEvent(QShowEvent *event) override
+    {
+        QDialog::showEvent(event);
+        ui::moveInsideDesktop(this);
     }
 
 private:
@@ -488,7 +507,13 @@ ui::ResponseCode runTakeOverWindow(const ui::ProcedureCall &call, const TakeOver
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     TakeOverDialog dialog(call, declaration);
-    return dialog.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+    // Opens where it was last left, at the size it was left with, all of it
+    // inside the visible desktop.
+    if (ui::IniManager::instance().fetchWindow(call.name, &dialog))
+        ui::fitToDesktop(&dialog, dialog.size());
+    const int answer = dialog.exec();
+    ui::IniManager::instance().updateWindow(call.name, &dialog);
+    return answer == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }
 
 } // namespace common

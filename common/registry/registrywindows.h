@@ -46,7 +46,7 @@ protected:
     int startup() override;
 
 private:
-    void pickOld();
+    bool pickOld();   // true when an animal was chosen
     void checkOld();
     const AnimalProfile &m_kind;
     Look m_look;

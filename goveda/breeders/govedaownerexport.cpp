@@ -50,7 +50,8 @@ void registerOwnerExport(ui::ProcedureRegistry &registry)
                          {.name = ownerExportFileName(ui::AppState::instance().setting(u"NAZIVFIRME"_s)),
                           .folder = QDir::currentPath(),
                           .title = u"Process Promene"_s,
-                          .cancelledText = QString()},
+                          .cancelledText = QString(),
+                          .cancelTip = u"Cancel Process"_s},
                          [&call](const QString &path, const QString &query, const auto &keepGoing, bool *cancelled) {
                              return exportOwners(*call.session, path, query, keepGoing, cancelled);
                          });

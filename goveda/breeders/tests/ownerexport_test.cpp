@@ -3,6 +3,7 @@
 // the laboratory code through their pictures, the register's query; a cancel
 // or a second run leaves no partial file.
 
+#include "goveda/breeders/breederprocedures.h"
 #include "goveda/breeders/govedaownerexport.h"
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -10,10 +11,17 @@
 
 #include "platform/core/codepage.h"
 #include "platform/core/daynumber.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +99,45 @@ TEST_P(GovedaOwnerExportTest, ACancelLeavesNoFile)
     EXPECT_TRUE(cancelled);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_FALSE(QFile::exists(path + u".part"_s));
+}
+
+// Started as the owner register starts it: its progress window with its own
+// title and Cancel's tip, the file in the program's folder under the
+// organisation's name, and the closing message naming it.
+TEST_P(GovedaOwnerExportTest, RunsInItsProgressWindowAndNamesTheFile)
+{
+    ui::AppState state;
+    state.setSetting(u"NAZIVFIRME"_s, u"PSS Morava  "_s);
+    const QString folder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    ui::ProcedureRegistry registry;
+    registerBreedersProcedures(registry);
+    QString title, tip;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *run = qobject_cast<ui::ProcessWindow *>(top); run && run->isRunning()) {
+                title = run->windowTitle();
+                tip = run->findChild<QPushButton *>(u"cancelButton"_s)->toolTip();
+                poll.stop();
+            }
+    });
+    poll.start();
+    ui::MessageRecorder recorder;
+    ui::ProcedureCall caller;
+    caller.name = u"BrowseVlasnici"_s;
+    caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    const ui::ResponseCode response = registry.call(u"ExportVlasnici"_s, ui::RequestCode::None, caller, nullptr);
+    const bool made = QFile::exists(QDir(dir.path()).filePath(u"Grla_Vlasnici_PSS Morava.txt"_s));
+    QDir::setCurrent(folder);
+    EXPECT_EQ(response, ui::ResponseCode::Completed);
+    EXPECT_TRUE(made);
+    EXPECT_EQ(title, u"Process Promene"_s);
+    EXPECT_EQ(tip, u"Cancel Process"_s);
+    ASSERT_EQ(recorder.messages().size(), 1);
+    EXPECT_EQ(recorder.messages().front().text, u"Kreirana je datoteka Grla_Vlasnici_PSS Morava.txt"_s);
+    EXPECT_EQ(recorder.messages().front().caption, QString());
 }
 
 } // namespace

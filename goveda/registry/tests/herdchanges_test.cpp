@@ -50,7 +50,9 @@
 #include "platform/report/textrenderer.h"
 #include "reportgolden.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/desktop.h"
 #include "platform/ui/errormanager.h"
+#include "platform/ui/focushighlighter.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -938,6 +940,96 @@ TEST_P(GovedaHerdWindowTest, HerdWindowsShowTheirPromptsAndTips)
     EXPECT_EQ(call(u"UvozGrlaizOOO"_s), ui::ResponseCode::Cancelled);
     EXPECT_EQ(takeOver, QStringList({u"UNESITE KOD KOJI VAM JE POSLAT:"_s, u"Šifra vlasnika"_s, u"HID"_s,
                                      u"&OK / Accept operation"_s, u"&Cancel / Cancel Operation"_s}));
+}
+
+// An old identifier typed that no animal has opens the animal list; left
+// without a choice, the focus goes back to the old identifier.
+TEST_P(GovedaHerdWindowTest, UnknownOldIdentifierLeftUnchosenTakesTheFocusBack)
+{
+    own([](ui::ProcedureRegistry &r) {
+        r.add(u"BrowseGrla"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+              [](const ui::ProcedureCall &) { return ui::ResponseCode::Cancelled; });
+    });
+    QString focused;
+    uitest::callAndAct<common::AnimalIdChangeWindow>(
+        u"PromenaCS"_s,
+        [&](common::AnimalIdChangeWindow &w) {
+            auto *newId = w.window()->findChild<QLineEdit *>(u"new"_s);
+            w.oldId()->setText(u"NEMA"_s);
+            newId->setFocus();
+            emit w.oldId()->editingFinished();
+            focused = w.window()->focusWidget() ? w.window()->focusWidget()->objectName() : QString();
+        },
+        [&] { return call(u"PromenaCS"_s); });
+    EXPECT_EQ(focused, u"old"_s);
+}
+
+// "Uvoz podataka" moves on with Enter as every window does, and highlights the
+// entry that has the focus.
+TEST_P(GovedaHerdWindowTest, TakeOverWindowMovesOnWithEnterAndHighlightsTheFocus)
+{
+    QObject context;
+    QString afterEnter, highlighted = u"none"_s;
+    std::function<void()> look = [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, &context, look);
+            return;
+        }
+        auto *code = dialog->findChild<QLineEdit *>(u"code"_s);
+        code->setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(code, &press);
+        afterEnter = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
+        // The highlight follows the focus once the window is active (the platform's tests show how).
+        if (auto *h = dialog->findChild<ui::FocusHighlighter *>())
+            highlighted = h->window() == dialog ? u"dialog"_s : u"other"_s;
+        dialog->reject();
+    };
+    QTimer::singleShot(0, &context, look);
+    EXPECT_EQ(call(u"UvozGrlaizOOO"_s), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(afterEnter, u"owner"_s);
+    EXPECT_EQ(highlighted, u"dialog"_s);
+}
+
+// "Uvoz podataka" opens where it was last left, at the size it was left with.
+TEST_P(GovedaHerdWindowTest, TakeOverWindowOpensWhereItWasLeft)
+{
+    QObject context;
+    const auto open = [&](const std::function<void(QDialog &)> &act) {
+        std::function<void()> look = [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                QTimer::singleShot(10, &context, look);
+                return;
+            }
+            act(*dialog);
+            dialog->reject();
+        };
+        QTimer::singleShot(0, &context, look);
+        return call(u"UvozGrlaizOOO"_s);
+    };
+    const QRect left(60, 40, 520, 300);
+    EXPECT_EQ(open([&](QDialog &d) {
+                  d.resize(left.size());
+                  d.move(left.topLeft());
+              }),
+              ui::ResponseCode::Cancelled);
+    EXPECT_EQ(ui::IniManager::instance().fetchInt(u"UvozGrlaizOOO"_s, u"Width"_s), left.width());
+    EXPECT_EQ(ui::IniManager::instance().fetchInt(u"UvozGrlaizOOO"_s, u"Height"_s), left.height());
+    QSize opened;
+    EXPECT_EQ(open([&](QDialog &d) { opened = d.size(); }), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(opened, left.size());
+    // Left beyond the screen's edge (a larger screen then): it opens inside the visible desktop.
+    ui::IniManager::instance().update(u"UvozGrlaizOOO"_s, u"XPos"_s, 5000);
+    ui::IniManager::instance().update(u"UvozGrlaizOOO"_s, u"YPos"_s, 4000);
+    QRect placed, area;
+    EXPECT_EQ(open([&](QDialog &d) {
+                  placed = d.frameGeometry();
+                  area = ui::availableArea(&d);
+              }),
+              ui::ResponseCode::Cancelled);
+    EXPECT_TRUE(area.contains(placed)) << placed.x() << "," << placed.y() << " in " << area.width() << "x" << area.height();
 }
 
 // A refused write of the animals: the window says that nothing moved, came
