@@ -128,7 +128,7 @@ protected:
     }
 };
 
-// The invoices of `owner` (`BrowseFakture`, from the owners' register).
+// The invoices of `owner` (`BrowseFakture`, from the owners' register); typing finds an invoice by its number.
 template<class R>
 ui::ListDeclaration ownerInvoicesDeclaration(const QString &owner)
 {
@@ -137,7 +137,6 @@ ui::ListDeclaration ownerInvoicesDeclaration(const QString &owner)
     d.table<Fakture>();
     d.title = QStringLiteral("SPISAK FAKTURA");
     d.form = QStringLiteral("UpdateFakture");
-    // One owner's invoices: typing finds the invoice by its number.
     d.order(QStringLiteral("&1) Vlasnik"), Fakture::Key::Po_Vlasniku).locatorField = Fakture::Field::BROJ;
     d.value(QStringLiteral("VLASNIK"), [owner] { return owner; });
     d.filter = QStringLiteral("FAK:SH_VLASNIKA = VLASNIK");

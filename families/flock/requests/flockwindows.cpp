@@ -754,27 +754,14 @@ private:
             m_animal = animalRecord().text("ACS");
             m_animalTattoo = record().text("TETOVIR").trimmed();
         }
-        const QVariantMap line = animalLineValues(s, typedLineProfile(s), QString(), record().number("BROJ"), m_animal);
+        const QVariantMap line = animalLineValues(s, profileOf(s, FlockRequestKind::Regular), QString(),
+                                                  record().number("BROJ"), m_animal);
         const data::TableDef &lines = *t->lines;
         for (auto it = line.begin(); it != line.end(); ++it) {
             const int field = lines.fieldIndex(it.key().toLatin1().constData());
             if (field >= 0 && it.key() != u"BROJ"_s)
                 (void)data::setFieldValue(lines, buffer(lines), field, it.value());
         }
-    }
-
-    // A line typed by hand takes the animal the user named whatever the code
-    // lists hold of its owner, place and office (the fills' joins are inner):
-    // the office is the code the owner's place gives.
-    RequestProfile typedLineProfile(data::Session &s) const
-    {
-        RequestProfile p = profileOf(s, FlockRequestKind::Regular);
-        for (const QString *label : {&t->tables.owners, &t->tables.places, &t->tables.offices})
-            p.source.replace(u" JOIN {"_s + *label + u"} "_s, u" LEFT JOIN {"_s + *label + u"} "_s);
-        for (LineColumn &c : p.lineColumns)
-            if (c.column == u"SH_SLUZBE"_s)
-                c.expression = u"COALESCE(m.SH_SLUZBE, 0)"_s;
-        return p;
     }
 
     QString m_animal;         // the animal of a new line, once found or picked
