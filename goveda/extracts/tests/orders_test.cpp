@@ -510,8 +510,10 @@ TEST_P(GovedaOrderTest, EachLayoutPlacesItsHeadingAndItsLines)
                                                                 : u"ГРЛА ТОВНИХ РАСА ГОВЕДА"_s;
         EXPECT_EQ(x.value(words), c.words) << m->procedure.toStdString();
     }
-    // The autochthonous breed heading: at 196 mm in every owner's reprint, in its own column in one owner's.
-    for (const auto &[member, x] : {std::pair{u"IspisIzvodaPoKoduA", 196.0}, std::pair{u"IspisIzvodaPoKodu1A", 203.5}}) {
+    // The autochthonous breed heading: at 196 mm in every owner's reprint and its certified copy, in its
+    // own column in one owner's.
+    for (const auto &[member, x] : {std::pair{u"IspisIzvodaPoKoduA", 196.0}, std::pair{u"IzvodPoKoduKopijaA", 196.0},
+                                    std::pair{u"IspisIzvodaPoKodu1A", 203.5}}) {
         gx::ExtractPages pages({l}, *gx::extractMember(QString::fromUtf16(member)), {});
         const report::Band *header = pages.definition->find(report::BandKind::PageHeader);
         ASSERT_TRUE(header);
