@@ -36,7 +36,7 @@ const ExtractMember kMembers[] = {
     {u"IspisIzvodaPoKoduA"_s, PF::ByCode, u"Autohtone"_s, 159, 171, 192, 217, 225},
     {u"IspisIzvodaPoKoduD"_s, PF::ByCode, u"Dojilje"_s, -1, 159, 187, 217, 225},
     {u"IspisIzvodaPoKodu1"_s, PF::ByCodeOwner, u"Tovne"_s, 159, 171, 198, 218, 225},
-    {u"IspisIzvodaPoKodu1A"_s, PF::ByCodeOwner, u"Autohtone"_s, 159, 171, 192, 217, 225},
+    {u"IspisIzvodaPoKodu1A"_s, PF::ByCodeOwner, u"Autohtone"_s, 159, 171, 203, 219, 225},
     {u"IspisIzvodaPoKodu1D"_s, PF::ByCodeOwner, u"Dojilje"_s, -1, 159, 187, 217, 225},
     {u"IzvodPoKoduKopija"_s, PF::Copy, u"Tovne"_s, 159, 171, 191, 217, 225},
     {u"IzvodPoKoduKopijaA"_s, PF::Copy, u"Autohtone"_s, 159, 171, 191, 217, 225},
@@ -93,15 +93,23 @@ void addRightHeadings(report::Band &page, const ExtractMember &m)
     const bool autochthonous = m.herdKind == u"Autohtone"_s;
     if (m.sex >= 0)
         lines(m.sex, autochthonous ? QStringList{u"Пол"_s, u"M/Ж"_s} : QStringList{u"Пол"_s});
+    // One owner's reprint of the autochthonous breeds keeps the short heading in its wide date column.
+    const bool shortDate = m.family == PF::ByCodeOwner && autochthonous;
     if (m.family == PF::Supplement)
         lines(m.date, {u"Датум"_s, u"посл."_s, u"рег."_s, u"потомка"_s});
-    else if (m.breed - m.date >= 24)
+    else if (m.breed - m.date >= 24 && !shortDate)
         lines(m.date, {u"Датум последњег"_s, u"регистрованог"_s, u"потомка"_s});
     else
         lines(m.date, {u"Датум посл."_s, u"рег."_s, u"потомка"_s});
-    lines(m.breed, autochthonous ? QStringList{u"Раса"_s, u"(ПОД,"_s, u"БУША,"_s, u"БИВО)"_s} : QStringList{u"Раса"_s});
+    // A reprint of every owner's autochthonous breeds (and its certified copy) sets the breed heading a
+    // little into its column.
+    const bool everyOwner = m.family == PF::ByCode || m.family == PF::Copy;
+    const double breedX = everyOwner && autochthonous ? 195.5 : m.breed;
+    lines(breedX, autochthonous ? QStringList{u"Раса"_s, u"(ПОД,"_s, u"БУША,"_s, u"БИВО)"_s} : QStringList{u"Раса"_s});
     page.add(Item::text(m.parity + 0.5, 0.5, u"Паритет"_s).points(5).rotated(90).size(4, 16));
-    lines(m.holding, {u"ХИД (ИД број газдинства)"_s, u"Адреса (улица и број)"_s, u"Место"_s});
+    const bool sent = everyOwner || m.family == PF::ByCodeOwner;
+    lines(m.holding, {u"ХИД (ИД број газдинства)"_s, sent ? u"Адреса (Улица и број)"_s : u"Адреса (улица и број)"_s,
+                      u"Место"_s});
 }
 
 // Where the owner's heading places its parts (mm down the band, or across it).

@@ -481,7 +481,8 @@ TEST_P(GovedaOrderTest, EachLayoutPlacesItsHeadingAndItsLines)
     l.serial = 1;
     QString all;
     for (const char16_t *member : {u"IspisIzvodaPoNaloguA", u"IspisDopunePoNaloguA", u"IspisDopunePoNaloguPrvoTA",
-                                   u"IspisDopunePoNaloguPrvoTD", u"IspisIzvodaPoKodu", u"IspisIzvodaPoKodu1A"}) {
+                                   u"IspisDopunePoNaloguPrvoTD", u"IspisIzvodaPoKodu", u"IspisIzvodaPoKoduA",
+                                   u"IspisIzvodaPoKodu1A"}) {
         const gx::ExtractMember *m = gx::extractMember(QString::fromUtf16(member));
         ASSERT_TRUE(m);
         gx::ExtractPages pages({l}, *m, {u"KOD: 2025-09-01-093015"_s, core::dayNumber(2025, 8, 20)});
@@ -515,6 +516,18 @@ TEST_P(GovedaOrderTest, EachLayoutPlacesItsHeadingAndItsLines)
                               : member.herdKind == u"Dojilje"_s ? u"ГРЛА КРАВА ДОЈИЉА"_s
                                                                 : u"ГРЛА ТОВНИХ РАСА ГОВЕДА"_s;
         EXPECT_EQ(x.value(words), c.words) << m->procedure.toStdString();
+    }
+    // The autochthonous breed heading: at 196 mm in every owner's reprint and its certified copy, in its
+    // own column in one owner's.
+    for (const auto &[member, x] : {std::pair{u"IspisIzvodaPoKoduA", 196.0}, std::pair{u"IzvodPoKoduKopijaA", 196.0},
+                                    std::pair{u"IspisIzvodaPoKodu1A", 203.5}}) {
+        gx::ExtractPages pages({l}, *gx::extractMember(QString::fromUtf16(member)), {});
+        const report::Band *header = pages.definition->find(report::BandKind::PageHeader);
+        ASSERT_TRUE(header);
+        const auto breed = std::find_if(header->items.begin(), header->items.end(),
+                                        [](const report::Item &i) { return i.textOrField == u"(ПОД,"_s; });
+        ASSERT_NE(breed, header->items.end());
+        EXPECT_EQ(breed->rect.x(), x) << QString::fromUtf16(member).toStdString();
     }
     // A sent suckler cows' extract sets the last offspring's date at 164 mm.
     gx::ExtractPages sucklers({l}, *gx::extractMember(u"IspisIzvodaPoKoduD"_s), {});
