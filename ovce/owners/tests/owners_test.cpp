@@ -232,18 +232,15 @@ TEST_P(OvceOwners, PostingsKeepTheOwnerAndHisCode)
     EXPECT_GE(shown().size(), 2);
 }
 
-// The owner's two telephones stand under the one prompt "Telefoni".
-TEST_P(OvceOwners, BothTelephonesStandUnderTelefoni)
+// The owner's second fields stand in their first's row, under its one prompt.
+TEST_P(OvceOwners, SecondFieldsStandInTheRowOfTheirPrompt)
 {
     callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
         auto &w = flockownerstest::asList(c);
         w.list()->setOrder(1);
         ASSERT_TRUE(moveTo(w, u"0001"_s));
         withForm(w, u"change"_s, [&](ui::FormWindow &f) {
-            EXPECT_EQ(f.fieldByPrompt(u"Telefoni"_s), f.field(V::TELEFON1));
-            ASSERT_TRUE(f.field(V::TELEFON2));
-            for (const QLabel *label : f.widget()->findChildren<QLabel *>())
-                EXPECT_NE(label->text(), u"Telefon 2"_s);
+            flockownerstest::expectSecondFieldsInTheirPromptsRow<V>(f);
             f.pressCancel();
         });
     });

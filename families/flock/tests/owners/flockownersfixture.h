@@ -33,6 +33,7 @@
 #include <QtGui/QColor>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -46,6 +47,29 @@ namespace flockownerstest {
 
 inline ui::ListWindow &asList(ui::WindowController &c) { return *qobject_cast<ui::ListWindow *>(&c); }
 inline ui::FormWindow &asForm(ui::WindowController &c) { return *qobject_cast<ui::FormWindow *>(&c); }
+
+// The owner form's second fields stand in the row of their first, under its
+// one prompt: the documents' paths beside "JMBG" and "BPG", the second
+// telephone beside the first under "Telefoni"; none shows a prompt of its own.
+template<class V>
+void expectSecondFieldsInTheirPromptsRow(ui::FormWindow &f)
+{
+    const struct { int field, host; const char *prompt; } rows[] = {
+        {V::JMBGFILE, V::JMBG, "JMBG"}, {V::BPGFILE, V::BPG, "BPG"}, {V::TELEFON2, V::TELEFON1, "Telefoni"}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.prompt);
+        ui::FormField *field = f.field(r.field);
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->rowHost(), f.field(r.host));
+        EXPECT_EQ(f.fieldByPrompt(QString::fromUtf8(r.prompt)), f.field(r.host));
+    }
+    QStringList prompts;
+    for (const QLabel *label : f.widget()->findChildren<QLabel *>())
+        if (label->isVisibleTo(f.window()))
+            prompts << label->text();
+    for (const char *own : {"Dokument JMBG", "Dokument BPG", "Telefon 2"})
+        EXPECT_FALSE(prompts.contains(QString::fromUtf8(own))) << own;
+}
 
 inline const QColor grey = QColor::fromRgb(0xC0C0C0);
 inline const QColor red = QColor::fromRgb(0xFF0000);
