@@ -23,6 +23,7 @@
 #include "platform/exchange/rtfreader.h"
 #include "platform/exchange/rtfwriter.h"
 #include "ovce/codelists/codelistprocedures.h"
+#include "ovce/finance/ovcefinanceprocedures.h"
 #include "ovce/owners/applications.h"
 #include "ovce/owners/ovceowners.h"
 #include "families/flock/owners/flockownerforms.h"
@@ -470,6 +471,42 @@ TEST_P(OvceOwners, ExportProcedureNamesItsFileAndTellsAFailure)
     run();
     EXPECT_TRUE(shown().last().contains(u"nije kreirana"_s)) << shown().last().toStdString();
     qputenv("HERDBOOK_DATA_ROOT", root);
+}
+
+// The letters' help: its title, its heading and the markers in their order,
+// each as the merge takes it (whole words, any case), and one "&OK".
+TEST_P(OvceOwners, TheLettersHelpListsTheMarkersInTheirOrder)
+{
+    QStringList shown;
+    QString title;
+    QStringList buttons;
+    QTimer reader;
+    reader.setInterval(5);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != u"ObjasniPismo1"_s)
+            return;
+        reader.stop();
+        title = dialog->windowTitle();
+        for (const QLabel *l : dialog->findChildren<QLabel *>())
+            shown << l->text();
+        for (const QPushButton *b : dialog->findChildren<QPushButton *>())
+            buttons << b->text();
+        dialog->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    reader.start();
+    registerFinanceProcedures(registry);
+    ui::ProcedureCall caller;
+    caller.name = u"BrowseFStanja"_s;
+    caller.session = windows;
+    caller.frame = frame.get();
+    EXPECT_EQ(registry.call(u"ObjasniPismo1"_s, RequestCode::None, caller, frame.get()), ResponseCode::Completed);
+    EXPECT_EQ(title, u"KAKO KREIRATI PISMO?"_s);
+    EXPECT_EQ(buttons, QStringList{u"&OK"_s});
+    EXPECT_EQ(shown, (QStringList{u"RASPOLOŽIVE VARIJABLE ZA ZAMENU U TEKSTU:"_s, u"Prezime i ime ---- P:IME"_s,
+                                  u"JMBG --- P:JMBG"_s, u"PIB --- P:PIB"_s, u"Broj gazdinstva --- P:BPG"_s,
+                                  u"Adresa --- P:ADRESA"_s, u"Mesto --- P:MESTO"_s, u"Duguje --- P:DUGUJE"_s,
+                                  u"Potražuje --- P:POTRAZUJE"_s, u"Saldo --- P:SALDO"_s, u"Datum --- P:DATUM"_s}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceOwners, HB_ENGINES);
