@@ -528,7 +528,7 @@ protected:
                                    std::pair{"GODINA", "2024"}})
             state->setSetting(QString::fromLatin1(name), QString::fromUtf8(value));
         exec(u"UPDATE {Sluzbe} SET ADRESA = 'Nikole Pašića 2', OLICE = 'Marko Marković', MESTO = 'Pirot' WHERE SH_SLUZBE = 2"_s);
-        exec(u"UPDATE {MESTA} SET OPSTINA = 'Babušnica', PTT = '18330' WHERE SH_MESTA = '20'"_s);
+        exec(u"UPDATE {MESTA} SET OPSTINA = 'Lužnica', PTT = '18330' WHERE SH_MESTA = '20'"_s);
     }
 
     ui::ProcedureCall caller()
