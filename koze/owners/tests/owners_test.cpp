@@ -290,6 +290,12 @@ TEST_P(KozeOwners, SignButtonsStandBesideTheFieldsTheyFill)
     });
 }
 
+// "ID GOO" opens to typing only after Ctrl+O and a "Da", never in view.
+TEST_P(KozeOwners, CtrlOOpensTheCentralIdAfterDa)
+{
+    expectCtrlOOpensTheCentralId();
+}
+
 // The owner's second fields stand in their first's row, under its one prompt.
 TEST_P(KozeOwners, SecondFieldsStandInTheRowOfTheirPrompt)
 {

@@ -233,6 +233,12 @@ TEST_P(OvceOwners, PostingsKeepTheOwnerAndHisCode)
     EXPECT_GE(shown().size(), 2);
 }
 
+// "ID GOO" opens to typing only after Ctrl+O and a "Da", never in view.
+TEST_P(OvceOwners, CtrlOOpensTheCentralIdAfterDa)
+{
+    expectCtrlOOpensTheCentralId();
+}
+
 // The owner's second fields stand in their first's row, under its one prompt.
 TEST_P(OvceOwners, SecondFieldsStandInTheRowOfTheirPrompt)
 {

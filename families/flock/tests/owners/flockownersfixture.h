@@ -31,9 +31,12 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtGui/QColor>
+#include <QtGui/QKeySequence>
+#include <QtGui/QShortcut>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -202,6 +205,43 @@ protected:
             list.button(button)->click();
             return ui::ResponseCode::None;
         });
+    }
+
+    // Ctrl+O on owner 0001's form asks "Omogući unos ID GOO?" and opens the
+    // entry "ID GOO" on "Da" only; a viewed owner is asked too and stays read-only.
+    void expectCtrlOOpensTheCentralId()
+    {
+        using namespace Qt::StringLiterals;
+        using V = typename VLASNICI::Field;
+        const auto press = [](ui::FormWindow &f) {
+            QShortcut *key = nullptr;
+            for (QShortcut *s : f.window()->findChildren<QShortcut *>())
+                if (s->key() == QKeySequence(Qt::CTRL | Qt::Key_O))
+                    key = s;
+            EXPECT_TRUE(key);
+            if (key)
+                Q_EMIT key->activated();
+        };
+        const auto editable = [](ui::FormWindow &f) {
+            auto *edit = qobject_cast<QLineEdit *>(f.field(V::IDPO_O)->widget());
+            return edit && !edit->isReadOnly();
+        };
+        const struct { const char *button; int answer; bool opens; } cases[] = {
+            {"change", 2, false}, {"change", 1, true}, {"view", 1, false}};
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.button);
+            this->messages->setAnswer(c.answer);
+            onOwner(u"0001"_s, [&](Register &w) {
+                withForm(w, QString::fromLatin1(c.button), [&](ui::FormWindow &f) {
+                    EXPECT_FALSE(editable(f));
+                    const qsizetype before = this->shown().size();
+                    press(f);
+                    EXPECT_EQ(this->shown().mid(before), QStringList{u"UNOS ID GOO: Omogući unos ID GOO?"_s});
+                    EXPECT_EQ(editable(f), c.opens);
+                    f.pressCancel();
+                });
+            });
+        }
     }
 
     static QStringList column(const ui::ListWindow &list, int column)
