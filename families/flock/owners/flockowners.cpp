@@ -186,8 +186,9 @@ void FlockOwnerFormBase::declare()
     checkBox(u"NEAKTIVAN"_s, v("NEAKTIVAN"));
     entry(u"Prezime i ime"_s, v("IME"), u"@s25"_s);
     entry(u"Ime oca"_s, v("IMEOCA"), u"@s20"_s);
-    entry(u"JMBG"_s, v("JMBG"), u"@s13"_s);
-    documentButton(entry(u"Dokument JMBG"_s, v("JMBGFILE"), u"@s64"_s), u"lk"_s);
+    // Each document's path and its "..." stand in the row of its number.
+    ui::FormField &jmbg = entry(u"JMBG"_s, v("JMBG"), u"@s13"_s);
+    documentButton(entry(u"Dokument JMBG"_s, v("JMBGFILE"), u"@s64"_s).inRowOf(jmbg), u"lk"_s);
     entry(u"Broj LK"_s, v("LK"), u"@s10"_s);
     entry(u"MUP:"_s, v("SUP"), u"@s25"_s);
     const data::TableDef &places = *m_tables.places;
@@ -195,16 +196,17 @@ void FlockOwnerFormBase::declare()
         .lookup(ownerFormLookup(places, "SH_MESTA", "PO_SIFRI", u"BrowseMesta"_s))
         .show(ownerFormShown(places, "NAZIV"), u"@s25"_s);
     entry(u"Adresa"_s, v("ADRESA"), u"@s25"_s);
-    entry(u"BPG"_s, v("BPG"), u"@P############P"_s);
-    documentButton(entry(u"Dokument BPG"_s, v("BPGFILE"), u"@s64"_s), u"bpg"_s);
+    ui::FormField &bpg = entry(u"BPG"_s, v("BPG"), u"@P############P"_s);
+    documentButton(entry(u"Dokument BPG"_s, v("BPGFILE"), u"@s64"_s).inRowOf(bpg), u"bpg"_s);
     entry(u"PIB"_s, v("PIB"), u"@s13"_s);
     entry(u"Matični broj"_s, v("MATBROJ"), u"@s10"_s);
     entry(u"e Mail"_s, v("EMAIL"), u"@s50"_s);
     entry(u"Direkor"_s, v("DIREKTOR"), u"@s30"_s);
     entry(u"Banka"_s, v("BANKA"), u"@s25"_s);
     entry(u"RAČUN"_s, v("RACUN"), u"@s20"_s);
-    entry(u"Telefoni"_s, v("TELEFON1"), u"@s10"_s);
-    entry(QString(), v("TELEFON2"), u"@s10"_s);   // the second of "Telefoni", under the first
+    // Both telephones stand under the one prompt "Telefoni".
+    ui::FormField &phone = entry(u"Telefoni"_s, v("TELEFON1"), u"@s10"_s);
+    entry(u"Telefon 2"_s, v("TELEFON2"), u"@s10"_s).inRowOf(phone);
     date(u"Poslednja kontrola:"_s, v("POSLEDNJAKONTROLA"), u"@d5b"_s);
     const data::TableDef &assistants = *m_tables.assistants;
     entry(u"Asistent"_s, v("SHASIST"), u"@n03"_s)

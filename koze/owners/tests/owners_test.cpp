@@ -290,6 +290,23 @@ TEST_P(KozeOwners, SignButtonsStandBesideTheFieldsTheyFill)
     });
 }
 
+// "ID GOO" opens to typing only after Ctrl+O and a "Da", never in view.
+TEST_P(KozeOwners, CtrlOOpensTheCentralIdAfterDa)
+{
+    expectCtrlOOpensTheCentralId();
+}
+
+// The owner's second fields stand in their first's row, under its one prompt.
+TEST_P(KozeOwners, SecondFieldsStandInTheRowOfTheirPrompt)
+{
+    onOwner(u"0001"_s, [&](Register &w) {
+        withForm(w, u"change"_s, [&](ui::FormWindow &f) {
+            expectSecondFieldsInTheirPromptsRow<V>(f);
+            f.pressCancel();
+        });
+    });
+}
+
 // The holdings of the organisation 5 (one inactive, one of organisation 6);
 // owners 0001 (place 20, office 2: 11 in the registry), 0003 (place 12,
 // office 1 without an ID) and 0004 (inactive).

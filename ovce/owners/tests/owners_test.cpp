@@ -23,6 +23,7 @@
 #include "platform/exchange/rtfreader.h"
 #include "platform/exchange/rtfwriter.h"
 #include "ovce/codelists/codelistprocedures.h"
+#include "ovce/finance/ovcefinanceprocedures.h"
 #include "ovce/owners/applications.h"
 #include "ovce/owners/ovceowners.h"
 #include "families/flock/owners/flockownerforms.h"
@@ -232,18 +233,21 @@ TEST_P(OvceOwners, PostingsKeepTheOwnerAndHisCode)
     EXPECT_GE(shown().size(), 2);
 }
 
-// The owner's two telephones stand under the one prompt "Telefoni".
-TEST_P(OvceOwners, BothTelephonesStandUnderTelefoni)
+// "ID GOO" opens to typing only after Ctrl+O and a "Da", never in view.
+TEST_P(OvceOwners, CtrlOOpensTheCentralIdAfterDa)
+{
+    expectCtrlOOpensTheCentralId();
+}
+
+// The owner's second fields stand in their first's row, under its one prompt.
+TEST_P(OvceOwners, SecondFieldsStandInTheRowOfTheirPrompt)
 {
     callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
         auto &w = flockownerstest::asList(c);
         w.list()->setOrder(1);
         ASSERT_TRUE(moveTo(w, u"0001"_s));
         withForm(w, u"change"_s, [&](ui::FormWindow &f) {
-            EXPECT_EQ(f.fieldByPrompt(u"Telefoni"_s), f.field(V::TELEFON1));
-            ASSERT_TRUE(f.field(V::TELEFON2));
-            for (const QLabel *label : f.widget()->findChildren<QLabel *>())
-                EXPECT_NE(label->text(), u"Telefon 2"_s);
+            flockownerstest::expectSecondFieldsInTheirPromptsRow<V>(f);
             f.pressCancel();
         });
     });
@@ -475,6 +479,42 @@ TEST_P(OvceOwners, ExportProcedureNamesItsFileAndTellsAFailure)
     qputenv("HERDBOOK_DATA_ROOT", root);
 }
 
+// The letters' help: its title, its heading and the markers in their order,
+// each as the merge takes it (whole words, any case), and one "&OK".
+TEST_P(OvceOwners, TheLettersHelpListsTheMarkersInTheirOrder)
+{
+    QStringList shown;
+    QString title;
+    QStringList buttons;
+    QTimer reader;
+    reader.setInterval(5);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != u"ObjasniPismo1"_s)
+            return;
+        reader.stop();
+        title = dialog->windowTitle();
+        for (const QLabel *l : dialog->findChildren<QLabel *>())
+            shown << l->text();
+        for (const QPushButton *b : dialog->findChildren<QPushButton *>())
+            buttons << b->text();
+        dialog->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    reader.start();
+    registerFinanceProcedures(registry);
+    ui::ProcedureCall caller;
+    caller.name = u"BrowseFStanja"_s;
+    caller.session = windows;
+    caller.frame = frame.get();
+    EXPECT_EQ(registry.call(u"ObjasniPismo1"_s, RequestCode::None, caller, frame.get()), ResponseCode::Completed);
+    EXPECT_EQ(title, u"KAKO KREIRATI PISMO?"_s);
+    EXPECT_EQ(buttons, QStringList{u"&OK"_s});
+    EXPECT_EQ(shown, (QStringList{u"RASPOLOŽIVE VARIJABLE ZA ZAMENU U TEKSTU:"_s, u"Prezime i ime ---- P:IME"_s,
+                                  u"JMBG --- P:JMBG"_s, u"PIB --- P:PIB"_s, u"Broj gazdinstva --- P:BPG"_s,
+                                  u"Adresa --- P:ADRESA"_s, u"Mesto --- P:MESTO"_s, u"Duguje --- P:DUGUJE"_s,
+                                  u"Potražuje --- P:POTRAZUJE"_s, u"Saldo --- P:SALDO"_s, u"Datum --- P:DATUM"_s}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OvceOwners, HB_ENGINES);
 
 // The organisation and owner 0001 with every particular the prints name:
@@ -494,7 +534,7 @@ protected:
                                    std::pair{"GODINA", "2024"}})
             state->setSetting(QString::fromLatin1(name), QString::fromUtf8(value));
         exec(u"UPDATE {Sluzbe} SET ADRESA = 'Nikole Pašića 2', OLICE = 'Marko Marković', MESTO = 'Pirot' WHERE SH_SLUZBE = 2"_s);
-        exec(u"UPDATE {MESTA} SET OPSTINA = 'Babušnica', PTT = '18330' WHERE SH_MESTA = '20'"_s);
+        exec(u"UPDATE {MESTA} SET OPSTINA = 'Lužnica', PTT = '18330' WHERE SH_MESTA = '20'"_s);
     }
 
     ui::ProcedureCall caller()

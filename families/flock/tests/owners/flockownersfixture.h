@@ -31,8 +31,12 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtGui/QColor>
+#include <QtGui/QKeySequence>
+#include <QtGui/QShortcut>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -46,6 +50,29 @@ namespace flockownerstest {
 
 inline ui::ListWindow &asList(ui::WindowController &c) { return *qobject_cast<ui::ListWindow *>(&c); }
 inline ui::FormWindow &asForm(ui::WindowController &c) { return *qobject_cast<ui::FormWindow *>(&c); }
+
+// The owner form's second fields stand in the row of their first, under its
+// one prompt: the documents' paths beside "JMBG" and "BPG", the second
+// telephone beside the first under "Telefoni"; none shows a prompt of its own.
+template<class V>
+void expectSecondFieldsInTheirPromptsRow(ui::FormWindow &f)
+{
+    const struct { int field, host; const char *prompt; } rows[] = {
+        {V::JMBGFILE, V::JMBG, "JMBG"}, {V::BPGFILE, V::BPG, "BPG"}, {V::TELEFON2, V::TELEFON1, "Telefoni"}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.prompt);
+        ui::FormField *field = f.field(r.field);
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->rowHost(), f.field(r.host));
+        EXPECT_EQ(f.fieldByPrompt(QString::fromUtf8(r.prompt)), f.field(r.host));
+    }
+    QStringList prompts;
+    for (const QLabel *label : f.widget()->findChildren<QLabel *>())
+        if (label->isVisibleTo(f.window()))
+            prompts << label->text();
+    for (const char *own : {"Dokument JMBG", "Dokument BPG", "Telefon 2"})
+        EXPECT_FALSE(prompts.contains(QString::fromUtf8(own))) << own;
+}
 
 inline const QColor grey = QColor::fromRgb(0xC0C0C0);
 inline const QColor red = QColor::fromRgb(0xFF0000);
@@ -178,6 +205,43 @@ protected:
             list.button(button)->click();
             return ui::ResponseCode::None;
         });
+    }
+
+    // Ctrl+O on owner 0001's form asks "Omogući unos ID GOO?" and opens the
+    // entry "ID GOO" on "Da" only; a viewed owner is asked too and stays read-only.
+    void expectCtrlOOpensTheCentralId()
+    {
+        using namespace Qt::StringLiterals;
+        using V = typename VLASNICI::Field;
+        const auto press = [](ui::FormWindow &f) {
+            QShortcut *key = nullptr;
+            for (QShortcut *s : f.window()->findChildren<QShortcut *>())
+                if (s->key() == QKeySequence(Qt::CTRL | Qt::Key_O))
+                    key = s;
+            EXPECT_TRUE(key);
+            if (key)
+                Q_EMIT key->activated();
+        };
+        const auto editable = [](ui::FormWindow &f) {
+            auto *edit = qobject_cast<QLineEdit *>(f.field(V::IDPO_O)->widget());
+            return edit && !edit->isReadOnly();
+        };
+        const struct { const char *button; int answer; bool opens; } cases[] = {
+            {"change", 2, false}, {"change", 1, true}, {"view", 1, false}};
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.button);
+            this->messages->setAnswer(c.answer);
+            onOwner(u"0001"_s, [&](Register &w) {
+                withForm(w, QString::fromLatin1(c.button), [&](ui::FormWindow &f) {
+                    EXPECT_FALSE(editable(f));
+                    const qsizetype before = this->shown().size();
+                    press(f);
+                    EXPECT_EQ(this->shown().mid(before), QStringList{u"UNOS ID GOO: Omogući unos ID GOO?"_s});
+                    EXPECT_EQ(editable(f), c.opens);
+                    f.pressCancel();
+                });
+            });
+        }
     }
 
     static QStringList column(const ui::ListWindow &list, int column)
