@@ -195,6 +195,9 @@ SireListPrint::SireListPrint(const SireListProfile &p, const QList<SireLine> &li
         r.columns << column;
         x += slot->room;
     }
+    if (p.ruled)
+        r.rules = {.width = 285, .headerLines = {21, 33}, .headerTop = 21, .headerBottom = 33, .rows = true, .rowLines = {5},
+                   .first = true, .last = true};
     r.footer = report::pageNumberFooter(QStringLiteral("Strana"), 12);
     d->def = r.definition();
     d->def.addBand(Band::reportFooter(22))
