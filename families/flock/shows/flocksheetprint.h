@@ -103,7 +103,7 @@ std::unique_ptr<report::ViewReport> flockSheetPrint(data::Session &session)
         const QStringList title = c.title.split(u'\n');
         for (int l = 0; l < title.size(); ++l)
             top.add(Item::text(c.x + 1, 45 + 3.5 * l, title[l]).points(7));
-        top.add(Item::text(c.x + 1, 53, c.number).points(6));
+        top.add(Item::text(c.x + 1, 55, c.number).points(6));   // under a title of three lines
         line.add(Item::field(c.x + 1, 0.5, c.field, c.picture).points(7));
     }
     def.addGroup({.name = u"owner"_s, .fields = {u"SH_VLASNIKA"_s}});
