@@ -144,9 +144,11 @@ std::unique_ptr<report::ViewReport> licenceListPrint(data::Session &session, con
     r.footer.prepend(Item::text(240, 2, QStringLiteral("Page")));
 
     auto print = std::make_unique<report::ViewReport>(session, *o, r.definition());
-    // The document of the flock programs' reports (the register's label names the progress window).
+    // The document of the flock programs' reports (the register's label names the progress window),
+    // and the print it holds.
     report::PdfDocumentInfo info;
     info.title = QStringLiteral("Ovce Report");
+    info.subject = r.name;
     print->controller().setDocumentInfo(info);
     data::View &v = print->view();
     v.join(*p.owners, data::View::Join::LeftOuter, {{a.owner, p.ownerCode}});
