@@ -270,7 +270,7 @@ SelectionReportProfile flockSelectionReportProfile(const FlockLicensingWords &w)
     p.placeCode = T::Places::F::SH_MESTA.index;
     p.selectionTitle = w.selectionTitle;
     p.licensingTitle = w.licensingTitle;
-    p.requestDay = [] { return core::Clock::current().today(); };
+    p.requestDay = [] { return common::shows::reportDay(); };
     return p;
 }
 
