@@ -114,21 +114,28 @@ std::unique_ptr<report::ViewReport> licenceListPrint(data::Session &session, con
     if (which == LicenceList::Active)
         r.header << Item::text(245, 0, core::Picture::cached(QStringLiteral("@d6.")).format(today));
     r.titleY = 12;
-    r.columns = {{.title = QStringLiteral("TETOVIR"), .field = named(o, a.tattoo), .picture = QStringLiteral("@s12"), .x = 0},
-                 {.title = QStringLiteral("ID"), .field = named(o, a.id), .picture = QStringLiteral("@s20"), .x = 21},
+    // Each column in its own cell of the framed heading row, ruled down through every line.
+    r.columns = {{.title = QStringLiteral("TETOVIR"), .field = named(o, a.tattoo), .picture = QStringLiteral("@s12"), .x = 0, .width = 21},
+                 {.title = QStringLiteral("ID"), .field = named(o, a.id), .picture = QStringLiteral("@s20"), .x = 21, .width = 36},
                  {.title = QStringLiteral("KLJUČ"), .field = named(o, a.key), .picture = QStringLiteral("@n-14"), .x = 56, .width = 15},
-                 {.title = QStringLiteral("DEO"), .field = named(o, a.part), .picture = QStringLiteral("@s1"), .x = 73},
-                 {.title = QStringLiteral("HB"), .field = named(o, a.herdBook), .picture = QStringLiteral("@s13"), .x = 80},
-                 {.title = QStringLiteral("ŠIFRA"), .field = named(o, a.owner), .picture = QStringLiteral("@s4"), .x = 104},
-                 {.title = QStringLiteral("VLASNIK"), .field = named(p.owners, p.ownerName), .picture = QStringLiteral("@s25"), .x = 114},
-                 {.title = QStringLiteral("DATUM"), .field = named(o, a.birthDay), .picture = QStringLiteral("@d5"), .x = 156},
-                 {.title = QStringLiteral("RASA"), .field = named(o, a.breed), .picture = QStringLiteral("@s25"), .x = 172,
+                 {.title = QStringLiteral("DEO"), .field = named(o, a.part), .picture = QStringLiteral("@s1"), .x = 71, .width = 10,
+                  .align = report::Align::Center},
+                 {.title = QStringLiteral("HB"), .field = named(o, a.herdBook), .picture = QStringLiteral("@s13"), .x = 80, .width = 24},
+                 {.title = QStringLiteral("ŠIFRA"), .field = named(o, a.owner), .picture = QStringLiteral("@s4"), .x = 104, .width = 10},
+                 {.title = QStringLiteral("VLASNIK"), .field = named(p.owners, p.ownerName), .picture = QStringLiteral("@s25"), .x = 113,
+                  .width = 43},
+                 {.title = QStringLiteral("DATUM"), .field = named(o, a.birthDay), .picture = QStringLiteral("@d5"), .x = 156, .width = 16,
+                  .align = report::Align::Center},
+                 {.title = QStringLiteral("RASA"), .field = named(o, a.breed), .picture = QStringLiteral("@s25"), .x = 171,
                   .width = requests ? 29.0 : 42.0}};
     if (requests)
         r.columns.append({.title = QStringLiteral("DATUM\nZAH.\nDOZ."), .field = named(o, a.requestDay),
-                          .picture = QStringLiteral("@d5b"), .x = 201});
-    r.columns.append({.title = QStringLiteral("DOZVOLA"), .field = named(o, a.licence), .picture = QStringLiteral("@s20"), .x = 215});
-    r.columns.append({.title = QStringLiteral("VAŽI DO"), .field = named(o, a.validUntil), .picture = QStringLiteral("@d5b"), .x = 250});
+                          .picture = QStringLiteral("@d5b"), .x = 201, .width = 13, .align = report::Align::Center});
+    r.columns.append({.title = QStringLiteral("DOZVOLA"), .field = named(o, a.licence), .picture = QStringLiteral("@s20"), .x = 214,
+                      .width = 35});
+    r.columns.append({.title = QStringLiteral("VAŽI DO"), .field = named(o, a.validUntil), .picture = QStringLiteral("@d5b"), .x = 248,
+                      .width = 21, .align = report::Align::Center});
+    r.rules = {.width = 270, .headerLines = {11, 27}, .headerTop = 11, .headerBottom = 27, .rows = true, .first = true, .last = true};
     r.countText = QStringLiteral("UKUPNO:");
     r.countX = 253;
     r.countPicture = QStringLiteral("@n-14");
@@ -137,9 +144,11 @@ std::unique_ptr<report::ViewReport> licenceListPrint(data::Session &session, con
     r.footer.prepend(Item::text(240, 2, QStringLiteral("Page")));
 
     auto print = std::make_unique<report::ViewReport>(session, *o, r.definition());
-    // The document of the flock programs' reports (the register's label names the progress window).
+    // The document of the flock programs' reports (the register's label names the progress window),
+    // and the print it holds.
     report::PdfDocumentInfo info;
     info.title = QStringLiteral("Ovce Report");
+    info.subject = r.name;
     print->controller().setDocumentInfo(info);
     data::View &v = print->view();
     v.join(*p.owners, data::View::Join::LeftOuter, {{a.owner, p.ownerCode}});

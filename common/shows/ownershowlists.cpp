@@ -104,7 +104,7 @@ report::ReportDefinition formDefinition(const QString &reportName)
     return def;
 }
 
-QString today() { return core::Picture::cached(QStringLiteral("@d5")).format(core::Clock::current().today()); }
+QString today() { return core::Picture::cached(QStringLiteral("@d5")).format(reportDay()); }
 
 // The header's left block (the letterhead, the office under `office`, the
 // stamp) and the form's title, its second line and the day of the record.
@@ -177,6 +177,12 @@ QString fillNotShown(data::Session &session, const OwnerShowListProfile &p, cons
     if (data::Result r = st.exec(); !r)
         return failed(r);
     return {};
+}
+
+qint32 reportDay()
+{
+    const qint32 chosen = ui::AppState::instance().period().reportDate;
+    return chosen != 0 ? chosen : core::Clock::current().today();
 }
 
 report::PdfDocumentInfo flockRecordDocument()

@@ -112,6 +112,10 @@ QString fillNotShown(data::Session &session, const OwnerShowListProfile &p, cons
 // title and subject "Zapisnik", author "Ovce".
 report::PdfDocumentInfo flockRecordDocument();
 
+// The day the show papers are dated by: the report date of the working
+// period (chosen in the owner's flock window), today while none is set.
+qint32 reportDay();
+
 // The show list of the owner in the owners' buffer; `supplement` limits it to
 // the animals of the work list.
 std::unique_ptr<report::ViewReport> ownerShowList(data::Session &session, const OwnerShowListProfile &p,

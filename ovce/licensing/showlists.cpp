@@ -95,6 +95,7 @@ struct SheepLicensing : flock::shows::FlockLicensingTables<Ovce, AOVCE, VLASNICI
         w.licencePrintTitles[5] = u"OVNOVI POSLATI ZAHTEVI ZA IZDAVANJE DOZVOLE OD"_s;
         w.countCaption = u"UKUPNO OVNOVA:"_s;
         w.sireTitle = u"SPISAK OVNOVA"_s;
+        w.sireListRuled = true;
         w.selectionTitle = u"ИЗВЕШТАЈ О ОДАБИРУ ОВНОВА ЗА ПРИРОДНО ПАРЕЊЕ"_s;
         w.licensingTitle = u"IZVEŠTAJ O LICENCIRANJU PRIPLODNOG OVNA"_s;
         w.textBlocksTitle = u"PODACI ZA IZVESTAJE O ODABIRU I LICENCIRANJU OVNOVA"_s;

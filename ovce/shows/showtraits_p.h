@@ -72,7 +72,7 @@ struct OvceShows : flock::shows::FlockShowTables<SMOTRAGOO, SMOTRAROO, SMOTRAVLA
             .sheetTitle = u"СПИСАК УМАТИЧЕНИХ ГРЛА - ОВЦЕ"_s,
             .sheetSpecies = u"оваца"_s,
             .sheetDepartment = u"за овчарство"_s,
-            .sheetYieldTitle = u"Производња\nвуне (кг)"_s,
+            .sheetYieldTitle = u"Производња\nвуне\n(кг)"_s,
             .sheetYieldField = u"VUNA"_s,
             .sheetYieldPicture = u"@n10.2b"_s,
             .sheetClassAliases = {},

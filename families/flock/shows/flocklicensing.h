@@ -46,6 +46,7 @@ struct FlockLicensingWords
     QString sireFile, sireReport, sireTitle;
     // The sire print's columns by field, left to right (SireListProfile::columns).
     QStringList sireColumns;
+    bool sireListRuled = false;   // the column titles boxed, every line ruled
     // The register list's query limits the offspring whose sires are listed
     // (else the whole register is read and the query dropped).
     bool sireListTakesQuery = false;
@@ -248,6 +249,7 @@ flock::shows::SireListProfile flockSireListProfile(const FlockLicensingWords &w)
     p.reportName = w.sireReport;
     p.title = w.sireTitle;
     p.columns = w.sireColumns;
+    p.ruled = w.sireListRuled;
     return p;
 }
 
@@ -268,7 +270,7 @@ SelectionReportProfile flockSelectionReportProfile(const FlockLicensingWords &w)
     p.placeCode = T::Places::F::SH_MESTA.index;
     p.selectionTitle = w.selectionTitle;
     p.licensingTitle = w.licensingTitle;
-    p.requestDay = [] { return core::Clock::current().today(); };
+    p.requestDay = [] { return common::shows::reportDay(); };
     return p;
 }
 

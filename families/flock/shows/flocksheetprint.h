@@ -15,6 +15,7 @@
 #include "flockshowwords.h"
 
 #include "common/frame/workingyear.h"
+#include "common/shows/ownershowlists.h"
 #include "common/roles/rolemap.h"
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
@@ -68,7 +69,7 @@ std::unique_ptr<report::ViewReport> flockSheetPrint(data::Session &session)
         .add(Item::text(220, 20, u"М.П."_s))
         .add(Item::text(95, 24, words.sheetTitle).points(12).bold())
         .add(Item::text(40, 30, u"о извршеном прегледу, оцењивању и класирању %1 сачињен дана %2 године."_s.arg(words.sheetSpecies).arg(
-                                    core::Picture::cached(u"@d5"_s).format(core::Clock::current().today()))))
+                                    core::Picture::cached(u"@d5"_s).format(common::shows::reportDay()))))
         .add(Item::text(0, 35, u"Комисија састављена од чланова Основне одгајивачке организације и Регионалне одгајивачке "
                                u"организације изршила је преглед приказаних оваца"_s)
                  .points(8))
@@ -103,7 +104,7 @@ std::unique_ptr<report::ViewReport> flockSheetPrint(data::Session &session)
         const QStringList title = c.title.split(u'\n');
         for (int l = 0; l < title.size(); ++l)
             top.add(Item::text(c.x + 1, 45 + 3.5 * l, title[l]).points(7));
-        top.add(Item::text(c.x + 1, 53, c.number).points(6));
+        top.add(Item::text(c.x + 1, 55, c.number).points(6));   // under a title of three lines
         line.add(Item::field(c.x + 1, 0.5, c.field, c.picture).points(7));
     }
     def.addGroup({.name = u"owner"_s, .fields = {u"SH_VLASNIKA"_s}});

@@ -73,7 +73,7 @@ struct FlockShowWords
     QString sheetSpecies;          // "о извршеном прегледу, оцењивању и класирању <species> ..."
     QString sheetDepartment;       // the main organisation's second line
     QString sheetYieldTitle, sheetYieldField, sheetYieldPicture;   // the yield column
-    QString sheetTattooTitle = QStringLiteral("Тетовир\nброј"), sheetWeightTitle = QStringLiteral("Маса\nгрла (кг)");
+    QString sheetTattooTitle = QStringLiteral("Тетовир\nброј"), sheetWeightTitle = QStringLiteral("Маса\nгрла\n(кг)");
     bool sheetShowNumber = false;     // "Р.бр." is the animal's show number, not the line's
     bool sheetIdUnderTattoo = false;  // "АЦС:" and the identifier under the tattoo, the remarks left blank
     QHash<QString, QString> sheetClassAliases;   // a class's other name (upper case) and its code

@@ -1,6 +1,7 @@
 #include "sirelist.h"
 
 #include "common/roles/rolemap.h"
+#include "common/shows/ownershowlists.h"
 #include "platform/core/clock.h"
 #include "platform/core/atomicfile.h"
 #include "platform/core/codepage.h"
@@ -159,7 +160,7 @@ SireListPrint::SireListPrint(const SireListProfile &p, const QList<SireLine> &li
     const core::Picture &d5 = core::Picture::cached(QStringLiteral("@d5"));
     r.header = {Item::text(0, 0, sireSetting("NAZIVFIRME").left(45)), Item::text(0, 4, sireSetting("ADRESA").left(64)),
                 Item::text(0, 8, sireSetting("MESTO").left(64)),
-                Item::text(250, 0, d5.format(core::Clock::current().today())), Item::line(245, 5, 270, 5),
+                Item::text(250, 0, d5.format(common::shows::reportDay())), Item::line(245, 5, 270, 5),
                 Item::text(252, 6, QStringLiteral("datum")).points(7), report::titleText(115, 12, p.title)};
     // Each column with the room it takes up to the next one; the program's
     // order lays them out from the left edge.
@@ -195,6 +196,9 @@ SireListPrint::SireListPrint(const SireListProfile &p, const QList<SireLine> &li
         r.columns << column;
         x += slot->room;
     }
+    if (p.ruled)
+        r.rules = {.width = 285, .headerLines = {21, 33}, .headerTop = 21, .headerBottom = 33, .rows = true, .rowLines = {5},
+                   .first = true, .last = true};
     r.footer = report::pageNumberFooter(QStringLiteral("Strana"), 12);
     d->def = r.definition();
     d->def.addBand(Band::reportFooter(22))

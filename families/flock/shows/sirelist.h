@@ -43,6 +43,7 @@ struct SireListProfile
     // herd-book number after the running number, the show's number before the
     // owner.
     QStringList columns;
+    bool ruled = false;   // the column titles in a box, the lines ruled between and under
 };
 
 struct SireLine

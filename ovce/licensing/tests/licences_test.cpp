@@ -175,6 +175,13 @@ TEST_P(OvceLicences, ThePrintOfTheRequestsSentCarriesItsPeriodAndTheListsQuery)
     const QString narrowed = print(LicenceList::RequestsSent, u"UPPER(OVC:SH_VLASNIKA) = 'V3'"_s);
     EXPECT_TRUE(narrowed.contains(u"R14"_s));
     EXPECT_FALSE(narrowed.contains(u"R13"_s));
+    // The PDF names the program and the print.
+    const auto pdf = common::shows::licenceListPrint(*session, licensingProfiles().licences, LicenceList::RequestsSent, today,
+                                                     from, to, QString());
+    const std::optional<report::PdfDocumentInfo> info = pdf->controller().documentInfo();
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->title, u"Ovce Report"_s);
+    EXPECT_EQ(info->subject, u"IspisOvnoviPoslatiZahtevi"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceLicences, HB_ENGINES);

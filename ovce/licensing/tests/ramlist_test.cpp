@@ -90,6 +90,9 @@ TEST_P(OvceRamList, ASireStandsOncePerOwnerOfLambsAsItsFlockKnowsIt)
 {
     core::FixedClock clock(QDateTime(QDate(2024, 6, 1), QTime(8, 0)));
     core::ClockOverride fixed(clock);
+    ui::Period period = state->period();   // the list dated by the report date of the working period
+    period.reportDate = core::dayNumber(2024, 5, 28);
+    state->setPeriod(period);
     // The sires in their owners' flocks: one active with a show line, one culled, one without a herd-book number or birth.
     sheep(u"RS-O1"_s, u"O1"_s, u"V1"_s, QString(), [](Ovce &o) {
         o.HB = u" HB-77"_s;

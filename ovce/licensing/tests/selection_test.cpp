@@ -95,6 +95,9 @@ TEST_P(OvceSelectionReports, TheFormsCarryTheRamItsFiguresAndTheTextBlock)
 {
     core::FixedClock clock(QDateTime(QDate(2024, 6, 1), QTime(8, 0)));
     core::ClockOverride fixed(clock);
+    ui::Period period = state->period();   // the request dated by the report date of the working period
+    period.reportDate = core::dayNumber(2024, 5, 27);
+    state->setPeriod(period);
     report::testing::expectMatchesGolden(render(false), QStringLiteral(HERDBOOK_TEST_DATA "/selection.txt"));
     report::testing::expectMatchesGolden(render(true), QStringLiteral(HERDBOOK_TEST_DATA "/licensing.txt"));
 }

@@ -88,6 +88,14 @@ protected:
         return text.text();
     }
 
+    // The report date of the working period, which the papers are dated by.
+    void datedBy(qint32 day)
+    {
+        ui::Period p = state->period();
+        p.reportDate = day;
+        state->setPeriod(p);
+    }
+
     std::unique_ptr<ui::AppState> state;
 };
 
@@ -131,6 +139,7 @@ TEST_P(OvceShowLists, TheShowListPrintsTheLastDatedMeasurementsAndTheWholeWeight
 {
     core::FixedClock clock(QDateTime(QDate(2024, 5, 6), QTime(9, 0)));
     core::ClockOverride fixed(clock);
+    datedBy(core::dayNumber(2024, 5, 2));   // the show's day, chosen in the owner's window
     const auto set = [](Ovce &o, int which, int base, double weight) {
         qint16 *vg[] = {&o.VG1, &o.VG2, &o.VG3}, *sk[] = {&o.SIRINAKARLICE1, &o.SIRINAKARLICE2, &o.SIRINAKARLICE3};
         qint32 *day[] = {&o.DATUMM1, &o.DATUMM2, &o.DATUMM3};
@@ -190,6 +199,7 @@ TEST_P(OvceShowLists, TheBlankFormNumbersEachOwnersSheepFromOne)
 {
     core::FixedClock clock(QDateTime(QDate(2024, 5, 6), QTime(9, 0)));
     core::ClockOverride fixed(clock);
+    datedBy(core::dayNumber(2024, 5, 2));   // the show's day, chosen in the owner's window
     animal(u"RS001"_s, u"V1"_s);
     animal(u"RS002"_s, u"V1"_s, [](Ovce &o) { o.POL = u"M"_s; });
     animal(u"RS003"_s, u"V3"_s);

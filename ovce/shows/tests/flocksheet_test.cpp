@@ -85,6 +85,9 @@ TEST_P(OvceFlockSheet, ListsTheShownSheepAndSumsThemOverTheSummaryForm)
 {
     core::FixedClock clock(QDateTime(QDate(2023, 6, 2), QTime(9, 30)));
     core::ClockOverride fixed(clock);
+    ui::Period period = state->period();   // the record dated by the day chosen in the owner's window
+    period.reportDate = core::dayNumber(2023, 5, 30);
+    state->setPeriod(period);
     struct Sheep
     {
         const char *acs;
