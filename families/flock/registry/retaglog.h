@@ -62,6 +62,8 @@ struct FlockRetagLog
     // The names the list and the print are registered and called by.
     QString listName = QStringLiteral("BrowseRemark");
     QString printName = QStringLiteral("IspisRemarkiraniGrla");
+    // The print's dates: the period in its header and each row's day.
+    QString printDatePicture = QStringLiteral("@d6.");
 };
 
 template<class Log, class Animals, class Owners>
