@@ -50,12 +50,20 @@ const common::AnimalProfile &goatIdProfile()
     return profile;
 }
 
+static flock::FlockRetagLog goatRetagLog()
+{
+    flock::FlockRetagLog log =
+        flock::sharedFlockRetagLog<REMARK, Ovce, VLASNICI>(QKeySequence(Qt::CTRL | Qt::Key_O), goatIdProfile);
+    // The goats' print gives its period and days with a two-digit year.
+    log.printDatePicture = u"@d5"_s;
+    return log;
+}
+
 const flock::FlockRetagging &goatRetagging()
 {
     static const flock::FlockRetagging retagging{
         .flock = &goatProfile(),
-        .log = flock::sharedFlockRetagLog<REMARK, Ovce, VLASNICI>(QKeySequence(Qt::CTRL | Qt::Key_O),
-                                                                          goatIdProfile),
+        .log = goatRetagLog(),
         .choiceTitle = u"PROMENA TETOVIRA/ID BROJA KOZE - IZABERI KOZU"_s,
         .idQuestionCaption = u"PROMENA TETOVIRA"_s,
         .shortIdRefused = false,

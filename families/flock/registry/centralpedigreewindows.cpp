@@ -22,6 +22,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -154,7 +155,11 @@ protected:
         setWindowTitle(u"View Record"_s);
         const data::TableAccess &row = session()->access(*m_d.central);
         auto *w = new QWidget;
-        auto *form = new QFormLayout;
+        // The row's fields stand on the form's one tab.
+        auto *tabs = new QTabWidget(w);
+        auto *general = new QWidget(tabs);
+        tabs->addTab(general, u"&1) General"_s);
+        auto *form = new QFormLayout(general);
         for (const CentralPedigreeWindows::FormField &f : m_w.formFields) {
             const int i = m_d.central->fieldIndex(f.field.toLatin1().constData());
             const QVariant v = i >= 0 ? row.sqlValue(i) : QVariant();
@@ -181,7 +186,7 @@ protected:
         ok->setToolTip(u"Accept data and close the window"_s);
         cancel->setToolTip(u"Cancel operation"_s);
         auto *layout = new QVBoxLayout(w);
-        layout->addLayout(form);
+        layout->addWidget(tabs);
         layout->addLayout(ui::buttonRow({ok, cancel}));
         setWidget(w);
         finishOn(ok, ui::ResponseCode::Completed);

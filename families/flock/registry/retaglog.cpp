@@ -139,7 +139,7 @@ report::ColumnReport retagColumns(const FlockRetagLog &l, qint32 from, qint32 to
     using report::Item;
     const ui::AppState &state = ui::AppState::instance();
     const auto setting = [&state](const char *name) { return core::clipped(state.setting(QString::fromLatin1(name))); };
-    const core::Picture &date = core::Picture::cached(u"@d6."_s);
+    const core::Picture &date = core::Picture::cached(l.printDatePicture);
     return report::ColumnReport{
         .name = l.printName,
         .headerHeight = 34,
@@ -150,7 +150,7 @@ report::ColumnReport retagColumns(const FlockRetagLog &l, qint32 from, qint32 to
         .titleY = 28,
         .columns = {{u"STARI ID"_s, filterName(*l.log, l.oldId), u"@s20"_s, 0},
                     {u"NOVI ID"_s, filterName(*l.log, l.newId), u"@s20"_s, 38},
-                    {u"DATUM"_s, filterName(*l.log, l.day), u"@d6."_s, 76},
+                    {u"DATUM"_s, filterName(*l.log, l.day), l.printDatePicture, 76},
                     {u"VREME"_s, filterName(*l.log, l.time), u"@t4"_s, 98},
                     {u"TETOVIR"_s, filterName(*l.animals, l.tattoo), u"@s12"_s, 116},
                     {u"VLASNIK"_s, filterName(*l.owners, l.ownerName), u"@s25"_s, 140}},

@@ -64,6 +64,8 @@ struct FlockRetagLog
     QString printName = QStringLiteral("IspisRemarkiraniGrla");
     // The word before the print's page number in its footer ("Page"); empty: the number alone.
     QString pageLabel = QString();
+    // The print's dates: the period in its header and each row's day.
+    QString printDatePicture = QStringLiteral("@d6.");
 };
 
 template<class Log, class Animals, class Owners>

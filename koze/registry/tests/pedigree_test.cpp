@@ -23,7 +23,9 @@
 
 #include <QtCore/QFile>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
 #include <QtCore/QAbstractItemModel>
 
 using namespace Qt::StringLiterals;
@@ -449,6 +451,40 @@ TEST_P(KozeCentralPedigree, TheListIsTheGoats)
     }
     EXPECT_EQ(messages->messages().at(0).caption, u"SLANJE"_s);
     EXPECT_EQ(messages->messages().at(1).caption, u"BRISANJE"_s);
+}
+
+// A central row viewed: its fields read-only on the form's one tab, the
+// holder and the sending organisation named; an insert is refused.
+TEST_P(KozeCentralPedigree, TheRowsFormShowsItOnItsOneTab)
+{
+    exec(u"INSERT INTO {OOO} (IDOOO, NAZIV) VALUES (9, 'OOO Devet')"_s);
+    exec(u"INSERT INTO {pkpo} (IDPKPO, IME) VALUES (77, 'Petrović Ana')"_s);
+    POREKLO_O &row = windows->record<POREKLO_O>();
+    row.ID = u"RK0000000001"_s;
+    row.DATUM = core::dayNumber(2021, 2, 3);
+    row.IDOOO = 9;
+    row.IDPKPO = 77;
+    callWindow<ui::WindowController>(u"VidiPOREKLO_O"_s, ui::RequestCode::View, [](ui::WindowController &w) {
+        EXPECT_EQ(w.window()->windowTitle(), u"View Record"_s);
+        const QList<QTabWidget *> tabs = w.window()->findChildren<QTabWidget *>();
+        ASSERT_EQ(tabs.size(), 1);
+        ASSERT_EQ(tabs.front()->count(), 1);
+        EXPECT_EQ(tabs.front()->tabText(0), u"&1) General"_s);
+        const QWidget *page = tabs.front()->widget(0);
+        auto *id = page->findChild<QLineEdit *>(u"ID"_s);
+        ASSERT_NE(id, nullptr);
+        EXPECT_EQ(id->text(), u"RK0000000001"_s);
+        EXPECT_TRUE(id->isReadOnly());
+        EXPECT_EQ(page->findChild<QLineEdit *>(u"DATUM"_s)->text(), u"03/02/21"_s);
+        QStringList names;
+        for (const QLabel *l : page->findChildren<QLabel *>())
+            if (!l->buddy() && !l->text().isEmpty())
+                names << l->text();
+        EXPECT_EQ(names, (QStringList{u"Petrović Ana"_s, u"OOO Devet"_s}));
+    });
+    EXPECT_EQ(callWindow<ui::WindowController>(u"VidiPOREKLO_O"_s, ui::RequestCode::Insert, {}),
+              ui::ResponseCode::Cancelled);
+    EXPECT_EQ(messages->messages().size(), 1);
 }
 
 // The owners in registration: this organisation's rows without a registry ID.

@@ -173,6 +173,7 @@ TEST_P(KozeRetagLogPrint, PrintsThePeriodsRowsInTheOrderChosen)
             r.STARI_ID = QString::fromLatin1(l.oldId);
             r.NOVI_ID = QString::fromLatin1(l.newId);
             r.DATUM = l.day;
+            r.VREME = core::clockValue(9, 5, 30);
             r.SH_VLASNIKA = u"0001"_s;
         }));
     }

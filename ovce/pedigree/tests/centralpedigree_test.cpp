@@ -26,6 +26,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -197,6 +198,11 @@ TEST_P(OvceCentralPedigree, TheListSendsAfterItsQuestionAndTheFormOnlyShows)
                                                        for (QLabel *l : w.window()->findChildren<QLabel *>())
                                                            shown << l->text();
                                                        EXPECT_TRUE(shown.contains(u"OOO Devet"_s)) << shown.join(u',').toStdString();
+                                                       // The fields stand on the form's one tab.
+                                                       const QList<QTabWidget *> tabs = w.window()->findChildren<QTabWidget *>();
+                                                       ASSERT_EQ(tabs.size(), 1);
+                                                       EXPECT_EQ(tabs.front()->count(), 1);
+                                                       EXPECT_EQ(tabs.front()->tabText(0), u"&1) General"_s);
                                                        // The day of the send carries its tip, on the field and on its prompt.
                                                        auto *sent = w.window()->findChild<QLineEdit *>(u"DATUM_SIN"_s);
                                                        ASSERT_NE(sent, nullptr);
