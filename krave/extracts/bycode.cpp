@@ -101,7 +101,10 @@ protected:
                 c.text = c.selectedBackground = QColor(255, 0, 0);
             return c;
         };
-        d.total(u"UKGRLA"_s, ui::ListTotal::Count).caption = u"Grla:"_s;
+        // The animals' count shows 0 for an empty list, the red ones' stays blank.
+        ui::ListTotal &all = d.total(u"UKGRLA"_s, ui::ListTotal::Count);
+        all.caption = u"Grla:"_s;
+        all.picture = u"@n-14"_s;
         ui::ListTotal &red = d.total(u"UKGRLAC"_s, ui::ListTotal::Count);
         red.caption = u"Crvenih:"_s;
         red.where = u"IK:KLJUC_BIKA = 0"_s;

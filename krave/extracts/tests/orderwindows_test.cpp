@@ -40,6 +40,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/list/totalsbar.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
@@ -58,6 +59,8 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
 #include "krave_dict/tables/IZVSTAV.h"
 
@@ -884,6 +887,13 @@ TEST_P(OrderWindowTest, TheRowsSentUnderACodeFollowTheTypedCode)
     EXPECT_EQ(w->list()->total(u"UKGRLAC"_s).toInt(), 0);
     type(u"NIJE-POSLATO"_s);
     EXPECT_TRUE(listed().isEmpty());
+    // An empty list: the animals' count shows 0, the red ones' stays blank.
+    ASSERT_TRUE(w->totalsBar());
+    QStringList bar;
+    for (int i = 0; i < w->totalsBar()->values()->count(); ++i)
+        if (auto *label = qobject_cast<QLabel *>(w->totalsBar()->values()->itemAt(i)->widget()))
+            bar << label->text().trimmed();
+    EXPECT_EQ(bar, (QStringList{u"Grla:"_s, u"0"_s, u"Crvenih:"_s, QString()}));
     for (const QString &name : acting)
         EXPECT_FALSE(w->button(name)->isEnabled()) << name.toStdString();
     type(u"K1"_s);

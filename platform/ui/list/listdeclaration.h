@@ -158,6 +158,7 @@ struct ListTotal
     QString where;             // only the rows that match it count ("GRL:STATUS <> 'I'")
     QString caption;           // its caption in the TOTAL bar ("Živih:"); empty: not in the bar
     int places = -1;           // decimals of a sum or average; -1: the field's (0 for an expression)
+    QString picture;           // formats it in the TOTAL bar; empty: the bar's picture
 };
 
 // The TOTAL bar under the grid: a "TOTAL" box and the captioned totals beside

@@ -20,6 +20,7 @@ TotalsBar::TotalsBar(RecordListView &list, const ListTotalsBar &settings, QObjec
             continue;
         captions << t.caption;
         m_names << t.name;
+        m_pictures << t.picture;
     }
     build(captions);
     if (m_settings.onDemand)
@@ -77,8 +78,9 @@ void TotalsBar::refresh()
         const QVariant &v = m_shown[i];
         const bool decimal = v.typeId() == qMetaTypeId<core::Decimal>();
         QString text;
-        if (!m_settings.picture.isEmpty()) {
-            const core::Picture &p = core::Picture::cached(m_settings.picture);
+        const QString picture = m_pictures.value(i).isEmpty() ? m_settings.picture : m_pictures.value(i);
+        if (!picture.isEmpty()) {
+            const core::Picture &p = core::Picture::cached(picture);
             text = decimal ? p.format(v.value<core::Decimal>()) : p.format(v);
         } else {
             text = decimal ? v.value<core::Decimal>().toString() : v.toString();

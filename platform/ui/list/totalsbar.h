@@ -46,6 +46,7 @@ private:
     ListTotalsBar m_settings;
     std::function<QVariantList()> m_compute;
     QStringList m_names;
+    QStringList m_pictures;   // each total's own, empty: the bar's
     QCheckBox *m_box = nullptr;
     QHBoxLayout *m_values = nullptr;
     QList<QLabel *> m_labels;
