@@ -258,9 +258,9 @@ protected:
         d.filter = QStringLiteral("STU:BROJ = NALOG");
         d.column(QStringLiteral("VLASNIK"), STUPLAT::Field::VLASNIK, QStringLiteral("@s25"));
         d.column(QStringLiteral("MESTO"), STUPLAT::Field::MESTO, QStringLiteral("@s20"));
-        d.column(QStringLiteral("BR. GRLA"), STUPLAT::Field::BRGRLA, QStringLiteral("@n5"));
-        d.column(QStringLiteral("BR. JUNICA"), STUPLAT::Field::BRJUNICA, QStringLiteral("@n5"));
-        d.column(QStringLiteral("IZNOS (RSD)"), STUPLAT::Field::IZNOS, QStringLiteral("@n-14.2b"));
+        d.column(QStringLiteral("BR. GRLA"), STUPLAT::Field::BRGRLA, R::profile().slipListCountPicture);
+        d.column(QStringLiteral("BR. JUNICA"), STUPLAT::Field::BRJUNICA, R::profile().slipListCountPicture);
+        d.column(QStringLiteral("IZNOS (RSD)"), STUPLAT::Field::IZNOS, R::profile().slipListAmountPicture);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         d.total(QStringLiteral("UKUPLAT"), ui::ListTotal::Count).caption = QStringLiteral("Ukupno:");
