@@ -97,8 +97,9 @@ struct FinanceProfile
     // slip's form; empty: the head-count words.
     QString purposeAdultWord;
     QString purposeYoungWord;
-    // The pictures of the slips list's head counts and amount.
-    QString slipListCountPicture = QStringLiteral("@n5");
+    // The pictures of the head counts on the slips list and form, and of the
+    // list's amount.
+    QString slipCountPicture = QStringLiteral("@n5");
     QString slipListAmountPicture = QStringLiteral("@n-14.2b");
     // The points of the slips on their forms and on plain paper, and of the
     // payee's account on the pre-printed form; 0: the report's own.

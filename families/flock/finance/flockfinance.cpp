@@ -21,7 +21,7 @@ FinanceProfile flockFinanceProfile(const FlockAnimals &animals)
     p.youngWord = QStringLiteral("junica");
     p.purposeAdultWord = QStringLiteral("ovaca");
     p.purposeYoungWord = QStringLiteral("siljezadi");
-    p.slipListCountPicture = QStringLiteral("@n-7");
+    p.slipCountPicture = QStringLiteral("@n-7");
     p.slipListAmountPicture = QStringLiteral("@n10.2b");
     p.cardOwnerPicker = QStringLiteral("BrowseVLASNICI");
     p.periodDialog = QStringLiteral("OdDoDatuma");

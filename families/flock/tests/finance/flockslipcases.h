@@ -187,11 +187,15 @@ protected:
     {
         storeOrder(12);
         windows->record<NUPLAT>().BROJ = 12;
-        QStringList prompts;
+        QStringList prompts, counts;
         run<ui::FormWindow>(u"UpdateSTUPLAT"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
             for (const QLabel *l : f.widget()->findChildren<QLabel *>())
                 prompts << l->text();
+            for (const char *prompt : {"krava:", "junica:"})
+                if (const ui::FormField *count = f.fieldByPrompt(QString::fromLatin1(prompt)))
+                    counts << count->picture().text();
         });
+        EXPECT_EQ(counts, (QStringList{u"@n-7"_s, u"@n-7"_s}));
         EXPECT_TRUE(prompts.contains(u"krava:"_s)) << prompts.join(u'|').toStdString();
         EXPECT_TRUE(prompts.contains(u"junica:"_s));
     }
