@@ -44,6 +44,9 @@ struct FinanceProfile
     bool everyActiveOwnerCharged = false;
     // The invoice's VAT field holds the net total instead of the VAT total.
     bool vatFieldHoldsNet = false;
+    // The invoice list's query titles of the total and of the VAT field.
+    QString invoiceQueryTotalTitle = QStringLiteral("IZNOS");
+    QString invoiceQueryVatTitle = QStringLiteral("IZNOS SA PDVom");
     // The VAT labels the invoice print names, one under the other, each with
     // its rate's base and VAT (the rates no label names on lines of their own
     // under them). The print of a range of invoices names `rangeVatRates` when
@@ -94,6 +97,10 @@ struct FinanceProfile
     // slip's form; empty: the head-count words.
     QString purposeAdultWord;
     QString purposeYoungWord;
+    // The pictures of the head counts on the slips list and form, and of the
+    // list's amount.
+    QString slipCountPicture = QStringLiteral("@n5");
+    QString slipListAmountPicture = QStringLiteral("@n-14.2b");
     // The points of the slips on their forms and on plain paper, and of the
     // payee's account on the pre-printed form; 0: the report's own.
     double slipPoints = 0;

@@ -113,8 +113,8 @@ void allInvoicesQuery(ui::ListDeclaration &d, const FinanceProfile &profile)
              {QStringLiteral("OPIS"), QStringLiteral("UPPER(FAK:Opis)"), QStringLiteral("@s20")},
              {QStringLiteral("DATUM"), QStringLiteral("UPPER(FAK:DATUM)"), QStringLiteral("@d5")},
              {QStringLiteral("VALUTA"), QStringLiteral("UPPER(FAK:Valuta)"), QStringLiteral("@d5b")},
-             {QStringLiteral("IZNOS"), QStringLiteral("UPPER(FAK:Iznos)"), QStringLiteral("@n-12.2")},
-             {QStringLiteral("IZNOS SA PDVom"), QStringLiteral("UPPER(FAK:IznosPDV)"), QStringLiteral("@n-12.2")}});
+             {profile.invoiceQueryTotalTitle, QStringLiteral("UPPER(FAK:Iznos)"), QStringLiteral("@n-12.2")},
+             {profile.invoiceQueryVatTitle, QStringLiteral("UPPER(FAK:IznosPDV)"), QStringLiteral("@n-12.2")}});
 }
 
 void lineTotals(ui::ListDeclaration &d)

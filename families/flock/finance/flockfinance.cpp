@@ -21,11 +21,16 @@ FinanceProfile flockFinanceProfile(const FlockAnimals &animals)
     p.youngWord = QStringLiteral("junica");
     p.purposeAdultWord = QStringLiteral("ovaca");
     p.purposeYoungWord = QStringLiteral("siljezadi");
+    p.slipCountPicture = QStringLiteral("@n-7");
+    p.slipListAmountPicture = QStringLiteral("@n10.2b");
     p.cardOwnerPicker = QStringLiteral("BrowseVLASNICI");
     p.periodDialog = QStringLiteral("OdDoDatuma");
     p.reportFailedLetters = true;
     p.invoiceWithSlipIsInvoice = true;
     p.invoiceLogoBesideSeller = true;
+    // The query names the amounts as the list's columns do.
+    p.invoiceQueryTotalTitle = QStringLiteral("UKUPNO");
+    p.invoiceQueryVatTitle = QStringLiteral("IZNOS PDVa");
     return p;
 }
 

@@ -39,12 +39,15 @@
                        linesPricedFromTheGrossPriceAndAPostedInvoiceViewOnly)                       \
     FLOCK_FINANCE_CASE(Suite, AFailedPostingChangesNothingAndIsTold, aFailedPostingChangesNothingAndIsTold) \
     FLOCK_FINANCE_CASE(Suite, InvoicePrintsAsText, invoicePrintsAsText)                             \
-    FLOCK_FINANCE_CASE(Suite, InvoiceListsAsText, invoiceListsAsText)
+    FLOCK_FINANCE_CASE(Suite, InvoiceListsAsText, invoiceListsAsText)                               \
+    FLOCK_FINANCE_CASE(Suite, InvoiceListDeclaresItsColumnsButtonsAndQuery,                         \
+                       invoiceListDeclaresItsColumnsButtonsAndQuery)
 
 #define FLOCK_SLIP_CASES(Suite)                                                                     \
     FLOCK_FINANCE_CASE(Suite, LiveAnimalsOfActiveOwnersAreCharged, liveAnimalsOfActiveOwnersAreCharged) \
     FLOCK_FINANCE_CASE(Suite, ChargesPostedOnceUnderTheOrdersNumber, chargesPostedOnceUnderTheOrdersNumber) \
     FLOCK_FINANCE_CASE(Suite, AnOrderAboveFourDigitsIsNotPosted, anOrderAboveFourDigitsIsNotPosted) \
+    FLOCK_FINANCE_CASE(Suite, SlipListDeclaresItsColumnsAndButtons, slipListDeclaresItsColumnsAndButtons) \
     FLOCK_FINANCE_CASE(Suite, ALockedOrderRefusesItsSlipsAndItsPosting, aLockedOrderRefusesItsSlipsAndItsPosting) \
     FLOCK_FINANCE_CASE(Suite, TheSlipFormCountsCowsAndHeifersByName, theSlipFormCountsCowsAndHeifersByName) \
     FLOCK_FINANCE_CASE(Suite, SlipsPrintAsText, slipsPrintAsText)                               \

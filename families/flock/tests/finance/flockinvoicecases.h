@@ -195,6 +195,38 @@ protected:
         EXPECT_EQ(postings(), QStringList{u"FAK0000123|0017|1|0|0|FFF-FAK0000123"_s});
     }
 
+    // The invoice list's columns, buttons and query items as the window
+    // declares them: the query names each amount as its column does.
+    void invoiceListDeclaresItsColumnsButtonsAndQuery()
+    {
+        bool opened = false;
+        run<ui::ListWindow>(u"BrowseSveFakture"_s, RequestCode::None, [&](ui::ListWindow &w) {
+            opened = true;
+            const ui::ListDeclaration &d = w.declaration();
+            QStringList columns;
+            for (const ui::ListColumn &c : d.columns)
+                columns << c.header + u' ' + c.picture;
+            EXPECT_EQ(columns, (QStringList{u"Broj @n07"_s, u"Sifra @s4"_s, u"Prezime i ime @s25"_s, u"Opis @s20"_s,
+                                            u"Datum @d5"_s, u"Valuta @d5b"_s, u"Iznos PDVa @n-12.2"_s,
+                                            u"Ukupno @n-12.2"_s, u"  @s1"_s}));
+            QStringList actions;
+            for (const ui::ListAction &a : d.actions)
+                actions << a.text;
+            EXPECT_EQ(actions, (QStringList{u"&FAKTURA"_s, u"&STAVKE FAKTURE"_s, u"FAKTURA I &UPLATNICA"_s,
+                                            u"KNJIŽENJE"_s, u"&ISPIS FAKTURA"_s, u"&SPISAK FAKTURA"_s}));
+            QStringList query;
+            for (const ui::QueryField &q : d.queryFields)
+                query << q.title + u'=' + q.field + u' ' + q.picture;
+            EXPECT_EQ(query, (QStringList{u"BROJ=UPPER(FAK:Broj) @n07"_s, u"SIFRA=UPPER(FAK:Sh_Vlasnika) @s4"_s,
+                                          u"PREZIME I IME=UPPER(VLA:Ime) @s25"_s, u"OPIS=UPPER(FAK:Opis) @s20"_s,
+                                          u"DATUM=UPPER(FAK:DATUM) @d5"_s, u"VALUTA=UPPER(FAK:Valuta) @d5b"_s,
+                                          u"UKUPNO=UPPER(FAK:Iznos) @n-12.2"_s,
+                                          u"IZNOS PDVa=UPPER(FAK:IznosPDV) @n-12.2"_s}));
+            EXPECT_EQ(d.queryFamily, u"BrowseSveFakture"_s);
+        });
+        EXPECT_TRUE(opened);
+    }
+
     void invoicePrintsAsText()
     {
         state->setSetting(u"NAZIVFIRME"_s, T::firm);

@@ -121,6 +121,31 @@ protected:
         EXPECT_EQ(rows(u"SELECT NALOG, DATUM, OPIS FROM {FNALOG}"_s), QStringList{u"Z2403_0012|%1|I kvartal 2024"_s.arg(day)});
     }
 
+    // The slips list's columns with their pictures and its buttons, as the
+    // window declares them.
+    void slipListDeclaresItsColumnsAndButtons()
+    {
+        ASSERT_NO_FATAL_FAILURE(storeOrderWithSlips());
+        bool opened = false;
+        run<ui::ListWindow>(u"BrowseSTUPLAT"_s, RequestCode::None, [&](ui::ListWindow &w) {
+            opened = true;
+            const ui::ListDeclaration &d = w.declaration();
+            QStringList columns;
+            for (const ui::ListColumn &c : d.columns)
+                columns << c.header + u' ' + c.picture;
+            EXPECT_EQ(columns, (QStringList{u"VLASNIK @s25"_s, u"MESTO @s20"_s, u"BR. GRLA @n-7"_s, u"BR. JUNICA @n-7"_s,
+                                            u"IZNOS (RSD) @n10.2b"_s}));
+            QStringList actions;
+            for (const ui::ListAction &a : d.actions)
+                if (!a.text.isEmpty())
+                    actions << a.text + u' ' + a.tooltip;
+            EXPECT_EQ(actions.mid(0, 6), (QStringList{u"UPLATNICE "_s, u"UPLATNICE A4"_s, u"FAKTURE+UPLATNICE "_s,
+                                                       u"FAKTURA "_s, u"SPISAK "_s,
+                                                       u"KNJIŽENJE UPISI ZADUZENJE NA FINANSIJSKU KARTICU"_s}));
+        });
+        EXPECT_TRUE(opened);
+    }
+
     void anOrderAboveFourDigitsIsNotPosted()
     {
         // Order 10000 would post under Z2403_1000, order 1000's number.
@@ -162,11 +187,15 @@ protected:
     {
         storeOrder(12);
         windows->record<NUPLAT>().BROJ = 12;
-        QStringList prompts;
+        QStringList prompts, counts;
         run<ui::FormWindow>(u"UpdateSTUPLAT"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
             for (const QLabel *l : f.widget()->findChildren<QLabel *>())
                 prompts << l->text();
+            for (const char *prompt : {"krava:", "junica:"})
+                if (const ui::FormField *count = f.fieldByPrompt(QString::fromLatin1(prompt)))
+                    counts << count->picture().text();
         });
+        EXPECT_EQ(counts, (QStringList{u"@n-7"_s, u"@n-7"_s}));
         EXPECT_TRUE(prompts.contains(u"krava:"_s)) << prompts.join(u'|').toStdString();
         EXPECT_TRUE(prompts.contains(u"junica:"_s));
     }
