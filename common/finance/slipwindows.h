@@ -258,9 +258,9 @@ protected:
         d.filter = QStringLiteral("STU:BROJ = NALOG");
         d.column(QStringLiteral("VLASNIK"), STUPLAT::Field::VLASNIK, QStringLiteral("@s25"));
         d.column(QStringLiteral("MESTO"), STUPLAT::Field::MESTO, QStringLiteral("@s20"));
-        d.column(QStringLiteral("BR. GRLA"), STUPLAT::Field::BRGRLA, QStringLiteral("@n5"));
-        d.column(QStringLiteral("BR. JUNICA"), STUPLAT::Field::BRJUNICA, QStringLiteral("@n5"));
-        d.column(QStringLiteral("IZNOS (RSD)"), STUPLAT::Field::IZNOS, QStringLiteral("@n-14.2b"));
+        d.column(QStringLiteral("BR. GRLA"), STUPLAT::Field::BRGRLA, QStringLiteral("@n-7"));
+        d.column(QStringLiteral("BR. JUNICA"), STUPLAT::Field::BRJUNICA, QStringLiteral("@n-7"));
+        d.column(QStringLiteral("IZNOS (RSD)"), STUPLAT::Field::IZNOS, QStringLiteral("@n10.2b"));
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         d.total(QStringLiteral("UKUPLAT"), ui::ListTotal::Count).caption = QStringLiteral("Ukupno:");
@@ -364,10 +364,10 @@ protected:
         addTab(QStringLiteral("&2) Iznosi"));
         entry(QStringLiteral("Sifra pl."), STUPLAT::Field::SH, QStringLiteral("@s3"));
         entry(QStringLiteral("Val"), STUPLAT::Field::VAL, QStringLiteral("@s3"));
-        // What the payer pays: ten digits and two decimals, never below zero.
-        entry(QStringLiteral("Iznos"), STUPLAT::Field::IZNOS, QStringLiteral("@n13.2b"));
-        entry(R::profile().adultWord + u':', STUPLAT::Field::BRGRLA, QStringLiteral("@n5"));
-        entry(R::profile().youngWord + u':', STUPLAT::Field::BRJUNICA, QStringLiteral("@n5"));
+        // What the payer pays, two decimals, never below zero.
+        entry(QStringLiteral("Iznos"), STUPLAT::Field::IZNOS, QStringLiteral("@n10.2b"));
+        entry(R::profile().adultWord + u':', STUPLAT::Field::BRGRLA, QStringLiteral("@n-7"));
+        entry(R::profile().youngWord + u':', STUPLAT::Field::BRJUNICA, QStringLiteral("@n-7"));
         entry(QStringLiteral("Racun"), STUPLAT::Field::RACUN, QStringLiteral("@s22"));
         entry(QStringLiteral("Model"), STUPLAT::Field::MODEL, QStringLiteral("@s2"));
         entry(QStringLiteral("Poziv"), STUPLAT::Field::POZIV, QStringLiteral("@s20"));
