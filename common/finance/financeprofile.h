@@ -77,6 +77,9 @@ struct FinanceProfile
     bool invoicePostings = true;
     // The invoices' list prints the period's invoices ("&SPISAK FAKTURA").
     bool invoiceListPrint = true;
+    // The period's list of invoices prints each invoice's amounts before its
+    // buyer ("Iznos", "Iznos PDVa", "Kupac"); false: the buyer first.
+    bool invoiceListAmountsBeforeBuyer = false;
     // An invoice's lines' list prints its invoice ("ISPIS", IspisFakture).
     bool invoiceLinesPrint = false;
     // Invoice numbers are typed, never given: a new invoice without one is

@@ -438,7 +438,7 @@ report::ReportDefinition fullPageInvoiceListDefinition()
     return r;
 }
 
-report::ReportDefinition invoiceListDefinition(bool ofOwner)
+report::ReportDefinition invoiceListDefinition(bool ofOwner, bool amountsBeforeBuyer)
 {
     report::ReportDefinition r(ofOwner ? u"SpisakVFaktura"_s : u"IspisSpiskaFaktura"_s);
     if (ofOwner)
@@ -457,24 +457,35 @@ report::ReportDefinition invoiceListDefinition(bool ofOwner)
     header.add(Item::text(95, top - 4, u" - "_s));
     header.add(Item::field(100, top - 4, u"DODATUMA"_s, u"@d6."_s));
     header.add(Item::box(0, top + 1, 190, 7));
+    // The amounts stand at the right, or, where the buyer comes last, after the description.
+    const bool buyerLast = !ofOwner && amountsBeforeBuyer;
+    const double vatX = buyerLast ? 124 : 138, amountX = buyerLast ? 98 : 166;
     QList<std::pair<QString, double>> titles{{u"Broj"_s, 1}, {u"Datum"_s, 20}, {u"Valuta"_s, 42}, {u"Opis"_s, 64}};
-    if (!ofOwner)
+    if (buyerLast)
+        titles.append({{u"Iznos"_s, amountX + 9}, {u"Iznos PDVa"_s, vatX + 4}, {u"Kupac"_s, 150}});
+    else if (!ofOwner)
         titles.append({u"Kupac"_s, 100});
-    titles.append({{u"Iznos PDVa"_s, 145}, {u"Iznos"_s, 175}});
+    if (!buyerLast)
+        titles.append({{u"Iznos PDVa"_s, 145}, {u"Iznos"_s, 175}});
     for (const auto &[title, x] : titles)
         header.add(Item::text(x, top + 2.5, title).bold());
     Band &detail = r.addBand(Band::detail(5));
     detail.items = {Item::field(1, 0, u"FAK:BROJ"_s, u"@n07"_s), Item::field(20, 0, u"FAK:DATUM"_s, u"@d6."_s),
-                    Item::field(42, 0, u"FAK:VALUTA"_s, u"@d6.b"_s), Item::field(64, 0, u"FAK:OPIS"_s, u"@s20"_s),
-                    Item::field(138, 0, u"FAK:IZNOSPDV"_s, u"@n-12.2b"_s), Item::field(166, 0, u"FAK:IZNOS"_s, u"@n-12.2"_s)};
+                    Item::field(42, 0, u"FAK:VALUTA"_s, u"@d6.b"_s), Item::field(64, 0, u"FAK:OPIS"_s, u"@s20"_s)};
+    const Item amount = Item::field(amountX, 0, u"FAK:IZNOS"_s, u"@n-12.2"_s);
+    const Item vat = Item::field(vatX, 0, u"FAK:IZNOSPDV"_s, u"@n-12.2b"_s);
+    detail.items << (buyerLast ? QList<Item>{amount, vat} : QList<Item>{vat, amount});
     if (!ofOwner)
-        detail.add(Item::field(100, 0, u"VLA:IME"_s, u"@s25"_s));
+        detail.add(Item::field(buyerLast ? 150 : 100, 0, u"VLA:IME"_s, u"@s25"_s));
     const report::TotalScope scope = ofOwner ? report::TotalScope::Group : report::TotalScope::Report;
     const QString group = ofOwner ? u"owner"_s : QString();
     Band &totals = r.addBand(ofOwner ? Band::groupFooter(u"owner"_s, 8) : Band::reportFooter(8));
-    totals.add(Item::line(130, 1, 190, 1));
-    totals.add(Item::total(132, 2, report::TotalKind::Sum, u"FAK:IZNOSPDV"_s, u"@n-15.2b"_s).over(scope, group));
-    totals.add(Item::total(160, 2, report::TotalKind::Sum, u"FAK:IZNOS"_s, u"@n-15.2"_s).over(scope, group));
+    const Item amountSum = Item::total(amountX - 6, 2, report::TotalKind::Sum, u"FAK:IZNOS"_s, u"@n-15.2"_s).over(scope, group);
+    const Item vatSum = Item::total(vatX - 6, 2, report::TotalKind::Sum, u"FAK:IZNOSPDV"_s, u"@n-15.2b"_s).over(scope, group);
+    if (buyerLast)
+        totals.items << Item::line(92, 1, 150, 1) << amountSum << vatSum;
+    else
+        totals.items << Item::line(130, 1, 190, 1) << vatSum << amountSum;
     r.addBand(Band::pageFooter(8)).items = {Item::text(165, 2, u"Strana"_s), Item::pageNumber(178, 2)};
     return r;
 }
@@ -584,7 +595,7 @@ InvoiceListPrint::InvoiceListPrint(data::Session &session, const FinanceProfile 
     const data::TableDef &places = tableOf(session, profile.places);
     const bool fullPage = owner.isEmpty() && profile.invoiceLayout == FinanceProfile::InvoiceLayout::FullPage;
     m_print = std::make_unique<report::ViewReport>(session, invoices, fullPage ? fullPageInvoiceListDefinition()
-                                                                               : invoiceListDefinition(!owner.isEmpty()));
+                                                                               : invoiceListDefinition(!owner.isEmpty(), profile.invoiceListAmountsBeforeBuyer));
     data::View &v = m_print->view();
     const int buyer = v.join(owners, data::View::Join::LeftOuter,
                              {{invoices.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});

@@ -19,6 +19,11 @@ const common::FinanceProfile &financeProfile()
         // The slips and the invoices printed with them write a point between thousands.
         p.slipAmountsGroupThousands = true;
         p.invoiceWithSlipGroupsThousands = true;
+        // The period's list of invoices: the amounts, then the buyer.
+        p.invoiceListAmountsBeforeBuyer = true;
+        // A PDF file of the slips and of the invoices printed with them.
+        p.slipDocuments = {.subject = QStringLiteral("SpremiZaduzenje"), .creator = QStringLiteral("Grla"),
+                           .listCreator = QStringLiteral("Grla")};
         return p;
     }();
     return profile;

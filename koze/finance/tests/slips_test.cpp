@@ -77,6 +77,29 @@ TEST_P(KozeSlipsTest, ChargingAtPriceZeroAsksBeforeDeletingTheSlips)
     EXPECT_EQ(messageTexts().size(), 2);
 }
 
+// A PDF file of the slips, of their invoices and of an invoice with its slip
+// names "SpremiZaduzenje" as subject and producer and "Grla" as creator; the
+// order's list of debits names itself, created by "Grla" too.
+TEST_P(KozeSlipsTest, SlipPrintsNameTheirDocument)
+{
+    ASSERT_NO_FATAL_FAILURE(storeOrderWithSlips());
+    const auto document = [](report::ViewReport &print) {
+        const std::optional<report::PdfDocumentInfo> info = print.controller().documentInfo();
+        return info ? QStringList{info->subject, info->producer, info->creator} : QStringList();
+    };
+    const QStringList slipsDocument{u"SpremiZaduzenje"_s, u"SpremiZaduzenje"_s, u"Grla"_s};
+    using K = common::SlipPrintKind;
+    for (const K kind : {K::PrePrinted, K::PlainA4, K::Invoices, K::OneInvoice}) {
+        common::SlipPrint slips(*session, kozetest::FinanceCasesTraits::Finance::profile(), kozetest::FinanceCasesTraits::Finance::organisation(), kind, 12,
+                                u"0017"_s);
+        EXPECT_EQ(document(slips.print()), slipsDocument) << int(kind);
+    }
+    common::SlipPrint list(*session, kozetest::FinanceCasesTraits::Finance::profile(), kozetest::FinanceCasesTraits::Finance::organisation(), K::List, 12);
+    EXPECT_EQ(document(list.print()), (QStringList{u"IspisSpisakUpl"_s, u"IspisSpisakUpl"_s, u"Grla"_s}));
+    common::ProformaPrint withSlip(*session, kozetest::FinanceCasesTraits::Finance::profile(), kozetest::FinanceCasesTraits::Finance::organisation(), 43);
+    EXPECT_EQ(document(withSlip.print()), slipsDocument);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, KozeSlipsTest, HB_ENGINES);
 
 } // namespace

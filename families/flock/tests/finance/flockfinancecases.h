@@ -51,5 +51,6 @@
     FLOCK_FINANCE_CASE(Suite, ALockedOrderRefusesItsSlipsAndItsPosting, aLockedOrderRefusesItsSlipsAndItsPosting) \
     FLOCK_FINANCE_CASE(Suite, TheSlipFormCountsCowsAndHeifersByName, theSlipFormCountsCowsAndHeifersByName) \
     FLOCK_FINANCE_CASE(Suite, SlipsPrintAsText, slipsPrintAsText)                               \
+    FLOCK_FINANCE_CASE(Suite, TheSlipListAndFormTakeTheirPictures, theSlipListAndFormTakeTheirPictures) \
     FLOCK_FINANCE_CASE(Suite, AChargeAtPriceZeroWhoseSlipsCannotBeCountedStops,                 \
                        aChargeAtPriceZeroWhoseSlipsCannotBeCountedStops)

@@ -200,6 +200,27 @@ protected:
         EXPECT_TRUE(prompts.contains(u"junica:"_s));
     }
 
+    // The slips' list and form show the counts and the amount in their own
+    // pictures: the counts seven wide, the amount ten with its decimals.
+    void theSlipListAndFormTakeTheirPictures()
+    {
+        ASSERT_NO_FATAL_FAILURE(storeOrderWithSlips());
+        QStringList columns;
+        run<ui::ListWindow>(u"BrowseSTUPLAT"_s, RequestCode::None, [&](ui::ListWindow &w) {
+            for (const ui::ListColumn &c : w.declaration().columns)
+                columns << c.header + u'|' + c.picture;
+        });
+        EXPECT_EQ(columns, (QStringList{u"VLASNIK|@s25"_s, u"MESTO|@s20"_s, u"BR. GRLA|@n-7"_s, u"BR. JUNICA|@n-7"_s,
+                                        u"IZNOS (RSD)|@n10.2b"_s}));
+        QStringList fields;
+        run<ui::FormWindow>(u"UpdateSTUPLAT"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+            for (const ui::FormField *field : f.fields())
+                if (field->prompt() == u"Iznos"_s || field->prompt().endsWith(u':'))
+                    fields << field->prompt() + u'|' + field->picture().text();
+        });
+        EXPECT_EQ(fields, (QStringList{u"Iznos|@n10.2b"_s, u"krava:|@n-7"_s, u"junica:|@n-7"_s}));
+    }
+
     // A charge at price 0 whose order's slips cannot be counted: the charge
     // stops and says why, the slips and the order as they were.
     void aChargeAtPriceZeroWhoseSlipsCannotBeCountedStops()
