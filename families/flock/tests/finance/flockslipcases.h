@@ -201,7 +201,8 @@ protected:
     }
 
     // The slips' list and form show the counts and the amount in their own
-    // pictures: the counts seven wide, the amount ten with its decimals.
+    // pictures: the counts seven wide, the list's amount ten with its
+    // decimals, the form's thirteen so that a large flock's amount is whole.
     void theSlipListAndFormTakeTheirPictures()
     {
         ASSERT_NO_FATAL_FAILURE(storeOrderWithSlips());
@@ -218,7 +219,7 @@ protected:
                 if (field->prompt() == u"Iznos"_s || field->prompt().endsWith(u':'))
                     fields << field->prompt() + u'|' + field->picture().text();
         });
-        EXPECT_EQ(fields, (QStringList{u"Iznos|@n10.2b"_s, u"krava:|@n-7"_s, u"junica:|@n-7"_s}));
+        EXPECT_EQ(fields, (QStringList{u"Iznos|@n13.2b"_s, u"krava:|@n-7"_s, u"junica:|@n-7"_s}));
     }
 
     // A charge at price 0 whose order's slips cannot be counted: the charge
