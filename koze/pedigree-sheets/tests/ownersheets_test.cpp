@@ -1,7 +1,8 @@
 // The owner's two sheets on each engine: the work sheet's does (yearlings in,
 // culled, male and show-excluded goats out, by tattoo, a handed query once)
 // rendered whole, and the milking-control sheet's does with their lactation,
-// last test day and last kidding, or no sheet at all when they do not read.
+// last test day and last kidding, narrowed by a handed query, or no sheet at
+// all when they do not read.
 
 #include "sheetfixture.h"
 
@@ -112,6 +113,28 @@ TEST_P(OwnerSheetsTest, ControlSheetTakesEveryBreedsDoesInMilk)
     EXPECT_EQ(animals[0].lastBirth, day(2024, 2, 20));
     EXPECT_EQ(animals[1].id, u"RS-3"_s);
     EXPECT_FALSE(animals[1].tested);
+}
+
+// The query the owners' list hands over narrows the milking-control sheet as
+// it narrows the work sheet; one it cannot read prints nothing.
+TEST_P(OwnerSheetsTest, ControlSheetTakesTheHandedQuery)
+{
+    current("RS-1");
+    QList<flock::SeasonControlAnimal> animals;
+    QString error;
+    const auto ids = [&] {
+        QStringList out;
+        for (const flock::SeasonControlAnimal &a : animals)
+            out << a.id;
+        return out;
+    };
+    ASSERT_TRUE(controlSheetAnimals(*session, QString(), &animals, &error)) << error.toStdString();
+    EXPECT_EQ(ids(), (QStringList{u"RS-1"_s, u"RS-3"_s}));
+    ASSERT_TRUE(controlSheetAnimals(*session, u"OVC:TETOVIR_O = 'T-BUCK'"_s, &animals, &error)) << error.toStdString();
+    EXPECT_EQ(ids(), (QStringList{u"RS-3"_s}));
+    EXPECT_FALSE(controlSheetAnimals(*session, u"OVC:NEMA = 1"_s, &animals, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(animals.isEmpty());
 }
 
 // The goats, their lactations, test days or kiddings that cannot be read (a
