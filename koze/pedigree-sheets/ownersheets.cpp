@@ -43,20 +43,14 @@ ui::ResponseCode printControlSheet(const ui::ProcedureCall &call)
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     data::Session &s = *call.session;
-    const VLASNICI &v = s.record<VLASNICI>();
-    const flock::SeasonControlOwner owner{firm(),         v.SH_VLASNIKA.trimmed(), v.SH_MESTA.trimmed(),
-                                           v.IME.trimmed(), s.record<MESTA>().NAZIV.trimmed(), v.ADRESA.trimmed(),
-                                           v.TELEFON1.trimmed(), v.TELEFON2.trimmed(), v.SHKVIRN};
     QList<flock::SeasonControlAnimal> animals;
     QString error;
     if (!controlSheetAnimals(s, call.handed.query, &animals, &error)) {
         ui::MessageBox::show(error, u"KONTROLA MUŽE"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, call.caller);
         return ui::ResponseCode::Cancelled;
     }
-    flock::SeasonControlSheet sheet(owner, animals, ui::AppState::instance().today(),
-                                     {u"IspisRLKoze"_s, u"KONTROLA MUŽE KOZA"_s, u"Ovce"_s, u"SpisakUGrla"_s,
-                                      u"Jarenje:"_s});
-    return reportui::runReport(sheet.controller(), sheet.request(), call.caller);
+    const std::unique_ptr<flock::SeasonControlSheet> sheet = controlSheet(s, animals);
+    return reportui::runReport(sheet->controller(), sheet->request(), call.caller);
 }
 
 ui::ResponseCode printWorkSheet(const ui::ProcedureCall &call)
@@ -128,6 +122,18 @@ bool controlSheetAnimals(data::Session &session, const QString &query, QList<flo
         return unread(r);
     animals->removeIf([&](const flock::SeasonControlAnimal &a) { return !passing.contains(a.id); });
     return true;
+}
+
+std::unique_ptr<flock::SeasonControlSheet> controlSheet(data::Session &session,
+                                                        const QList<flock::SeasonControlAnimal> &animals)
+{
+    const VLASNICI &v = session.record<VLASNICI>();
+    const flock::SeasonControlOwner owner{firm(),         v.SH_VLASNIKA.trimmed(), v.SH_MESTA.trimmed(),
+                                           v.IME.trimmed(), session.record<MESTA>().NAZIV.trimmed(), v.ADRESA.trimmed(),
+                                           v.TELEFON1.trimmed(), v.TELEFON2.trimmed(), v.SHKVIRN};
+    return std::make_unique<flock::SeasonControlSheet>(
+        owner, animals, ui::AppState::instance().today(),
+        flock::SeasonControlTexts{u"IspisRLKoze"_s, u"KONTROLA MUŽE KOZA"_s, u"Ovce"_s, u"SpisakUGrla"_s, u"Jarenje:"_s});
 }
 
 QString workSheetUnread(const data::Result &failed)

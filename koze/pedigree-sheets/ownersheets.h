@@ -13,6 +13,8 @@
 
 #include <QtCore/QList>
 
+#include <memory>
+
 namespace data {
 class Result;
 class Session;
@@ -29,6 +31,7 @@ class ProcedureRegistry;
 
 namespace flock {
 struct SeasonControlAnimal;
+class SeasonControlSheet;
 }
 
 namespace koze {
@@ -39,6 +42,10 @@ namespace koze {
 // their lactations, test days or kiddings cannot.
 bool controlSheetAnimals(data::Session &session, const QString &query, QList<flock::SeasonControlAnimal> *animals,
                          QString *error = nullptr);
+// The sheet of those does for the owner and place in the session's buffers,
+// its days in milk counted to the program's today.
+std::unique_ptr<flock::SeasonControlSheet> controlSheet(data::Session &session,
+                                                        const QList<flock::SeasonControlAnimal> &animals);
 
 // The work sheet's lines: the owner's does not left out of the shows and not
 // culled, yearlings included, by tattoo; false with the reason when the

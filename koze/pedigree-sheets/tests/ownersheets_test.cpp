@@ -22,7 +22,11 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/barcodeencoders.h"
+#include "platform/core/clock.h"
 
+#include <QtCore/QDateTime>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
@@ -135,6 +139,54 @@ TEST_P(OwnerSheetsTest, ControlSheetTakesTheHandedQuery)
     EXPECT_FALSE(controlSheetAnimals(*session, u"OVC:NEMA = 1"_s, &animals, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(animals.isEmpty());
+}
+
+// The milking-control sheet rendered whole: Koze's title and kidding label,
+// the owner's header and pooled sample, a doe in her closed second lactation
+// with her last test day (the morning's) and kidding, and one with none.
+TEST_P(OwnerSheetsTest, ControlSheetRendersTheOwnersDoesWhole)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
+    core::Clock::setCurrent(&clock);
+    const auto restore = qScopeGuard([] { core::Clock::setCurrent(nullptr); });
+    reportui::installBarcodeEncoders();
+    for (const auto &[year, number, start, status] :
+         {std::tuple{2023, 1, day(2023, 2, 1), "Z"}, std::tuple{2024, 2, day(2024, 6, 1) - 300, "Z"}})
+        datatest::insertRow<KPROIZ>(*session, [&](KPROIZ &k) {
+            k.ID = u"RS-1"_s;
+            k.GODINA = qint16(year);
+            k.RBLAKT = qint16(number);
+            k.DATUM = start;
+            k.STATUSL = QString::fromLatin1(status);
+        });
+    for (const auto &[code, on, milking] :
+         {std::tuple{"B-2", day(2024, 4, 2), "Vece"}, std::tuple{"B-1", day(2024, 5, 2), "Jutro"}})
+        datatest::insertRow<KMLEKO>(*session, [&](KMLEKO &k) {
+            k.BCODE = QString::fromLatin1(code);
+            k.ID = u"RS-1"_s;
+            k.GODINA = 2024;
+            k.DATUM = on;
+            k.JV = QString::fromLatin1(milking);
+            k.JUTRO = 1.25;
+            k.VECE = 0.75;
+        });
+    birth([&](PJAG &p) {
+        p.IDM = u"RS-1"_s;
+        p.DATUM = day(2024, 2, 20);
+    });
+    current("RS-1");
+    VLASNICI &v = session->record<VLASNICI>();
+    v.ADRESA = u"Kralja Petra 12"_s;
+    v.TELEFON1 = u"032/123-456"_s;
+    v.TELEFON2 = u"064/765-432"_s;
+    v.SHKVIRN = 4711;
+    QList<flock::SeasonControlAnimal> animals;
+    ASSERT_TRUE(controlSheetAnimals(*session, QString(), &animals));
+    const auto sheet = controlSheet(*session, animals);
+    report::TextRenderer text;
+    ASSERT_EQ(sheet->runTo(text), report::ReportOutcome::Completed);
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/controlsheet.txt"));
+    EXPECT_TRUE(text.text().contains(u"DANA: | 300"_s)) << text.text().toStdString();
 }
 
 // The goats, their lactations, test days or kiddings that cannot be read (a
