@@ -17,6 +17,8 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
+#include <QtCore/QSet>
+
 using namespace Qt::StringLiterals;
 
 namespace koze {
@@ -41,24 +43,14 @@ ui::ResponseCode printControlSheet(const ui::ProcedureCall &call)
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     data::Session &s = *call.session;
-    const VLASNICI &v = s.record<VLASNICI>();
-    const flock::SeasonControlOwner owner{firm(),         v.SH_VLASNIKA.trimmed(), v.SH_MESTA.trimmed(),
-                                           v.IME.trimmed(), s.record<MESTA>().NAZIV.trimmed(), v.ADRESA.trimmed(),
-                                           v.TELEFON1.trimmed(), v.TELEFON2.trimmed(), v.SHKVIRN};
     QList<flock::SeasonControlAnimal> animals;
-    // A sheet short of goats, lactations, test days or kiddings would pass
-    // for the whole one: none is printed, and the user is told why.
-    if (const data::Result read = flock::readSeasonControlAnimals(
-            s, {u"Ovce"_s, QString(), u"KPROIZ"_s, u"KMLEKO"_s, u"PJAG"_s, 0}, owner.code, &animals);
-        !read) {
-        ui::MessageBox::show(flock::seasonControlSheetUnread(read), u"KONTROLA MUŽE"_s, ui::MessageIcon::Exclamation,
-                             u"&OK"_s, 1, true, call.caller);
+    QString error;
+    if (!controlSheetAnimals(s, call.handed.query, &animals, &error)) {
+        ui::MessageBox::show(error, u"KONTROLA MUŽE"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, call.caller);
         return ui::ResponseCode::Cancelled;
     }
-    flock::SeasonControlSheet sheet(owner, animals, ui::AppState::instance().today(),
-                                     {u"IspisRLKoze"_s, u"KONTROLA MUŽE KOZA"_s, u"Ovce"_s, u"SpisakUGrla"_s,
-                                      u"Jarenje:"_s});
-    return reportui::runReport(sheet.controller(), sheet.request(), call.caller);
+    const std::unique_ptr<flock::SeasonControlSheet> sheet = controlSheet(s, animals);
+    return reportui::runReport(sheet->controller(), sheet->request(), call.caller);
 }
 
 ui::ResponseCode printWorkSheet(const ui::ProcedureCall &call)
@@ -84,6 +76,65 @@ ui::ResponseCode printWorkSheet(const ui::ProcedureCall &call)
 }
 
 } // namespace
+
+bool controlSheetAnimals(data::Session &session, const QString &query, QList<flock::SeasonControlAnimal> *animals,
+                         QString *error)
+{
+    animals->clear();
+    data::FilterScope scope;
+    scope.addTable(0, Ovce::def());
+    const data::FilterExpression filter = data::FilterExpression::parse(query.trimmed(), scope);
+    if (!filter.isValid()) {
+        if (error)
+            *error = filter.errorText();
+        return false;
+    }
+    const QString owner = session.record<VLASNICI>().SH_VLASNIKA.trimmed();
+    // A sheet short of goats, lactations, test days or kiddings would pass
+    // for the whole one: none is printed, and the user is told why.
+    const auto unread = [&](const data::Result &r) {
+        animals->clear();
+        if (error)
+            *error = flock::seasonControlSheetUnread(r);
+        return false;
+    };
+    if (const data::Result r = flock::readSeasonControlAnimals(
+            session, {u"Ovce"_s, QString(), u"KPROIZ"_s, u"KMLEKO"_s, u"PJAG"_s, 0}, owner, animals);
+        !r)
+        return unread(r);
+    if (filter.isEmpty())
+        return true;
+    // The handed query narrows the sheet as it narrows the work sheet: it is
+    // read against each of the owner's goats.
+    QSet<QString> passing;
+    data::Statement goats(session, u"SELECT * FROM {Ovce} WHERE SH_VLASNIKA = :v"_s);
+    goats.bind(u"v"_s, owner);
+    if (data::Result r = goats.exec(); !r)
+        return unread(r);
+    while (goats.next()) {
+        Ovce goat;
+        if (data::Result r = goats.readInto(goat); !r)
+            return unread(r);
+        if (filter.evaluate([&](int, int field) { return data::fieldValue(Ovce::def(), &goat, field); }).toBool())
+            passing.insert(goat.ACS.trimmed());
+    }
+    if (const data::Result r = goats.readResult(); !r)
+        return unread(r);
+    animals->removeIf([&](const flock::SeasonControlAnimal &a) { return !passing.contains(a.id); });
+    return true;
+}
+
+std::unique_ptr<flock::SeasonControlSheet> controlSheet(data::Session &session,
+                                                        const QList<flock::SeasonControlAnimal> &animals)
+{
+    const VLASNICI &v = session.record<VLASNICI>();
+    const flock::SeasonControlOwner owner{firm(),         v.SH_VLASNIKA.trimmed(), v.SH_MESTA.trimmed(),
+                                           v.IME.trimmed(), session.record<MESTA>().NAZIV.trimmed(), v.ADRESA.trimmed(),
+                                           v.TELEFON1.trimmed(), v.TELEFON2.trimmed(), v.SHKVIRN};
+    return std::make_unique<flock::SeasonControlSheet>(
+        owner, animals, ui::AppState::instance().today(),
+        flock::SeasonControlTexts{u"IspisRLKoze"_s, u"KONTROLA MUŽE KOZA"_s, u"Ovce"_s, u"SpisakUGrla"_s, u"Jarenje:"_s});
+}
 
 QString workSheetUnread(const data::Result &failed)
 {

@@ -54,7 +54,13 @@ flock::FlockLineRunSetup goatLineRunSetup()
 {
     return {.folderText = u"U folderu C:/TOLVENK/MLIST bice kreirani maticni listovi u PDF formatu."_s,
             .sentTable = QString::fromLatin1(EIZVODO::def().label),
-            .organisationSetting = QString::fromLatin1(common::ruminantSettings::kRegistrationNumber)};
+            .organisationSetting = QString::fromLatin1(common::ruminantSettings::kRegistrationNumber),
+            .stopIcon = ui::MessageIcon::Exclamation};
+}
+
+flock::FlockSheetRunWords goatSheetRunWords()
+{
+    return {.title = u"Ispis matičnih listova u PDF formatu"_s, .stopIcon = ui::MessageIcon::Exclamation};
 }
 
 bool writeDispatchedSheet(data::Session &session, bool printer, common::StopRequest *stop, QWidget *parent,
@@ -71,7 +77,7 @@ void registerPedigreeSheetProcedures(ui::ProcedureRegistry &r)
                                               QWidget *parent, QString *path, QString *error) {
         return writeDispatchedSheet(session, printer, stop, parent, path, error);
     };
-    flock::registerFlockSheetRuns<KozeTables>(r, write, u"Ispis matičnih listova u PDF formatu"_s);
+    flock::registerFlockSheetRuns<KozeTables>(r, write, goatSheetRunWords());
     flock::registerFlockLineRuns<KozeTables>(r, write, goatLineRunSetup());
 }
 

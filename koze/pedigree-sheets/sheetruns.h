@@ -11,5 +11,8 @@
 namespace koze {
 
 flock::FlockLineRunSetup goatLineRunSetup();
+// The two runs over an owner's goats and the whole register: their title, and
+// the warning icon of their question whether to stop.
+flock::FlockSheetRunWords goatSheetRunWords();
 
 } // namespace koze

@@ -7,9 +7,9 @@ using namespace Qt::StringLiterals;
 namespace flock {
 using namespace ::common;
 
-PdfRunMember flockLineRunMember(FlockLineRun run, const QString &folderText)
+PdfRunMember flockLineRunMember(FlockLineRun run, const QString &folderText, ui::MessageIcon stopIcon)
 {
-    PdfRunMember m = flockSheetRunMember(FlockSheetRun::Register);
+    PdfRunMember m = flockSheetRunMember(FlockSheetRun::Register, {.stopIcon = stopIcon});
     switch (run) {
     case FlockLineRun::ExtractCode: m.procedure = u"Izbor2PDF_Izvod"_s; break;
     case FlockLineRun::Request: m.procedure = u"IzborOvce4HB"_s; break;

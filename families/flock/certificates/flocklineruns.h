@@ -66,7 +66,8 @@ using FlockLineWriter = std::function<bool(common::StopRequest &stop, QString *p
 
 // The window of a run: "Ispis matičnih listova u PDF formatu" with the
 // folder's line; the request's two with the tattoo range.
-common::PdfRunMember flockLineRunMember(FlockLineRun run, const QString &folderText);
+common::PdfRunMember flockLineRunMember(FlockLineRun run, const QString &folderText,
+                                        ui::MessageIcon stopIcon = ui::MessageIcon::Question);
 
 // The rows sent under `code` to the central extract table `sentTable` (by
 // its label) by the organisation, each with the line's `owner`.
@@ -225,6 +226,7 @@ struct FlockLineRunSetup
     QString folderText;
     QString sentTable;             // the central extract table's label
     QString organisationSetting;   // the setting that holds the organisation's number
+    ui::MessageIcon stopIcon = ui::MessageIcon::Question;   // of the question whether to stop
 };
 
 template<class T>
@@ -236,7 +238,7 @@ public:
 
     FlockLineRunWindow(FlockLineRun run, data::Session &s, const QString &query, FlockSheetWriter dispatch,
                        const FlockLineRunSetup &setup, QWidget *parent = nullptr, Writer writer = {})
-        : PdfRunWindow(flockLineRunMember(run, setup.folderText), parent)
+        : PdfRunWindow(flockLineRunMember(run, setup.folderText, setup.stopIcon), parent)
     {
         using Lines = typename T::ExtractLines;
         QList<const data::TableDef *> more;
@@ -286,7 +288,7 @@ void registerFlockLineRuns(ui::ProcedureRegistry &r, FlockSheetWriter dispatch, 
 {
     for (const FlockLineRun run :
          {FlockLineRun::ExtractCode, FlockLineRun::Request, FlockLineRun::RequestOwner, FlockLineRun::Order})
-        r.add(flockLineRunMember(run, setup.folderText).procedure, ui::ProcedureKind::PlainWindow,
+        r.add(flockLineRunMember(run, setup.folderText, setup.stopIcon).procedure, ui::ProcedureKind::PlainWindow,
               ui::SessionUse::CallersSession, [run, dispatch, setup](const ui::ProcedureCall &call) {
                   // Only the owners' list hands its query; the others' runs take none.
                   const QString query = run == FlockLineRun::RequestOwner ? call.handed.query : QString();

@@ -5,11 +5,11 @@ using namespace Qt::StringLiterals;
 namespace flock {
 using namespace ::common;
 
-PdfRunMember flockSheetRunMember(FlockSheetRun run, const QString &title)
+PdfRunMember flockSheetRunMember(FlockSheetRun run, const FlockSheetRunWords &words)
 {
     PdfRunMember m;
     m.procedure = run == FlockSheetRun::Owner ? u"Ovce2PDF"_s : u"OvceSve2PDF"_s;
-    m.title = title.isEmpty() ? u"Ispis matičnih listova u PDF formatu"_s : title;
+    m.title = words.title.isEmpty() ? u"Ispis matičnih listova u PDF formatu"_s : words.title;
     m.fields = PdfRunMember::Fields::Id4Range;
     m.fromLabel = u"OD TETOVIRA"_s;
     m.toLabel = u"DO TETOVIRA"_s;
@@ -27,6 +27,7 @@ PdfRunMember flockSheetRunMember(FlockSheetRun run, const QString &title)
     m.hidesCancel = run == FlockSheetRun::Owner;
     m.stopQuestion = u"Zaustavi kreiranje maticnih listova?"_s;
     m.stopCaption = u"KREIRAJ PDF"_s;
+    m.stopIcon = words.stopIcon;
     m.closesAfterRun = true;
     return m;
 }

@@ -41,8 +41,15 @@ enum class FlockSheetRun { Owner, Register };
 using FlockSheetWriter = std::function<bool(data::Session &session, bool printer, common::StopRequest *stop, QWidget *parent,
                                             QString *path, QString *error)>;
 
-// The run's window; an empty title is "Ispis matičnih listova u PDF formatu".
-common::PdfRunMember flockSheetRunMember(FlockSheetRun run, const QString &title = QString());
+// What a program's runs say: their title (empty: "Ispis matičnih listova u
+// PDF formatu") and the icon of the question whether to stop.
+struct FlockSheetRunWords
+{
+    QString title;
+    ui::MessageIcon stopIcon = ui::MessageIcon::Question;
+};
+
+common::PdfRunMember flockSheetRunMember(FlockSheetRun run, const FlockSheetRunWords &words = {});
 
 // The flags an animal of the register is chosen by.
 struct FlockRunAnimal
@@ -71,8 +78,8 @@ public:
     using Writer = std::function<bool(bool printer, common::StopRequest &stop, QString *path, QString *error)>;
 
     FlockSheetRunWindow(FlockSheetRun run, data::Session &session, const QString &query, FlockSheetWriter dispatch,
-                        QWidget *parent = nullptr, Writer writer = {}, const QString &title = QString())
-        : PdfRunWindow(flockSheetRunMember(run, title), parent), m_run(run), m_session(session)
+                        QWidget *parent = nullptr, Writer writer = {}, const FlockSheetRunWords &words = {})
+        : PdfRunWindow(flockSheetRunMember(run, words), parent), m_run(run), m_session(session)
     {
         using Animals = typename T::Animals;
         using Owners = typename T::Owners;
@@ -209,13 +216,13 @@ private:
 };
 
 template<class T>
-void registerFlockSheetRuns(ui::ProcedureRegistry &r, FlockSheetWriter dispatch, const QString &title = QString())
+void registerFlockSheetRuns(ui::ProcedureRegistry &r, FlockSheetWriter dispatch, const FlockSheetRunWords &words = {})
 {
     for (FlockSheetRun run : {FlockSheetRun::Owner, FlockSheetRun::Register})
         r.add(flockSheetRunMember(run).procedure, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
-              [run, dispatch, title](const ui::ProcedureCall &call) {
+              [run, dispatch, words](const ui::ProcedureCall &call) {
                   FlockSheetRunWindow<T> window(run, *call.session, call.handed.query, dispatch, call.caller, {},
-                                                title);
+                                                words);
                   return window.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
               });
 }

@@ -1,7 +1,8 @@
 // The owner's two sheets on each engine: the work sheet's does (yearlings in,
 // culled, male and show-excluded goats out, by tattoo, a handed query once)
 // rendered whole, and the milking-control sheet's does with their lactation,
-// last test day and last kidding, or no sheet at all when they do not read.
+// last test day and last kidding, narrowed by a handed query, or no sheet at
+// all when they do not read.
 
 #include "sheetfixture.h"
 
@@ -21,7 +22,11 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/barcodeencoders.h"
+#include "platform/core/clock.h"
 
+#include <QtCore/QDateTime>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
@@ -112,6 +117,76 @@ TEST_P(OwnerSheetsTest, ControlSheetTakesEveryBreedsDoesInMilk)
     EXPECT_EQ(animals[0].lastBirth, day(2024, 2, 20));
     EXPECT_EQ(animals[1].id, u"RS-3"_s);
     EXPECT_FALSE(animals[1].tested);
+}
+
+// The query the owners' list hands over narrows the milking-control sheet as
+// it narrows the work sheet; one it cannot read prints nothing.
+TEST_P(OwnerSheetsTest, ControlSheetTakesTheHandedQuery)
+{
+    current("RS-1");
+    QList<flock::SeasonControlAnimal> animals;
+    QString error;
+    const auto ids = [&] {
+        QStringList out;
+        for (const flock::SeasonControlAnimal &a : animals)
+            out << a.id;
+        return out;
+    };
+    ASSERT_TRUE(controlSheetAnimals(*session, QString(), &animals, &error)) << error.toStdString();
+    EXPECT_EQ(ids(), (QStringList{u"RS-1"_s, u"RS-3"_s}));
+    ASSERT_TRUE(controlSheetAnimals(*session, u"OVC:TETOVIR_O = 'T-BUCK'"_s, &animals, &error)) << error.toStdString();
+    EXPECT_EQ(ids(), (QStringList{u"RS-3"_s}));
+    EXPECT_FALSE(controlSheetAnimals(*session, u"OVC:NEMA = 1"_s, &animals, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(animals.isEmpty());
+}
+
+// The milking-control sheet rendered whole: Koze's title and kidding label,
+// the owner's header and pooled sample, a doe in her closed second lactation
+// with her last test day (the morning's) and kidding, and one with none.
+TEST_P(OwnerSheetsTest, ControlSheetRendersTheOwnersDoesWhole)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
+    core::Clock::setCurrent(&clock);
+    const auto restore = qScopeGuard([] { core::Clock::setCurrent(nullptr); });
+    reportui::installBarcodeEncoders();
+    for (const auto &[year, number, start, status] :
+         {std::tuple{2023, 1, day(2023, 2, 1), "Z"}, std::tuple{2024, 2, day(2024, 6, 1) - 300, "Z"}})
+        datatest::insertRow<KPROIZ>(*session, [&](KPROIZ &k) {
+            k.ID = u"RS-1"_s;
+            k.GODINA = qint16(year);
+            k.RBLAKT = qint16(number);
+            k.DATUM = start;
+            k.STATUSL = QString::fromLatin1(status);
+        });
+    for (const auto &[code, on, milking] :
+         {std::tuple{"B-2", day(2024, 4, 2), "Vece"}, std::tuple{"B-1", day(2024, 5, 2), "Jutro"}})
+        datatest::insertRow<KMLEKO>(*session, [&](KMLEKO &k) {
+            k.BCODE = QString::fromLatin1(code);
+            k.ID = u"RS-1"_s;
+            k.GODINA = 2024;
+            k.DATUM = on;
+            k.JV = QString::fromLatin1(milking);
+            k.JUTRO = 1.25;
+            k.VECE = 0.75;
+        });
+    birth([&](PJAG &p) {
+        p.IDM = u"RS-1"_s;
+        p.DATUM = day(2024, 2, 20);
+    });
+    current("RS-1");
+    VLASNICI &v = session->record<VLASNICI>();
+    v.ADRESA = u"Kralja Petra 12"_s;
+    v.TELEFON1 = u"032/123-456"_s;
+    v.TELEFON2 = u"064/765-432"_s;
+    v.SHKVIRN = 4711;
+    QList<flock::SeasonControlAnimal> animals;
+    ASSERT_TRUE(controlSheetAnimals(*session, QString(), &animals));
+    const auto sheet = controlSheet(*session, animals);
+    report::TextRenderer text;
+    ASSERT_EQ(sheet->runTo(text), report::ReportOutcome::Completed);
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/controlsheet.txt"));
+    EXPECT_TRUE(text.text().contains(u"DANA: | 300"_s)) << text.text().toStdString();
 }
 
 // The goats, their lactations, test days or kiddings that cannot be read (a

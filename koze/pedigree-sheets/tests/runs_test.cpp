@@ -177,10 +177,12 @@ protected:
         return out;
     }
 
-    Outcome flock(Sheet run, const QString &query = QString(), std::function<void(common::PdfRunWindow &)> choose = {})
+    Outcome flock(Sheet run, const QString &query = QString(), std::function<void(common::PdfRunWindow &)> choose = {},
+                  const QString &stopAt = QString())
     {
         Outcome out;
-        flock::FlockSheetRunWindow<KozeTables> window(run, *session, query, {}, nullptr, recorder(out));
+        flock::FlockSheetRunWindow<KozeTables> window(run, *session, query, {}, nullptr, recorder(out, stopAt),
+                                                      goatSheetRunWords());
         if (choose)
             choose(window);
         finish(out, window, window.start());
@@ -277,8 +279,15 @@ TEST_P(GoatRunsTest, AStopIsAskedAndAnsweredItsOwnRunOnly)
     ASSERT_FALSE(messages->messages().isEmpty());
     EXPECT_EQ(messages->messages()[0].text, question);
     EXPECT_EQ(messages->messages()[0].caption, u"KREIRAJ PDF"_s);
+    EXPECT_EQ(messages->messages()[0].icon, ui::MessageIcon::Exclamation);
     messages->setAnswer(1);
     EXPECT_EQ(line(Line::Request, {}, rs(3)).made, ids(1, 3));
+    // The owner's run asks the same, with the same warning icon.
+    const qsizetype before = messages->messages().size();
+    EXPECT_EQ(flock(Sheet::Owner, {}, {}, rs(3)).made, ids(1, 3));
+    ASSERT_GT(messages->messages().size(), before);
+    EXPECT_EQ(messages->messages()[before].text, question);
+    EXPECT_EQ(messages->messages()[before].icon, ui::MessageIcon::Exclamation);
 
     // The order's run, started while the request's stop is raised, runs
     // whole without a question; the request's run then stops.
