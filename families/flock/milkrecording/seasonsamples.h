@@ -285,7 +285,8 @@ protected:
     void declare(ui::ListDeclaration &d) override
     {
         d.title = QString::fromUtf8("SVE UNETE KONTROLE MLEČNOSTI");
-        declareSamples<T>(d, QStringLiteral("UzorciVlasnika"));
+        // Saved queries are shared with the overview of every sample.
+        declareSamples<T>(d, QStringLiteral("SveKontroleVL"));
         d.orders.first().locatorField = T::Pairing::F::DATUM.index;
         m_owner = session()->template record<typename T::Counts>().SH_VLASNIKA;
         d.value(QStringLiteral("VLASNIK"), [this] { return m_owner; });
