@@ -55,9 +55,9 @@ struct FlockMilkWindows
     QString viewedTestDaysTitle = {};
     QString lactationsTitle;
     // The test-day and lactation lists show "&View" and "&Help" (the refused
-    // lines' list its "&Help"); a typed test day gets its lactation's owner
-    // code and tattoo; the lactation form's dates are typed
-    // (lactation::SeasonLactationWindows).
+    // lines' list and an owner's samples list their "&Help"); a typed test day
+    // gets its lactation's owner code and tattoo; the lactation form's dates
+    // are typed (lactation::SeasonLactationWindows).
     bool listsShowViewAndHelp = false;
     bool formsShowHelp = false;                     // the test-day and lactation forms show "&Help"
     bool typedTestDayOwned = true;
@@ -96,7 +96,8 @@ void registerFlockMilkWindows(ui::ProcedureRegistry &registry, const FlockMilkRu
     registerSeasonSamples<MilkTables>(registry, {.periodDialog = QStringLiteral("OdDoDatuma"),
                                                  .workTable = QStringLiteral("#zzz_uzorakspis"),
                                                  .chosenOrder = w.samplesInChosenOrder,
-                                                 .runningSum = w.samplesWithRunningSum});
+                                                 .runningSum = w.samplesWithRunningSum,
+                                                 .ownerSamplesHelp = w.listsShowViewAndHelp});
 }
 
 } // namespace flock

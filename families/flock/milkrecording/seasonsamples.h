@@ -57,6 +57,8 @@ struct SeasonSamples
     // printed so far, the last one the total; otherwise a closing rule and
     // the total.
     bool runningSum = false;
+    // An owner's samples list shows "&Help" beside "&Close".
+    bool ownerSamplesHelp = false;
 };
 
 namespace Internal {
@@ -299,6 +301,15 @@ protected:
                       print.caller = widget();
                       (void)runOwnerSamplesPrint<T>(print, m_owner, query.text());
                   }});
+    }
+
+    int startup() override
+    {
+        const int r = SampleListWindow::startup();
+        if (r == 0 && samplesDeclared<T>().ownerSamplesHelp)
+            if (QPushButton *b = button(QStringLiteral("help")))
+                b->show();
+        return r;
     }
 
 private:
