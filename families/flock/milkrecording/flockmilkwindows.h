@@ -67,6 +67,8 @@ struct FlockMilkWindows
     // the owners' print with the running sum beneath each count.
     bool samplesInChosenOrder = false;
     bool samplesWithRunningSum = false;
+    // The pairing form's sequence number is typed (0 draws the next one).
+    bool sampleNumberTyped = false;
 };
 
 template<class MilkTables, class LactationTables, class MilkFactors, class FatFactors>
@@ -92,6 +94,7 @@ void registerFlockMilkWindows(ui::ProcedureRegistry &registry, const FlockMilkRu
     lactation::registerSeasonClosedLactations<LactationTables>(registry, w.closed);
     laboratory::SeasonWindows season = runs.windows(w.animalPrompt);
     season.failuresShowHelp = w.listsShowViewAndHelp;
+    season.sampleNumberTyped = w.sampleNumberTyped;
     laboratory::registerSeasonWindows<MilkTables>(registry, season);
     registerSeasonSamples<MilkTables>(registry, {.periodDialog = QStringLiteral("OdDoDatuma"),
                                                  .workTable = QStringLiteral("#zzz_uzorakspis"),
