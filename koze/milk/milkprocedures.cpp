@@ -58,7 +58,8 @@ void registerMilkProcedures(ui::ProcedureRegistry &registry)
          .lactationDatesTyped = true,
          .closed = {.parentsById = true, .refusedPeriod = u"\"Do datuma\" je pre \"Od datuma\"!"_s, .printsListQuery = false},
          .samplesInChosenOrder = true,
-         .samplesWithRunningSum = true});
+         .samplesWithRunningSum = true,
+         .sampleNumberTyped = true});
     flock::reviews::registerShowYields(registry, milkFromShows());
     Internal::registerLactationEReportView(registry);
 }

@@ -124,7 +124,9 @@ protected:
     void declare() override
     {
         setTable(*m_t.pairing, QStringLiteral("Form UPARENO"));
-        entry(QStringLiteral("Red. br.:"), f("RB"), QStringLiteral("@n_4")).readOnly();
+        ui::FormField &number = entry(QStringLiteral("Red. br.:"), f("RB"), QStringLiteral("@n_4"));
+        if (!m_t.declared->sampleNumberTyped)
+            number.readOnly();
         // The animal picked from the list by the button beside its tattoo.
         m_pick = ui::namedButton(QStringLiteral("..."), QStringLiteral("pickAnimal"));
         entry(m_t.declared->animalPrompt, f("TETOVIR"), QStringLiteral("@s12"))

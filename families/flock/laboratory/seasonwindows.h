@@ -52,6 +52,7 @@ struct SeasonWindows
     common::laboratory::ResultLayout layout;
     QString failureTable;               // the work table's name ("#zzz_kvirngreska")
     QString animalPrompt;               // the form's prompt of the animal's tattoo
+    bool sampleNumberTyped = false;     // the form's "Red. br.:" is typed (else shown only)
     QString animalPicker;               // the register's picker called by name
     QString periodDialog;               // the period dialog called by name
     SeasonWindowState *state = nullptr;

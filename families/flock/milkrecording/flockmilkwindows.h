@@ -55,9 +55,9 @@ struct FlockMilkWindows
     QString viewedTestDaysTitle = {};
     QString lactationsTitle;
     // The test-day and lactation lists show "&View" and "&Help" (the refused
-    // lines' list its "&Help"); a typed test day gets its lactation's owner
-    // code and tattoo; the lactation form's dates are typed
-    // (lactation::SeasonLactationWindows).
+    // lines' list and an owner's samples list their "&Help"); a typed test day
+    // gets its lactation's owner code and tattoo; the lactation form's dates
+    // are typed (lactation::SeasonLactationWindows).
     bool listsShowViewAndHelp = false;
     bool formsShowHelp = false;                     // the test-day and lactation forms show "&Help"
     bool typedTestDayOwned = true;
@@ -67,6 +67,8 @@ struct FlockMilkWindows
     // the owners' print with the running sum beneath each count.
     bool samplesInChosenOrder = false;
     bool samplesWithRunningSum = false;
+    // The pairing form's sequence number is typed (0 draws the next one).
+    bool sampleNumberTyped = false;
 };
 
 template<class MilkTables, class LactationTables, class MilkFactors, class FatFactors>
@@ -92,11 +94,13 @@ void registerFlockMilkWindows(ui::ProcedureRegistry &registry, const FlockMilkRu
     lactation::registerSeasonClosedLactations<LactationTables>(registry, w.closed);
     laboratory::SeasonWindows season = runs.windows(w.animalPrompt);
     season.failuresShowHelp = w.listsShowViewAndHelp;
+    season.sampleNumberTyped = w.sampleNumberTyped;
     laboratory::registerSeasonWindows<MilkTables>(registry, season);
     registerSeasonSamples<MilkTables>(registry, {.periodDialog = QStringLiteral("OdDoDatuma"),
                                                  .workTable = QStringLiteral("#zzz_uzorakspis"),
                                                  .chosenOrder = w.samplesInChosenOrder,
-                                                 .runningSum = w.samplesWithRunningSum});
+                                                 .runningSum = w.samplesWithRunningSum,
+                                                 .ownerSamplesHelp = w.listsShowViewAndHelp});
 }
 
 } // namespace flock

@@ -57,6 +57,8 @@ struct SeasonSamples
     // printed so far, the last one the total; otherwise a closing rule and
     // the total.
     bool runningSum = false;
+    // An owner's samples list shows "&Help" beside "&Close".
+    bool ownerSamplesHelp = false;
 };
 
 namespace Internal {
@@ -285,7 +287,8 @@ protected:
     void declare(ui::ListDeclaration &d) override
     {
         d.title = QString::fromUtf8("SVE UNETE KONTROLE MLEČNOSTI");
-        declareSamples<T>(d, QStringLiteral("UzorciVlasnika"));
+        // Saved queries are shared with the overview of every sample.
+        declareSamples<T>(d, QStringLiteral("SveKontroleVL"));
         d.orders.first().locatorField = T::Pairing::F::DATUM.index;
         m_owner = session()->template record<typename T::Counts>().SH_VLASNIKA;
         d.value(QStringLiteral("VLASNIK"), [this] { return m_owner; });
@@ -298,6 +301,15 @@ protected:
                       print.caller = widget();
                       (void)runOwnerSamplesPrint<T>(print, m_owner, query.text());
                   }});
+    }
+
+    int startup() override
+    {
+        const int r = SampleListWindow::startup();
+        if (r == 0 && samplesDeclared<T>().ownerSamplesHelp)
+            if (QPushButton *b = button(QStringLiteral("help")))
+                b->show();
+        return r;
     }
 
 private:

@@ -85,8 +85,9 @@ TEST_P(KozeMilkWindows, ARepeatedNumberOrBarcodeIsRefused)
 {
     afterTheOtherOwnersBarcodeRefused([&](ui::FormWindow &form) {
         EXPECT_EQ(form.field(U::BCODE)->editValue().toString().trimmed(), u"B100"_s);
-        // A number the owner's day already has (as the field history copies it): refused.
-        windows->record<koze::UPARENO>().RB = 1;
+        // A number the owner's day already has, typed: refused.
+        EXPECT_FALSE(form.field(U::RB)->isReadOnly());
+        type(form, U::RB, u"1"_s);
         type(form, U::BCODE, u"B200"_s);
         EXPECT_FALSE(form.pressOk());
         form.pressCancel();
@@ -108,7 +109,7 @@ TEST_P(KozeMilkWindows, ANumberCheckThatFailsToReadIsToldAndKeepsWhatWasTyped)
     const QString schema = table.left(table.size() - last.size());
     const QString away = last.endsWith(u'"') ? last.chopped(1) + u"_X\""_s : last + u"_X"_s;
     afterTheOtherOwnersBarcodeRefused([&](ui::FormWindow &form) {
-        windows->record<koze::UPARENO>().RB = 5;   // a number of the owner's day not taken
+        type(form, U::RB, u"5"_s);   // a number of the owner's day not taken
         type(form, U::BCODE, u"B200"_s);
         ASSERT_TRUE(data::exec(*session, u"ALTER TABLE %1 RENAME TO %2"_s.arg(table, away)));
         const qsizetype before = shownMessages().size();

@@ -73,6 +73,11 @@ TEST_P(KozeSamples, AnOwnersSamplesAreListedAndPrintInTheOrderChosen)
     callWindow<ui::ListWindow>(u"UzorciVlasnika"_s, RequestCode::None, [&](ui::ListWindow &list) {
         listed = cells(list, {2, 3, 5, 6});
         EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
+        // Its saved queries are those of the overview of every sample.
+        EXPECT_EQ(list.declaration().queryFamily, u"SveKontroleVL"_s);
+        // "&Close" and "&Help" stand beneath it.
+        for (const QString &name : {u"close"_s, u"help"_s})
+            EXPECT_TRUE(list.button(name) && !list.button(name)->isHidden()) << name.toStdString();
         EXPECT_LE(list.window()->window()->width(), 1366);
     });
     // By date, tattoo and bar code; the day after the period and another owner's samples are not there.

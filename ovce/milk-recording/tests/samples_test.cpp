@@ -84,6 +84,8 @@ TEST_P(OvceSamples, TheOwnersPrintAndAnOwnersSamplesPrintAsTheirListsShowThem)
     QStringList listed;
     callWindow<ui::ListWindow>(u"UzorciVlasnika"_s, RequestCode::None, [&](ui::ListWindow &list) {
         listed = cells(list, {2, 3, 5, 6});
+        // Its saved queries are those of the overview of every sample.
+        EXPECT_EQ(list.declaration().queryFamily, u"SveKontroleVL"_s);
         EXPECT_LE(list.window()->window()->width(), 1366);
     });
     EXPECT_EQ(listed, (QStringList{u"01/03/24|E1|B1|1.25"_s, u"01/03/24|E2|B0|0.50"_s, u"31/03/24|E2|B2|0.00"_s}));
