@@ -25,6 +25,8 @@ const flock::extracts::FlockPedigreeWords &SheepPedigree::words()
         .itemsDeleted = {},
         .pregnancyMarked = {},
         .headerSorting = true,
+        .pickerKeyColumn = true,
+        .pickerFiltersByText = true,
     };
     return w;
 }

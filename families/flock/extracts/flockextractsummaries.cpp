@@ -136,6 +136,8 @@ std::unique_ptr<FlockLinesReport> scannedWhereAsked(const FlockSummaryProfile &p
 {
     auto out = std::make_unique<FlockLinesReport>();
     out->view = std::move(view);
+    // Both lists show their progress as the extracts' summaries do, not under the lines' table.
+    out->controller().setProgressTitle(u"Report QIZVOD"_s);
     if (profile.scanCopy) {
         out->scanned.setScanCopy(true, 200);
         out->controller().setPdfWriter(&out->scanned);

@@ -59,6 +59,11 @@ struct FlockPedigreeWords
     QString requestPagePicture;
     // A click on a column's header sorts the lists by it, the chosen order kept.
     bool headerSorting = false;
+    // The owner's animals to pick one from: the register key's column, and
+    // locators that limit the list to the rows containing the typed text (else
+    // they move to the first row at or after it).
+    bool pickerKeyColumn = false;
+    bool pickerFiltersByText = false;
     // The icon of the orders' questions: the export's, the seller's goats' and their
     // pregnancy's on a new order, and the items' deletion.
     ui::MessageIcon askIcon = ui::MessageIcon::Exclamation;

@@ -249,11 +249,13 @@ ui::ListDeclaration ownersAnimalPicker(const FlockPedigreeTables &t, const QStri
     d.column(u"DATUM"_s, f("DATUM"), u"@d5"_s);
     d.column(u"POL"_s, f("POL"), u"@s1"_s);
     d.column(u"RASA"_s, f("RASA"), u"@s25"_s);
-    d.column(u"KLJUC"_s, f("KLJUC"), u"@n-14"_s);
+    if (t.words->pickerKeyColumn)
+        d.column(u"KLJUC"_s, f("KLJUC"), u"@n-14"_s);
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
-    d.order(u"&1) ACS"_s, animals.keyIndex("PO_VL_ACS"), ui::LocatorKind::Contains).locatorField = f("ACS");
-    d.order(u"2) TETOVIR"_s, animals.keyIndex("PO_VL_TET"), ui::LocatorKind::Contains).locatorField = f("TETOVIR");
+    const ui::LocatorKind locator = t.words->pickerFiltersByText ? ui::LocatorKind::Contains : ui::LocatorKind::Incremental;
+    d.order(u"&1) ACS"_s, animals.keyIndex("PO_VL_ACS"), locator).locatorField = f("ACS");
+    d.order(u"2) TETOVIR"_s, animals.keyIndex("PO_VL_TET"), locator).locatorField = f("TETOVIR");
     d.rowColours = [young = f("SILJEZE"), culled = f("DATUMIZL")](const ui::RecordListView &list,
                                                                    const data::ViewRow &row) {
         ui::RowColours c;

@@ -130,6 +130,8 @@ struct FlockPrints
             v.orderByKey(ZAHTEVHBS::Key::PO_ROO);
         }
         print->setBaseFilter(filter);
+        // Both requests' prints run under the register's window, as the program's other prints do.
+        print->controller().setProgressTitle(u"Report Ovce"_s);
         print->onRecord([group = std::make_shared<QString>()](report::ReportEngine &e, const report::Row &row) {
             const auto text = [&row](const char *name) { return core::clipped(row.value(QString::fromLatin1(name)).toString()); };
             const QString key = text("ZHBS:RASA") + u'|' + text("ZHBS:SH_SLUZBE") + u'|' + text("ZHBS:VLASNIK");

@@ -7,6 +7,7 @@
 #include "common/requests/windowrow.h"
 
 #include "families/flock/frame/writerefusal.h"
+#include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
 #include "platform/data/tabledef.h"
 #include "platform/ui/list/listdeclaration.h"
@@ -715,7 +716,8 @@ private:
     // must not trade a picked animal for another of the owner's with the same tattoo.
     bool tattooAccepted()
     {
-        const QString tattoo = record().text("TETOVIR").trimmed();
+        // Trailing blanks are not kept in the register; leading ones are part of the tattoo.
+        const QString tattoo = core::clipped(record().text("TETOVIR"));
         if (tattoo.isEmpty())
             return true;
         if (formRequest() == ui::RequestCode::Insert && !m_animal.isEmpty() && tattoo == m_animalTattoo)
@@ -750,9 +752,9 @@ private:
         if (formRequest() != ui::RequestCode::Insert)
             return;
         data::Session &s = *session();
-        if (m_animal.isEmpty() || record().text("TETOVIR").trimmed() == animalRecord().text("TETOVIR").trimmed()) {
+        if (m_animal.isEmpty() || core::clipped(record().text("TETOVIR")) == core::clipped(animalRecord().text("TETOVIR"))) {
             m_animal = animalRecord().text("ACS");
-            m_animalTattoo = record().text("TETOVIR").trimmed();
+            m_animalTattoo = core::clipped(record().text("TETOVIR"));
         }
         const QVariantMap line = animalLineValues(s, profileOf(s, FlockRequestKind::Regular), QString(),
                                                   record().number("BROJ"), m_animal);

@@ -412,12 +412,14 @@ TEST_P(KozeExtractPrint, TheOrdersSummariesAndItsOwnersFile)
     // The subsidy list and the offices' list: the coded lines, "R. br." the owner's code.
     auto subsidy = ex::flockSubsidyPrint(*session, extracts::summaryProfile(), false);
     expectPrint(subsidy->controller(), subsidy->request(), "summary_ap.txt");
+    EXPECT_EQ(subsidy->controller().progressTitle(), u"Report QIZVOD"_s);
     // The offices' list is dated by the working date, its pages' foot by today.
     ui::Period period = state->period();
     period.workingDate = extractDay(2023, 6, 1);
     state->setPeriod(period);
     auto offices = ex::flockOfficesPrint(*session, extracts::summaryProfile(), true);
     expectPrint(offices->controller(), offices->request(), "summary_roo.txt");
+    EXPECT_EQ(offices->controller().progressTitle(), u"Report QIZVOD"_s);
     // Their PDF files: page images at 200 dpi.
     if (report::testing::toolAvailable(u"pdfimages"_s)) {
         QTemporaryDir pdfs;

@@ -489,6 +489,13 @@ TEST_P(KozeOrders, ThePickerShowsTheOwnersGoatsYearlingsGreenCulledGrey)
     EXPECT_EQ(callList(u"IzaberiOvcuVID"_s, RequestCode::Select,
                        [&](ui::ListWindow &w) {
                            EXPECT_EQ(w.window()->windowTitle(), u"IZABERI GRLO"_s);
+                           QStringList columns;
+                           for (const ui::ListColumn &c : w.declaration().columns)
+                               columns << c.header + u' ' + c.picture;
+                           EXPECT_EQ(columns, (QStringList{u"ACS @s20"_s, u"TETOVIR @s12"_s, u"HB @s13"_s, u"DATUM @d5"_s,
+                                                           u"POL @s1"_s, u"RASA @s25"_s}));
+                           for (const ui::ListSortOrder &o : w.declaration().orders)
+                               EXPECT_EQ(o.locator, ui::LocatorKind::Incremental) << o.tab.toStdString();
                            QStringList shown;
                            for (int i = 0; i < w.list()->rowCount(); ++i)
                                shown << w.list()->row(i)->texts.value(0).trimmed();

@@ -438,6 +438,9 @@ TEST_P(GoatRequestsTest, ThePrintsMatchTheirRenderings)
     };
     rendered(flock::requests::FlockPrints<GoatRequests>::requestLetter(*session, false), "request.txt");
     rendered(flock::requests::FlockPrints<GoatRequests>::requestLetter(*session, true), "request-owner.txt");
+    for (const bool oneOwner : {false, true})
+        EXPECT_EQ(flock::requests::FlockPrints<GoatRequests>::requestLetter(*session, oneOwner)->controller().progressTitle(),
+                  u"Report Ovce"_s);
     exec(u"UPDATE {VLASNICI} SET ADRESA = 'Put 5' WHERE SH_VLASNIKA = '0001'"_s);
     datatest::insertRow<ZAHTEVHBV>(*session, [](ZAHTEVHBV &v) { v.BROJ = 8; v.SH_VLASNIKA = u"0004"_s; });
     rendered(flock::requests::FlockPrints<GoatRequests>::requestOwnerSummary(*session), "owner-summary.txt");

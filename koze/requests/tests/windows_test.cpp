@@ -405,6 +405,14 @@ TEST_P(GoatRequestWindows, ALineTypedByItsTattooTakesItsGoatWhole)
         r.RASA = u"SANSKA"_s;
         r.BROJ_REGISTRA = 12;
     });
+    // A tattoo that begins with blanks is found as it is typed, blanks and all.
+    datatest::insertRow<Ovce>(*session, [](Ovce &r) {
+        r.ACS = u"C3"_s;
+        r.TETOVIR = u"  C3"_s;
+        r.SH_VLASNIKA = u"0003"_s;
+        r.POL = u"M"_s;
+        r.RASA = u"SANSKA"_s;
+    });
     exec(u"UPDATE {Ovce} SET TETOVIR = 'T-A1', TETOVIR_O = 'OTAC', HBOCA = 'HB77', ODEO = 'A' WHERE ACS = 'A1'"_s);
     shared->record<ZAHTEVHB>().BROJ = 7;
     const int tattoo = ZAHTEVHBS::F::TETOVIR.index;
@@ -424,15 +432,23 @@ TEST_P(GoatRequestWindows, ALineTypedByItsTattooTakesItsGoatWhole)
                                                               EXPECT_TRUE(form.field(tattoo)->accept());
                                                               return ui::ResponseCode::Completed;
                                                           });
+                                                      // OK accepts the tattoo once more: a picker then is closed too.
+                                                      uitest::callAndAct<ui::ListWindow>(
+                                                          u"IzaberiOvcuVT"_s, [&](ui::ListWindow &) { picked = true; },
+                                                          [&] {
+                                                              EXPECT_EQ(form.pressOk(), saved);
+                                                              return ui::ResponseCode::Completed;
+                                                          });
                                                       EXPECT_FALSE(picked) << "the goats' picker opened";
-                                                      EXPECT_EQ(form.pressOk(), saved);
                                                       EXPECT_EQ(form.isOpen(), !saved);
                                                   }));
     };
     add("0001", "T-A1", true);
     add("0003", "T-C1", true);
+    add("0003", "  C3", true);
     add("0001", "T-A1", false);
     EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA, COALESCE(SH_SLUZBE, 0), ID, TETOVIR, POL, RASA, REGISTAR, O_HB, O_DEO, "
                    "O_TETOVIR FROM {ZAHTEVHBS} ORDER BY ID"_s),
-              (QStringList{u"7|0001|1|A1|T-A1|Ž|SANSKA|0|HB77|A|OTAC"_s, u"7|0003|0|C1|T-C1|M|SANSKA|12|||"_s}));
+              (QStringList{u"7|0001|1|A1|T-A1|Ž|SANSKA|0|HB77|A|OTAC"_s, u"7|0003|0|C1|T-C1|M|SANSKA|12|||"_s,
+                           u"7|0003|0|C3|  C3|M|SANSKA|0|||"_s}));
 }

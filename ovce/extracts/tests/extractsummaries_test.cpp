@@ -139,6 +139,7 @@ TEST_P(OvceExtractSummaries, TheSubsidyListAndTheListByOffice)
     for (const bool byCode : {false, true}) {
         auto subsidy = ov::subsidyPrint(*session, byCode);
         EXPECT_TRUE(subsidy->scanned.isScanCopy());   // its PDF as page images
+        EXPECT_EQ(subsidy->controller().progressTitle(), u"Report QIZVOD"_s);
         expectPrint(subsidy->controller(), subsidy->request(),
                     byCode ? "extract_summary_subsidy_by_code.txt" : "extract_summary_subsidy.txt", 150, 1);
     }
@@ -146,6 +147,7 @@ TEST_P(OvceExtractSummaries, TheSubsidyListAndTheListByOffice)
     ASSERT_TRUE(data::exec(*session, u"UPDATE {IZVSTAV} SET KOD = '00031-C', BROJ_GRLA = 3 WHERE SH_VLASNIKA = '0003'"_s));
     auto offices = ov::officesPrint(*session, false);
     EXPECT_TRUE(offices->scanned.isScanCopy());
+    EXPECT_EQ(offices->controller().progressTitle(), u"Report QIZVOD"_s);
     expectPrint(offices->controller(), offices->request(), "extract_summary_by_office.txt", 140, 3);
 }
 

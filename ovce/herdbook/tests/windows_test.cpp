@@ -208,8 +208,16 @@ TEST_P(HerdBookWindows, EveryLineTypedByItsTattooTakesItsSheepWhole)
         r.POL = u"M"_s;
         r.RASA = u"PRAMENKA"_s;
     });
+    // A tattoo that begins with blanks is found as it is typed, blanks and all.
+    datatest::insertRow<Ovce>(*session, [](Ovce &r) {
+        r.ACS = u"B2"_s;
+        r.TETOVIR = u" T3"_s;
+        r.SH_VLASNIKA = u"0002"_s;
+        r.POL = u"M"_s;
+        r.RASA = u"PRAMENKA"_s;
+    });
     exec(u"UPDATE {Ovce} SET TETOVIR = 'T1', RASA = 'PRAMENKA' WHERE ACS = 'A1'"_s);
-    for (auto [owner, typed] : {std::pair{"0001", "T1"}, std::pair{"0002", "T2"}}) {
+    for (auto [owner, typed] : {std::pair{"0001", "T1"}, std::pair{"0002", "T2"}, std::pair{"0002", " T3"}}) {
         shared->record<ZAHTEVHBV>().BROJ = 4;
         shared->record<ZAHTEVHBV>().SH_VLASNIKA = QString::fromLatin1(owner);
         EXPECT_TRUE(windows->call<ui::FormWindow>(u"UpdateZAHTEVHBS"_s, ui::RequestCode::Insert, shared,
@@ -228,7 +236,7 @@ TEST_P(HerdBookWindows, EveryLineTypedByItsTattooTakesItsSheepWhole)
                                                   }));
     }
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, ID, TETOVIR, POL, RASA, COALESCE(SH_SLUZBE, 0) FROM {ZAHTEVHBS} ORDER BY ID"_s),
-              (QStringList{u"0001|A1|T1|Ž|PRAMENKA|1"_s, u"0002|B1|T2|M|PRAMENKA|0"_s}));
+              (QStringList{u"0001|A1|T1|Ž|PRAMENKA|1"_s, u"0002|B1|T2|M|PRAMENKA|0"_s, u"0002|B2| T3|M|PRAMENKA|0"_s}));
 }
 
 // A sheep whose owner's place names a regional office the code list lacks is

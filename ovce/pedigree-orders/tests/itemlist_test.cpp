@@ -292,6 +292,21 @@ TEST_P(OvceItemList, AnIdentifierIsTheItemOwnersSheep)
     EXPECT_EQ(rows(u"SELECT ID, TETOVIR, SH_VLA FROM {PEDO} WHERE BROJ = 5 AND RB = 3"_s), QStringList{u"RS05|T5|0001"_s});
 }
 
+// The sheep picker shows the register key too, and its locators limit the list to the typed text.
+TEST_P(OvceItemList, TheSheepPickerShowsTheKeyAndFiltersByTheTypedText)
+{
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    callList(u"IzaberiOvcuVID"_s, RequestCode::Select, [&](ui::ListWindow &w) {
+        QStringList columns;
+        for (const ui::ListColumn &c : w.declaration().columns)
+            columns << c.header + u' ' + c.picture;
+        EXPECT_EQ(columns, (QStringList{u"ACS @s20"_s, u"TETOVIR @s12"_s, u"HB @s13"_s, u"DATUM @d5"_s, u"POL @s1"_s,
+                                        u"RASA @s25"_s, u"KLJUC @n-14"_s}));
+        for (const ui::ListSortOrder &o : w.declaration().orders)
+            EXPECT_EQ(o.locator, ui::LocatorKind::Contains) << o.tab.toStdString();
+    }, u"UpdatePEDO"_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OvceItemList, HB_ENGINES);
 
 } // namespace
