@@ -45,6 +45,7 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     p.plannedLeavesOutMaleBirth = true;
     p.allItemsYearFilters = true;
     p.periodDaysTwoDigitYear = true;
+    p.periodPrintOrderChoice = false;
 
     flock::matingplans::PlanWords &w = p.words;
     w.malePlanTitle = u"SPARIVANJE - KOZE"_s;
@@ -88,6 +89,7 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     sw.otherColumnsInAll = false;
     sw.quarterTitle = u"SPISAK SPARENIH OVACA"_s;
     sw.listMaleId = u" ID OVNA:"_s;
+    sw.listMaleTattoo = u"TETOVIR OVNA:"_s;
 
     // The does that have not kidded in a period.
     flock::matingplans::BarrenFemales &b = p.barren;

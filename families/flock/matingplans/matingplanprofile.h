@@ -158,6 +158,7 @@ struct SummaryWords
     bool otherColumnsInAll = true;
     QString quarterTitle;         // the quarter's item list (empty: PlanWords::plannedTitle)
     QString listMaleId;           // the pairing lists' male beside the office (empty: PlanWords::printMaleId)
+    QString listMaleTattoo;       // a quarter's mating lists' male's tattoo (empty: PlanWords::printMaleTattoo)
 };
 
 // The list of the females without a birth in a period: its work table's
@@ -284,6 +285,9 @@ struct MatingPlanProfile
     bool plannedLeavesOutMaleBirth = false;
     // A male's periods show their days on a two-digit year (else four digits).
     bool periodDaysTwoDigitYear = false;
+    // A period's printed females come in the order chosen from a list of
+    // orders (else in the order of their identifiers, with no choice asked).
+    bool periodPrintOrderChoice = true;
     // The summaries by office, male and female keep, as the text is typed,
     // the rows whose identifier (the females' tattoo on their second tab)
     // holds it anywhere (else the typed text moves the list to the first row

@@ -394,8 +394,11 @@ struct PrintsCase
     static inline const QString femaleTattoo = u"T1"_s;
 };
 
+// A plan's does print in the order of their identifiers, with no order to
+// choose: an order named by the caller changes nothing.
 TEST_P(PlanPrints, APlansDoes)
 {
+    EXPECT_EQ(periodPrintOrders(profile()), QStringList{u"PO ID"_s});
     const Period first{buck, 2025, 1, day(2024, 10, 1), day(2024, 12, 31), u"0001"_s};
     golden(rendered(*periodPrint(*windows, profile(), first, u"PO DATUMU RODJENJA"_s, PrintsCase::owner)),
            u"SpisakSparenihOvaca.txt"_s);

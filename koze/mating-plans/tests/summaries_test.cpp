@@ -188,7 +188,13 @@ TEST_P(Summaries, TheRegionalSummariesPrintAndTheMatingListsAsText)
         const QString text = rendered(*pairingListPrint(*windows, profile(), PairingList::Quarter, dayRow, {}, order));
         EXPECT_TRUE(text.contains(u"RK0000000107"_s));
         EXPECT_FALSE(text.contains(u"RK0000000108"_s));
+        EXPECT_TRUE(text.contains(u"TETOVIR OVNA:"_s));
     }
+    // The office's mating lists name the buck's tattoo in the goats' words.
+    const QString office = rendered(
+        *pairingListPrint(*windows, profile(), PairingList::Office, {}, {2025, 2, 0, {}}, u"PO ROO"_s));
+    EXPECT_TRUE(office.contains(u"TETOVIR JARCA:"_s));
+    EXPECT_FALSE(office.contains(u"TETOVIR OVNA:"_s));
 }
 
 // Every plan line's list keeps the sheep program's tabs, a buck's the goats'; each counts its lines.
