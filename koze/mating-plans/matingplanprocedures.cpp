@@ -75,6 +75,7 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     sw.maleTitle = u"SPARIVANJA PO JARČEVIMA"_s;
     sw.femaleTitle = u"SPARIVANJA PO KOZAMA"_s;
     sw.maleId = u"ID JARCA"_s;
+    sw.queryMaleId = u"ID OVNA"_s;
     sw.femaleTattoo = u"TETOVIR KOZE"_s;
     sw.officeSummaryTitle = u"SPECIFIKACIJA SPARENIH GRLA PO JARČEVIMA"_s;
     sw.maleTattoo = u"TETOVIR JARCA"_s;

@@ -145,6 +145,7 @@ struct SummaryWords
     QString femaleTitle;          // the summary per female
     QString maleId;               // "ID OVNA"
     QString femaleTattoo;         // "TETOVIR OVCE"
+    QString queryMaleId;          // the office summary's query's male (empty: maleId)
     QString maleOffice;           // the query's office of the females' owner ("ROO OVNA")
     QString femaleOffice;         // the query's office of the summary row ("ROO OVACA")
     QString officeSummaryTitle;   // "SPECIFIKACIJA SPARENIH GRLA PO OVNOVIMA"

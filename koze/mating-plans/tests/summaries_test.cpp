@@ -336,6 +336,14 @@ TEST_P(Summaries, TheChoiceKeepsWhatWasTypedOnlyOnOkAndAnEmptyRegionalSummaryOff
             EXPECT_TRUE(list.list()->isEmpty());
             for (const char *button : {"items", "print", "lists"})
                 EXPECT_FALSE(list.button(QString::fromLatin1(button))->isEnabled()) << button;
+            // The query keeps the sheep program's words for the male and the offices.
+            QStringList query;
+            for (const ui::QueryField &q : list.declaration().queryFields)
+                query << q.title + u'|' + q.field + u'|' + q.picture;
+            EXPECT_EQ(query, (QStringList{u"ID OVNA|UPPER(SONR:ID)|@s20"_s, u"SIFRA VLASNIKA|UPPER(OVC:SH_VLASNIKA)|@s4"_s,
+                                          u"NAZIV VLASNIKA|UPPER(VLA:IME)|@s25"_s, u"NAZIV MESTA|UPPER(MES:NAZIV)|@s25"_s,
+                                          u"ROO OVNA|UPPER(MES:SH_SLUZBE)|@n02"_s, u"ROO OVACA|UPPER(SONR:SH_SLUZBE)|@n02"_s}));
+            EXPECT_EQ(list.declaration().queryFamily, u"Sparivanje_ovan_rek"_s);
         },
         [&] {
             return uitest::callAndAct<ui::WindowController>(
