@@ -65,6 +65,7 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     w.periodOwnerColumn = u"VLASNIK KOZA"_s;
     w.lastBirthColumn = u"DATUM JAR."_s;
     w.selectionNote = u"manje od 210 dana"_s;
+    w.selectionMarkHeader = u"I"_s;
     w.lastBirthPrintColumn = u"DATUM POSL. JARENJA"_s;
     w.printPage = u"Page"_s;
 

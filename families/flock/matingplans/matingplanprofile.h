@@ -103,6 +103,7 @@ struct PlanWords
     QString lastMaleColumn;         // the selection list: the male of her latest pairing ("OVAN")
     QString lastBirthColumn;        // the selection list: her latest birth ("DATUM JAG.")
     QString selectionNote;          // the selection list: a note beside the male (none when empty)
+    QString selectionMarkHeader;    // the selection list: the mark column's header (none when empty)
     QString plannedFemalePrompt;    // the period's female in her form ("ID OVCE:")
     QString lastBirthPrintColumn;   // the prints: her latest birth ("DATUM POSL. JAGNJENJA")
     QString printPage;              // the prints' word before the page number in the footer (none when empty)

@@ -136,7 +136,7 @@ protected:
                                                                       : QStyle::SP_DialogCancelButton);
         };
         mark.editable = false;
-        mark.header.clear();
+        mark.header = m_p.words.selectionMarkHeader;
         mark.width = 6;
         d.total(QStringLiteral("MARKED"), ui::ListTotal::Sum, filterField(m_p.work, w.mark));
         const auto markAll = [this](int value) {

@@ -238,6 +238,11 @@ TEST_P(PlanWindows, TheCandidatesShowTheirNote)
     callWindow<ui::ListWindow>(u"IzaberiSparivanje"_s, RequestCode::None, [&](ui::ListWindow &list) {
         EXPECT_TRUE(labels(list).contains(u"manje od 210 dana"_s));
         EXPECT_TRUE(list.list()->isEmpty());
+        QStringList columns;
+        for (const ui::ListColumn &c : list.declaration().columns)
+            columns << (c.group.isEmpty() ? c.header : c.group + u'/' + c.header);
+        EXPECT_EQ(columns, (QStringList{u"ID"_s, u"TETOVIR"_s, u"DATUM R."_s, u"POSLEDNJE SPARIVANJE/OVAN"_s,
+                                        u"POSLEDNJE SPARIVANJE/DATUM"_s, u"DATUM JAR."_s, u"I"_s}));
     });
 }
 
