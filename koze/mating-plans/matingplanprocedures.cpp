@@ -46,6 +46,8 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     p.allItemsYearFilters = true;
     p.periodDaysTwoDigitYear = true;
     p.periodPrintOrderChoice = false;
+    p.pickerBirthPicture = u"@d5"_s;
+    p.pickerParentPicture = u"@s15"_s;
 
     flock::matingplans::PlanWords &w = p.words;
     w.malePlanTitle = u"SPARIVANJE - KOZE"_s;

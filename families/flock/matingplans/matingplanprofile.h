@@ -287,6 +287,9 @@ struct MatingPlanProfile
     bool plannedLeavesOutMaleBirth = false;
     // A male's periods show their days on a two-digit year (else four digits).
     bool periodDaysTwoDigitYear = false;
+    // The female picker's birth day and parents' tattoos.
+    QString pickerBirthPicture = QStringLiteral("@d6");
+    QString pickerParentPicture = QStringLiteral("@s12");
     // A period's printed females come in the order chosen from a list of
     // orders (else in the order of their identifiers, with no choice asked).
     bool periodPrintOrderChoice = true;

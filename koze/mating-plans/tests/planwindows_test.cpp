@@ -246,6 +246,19 @@ TEST_P(PlanWindows, TheCandidatesShowTheirNote)
     });
 }
 
+// The doe picker's columns: her birth day on two digits of the year, her parents' tattoos whole.
+TEST_P(PlanWindows, TheDoePickersColumns)
+{
+    callWindow<ui::ListWindow>(u"IzaberiAOvcu"_s, RequestCode::Select, [&](ui::ListWindow &list) {
+        EXPECT_EQ(list.window()->windowTitle(), u"IZABERI GRLO"_s);
+        QStringList columns;
+        for (const ui::ListColumn &c : list.declaration().columns)
+            columns << c.header + u'|' + c.picture;
+        EXPECT_EQ(columns, (QStringList{u"TETOVIR|@s12"_s, u"ID|@s20"_s, u"HB|@s13"_s, u"DATUM|@d5"_s, u"POL|@s1"_s,
+                                        u"TETOVIR M|@s15"_s, u"TETOVIR O|@s15"_s, u"RASA|@s25"_s}));
+    });
+}
+
 TEST_P(PlanWindows, APlansDoesTheirAgeAndTheDeleteAllAfterCtrlD)
 {
     const qint32 from = day(2025, 1, 1);
