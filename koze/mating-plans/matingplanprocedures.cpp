@@ -45,6 +45,9 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     p.plannedLeavesOutMaleBirth = true;
     p.allItemsYearFilters = true;
     p.periodDaysTwoDigitYear = true;
+    p.periodPrintOrderChoice = false;
+    p.pickerBirthPicture = u"@d5"_s;
+    p.pickerParentPicture = u"@s15"_s;
 
     flock::matingplans::PlanWords &w = p.words;
     w.malePlanTitle = u"SPARIVANJE - KOZE"_s;
@@ -64,6 +67,7 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     w.periodOwnerColumn = u"VLASNIK KOZA"_s;
     w.lastBirthColumn = u"DATUM JAR."_s;
     w.selectionNote = u"manje od 210 dana"_s;
+    w.selectionMarkHeader = u"I"_s;
     w.lastBirthPrintColumn = u"DATUM POSL. JARENJA"_s;
     w.printPage = u"Page"_s;
 
@@ -74,6 +78,7 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     sw.maleTitle = u"SPARIVANJA PO JARČEVIMA"_s;
     sw.femaleTitle = u"SPARIVANJA PO KOZAMA"_s;
     sw.maleId = u"ID JARCA"_s;
+    sw.queryMaleId = u"ID OVNA"_s;
     sw.femaleTattoo = u"TETOVIR KOZE"_s;
     sw.officeSummaryTitle = u"SPECIFIKACIJA SPARENIH GRLA PO JARČEVIMA"_s;
     sw.maleTattoo = u"TETOVIR JARCA"_s;
@@ -88,6 +93,7 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     sw.otherColumnsInAll = false;
     sw.quarterTitle = u"SPISAK SPARENIH OVACA"_s;
     sw.listMaleId = u" ID OVNA:"_s;
+    sw.listMaleTattoo = u"TETOVIR OVNA:"_s;
 
     // The does that have not kidded in a period.
     flock::matingplans::BarrenFemales &b = p.barren;

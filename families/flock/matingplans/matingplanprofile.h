@@ -103,6 +103,7 @@ struct PlanWords
     QString lastMaleColumn;         // the selection list: the male of her latest pairing ("OVAN")
     QString lastBirthColumn;        // the selection list: her latest birth ("DATUM JAG.")
     QString selectionNote;          // the selection list: a note beside the male (none when empty)
+    QString selectionMarkHeader;    // the selection list: the mark column's header (none when empty)
     QString plannedFemalePrompt;    // the period's female in her form ("ID OVCE:")
     QString lastBirthPrintColumn;   // the prints: her latest birth ("DATUM POSL. JAGNJENJA")
     QString printPage;              // the prints' word before the page number in the footer (none when empty)
@@ -145,6 +146,7 @@ struct SummaryWords
     QString femaleTitle;          // the summary per female
     QString maleId;               // "ID OVNA"
     QString femaleTattoo;         // "TETOVIR OVCE"
+    QString queryMaleId;          // the office summary's query's male (empty: maleId)
     QString maleOffice;           // the query's office of the females' owner ("ROO OVNA")
     QString femaleOffice;         // the query's office of the summary row ("ROO OVACA")
     QString officeSummaryTitle;   // "SPECIFIKACIJA SPARENIH GRLA PO OVNOVIMA"
@@ -158,6 +160,7 @@ struct SummaryWords
     bool otherColumnsInAll = true;
     QString quarterTitle;         // the quarter's item list (empty: PlanWords::plannedTitle)
     QString listMaleId;           // the pairing lists' male beside the office (empty: PlanWords::printMaleId)
+    QString listMaleTattoo;       // a quarter's mating lists' male's tattoo (empty: PlanWords::printMaleTattoo)
 };
 
 // The list of the females without a birth in a period: its work table's
@@ -284,6 +287,12 @@ struct MatingPlanProfile
     bool plannedLeavesOutMaleBirth = false;
     // A male's periods show their days on a two-digit year (else four digits).
     bool periodDaysTwoDigitYear = false;
+    // The female picker's birth day and parents' tattoos.
+    QString pickerBirthPicture = QStringLiteral("@d6");
+    QString pickerParentPicture = QStringLiteral("@s12");
+    // A period's printed females come in the order chosen from a list of
+    // orders (else in the order of their identifiers, with no choice asked).
+    bool periodPrintOrderChoice = true;
     // The summaries by office, male and female keep, as the text is typed,
     // the rows whose identifier (the females' tattoo on their second tab)
     // holds it anywhere (else the typed text moves the list to the first row

@@ -187,7 +187,10 @@ private:
 
 Response periodPrintProcedure(const ui::ProcedureCall &call, const MatingPlanProfile &p)
 {
-    const std::optional<QString> order = reportui::chooseOrder(periodPrintOrders(), call.caller);
+    // With one order only there is nothing to choose.
+    const QStringList orders = periodPrintOrders(p);
+    const std::optional<QString> order =
+        orders.size() == 1 ? std::optional<QString>(orders.first()) : reportui::chooseOrder(orders, call.caller);
     if (!order)
         return Response::Cancelled;
     const std::optional<int> asked = common::askCopies(planRegistry(call), call, call.caller, p.names.copies);

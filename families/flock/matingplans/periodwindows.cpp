@@ -136,7 +136,7 @@ protected:
                                                                       : QStyle::SP_DialogCancelButton);
         };
         mark.editable = false;
-        mark.header.clear();
+        mark.header = m_p.words.selectionMarkHeader;
         mark.width = 6;
         d.total(QStringLiteral("MARKED"), ui::ListTotal::Sum, filterField(m_p.work, w.mark));
         const auto markAll = [this](int value) {
@@ -328,10 +328,10 @@ protected:
         d.column(QStringLiteral("TETOVIR"), f.fields.tattoo, QStringLiteral("@s12"));
         d.column(QStringLiteral("ID"), f.identifier, QStringLiteral("@s20"));
         d.column(QStringLiteral("HB"), f.fields.herdbook, QStringLiteral("@s13"));
-        d.column(QStringLiteral("DATUM"), f.birth, QStringLiteral("@d6"));
+        d.column(QStringLiteral("DATUM"), f.birth, m_p.pickerBirthPicture);
         d.column(QStringLiteral("POL"), f.fields.sex, QStringLiteral("@s1"));
-        d.column(QStringLiteral("TETOVIR M"), f.fields.damTattoo, QStringLiteral("@s12"));
-        d.column(QStringLiteral("TETOVIR O"), f.fields.sireTattoo, QStringLiteral("@s12"));
+        d.column(QStringLiteral("TETOVIR M"), f.fields.damTattoo, m_p.pickerParentPicture);
+        d.column(QStringLiteral("TETOVIR O"), f.fields.sireTattoo, m_p.pickerParentPicture);
         d.column(QStringLiteral("RASA"), f.fields.breed, QStringLiteral("@s25"));
         const int young = f.fields.yearling;
         d.rowColours = [young](const ui::RecordListView &list, const data::ViewRow &row) {

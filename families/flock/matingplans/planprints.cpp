@@ -76,8 +76,10 @@ qint32 lastBirthUntil(data::Session &s, const MatingPlanProfile &p, const QStrin
 
 } // namespace
 
-QStringList periodPrintOrders()
+QStringList periodPrintOrders(const MatingPlanProfile &p)
 {
+    if (!p.periodPrintOrderChoice)
+        return {QStringLiteral("PO ID")};
     return {QStringLiteral("PO TETOVIRU"), QStringLiteral("PO ID"), QStringLiteral("PO DATUMU RODJENJA")};
 }
 
@@ -188,8 +190,8 @@ std::unique_ptr<report::ViewReport> periodPrint(data::Session &s, const MatingPl
 {
     Joined j;
     auto print = pairingsPrint(s, p, Family::Period, period.year, period.quarter, owner, &j);
-    const QStringList orders = periodPrintOrders();
-    const int chosen = std::max(0, int(orders.indexOf(order.trimmed().toUpper())));
+    const QStringList orders{QStringLiteral("PO TETOVIRU"), QStringLiteral("PO ID"), QStringLiteral("PO DATUMU RODJENJA")};
+    const int chosen = p.periodPrintOrderChoice ? std::max(0, int(orders.indexOf(order.trimmed().toUpper()))) : 1;
     const int by[] = {p.plan.tattoo, p.plan.female, p.flock->birth};
     print->view().orderBy({{chosen == 2 ? j.female : 0, by[chosen], false}, {0, p.plan.female, false}});
     print->setBaseFilter(data::Condition::compare(0, p.plan.male, Op::Equal, period.male.trimmed())

@@ -32,7 +32,7 @@ struct PrintOwner
 };
 
 // The orders of the one period's print: by tattoo, by identifier, by birth day.
-QStringList periodPrintOrders();
+QStringList periodPrintOrders(const MatingPlanProfile &profile);
 
 // The females of `period` of the male, in the chosen order.
 std::unique_ptr<report::ViewReport> periodPrint(data::Session &session, const MatingPlanProfile &profile,

@@ -58,6 +58,8 @@ protected:
         form->addRow(u"Broj kopija"_s, copies);
         auto *ok = ui::namedButton(u"&OK"_s, u"ok"_s, w);
         auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, w);
+        ok->setToolTip(u"Accept operation"_s);
+        cancel->setToolTip(u"Cancel Operation"_s);
         auto *layout = new QVBoxLayout(w);
         layout->addLayout(form);
         layout->addLayout(ui::buttonRow({ok, cancel}));

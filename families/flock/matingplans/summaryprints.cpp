@@ -118,6 +118,11 @@ std::unique_ptr<report::ViewReport> pairingListPrint(data::Session &s, const Mat
     // year, else those the list was started for.
     const int year = member == PairingList::Office ? choice.year : row.year;
     const int quarter = member == PairingList::Office ? choice.quarter : row.quarter;
+    // The mating lists of a quarter (of one from-day or of all) may name the
+    // male's tattoo in their own words.
+    const bool quarterList = member == PairingList::Day || member == PairingList::Quarter;
+    const QString maleTattoo = quarterList && !p.summaryWords.listMaleTattoo.isEmpty() ? p.summaryWords.listMaleTattoo
+                                                                                       : p.words.printMaleTattoo;
     QList<Item> header;
     // One male's heading takes each group's quarter and year, written into
     // the one line so that the words keep their spacing in any font.
@@ -138,7 +143,7 @@ std::unique_ptr<report::ViewReport> pairingListPrint(data::Session &s, const Mat
            << Item::field(22, 12, named(*f.owners, f.related.ownerName), QStringLiteral("@s25"))
            << Item::text(80, 12, QStringLiteral("MESTO:"))
            << Item::field(95, 12, named(*f.places, p.placeName), QStringLiteral("@s25"))
-           << Item::text(0, 17, p.words.printMaleTattoo)
+           << Item::text(0, 17, maleTattoo)
            << Item::field(28, 17, named(a, f.fields.tattoo), QStringLiteral("@s12"))
            << Item::text(55, 17, QStringLiteral("HB BROJ:"))
            << Item::field(70, 17, named(a, f.fields.herdbook), QStringLiteral("@s13"))

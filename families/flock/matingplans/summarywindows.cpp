@@ -258,7 +258,7 @@ protected:
             const auto up = [](const data::TableDef &table, int field) {
                 return QStringLiteral("UPPER(%1)").arg(filterName(table, field));
             };
-            d.query(n.byOffice, {{w.maleId, up(*t.table, t.male), QStringLiteral("@s20")},
+            d.query(n.byOffice, {{w.queryMaleId.isEmpty() ? w.maleId : w.queryMaleId, up(*t.table, t.male), QStringLiteral("@s20")},
                                  {QStringLiteral("SIFRA VLASNIKA"), up(*f.animals, f.owner), QStringLiteral("@s4")},
                                  {QStringLiteral("NAZIV VLASNIKA"), up(*f.owners, f.related.ownerName), QStringLiteral("@s25")},
                                  {QStringLiteral("NAZIV MESTA"), up(*f.places, m_p.placeName), QStringLiteral("@s25")},

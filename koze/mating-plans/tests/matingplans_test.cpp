@@ -106,6 +106,8 @@ TEST_P(KozeMatingPlans, TheQuarterDialogShowsTheWorkingYearAndWritesOnlyOnOk)
         [&](ui::WindowController &w) {
             year = w.widget()->findChild<QLineEdit *>(u"year"_s)->text();
             quarter = w.widget()->findChild<QLineEdit *>(u"quarter"_s)->text();
+            EXPECT_EQ(w.widget()->findChild<QPushButton *>(u"ok"_s)->toolTip(), u"Accept operation"_s);
+            EXPECT_EQ(w.widget()->findChild<QPushButton *>(u"cancel"_s)->toolTip(), u"Cancel Operation"_s);
             w.widget()->findChild<QPushButton *>(u"cancel"_s)->click();
         },
         [&] { return registry.call(u"OdaberiKvartal"_s, ui::RequestCode::None, c, frame.get()); });

@@ -238,6 +238,24 @@ TEST_P(PlanWindows, TheCandidatesShowTheirNote)
     callWindow<ui::ListWindow>(u"IzaberiSparivanje"_s, RequestCode::None, [&](ui::ListWindow &list) {
         EXPECT_TRUE(labels(list).contains(u"manje od 210 dana"_s));
         EXPECT_TRUE(list.list()->isEmpty());
+        QStringList columns;
+        for (const ui::ListColumn &c : list.declaration().columns)
+            columns << (c.group.isEmpty() ? c.header : c.group + u'/' + c.header);
+        EXPECT_EQ(columns, (QStringList{u"ID"_s, u"TETOVIR"_s, u"DATUM R."_s, u"POSLEDNJE SPARIVANJE/OVAN"_s,
+                                        u"POSLEDNJE SPARIVANJE/DATUM"_s, u"DATUM JAR."_s, u"I"_s}));
+    });
+}
+
+// The doe picker's columns: her birth day on two digits of the year, her parents' tattoos whole.
+TEST_P(PlanWindows, TheDoePickersColumns)
+{
+    callWindow<ui::ListWindow>(u"IzaberiAOvcu"_s, RequestCode::Select, [&](ui::ListWindow &list) {
+        EXPECT_EQ(list.window()->windowTitle(), u"IZABERI GRLO"_s);
+        QStringList columns;
+        for (const ui::ListColumn &c : list.declaration().columns)
+            columns << c.header + u'|' + c.picture;
+        EXPECT_EQ(columns, (QStringList{u"TETOVIR|@s12"_s, u"ID|@s20"_s, u"HB|@s13"_s, u"DATUM|@d5"_s, u"POL|@s1"_s,
+                                        u"TETOVIR M|@s15"_s, u"TETOVIR O|@s15"_s, u"RASA|@s25"_s}));
     });
 }
 
@@ -394,8 +412,11 @@ struct PrintsCase
     static inline const QString femaleTattoo = u"T1"_s;
 };
 
+// A plan's does print in the order of their identifiers, with no order to
+// choose: an order named by the caller changes nothing.
 TEST_P(PlanPrints, APlansDoes)
 {
+    EXPECT_EQ(periodPrintOrders(profile()), QStringList{u"PO ID"_s});
     const Period first{buck, 2025, 1, day(2024, 10, 1), day(2024, 12, 31), u"0001"_s};
     golden(rendered(*periodPrint(*windows, profile(), first, u"PO DATUMU RODJENJA"_s, PrintsCase::owner)),
            u"SpisakSparenihOvaca.txt"_s);

@@ -188,7 +188,13 @@ TEST_P(Summaries, TheRegionalSummariesPrintAndTheMatingListsAsText)
         const QString text = rendered(*pairingListPrint(*windows, profile(), PairingList::Quarter, dayRow, {}, order));
         EXPECT_TRUE(text.contains(u"RK0000000107"_s));
         EXPECT_FALSE(text.contains(u"RK0000000108"_s));
+        EXPECT_TRUE(text.contains(u"TETOVIR OVNA:"_s));
     }
+    // The office's mating lists name the buck's tattoo in the goats' words.
+    const QString office = rendered(
+        *pairingListPrint(*windows, profile(), PairingList::Office, {}, {2025, 2, 0, {}}, u"PO ROO"_s));
+    EXPECT_TRUE(office.contains(u"TETOVIR JARCA:"_s));
+    EXPECT_FALSE(office.contains(u"TETOVIR OVNA:"_s));
 }
 
 // Every plan line's list keeps the sheep program's tabs, a buck's the goats'; each counts its lines.
@@ -330,6 +336,14 @@ TEST_P(Summaries, TheChoiceKeepsWhatWasTypedOnlyOnOkAndAnEmptyRegionalSummaryOff
             EXPECT_TRUE(list.list()->isEmpty());
             for (const char *button : {"items", "print", "lists"})
                 EXPECT_FALSE(list.button(QString::fromLatin1(button))->isEnabled()) << button;
+            // The query keeps the sheep program's words for the male and the offices.
+            QStringList query;
+            for (const ui::QueryField &q : list.declaration().queryFields)
+                query << q.title + u'|' + q.field + u'|' + q.picture;
+            EXPECT_EQ(query, (QStringList{u"ID OVNA|UPPER(SONR:ID)|@s20"_s, u"SIFRA VLASNIKA|UPPER(OVC:SH_VLASNIKA)|@s4"_s,
+                                          u"NAZIV VLASNIKA|UPPER(VLA:IME)|@s25"_s, u"NAZIV MESTA|UPPER(MES:NAZIV)|@s25"_s,
+                                          u"ROO OVNA|UPPER(MES:SH_SLUZBE)|@n02"_s, u"ROO OVACA|UPPER(SONR:SH_SLUZBE)|@n02"_s}));
+            EXPECT_EQ(list.declaration().queryFamily, u"Sparivanje_ovan_rek"_s);
         },
         [&] {
             return uitest::callAndAct<ui::WindowController>(

@@ -474,6 +474,8 @@ protected:
 
 TEST_P(PlanPrints, APeriodsEwesInTheChosenOrder)
 {
+    EXPECT_EQ(periodPrintOrders(profile()),
+              (QStringList{u"PO TETOVIRU"_s, u"PO ID"_s, u"PO DATUMU RODJENJA"_s}));
     const Period first{ram, 2025, 1, day(2024, 10, 1), day(2024, 12, 31), u"0001"_s};
     // A ewe without a birth day comes first by birth day.
     ASSERT_TRUE(planned(ram, 2025, 1, day(2024, 10, 1), u"RS0000000602"_s, u"0001"_s, u"T2"_s));
