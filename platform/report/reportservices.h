@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 
 #include <optional>
+#include <utility>
 
 namespace report {
 
@@ -37,6 +38,18 @@ public:
     // The user's choice between the printer and the PDF file; nullopt when the
     // choice was cancelled.
     virtual std::optional<OutputChoice> chooseOutput(const QString &reportName) = 0;
+};
+
+// The output the user chose before the work began, handed to the report when
+// it asks (a run that must not touch data before its output is known).
+class ChosenOutput : public OutputChooser
+{
+public:
+    explicit ChosenOutput(OutputChoice choice) : m_choice(std::move(choice)) {}
+    std::optional<OutputChoice> chooseOutput(const QString &) override { return m_choice; }
+
+private:
+    OutputChoice m_choice;
 };
 
 class PreviewPresenter

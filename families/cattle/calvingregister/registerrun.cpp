@@ -44,23 +44,12 @@ void registerCopiesBackToOne()
     ui::AppState::instance().printer().setCopyCount(1);
 }
 
-// The output the user chose before the e-register went, handed to the print.
-class ChosenRegisterOutput : public report::OutputChooser
-{
-public:
-    explicit ChosenRegisterOutput(report::OutputChoice choice) : m_choice(std::move(choice)) {}
-    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return m_choice; }
-
-private:
-    report::OutputChoice m_choice;
-};
-
 // The print onto the output chosen before: its window, the preview before
 // the printer, and a failure said.
 ui::ResponseCode runOntoChosen(report::ReportController &controller, report::ReportRequest &request,
                                const report::OutputChoice &choice, QWidget *parent)
 {
-    ChosenRegisterOutput chosen(choice);
+    report::ChosenOutput chosen(choice);
     controller.setPrinter(&ui::AppState::instance().printer());
     return reportui::runReportWith(controller, request, chosen, parent);
 }

@@ -10,26 +10,11 @@
 
 namespace cattle {
 
-namespace {
-
-// The output chosen before, handed to the report when it asks.
-class ChosenOutput : public report::OutputChooser
-{
-public:
-    explicit ChosenOutput(report::OutputChoice choice) : m_choice(std::move(choice)) {}
-    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return m_choice; }
-
-private:
-    report::OutputChoice m_choice;
-};
-
-} // namespace
-
 report::ReportOutcome printOnChosenOutput(report::ReportController &controller, report::ReportRequest &request,
                                           const report::OutputChoice &choice, const QString &name, int copies,
                                           QWidget *parent, report::PdfReportWriter *pdf)
 {
-    ChosenOutput chosen(choice);
+    report::ChosenOutput chosen(choice);
     reportui::PrintPreviewDialog preview(name, nullptr, parent);
     controller.setPrinter(&ui::AppState::instance().printer());
     if (pdf)

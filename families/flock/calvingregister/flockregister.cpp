@@ -1093,19 +1093,6 @@ void prepareFlockExtract(report::ViewReport &view, data::Session &session, const
     });
 }
 
-namespace {
-// The output the user chose before the register was touched, handed to the run.
-class ChosenOutput : public report::OutputChooser
-{
-public:
-    explicit ChosenOutput(report::OutputChoice choice) : m_choice(std::move(choice)) {}
-    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return m_choice; }
-
-private:
-    report::OutputChoice m_choice;
-};
-} // namespace
-
 ui::ResponseCode runFlockExtract(const ui::ProcedureCall &call, const FlockRegisterTables &tables, bool shortForm,
                                  const QString &owner,
                                  const std::function<std::unique_ptr<report::ViewReport>(const FlockExtractRequest &)> &makePrint)
@@ -1134,7 +1121,7 @@ ui::ResponseCode runFlockExtract(const ui::ProcedureCall &call, const FlockRegis
                              QString(), ui::MessageIcon::Exclamation);
         return ui::ResponseCode::Cancelled;
     }
-    ChosenOutput chosen(*choice);
+    report::ChosenOutput chosen(*choice);
     return reportui::runReportWith(print->controller(), print->request(), chosen, call.caller);
 }
 
