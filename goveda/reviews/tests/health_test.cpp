@@ -44,6 +44,18 @@ namespace {
 const qint32 kFrom = core::dayNumber(2025, 1, 1);
 const qint32 kHealthTo = core::dayNumber(2025, 3, 31);
 
+// The review of the period's Angus of office 1, printed as text from the list's session.
+QString printedReview(data::Session &session)
+{
+    cattle::herdcounts::HealthPrint print(session, goveda::healthTables(),
+                                          {QStringLiteral("PSS"), QStringLiteral("Sombor"), QStringLiteral("ROO 1"),
+                                           {kFrom, kHealthTo, QStringLiteral("ANGUS"), 1}});
+    report::TextRenderer text;
+    report::ReportRequest request;
+    EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);
+    return text.text();
+}
+
 class GovedaHealthTest : public govedatest::EngineTest
 {
 protected:
@@ -134,13 +146,7 @@ TEST_P(GovedaHealthTest, TheListAndPrintShowThePeriodsTreatmentsOfTheBreedAndSer
         QStringLiteral("PregledZdrStanja"),
         [&](ui::ListWindow &list) {
             EXPECT_EQ(list.list()->rowCount(), 3);
-            cattle::herdcounts::HealthPrint print(*list.session(), goveda::healthTables(),
-                                                  {QStringLiteral("PSS"), QStringLiteral("Sombor"), QStringLiteral("ROO 1"),
-                                                   {kFrom, kHealthTo, QStringLiteral("ANGUS"), 1}});
-            report::TextRenderer text;
-            report::ReportRequest request;
-            EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);
-            printed = text.text();
+            printed = printedReview(*list.session());
         },
         [&] { return registry.call(QStringLiteral("PregledZdrStanja"), ui::RequestCode::None, caller, nullptr); });
     registry.remove(QStringLiteral("UnosPeriodaIns"));
@@ -179,13 +185,7 @@ TEST_P(GovedaHealthTest, TheListsColumnsAndAFourteenCharacterIdentifierWhole)
                 columns << c.header + u' ' + c.picture;
             for (int r = 0; r < list.list()->rowCount(); ++r)
                 shown << list.list()->row(r)->texts.value(0).trimmed();
-            cattle::herdcounts::HealthPrint print(*list.session(), goveda::healthTables(),
-                                                  {QStringLiteral("PSS"), QStringLiteral("Sombor"), QStringLiteral("ROO 1"),
-                                                   {kFrom, kHealthTo, QStringLiteral("ANGUS"), 1}});
-            report::TextRenderer text;
-            report::ReportRequest request;
-            EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);
-            printed = text.text();
+            printed = printedReview(*list.session());
         },
         [&] { return registry.call(QStringLiteral("PregledZdrStanja"), ui::RequestCode::None, caller, nullptr); });
     registry.remove(QStringLiteral("UnosPeriodaIns"));
