@@ -116,6 +116,7 @@ flock::FlockRegisterWords makeRegisterWords()
     w.extractWeights = u"jarenju  30 dana\nDatum  zalučenju"_s;
     w.extractPagesPerBreed = true;
     w.extractMaleDamPlanned = true;
+    w.extractSignatureLines = true;
     return w;
 }
 

@@ -32,6 +32,7 @@
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QSet>
+#include <QtGui/QAction>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
@@ -806,6 +807,10 @@ report::ReportDefinition extractLayout(bool shortForm, const FlockRegisterWords 
     footer.add(Item::text(0, 12, u"Osnovna odgajivačka organizacija"_s));
     footer.add(Item::text(120, 12, u"M.P."_s));
     footer.add(Item::text(220, 12, u"ODGAJIVAČ"_s));
+    if (w.extractSignatureLines) {
+        footer.add(Item::line(0, 21, 70, 21));
+        footer.add(Item::line(220, 21, 285, 21));
+    }
     report::Band &page = r.addBand(report::Band::pageFooter(8));
     page.add(Item::text(0, 2, u"Strana"_s));
     page.add(Item::pageNumber(14, 2));
@@ -910,7 +915,18 @@ protected:
             auto *print = new QPushButton(u"ISPIS"_s);
             print->setObjectName(u"print"_s);
             print->setEnabled(!m_pairs.isEmpty());
-            connect(print, &QPushButton::clicked, this, [this] { callProcedure(u"IspisDuplihID"_s); });
+            // The list's pop-up menu repeats the print; after it the list has the focus again.
+            auto *printItem = new QAction(u"ISPIS"_s, table);
+            printItem->setObjectName(u"printItem"_s);
+            printItem->setEnabled(print->isEnabled());
+            table->addAction(printItem);
+            table->setContextMenuPolicy(Qt::ActionsContextMenu);
+            const auto printPairs = [this, table] {
+                callProcedure(u"IspisDuplihID"_s);
+                table->setFocus();
+            };
+            connect(print, &QPushButton::clicked, this, printPairs);
+            connect(printItem, &QAction::triggered, this, printPairs);
             buttons->addWidget(print);
         }
         buttons->addStretch();

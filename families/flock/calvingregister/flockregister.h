@@ -88,9 +88,8 @@ struct FlockRegisterWords
     QString extractWeights = QString();    // "jagnjenju  30 dana\nDatum  zalučenju"
     bool extractPagesPerBreed = false;     // each breed on its pages, numbered from 1, counted alone
     bool extractMaleDamPlanned = false;    // the detailed form marks no service of a dam held as a male
-    // The detailed form's heading has the organisation's address and place
-    // under its name, not the breeder with his telephones.
-    bool extractFirmAddress = false;
+    bool extractFirmAddress = false;       // the detailed heading: the organisation's address and place
+    bool extractSignatureLines = false;    // a line to sign on under each of the group's two signatures
 };
 
 // The view's tables in join order.

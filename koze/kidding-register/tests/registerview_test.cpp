@@ -26,6 +26,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 
+#include <QtGui/QAction>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -288,6 +289,40 @@ TEST_P(KozeRegisterView, ThePeriodDialogListsThePeriodsDuplicateIdentifiersBefor
     EXPECT_EQ(ok, ResponseCode::Completed);
     EXPECT_EQ(listed, 5);
     EXPECT_EQ(notice, u"U REGISTRU JAGNJENJA POSTOJE DUPLI ID BROJEVI !"_s);
+}
+
+// The menu's check: an empty period's list offers no print, neither as the
+// button nor in the list's pop-up menu; a list with rows offers both, and the
+// pop-up's item starts the print as the button does.
+TEST_P(KozeRegisterView, TheMenusDuplicateCheckOffersItsPrintInThePopUpMenu)
+{
+    ui::Period period = state->period();
+    period.from = day(2030, 1, 1);
+    period.to = day(2030, 12, 31);
+    state->setPeriod(period);
+    const auto printOffered = [](ui::WindowController &w) {
+        auto *table = w.widget()->findChild<QTableWidget *>(u"pairs"_s);
+        auto *item = table->findChild<QAction *>(u"printItem"_s);
+        EXPECT_TRUE(item && table->actions().contains(item) && item->text() == u"ISPIS"_s);
+        EXPECT_EQ(table->contextMenuPolicy(), Qt::ActionsContextMenu);
+        const bool button = w.widget()->findChild<QPushButton *>(u"print"_s)->isEnabled();
+        EXPECT_EQ(item && item->isEnabled(), button);
+        return std::pair{table->rowCount(), button};
+    };
+    duplicateRows(DuplicatesCase::duplicateRows);
+    callWindow<ui::WindowController>(u"ProveraDuplihID"_s, RequestCode::None, [&](ui::WindowController &w) {
+        EXPECT_EQ(printOffered(w), std::pair(0, false));
+    });
+    period.from = day(2025, 1, 1);
+    period.to = day(2025, 12, 31);
+    state->setPeriod(period);
+    callWindow<ui::WindowController>(u"ProveraDuplihID"_s, RequestCode::None, [&](ui::WindowController &w) {
+        EXPECT_EQ(printOffered(w), std::pair(5, true));
+        const qsizetype shown = messages->messages().size();
+        w.widget()->findChild<QTableWidget *>(u"pairs"_s)->findChild<QAction *>(u"printItem"_s)->trigger();
+        ASSERT_EQ(messages->messages().size(), shown + 1);
+        EXPECT_EQ(messages->messages().last().text, u"The Procedure IspisDuplihID has not been defined."_s);
+    });
 }
 
 // A date of the period that does not read is refused naming its field, the

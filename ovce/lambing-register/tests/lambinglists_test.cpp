@@ -21,6 +21,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 
+#include <QtGui/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
@@ -181,6 +182,14 @@ TEST_P(OvceLambingLists, TheDuplicateWindowsOnTheirCases)
     callWindow<ui::WindowController>(u"ProveraDuplihID"_s, RequestCode::None, [&](ui::WindowController &w) {
         EXPECT_EQ(rowsShown(w), 2);
         EXPECT_TRUE(w.widget()->findChild<QPushButton *>(u"print"_s)->isEnabled());
+        // The list's pop-up menu repeats the print.
+        auto *item = w.widget()->findChild<QTableWidget *>(u"pairs"_s)->findChild<QAction *>(u"printItem"_s);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isEnabled());
+        const qsizetype shown = messages->messages().size();
+        item->trigger();
+        ASSERT_EQ(messages->messages().size(), shown + 1);
+        EXPECT_EQ(messages->messages().last().text, u"The Procedure IspisDuplihID has not been defined."_s);
     });
     // The register's period dialog keeps what was typed, lists the duplicates
     // and answers completed; cancelled, it keeps the typed period too.
