@@ -295,6 +295,10 @@ std::unique_ptr<report::ViewReport> productivityPrint(data::Session &s, const Ma
     end.add(Item::text(200, 16, QStringLiteral("Osnovna odgajivačka organizacija")));
     end.add(Item::text(120, 28, QStringLiteral("M.P.")));
     end.add(Item::text(220, 28, QStringLiteral("M.P.")));
+    if (k.signatureLines) {
+        end.add(Item::line(100, 26, 170, 26));
+        end.add(Item::line(200, 26, 270, 26));
+    }
     auto print = std::make_unique<report::ViewReport>(s, w, def);
     print->view().orderByKey(k.byTattoo);
     print->setBaseFilter(data::Condition::compare(0, k.births, data::Condition::Op::NotEqual, 0));

@@ -220,6 +220,7 @@ struct ProductivityControl
     QString procedure;             // "KontrolaProduktOvce"
     QString periodDialog;          // called first: the period and breed
     QString title;                 // "KONTROLA PRODUKTIVNOSTI OVACA"
+    bool signatureLines = false;   // a line to sign on over each organisation's "M.P."
 };
 
 // The progeny test of males: the births they sired, grouped by owner and by
