@@ -140,6 +140,8 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     g.weightColumn = u"TEŽINA\nJARETA"_s;
     g.youngColumn = u"OPIS\nJARENJA"_s;
     g.birthColumn = u"OPIS"_s;
+    g.registerPicture = u"@n6b"_s;
+    g.signatureLines = true;
     return p;
 }
 

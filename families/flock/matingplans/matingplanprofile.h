@@ -238,6 +238,8 @@ struct ProgenyTest
     QString weightColumn;       // "TEŽINA"
     QString youngColumn;        // "OPIS\nJAGNJETA"
     QString birthColumn;        // "OPIS\nJAGNJENJA"
+    QString registerPicture = QStringLiteral("@n-8");   // the register number ("@n6b": blank when 0)
+    bool signatureLines = false;   // each service signs over a line of its own
 };
 
 struct MatingPlanProfile

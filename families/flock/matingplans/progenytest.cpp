@@ -43,7 +43,7 @@ std::unique_ptr<report::ViewReport> progenyTestPrint(data::Session &s, const Mat
                    report::titleText(110, 5, t.title), Item::text(200, 11, t.maleLabel),
                    Item::field(225, 11, plain(b, bf.sireTattoo), QStringLiteral("@s12"))},
         .titleY = 18,
-        .columns = {{QStringLiteral("BROJ\nREGISTRA"), plain(b, bf.registerNumber), QStringLiteral("@n-8"), 0, 14},
+        .columns = {{QStringLiteral("BROJ\nREGISTRA"), plain(b, bf.registerNumber), t.registerPicture, 0, 14},
                     {QString(), plain(b, bf.registerYear), QStringLiteral("@n04"), 16},
                     {t.dayColumn, plain(b, bf.birth), QStringLiteral("@d5"), 28},
                     {QStringLiteral("POL"), plain(b, bf.sex), QStringLiteral("@s2"), 48},
@@ -68,6 +68,10 @@ std::unique_ptr<report::ViewReport> progenyTestPrint(data::Session &s, const Mat
     foot.add(Item::field(170, 17, named(*f.offices, p.officeName), QStringLiteral("@s30")));
     foot.add(Item::text(95, 30, QStringLiteral("M.P.")));
     foot.add(Item::text(185, 30, QStringLiteral("M.P.")));
+    if (t.signatureLines) {
+        foot.add(Item::line(80, 27, 150, 27));
+        foot.add(Item::line(170, 27, 240, 27));
+    }
     auto print = std::make_unique<report::ViewReport>(s, b, def);
     data::View &v = print->view();
     const int owner = v.join(*f.owners, J::LeftOuter, {{bf.owner, f.related.ownerCode}});

@@ -7,6 +7,7 @@
 #include "families/flock/matingplans/flockproductivity.h"
 #include "families/flock/matingplans/progenytest.h"
 #include "koze_dict/tables/KPROIZ.h"
+#include "platform/data/exec.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "reportgolden.h"
@@ -97,6 +98,8 @@ TEST_P(GoatProductivity, CountsTheKiddingsAndTheMilkOfTheYearThePeriodEnds)
 
 TEST_P(GoatProductivity, TheBiologicalTestListsTheBucksKids)
 {
+    // A kid the register has not numbered yet shows no number; each service signs over its line.
+    ASSERT_TRUE(data::exec(*windows, u"UPDATE {PJAG} SET BROJ_REGISTRA = 0 WHERE RECNO = 'P09'"_s));
     report::testing::expectMatchesGolden(
         rendered(*progenyTestPrint(*windows, profile(), ProgenyRows::Male, u"RK0000000010"_s, QString())),
         QStringLiteral(HERDBOOK_TEST_DATA "/BioTest1.txt"));
