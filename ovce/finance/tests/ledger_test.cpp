@@ -7,6 +7,10 @@
 
 #include "financecases.h"
 
+#include "common/finance/financeengine.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,5 +22,23 @@ class OvceLedgerTest : public flockfinancetest::FinanceCases<ovcetest::FinanceCa
 FLOCK_LEDGER_CASES(OvceLedgerTest)
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceLedgerTest, HB_ENGINES);
+
+// A typed line's identity: the day (5 digits), the clock value (hundredths
+// since midnight plus one, 7 digits) and a draw from 1 to 999 (3 digits).
+TEST(OvceLineIdentity, TheClockPartCountsFromOneAtMidnight)
+{
+    const struct { QTime time; const char *clock; } cases[] = {
+        {QTime(0, 0), "0000001"}, {QTime(10, 0), "3600001"}, {QTime(23, 59, 59, 990), "8640000"}};
+    for (const auto &c : cases) {
+        core::FixedClock clock(QDateTime(QDate(2024, 6, 1), c.time));
+        core::ClockOverride installed(clock);
+        const QString id = common::invoiceLineIdentity();
+        ASSERT_EQ(id.size(), 15) << id.toStdString();
+        EXPECT_EQ(id.left(5), QString::number(core::dayNumber(2024, 6, 1)).rightJustified(5, u'0'));
+        EXPECT_EQ(id.mid(5, 7), QString::fromLatin1(c.clock)) << c.time.toString().toStdString();
+        const int draw = id.right(3).toInt();
+        EXPECT_TRUE(draw >= 1 && draw <= 999) << id.toStdString();
+    }
+}
 
 } // namespace
