@@ -149,6 +149,11 @@ ProcessWindow::ProcessWindow(Look look, QWidget *parent)
             layout->addWidget(more.widget);
         d->percent->hide();
     } else {
+        // The title says what runs; under a title of the procedure's own the
+        // window still says that records are being processed.
+        d->text->setText(QStringLiteral("Processing Records"));
+        d->text->setAlignment(Qt::AlignCenter);
+        layout->addWidget(d->text);
         layout->addWidget(d->bar);
         for (const Private::Bar &more : d->more)
             layout->addWidget(more.widget);
@@ -183,6 +188,13 @@ ProcessWindow::~ProcessWindow()
     }
     if (d->counted)
         AppState::instance().reportEnded();
+}
+
+void ProcessWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowTitleChange && d->look == Look::ProcessingRecords && d->text)
+        d->text->setVisible(windowTitle() != QStringLiteral("Processing Records"));
+    QDialog::changeEvent(event);
 }
 
 void ProcessWindow::setProcedureName(const QString &name)

@@ -1,6 +1,7 @@
 #pragma once
 // The small window that runs long work and shows how far it got, in two looks:
-// "Processing Records" with a progress bar and "n% Completed", and "Executing
+// "Processing Records" with a progress bar and "n% Completed" (a window given
+// a title of its own says "Processing Records" above its bar), and "Executing
 // query..." with a line of text, the time elapsed as h:mm:ss and a progress
 // bar. Cancel stops the work where the procedure offers it. The work runs in
 // steps on the GUI thread (so it may use the window's session and widgets) or
@@ -113,6 +114,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void reject() override;
 
 private:
