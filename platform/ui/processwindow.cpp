@@ -149,8 +149,7 @@ ProcessWindow::ProcessWindow(Look look, QWidget *parent)
             layout->addWidget(more.widget);
         d->percent->hide();
     } else {
-        // The title says what runs; under a title of the procedure's own the
-        // window still says that records are being processed.
+        // Shown where the procedure's own title stands over the work.
         d->text->setText(QStringLiteral("Processing Records"));
         d->text->setAlignment(Qt::AlignCenter);
         layout->addWidget(d->text);
@@ -190,11 +189,10 @@ ProcessWindow::~ProcessWindow()
         AppState::instance().reportEnded();
 }
 
-void ProcessWindow::changeEvent(QEvent *event)
+void ProcessWindow::setRecordsText(bool shown)
 {
-    if (event->type() == QEvent::WindowTitleChange && d->look == Look::ProcessingRecords && d->text)
-        d->text->setVisible(windowTitle() != QStringLiteral("Processing Records"));
-    QDialog::changeEvent(event);
+    if (d->look == Look::ProcessingRecords)
+        d->text->setVisible(shown);
 }
 
 void ProcessWindow::setProcedureName(const QString &name)
@@ -605,6 +603,7 @@ ResponseCode runProcess(const ProcessDeclaration &process, const ProcessWork &wo
         window.setProcedureName(process.procedure);
     if (!process.text.isEmpty())
         window.setText(process.text);
+    window.setRecordsText(process.recordsText);
     window.setCancellable(process.cancellable);
     ProcessRun run(window);
     data::Result result;
