@@ -33,6 +33,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/toolbardispatcher.h"
 #include "progresswindows.h"
 #include "windowdriver.h"
 #include "programprocedures.h"
@@ -197,6 +198,12 @@ TEST_P(FirstCalversTest, ListLeavesOutSireV1Owner999AndMarkedAnimals)
         EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text(), u"Ukupno prvotelki: 3"_s);
         // Krave's list sorts by its one tab only.
         EXPECT_FALSE(w.declaration().headerSorting);
+        // The calvings are corrected in place only: the frame's insert and
+        // delete neither add nor remove one here.
+        EXPECT_TRUE(w.toolbar().handles(ui::ToolbarAction::Change));
+        for (const ui::ToolbarAction a : {ui::ToolbarAction::Insert, ui::ToolbarAction::Delete})
+            EXPECT_FALSE(w.toolbar().dispatch(a)) << int(a);
+        EXPECT_EQ(w.list()->rowCount(), 3);
     });
 }
 
