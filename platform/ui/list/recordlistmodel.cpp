@@ -44,6 +44,10 @@ protected:
             const int key = static_cast<QKeyEvent *>(event)->key();
             if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && nextEditable(editor, key == Qt::Key_Tab ? 1 : -1))
                 return true;
+            const Qt::KeyboardModifiers mods = static_cast<QKeyEvent *>(event)->modifiers() & ~Qt::KeypadModifier;
+            if ((key == Qt::Key_Up || key == Qt::Key_Down) && mods == Qt::NoModifier
+                && nextRow(editor, key == Qt::Key_Down ? 1 : -1))
+                return true;
         }
         return QStyledItemDelegate::eventFilter(object, event);
     }
@@ -68,6 +72,29 @@ private:
     static RecordListModel *editedModel(const QModelIndex &index)
     {
         return dynamic_cast<RecordListModel *>(const_cast<QAbstractItemModel *>(index.model()));
+    }
+
+    // Up and Down in a cell write the row and go on editing the row above or
+    // below, in the same column; a row the list refuses stays to be mended.
+    bool nextRow(QWidget *editor, int step)
+    {
+        QTableView *table = m_list->table();
+        const int column = table->currentIndex().column();
+        if (column < 0)
+            return false;
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        if (m_list->isEditing() && !m_list->commitEdit())
+            return true;
+        const QAbstractItemModel *model = table->model();
+        const int row = m_list->currentIndex() + step;
+        if (row < 0 || row >= model->rowCount())
+            return true;
+        const QModelIndex next = model->index(row, column);
+        table->setCurrentIndex(next);
+        if (model->flags(next) & Qt::ItemIsEditable)
+            table->edit(next);
+        return true;
     }
 
     bool nextEditable(QWidget *editor, int step)

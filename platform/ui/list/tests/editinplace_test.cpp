@@ -178,6 +178,40 @@ TEST_F(EditInPlaceTest, TheCellsARowCannotChangeShowInTheButtonFaceWhileItIsEdit
     EXPECT_FALSE(background(2, Dvostruko).isValid());
 }
 
+// Up and Down in a cell write the row and go on editing the row above or
+// below in the same column; a refused row keeps its editor where it was.
+TEST_F(EditInPlaceTest, UpAndDownWriteTheRowAndGoOnEditingTheNextInTheSameColumn)
+{
+    ui::ListWindow *w = openList();
+    ui::RecordListView &list = *w->list();
+    QTableView *table = list.table();
+    QAbstractItemModel *model = list.model();
+    QLineEdit *editor = editCell(table, model->index(1, Broj));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("15"));
+    QTest::keyClick(editor, Qt::Key_Down);
+    EXPECT_EQ(stored(QStringLiteral("M02")).BROJ, 15);
+    EXPECT_FALSE(list.isEditing());
+    EXPECT_EQ(table->currentIndex(), model->index(2, Broj));
+    editor = cellEditor(table);
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("16"));
+    QTest::keyClick(editor, Qt::Key_Up);
+    EXPECT_EQ(stored(QStringLiteral("M03")).BROJ, 16);
+    EXPECT_EQ(table->currentIndex(), model->index(1, Broj));
+    ASSERT_NE(cellEditor(table), nullptr);
+
+    // A value the column refuses: told, and the row stays in edit.
+    const int before = int(messages.messages().size());
+    cellEditor(table)->setText(QStringLiteral("x"));
+    QTest::keyClick(cellEditor(table), Qt::Key_Down);
+    EXPECT_EQ(int(messages.messages().size()), before + 1);
+    EXPECT_TRUE(list.isEditing());
+    EXPECT_EQ(table->currentIndex().row(), 1);
+    EXPECT_EQ(stored(QStringLiteral("M02")).BROJ, 15);
+    list.cancelEdit();
+}
+
 // A typed value a form's entry of the column's picture refuses is refused
 // here too, in the form's words and naming the column as the list shows it:
 // a date or number that does not read, a text too long for the picture, a
