@@ -43,9 +43,9 @@ QString invoiceLineIdentity()
 {
     core::Clock &clock = core::Clock::current();
     const qint32 day = clock.today();
-    const int hundredths = clock.now().time().msecsSinceStartOfDay() / 10;
+    const qint32 time = clock.clockNow();   // hundredths since midnight, plus one
     const int random = clock.random(1, 999);
-    return QString::number(day).rightJustified(5, u'0') + QString::number(hundredths).rightJustified(7, u'0')
+    return QString::number(day).rightJustified(5, u'0') + QString::number(time).rightJustified(7, u'0')
            + QString::number(random).rightJustified(3, u'0');
 }
 

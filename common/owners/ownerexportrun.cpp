@@ -77,6 +77,9 @@ ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call, const OwnerExport
                                                                   : declaration.cancelledText;
     const ui::ProcessDeclaration process{.procedure = u"ExportVlasnici"_s,
                                          .title = declaration.title,
+                                         // A title of the export's own says what runs, the text that records do.
+                                         .recordsText = !declaration.title.isEmpty()
+                                                        && declaration.title != u"Processing Records"_s,
                                          .doneText = u"Kreirana je datoteka "_s + declaration.name,
                                          .cancelledText = cancelled,
                                          .failedMessage =

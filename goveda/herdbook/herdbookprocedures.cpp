@@ -8,7 +8,6 @@
 #include "platform/data/session.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/toolbardispatcher.h"
 
 #include <QtWidgets/QPushButton>
 
@@ -36,8 +35,6 @@ protected:
     {
         if (const int level = FirstCalverListWindow::startup(); level != 0)
             return level;
-        for (const ui::ToolbarAction a : {ui::ToolbarAction::Insert, ui::ToolbarAction::Delete})
-            toolbar().setHandler(a, {});
         if (QPushButton *change = button(u"change"_s))
             change->hide();
         if (QPushButton *request = button(u"request"_s)) {

@@ -61,6 +61,7 @@ NumberRequest currentRequest(int office)
 cattle::requests::NumberRequestListProfile requestListProfile()
 {
     cattle::requests::NumberRequestListProfile p;
+    p.datePicture = u"@d5"_s;   // dd/mm/yy
     p.nameTable = &nameRequestTable;
     p.fillProgress = true;
     p.fill = [](data::Session &s, bool fromRegister, int office) {

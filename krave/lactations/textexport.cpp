@@ -212,7 +212,7 @@ ui::ResponseCode zlakt2txt(const ui::ProcedureCall &call)
     const ClosedExportRequest request{state.setting(u"NAZIVFIRME"_s).trimmed(), p.from, p.to,
                                       call.handed.query};
     const QString path = closedExportPath(request.firm);
-    const ui::ProcessDeclaration process{.procedure = u"Zlakt2txt"_s, .title = u"Process Promene"_s,
+    const ui::ProcessDeclaration process{.procedure = u"Zlakt2txt"_s, .title = u"Process Promene"_s, .recordsText = true,
                                          .doneText = u"Kreirana je datoteka: "_s + QDir::toNativeSeparators(path),
                                          .cancelledText = u"Izvoz je prekinut, pa datoteka nije napravljena; "
                                                           "ranija datoteka je ostala kakva je bila."_s};

@@ -147,7 +147,8 @@ void UpdateGRLA::declareCulledTab()
 
 void UpdateGRLA::declareOtherTab()
 {
-    cattle::declareListMarksTab<GRLA>(*this);
+    // The owner view's form also says why an animal is off those lists.
+    cattle::declareListMarksTab<GRLA>(*this, procedureName() == u"UpdateGRLA_M"_s);
 }
 
 void UpdateGRLA::declareLinearTabs()

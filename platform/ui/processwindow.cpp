@@ -149,6 +149,10 @@ ProcessWindow::ProcessWindow(Look look, QWidget *parent)
             layout->addWidget(more.widget);
         d->percent->hide();
     } else {
+        // Shown where the procedure's own title stands over the work.
+        d->text->setText(QStringLiteral("Processing Records"));
+        d->text->setAlignment(Qt::AlignCenter);
+        layout->addWidget(d->text);
         layout->addWidget(d->bar);
         for (const Private::Bar &more : d->more)
             layout->addWidget(more.widget);
@@ -183,6 +187,12 @@ ProcessWindow::~ProcessWindow()
     }
     if (d->counted)
         AppState::instance().reportEnded();
+}
+
+void ProcessWindow::setRecordsText(bool shown)
+{
+    if (d->look == Look::ProcessingRecords)
+        d->text->setVisible(shown);
 }
 
 void ProcessWindow::setProcedureName(const QString &name)
@@ -593,6 +603,7 @@ ResponseCode runProcess(const ProcessDeclaration &process, const ProcessWork &wo
         window.setProcedureName(process.procedure);
     if (!process.text.isEmpty())
         window.setText(process.text);
+    window.setRecordsText(process.recordsText);
     window.setCancellable(process.cancellable);
     ProcessRun run(window);
     data::Result result;

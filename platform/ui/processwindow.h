@@ -1,6 +1,7 @@
 #pragma once
 // The small window that runs long work and shows how far it got, in two looks:
-// "Processing Records" with a progress bar and "n% Completed", and "Executing
+// "Processing Records" with a progress bar and "n% Completed" (a window under
+// a title of its own may say "Processing Records" above its bar), and "Executing
 // query..." with a line of text, the time elapsed as h:mm:ss and a progress
 // bar. Cancel stops the work where the procedure offers it. The work runs in
 // steps on the GUI thread (so it may use the window's session and widgets) or
@@ -56,6 +57,9 @@ public:
     // The procedure's name: its position is kept in the INI file under it.
     void setProcedureName(const QString &name);
     void setCancellable(bool cancellable);
+    // "Processing Records" above the bar, under a title of the procedure's own
+    // ("Process PJAG"); the records look only.
+    void setRecordsText(bool shown);
     // Report and process windows count as running (the default).
     void setCountsAsRunningReport(bool counts);
 
@@ -147,6 +151,7 @@ struct ProcessDeclaration
     QString title = QString();                    // empty: the look's own title
     ProcessWindow::Look look = ProcessWindow::Look::ProcessingRecords;
     QString text = QString();                     // the text line of "Executing query..."
+    bool recordsText = false;                     // "Processing Records" above the bar
     bool cancellable = true;
     QString caption = QString();                  // the messages' caption
     QString doneText = QStringLiteral("Obrada je završena.");

@@ -238,14 +238,17 @@ void declareCullingEntries(ui::FormWindow &form, const CullingLook &look, std::f
 }
 
 // The tab "Ostalo" of the animal's marks: off the list for the herd-book
-// number and the extracts, the extract's supplement, off the list for the
-// change of owner. The program adds what else the tab holds.
+// number and the extracts (with its reason where `reasonBeside`), the
+// extract's supplement, off the list for the change of owner. The program
+// adds what else the tab holds.
 template<class GRLA>
-void declareListMarksTab(ui::FormWindow &form)
+void declareListMarksTab(ui::FormWindow &form, bool reasonBeside = false)
 {
     using F = typename GRLA::Field;
     form.addTab(QStringLiteral("Ostalo"));
     form.checkBox(QStringLiteral("IZBACI SA SPISKA ZA HB BROJ I IZVODA"), F::FLAG2);
+    if (reasonBeside)
+        form.entry(QStringLiteral("RAZLOG:"), F::NEMAPRAVO, QStringLiteral("@s19"));
     form.checkBox(QStringLiteral("DOPUNA IZVODA"), F::FLAG3);
     form.checkBox(QStringLiteral("IZBACI SA SPISKA ZA PROMENU VLASNIKA"), F::FLAG_PROMENA);
 }

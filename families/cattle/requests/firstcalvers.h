@@ -28,6 +28,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/reportui/reportrunner.h"
+#include "platform/ui/toolbardispatcher.h"
 #include "platform/core/picture.h"
 
 #include <QtWidgets/QHBoxLayout>
@@ -183,7 +184,8 @@ void declareFirstCalverList(ui::ListDeclaration &declaration, const FirstCalverL
 }
 
 // The window of the list: "PERIOD:" with the period above the list (in
-// `datePicture`), the insert and delete buttons hidden, the legend "Bez LO"
+// `datePicture`), the insert and delete buttons hidden and the toolbar's
+// insert and delete turned off, the legend "Bez LO"
 // in red and "Ukupno prvotelki:" with the count below it.
 class FirstCalverListWindow : public ui::ListWindow
 {
@@ -204,10 +206,14 @@ protected:
         const ui::Period p = ui::AppState::instance().period();
         const core::Picture &date = core::Picture::cached(m_datePicture);
         topArea()->addWidget(new QLabel(QStringLiteral("PERIOD: %1 - %2").arg(date.format(p.from), date.format(p.to))));
+        // The calvings are corrected here, never added or removed: neither the
+        // window's buttons nor the frame's toolbar offer it.
         for (const char *name : {"insert", "delete"}) {
             if (QPushButton *b = button(QString::fromLatin1(name)))
                 b->hide();
         }
+        for (const ui::ToolbarAction a : {ui::ToolbarAction::Insert, ui::ToolbarAction::Delete})
+            toolbar().setHandler(a, {});
         auto *row = new QHBoxLayout;
         auto *legend = new QLabel(QStringLiteral("Bez LO"));
         QPalette red = legend->palette();

@@ -5,6 +5,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/calendardialog.h"
+#include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
@@ -123,6 +124,9 @@ protected:
             finish(ui::ResponseCode::Completed);
         });
         finishOn(cancel, ui::ResponseCode::Cancelled);
+        // OK keeps Enter and the arrows to itself, as Cancel does.
+        if (navigator())
+            navigator()->excludeControl(ok);
         return 0;
     }
 

@@ -1368,7 +1368,7 @@ ui::ResponseCode runFlockRegisterExport(const ui::ProcedureCall &call,
     const FlockRegisterSelection s = selection(query);
     // A name without a folder is a file of the program's working folder.
     const QString path = RegisterExport::resolvedPath(exportFileName());
-    const ui::ProcessDeclaration process{.procedure = u"RegJag2TXT"_s, .title = u"Process PJAG"_s, .doneText = QString(),
+    const ui::ProcessDeclaration process{.procedure = u"RegJag2TXT"_s, .title = u"Process PJAG"_s, .recordsText = true, .doneText = QString(),
                                          .cancelledText = u"Izvoz je prekinut, datoteka nije upisana; ranija datoteka "
                                                           u"tog naziva je ostala kakva je bila."_s,
                                          .failedMessage = [](const data::Result &failed) {

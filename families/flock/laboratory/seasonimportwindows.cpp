@@ -132,7 +132,7 @@ ui::ResponseCode writeSeasonSendFile(data::Session &session, const SeasonTables 
     const QString path = QDir(core::DataRoot::kvirn()).filePath(common::laboratory::sendFileName(w.sendRules.prefix, period.from, period.to));
     w.state->resultFile = path;
     const ui::ProcessDeclaration look{.procedure = QStringLiteral("txt_za_slanje"), .title = QStringLiteral("Process UPARENO"),
-                                      .doneText = QString(), .cancelledText = QString()};
+                                      .recordsText = true, .doneText = QString(), .cancelledText = QString()};
     data::Result written;
     bool stopped = false;
     ui::runProcess(look, [&](ui::ProcessRun &run) {

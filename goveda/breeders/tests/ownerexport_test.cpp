@@ -21,6 +21,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -112,7 +113,7 @@ TEST_P(GovedaOwnerExportTest, RunsInItsProgressWindowAndNamesTheFile)
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     ui::ProcedureRegistry registry;
     registerBreedersProcedures(registry);
-    QString title, tip;
+    QString title, tip, text;
     QTimer poll;
     poll.setInterval(1);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -120,6 +121,8 @@ TEST_P(GovedaOwnerExportTest, RunsInItsProgressWindowAndNamesTheFile)
             if (auto *run = qobject_cast<ui::ProcessWindow *>(top); run && run->isRunning()) {
                 title = run->windowTitle();
                 tip = run->findChild<QPushButton *>(u"cancelButton"_s)->toolTip();
+                if (const auto *line = run->findChild<QLabel *>(u"textLabel"_s); line && !line->isHidden())
+                    text = line->text();
                 poll.stop();
             }
     });
@@ -134,6 +137,7 @@ TEST_P(GovedaOwnerExportTest, RunsInItsProgressWindowAndNamesTheFile)
     EXPECT_EQ(response, ui::ResponseCode::Completed);
     EXPECT_TRUE(made);
     EXPECT_EQ(title, u"Process Promene"_s);
+    EXPECT_EQ(text, u"Processing Records"_s);
     EXPECT_EQ(tip, u"Cancel Process"_s);
     ASSERT_EQ(recorder.messages().size(), 1);
     EXPECT_EQ(recorder.messages().front().text, u"Kreirana je datoteka Grla_Vlasnici_PSS Morava.txt"_s);

@@ -257,6 +257,14 @@ TEST_P(GovedaAllCalvingsTest, EveryCalvingOfThePeriodWithItsCountColoursAndRegis
         if (qEnvironmentVariableIsSet("HERDBOOK_SHOTS"))
             list.window()->grab().save(qEnvironmentVariable("HERDBOOK_SHOTS") + u"/svatelenja.png"_s);
     });
+    // A period without calvings: nothing to export, the print still offered.
+    ASSERT_TRUE(data::exec(*session, u"DELETE FROM {Promene}"_s));
+    openList(u"SvaTelenja"_s, [](ui::ListWindow &list) {
+        EXPECT_TRUE(recids(list).isEmpty());
+        EXPECT_EQ(countOf(list), u"Ukupno telenja: 0"_s);
+        EXPECT_FALSE(list.button(u"export"_s)->isEnabled());
+        EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
+    });
 }
 
 // A count the database does not give is told, in Serbian with the engine's

@@ -33,6 +33,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/toolbardispatcher.h"
 #include "progresswindows.h"
 #include "windowdriver.h"
 #include "programprocedures.h"
@@ -197,6 +198,12 @@ TEST_P(FirstCalversTest, ListLeavesOutSireV1Owner999AndMarkedAnimals)
         EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text(), u"Ukupno prvotelki: 3"_s);
         // Krave's list sorts by its one tab only.
         EXPECT_FALSE(w.declaration().headerSorting);
+        // The calvings are corrected in place only: the frame's insert and
+        // delete neither add nor remove one here.
+        EXPECT_TRUE(w.toolbar().handles(ui::ToolbarAction::Change));
+        for (const ui::ToolbarAction a : {ui::ToolbarAction::Insert, ui::ToolbarAction::Delete})
+            EXPECT_FALSE(w.toolbar().dispatch(a)) << int(a);
+        EXPECT_EQ(w.list()->rowCount(), 3);
     });
 }
 
@@ -215,6 +222,7 @@ TEST_P(FirstCalversTest, ListQueryComparesTextsInCapitals)
         const struct { const char *field, *value; QStringList ids; } cases[] = {
             {"VLASNIK", "NEAKTIVAN", {u"A8"_s}},
             {"MESTO", "ZEMUN", {u"A7"_s}},
+            {"ŠIFRA SLUŽBE", "2", {u"A7"_s}},   // a numeric code stands under UPPER too
         };
         for (const auto &c : cases) {
             SCOPED_TRACE(c.value);
@@ -299,7 +307,8 @@ TEST_P(FirstCalversTest, RegisterRequestCertificatesTakeTheListsQuery)
 
 // The two request lists fill their work table under a small window: the one
 // from first-calvers "OBRADA U TOKU...", the one from the register "Executing
-// query..." past "Open Files..." to "Obrada u toku...".
+// query..." past "Open Files..." to "Obrada u toku..."; both show the birth
+// date as dd/mm/yy.
 TEST_P(FirstCalversTest, RequestListsFillUnderAProgressWindow)
 {
     const uitest::ProgramProcedures procedures(&krave::registerHerdBookProcedures);
@@ -323,9 +332,16 @@ TEST_P(FirstCalversTest, RequestListsFillUnderAProgressWindow)
         const QString name = QString::fromLatin1(c.name);
         uitest::ProgressWindows progress;
         int rows = -1;
-        uitest::callAndAct<ui::ListWindow>(name, [&](ui::ListWindow &w) { rows = w.list()->rowCount(); },
+        QString birthPicture;
+        uitest::callAndAct<ui::ListWindow>(name, [&](ui::ListWindow &w) {
+            rows = w.list()->rowCount();
+            for (const ui::ListColumn &column : w.declaration().columns)
+                if (column.header == u"DATUM"_s)
+                    birthPicture = column.picture;
+        },
                                            [&] { return ui::ProcedureRegistry::program().call(name, ui::RequestCode::None, caller, nullptr); });
         EXPECT_GT(rows, 0);
+        EXPECT_EQ(birthPicture, u"@d5"_s);   // the birth date as dd/mm/yy
         EXPECT_EQ(uitest::ProgressWindows::lines(progress.shown), c.shown);
         EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed), c.closed);
     }

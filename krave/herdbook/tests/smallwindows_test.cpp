@@ -26,6 +26,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/windowcontroller.h"
 #include "windowdriver.h"
 
@@ -315,6 +316,23 @@ TEST_P(HerdBookSmallWindowsTest, TheRegistrationDialogsRefuseADateThatDoesNotRea
         EXPECT_EQ(state->period().from, p.from) << c.procedure;
         EXPECT_EQ(state->period().to, p.to) << c.procedure;
     }
+}
+
+// In the request's dialog OK and Cancel keep Enter and the arrows to
+// themselves: Enter presses them, the arrows do not move past them.
+TEST_P(HerdBookSmallWindowsTest, TheRequestDialogLeavesOkAndCancelOutOfTheEnterKeyNavigation)
+{
+    QStringList shown;
+    run<ui::WindowController>(u"SetHBbroja"_s, [&](ui::WindowController &w) {
+        ASSERT_TRUE(w.navigator());
+        for (const char *button : {"ok", "cancel"})
+            shown << QLatin1String(button)
+                         + (w.navigator()->isExcluded(w.widget()->findChild<QPushButton *>(QLatin1String(button)))
+                                ? u" excluded"_s
+                                : u" navigated"_s);
+        w.widget()->findChild<QPushButton *>(u"cancel"_s)->click();
+    });
+    EXPECT_EQ(shown, (QStringList{u"ok excluded"_s, u"cancel excluded"_s}));
 }
 
 // OK without an organisation numbers nothing: it says what is missing and the

@@ -692,6 +692,28 @@ TEST_P(OwnerWindowsTest, AnimalFormOpensOnlyTheUsersOwnAnimals)
     EXPECT_TRUE(opens("RS02", RequestCode::Change));
 }
 
+// The owner view's animal form says on "Ostalo" why the animal is off the
+// herd-book number and extract lists; the register's own form does not.
+TEST_P(OwnerWindowsTest, TheOwnerViewsAnimalFormGivesTheReasonBesideTheListMark)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
+        .animal(QStringLiteral("RS01"), QStringLiteral("0001"));
+    const auto prompts = [&](const QString &name) {
+        currentAnimal(QStringLiteral("RS01"));
+        QStringList seen;
+        run<UpdateGRLA>(name, RequestCode::View, [&](UpdateGRLA &form) {
+            for (const ui::FormField *f : form.fields())
+                seen << f->prompt();
+        });
+        const qsizetype at = seen.indexOf(u"IZBACI SA SPISKA ZA HB BROJ I IZVODA"_s);
+        return at < 0 ? QStringList() : seen.mid(at, 4);
+    };
+    EXPECT_EQ(prompts(QStringLiteral("UpdateGRLA_M")),
+              (QStringList{u"IZBACI SA SPISKA ZA HB BROJ I IZVODA"_s, u"RAZLOG:"_s, u"DOPUNA IZVODA"_s,
+                           u"IZBACI SA SPISKA ZA PROMENU VLASNIKA"_s}));
+    EXPECT_EQ(prompts(QStringLiteral("UpdateGRLA")).value(1), u"DOPUNA IZVODA"_s);
+}
+
 TEST_P(OwnerWindowsTest, DeletionRefusedToAReadOnlyUser)
 {
     herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))

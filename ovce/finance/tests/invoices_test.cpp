@@ -69,6 +69,31 @@ TEST_P(OvceInvoicesTest, ADueDateTypedOnANewInvoiceIsKept)
     }
 }
 
+// The batch print: the invoices of the number range dated in the period, each
+// on its pages with its own totals; one of the range dated outside the period
+// and those outside the range are left out.
+TEST_P(OvceInvoicesTest, ARangeOfInvoicesPrintsThoseOfThePeriodEachWithItsTotals)
+{
+    state->setSetting(u"NAZIVFIRME"_s, ovcetest::FinanceCasesTraits::firm);
+    state->setSetting(u"ADRESA"_s, u"Trg 1"_s);
+    state->setSetting(u"MESTO"_s, u"Novi Sad"_s);
+    exec(u"INSERT INTO {USLUGE} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('B2', 'Savet', 'kom', 120, 10)"_s);
+    const qint32 from = core::dayNumber(2024, 3, 1), to = core::dayNumber(2024, 3, 31);
+    exec(u"INSERT INTO {FAKTURE} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, PROKNJIZENO) VALUES "
+         u"(4, '0017', 'Pre opsega', :in, :in, 0), (5, '0017', 'Prva', :first, :first, 0), "
+         u"(6, '0018', 'Van perioda', :out, :out, 0), (7, '0018', 'Poslednja', :last, :last, 0), "
+         u"(8, '0017', 'Posle opsega', :in, :in, 0)"_s,
+         {{u"in"_s, from + 10}, {u"first"_s, from}, {u"out"_s, to + 1}, {u"last"_s, to}});
+    for (const qint32 number : {4, 5, 6, 7, 8})
+        ASSERT_TRUE(addLine(number, 2)) << number;
+    ASSERT_TRUE(addLine(7, 1, u"B2"_s));
+    common::InvoicePrint range(*session, Finance::profile(), Finance::organisation(), 5, 7, from, to);
+    const QString text = render(range.print());
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/invoicerange.txt"));
+    EXPECT_TRUE(text.contains(u"0000005"_s) && text.contains(u"0000007"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"0000006"_s) || text.contains(u"0000004"_s) || text.contains(u"0000008"_s));
+}
+
 TEST_P(OvceInvoicesTest, ALineTakesThePricesOfItsServiceTypedOrPicked)
 {
     exec(u"INSERT INTO {USLUGE} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('B2', 'Savet', 'kom', 60, 10)"_s);

@@ -10,9 +10,12 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
@@ -196,6 +199,52 @@ TEST_P(OvceLicensingWindows, TheSheepNotShownWhoseOwnersCannotBeReadAreToldBefor
         EXPECT_TRUE(marks.match(told[1].section(u'\n', 1)).hasMatch()) << told[1].toStdString();
     }
     windows->access<VLASNICI>().close();
+}
+
+// The text blocks of the two ram reports: listed by number ("RB", two digits)
+// with the assessment's first 255 characters, and their form's number and
+// four texts; a new block saved from the form stands in the list.
+TEST_P(OvceLicensingWindows, TheTextBlocksAreListedByNumberAndKeptThroughTheirForm)
+{
+    ASSERT_TRUE(data::exec(*windows, u"INSERT INTO {PIZVEST} (RBI, TEKSTOCENA, TEKSTPREPORUKA, TEKSTOBRAZLOZ, TEKSTZDRAV) "
+                                     u"VALUES (3, :long, 'P3', 'O3', 'Z3'), (1, 'Dobri uslovi', 'P1', 'O1', 'Z1')"_s,
+                           {{u"long"_s, QString(300, u'x')}}));
+    bool opened = false;
+    callList(u"BrowsePIzvest"_s, [&](ui::ListWindow &w) {
+        opened = true;
+        EXPECT_EQ(w.window()->windowTitle(), u"PODACI ZA IZVESTAJE O ODABIRU I LICENCIRANJU OVNOVA"_s);
+        EXPECT_EQ(uitest::listHeadings(w), (QStringList{u"RB"_s, u"Tekst ocena"_s}));
+        EXPECT_EQ(column(w, 0), (QStringList{u"01"_s, u"03"_s}));
+        EXPECT_EQ(column(w, 1), (QStringList{u"Dobri uslovi"_s, QString(255, u'x')}));
+        ASSERT_EQ(w.declaration().orders.size(), 1);
+        EXPECT_EQ(w.declaration().orders[0].tab, u"&1) RB"_s);
+        EXPECT_EQ(w.declaration().form, u"UpdatePIZVEST"_s);
+    });
+    EXPECT_TRUE(opened) << messages->messages().value(0).text.toStdString();
+    ui::ProcedureCall caller;
+    caller.name = u"BrowsePIzvest"_s;
+    caller.session = windows;
+    caller.frame = frame.get();
+    bool formed = false;
+    uitest::callAndAct<ui::FormWindow>(
+        u"UpdatePIZVEST"_s,
+        [&](ui::FormWindow &f) {
+            formed = true;
+            EXPECT_EQ(f.window()->windowTitle(), u"Record Will Be Added"_s);
+            QStringList prompts;
+            for (const ui::FormField *field : f.fields())
+                prompts << field->prompt();
+            EXPECT_EQ(prompts, (QStringList{u"RB:"_s, u"Zdravstveno"_s, u"Ocena"_s, u"Preporuka"_s, u"Obrazlozenje"_s}));
+            f.field(PIZVEST::Field::RBI)->setEditValue(7);
+            f.field(PIZVEST::Field::TEKSTOCENA)->setEditValue(u"Nova ocena"_s);
+            EXPECT_TRUE(f.pressOk()) << messages->messages().value(0).text.toStdString();
+        },
+        [&] { return registry.call(u"UpdatePIZVEST"_s, ui::RequestCode::Insert, caller, frame.get()); });
+    EXPECT_TRUE(formed);
+    data::Statement read(*windows, u"SELECT RBI, TEKSTOCENA FROM {PIZVEST} WHERE RBI = 7"_s);
+    ASSERT_TRUE(read.exec());
+    ASSERT_TRUE(read.next());
+    EXPECT_EQ(read.value(1).toString().trimmed(), u"Nova ocena"_s);
 }
 
 TEST_P(OvceLicensingWindows, AMissingTextBlockIsRefusedAndTheQueryIsUsedUp)

@@ -44,11 +44,59 @@ protected:
             const int key = static_cast<QKeyEvent *>(event)->key();
             if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && nextEditable(editor, key == Qt::Key_Tab ? 1 : -1))
                 return true;
+            const Qt::KeyboardModifiers mods = static_cast<QKeyEvent *>(event)->modifiers() & ~Qt::KeypadModifier;
+            if ((key == Qt::Key_Up || key == Qt::Key_Down) && mods == Qt::NoModifier
+                && nextRow(editor, key == Qt::Key_Down ? 1 : -1))
+                return true;
         }
         return QStyledItemDelegate::eventFilter(object, event);
     }
 
+    // The row whose cell is being typed into is shown as edited meanwhile.
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor)
+            editedModel(index)->setEditorRow(index.row());
+        return editor;
+    }
+
+    void destroyEditor(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (RecordListModel *model = editedModel(index))
+            model->setEditorRow(-1);
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
 private:
+    static RecordListModel *editedModel(const QModelIndex &index)
+    {
+        return dynamic_cast<RecordListModel *>(const_cast<QAbstractItemModel *>(index.model()));
+    }
+
+    // Up and Down in a cell write the row and go on editing the row above or
+    // below, in the same column; a row the list refuses stays to be mended.
+    bool nextRow(QWidget *editor, int step)
+    {
+        QTableView *table = m_list->table();
+        const int column = table->currentIndex().column();
+        if (column < 0)
+            return false;
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        if (m_list->isEditing() && !m_list->commitEdit())
+            return true;
+        const QAbstractItemModel *model = table->model();
+        const int row = m_list->currentIndex() + step;
+        if (row < 0 || row >= model->rowCount())
+            return true;
+        const QModelIndex next = model->index(row, column);
+        table->setCurrentIndex(next);
+        if (model->flags(next) & Qt::ItemIsEditable)
+            table->edit(next);
+        return true;
+    }
+
     bool nextEditable(QWidget *editor, int step)
     {
         QTableView *table = m_list->table();
@@ -168,6 +216,10 @@ QVariant RecordListModel::data(const QModelIndex &index, int role) const
         return c.isValid() ? QVariant(c) : QVariant();
     }
     case Qt::BackgroundRole: {
+        // While a row is edited the cells it cannot change stand in the
+        // button face's colour, apart from those typed into.
+        if (shownAsEdited(index.row()) && !(flags(index) & Qt::ItemIsEditable) && m_list->table())
+            return m_list->table()->palette().color(QPalette::Button);
         const QColor c = Internal::cellColours(*row, index.column()).background;
         return c.isValid() ? QVariant(c) : QVariant();
     }
@@ -200,6 +252,23 @@ Qt::ItemFlags RecordListModel::flags(const QModelIndex &index) const
             f |= Qt::ItemIsEditable;
     }
     return f;
+}
+
+void RecordListModel::setEditorRow(int row)
+{
+    const int before = m_editorRow;
+    m_editorRow = row;
+    if (before >= 0 && before < rowCount())
+        rowChanged(before);
+    if (row >= 0 && row != before && row < rowCount())
+        rowChanged(row);
+}
+
+bool RecordListModel::shownAsEdited(int row) const
+{
+    if (!m_list->declaration().editInPlace || m_list->isReadOnly())
+        return false;
+    return row == m_list->d->editRow || row == m_editorRow;
 }
 
 bool RecordListModel::setData(const QModelIndex &index, const QVariant &value, int role)

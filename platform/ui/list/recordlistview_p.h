@@ -68,9 +68,15 @@ public:
     void beginRemove(int first, int last) { beginRemoveRows(QModelIndex(), first, last); }
     void endRemove() { endRemoveRows(); }
     void rowChanged(int row) { emit dataChanged(index(row, 0), index(row, columnCount() - 1)); }
+    // The row a cell editor is open on (-1: none), shown as edited.
+    void setEditorRow(int row);
 
 private:
+    // A row typed into, inserted or with a cell editor open, of a list edited in place.
+    bool shownAsEdited(int row) const;
+
     RecordListView *m_list;
+    int m_editorRow = -1;
 };
 
 struct RecordListView::Private

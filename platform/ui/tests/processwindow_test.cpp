@@ -57,6 +57,27 @@ TEST_F(ProcessWindowTest, ProcessingRecordsRunsToTheEndAndCountsWhileItRuns)
     EXPECT_FALSE(window.isVisible());
 }
 
+// A procedure's own title ("Process PJAG") names the run, and the window may
+// say "Processing Records" above its bar, which the default title says alone.
+TEST_F(ProcessWindowTest, AWindowUnderATitleOfItsOwnMaySayProcessingRecordsAboveItsBar)
+{
+    ui::ProcessWindow plain;
+    plain.setWindowTitle(QStringLiteral("OBRADA U TOKU..."));
+    EXPECT_FALSE(plain.findChild<QLabel *>(QStringLiteral("textLabel"))->isVisibleTo(&plain));
+
+    ui::ProcessWindow titled;
+    titled.setWindowTitle(QStringLiteral("Process PJAG"));
+    titled.setRecordsText(true);
+    const QLabel *text = titled.findChild<QLabel *>(QStringLiteral("textLabel"));
+    EXPECT_TRUE(text->isVisibleTo(&titled));
+    EXPECT_EQ(text->text(), QStringLiteral("Processing Records"));
+    EXPECT_EQ(titled.findChild<QLabel *>(QStringLiteral("percentLabel"))->text(), QStringLiteral("0% Completed"));
+
+    ui::ProcessWindow query(ui::ProcessWindow::Look::ExecutingQuery);
+    query.setRecordsText(true);
+    EXPECT_NE(query.findChild<QLabel *>(QStringLiteral("textLabel"))->text(), QStringLiteral("Processing Records"));
+}
+
 // Work in up to four parts: each bar below the first shows once it is given
 // its size, they stand in their order, and the one percentage goes.
 TEST_F(ProcessWindowTest, TheBarsBelowTheFirstShowOnceSizedAndStandInOrder)

@@ -152,6 +152,66 @@ TEST_F(EditInPlaceTest, InsertsAndChangesRowsInTheGridWithComputedColumnsAfterwa
     EXPECT_EQ(messages.messages().size(), 0);
 }
 
+// While a row is edited (a cell editor open on it, or a value typed) the cells
+// it cannot change stand in the button face's colour; the others, and every
+// other row, keep their own.
+TEST_F(EditInPlaceTest, TheCellsARowCannotChangeShowInTheButtonFaceWhileItIsEdited)
+{
+    ui::ListWindow *w = openList();
+    ui::RecordListView &list = *w->list();
+    QAbstractItemModel *model = list.model();
+    const QColor face = list.table()->palette().color(QPalette::Button);
+    auto background = [&](int row, Column c) { return model->index(row, c).data(Qt::BackgroundRole); };
+    EXPECT_FALSE(background(1, Dvostruko).isValid());
+
+    ASSERT_NE(editCell(list.table(), model->index(1, Broj)), nullptr);
+    EXPECT_EQ(background(1, Dvostruko).value<QColor>(), face);
+    EXPECT_FALSE(background(1, Broj).isValid());
+    EXPECT_FALSE(background(0, Dvostruko).isValid());
+    QTest::keyClick(cellEditor(list.table()), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(background(1, Dvostruko).isValid());
+
+    EXPECT_TRUE(model->setData(model->index(2, Broj), QStringLiteral("9"), Qt::EditRole));
+    EXPECT_EQ(background(2, Dvostruko).value<QColor>(), face);
+    list.cancelEdit();
+    EXPECT_FALSE(background(2, Dvostruko).isValid());
+}
+
+// Up and Down in a cell write the row and go on editing the row above or
+// below in the same column; a refused row keeps its editor where it was.
+TEST_F(EditInPlaceTest, UpAndDownWriteTheRowAndGoOnEditingTheNextInTheSameColumn)
+{
+    ui::ListWindow *w = openList();
+    ui::RecordListView &list = *w->list();
+    QTableView *table = list.table();
+    QAbstractItemModel *model = list.model();
+    QLineEdit *editor = editCell(table, model->index(1, Broj));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("15"));
+    QTest::keyClick(editor, Qt::Key_Down);
+    EXPECT_EQ(stored(QStringLiteral("M02")).BROJ, 15);
+    EXPECT_FALSE(list.isEditing());
+    EXPECT_EQ(table->currentIndex(), model->index(2, Broj));
+    editor = cellEditor(table);
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("16"));
+    QTest::keyClick(editor, Qt::Key_Up);
+    EXPECT_EQ(stored(QStringLiteral("M03")).BROJ, 16);
+    EXPECT_EQ(table->currentIndex(), model->index(1, Broj));
+    ASSERT_NE(cellEditor(table), nullptr);
+
+    // A value the column refuses: told, and the row stays in edit.
+    const int before = int(messages.messages().size());
+    cellEditor(table)->setText(QStringLiteral("x"));
+    QTest::keyClick(cellEditor(table), Qt::Key_Down);
+    EXPECT_EQ(int(messages.messages().size()), before + 1);
+    EXPECT_TRUE(list.isEditing());
+    EXPECT_EQ(table->currentIndex().row(), 1);
+    EXPECT_EQ(stored(QStringLiteral("M02")).BROJ, 15);
+    list.cancelEdit();
+}
+
 // A typed value a form's entry of the column's picture refuses is refused
 // here too, in the form's words and naming the column as the list shows it:
 // a date or number that does not read, a text too long for the picture, a
