@@ -21,6 +21,9 @@ const common::FinanceProfile &financeProfile()
         p.invoiceWithSlipGroupsThousands = true;
         // The period's list of invoices: the amounts, then the buyer.
         p.invoiceListAmountsBeforeBuyer = true;
+        // The cards' owners' list: the personal number and the holding with
+        // their leading zeros, the tax number nine wide.
+        p.cardOwnerPictures = {.jmbg = QStringLiteral("@N013"), .bpg = QStringLiteral("@N012"), .pib = QStringLiteral("@s9")};
         // A PDF file of the slips and of the invoices printed with them.
         p.slipDocuments = {.subject = QStringLiteral("SpremiZaduzenje"), .creator = QStringLiteral("Grla"),
                            .listCreator = QStringLiteral("Grla")};

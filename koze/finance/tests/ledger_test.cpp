@@ -117,6 +117,23 @@ TEST_P(KozeLedgerTest, BalancesAreSummedToThePara)
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {FSTANJA} WHERE DUGUJE = :d"_s, {{u"d"_s, 0.3}}), QStringList{u"0018"_s});
 }
 
+// The owners' list the cards open from shows the personal number and the
+// holding with their leading zeros and the tax number nine wide.
+TEST_P(KozeLedgerTest, TheCardOwnersListTakesItsColumnsAndPictures)
+{
+    bool opened = false;
+    run<ui::ListWindow>(u"IzborFinKartice"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        QStringList columns;
+        for (const ui::ListColumn &c : w.declaration().columns)
+            columns << (c.group.isEmpty() ? c.header : c.group + u'/' + c.header.trimmed()) + u' ' + c.picture;
+        EXPECT_EQ(columns, (QStringList{u"Šifra @s4"_s, u"Prezime i ime @s25"_s, u"Mesto @s25"_s, u"Adresa @s25"_s,
+                                        u"TELEFONI/ @s10"_s, u"TELEFONI/ @s10"_s, u"JMBG @N013"_s, u"BPG @N012"_s,
+                                        u"PIB @s9"_s, u"RACUN @s20"_s, u"Banka @s25"_s}));
+    });
+    EXPECT_TRUE(opened);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, KozeLedgerTest, HB_ENGINES);
 
 } // namespace
