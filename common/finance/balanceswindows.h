@@ -267,8 +267,11 @@ protected:
         // A debtor: a balance above 0 once rounded to the cent.
         d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
-            if (money(list.view().value(row, 0, FStanja::Field::SALDO).toDouble()) > core::Decimal(0))
+            if (money(list.view().value(row, 0, FStanja::Field::SALDO).toDouble()) > core::Decimal(0)) {
                 c.text = QColor(255, 0, 0);
+                if (R::profile().debtorSelectionRed)
+                    c.selectedBackground = c.text;
+            }
             return c;
         };
         d.total(QStringLiteral("Duguje:"), ui::ListTotal::Sum, QStringLiteral("FST:DUGUJE"), QString()).places = 2;

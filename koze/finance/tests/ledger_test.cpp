@@ -134,6 +134,29 @@ TEST_P(KozeLedgerTest, TheCardOwnersListTakesItsColumnsAndPictures)
     EXPECT_TRUE(opened);
 }
 
+// A debtor's row is red, and red is its bar when selected; a row that owes
+// nothing keeps the list's colours.
+TEST_P(KozeLedgerTest, ADebtorsRowIsRedAlsoWhenSelected)
+{
+    const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
+    posting("B1", from, "0017", 200, 50, "1");
+    posting("B1", from, "0018", 0, 30, "2");
+    setPeriod(from, to);
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseFStanja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        ASSERT_EQ(w.list()->rowCount(), 2);
+        const auto colours = w.declaration().rowColours;
+        const ui::RowColours debtor = colours(*w.list(), w.list()->row(0)->values);
+        EXPECT_EQ(debtor.text, QColor(255, 0, 0));
+        EXPECT_EQ(debtor.selectedBackground, QColor(255, 0, 0));
+        const ui::RowColours paid = colours(*w.list(), w.list()->row(1)->values);
+        EXPECT_FALSE(paid.text.isValid());
+        EXPECT_FALSE(paid.selectedBackground.isValid());
+    });
+    EXPECT_TRUE(opened);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, KozeLedgerTest, HB_ENGINES);
 
 } // namespace
