@@ -433,7 +433,7 @@ ui::ResponseCode createOpeningBalance(const ui::ProcedureCall &call)
     auto *row = new QHBoxLayout;
     row->addWidget(new QLabel(QString::fromUtf8("Unesi datum početnog stanja:")));
     row->addWidget(day);
-    auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), &dialog);
+    auto *ok = ui::acceptButton(QStringLiteral("&OK"), QStringLiteral("ok"), &dialog);
     auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), &dialog);
     qint32 opening = 0;
     // A date that does not read is refused with its field named; the dialog stays for another try.

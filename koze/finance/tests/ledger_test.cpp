@@ -10,6 +10,7 @@
 
 #include "platform/data/exec.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/tests/support/windowdriver.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -155,6 +156,26 @@ TEST_P(KozeLedgerTest, ADebtorsRowIsRedAlsoWhenSelected)
         EXPECT_FALSE(paid.selectedBackground.isValid());
     });
     EXPECT_TRUE(opened);
+}
+
+// The opening balance's and the invoice range's dialogs accept with the
+// platform's OK, its tip "Accept operation"; cancelled, they run nothing.
+TEST_P(KozeLedgerTest, TheOpeningAndRangeDialogsAcceptWithTheirTip)
+{
+    for (const QString &name : {u"SetKreirajPS"_s, u"SetFakture"_s}) {
+        QString tip = u"(no dialog)"_s;
+        uitest::WindowEvents events([&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != name)
+                return;
+            tip = dialog->findChild<QPushButton *>(u"ok"_s)->toolTip();
+            dialog->findChild<QPushButton *>(u"cancel"_s)->click();
+        });
+        ui::ProcedureCall caller;
+        caller.session = windows;
+        EXPECT_EQ(ui::ProcedureRegistry::program().call(name, RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+        EXPECT_EQ(tip, u"Accept operation"_s) << name.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeLedgerTest, HB_ENGINES);
