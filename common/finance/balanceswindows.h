@@ -267,8 +267,11 @@ protected:
         // A debtor: a balance above 0 once rounded to the cent.
         d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
-            if (money(list.view().value(row, 0, FStanja::Field::SALDO).toDouble()) > core::Decimal(0))
+            if (money(list.view().value(row, 0, FStanja::Field::SALDO).toDouble()) > core::Decimal(0)) {
                 c.text = QColor(255, 0, 0);
+                if (R::profile().debtorSelectionRed)
+                    c.selectedBackground = c.text;
+            }
             return c;
         };
         d.total(QStringLiteral("Duguje:"), ui::ListTotal::Sum, QStringLiteral("FST:DUGUJE"), QString()).places = 2;
@@ -430,7 +433,7 @@ ui::ResponseCode createOpeningBalance(const ui::ProcedureCall &call)
     auto *row = new QHBoxLayout;
     row->addWidget(new QLabel(QString::fromUtf8("Unesi datum početnog stanja:")));
     row->addWidget(day);
-    auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), &dialog);
+    auto *ok = ui::acceptButton(QStringLiteral("&OK"), QStringLiteral("ok"), &dialog);
     auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), &dialog);
     qint32 opening = 0;
     // A date that does not read is refused with its field named; the dialog stays for another try.

@@ -80,6 +80,15 @@ struct FinanceProfile
     // The period's list of invoices prints each invoice's amounts before its
     // buyer ("Iznos", "Iznos PDVa", "Kupac"); false: the buyer first.
     bool invoiceListAmountsBeforeBuyer = false;
+    // The invoices' list: its pop-up menu's entries by their action names
+    // ("lines", "printInvoice", ...; empty: as the buttons stand), and the tab
+    // chosen kept in the INI file.
+    QStringList invoiceMenuOrder;
+    // The same for an order's slips' list ("slips", "slipsA4", "invoices", "invoice", "list", "posting").
+    QStringList slipMenuOrder;
+    bool invoiceListKeepsOrder = false;
+    // The balances' debtor row is red also as the selected row's bar.
+    bool debtorSelectionRed = false;
     // An invoice's lines' list prints its invoice ("ISPIS", IspisFakture).
     bool invoiceLinesPrint = false;
     // Invoice numbers are typed, never given: a new invoice without one is
@@ -104,6 +113,9 @@ struct FinanceProfile
     // list's amount.
     QString slipCountPicture = QStringLiteral("@n5");
     QString slipListAmountPicture = QStringLiteral("@n-14.2b");
+    // The pictures of the slips' list's totals, the counts and the amount (empty: the bare numbers).
+    QString slipTotalsCountPicture;
+    QString slipTotalsAmountPicture;
     // The points of the slips on their forms and on plain paper, and of the
     // payee's account on the pre-printed form; 0: the report's own.
     double slipPoints = 0;

@@ -65,7 +65,7 @@ public:
         form->addRow(QStringLiteral("Do fakture"), m_toNumber);
         form->addRow(QStringLiteral("Od datuma"), m_fromDay);
         form->addRow(QStringLiteral("Do datuma"), m_toDay);
-        auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), this);
+        auto *ok = ui::acceptButton(QStringLiteral("&OK"), QStringLiteral("ok"), this);
         auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), this);
         connect(ok, &QPushButton::clicked, this, [this] {
             if (readsWhole())

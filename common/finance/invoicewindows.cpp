@@ -4,6 +4,7 @@
 // and their lines.
 
 #include "invoicewindows.h"
+#include "keysonly.h"
 
 #include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
@@ -115,6 +116,9 @@ void allInvoicesQuery(ui::ListDeclaration &d, const FinanceProfile &profile)
              {QStringLiteral("VALUTA"), QStringLiteral("UPPER(FAK:Valuta)"), QStringLiteral("@d5b")},
              {profile.invoiceQueryTotalTitle, QStringLiteral("UPPER(FAK:Iznos)"), QStringLiteral("@n-12.2")},
              {profile.invoiceQueryVatTitle, QStringLiteral("UPPER(FAK:IznosPDV)"), QStringLiteral("@n-12.2")}});
+    // The tab chosen kept, and the pop-up menu in the profile's order.
+    d.storeSortOrder = profile.invoiceListKeepsOrder;
+    orderMenu(d, profile.invoiceMenuOrder);
 }
 
 void lineTotals(ui::ListDeclaration &d)

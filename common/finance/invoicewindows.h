@@ -56,7 +56,7 @@ bool refusePostedChange(data::Session &session, const FinanceProfile &profile, q
 // the profile keeps postings (`number`: the highlighted invoice's).
 void invoiceActions(ui::ListDeclaration &d, const FinanceProfile &profile, const QString &printText, const QString &linesText,
                     const std::function<qint32(data::Session &)> &number);
-// The list print of every owner's invoices (where the profile has one) and their query.
+// The list print of every owner's invoices (where the profile has one), their query, tab and menu order.
 void allInvoicesQuery(ui::ListDeclaration &d, const FinanceProfile &profile);
 // The lines' totals under their columns.
 void lineTotals(ui::ListDeclaration &d);

@@ -35,6 +35,14 @@ inline void hideHelp(ui::FormWindow &form, const FinanceProfile &profile)
         help->hide();
 }
 
+// The list's pop-up menu in the order of `names` (its actions' names); empty: as declared.
+inline void orderMenu(ui::ListDeclaration &d, const QStringList &names)
+{
+    for (ui::ListAction &a : d.actions)
+        if (const qsizetype at = names.indexOf(a.name); at >= 0)
+            a.menuOrder = int(at) + 1;
+}
+
 } // namespace Internal
 
 // A list given by its declaration alone, its Help as the profile shows it.

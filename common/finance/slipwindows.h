@@ -273,9 +273,12 @@ protected:
         d.total(QStringLiteral("UKUPLAT"), ui::ListTotal::Count).caption = QStringLiteral("Ukupno:");
         d.total(QStringLiteral("UKGRLA"), ui::ListTotal::Sum, QStringLiteral("STU:BRGRLA")).caption = R::profile().adultWord + u':';
         d.total(QStringLiteral("UKJUNICA"), ui::ListTotal::Sum, QStringLiteral("STU:BRJUNICA")).caption = R::profile().youngWord + u':';
+        for (ui::ListTotal &count : d.totals)
+            count.picture = R::profile().slipTotalsCountPicture;
         ui::ListTotal &amount = d.total(QStringLiteral("UKDINARA"), ui::ListTotal::Sum, QStringLiteral("STU:IZNOS"));
         amount.caption = QStringLiteral("RSD:");
         amount.places = 2;
+        amount.picture = R::profile().slipTotalsAmountPicture;
         d.showTotals(QString(), QString(), false);
         d.queryFromColumns(QStringLiteral("BrowseSTUPLAT"));
         d.queryButton = QStringLiteral("UPIT");
@@ -314,6 +317,7 @@ protected:
             return SlipEngine(*list.session(), R::profile()).deleteSlips(number);
         }, [this] { updateButtons(); });
         Internal::keysOnlyButtons(d, R::profile());
+        Internal::orderMenu(d, R::profile().slipMenuOrder);
     }
 
     void afterOpen() override

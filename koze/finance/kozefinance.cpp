@@ -21,6 +21,16 @@ const common::FinanceProfile &financeProfile()
         p.invoiceWithSlipGroupsThousands = true;
         // The period's list of invoices: the amounts, then the buyer.
         p.invoiceListAmountsBeforeBuyer = true;
+        // The invoices' list keeps its tab; its pop-up menu starts with the lines.
+        p.invoiceListKeepsOrder = true;
+        p.invoiceMenuOrder = {QStringLiteral("lines"), QStringLiteral("printInvoice"), QStringLiteral("printInvoices"),
+                              QStringLiteral("proformaSlip"), QStringLiteral("posting"), QStringLiteral("list")};
+        // An order's debits' pop-up menu posts before it lists, the one invoice last.
+        p.slipMenuOrder = {QStringLiteral("slips"), QStringLiteral("slipsA4"), QStringLiteral("invoices"), QStringLiteral("posting"),
+                           QStringLiteral("list"), QStringLiteral("invoice")};
+        // The cards' owners' list: the personal number and the holding with
+        // their leading zeros, the tax number nine wide.
+        p.cardOwnerPictures = {.jmbg = QStringLiteral("@N013"), .bpg = QStringLiteral("@N012"), .pib = QStringLiteral("@s9")};
         // A PDF file of the slips and of the invoices printed with them.
         p.slipDocuments = {.subject = QStringLiteral("SpremiZaduzenje"), .creator = QStringLiteral("Grla"),
                            .listCreator = QStringLiteral("Grla")};

@@ -23,9 +23,13 @@ FinanceProfile flockFinanceProfile(const FlockAnimals &animals)
     p.purposeYoungWord = QStringLiteral("siljezadi");
     p.slipCountPicture = QStringLiteral("@n-7");
     p.slipListAmountPicture = QStringLiteral("@n10.2b");
+    p.slipTotalsCountPicture = QStringLiteral("@n-7");
+    p.slipTotalsAmountPicture = QStringLiteral("@n14.2");
     p.cardOwnerPicker = QStringLiteral("BrowseVLASNICI");
     p.periodDialog = QStringLiteral("OdDoDatuma");
     p.reportFailedLetters = true;
+    // A debtor's row in the balances is red, its selection bar too.
+    p.debtorSelectionRed = true;
     p.invoiceWithSlipIsInvoice = true;
     p.invoiceLogoBesideSeller = true;
     // The query names the amounts as the list's columns do.

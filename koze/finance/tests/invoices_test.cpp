@@ -85,6 +85,24 @@ TEST_P(KozeInvoicesTest, BothInvoicePrintsCarryTheLogoOfTheWorkingFolder)
     });
 }
 
+// The invoices' pop-up menu starts with the lines, prints the batch before the
+// invoice with its slip, and the tab chosen is kept for the next opening.
+TEST_P(KozeInvoicesTest, TheInvoiceListsMenuOrderAndItsTabKept)
+{
+    exec(u"INSERT INTO {FAKTURE} (BROJ, SH_VLASNIKA, DATUM, IZNOS, IZNOSPDV, PROKNJIZENO) VALUES (1, '0017', 45000, 10, 0, 0)"_s);
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseSveFakture"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        QStringList menu;
+        for (const int a : w.menuActions())
+            menu << w.declaration().actions[a].text;
+        EXPECT_EQ(menu, (QStringList{u"&STAVKE FAKTURE"_s, u"&FAKTURA"_s, u"&ISPIS FAKTURA"_s, u"FAKTURA I &UPLATNICA"_s,
+                                     u"KNJIŽENJE"_s, u"&SPISAK FAKTURA"_s}));
+        EXPECT_TRUE(w.declaration().storeSortOrder);
+    });
+    EXPECT_TRUE(opened);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, KozeInvoicesTest, HB_ENGINES);
 
 } // namespace

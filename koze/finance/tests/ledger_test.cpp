@@ -10,6 +10,7 @@
 
 #include "platform/data/exec.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/tests/support/windowdriver.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -115,6 +116,66 @@ TEST_P(KozeLedgerTest, BalancesAreSummedToThePara)
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {FSTANJA} WHERE SALDO = :s"_s, {{u"s"_s, 0.1}}), QStringList{u"0017"_s});
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {FSTANJA} WHERE SALDO = 0 AND PROCENAT = 1"_s), QStringList{u"0018"_s});
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {FSTANJA} WHERE DUGUJE = :d"_s, {{u"d"_s, 0.3}}), QStringList{u"0018"_s});
+}
+
+// The owners' list the cards open from shows the personal number and the
+// holding with their leading zeros and the tax number nine wide.
+TEST_P(KozeLedgerTest, TheCardOwnersListTakesItsColumnsAndPictures)
+{
+    bool opened = false;
+    run<ui::ListWindow>(u"IzborFinKartice"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        QStringList columns;
+        for (const ui::ListColumn &c : w.declaration().columns)
+            columns << (c.group.isEmpty() ? c.header : c.group + u'/' + c.header.trimmed()) + u' ' + c.picture;
+        EXPECT_EQ(columns, (QStringList{u"Šifra @s4"_s, u"Prezime i ime @s25"_s, u"Mesto @s25"_s, u"Adresa @s25"_s,
+                                        u"TELEFONI/ @s10"_s, u"TELEFONI/ @s10"_s, u"JMBG @N013"_s, u"BPG @N012"_s,
+                                        u"PIB @s9"_s, u"RACUN @s20"_s, u"Banka @s25"_s}));
+    });
+    EXPECT_TRUE(opened);
+}
+
+// A debtor's row is red, and red is its bar when selected; a row that owes
+// nothing keeps the list's colours.
+TEST_P(KozeLedgerTest, ADebtorsRowIsRedAlsoWhenSelected)
+{
+    const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
+    posting("B1", from, "0017", 200, 50, "1");
+    posting("B1", from, "0018", 0, 30, "2");
+    setPeriod(from, to);
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseFStanja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        ASSERT_EQ(w.list()->rowCount(), 2);
+        const auto colours = w.declaration().rowColours;
+        const ui::RowColours debtor = colours(*w.list(), w.list()->row(0)->values);
+        EXPECT_EQ(debtor.text, QColor(255, 0, 0));
+        EXPECT_EQ(debtor.selectedBackground, QColor(255, 0, 0));
+        const ui::RowColours paid = colours(*w.list(), w.list()->row(1)->values);
+        EXPECT_FALSE(paid.text.isValid());
+        EXPECT_FALSE(paid.selectedBackground.isValid());
+    });
+    EXPECT_TRUE(opened);
+}
+
+// The opening balance's and the invoice range's dialogs accept with the
+// platform's OK, its tip "Accept operation"; cancelled, they run nothing.
+TEST_P(KozeLedgerTest, TheOpeningAndRangeDialogsAcceptWithTheirTip)
+{
+    for (const QString &name : {u"SetKreirajPS"_s, u"SetFakture"_s}) {
+        QString tip = u"(no dialog)"_s;
+        uitest::WindowEvents events([&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != name)
+                return;
+            tip = dialog->findChild<QPushButton *>(u"ok"_s)->toolTip();
+            dialog->findChild<QPushButton *>(u"cancel"_s)->click();
+        });
+        ui::ProcedureCall caller;
+        caller.session = windows;
+        EXPECT_EQ(ui::ProcedureRegistry::program().call(name, RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+        EXPECT_EQ(tip, u"Accept operation"_s) << name.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeLedgerTest, HB_ENGINES);

@@ -100,6 +100,26 @@ TEST_P(KozeSlipsTest, SlipPrintsNameTheirDocument)
     EXPECT_EQ(document(withSlip.print()), slipsDocument);
 }
 
+// The debits' pop-up menu posts before it lists, and the invoice of one debit
+// comes last; the totals count seven wide and sum the amount to the para.
+TEST_P(KozeSlipsTest, TheDebitsMenuOrderAndTheirTotalsPictures)
+{
+    ASSERT_NO_FATAL_FAILURE(storeOrderWithSlips());
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseSTUPLAT"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        QStringList menu;
+        for (const int a : w.menuActions())
+            menu << w.declaration().actions[a].name;
+        EXPECT_EQ(menu, (QStringList{u"slips"_s, u"slipsA4"_s, u"invoices"_s, u"posting"_s, u"list"_s, u"invoice"_s}));
+        QStringList totals;
+        for (const ui::ListTotal &t : w.declaration().totals)
+            totals << t.caption + u' ' + t.picture;
+        EXPECT_EQ(totals, (QStringList{u"Ukupno: @n-7"_s, u"krava: @n-7"_s, u"junica: @n-7"_s, u"RSD: @n14.2"_s}));
+    });
+    EXPECT_TRUE(opened);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, KozeSlipsTest, HB_ENGINES);
 
 } // namespace
