@@ -544,6 +544,46 @@ TEST_P(OrderWindowTest, TheOrganisationsExtractIsOneExtractWithNumberedLinesAndT
     report::testing::expectMatchesGolden(textOf(print), QStringLiteral(HERDBOOK_TEST_DATA "/organisation_extract.txt"));
 }
 
+// The organisation's extract shows the column headings once on its first page, inside the
+// heading block under the title, and at the top of every page after it.
+TEST_P(OrderWindowTest, TheOrganisationsExtractHeadsItsFirstPageInTheBlockAndTheOthersAtTheTop)
+{
+    QList<ex::ExtractLine> lines;
+    for (int i = 1; i <= 40; ++i) {
+        ex::ExtractLine l;
+        l.id = u"RS%1"_s.arg(i, 2, 10, QChar(u'0'));
+        l.name = u"Krava %1"_s.arg(i);
+        l.ownerCode = u"0001"_s;
+        lines << l;
+    }
+    const qint32 day = core::dayNumber(2025, 8, 1);
+    krave::extracts::OrderPrint print(lines, QString(), day, krave::extracts::organisationLayout(day));
+    const QStringList pages = textOf(print).split(u"=== page "_s);
+    ASSERT_GE(pages.size(), 3);   // the sheet's line, then two pages at least
+    const auto rowsOf = [](const QString &page) {
+        QStringList rows = page.split(u'\n');
+        rows.removeFirst();   // the page's own line
+        return rows;
+    };
+    const QStringList first = rowsOf(pages[1]);
+    const auto at = [](const QStringList &rows, const QString &text) {
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows[i].contains(text))
+                return i;
+        return -1;
+    };
+    const int title = at(first, u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s);
+    const int headings = at(first, u"Редни"_s);
+    ASSERT_GE(title, 0);
+    EXPECT_GT(headings, title);
+    EXPECT_LT(headings, at(first, u"RS01"_s));
+    EXPECT_EQ(first.filter(u"Редни"_s).size(), 1);
+    const QStringList second = rowsOf(pages[2]);
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_TRUE(second.first().contains(u"Редни"_s)) << second.first().toStdString();
+    EXPECT_EQ(at(second, u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s), -1);
+}
+
 // The organisation's extract sends each printed cow under one mark: not a supplement, the sire as the
 // cow names it with the bull's central key (0 without one), and neither the short number, the holding,
 // the address nor the parity.
