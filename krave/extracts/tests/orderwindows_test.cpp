@@ -359,6 +359,38 @@ TEST_P(OrderWindowTest, TheOrdersPrintSendsItsAnimalsOrTellsAFailedSendAndLeaves
     EXPECT_EQ(rows(u"SELECT OZNAKA, COUNT(*) FROM {EIIZVODKRAVE} GROUP BY OZNAKA"_s), QStringList{code + u"|3"_s});
 }
 
+// The final version confirmed and then no output chosen: nothing is sent, the order keeps
+// its code and counts, and the closing message says the extract was not sent.
+TEST_P(OrderWindowTest, AConfirmedSendWhoseOutputIsCancelledSendsNothing)
+{
+    ASSERT_EQ(ex::fillOrderOwners(*session, krave::herdbook::extractProfile(), 4, {false, 0, true}, nullptr), 2);
+    datatest::insertRow<krave::IZVNAL>(*session, [](krave::IZVNAL &o) { o.BROJ = 4; });
+    datatest::insertRow<krave::OOOSIFRE>(*session, [](krave::OOOSIFRE &o) {
+        o.IDOOO = u"1234"_s;
+        o.KRAVE_IZVOD = 1;
+    });
+    ASSERT_TRUE(session->access<krave::EIIZVODKRAVE>().open());
+    shared->record<krave::IZVNAL>().BROJ = 4;
+    ui::ListWindow *w = start(u"IzvodPoNalogu"_s);
+    ASSERT_TRUE(w);
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *target = dynamic_cast<reportui::OutputTargetDialog *>(top); target && target->isVisible())
+                target->reject();
+    });
+    poll.start();
+    ui::MessageRecorder messages(1);   // "Da": the final version
+    w->runAction(u"print"_s);
+    poll.stop();
+    ASSERT_EQ(messages.messages().size(), 2);
+    EXPECT_EQ(messages.messages().last().text, u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIIZVODKRAVE}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT COALESCE(POSLEDNJI_KOD, ''), BROJ_GRLA, BROJ_VLASNIKA FROM {IZVNAL} WHERE BROJ = 4"_s),
+              QStringList{u"|0|0"_s});
+}
+
 TEST_P(OrderWindowTest, TheOwnersOfAnOrderStartItsPreparationByItsKind)
 {
     datatest::insertRow<krave::IZVNAL>(*session, [](krave::IZVNAL &o) {
