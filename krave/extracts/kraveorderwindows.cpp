@@ -38,6 +38,7 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/report/rowsource.h"
+#include "platform/report/valuescope.h"
 #include "platform/report/viewrowsource.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/frame.h"
@@ -347,6 +348,7 @@ ExtractLayout organisationLayout(qint32 signatureDay)
     l.parity = false;
     l.threeSignatures = true;
     l.signatureDay = signatureDay;
+    l.headingsInBlock = true;
     l.nameHeading = u"Име грла/тетовир број"_s;
     l.registerHeading = u"Бр.рег. телади"_s;
     l.showHeading = u"Ред.бр. смотра"_s;
@@ -488,37 +490,44 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     report::ReportDefinition &def = *definition;
     def.page.orientation = QPageLayout::Landscape;
     def.addGroup({.name = u"owner"_s, .fields = {u"EXTRACT"_s}, .pageBreakAfter = true});
-    report::Band &page = def.addBand(report::Band::pageHeader(12));
-    const struct { double x; QString lines[3]; } headings[] = {
-        {0, {u"Редни"_s, u"број"_s, QString()}},
-        {12, {layout.nameHeading, QString(), u"ИД број"_s}},
-        {52, {u"Датум рођења"_s, layout.registerHeading, layout.showHeading}},
-        {80, {layout.sireHeading, QString(), layout.damIdHeading}},
-        {138, {u"Датум"_s, u"последњег"_s, u"телења"_s}},
-        {154, {u"Датум"_s, u"последњег"_s, layout.inseminationHeading}},
-        {170, {u"Раса"_s, QString(), QString()}},
+    // The column headings, `y` mm down the band.
+    const auto addHeadings = [&layout](report::Band &band, double y) {
+        const struct { double x; QString lines[3]; } headings[] = {
+            {0, {u"Редни"_s, u"број"_s, QString()}},
+            {12, {layout.nameHeading, QString(), u"ИД број"_s}},
+            {52, {u"Датум рођења"_s, layout.registerHeading, layout.showHeading}},
+            {80, {layout.sireHeading, QString(), layout.damIdHeading}},
+            {138, {u"Датум"_s, u"последњег"_s, u"телења"_s}},
+            {154, {u"Датум"_s, u"последњег"_s, layout.inseminationHeading}},
+            {170, {u"Раса"_s, QString(), QString()}},
+        };
+        for (const auto &h : headings)
+            for (int i = 0; i < 3; ++i)
+                if (!h.lines[i].isEmpty())
+                    band.add(Item::text(h.x, y + 1 + i * 3.5, h.lines[i]).points(6));
+        if (layout.ownerColumn) {
+            band.add(Item::text(208, y + 1, u"Одгајивач-Власник"_s).points(6));
+            band.add(Item::text(208, y + 4.5, u"Место"_s).points(6));
+        } else {
+            band.add(Item::text(208, y + 1, u"ХИД (ИД број газдинства)"_s).points(6));
+            band.add(Item::text(208, y + 4.5, u"Адреса (улица и број)"_s).points(6));
+            band.add(Item::text(208, y + 8, u"Место"_s).points(6));
+        }
+        band.add(Item::text(12, y + 4.5, layout.animalHeading).points(6));
+        band.add(Item::text(80, y + 4.5, layout.damHeading).points(6));
+        if (layout.parity)
+            band.add(Item::text(196, y + 1, u"Паритет"_s).points(6));
+        if (layout.framed)
+            band.add(Item::box(-1, y, 287, 11.5));
+        else
+            band.add(Item::line(0, y + 11.5, 285, y + 11.5));
     };
-    for (const auto &h : headings)
-        for (int i = 0; i < 3; ++i)
-            if (!h.lines[i].isEmpty())
-                page.add(Item::text(h.x, 1 + i * 3.5, h.lines[i]).points(6));
-    if (layout.ownerColumn) {
-        page.add(Item::text(208, 1, u"Одгајивач-Власник"_s).points(6));
-        page.add(Item::text(208, 4.5, u"Место"_s).points(6));
-    } else {
-        page.add(Item::text(208, 1, u"ХИД (ИД број газдинства)"_s).points(6));
-        page.add(Item::text(208, 4.5, u"Адреса (улица и број)"_s).points(6));
-        page.add(Item::text(208, 8, u"Место"_s).points(6));
-    }
-    page.add(Item::text(12, 4.5, layout.animalHeading).points(6));
-    page.add(Item::text(80, 4.5, layout.damHeading).points(6));
-    if (layout.parity)
-        page.add(Item::text(196, 1, u"Паритет"_s).points(6));
-    if (layout.framed)
-        page.add(Item::box(-1, 0, 287, 11.5));
-    else
-        page.add(Item::line(0, 11.5, 285, 11.5));
-    report::Band &head = def.addBand(report::Band::groupHeader(u"owner"_s, 26));
+    report::Band &page = def.addBand(report::Band::pageHeader(12));
+    addHeadings(page, 0);
+    // The first page has them in the heading block, under the title.
+    if (layout.headingsInBlock)
+        page.visibleWhen = [](const report::ValueScope &scope) { return scope.pageNumber() > 1; };
+    report::Band &head = def.addBand(report::Band::groupHeader(u"owner"_s, layout.headingsInBlock ? 40 : 26));
     head.add(Item::text(0, 0, setting(u"NAZIVFIRME"_s).left(45)).bold());
     head.add(Item::text(0, 5, setting(u"Adresa"_s).left(64)));
     head.add(Item::text(0, 9, setting(u"Mesto"_s).left(64)));
@@ -538,6 +547,8 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
         head.add(Item::field(210, 12, u"VLA:BPG"_s, picture(u"VLA:BPG"_s, u"@s12"_s)));
     }
     head.add(Item::text(210, 17, u"ДАТУМ: "_s + core::Picture::cached(u"@d5"_s).format(reportDay)));
+    if (layout.headingsInBlock)
+        addHeadings(head, 27);
     report::Band &detail = def.addBand(report::Band::detail(layout.framed ? 14 : 12));
     const struct { double x, y; const char16_t *field, *picture; } fields[] = {
         {0, 3.5, u"MATBR", u"@n5"}, {12, 0, u"IME_GRLA", u"@s20"}, {12, 3.5, u"TETOVIR_GR", u"@s13"},

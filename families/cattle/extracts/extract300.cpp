@@ -225,9 +225,11 @@ QList<Extract300Row> build300(data::Session &session, const ExtractProfile &prof
         w.born = v[6].toInt();
         w.calfRegister = clipped(v[7]);
         if (w.calfRegister.isEmpty()) {
+            // The year in its four places, blank without one, so the number stands where it
+            // does on the other extracts.
             const int year = v[9].toInt();
-            w.calfRegister = clipped(u"%1 %2 %3"_s.arg(clipped(v[8]), year ? u"%1"_s.arg(year, 4, 10, QChar(u'0')) : QString())
-                                         .arg(v[10].toLongLong(), 5, 10, QChar(u'_')).replace(u'_', u' '));
+            w.calfRegister = clipped(u"%1 %2 %3"_s.arg(clipped(v[8]), year ? u"%1"_s.arg(year, 4, 10, QChar(u'0')) : u"    "_s)
+                                         .arg(v[10].toLongLong(), 5));
         }
         w.showNumber = v[11].toInt();
         w.sire = clipped(v[12]);

@@ -128,6 +128,17 @@ TEST_P(Extract300Test, RecentCowsComeFirstAndTheCowsCalvedInThePeriodAreNumbered
     EXPECT_EQ(rows[1].lastInsemination, kPeriodEnd - 300);
     EXPECT_EQ(rows[0].lastInsemination, 0);
 
+    // The register text without its own entry: the book, the year in four places (blank
+    // without one, as the other extracts print it), the number in five.
+    exec(u"UPDATE {GRLA} SET KNJIGA = 'K', GODREG = 0, REGBR = 42, REGISTAR2 = '' WHERE IDG = 'A1'"_s);
+    exec(u"UPDATE {GRLA} SET KNJIGA = 'K_1', GODREG = 2019, REGBR = 42, REGISTAR2 = '' WHERE IDG = 'A3'"_s);
+    const QList<cattle::extracts::Extract300Row> registered =
+        cattle::extracts::build300(*session, extract300Profile(), {kPeriodStart, kPeriodEnd}, &r);
+    ASSERT_TRUE(r) << r.text().toStdString();
+    ASSERT_GE(registered.size(), 2);
+    EXPECT_EQ(registered[0].calfRegister, u"K         42"_s);
+    EXPECT_EQ(registered[1].calfRegister, u"K_1 2019    42"_s);
+
     // Past the limit the first pass stops; the second pass numbers on from there.
     cattle::extracts::Extract300Period small{kPeriodStart, kPeriodEnd};
     small.limit = 1;

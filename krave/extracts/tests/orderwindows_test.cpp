@@ -359,6 +359,38 @@ TEST_P(OrderWindowTest, TheOrdersPrintSendsItsAnimalsOrTellsAFailedSendAndLeaves
     EXPECT_EQ(rows(u"SELECT OZNAKA, COUNT(*) FROM {EIIZVODKRAVE} GROUP BY OZNAKA"_s), QStringList{code + u"|3"_s});
 }
 
+// The final version confirmed and then no output chosen: nothing is sent, the order keeps
+// its code and counts, and the closing message says the extract was not sent.
+TEST_P(OrderWindowTest, AConfirmedSendWhoseOutputIsCancelledSendsNothing)
+{
+    ASSERT_EQ(ex::fillOrderOwners(*session, krave::herdbook::extractProfile(), 4, {false, 0, true}, nullptr), 2);
+    datatest::insertRow<krave::IZVNAL>(*session, [](krave::IZVNAL &o) { o.BROJ = 4; });
+    datatest::insertRow<krave::OOOSIFRE>(*session, [](krave::OOOSIFRE &o) {
+        o.IDOOO = u"1234"_s;
+        o.KRAVE_IZVOD = 1;
+    });
+    ASSERT_TRUE(session->access<krave::EIIZVODKRAVE>().open());
+    shared->record<krave::IZVNAL>().BROJ = 4;
+    ui::ListWindow *w = start(u"IzvodPoNalogu"_s);
+    ASSERT_TRUE(w);
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *target = dynamic_cast<reportui::OutputTargetDialog *>(top); target && target->isVisible())
+                target->reject();
+    });
+    poll.start();
+    ui::MessageRecorder messages(1);   // "Da": the final version
+    w->runAction(u"print"_s);
+    poll.stop();
+    ASSERT_EQ(messages.messages().size(), 2);
+    EXPECT_EQ(messages.messages().last().text, u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIIZVODKRAVE}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT COALESCE(POSLEDNJI_KOD, ''), BROJ_GRLA, BROJ_VLASNIKA FROM {IZVNAL} WHERE BROJ = 4"_s),
+              QStringList{u"|0|0"_s});
+}
+
 TEST_P(OrderWindowTest, TheOwnersOfAnOrderStartItsPreparationByItsKind)
 {
     datatest::insertRow<krave::IZVNAL>(*session, [](krave::IZVNAL &o) {
@@ -542,6 +574,46 @@ TEST_P(OrderWindowTest, TheOrganisationsExtractIsOneExtractWithNumberedLinesAndT
                                       krave::extracts::organisationLayout(day));
     ASSERT_TRUE(r) << r.text().toStdString();
     report::testing::expectMatchesGolden(textOf(print), QStringLiteral(HERDBOOK_TEST_DATA "/organisation_extract.txt"));
+}
+
+// The organisation's extract shows the column headings once on its first page, inside the
+// heading block under the title, and at the top of every page after it.
+TEST_P(OrderWindowTest, TheOrganisationsExtractHeadsItsFirstPageInTheBlockAndTheOthersAtTheTop)
+{
+    QList<ex::ExtractLine> lines;
+    for (int i = 1; i <= 40; ++i) {
+        ex::ExtractLine l;
+        l.id = u"RS%1"_s.arg(i, 2, 10, QChar(u'0'));
+        l.name = u"Krava %1"_s.arg(i);
+        l.ownerCode = u"0001"_s;
+        lines << l;
+    }
+    const qint32 day = core::dayNumber(2025, 8, 1);
+    krave::extracts::OrderPrint print(lines, QString(), day, krave::extracts::organisationLayout(day));
+    const QStringList pages = textOf(print).split(u"=== page "_s);
+    ASSERT_GE(pages.size(), 3);   // the sheet's line, then two pages at least
+    const auto rowsOf = [](const QString &page) {
+        QStringList rows = page.split(u'\n');
+        rows.removeFirst();   // the page's own line
+        return rows;
+    };
+    const QStringList first = rowsOf(pages[1]);
+    const auto at = [](const QStringList &rows, const QString &text) {
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows[i].contains(text))
+                return i;
+        return -1;
+    };
+    const int title = at(first, u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s);
+    const int headings = at(first, u"Редни"_s);
+    ASSERT_GE(title, 0);
+    EXPECT_GT(headings, title);
+    EXPECT_LT(headings, at(first, u"RS01"_s));
+    EXPECT_EQ(first.filter(u"Редни"_s).size(), 1);
+    const QStringList second = rowsOf(pages[2]);
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_TRUE(second.first().contains(u"Редни"_s)) << second.first().toStdString();
+    EXPECT_EQ(at(second, u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s), -1);
 }
 
 // The organisation's extract sends each printed cow under one mark: not a supplement, the sire as the

@@ -283,6 +283,26 @@ TEST_P(PedigreeWindowTest, ARefusedCullingAtThePreviousOwnerCullsNoneAndIsTold)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE STATUS = 'I'"_s), QStringList{u"1"_s});
 }
 
+// An order without items offers neither its request, its certificates nor the owner change.
+TEST_P(PedigreeWindowTest, AnOrderWithoutItemsHasItsItemButtonsOff)
+{
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(u"PedigreNalozi"_s);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(newOrder(w, u"0"_s, QString()), ui::ResponseCode::Completed);
+    loadOrder(1);
+    ui::ListWindow *items = start(u"PedigreStavke"_s);
+    ASSERT_TRUE(items);
+    EXPECT_EQ(items->list()->rowCount(), 0);
+    for (const QString &name : {u"request"_s, u"certificates"_s, u"ownerChange"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(items->button(name));
+        EXPECT_FALSE(items->button(name)->isEnabled());
+    }
+    items->window()->close();
+    QApplication::processEvents();
+}
+
 TEST_P(PedigreeWindowTest, AnOrderForTheOtherMainOrganisationHasNoRequestPrint)
 {
     ui::MessageRecorder messages(1);
