@@ -40,6 +40,8 @@ protected:
         const flock::ereports::OwnerSummary &summary = ereports::ownerSummary(kind);
         EXPECT_EQ(flock::ereports::fillOwnerSummary(*session, summary, period(), choice), QStringList());
         const auto print = flock::ereports::ownerSummaryPrint(*session, summary, period(), choice, order, u"OOO Kozar Kulpin"_s);
+        // Its progress window is the one of the statement that fills the work table.
+        EXPECT_EQ(print->controller().progressTitle(), u"Report TSQLVAR"_s);
         report::testing::CheckedPages out;
         EXPECT_EQ(print->runTo(out), report::ReportOutcome::Completed);
         EXPECT_TRUE(out.faults.isEmpty()) << out.faults.join(u'\n').toStdString();
@@ -89,6 +91,7 @@ TEST_P(SentPrints, TheProductivityControlPrintsEachOwnerAndBreedAndItsSummaries)
 {
     productivityRows();
     const auto print = flock::ereports::productivityPrint(*session, EIOKP::def(), period(), texts);
+    EXPECT_EQ(print->controller().progressTitle(), u"Report PJAG"_s);
     report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/productivity.txt"));
 
     // Ana's three does of Sanska kidded 4 times: 1.33 on average.
@@ -127,6 +130,7 @@ TEST_P(SentPrints, TheCulledGoatsAreListedInTheChosenOrderAndCountedPerOwner)
             r.ID_ROO = u"ROO%1"_s.arg(g.office);
         }));
     const auto byId = flock::ereports::culledPrint(*session, EIIZLUCEN_O::def(), period(), u"PO ID BROJU"_s, texts);
+    EXPECT_EQ(byId->controller().progressTitle(), u"Report IZLUCENO"_s);
     report::testing::expectMatchesGolden(rendered(*byId), QStringLiteral(HERDBOOK_TEST_DATA "/culled.txt"));
     // By the culling day: RS3 (1 June), RS2, RS1.
     const auto byDay = flock::ereports::culledPrint(*session, EIIZLUCEN_O::def(), period(), u"PO DATUMU IZLUCENJA"_s, texts);
