@@ -14,9 +14,10 @@ namespace koze::ereports {
 
 const flock::ereports::OwnerSummary &ownerSummary(OwnerSummaryKind kind)
 {
-    // The detailed summary's period days as day/month/two-digit year, as the other summaries print them.
+    // The detailed summary's period days as day/month/two-digit year, as the other summaries print them;
+    // the culled goats' summary goes to the preview without asking for the output.
     static const flock::ereports::FlockOwnerSummaries summaries(EIOKP::def(), EIIZLUCEN_O::def(), EISPEC::def(), u"MLEKO"_s,
-                                                                u"@D5"_s);
+                                                                u"@D5"_s, false);
     return summaries.of(kind);
 }
 

@@ -22,13 +22,14 @@ OwnerSummary productivitySummary(const data::TableDef &central, const data::Tabl
 
 FlockOwnerSummaries::FlockOwnerSummaries(const data::TableDef &productivity, const data::TableDef &culled,
                                          const data::TableDef &work, const QString &yieldHeading,
-                                         const QString &detailedDays)
+                                         const QString &detailedDays, bool culledAsksOutput)
     : m_productivity(productivitySummary(productivity, work, false, yieldHeading)),
       m_detailed(productivitySummary(productivity, work, true, yieldHeading)),
       m_culled{.central = &culled, .work = &work, .sqlName = u"#zzz_izlspec"_s, .officeNumber = u"ID_ROO"_s,
                .title = u"SPECIFIKACIJA IZLUČENIH GRLA"_s, .countHeading = u"UKUPNO IZLUČENO"_s}
 {
     m_detailed.detailedDays = detailedDays;
+    m_culled.asksOutput = culledAsksOutput;
 }
 
 const OwnerSummary &FlockOwnerSummaries::of(FlockOwnerSummaryKind kind) const

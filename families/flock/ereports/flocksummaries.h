@@ -24,10 +24,12 @@ class FlockOwnerSummaries
 {
 public:
     // Over the central tables of the productivity control and the culled
-    // animals, the work table, the detailed summary's yield heading and the
-    // picture of its period days.
+    // animals, the work table, the detailed summary's yield heading, the
+    // picture of its period days and whether the culled animals' summary asks
+    // for its output (OwnerSummary::asksOutput).
     FlockOwnerSummaries(const data::TableDef &productivity, const data::TableDef &culled, const data::TableDef &work,
-                        const QString &yieldHeading, const QString &detailedDays = QStringLiteral("@D6."));
+                        const QString &yieldHeading, const QString &detailedDays = QStringLiteral("@D6."),
+                        bool culledAsksOutput = true);
 
     const OwnerSummary &of(FlockOwnerSummaryKind kind) const;
 

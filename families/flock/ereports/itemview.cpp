@@ -56,6 +56,8 @@ protected:
                 column.width = c.width;
             if (c.group)
                 column.group = QString::fromUtf8(c.group);
+            if (c.alignment)
+                column.alignment = c.alignment;
         }
         if (m_d.query.isEmpty()) {
             d.queryFromColumns();

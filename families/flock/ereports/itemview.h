@@ -26,6 +26,7 @@ struct ItemColumn
     const char *picture;
     const char *group = nullptr;   // the header over neighbouring columns
     int width = 0;                 // characters; 0: the picture's
+    Qt::Alignment alignment = {};  // 0: numbers and dates right, texts left
 };
 
 struct ItemQueryField

@@ -142,6 +142,7 @@ std::unique_ptr<report::ViewReport> productivityPrint(data::Session &session, co
     foot.add(Item::pageNumber(250, 1, u"@pStrana <<#p"_s).points(7));
 
     auto print = std::make_unique<report::ViewReport>(session, t, std::move(def));
+    print->controller().setProgressTitle(u"Report PJAG"_s);
     print->view().orderBy({{0, t.fieldIndex("VLASNIK")}, {0, t.fieldIndex("RASA")}, {0, t.fieldIndex("TETOVIR")}});
     print->setBaseFilter(periodRows(t, period, period.organisationId));
     // The running number within the owner and breed.
@@ -275,6 +276,7 @@ std::unique_ptr<report::ViewReport> culledPrint(data::Session &session, const da
     addDatedPageFooter(def);
 
     auto print = std::make_unique<report::ViewReport>(session, t, std::move(def));
+    print->controller().setProgressTitle(u"Report IZLUCENO"_s);
     const QString chosen = order.trimmed().toUpper();
     const int tattoo = t.fieldIndex("TETOVIR");
     if (chosen == u"PO TETOVIRU"_s)

@@ -76,7 +76,8 @@ ui::ResponseCode runOwnerSummary(const ui::ProcedureCall &call, const OwnerSumma
     ui::ResponseCode response;
     {
         const auto print = ownerSummaryPrint(*call.session, summary, view.period, view.choice, *order, organisationName());
-        response = reportui::runReport(print->controller(), print->request(), call.caller);
+        response = summary.asksOutput ? reportui::runReport(print->controller(), print->request(), call.caller)
+                                      : reportui::runReportPreview(print->controller(), print->request(), call.caller);
     }
     dropSummaryTable(*call.session, *summary.work);
     return response;

@@ -272,6 +272,7 @@ std::unique_ptr<report::ViewReport> ownerSummaryPrint(data::Session &session, co
     addDatedPageFooter(def);
 
     auto print = std::make_unique<report::ViewReport>(session, w, std::move(def));
+    print->controller().setProgressTitle(u"Report TSQLVAR"_s);
     const QString chosen = order.trimmed().toUpper();
     const int name = w.fieldIndex("VLASNIK"), code = w.fieldIndex("SH_VLASNIKA");
     if (chosen == u"PO BPG"_s)

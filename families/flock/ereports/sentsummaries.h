@@ -48,6 +48,9 @@ struct OwnerSummary
     QString countHeading;      // "UKUPNO GRLA"
     QString yieldHeading = QString();   // the detailed summary's yield ("VUNA")
     QString detailedDays = QStringLiteral("@D6.");   // the picture of the detailed summary's period days
+    // The user chooses the output (printer or PDF file) first; else the pages
+    // go to the preview, and from it to the printer.
+    bool asksOutput = true;
 };
 
 // A summary per breed. The work table has the columns RB (the breed's number,

@@ -40,10 +40,12 @@ ItemViewDeclaration birthRegisterView(const SmallRuminantTables &tables, const S
     v.key = "PO_REG";
     v.tab = QStringLiteral("&1) GODINA");
     v.locatorField = "IDRASE";
-    v.columns = {{"BROJ", "BROJ_REGISTRA", "@s6"}, {"GODINA", "GODREG", "@n04"}, {"RASA", "IDRASE", "@n02"},
-                 {"ODG.", "SH_VLASNIKA", "@s4"}, {"DATUM", "DATUM", "@d17"}, {"TETOVIR", "TETOVIR", "@s14"},
-                 {"ID", "ACS", "@s20"}, {"TETOVIR O", "TETOVIR_O", "@s14"}, {"TETOVIR M", "TETOVIR_M", "@s14"},
-                 {"TIP", "TIP", "@s1"}, {"OCENA", "OCENA", "@n1"}, {"NAPOMENA", "ANOMALIJE", "@s15"}};
+    v.columns = {{"BROJ", "BROJ_REGISTRA", "@s6"}, {"GODINA", "GODREG", "@n04"},
+                 {"RASA", "IDRASE", "@n02", nullptr, 0, Qt::AlignCenter}, {"ODG.", "SH_VLASNIKA", "@s4"},
+                 {"DATUM", "DATUM", "@d17"}, {"TETOVIR", "TETOVIR", "@s14"}, {"ID", "ACS", "@s20"},
+                 {"TETOVIR O", "TETOVIR_O", "@s14"}, {"TETOVIR M", "TETOVIR_M", "@s14"},
+                 {"TIP", "TIP", "@s1", nullptr, 0, Qt::AlignCenter}, {"OCENA", "OCENA", "@n1", nullptr, 0, Qt::AlignCenter},
+                 {"NAPOMENA", "ANOMALIJE", "@s15"}};
     v.query = {{"IDROO", "IDROO", "@n-7"}, {"SH_VLASNIKA", "SH_VLASNIKA", "@s4"}, {"IDRASE", "IDRASE", "@n02"}};
     if (words.registerPrints) {
         v.prints = {{"&ISPIS", "IspisEI_reg", true}, {"&SPECIFIKACIJA", "IspisEI_reg_spec"}};
@@ -61,9 +63,10 @@ ItemViewDeclaration commissionView(const SmallRuminantTables &tables, const Smal
     v.key = "PO_VLASNIKU";
     v.tab = QStringLiteral("&1) VLASNIK");
     v.locatorField = "SH_VLASNIKA";
-    v.columns = {{"VLASNIK", "SH_VLASNIKA", "@s4"}, {"RBSMOTRA", "RBSMOTRA", "@n13"}, {"TETOVIR", "TETOVIR", "@s19", nullptr, 12},
-                 {"ID", "ACS", "@s19", nullptr, 13}, {"HB", "HB", "@s19", nullptr, 11}, {"POL", "POL", "@s1"},
-                 {"KL.", "KLASA", "@s3"}, {"DATUM", "DATUM", "@d5"}, {"TETOVIR O", "TETOVIR_O", "@s19", nullptr, 12},
+    v.columns = {{"VLASNIK", "SH_VLASNIKA", "@s4", nullptr, 0, Qt::AlignRight}, {"RBSMOTRA", "RBSMOTRA", "@n13"},
+                 {"TETOVIR", "TETOVIR", "@s19", nullptr, 12}, {"ID", "ACS", "@s19", nullptr, 13}, {"HB", "HB", "@s19", nullptr, 11},
+                 {"POL", "POL", "@s1", nullptr, 0, Qt::AlignCenter}, {"KL.", "KLASA", "@s3", nullptr, 0, Qt::AlignCenter},
+                 {"DATUM", "DATUM", "@d5"}, {"TETOVIR O", "TETOVIR_O", "@s19", nullptr, 12},
                  {"TETOVIR M", "TETOVIR_M", "@s19", nullptr, 12}};
     v.columns << words.commissionYield;
     v.query = {{"IDROO", "IDROO", "@n-7"}, {"SH_VLASNIKA", "SH_VLASNIKA", "@s4"}, {"IDRASE", "IDRASE", "@n02"}};
@@ -78,11 +81,12 @@ ItemViewDeclaration culledView(const SmallRuminantTables &tables, const SmallRum
     v.key = "PO_PERIODU";
     v.tab = QStringLiteral("&1) ID");
     v.locatorField = "ID";
-    v.columns = {{"ID GRLA", "ID", "@s20", nullptr, 14}, {"TETOVIR", "TETOVIR", "@s12"}, {"POL", "POL", "@s1"},
-                 {"DATUM R", "DATUMR", "@d10-"}, {"DATUM I", "DATUMI", "@D10-"}, {"RAZLOG I", "RAZLOG_I", "@s29", nullptr, 18},
-                 {"DATUM PJ", "DATUM_PJ", "@D10-B"}, {words.culledBirthNumber, "RB_JAG", "@n2"}, {"UBJ", "UBJ", "@n5"},
-                 {"UBZ", "UBZ", "@n5"}, {"BMJ", "BMJ", "@n5"}, {"BJA", "BJA", "@n5"}, {"ROO", "SH_SLUZBE", "@n02B"},
-                 {"VLASNIK", "VLASNIK", "@s25", nullptr, 18}};
+    v.columns = {{"ID GRLA", "ID", "@s20", nullptr, 14}, {"TETOVIR", "TETOVIR", "@s12"},
+                 {"POL", "POL", "@s1", nullptr, 0, Qt::AlignCenter}, {"DATUM R", "DATUMR", "@d10-", nullptr, 0, Qt::AlignCenter},
+                 {"DATUM I", "DATUMI", "@D10-", nullptr, 0, Qt::AlignCenter}, {"RAZLOG I", "RAZLOG_I", "@s29", nullptr, 18},
+                 {"DATUM PJ", "DATUM_PJ", "@D10-B", nullptr, 0, Qt::AlignCenter}, {words.culledBirthNumber, "RB_JAG", "@n2"},
+                 {"UBJ", "UBJ", "@n5"}, {"UBZ", "UBZ", "@n5"}, {"BMJ", "BMJ", "@n5"}, {"BJA", "BJA", "@n5"},
+                 {"ROO", "SH_SLUZBE", "@n02B", nullptr, 0, Qt::AlignCenter}, {"VLASNIK", "VLASNIK", "@s25", nullptr, 18}};
     v.query = {{"SH_SLUZBE", "SIFRA ROO", "@n-7"}, {"SH_VLASNIKA", "SIFRA VLASNIKA", "@s4"}, {"MESTO", "MESTO", "@s25"},
                {"RAZLOG_I", "RAZLOG_I", "@s29"}, {"POL", "POL", "@s1"}, {"VLASNIK", "VLASNIK", "@s25"}};
     v.prints = {{"&ISPIS", "IspisEI_Izlucena", true}, {"&SPECIFIKACIJA PO VLASNICIMA", "IspisEI_Izlucen_Spec"}};
@@ -102,7 +106,8 @@ ItemViewDeclaration pairingView(const SmallRuminantTables &tables, const SmallRu
     const auto &h = words.pairingHeadings;
     v.columns = {{h[0], "SH_VLASNIKA_O", "@s4"}, {h[1], "ID_OVNA", "@s19"}, {h[2], "TETOVIR_OVNA", "@s19"},
                  {h[3], "HB_OVNA", "@s19"}, {h[4], "SH_VLASNIKA", "@s4"}, {h[5], "ID_OVCE", "@s19"},
-                 {h[6], "TETOVIR_OVCE", "@s19"}, {"ODDANA", "ODDANA", "@d6."}, {"DODANA", "DODANA", "@d6."}};
+                 {h[6], "TETOVIR_OVCE", "@s19"}, {"ODDANA", "ODDANA", "@d6.", nullptr, 0, Qt::AlignCenter},
+                 {"DODANA", "DODANA", "@d6.", nullptr, 0, Qt::AlignCenter}};
     return v;
 }
 

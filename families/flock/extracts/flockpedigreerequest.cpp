@@ -95,8 +95,8 @@ ui::ResponseCode handOver(const ui::ProcedureCall &call, const FlockPedigreeTabl
     session.changed({t.orders, data::Change::Changed, {}});
     ui::MessageBox::show(u"Kod za preuzimanje je: "_s + outcome.code + u" Posaljite ga drugoj OOO."_s, QString(),
                          ui::MessageIcon::Information, u"&OK"_s, 1, false, call.caller);
-    if (ui::MessageBox::show(u"Izluči grla sa pedigrea?"_s, u"IZLUČI GRLA"_s, ui::MessageIcon::Exclamation, u"Da|Ne"_s,
-                             2, false, call.caller)
+    if (ui::MessageBox::show(u"Izluči grla sa pedigrea?"_s, u"IZLUČI GRLA"_s, t.words->askIcon, u"Da|Ne"_s, 2, false,
+                             call.caller)
         != 1)
         return ui::ResponseCode::Completed;
     int culled = 0;

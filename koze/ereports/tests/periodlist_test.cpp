@@ -206,6 +206,78 @@ TEST_P(PeriodList, OnlyASentPeriodIsRecordedAsSent)
     EXPECT_EQ(rows(u"SELECT IDOOO, GRLA, VRSTA FROM {EIZAHTEVOOO} WHERE POSLANO <> 0"_s), QStringList{u"M12|Koze|1"_s});
 }
 
+// Each view of the rows sent as the goats see it: its title, tab, columns
+// (heading, picture, alignment) and query items (title, expression, picture).
+TEST_P(PeriodList, EachViewDeclaresTheGoatsColumnsAndQueryItems)
+{
+    struct View
+    {
+        const char *name, *title, *tab;
+        QStringList columns, query;
+    };
+    const View views[] = {
+        {"VidiEIKP_O", "Kontrola produktivnosti koze", "&1) ID",
+         {"ID @s19 L", "VL. @s4 L", "TETOVIR @s19 L", "HB @s19 L", "DATUM R @d17 R", "DATUM PJ @D17 R", "MASA @n10.2 R",
+          "MLEKO @n10.2 R", "BROJ J @n-7 R", "PROS. BROJ JARADI/RODJ. @n10.2 R", "PROS. BROJ JARADI/ZAL. @n10.2 R",
+          "PROS. MASA/RODJ. @n10.2 R", "PROS. MASA/ZAL. @n10.2 R"},
+         {"IDROO UPPER(EOK:IDROO) @n-7", "SH_VLASNIKA UPPER(EOK:SH_VLASNIKA) @s4", "IDRASE UPPER(EOK:IDRASE) @n02",
+          "SIFRA ROO UPPER(EOK:SH_SLUZBE) @n-7"}},
+        {"VidiEIKZ_O", "KOMISIJSKI ZAPISNIK KOZE", "&1) VLASNIK",
+         {"VLASNIK @s4 R", "RBSMOTRA @n13 R", "TETOVIR @s19 L", "ID @s19 L", "HB @s19 L", "POL @s1 C", "KL. @s3 C",
+          "DATUM @d5 R", "TETOVIR O @s19 L", "TETOVIR M @s19 L"},
+         {"IDROO UPPER(EOZ:IDROO) @n-7", "SH_VLASNIKA UPPER(EOZ:SH_VLASNIKA) @s4", "IDRASE UPPER(EOZ:IDRASE) @n02"}},
+        {"VidiEIReg_O", "Registar jarenja", "&1) GODINA",
+         {"BROJ @s6 L", "GODINA @n04 R", "RASA @n02 C", "ODG. @s4 L", "DATUM @d17 R", "TETOVIR @s14 L", "ID @s20 L",
+          "TETOVIR O @s14 L", "TETOVIR M @s14 L", "TIP @s1 C", "OCENA @n1 C", "NAPOMENA @s15 L"},
+         {"IDROO UPPER(ERO:IDROO) @n-7", "SH_VLASNIKA UPPER(ERO:SH_VLASNIKA) @s4", "IDRASE UPPER(ERO:IDRASE) @n02"}},
+        {"VidiEISpar_O", "SPARENA GRLA", "&1) ID_OVNA",
+         {"VLASNIK JARCA @s4 L", "ID JARCA @s19 L", "TETOVIR JARAC @s19 L", "HB JARACA @s19 L", "VLASNIK KOZA @s4 L",
+          "ID_KOZA @s19 L", "TETOVIR KOZA @s19 L", "ODDANA @d6. C", "DODANA @d6. C"},
+         {}},
+        {"VidiEIIzl_O", "IZLUCENA GRLA", "&1) ID",
+         {"ID GRLA @s20 L", "TETOVIR @s12 L", "POL @s1 C", "DATUM R @d10- C", "DATUM I @D10- C", "RAZLOG I @s29 L",
+          "DATUM PJ @D10-B C", "RB JAR @n2 R", "UBJ @n5 R", "UBZ @n5 R", "BMJ @n5 R", "BJA @n5 R", "ROO @n02B C",
+          "VLASNIK @s25 L"},
+         {"SIFRA ROO UPPER(EIZL:SH_SLUZBE) @n-7", "SIFRA VLASNIKA UPPER(EIZL:SH_VLASNIKA) @s4", "MESTO UPPER(EIZL:MESTO) @s25",
+          "RAZLOG_I UPPER(EIZL:RAZLOG_I) @s29", "POL UPPER(EIZL:POL) @s1", "VLASNIK UPPER(EIZL:VLASNIK) @s25"}},
+    };
+    const auto lines = [](const QStringList &l) { return l.join(u'\n').toStdString(); };
+    // The alignment a column shows: its own, else numbers and dates right and texts left.
+    const auto aligned = [](const ui::ListColumn &c) {
+        const Qt::Alignment a = c.alignment & Qt::AlignHorizontal_Mask;
+        if (a & Qt::AlignHCenter)
+            return u"C"_s;
+        if (a & Qt::AlignRight)
+            return u"R"_s;
+        if (a & Qt::AlignLeft)
+            return u"L"_s;
+        return c.picture.startsWith(u"@s"_s, Qt::CaseInsensitive) ? u"L"_s : u"R"_s;
+    };
+    for (const View &view : views) {
+        SCOPED_TRACE(view.name);
+        EXPECT_TRUE(windows->call<ui::ListWindow>(QString::fromLatin1(view.name), ui::RequestCode::None, shared, [&](ui::ListWindow &v) {
+            const ui::ListDeclaration &d = v.declaration();
+            EXPECT_EQ(d.title, QString::fromUtf8(view.title));
+            ASSERT_EQ(d.orders.size(), 1);
+            EXPECT_EQ(d.orders.front().tab, QString::fromUtf8(view.tab));
+            QStringList columns;
+            for (const ui::ListColumn &c : d.columns)
+                columns << (c.group.isEmpty() ? QString() : c.group + u'/') + c.header + u' ' + c.picture + u' ' + aligned(c);
+            EXPECT_EQ(lines(columns), lines(view.columns));
+            QStringList query;
+            ui::QueryByExample *q = v.queryByExample();
+            ASSERT_TRUE(q);
+            for (const ui::QueryField &f : q->fields())
+                query << f.title + u' ' + f.field + u' ' + f.picture;
+            // No items of its own: the query offers every column.
+            if (!view.query.isEmpty())
+                EXPECT_EQ(lines(query), lines(view.query));
+            else
+                EXPECT_EQ(query.size(), columns.size());
+        }));
+    }
+}
+
 TEST_P(PeriodList, TypingInAViewMovesToTheRowAtOrAfterTheText)
 {
     expectTypingInTheCulledView({{"B", "B2", 3}, {"B3", "C3", 3}, {"A1", "A1", 3}});

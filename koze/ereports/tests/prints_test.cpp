@@ -6,6 +6,7 @@
 
 #include "koze/ereports/ereportprocedures.h"
 
+#include "families/flock/ereports/requestwindow.h"
 #include "families/flock/ereports/sentprints.h"
 #include "families/flock/ereports/sentsummaries.h"
 
@@ -19,7 +20,16 @@
 #include "platform/core/daynumber.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/printpreviewdialog.h"
+#include "windowdriver.h"
 #include "reportgolden.h"
+
+#include <QtCore/QTimer>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtWidgets/QDialog>
 
 using namespace Qt::StringLiterals;
 using namespace koze;
@@ -40,6 +50,8 @@ protected:
         const flock::ereports::OwnerSummary &summary = ereports::ownerSummary(kind);
         EXPECT_EQ(flock::ereports::fillOwnerSummary(*session, summary, period(), choice), QStringList());
         const auto print = flock::ereports::ownerSummaryPrint(*session, summary, period(), choice, order, u"OOO Kozar Kulpin"_s);
+        // Its progress window is the one of the statement that fills the work table.
+        EXPECT_EQ(print->controller().progressTitle(), u"Report TSQLVAR"_s);
         report::testing::CheckedPages out;
         EXPECT_EQ(print->runTo(out), report::ReportOutcome::Completed);
         EXPECT_TRUE(out.faults.isEmpty()) << out.faults.join(u'\n').toStdString();
@@ -89,6 +101,7 @@ TEST_P(SentPrints, TheProductivityControlPrintsEachOwnerAndBreedAndItsSummaries)
 {
     productivityRows();
     const auto print = flock::ereports::productivityPrint(*session, EIOKP::def(), period(), texts);
+    EXPECT_EQ(print->controller().progressTitle(), u"Report PJAG"_s);
     report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/productivity.txt"));
 
     // Ana's three does of Sanska kidded 4 times: 1.33 on average.
@@ -127,6 +140,7 @@ TEST_P(SentPrints, TheCulledGoatsAreListedInTheChosenOrderAndCountedPerOwner)
             r.ID_ROO = u"ROO%1"_s.arg(g.office);
         }));
     const auto byId = flock::ereports::culledPrint(*session, EIIZLUCEN_O::def(), period(), u"PO ID BROJU"_s, texts);
+    EXPECT_EQ(byId->controller().progressTitle(), u"Report IZLUCENO"_s);
     report::testing::expectMatchesGolden(rendered(*byId), QStringLiteral(HERDBOOK_TEST_DATA "/culled.txt"));
     // By the culling day: RS3 (1 June), RS2, RS1.
     const auto byDay = flock::ereports::culledPrint(*session, EIIZLUCEN_O::def(), period(), u"PO DATUMU IZLUCENJA"_s, texts);
@@ -142,3 +156,60 @@ TEST_P(SentPrints, TheCulledGoatsAreListedInTheChosenOrderAndCountedPerOwner)
 }
 
 } // namespace
+
+// Started from the view, the culled goats' summary goes from its order straight
+// to the preview; the productivity control's asks for the output first (the
+// printer chosen, its dialog cancelled).
+TEST_P(SentPrints, TheCulledSummaryGoesToThePreviewWithoutAskingForTheOutput)
+{
+    productivityRows();
+    ASSERT_TRUE(datatest::insertRow<EIIZLUCEN_O>(*session, [](EIIZLUCEN_O &r) {
+        r.IDOOO = u"M12"_s;
+        r.OZNAKAPERIODA = u"2024"_s;
+        r.ID = u"RS1"_s;
+        r.VLASNIK = u"Ilić Jovan"_s;
+        r.SH_VLASNIKA = u"0001"_s;
+        r.SH_SLUZBE = 3;
+    }));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    flock::ereports::setViewedPeriod(period());
+    ui::MessageRecorder messages(1);
+    ui::ProcedureRegistry registry;
+    ereports::registerSummaries(registry);
+    ui::ProcedureCall caller;
+    caller.name = u"VidiEIIzl_O"_s;
+    caller.session = shared;
+    for (const auto &[procedure, dialogs] : {std::pair{u"IspisEI_Izlucen_Spec"_s, QStringList{u"order"_s, u"preview"_s}},
+                                             std::pair{u"Ispis_EI_KP_Spec"_s, QStringList{u"order"_s, u"output"_s, u"printer"_s}}}) {
+        SCOPED_TRACE(procedure.toStdString());
+        QStringList seen;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget *top : uitest::visibleTopLevels()) {
+                if (auto *printer = dynamic_cast<QPrintDialog *>(top)) {
+                    seen << u"printer"_s;
+                    printer->reject();
+                    continue;
+                }
+                if (auto *preview = dynamic_cast<reportui::PrintPreviewDialog *>(top)) {
+                    seen << u"preview"_s;
+                    preview->reject();
+                } else if (auto *output = dynamic_cast<reportui::OutputTargetDialog *>(top)) {
+                    seen << u"output"_s;
+                    output->accept();
+                } else if (auto *order = qobject_cast<QDialog *>(top); order && order->windowTitle() == u"Select the Order"_s) {
+                    seen << u"order"_s;
+                    order->accept();
+                }
+            }
+        });
+        poll.start();
+        registry.call(procedure, ui::RequestCode::None, caller, nullptr);
+        poll.stop();
+        uitest::settle();
+        EXPECT_EQ(seen, dialogs);
+    }
+}
+

@@ -373,6 +373,13 @@ TEST_P(KozeHandOver, CullingAnsweredDaCullsTheSoldGoatsAndTellsHowMany)
         if (answer == 1)
             shown << u"Izlučeno je 2 grla."_s;
         EXPECT_EQ(lines(shownMessages()), lines(shown));
+        // The culling is asked as the orders' other questions are: with the question icon, "Ne" the default.
+        ASSERT_GE(messages->messages().size(), 2u);
+        const ui::MessageRequest &cull = messages->messages().at(1);
+        EXPECT_EQ(cull.caption, u"IZLUČI GRLA"_s);
+        EXPECT_EQ(cull.icon, ui::MessageIcon::Question);
+        EXPECT_EQ(cull.buttons, (QStringList{u"Da"_s, u"Ne"_s}));
+        EXPECT_EQ(cull.defaultButton, 2);
         EXPECT_EQ(lines(rows(u"SELECT ACS, DATUMIZL, UZROK FROM {Ovce} WHERE ACS IN ('KZ01', 'KZ02') ORDER BY ACS"_s)),
                   lines(answer == 1 ? QStringList{u"KZ01|45500|Prodaja na drzanje"_s, u"KZ02|45501|Prodaja na drzanje"_s}
                                     : QStringList{u"KZ01|0|"_s, u"KZ02|0|"_s}));

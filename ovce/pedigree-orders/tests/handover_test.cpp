@@ -213,6 +213,13 @@ TEST_P(OvceHandOver, CullingAnsweredDaCullsTheSoldSheepNeLeavesThem)
         if (answer == 1)
             shown << u"Izlučeno je 2 grla."_s;
         EXPECT_EQ(lines(texts), lines(shown));
+        // The sheep's culling question carries the exclamation icon, "Ne" the default.
+        ASSERT_GE(messages.messages().size(), 2u);
+        const ui::MessageRequest &cull = messages.messages().at(1);
+        EXPECT_EQ(cull.caption, u"IZLUČI GRLA"_s);
+        EXPECT_EQ(cull.icon, ui::MessageIcon::Exclamation);
+        EXPECT_EQ(cull.buttons, (QStringList{u"Da"_s, u"Ne"_s}));
+        EXPECT_EQ(cull.defaultButton, 2);
         EXPECT_EQ(lines(rows(u"SELECT ACS, DATUMIZL, UZROK FROM {Ovce} WHERE ACS IN ('RS01', 'RS02') ORDER BY ACS"_s)),
                   lines(answer == 1 ? QStringList{u"RS01|45500|Prodaja na drzanje"_s, u"RS02|45501|Prodaja na drzanje"_s}
                                     : QStringList{u"RS01|0|"_s, u"RS02|0|"_s}));
