@@ -39,6 +39,7 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     p.leaveOutQuarterFive = false;
     p.ageBlankWithoutBirth = true;
     p.youngAgeCellOnly = true;
+    p.plannedKinshipMark = false;
     p.sectionPagesFromOne = true;
     p.unplannedFilterById = true;
     p.plannedFilterById = true;

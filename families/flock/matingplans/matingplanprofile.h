@@ -272,6 +272,9 @@ struct MatingPlanProfile
     // A young female of a period is drawn red in her age's cell only (else
     // in every column of her row).
     bool youngAgeCellOnly = false;
+    // A period's female's form shows "PROVERA SRODSTVA..." while her kinship
+    // is checked and a "SRODSTVO" mark once a kinship is found (else neither).
+    bool plannedKinshipMark = true;
     // The owner's and every owner's prints number each male and owner's pages
     // from 1 (else the pages run on through the print).
     bool sectionPagesFromOne = false;
