@@ -197,6 +197,69 @@ TEST_P(Summaries, TheRegionalSummariesPrintAndTheMatingListsAsText)
     EXPECT_FALSE(office.contains(u"TETOVIR OVNA:"_s));
 }
 
+// The regional summary's columns and tabs, and the lines behind its row: the
+// buck's lines of the year chosen whose doe's owner lives in the row's office,
+// whoever that owner is, under the goats' words.
+TEST_P(Summaries, TheRegionalSummaryAndTheLinesBehindItsRow)
+{
+    setChosenSummary({2025, 0, 0, {}});
+    const auto headings = [](ui::ListWindow &list) {
+        QStringList out;
+        for (const ui::ListColumn &c : list.declaration().columns)
+            out << c.header + u'|' + c.picture;
+        return out;
+    };
+    const auto tabs = [](ui::ListWindow &list) {
+        QStringList out;
+        for (const QTabBar *bar : list.window()->findChildren<QTabBar *>())
+            for (int i = 0; i < bar->count(); ++i)
+                out << bar->tabText(i);
+        return out;
+    };
+    const ui::ProcedureCall c = caller();
+    bool opened = false;
+    uitest::callAndAct<ui::ListWindow>(
+        u"Sparivanje_ovan_rek"_s,
+        [&](ui::ListWindow &list) {
+            EXPECT_EQ(list.window()->windowTitle(), u"SPARIVANJA PO JARČEVIMA"_s);
+            EXPECT_EQ(headings(list), (QStringList{u"ID|@s20"_s, u"TETOVIR|@s12"_s, u"VLASNIK|@s4"_s,
+                                                   u"NAZIV VLASNIKA|@s25"_s, u"ROO|@n02"_s, u"UKUPNO|@n-14"_s}));
+            EXPECT_EQ(tabs(list), (QStringList{u"&1) ID"_s, u"2) ROO"_s}));
+            EXPECT_EQ(list.list()->total(u"UKUPNO"_s).toLongLong(), 8);
+            list.list()->first();
+            ASSERT_EQ(list.list()->row(0)->texts.value(0).trimmed(), buck);
+            uitest::callAndAct<ui::ListWindow>(
+                u"VidiSparivanje_onrek"_s,
+                [&](ui::ListWindow &items) {
+                    opened = true;
+                    EXPECT_EQ(items.window()->windowTitle(), u"SPISAK SPARENIH KOZA"_s);
+                    EXPECT_EQ(tabs(items), (QStringList{u"&1) GODINA"_s, u"2) ID JARCA"_s, u"3) ID KOZE"_s}));
+                    EXPECT_EQ(headings(items),
+                              (QStringList{u"GODINA|@n04"_s, u"KVARTAL|@n1"_s, u"OD DANA|@d5"_s, u"DO DANA|@d5"_s,
+                                           u"ID JARCA|@s20"_s, u"ID KOZE|@s20"_s, u"TETOVIR KOZE|@s12"_s,
+                                           u"VLASNIK|@s4"_s, u"ROO|@n02"_s}));
+                    QStringList does;
+                    for (int i = 0; i < items.list()->rowCount(); ++i)
+                        does << items.list()->row(i)->texts.value(5).trimmed();
+                    does.sort();
+                    EXPECT_EQ(does, (QStringList{u"RK0000000101"_s, u"RK0000000102"_s, u"RK0000000103"_s,
+                                                 u"RK0000000104"_s}));
+                    EXPECT_EQ(items.list()->total(u"UKGRLA"_s).toInt(), 4);
+                },
+                [&] {
+                    list.runAction(u"items"_s);
+                    return ui::ResponseCode::Completed;
+                });
+        },
+        [&] {
+            return uitest::callAndAct<ui::WindowController>(
+                u"OdaberiKvartal_vla"_s,
+                [&](ui::WindowController &d) { d.window()->findChild<QPushButton *>(u"ok"_s)->click(); },
+                [&] { return registry.call(u"Sparivanje_ovan_rek"_s, ui::RequestCode::None, c, frame.get()); });
+        });
+    EXPECT_TRUE(opened);
+}
+
 // Every plan line's list keeps the sheep program's tabs, a buck's the goats'; each counts its lines.
 TEST_P(Summaries, TheItemListsWordsAndCounts)
 {
