@@ -74,6 +74,8 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
 
     // The pairing summaries.
     p.summaryChoiceOnOk = true;
+    // A quarter's lines are every line of its from-day, whatever the owner code.
+    p.itemsLeftOutOwner.clear();
     p.dayListTakesQuery = true;
     flock::matingplans::SummaryWords &sw = p.summaryWords;
     sw.maleTitle = u"SPARIVANJA PO JARČEVIMA"_s;

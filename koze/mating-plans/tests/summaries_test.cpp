@@ -328,15 +328,18 @@ TEST_P(Summaries, TheTextTypedOverEveryPlanLineNarrowsToTheYearsHoldingIt)
 // The total under the quarters' summary sums the rows its query keeps; each row's items are its own.
 TEST_P(Summaries, TheQuartersTotalUnderAQueryAndEachFromDaysItems)
 {
+    // A line of any owner code counts and is listed, ".X" too: a from-day's
+    // lines are as many as its row counts.
+    ASSERT_TRUE(line(other, 2025, 2, q2 + 14, u"RK0000000110"_s, u"0000000110"_s, u".X"_s));
     const ui::ProcedureCall c = caller();
     uitest::callAndAct<ui::ListWindow>(
         u"Sparivanje_kvartal"_s,
         [&](ui::ListWindow &list) {
-            EXPECT_EQ(list.list()->total(u"UKUPNO"_s).toInt(), 11);
+            EXPECT_EQ(list.list()->total(u"UKUPNO"_s).toInt(), 12);
             ASSERT_TRUE(list.setQuery(u"SKV:KVARTAL = 2"_s));
-            EXPECT_EQ(list.list()->total(u"UKUPNO"_s).toInt(), 9);
+            EXPECT_EQ(list.list()->total(u"UKUPNO"_s).toInt(), 10);
             ui::RecordListView &l = *list.list();
-            const struct { qint32 from; int count; } days[] = {{q2, 8}, {q2 + 14, 1}};
+            const struct { qint32 from; int count; } days[] = {{q2, 8}, {q2 + 14, 2}};
             for (const auto &d : days) {
                 l.first();
                 bool found = false;
