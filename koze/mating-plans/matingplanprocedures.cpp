@@ -106,6 +106,7 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     b.queryLastBirth = u"DATUM POSL. JAG."_s;
     b.printLastBirth = u"Datum posl. jar."_s;
     b.oneTransaction = true;
+    b.periodAbove = true;
 
     // The productivity control of an owner's does: the milk of the year the period ends.
     {

@@ -239,7 +239,7 @@ protected:
             row->addStretch();
             row->addWidget(new QLabel(QStringLiteral("Ukupno:")));
             totalLabel(*this, QStringLiteral("UKUPNO"), "@n-14", row);
-            bottomArea()->addLayout(row);
+            (m_p.barren.periodAbove ? topArea() : bottomArea())->addLayout(row);
         }
         return r;
     }

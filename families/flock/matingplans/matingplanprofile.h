@@ -180,6 +180,7 @@ struct BarrenFemales
     QString printLastBirth;    // the print's "Datum posl. jag."
     QString printTitle;        // the print's title when it differs from the list's (empty: the same)
     bool oneTransaction = false;   // the three statements in one transaction, the first failure undoing them
+    bool periodAbove = false;      // the period and the count above the list (else under it)
     QString queryLastBirth;    // the query's latest birth when it differs from the list's column (empty: the same)
 };
 

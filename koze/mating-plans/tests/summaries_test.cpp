@@ -551,6 +551,53 @@ TEST_P(Summaries, TheDoesThatHaveNotKiddedInAPeriod)
     golden(rendered(*barrenFemalesPrint(*windows, profile(), from, to, QString())), u"IspisNeJagnjene.txt"_s);
 }
 
+// The list of the does that have not kidded: its period and count above the
+// list, its columns, tabs and query items, as it opens after the period.
+TEST_P(Summaries, TheDoesThatHaveNotKiddedListTheirPeriodColumnsAndQuery)
+{
+    registry.remove(u"OdDoDatuma"_s);
+    registry.add(u"OdDoDatuma"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    ui::Period period;
+    period.from = day(2024, 10, 1);
+    period.to = day(2025, 2, 28);
+    ui::AppState::instance().setPeriod(period);
+    bool opened = false;
+    callWindow<ui::ListWindow>(u"SpisakNeJagnjene"_s, ui::RequestCode::None, [&](ui::ListWindow &list) {
+        opened = true;
+        EXPECT_EQ(list.window()->windowTitle(), u"SPISAK OVACA KOJE SE NISU JARILE"_s);
+        QStringList columns;
+        for (const ui::ListColumn &c : list.declaration().columns)
+            columns << c.header + u'|' + c.picture;
+        EXPECT_EQ(columns, (QStringList{u"TETOVIR|@s13"_s, u"VLASNIK|@s4"_s, u"IME VLASNIKA|@s25"_s, u"IDG|@s15"_s,
+                                        u"HB|@s10"_s, u"DATUM R.|@d5"_s, u"DATUM POSL. JAR.|@d5B"_s}));
+        QStringList tabs;
+        for (const QTabBar *bar : list.window()->findChildren<QTabBar *>())
+            for (int i = 0; i < bar->count(); ++i)
+                tabs << bar->tabText(i);
+        EXPECT_EQ(tabs, (QStringList{u"&1) TETOVIR"_s, u"&2) VLASNIK"_s}));
+        QStringList query;
+        for (const ui::QueryField &q : list.declaration().queryFields)
+            query << q.title + u'|' + q.field + u'|' + q.picture;
+        EXPECT_EQ(query, (QStringList{u"SIFRA VLASNIKA|UPPER(SOJ:SH_VLASNIKA)|@s4"_s, u"IME VLASNIKA|UPPER(VLA:IME)|@s25"_s,
+                                      u"RASA|UPPER(SOJ:RASA)|@s25"_s, u"DATUM R.|UPPER(SOJ:DATUM)|@d5"_s,
+                                      u"DATUM POSL. JAG.|UPPER(SOJ:DATUMSMOTRE)|@d5"_s}));
+        EXPECT_EQ(list.declaration().queryFamily, u"SpisakNeJagnjene"_s);
+        // The period and the count stand above the list.
+        list.window()->adjustSize();
+        list.window()->layout()->activate();
+        QLabel *shown = nullptr;
+        for (QLabel *l : list.window()->findChildren<QLabel *>())
+            if (l->text() == u"PERIOD: 01/10/24 do 28/02/25"_s)
+                shown = l;
+        ASSERT_NE(shown, nullptr);
+        const QWidget *table = list.list()->table();
+        EXPECT_LT(shown->mapTo(list.window(), QPoint(0, 0)).y(), table->mapTo(list.window(), QPoint(0, 0)).y());
+        EXPECT_EQ(list.list()->total(u"UKUPNO"_s).toInt(), list.list()->rowCount());
+    });
+    EXPECT_TRUE(opened);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Summaries, HB_ENGINES);
 
 } // namespace
