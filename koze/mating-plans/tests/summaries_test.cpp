@@ -544,7 +544,10 @@ TEST_P(Summaries, TheDoesThatHaveNotKiddedInAPeriod)
     ASSERT_TRUE(birth(u"K2"_s, u"RK0000000102"_s, buck, 0, to, u"J"_s, u"0102"_s, u"0011"_s));
     ASSERT_TRUE(birth(u"K3"_s, u"RK0000000105"_s, buck, 0, to + 1, u"J"_s, u"0105"_s));
     ASSERT_TRUE(birth(u"K4"_s, QString(), buck, 0, from + 5, u"J"_s, u"0106"_s, u"0002"_s));
-    EXPECT_TRUE(fillBarrenFemales(*windows, profile(), from, to).isEmpty());
+    // The progress steps once before each of the three statements.
+    int steps = 0;
+    EXPECT_TRUE(fillBarrenFemales(*windows, profile(), from, to, [&steps] { ++steps; }).isEmpty());
+    EXPECT_EQ(steps, 3);
     // Not males, yearlings, the culled, an inactive owner's (0012) or an owner without a row (0099).
     EXPECT_EQ(rows(u"SELECT IDG FROM {SPISAKOJ} ORDER BY IDG"_s),
               (QStringList{u"RK0000000105"_s, u"RK0000000106"_s, u"RK0000000107"_s, u"RK0000000108"_s}));
