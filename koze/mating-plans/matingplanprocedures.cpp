@@ -39,6 +39,7 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     p.leaveOutQuarterFive = false;
     p.ageBlankWithoutBirth = true;
     p.youngAgeCellOnly = true;
+    p.plannedKinshipMark = false;
     p.sectionPagesFromOne = true;
     p.unplannedFilterById = true;
     p.plannedFilterById = true;
@@ -73,6 +74,8 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
 
     // The pairing summaries.
     p.summaryChoiceOnOk = true;
+    // A quarter's lines are every line of its from-day, whatever the owner code.
+    p.itemsLeftOutOwner.clear();
     p.dayListTakesQuery = true;
     flock::matingplans::SummaryWords &sw = p.summaryWords;
     sw.maleTitle = u"SPARIVANJA PO JARČEVIMA"_s;
@@ -103,6 +106,7 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     b.queryLastBirth = u"DATUM POSL. JAG."_s;
     b.printLastBirth = u"Datum posl. jar."_s;
     b.oneTransaction = true;
+    b.periodAbove = true;
 
     // The productivity control of an owner's does: the milk of the year the period ends.
     {

@@ -89,7 +89,8 @@ qint32 periodTo()
 
 } // namespace
 
-QStringList fillBarrenFemales(data::Session &s, const MatingPlanProfile &p, qint32 from, qint32 to)
+QStringList fillBarrenFemales(data::Session &s, const MatingPlanProfile &p, qint32 from, qint32 to,
+                              const std::function<void()> &beforeStep)
 {
     const BarrenFemales &b = p.barren;
     data::TableAccess &work = s.access(*b.table);
@@ -120,6 +121,8 @@ QStringList fillBarrenFemales(data::Session &s, const MatingPlanProfile &p, qint
             return {QStringLiteral("#A ") + r.error().engineWords()};
     }
     for (const auto &step : steps) {
+        if (beforeStep)
+            beforeStep();
         const QString sql = withRoles(QString::fromLatin1(step.sql), names);
         QVariantMap bound;
         for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -218,8 +221,10 @@ protected:
             progress.setRange(3);
             progress.show();
             QCoreApplication::processEvents();
-            const QStringList failures = fillBarrenFemales(*session(), m_p, periodFrom(), periodTo());
-            progress.step(3);
+            const QStringList failures = fillBarrenFemales(*session(), m_p, periodFrom(), periodTo(), [&progress] {
+                progress.step();
+                QCoreApplication::processEvents();
+            });
             progress.hide();
             for (const QString &failure : failures)
                 tellFailure(QStringLiteral("Spisak nije sastavljen kako treba, pa je prazan ili netačan. Zatvorite spisak i "
@@ -239,7 +244,7 @@ protected:
             row->addStretch();
             row->addWidget(new QLabel(QStringLiteral("Ukupno:")));
             totalLabel(*this, QStringLiteral("UKUPNO"), "@n-14", row);
-            bottomArea()->addLayout(row);
+            (m_p.barren.periodAbove ? topArea() : bottomArea())->addLayout(row);
         }
         return r;
     }

@@ -180,6 +180,7 @@ struct BarrenFemales
     QString printLastBirth;    // the print's "Datum posl. jag."
     QString printTitle;        // the print's title when it differs from the list's (empty: the same)
     bool oneTransaction = false;   // the three statements in one transaction, the first failure undoing them
+    bool periodAbove = false;      // the period and the count above the list (else under it)
     QString queryLastBirth;    // the query's latest birth when it differs from the list's column (empty: the same)
 };
 
@@ -275,6 +276,9 @@ struct MatingPlanProfile
     // A young female of a period is drawn red in her age's cell only (else
     // in every column of her row).
     bool youngAgeCellOnly = false;
+    // A period's female's form shows "PROVERA SRODSTVA..." while her kinship
+    // is checked and a "SRODSTVO" mark once a kinship is found (else neither).
+    bool plannedKinshipMark = true;
     // The owner's and every owner's prints number each male and owner's pages
     // from 1 (else the pages run on through the print).
     bool sectionPagesFromOne = false;

@@ -104,7 +104,7 @@ private:
             return;
         ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, window());
         progress.setWindowTitle(QStringLiteral("Obrada u toku..."));
-        progress.setRange(6);
+        progress.setRange(creationSteps(m_p));
         progress.show();
         const CreationOutcome outcome = createFromBirths(*session(), m_p, chosen.year, chosen.quarter, [&progress] {
             progress.step();

@@ -41,6 +41,13 @@ QString fromBirths(const QString &type)
 
 } // namespace
 
+int creationSteps(const MatingPlanProfile &p)
+{
+    // Before the transaction, the two deletions, one insertion per litter
+    // type, the work table's counts and the periods.
+    return 1 + 2 + int(p.flock->litterTypes.size()) + 2;
+}
+
 CreationOutcome createFromBirths(data::Session &s, const MatingPlanProfile &p, int year, int quarter,
                                  const std::function<void()> &beforeStep, int failStep)
 {

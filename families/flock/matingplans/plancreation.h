@@ -34,6 +34,10 @@ struct CreationOutcome
 CreationOutcome createFromBirths(data::Session &session, const MatingPlanProfile &profile, int year, int quarter,
                                  const std::function<void()> &beforeStep = {}, int failStep = 0);
 
+// The calls of `beforeStep` a creation makes when it runs through: the
+// progress's size.
+int creationSteps(const MatingPlanProfile &profile);
+
 // Fills the work table (under the profile's unplanned table name, made
 // afresh) with the owner's living females that have no period under that
 // owner code in the year (quarter 0) or in the quarter of it, in three marked

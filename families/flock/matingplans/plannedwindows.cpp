@@ -187,6 +187,8 @@ protected:
         entry(QStringLiteral("VLASNIK:"), f.owner, QStringLiteral("@s4"));
         entry(QStringLiteral("TETOVIR"), f.tattoo, QStringLiteral("@s12"));
         entry(QStringLiteral("NAPOMENA:"), f.note, QStringLiteral("@s30"));
+        if (!m_p.plannedKinshipMark)
+            return;
         m_checking = new QLabel(QStringLiteral("PROVERA SRODSTVA..."));
         m_checking->setObjectName(QStringLiteral("checking"));
         addControl(m_checking);
@@ -197,8 +199,8 @@ protected:
     void onRefresh() override
     {
         if (!m_opened) {
-            m_checking->setVisible(false);
-            m_mark->setVisible(false);
+            showChecking(false);
+            showMark(false);
             m_opened = true;
         }
     }
@@ -212,24 +214,35 @@ protected:
     }
 
 private:
+    void showChecking(bool shown)
+    {
+        if (m_checking)
+            m_checking->setVisible(shown);
+    }
+    void showMark(bool shown)
+    {
+        if (m_mark)
+            m_mark->setVisible(shown);
+    }
+
     // The female found: her owner and tattoo, and the kinship warning.
     void checkFemale()
     {
         data::Session &s = *session();
         const flock::FlockProfile &f = *m_p.flock;
-        m_mark->setVisible(false);
+        showMark(false);
         put(s, m_p.planned, m_p.plan.owner, get(s, f.animalsAgain, f.owner));
         put(s, m_p.planned, m_p.plan.tattoo, get(s, f.animalsAgain, f.fields.tattoo));
         field(m_p.plan.owner)->reload();
         field(m_p.plan.tattoo)->reload();
-        m_checking->setVisible(true);
+        showChecking(true);
         data::Result failed;
         const QString kinship = pairKinship(s, m_p, get(s, m_p.planned, m_p.plan.male).toString(),
                                             get(s, f.animalsAgain, f.identifier).toString(), &failed);
-        m_checking->setVisible(false);
+        showChecking(false);
         if (!failed) {
             // Not checked is not "no kinship": the mark stands and the user is told.
-            m_mark->setVisible(true);
+            showMark(true);
             tellFailure(QStringLiteral("Srodstvo grla nije provereno jer poreklo nije pročitano. Proverite vezu sa bazom i "
                                        "izaberite grlo ponovo pre nego što ga upišete."),
                         failed.error().engineWords(), window(), true);
@@ -237,7 +250,7 @@ private:
         }
         if (kinship == QLatin1String("OK"))
             return;
-        m_mark->setVisible(true);
+        showMark(true);
         ui::MessageBox::show(kinship, QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, true, window());
     }
 

@@ -63,6 +63,15 @@ TEST_P(PlanData, ThePlansOfAQuarterFromTheKiddings)
     }
 }
 
+// The creation's progress has a step for each it takes: its bar ends full
+// as the last statement starts, not before.
+TEST_P(PlanData, TheCreationsProgressCountsEveryStep)
+{
+    int steps = 0;
+    ASSERT_TRUE(createFromBirths(*windows, profile(), 2024, 1, [&steps] { ++steps; }).ok());
+    EXPECT_EQ(steps, creationSteps(profile()));
+}
+
 TEST_P(PlanData, TheCandidatesByTheBucksBreedKinshipAndLatestPlan)
 {
     const qint32 from = day(2024, 10, 1);

@@ -306,6 +306,37 @@ TEST_P(PlanWindows, APlansDoesTheirAgeAndTheDeleteAllAfterCtrlD)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARS}"_s), QStringList{u"0"_s});
 }
 
+// A plan line's form: the doe typed brings her owner and tattoo, a kinship
+// found is told with a beep and the line can still be saved; the form holds
+// its four fields and its buttons, no kinship mark or progress text.
+TEST_P(PlanWindows, ThePlanLinesFormWarnsOfKinshipAndSavesTheLine)
+{
+    using S = koze::SPARS::Field;
+    const qint32 from = day(2025, 1, 1);
+    ASSERT_TRUE(animal({"RK0000000911", "K911", "0002", "Ž", day(2022, 1, 1), "SANSKA", 0, "B1"}));
+    ASSERT_TRUE(period(buck, 2025, 2, from, day(2025, 3, 31)));
+    currentAnimal(buck);
+    currentPlan(buck, 2025, 2, from);
+    callWindow<ui::FormWindow>(u"UpdateSPARS"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        ASSERT_TRUE(typeAndAccept(form, S::ID_OVCE, u"RK0000000911"_s));
+        EXPECT_EQ(form.record<koze::SPARS>().SH_VLASNIKA, u"0002"_s);
+        EXPECT_EQ(form.record<koze::SPARS>().TETOVIR, u"K911"_s);
+        EXPECT_EQ(form.window()->findChild<QWidget *>(u"kinship"_s), nullptr);
+        EXPECT_EQ(form.window()->findChild<QWidget *>(u"checking"_s), nullptr);
+        for (const QPushButton *b : form.window()->findChildren<QPushButton *>())
+            EXPECT_NE(b->text(), u"SRODSTVO"_s);
+        child<QPushButton>(form, u"ok"_s)->click();
+    });
+    // Told as the doe is accepted, and again as OK accepts every field.
+    ASSERT_FALSE(messages->messages().isEmpty());
+    for (const ui::MessageRequest &m : messages->messages()) {
+        EXPECT_EQ(m.text, u"O O - Srodstvo? B1"_s);
+        EXPECT_TRUE(m.beep);
+    }
+    EXPECT_EQ(rows(u"SELECT ID, ID_OVCE, SH_VLASNIKA, TETOVIR FROM {SPARS}"_s),
+              QStringList{u"%1|RK0000000911|0002|K911"_s.arg(buck)});
+}
+
 struct CreationCase
 {
     static inline const QString creationTitle = u"KREIRAJ SPISAK SPARENIH NA OSNOVU UNETIH JARENJA"_s;

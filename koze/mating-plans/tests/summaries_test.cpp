@@ -197,6 +197,69 @@ TEST_P(Summaries, TheRegionalSummariesPrintAndTheMatingListsAsText)
     EXPECT_FALSE(office.contains(u"TETOVIR OVNA:"_s));
 }
 
+// The regional summary's columns and tabs, and the lines behind its row: the
+// buck's lines of the year chosen whose doe's owner lives in the row's office,
+// whoever that owner is, under the goats' words.
+TEST_P(Summaries, TheRegionalSummaryAndTheLinesBehindItsRow)
+{
+    setChosenSummary({2025, 0, 0, {}});
+    const auto headings = [](ui::ListWindow &list) {
+        QStringList out;
+        for (const ui::ListColumn &c : list.declaration().columns)
+            out << c.header + u'|' + c.picture;
+        return out;
+    };
+    const auto tabs = [](ui::ListWindow &list) {
+        QStringList out;
+        for (const QTabBar *bar : list.window()->findChildren<QTabBar *>())
+            for (int i = 0; i < bar->count(); ++i)
+                out << bar->tabText(i);
+        return out;
+    };
+    const ui::ProcedureCall c = caller();
+    bool opened = false;
+    uitest::callAndAct<ui::ListWindow>(
+        u"Sparivanje_ovan_rek"_s,
+        [&](ui::ListWindow &list) {
+            EXPECT_EQ(list.window()->windowTitle(), u"SPARIVANJA PO JARČEVIMA"_s);
+            EXPECT_EQ(headings(list), (QStringList{u"ID|@s20"_s, u"TETOVIR|@s12"_s, u"VLASNIK|@s4"_s,
+                                                   u"NAZIV VLASNIKA|@s25"_s, u"ROO|@n02"_s, u"UKUPNO|@n-14"_s}));
+            EXPECT_EQ(tabs(list), (QStringList{u"&1) ID"_s, u"2) ROO"_s}));
+            EXPECT_EQ(list.list()->total(u"UKUPNO"_s).toLongLong(), 8);
+            list.list()->first();
+            ASSERT_EQ(list.list()->row(0)->texts.value(0).trimmed(), buck);
+            uitest::callAndAct<ui::ListWindow>(
+                u"VidiSparivanje_onrek"_s,
+                [&](ui::ListWindow &items) {
+                    opened = true;
+                    EXPECT_EQ(items.window()->windowTitle(), u"SPISAK SPARENIH KOZA"_s);
+                    EXPECT_EQ(tabs(items), (QStringList{u"&1) GODINA"_s, u"2) ID JARCA"_s, u"3) ID KOZE"_s}));
+                    EXPECT_EQ(headings(items),
+                              (QStringList{u"GODINA|@n04"_s, u"KVARTAL|@n1"_s, u"OD DANA|@d5"_s, u"DO DANA|@d5"_s,
+                                           u"ID JARCA|@s20"_s, u"ID KOZE|@s20"_s, u"TETOVIR KOZE|@s12"_s,
+                                           u"VLASNIK|@s4"_s, u"ROO|@n02"_s}));
+                    QStringList does;
+                    for (int i = 0; i < items.list()->rowCount(); ++i)
+                        does << items.list()->row(i)->texts.value(5).trimmed();
+                    does.sort();
+                    EXPECT_EQ(does, (QStringList{u"RK0000000101"_s, u"RK0000000102"_s, u"RK0000000103"_s,
+                                                 u"RK0000000104"_s}));
+                    EXPECT_EQ(items.list()->total(u"UKGRLA"_s).toInt(), 4);
+                },
+                [&] {
+                    list.runAction(u"items"_s);
+                    return ui::ResponseCode::Completed;
+                });
+        },
+        [&] {
+            return uitest::callAndAct<ui::WindowController>(
+                u"OdaberiKvartal_vla"_s,
+                [&](ui::WindowController &d) { d.window()->findChild<QPushButton *>(u"ok"_s)->click(); },
+                [&] { return registry.call(u"Sparivanje_ovan_rek"_s, ui::RequestCode::None, c, frame.get()); });
+        });
+    EXPECT_TRUE(opened);
+}
+
 // Every plan line's list keeps the sheep program's tabs, a buck's the goats'; each counts its lines.
 TEST_P(Summaries, TheItemListsWordsAndCounts)
 {
@@ -265,15 +328,18 @@ TEST_P(Summaries, TheTextTypedOverEveryPlanLineNarrowsToTheYearsHoldingIt)
 // The total under the quarters' summary sums the rows its query keeps; each row's items are its own.
 TEST_P(Summaries, TheQuartersTotalUnderAQueryAndEachFromDaysItems)
 {
+    // A line of any owner code counts and is listed, ".X" too: a from-day's
+    // lines are as many as its row counts.
+    ASSERT_TRUE(line(other, 2025, 2, q2 + 14, u"RK0000000110"_s, u"0000000110"_s, u".X"_s));
     const ui::ProcedureCall c = caller();
     uitest::callAndAct<ui::ListWindow>(
         u"Sparivanje_kvartal"_s,
         [&](ui::ListWindow &list) {
-            EXPECT_EQ(list.list()->total(u"UKUPNO"_s).toInt(), 11);
+            EXPECT_EQ(list.list()->total(u"UKUPNO"_s).toInt(), 12);
             ASSERT_TRUE(list.setQuery(u"SKV:KVARTAL = 2"_s));
-            EXPECT_EQ(list.list()->total(u"UKUPNO"_s).toInt(), 9);
+            EXPECT_EQ(list.list()->total(u"UKUPNO"_s).toInt(), 10);
             ui::RecordListView &l = *list.list();
-            const struct { qint32 from; int count; } days[] = {{q2, 8}, {q2 + 14, 1}};
+            const struct { qint32 from; int count; } days[] = {{q2, 8}, {q2 + 14, 2}};
             for (const auto &d : days) {
                 l.first();
                 bool found = false;
@@ -478,11 +544,61 @@ TEST_P(Summaries, TheDoesThatHaveNotKiddedInAPeriod)
     ASSERT_TRUE(birth(u"K2"_s, u"RK0000000102"_s, buck, 0, to, u"J"_s, u"0102"_s, u"0011"_s));
     ASSERT_TRUE(birth(u"K3"_s, u"RK0000000105"_s, buck, 0, to + 1, u"J"_s, u"0105"_s));
     ASSERT_TRUE(birth(u"K4"_s, QString(), buck, 0, from + 5, u"J"_s, u"0106"_s, u"0002"_s));
-    EXPECT_TRUE(fillBarrenFemales(*windows, profile(), from, to).isEmpty());
+    // The progress steps once before each of the three statements.
+    int steps = 0;
+    EXPECT_TRUE(fillBarrenFemales(*windows, profile(), from, to, [&steps] { ++steps; }).isEmpty());
+    EXPECT_EQ(steps, 3);
     // Not males, yearlings, the culled, an inactive owner's (0012) or an owner without a row (0099).
     EXPECT_EQ(rows(u"SELECT IDG FROM {SPISAKOJ} ORDER BY IDG"_s),
               (QStringList{u"RK0000000105"_s, u"RK0000000106"_s, u"RK0000000107"_s, u"RK0000000108"_s}));
     golden(rendered(*barrenFemalesPrint(*windows, profile(), from, to, QString())), u"IspisNeJagnjene.txt"_s);
+}
+
+// The list of the does that have not kidded: its period and count above the
+// list, its columns, tabs and query items, as it opens after the period.
+TEST_P(Summaries, TheDoesThatHaveNotKiddedListTheirPeriodColumnsAndQuery)
+{
+    registry.remove(u"OdDoDatuma"_s);
+    registry.add(u"OdDoDatuma"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    ui::Period period;
+    period.from = day(2024, 10, 1);
+    period.to = day(2025, 2, 28);
+    ui::AppState::instance().setPeriod(period);
+    bool opened = false;
+    callWindow<ui::ListWindow>(u"SpisakNeJagnjene"_s, ui::RequestCode::None, [&](ui::ListWindow &list) {
+        opened = true;
+        EXPECT_EQ(list.window()->windowTitle(), u"SPISAK OVACA KOJE SE NISU JARILE"_s);
+        QStringList columns;
+        for (const ui::ListColumn &c : list.declaration().columns)
+            columns << c.header + u'|' + c.picture;
+        EXPECT_EQ(columns, (QStringList{u"TETOVIR|@s13"_s, u"VLASNIK|@s4"_s, u"IME VLASNIKA|@s25"_s, u"IDG|@s15"_s,
+                                        u"HB|@s10"_s, u"DATUM R.|@d5"_s, u"DATUM POSL. JAR.|@d5B"_s}));
+        QStringList tabs;
+        for (const QTabBar *bar : list.window()->findChildren<QTabBar *>())
+            for (int i = 0; i < bar->count(); ++i)
+                tabs << bar->tabText(i);
+        EXPECT_EQ(tabs, (QStringList{u"&1) TETOVIR"_s, u"&2) VLASNIK"_s}));
+        QStringList query;
+        for (const ui::QueryField &q : list.declaration().queryFields)
+            query << q.title + u'|' + q.field + u'|' + q.picture;
+        EXPECT_EQ(query, (QStringList{u"SIFRA VLASNIKA|UPPER(SOJ:SH_VLASNIKA)|@s4"_s, u"IME VLASNIKA|UPPER(VLA:IME)|@s25"_s,
+                                      u"RASA|UPPER(SOJ:RASA)|@s25"_s, u"DATUM R.|UPPER(SOJ:DATUM)|@d5"_s,
+                                      u"DATUM POSL. JAG.|UPPER(SOJ:DATUMSMOTRE)|@d5"_s}));
+        EXPECT_EQ(list.declaration().queryFamily, u"SpisakNeJagnjene"_s);
+        // The period and the count stand above the list.
+        list.window()->adjustSize();
+        list.window()->layout()->activate();
+        QLabel *shown = nullptr;
+        for (QLabel *l : list.window()->findChildren<QLabel *>())
+            if (l->text() == u"PERIOD: 01/10/24 do 28/02/25"_s)
+                shown = l;
+        ASSERT_NE(shown, nullptr);
+        const QWidget *table = list.list()->table();
+        EXPECT_LT(shown->mapTo(list.window(), QPoint(0, 0)).y(), table->mapTo(list.window(), QPoint(0, 0)).y());
+        EXPECT_EQ(list.list()->total(u"UKUPNO"_s).toInt(), list.list()->rowCount());
+    });
+    EXPECT_TRUE(opened);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Summaries, HB_ENGINES);
