@@ -469,6 +469,24 @@ void recountLines(data::Session &s, const ExtractProfile &p, qint32 order, const
                nullptr, ui::MessageIcon::Error);
 }
 
+void prepareOrderAnimals(data::Session &s, const ExtractProfile &p, qint32 order, const OrderCount &count,
+                         const QString &firstCalvers)
+{
+    ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, QApplication::activeWindow());
+    progress.setCancellable(false);
+    progress.setRange(firstCalvers.isEmpty() ? 1 : 2);
+    progress.show();
+    progress.keepGoing();
+    if (!firstCalvers.isEmpty()) {
+        fillFirstCalvers(s, p, firstCalvers);
+        progress.step();
+        progress.keepGoing();
+    }
+    recountLines(s, p, order, count);
+    progress.step();
+    progress.close();
+}
+
 void fillFirstCalvers(data::Session &s, const ExtractProfile &p, const QString &table)
 {
     const ui::Period period = ui::AppState::instance().period();

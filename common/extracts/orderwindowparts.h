@@ -150,6 +150,12 @@ void filterOrderAnimals(ui::ListDeclaration &d, const ExtractProfile &p, const A
 void finishOrderAnimals(ui::ListDeclaration &d, const ExtractProfile &p, const AnimalTables &t, OrderKind kind);
 // Counts the order's lines again, telling a failure.
 void recountLines(data::Session &s, const ExtractProfile &p, qint32 order, const OrderCount &count);
+// What an order's animal list runs before it opens, under the small window
+// "Executing query..." whose bar goes a step further after each statement:
+// the first-calvers of the period into the work table `firstCalvers` where
+// it is named, then the order's lines counted again; a failure is told.
+void prepareOrderAnimals(data::Session &s, const ExtractProfile &p, qint32 order, const OrderCount &count,
+                         const QString &firstCalvers);
 // The first-calvers of the application's period into the work table named `table`,
 // telling a failure.
 void fillFirstCalvers(data::Session &s, const ExtractProfile &p, const QString &table);

@@ -376,11 +376,7 @@ protected:
                                        [this] { return m_order; }, [this] { return m_herdKind; });
         if (orderparts::readsFirstCalvers(m_kind)) {
             s.setName(data::NameVar{AINC::def().nameVariable}, kFirstCalvers);
-            d.prepare(u"UnosPerioda"_s, [this] {
-                orderparts::fillFirstCalvers(*session(), T::profile(), kFirstCalvers);
-                recount();
-                return true;
-            }, {&AINC::def()});
+            d.prepare(u"UnosPerioda"_s, [this] { recount(kFirstCalvers); return true; }, {&AINC::def()});
         } else {
             recount();
         }
@@ -394,9 +390,10 @@ protected:
 private:
     static inline const QString kFirstCalvers = QStringLiteral("#zzz_ainc");
 
-    void recount()
+    void recount(const QString &firstCalvers = QString())
     {
-        orderparts::recountLines(*session(), T::profile(), m_order, OrderCount{m_kind, m_herdKind, T::activeOwnerCounts});
+        orderparts::prepareOrderAnimals(*session(), T::profile(), m_order,
+                                        OrderCount{m_kind, m_herdKind, T::activeOwnerCounts}, firstCalvers);
     }
 
     OrderKind m_kind;

@@ -4,6 +4,8 @@
 // print of an order with its prefixes, the "K" sire and the mark sent.
 
 #include "kravetestsupport.h"
+
+#include <optional>
 #include "krave/herdbook/kraveextractprofile.h"
 #include "families/cattle/tests/extracts/printedtext.h"
 
@@ -32,6 +34,7 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/tests/support/progresswindows.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
@@ -801,8 +804,12 @@ TEST_P(OrderWindowTest, TheSupplementListsShowTheMarkedAnimalsOrThePeriodsFirstC
     o.BROJ = 6;
     o.VRSTA = u"Dopuna izvoda"_s;
     // Only the order's owners: 0002's marked heifer stays out until 0002 is on the order.
+    // The counting runs under "Executing query...", closed before the list opens.
+    std::optional<uitest::ProgressWindows> progress(std::in_place);
     ui::ListWindow *w = start(u"DopunaPoNalogu"_s);
     ASSERT_TRUE(w);
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress->closed), QStringList{u"Executing query...|"_s});
+    progress.reset();
     EXPECT_EQ(w->list()->rowCount(), 1);
     EXPECT_TRUE(w->button(u"print"_s)->isEnabled());
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = 6"_s), QStringList{u"0001|1"_s});
@@ -846,8 +853,10 @@ TEST_P(OrderWindowTest, TheSupplementListsShowTheMarkedAnimalsOrThePeriodsFirstC
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = 6 ORDER BY SH_VLASNIKA"_s),
               (QStringList{u"0001|1"_s, u"0002|1"_s}));
     periodGiven = true;
+    progress.emplace();
     w = start(u"DopunaPoNaloguPrvoT"_s);
     ASSERT_TRUE(w);
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress->closed), QStringList{u"Executing query...|"_s});
     ASSERT_EQ(w->list()->rowCount(), 1);
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = 6 ORDER BY SH_VLASNIKA"_s),
               (QStringList{u"0001|1"_s, u"0002|0"_s}));
