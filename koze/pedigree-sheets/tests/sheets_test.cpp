@@ -182,6 +182,8 @@ TEST_P(CertificatesTest, AncestorPrecedence)
         o.MO_MASA = 70;
         o.MMO = u"T-MMO"_s;
         o.MMO_HB = u"HB-13"_s;
+        o.OOO_ID = u"RS-GS"_s;      // a great-grandparent the register holds, his tattoo not stored
+        o.ODGAJIVAC = u"0999"_s;    // a breeder no owner answers to
     });
     datatest::insertRow<PODPOR_O>(*session, [&](PODPOR_O &p) {
         p.TETOVIR = u"T-MO"_s;
@@ -208,6 +210,10 @@ TEST_P(CertificatesTest, AncestorPrecedence)
     EXPECT_DOUBLE_EQ(v("POR_PLODNOST5").toDouble(), 1.8);
     EXPECT_EQ(v("POR_HB13").toString(), u"HB-13"_s);        // a great-grandparent: as stored
     EXPECT_EQ(v("POR_TETOVIR13").toString(), u"T-MMO"_s);
+    EXPECT_EQ(v("POR_TETOVIR7").toString(), u"T-OO"_s);    // the register's tattoo fills the blank
+    // A breeder no owner answers to leaves the line blank; the goat still prints.
+    EXPECT_EQ(content.band, u"SHEET"_s);
+    EXPECT_TRUE(v("AVL:IME").toString().trimmed().isEmpty());
 
     // The buck's certificate takes nothing from the outside ancestors: a
     // grandparent the register does not hold keeps his stored values alone.
