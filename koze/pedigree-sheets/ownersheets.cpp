@@ -133,7 +133,8 @@ std::unique_ptr<flock::SeasonControlSheet> controlSheet(data::Session &session,
                                            v.TELEFON1.trimmed(), v.TELEFON2.trimmed(), v.SHKVIRN};
     return std::make_unique<flock::SeasonControlSheet>(
         owner, animals, ui::AppState::instance().today(),
-        flock::SeasonControlTexts{u"IspisRLKoze"_s, u"KONTROLA MUŽE KOZA"_s, u"Ovce"_s, u"SpisakUGrla"_s, u"Jarenje:"_s});
+        flock::SeasonControlTexts{u"IspisRLKoze"_s, u"KONTROLA MUŽE KOZA"_s, u"Ovce"_s, u"SpisakUGrla"_s, u"Jarenje:"_s,
+                                  true});
 }
 
 QString workSheetUnread(const data::Result &failed)

@@ -168,9 +168,11 @@ report::ReportDefinition sheetDefinition(const SeasonControlOwner &o, const Seas
     d.add(small(Item::field(92, 6, u"BROJDANA"_s, u"@n3"_s)));
     d.add(small(Item::text(80, 11, texts.birthLabel)));
     d.add(small(Item::field(96, 11, u"POSJARENJE"_s, u"@d5b"_s)));
-    d.add(small(Item::field(80, 16, u"POSDATUM"_s, u"@d5b"_s)));
-    d.add(small(Item::field(96, 16, u"JV"_s, u"@s1"_s)).bold());
-    d.add(small(Item::field(102, 16, u"POSLITARA"_s, u"@n6.2b"_s)));
+    const bool underMilk = texts.lastControlUnderMilk;
+    const double lastY = underMilk ? 1 : 16;
+    d.add(small(Item::field(underMilk ? 128 : 80, lastY, u"POSDATUM"_s, u"@d5b"_s)));
+    d.add(small(Item::field(underMilk ? 142 : 96, lastY, u"JV"_s, u"@s1"_s)).bold());
+    d.add(small(Item::field(underMilk ? 146 : 102, lastY, u"POSLITARA"_s, u"@n6.2b"_s)));
 
     Band &c = def.addBand(Band::reportFooter(44));
     c.add(small(Item::text(0, 3, u"Ukupno"_s)).bold());

@@ -65,6 +65,9 @@ struct SeasonControlTexts
     QString pdfApplication;   // "Ovce"
     QString pdfSubject;       // "SpisakUGrla": the PDF's subject and program name
     QString birthLabel = QStringLiteral("Jagnjenje:");   // before the last birth's day
+    // The last control under "NAMUŽENO MLEKO" (the goats'), not in the
+    // lactation's column with that column left for the milk written by hand.
+    bool lastControlUnderMilk = false;
 };
 
 // The owner's animals in milk: not left out of the shows, not culled, not a
