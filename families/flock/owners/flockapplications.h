@@ -88,6 +88,9 @@ struct ApplicationWords
     // The owner's holdings VLA:HID1-HID3 side by side; otherwise the first
     // three of the holdings' table with their address and place.
     bool ownHoldings = false;
+    // The page number's line from the top of the page, in millimetres; 0:
+    // at the foot of the page's printable area.
+    double footerTop = 0;
 };
 
 struct FlockApplicationSetup
