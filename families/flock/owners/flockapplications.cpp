@@ -316,6 +316,22 @@ report::ReportDefinition applicationDefinition(const ApplicationLayout &l, const
             .add(Item::text(95, l.signatureY + 4, u"M.P."_s))
             .add(Item::text(114, l.signatureY + 1, u"Osnovna odgajivačka organizacija"_s));
     }
+    const auto forTheHand = [&](ApplicationPlace at, const QString &caption) {
+        if (at.x < 0)
+            return;
+        page.add(Item::text(std::max(0.0, at.x - 22), at.y, caption).points(6));
+        page.add(Item::line(at.x, at.y + 4, at.x + 45, at.y + 4, 0.1));
+    };
+    forTheHand(l.breedLine, u"Rasa:"_s);
+    forTheHand(l.manager, u"Rukovodilac proizvodnje:"_s);
+    forTheHand(l.registrar, u"Matičar:"_s);
+    forTheHand(l.milking, u"Sistem muže:"_s);
+    forTheHand(l.previous, u"Prethodna osnovna org.:"_s);
+    if (l.consentY > 0)
+        page.add(Item::text(10, l.consentY,
+                            u"Saglasan sam da se podaci nastali u sprovođenju odgajivačkog programa objavljuju interno i "
+                            u"javno i koriste u naučnim radovima."_s)
+                     .points(6));
     def.addBand(Band::detail(0));
     def.addBand(Band::pageFooter(footerHeight)).items = {Item::text(150, 0, u"Strana"_s), Item::pageNumber(165, 0)};
     return def;

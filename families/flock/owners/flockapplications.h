@@ -74,6 +74,11 @@ struct ApplicationLayout
     ApplicationPlace organisation, regionalOffice, date;
     double signatureY;   // 0: the form carries its own
     double youngX = -1;  // a column left for the hand (the young); < 0: none
+    // The places left for the hand, each a caption over its line (x < 0: the
+    // form has none): the title's breed, the production manager, the
+    // registrar, the milking system, the previous basic organisation.
+    ApplicationPlace breedLine{}, manager{}, registrar{}, milking{}, previous{};
+    double consentY = 0;   // the breeder's consent to the data's use; 0: none
 };
 
 // What the program's forms say and print.

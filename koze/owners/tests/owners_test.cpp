@@ -56,6 +56,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTextEdit>
 
 #include <gtest/gtest.h>
@@ -678,6 +679,69 @@ TEST_P(KozeOwners, InactiveBreedersListLocatesTheTypedName)
         ASSERT_TRUE(w.list()->current());
         EXPECT_EQ(w.list()->current()->texts.value(0).trimmed(), u"Vlasnik 0006"_s);
     });
+}
+
+// "IZBOR PRIJAVE" opens on a natural person and the quality form, with the
+// program's breed and date; "&OK" starts the form of the kind chosen, and the
+// breed and date typed (a cleared date too) stay the program's.
+TEST_P(KozeOwners, ApplicationChoiceStartsTheFormOfTheKindChosen)
+{
+    QStringList started;
+    for (const char *name : {"IspisPrijaveOP", "IspisPrijaveOP_A", "IspisPrijaveOF", "IspisprijaveOF_A"}) {
+        const QString procedure = QString::fromLatin1(name);
+        registry.remove(procedure);
+        registry.add(procedure, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     [&started, procedure](const ui::ProcedureCall &) {
+                         started << procedure;
+                         return ResponseCode::Completed;
+                     });
+    }
+    ui::Period period = state->period();
+    period.breed = u"Alpina"_s;
+    period.workingDate = core::dayNumber(2024, 4, 15);
+    state->setPeriod(period);
+    const struct
+    {
+        const char *person;
+        bool autochthonous;
+        const char *breed, *day, *form;
+        qint32 taken;
+    } cases[] = {{"FIZIČKO LICE", false, "Sanska", "15/04/24", "IspisPrijaveOF", core::dayNumber(2024, 4, 15)},
+                 {"PRAVNO LICE", false, "", "16/04/24", "IspisPrijaveOP", core::dayNumber(2024, 4, 16)},
+                 {"FIZIČKO LICE", true, "Balkanska", "", "IspisprijaveOF_A", 0},
+                 {"PRAVNO LICE", true, "Balkanska", "17/04/24", "IspisPrijaveOP_A", core::dayNumber(2024, 4, 17)}};
+    QString shownBreed = u"Alpina"_s;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form);
+        started.clear();
+        const ResponseCode response = callWindow(u"IzborPrijave"_s, RequestCode::None, [&](ui::WindowController &w) {
+            QWidget *page = w.widget();
+            auto *natural = page->findChild<QRadioButton *>(u"FIZIČKO LICE"_s);
+            auto *autochthonous = page->findChild<QCheckBox *>(u"ARASE"_s);
+            auto *breed = page->findChild<QLineEdit *>(u"RASA"_s);
+            auto *day = page->findChild<QLineEdit *>(u"DANAS"_s);
+            ASSERT_TRUE(natural && autochthonous && breed && day);
+            EXPECT_TRUE(natural->isChecked());
+            EXPECT_FALSE(autochthonous->isChecked());
+            EXPECT_EQ(breed->text(), shownBreed);
+            page->findChild<QRadioButton *>(QString::fromUtf8(c.person))->setChecked(true);
+            autochthonous->setChecked(c.autochthonous);
+            breed->setText(QString::fromLatin1(c.breed));
+            day->setText(QString::fromLatin1(c.day));
+            page->findChild<QPushButton *>(u"ok"_s)->click();
+        });
+        EXPECT_EQ(response, ResponseCode::Completed);
+        EXPECT_EQ(started, QStringList{QString::fromLatin1(c.form)});
+        EXPECT_EQ(state->period().breed, QString::fromLatin1(c.breed));
+        EXPECT_EQ(state->period().workingDate, c.taken);
+        shownBreed = QString::fromLatin1(c.breed);
+    }
+    // "&Cancel" starts nothing.
+    started.clear();
+    EXPECT_EQ(callWindow(u"IzborPrijave"_s, RequestCode::None,
+                         [&](ui::WindowController &w) { w.widget()->findChild<QPushButton *>(u"cancel"_s)->click(); }),
+              ResponseCode::Cancelled);
+    EXPECT_TRUE(started.isEmpty());
 }
 
 // Owner 0001's goats of three breeds (Alpina, Balkanska, Sanska in breed
