@@ -340,7 +340,8 @@ void addFlockCheckForm(Band &page, const FlockCheckWords &words)
         {30, 49.5, 55, "MESTO_TEKST", "@s40"},   {110, 49.5, 30, "VLA:TELEFON1", "@s10"},
         {142, 49.5, 30, "VLA:TELEFON2", "@s10"}};
     for (const auto &v : values)
-        page.add(Item::field(v.x, v.y, QString::fromLatin1(v.name), QString::fromLatin1(v.picture)).width(v.width).points(8));
+        if (words.secondPhone || qstrcmp(v.name, "VLA:TELEFON2") != 0)
+            page.add(Item::field(v.x, v.y, QString::fromLatin1(v.name), QString::fromLatin1(v.picture)).width(v.width).points(8));
 }
 
 QStringList ownerHoldingIds(data::Session &session, const QString &label, const QString &owner, int count,

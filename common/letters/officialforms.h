@@ -46,6 +46,7 @@ struct FlockCheckWords
     QString name;
     QString subject;
     QStringList rows;
+    bool secondPhone = true;   // the owner's second telephone beside the first
 };
 // The sheep's: "koo_ovce", "... brojnog stanja ovaca ...", "Ovce", "Ovnovi", ...
 FlockCheckWords sheepCheckWords();

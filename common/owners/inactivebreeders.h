@@ -27,7 +27,8 @@
 namespace common {
 
 template<class Owners, class Places>
-ui::ListDeclaration inactiveBreedersDeclaration(int nameKey, const QString &periodDialog)
+ui::ListDeclaration inactiveBreedersDeclaration(int nameKey, const QString &periodDialog,
+                                                ui::LocatorKind nameLocator = ui::LocatorKind::Contains)
 {
     using V = typename Owners::Field;
     ui::ListDeclaration d;
@@ -41,7 +42,7 @@ ui::ListDeclaration inactiveBreedersDeclaration(int nameKey, const QString &peri
     d.column(QStringLiteral("NAPOMENA"), V::RAZLOGRASKIDA, QStringLiteral("@s50"));
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
-    d.order(QStringLiteral("&1) IME"), nameKey, ui::LocatorKind::Contains);
+    d.order(QStringLiteral("&1) IME"), nameKey, nameLocator);
     d.value(QStringLiteral("OdDatuma"), [] { return ui::AppState::instance().period().from; });
     d.value(QStringLiteral("DoDatuma"), [] { return ui::AppState::instance().period().to; });
     d.filter = QStringLiteral("VLA:DatumRaskida >= OdDatuma AND VLA:DatumRaskida <= DoDatuma");

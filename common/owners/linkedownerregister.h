@@ -54,6 +54,8 @@ ui::ListDeclaration linkedOwnerRegisterRows(const OwnerProfile &profile, const L
     d.title = u"EVIDENCIJA VLASNIKA"_s;
     d.form = u"UpdateVLASNICI"_s;
     d.storeSortOrder = program.storeSortOrder;
+    // A click on a column's header orders the tab by it until the header order is cleared.
+    d.headerSorting = true;
     d.join(Assistants::def(), J::LeftOuter, {{V::SHASIST, Assistants::Field::SHASIST}});
     d.join(Contracts::def(), J::LeftOuter, {{V::SH_UGOVORA, Contracts::Field::SH_UGOVORA}});
     const int places = d.join(Places::def(), J::LeftOuter, {{V::SH_MESTA, M::SH_MESTA}});

@@ -31,10 +31,20 @@ flock::ApplicationLayout layout(ApplicationForm form, const char *name, const ch
         {133, 59}, {24, 63}, {112, 135, 163}, {64, 64, 64}, {45, 85}, 83, {85, 92},
         101, 117, 133, 152, 169, {82, 101}, {142, 109}, {155, 115}, {83, 130}, 96, 31,
         {82, 175}, {82, 184}, {72, 213}, 228};
+    // The places the form leaves for the hand.
+    l.breedLine = {60, 17};
+    l.manager = {39, 40};
+    l.registrar = {118, 40};
+    l.milking = {82, 120};
+    l.previous = {82, 166};
+    l.consentY = 198;
     if (natural) {
         l.fullName = l.director = l.registration = l.tax = {};
         l.firstName = {22, 39};
         l.surname = {118, 39};
+        // Under the names, where the legal person's numbers stand.
+        l.manager = {39, 45};
+        l.registrar = {112, 45};
     }
     if (autochthonous) {
         // Goats, bucks, yearlings, kids.
@@ -59,7 +69,7 @@ const flock::FlockApplicationSetup &ApplicationTables::applications()
                  "PRIJAVA ZA UPIS U REGISTAR ODGAJIVAČA KOZA AUTOHTONIH RASA - FIZIČKO LICE", true, true)}},
         {.total = u"Ukupno koza:"_s, .herdBook = u"Koze HB"_s, .animals = u"Koze"_s, .register_ = u"Koze RB"_s,
          .neither = u"Bez HB/RB"_s, .yearlings = u"Šilježad"_s, .rams = u"Jarčevi"_s, .young = u"Jarad"_s,
-         .registration = u"VLA:MATBROJ"_s, .ownHoldings = true}};
+         .registration = u"VLA:MATBROJ"_s, .ownHoldings = true, .footerTop = 280}};
     return setup;
 }
 

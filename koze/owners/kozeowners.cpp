@@ -39,13 +39,16 @@ const flock::FlockOwnerSetup &OwnerTables::setup()
         s.formWords = {.animalKind = u"KOZE"_s, .species = u"KOZA"_s};
         s.checkWords = {u"koo_koze"_s, u"o izvršenoj proveri brojnog stanja koza na poljoprivrednom gazdinstvu"_s,
                         {u"Koze"_s, u"Jarčevi"_s, u"Šilježad od 12 meseci do jarenja"_s, u"Šilježad od 6 do 12 meseci"_s,
-                         u"Jarad"_s, u"Ukupno"_s}};
+                         u"Jarad"_s, u"Ukupno"_s},
+                        /* secondPhone */ false};
         // The holdings in registration are the pedigree part's.
         s.holdingsInRegistration = false;
         // The holding takes the owner's office's ID in the registry: an owner without one is refused.
         s.holdingNeedsOffice = true;
         // "R. br." of the inactive breeders' print is the owner's code.
         s.inactiveNumberedByCode = true;
+        // Its list's typed name moves to the owner, the list keeps every owner of the period.
+        s.inactiveLocator = ui::LocatorKind::Incremental;
         // The holding's ID as its number; every tab's print and the contract wait for a row, in the menu too.
         s.centralIdZeroPadded = false;
         s.everyOwnerButtonInMenu = true;

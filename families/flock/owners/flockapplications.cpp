@@ -235,7 +235,8 @@ data::Result flockBreedTally(data::Session &session, const data::TableDef &anima
 report::ReportDefinition applicationDefinition(const ApplicationLayout &l, const ApplicationWords &w)
 {
     report::ReportDefinition def(QString::fromLatin1(l.name));
-    def.page.margins = QMarginsF(6, 6, 10, 16);
+    constexpr double footerHeight = 6;
+    def.page.margins = QMarginsF(6, 6, 10, w.footerTop > 0 ? 297 - w.footerTop - footerHeight : 16);
     Band &page = def.addBand(Band::pageHeader(275));
     page.add(Item::text(10, 12, QString::fromUtf8(l.title)).points(10).bold());
     const auto value = [&](ApplicationPlace at, const QString &caption, const QString &field, const QString &picture,
@@ -252,14 +253,14 @@ report::ReportDefinition applicationDefinition(const ApplicationLayout &l, const
     value(l.fullName, u"Pun naziv:"_s, u"VLA:IME"_s, u"@s25"_s);
     value(l.firstName, u"Ime:"_s, u"IME_O"_s, u"@s25"_s);
     value(l.surname, u"Prezime:"_s, u"PREZIME_O"_s, u"@s25"_s);
-    value(l.director, u"Direktor:"_s, u"VLA:DIREKTOR"_s, u"@s25"_s);
+    value(l.director, u"Direktor:"_s, u"VLA:DIREKTOR"_s, u"@s30"_s);
     value(l.registration, u"Matični broj:"_s, w.registration, u"@s13"_s);
-    value(l.tax, u"PIB:"_s, u"VLA:PIB"_s, u"@s9"_s);
+    value(l.tax, u"PIB:"_s, u"VLA:PIB"_s, u"@s13"_s);
     value(l.address, u"Adresa:"_s, u"VLA:ADRESA"_s, u"@s25"_s, 56);
     value(l.place, u"Mesto/opština:"_s, u"MO"_s, u"@s40"_s);
     value(l.office, u"Regionalna org.:"_s, u"SLU:NAZIV1"_s, u"@s40"_s);
     value(l.phone, u"Telefon:"_s, u"VLA:TELEFON1"_s, u"@s10"_s);
-    value(l.mail, u"E-mail:"_s, u"VLA:EMAIL"_s, u"@s40"_s);
+    value(l.mail, u"E-mail:"_s, u"VLA:EMAIL"_s, u"@s50"_s);
     value(l.mobile, u"Mobilni:"_s, u"VLA:TELEFON2"_s, u"@s10"_s);
     value(l.bpg, u"BPG:"_s, u"VLA:BPG"_s, u"@s12"_s);
     if (w.ownHoldings) {
@@ -299,7 +300,7 @@ report::ReportDefinition applicationDefinition(const ApplicationLayout &l, const
     cell(l.ramsX, w.rams, "OVAN");
     if (l.youngX >= 0)
         page.add(Item::text(l.youngX, l.breedY[0] - 6, w.young).points(6));
-    value(l.keeping, u"Način držanja:"_s, u"VLA:NACINDRZANJA"_s, u"@s40"_s);
+    value(l.keeping, u"Način držanja:"_s, u"VLA:NACINDRZANJA"_s, u"@s60"_s);
     value(l.control, u"Kontrolu vrši:"_s, u"KONTROLA"_s, u"@s20"_s);
     page.add(Item::text(l.marking.x, l.marking.y, u"matičar"_s).points(10));
     page.add(Item::text(l.method.x, l.method.y - 4, u"Odgajivački cilj i metode:"_s).points(6));
@@ -315,8 +316,24 @@ report::ReportDefinition applicationDefinition(const ApplicationLayout &l, const
             .add(Item::text(95, l.signatureY + 4, u"M.P."_s))
             .add(Item::text(114, l.signatureY + 1, u"Osnovna odgajivačka organizacija"_s));
     }
+    const auto forTheHand = [&](ApplicationPlace at, const QString &caption) {
+        if (at.x < 0)
+            return;
+        page.add(Item::text(std::max(0.0, at.x - 22), at.y, caption).points(6));
+        page.add(Item::line(at.x, at.y + 4, at.x + 45, at.y + 4, 0.1));
+    };
+    forTheHand(l.breedLine, u"Rasa:"_s);
+    forTheHand(l.manager, u"Rukovodilac proizvodnje:"_s);
+    forTheHand(l.registrar, u"Matičar:"_s);
+    forTheHand(l.milking, u"Sistem muže:"_s);
+    forTheHand(l.previous, u"Prethodna osnovna org.:"_s);
+    if (l.consentY > 0)
+        page.add(Item::text(10, l.consentY,
+                            u"Saglasan sam da se podaci nastali u sprovođenju odgajivačkog programa objavljuju interno i "
+                            u"javno i koriste u naučnim radovima."_s)
+                     .points(6));
     def.addBand(Band::detail(0));
-    def.addBand(Band::pageFooter(6)).items = {Item::text(150, 0, u"Strana"_s), Item::pageNumber(165, 0)};
+    def.addBand(Band::pageFooter(footerHeight)).items = {Item::text(150, 0, u"Strana"_s), Item::pageNumber(165, 0)};
     return def;
 }
 

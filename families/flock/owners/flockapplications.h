@@ -74,6 +74,11 @@ struct ApplicationLayout
     ApplicationPlace organisation, regionalOffice, date;
     double signatureY;   // 0: the form carries its own
     double youngX = -1;  // a column left for the hand (the young); < 0: none
+    // The places left for the hand, each a caption over its line (x < 0: the
+    // form has none): the title's breed, the production manager, the
+    // registrar, the milking system, the previous basic organisation.
+    ApplicationPlace breedLine{}, manager{}, registrar{}, milking{}, previous{};
+    double consentY = 0;   // the breeder's consent to the data's use; 0: none
 };
 
 // What the program's forms say and print.
@@ -88,6 +93,9 @@ struct ApplicationWords
     // The owner's holdings VLA:HID1-HID3 side by side; otherwise the first
     // three of the holdings' table with their address and place.
     bool ownHoldings = false;
+    // The page number's line from the top of the page, in millimetres; 0:
+    // at the foot of the page's printable area.
+    double footerTop = 0;
 };
 
 struct FlockApplicationSetup

@@ -107,6 +107,9 @@ struct FlockOwnerSetup
     bool holdingNeedsOffice = false;
     // The inactive breeders' print numbers its owners by their code (else in turn).
     bool inactiveNumberedByCode = false;
+    // The inactive breeders' locator on the name: a typed name narrows the list
+    // to the names holding it, or (Incremental) moves to the first at or after it.
+    ui::LocatorKind inactiveLocator = ui::LocatorKind::Contains;
     // The holding's ID in the register and the form: eight digits with
     // leading zeros, or (false) the number as it is.
     bool centralIdZeroPadded = true;
@@ -344,7 +347,8 @@ void registerFlockOwners(ui::ProcedureRegistry &r)
     // The breeders whose contract ended within the period, and their print.
     r.add(u"BrowseNeaktivnihO"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         return (new common::InactiveBreedersWindow(
-                    call, common::inactiveBreedersDeclaration<Owners, Places>(Owners::Key::PO_IMENU, u"OdDoDatuma"_s)))
+                    call, common::inactiveBreedersDeclaration<Owners, Places>(Owners::Key::PO_IMENU, u"OdDoDatuma"_s,
+                                                                                T::setup().inactiveLocator)))
             ->execute();
     });
     r.add(u"IspisNeaktivnihO"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {

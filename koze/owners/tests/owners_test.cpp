@@ -1,7 +1,8 @@
 // Koze's owners over 30 owners in three places of two regional offices: the
 // register's filters, colours, count and place tab; the application to the
 // central registry; the holding picker; the culling after a deactivation; the
-// contract merged by the goats' rule; the farm file; the link to the registry.
+// contract merged by the goats' rule; the farm file; the link to the registry;
+// the header sort of the register and the breeder picker; the inactive breeders.
 
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "windowdriver.h"
@@ -23,6 +24,7 @@
 #include "families/flock/frame/registration.h"
 #include "common/letters/letterqueue.h"
 #include "common/owners/farmhandoff.h"
+#include "common/owners/inactivebreederswindow.h"
 #include "families/flock/owners/flockownerforms.h"
 #include "families/flock/owners/flockownerprints.h"
 #include "families/flock/owners/holdinglistwindow.h"
@@ -54,6 +56,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTextEdit>
 
 #include <gtest/gtest.h>
@@ -645,6 +648,102 @@ TEST_P(KozeOwners, InactiveBreedersPrintNumbersThemByTheirCode)
     }
 }
 
+// The list of the contracts ended within the period, both ends in, with its
+// count; a typed name moves to its owner and the list keeps every owner.
+TEST_P(KozeOwners, InactiveBreedersListLocatesTheTypedName)
+{
+    registry.add(u"OdDoDatuma"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ResponseCode::Completed; });
+    const qint32 from = core::dayNumber(2023, 1, 1);
+    const qint32 to = core::dayNumber(2023, 6, 30);
+    state->setPeriod(ui::Period{.from = from, .to = to, .reportDate = 0, .workingDate = core::dayNumber(2023, 7, 5),
+                                .breed = {}, .regionalOffice = {}});
+    const struct { const char *code; qint32 ended; } contracts[] = {
+        {"0002", from}, {"0006", to}, {"0003", from - 1}, {"0004", to + 1}, {"0017", from + 30}};
+    for (const auto &c : contracts)
+        exec(u"UPDATE {VLASNICI} SET DATUMRASKIDA = :ended WHERE SH_VLASNIKA = :code"_s,
+             {{u"ended"_s, c.ended}, {u"code"_s, QString::fromLatin1(c.code)}});
+    callWindow(u"BrowseNeaktivnihO"_s, RequestCode::None, [&](ui::WindowController &c) {
+        auto &w = static_cast<common::InactiveBreedersWindow &>(*qobject_cast<ui::ListWindow *>(&c));
+        const auto names = [&] {
+            QStringList out;
+            for (int i = 0; i < w.list()->rowCount(); ++i)
+                out << w.list()->row(i)->texts.value(0).trimmed();
+            return out;
+        };
+        const QStringList all{u"Vlasnik 0002"_s, u"Vlasnik 0006"_s, u"Vlasnik 0017"_s};
+        EXPECT_EQ(names(), all);
+        EXPECT_EQ(w.count()->text().trimmed(), u"3"_s);
+        w.list()->locate(u"Vlasnik 0006"_s);
+        EXPECT_EQ(names(), all);
+        ASSERT_TRUE(w.list()->current());
+        EXPECT_EQ(w.list()->current()->texts.value(0).trimmed(), u"Vlasnik 0006"_s);
+    });
+}
+
+// "IZBOR PRIJAVE" opens on a natural person and the quality form, with the
+// program's breed and date; "&OK" starts the form of the kind chosen, and the
+// breed and date typed (a cleared date too) stay the program's.
+TEST_P(KozeOwners, ApplicationChoiceStartsTheFormOfTheKindChosen)
+{
+    QStringList started;
+    for (const char *name : {"IspisPrijaveOP", "IspisPrijaveOP_A", "IspisPrijaveOF", "IspisprijaveOF_A"}) {
+        const QString procedure = QString::fromLatin1(name);
+        registry.remove(procedure);
+        registry.add(procedure, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     [&started, procedure](const ui::ProcedureCall &) {
+                         started << procedure;
+                         return ResponseCode::Completed;
+                     });
+    }
+    ui::Period period = state->period();
+    period.breed = u"Alpina"_s;
+    period.workingDate = core::dayNumber(2024, 4, 15);
+    state->setPeriod(period);
+    const struct
+    {
+        const char *person;
+        bool autochthonous;
+        const char *breed, *day, *form;
+        qint32 taken;
+    } cases[] = {{"FIZIČKO LICE", false, "Sanska", "15/04/24", "IspisPrijaveOF", core::dayNumber(2024, 4, 15)},
+                 {"PRAVNO LICE", false, "", "16/04/24", "IspisPrijaveOP", core::dayNumber(2024, 4, 16)},
+                 {"FIZIČKO LICE", true, "Balkanska", "", "IspisprijaveOF_A", 0},
+                 {"PRAVNO LICE", true, "Balkanska", "17/04/24", "IspisPrijaveOP_A", core::dayNumber(2024, 4, 17)}};
+    QString shownBreed = u"Alpina"_s;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form);
+        started.clear();
+        const ResponseCode response = callWindow(u"IzborPrijave"_s, RequestCode::None, [&](ui::WindowController &w) {
+            QWidget *page = w.widget();
+            auto *natural = page->findChild<QRadioButton *>(u"FIZIČKO LICE"_s);
+            auto *autochthonous = page->findChild<QCheckBox *>(u"ARASE"_s);
+            auto *breed = page->findChild<QLineEdit *>(u"RASA"_s);
+            auto *day = page->findChild<QLineEdit *>(u"DANAS"_s);
+            ASSERT_TRUE(natural && autochthonous && breed && day);
+            EXPECT_TRUE(natural->isChecked());
+            EXPECT_FALSE(autochthonous->isChecked());
+            EXPECT_EQ(breed->text(), shownBreed);
+            page->findChild<QRadioButton *>(QString::fromUtf8(c.person))->setChecked(true);
+            autochthonous->setChecked(c.autochthonous);
+            breed->setText(QString::fromLatin1(c.breed));
+            day->setText(QString::fromLatin1(c.day));
+            page->findChild<QPushButton *>(u"ok"_s)->click();
+        });
+        EXPECT_EQ(response, ResponseCode::Completed);
+        EXPECT_EQ(started, QStringList{QString::fromLatin1(c.form)});
+        EXPECT_EQ(state->period().breed, QString::fromLatin1(c.breed));
+        EXPECT_EQ(state->period().workingDate, c.taken);
+        shownBreed = QString::fromLatin1(c.breed);
+    }
+    // "&Cancel" starts nothing.
+    started.clear();
+    EXPECT_EQ(callWindow(u"IzborPrijave"_s, RequestCode::None,
+                         [&](ui::WindowController &w) { w.widget()->findChild<QPushButton *>(u"cancel"_s)->click(); }),
+              ResponseCode::Cancelled);
+    EXPECT_TRUE(started.isEmpty());
+}
+
 // Owner 0001's goats of three breeds (Alpina, Balkanska, Sanska in breed
 // order): does by their number ("rb" and "Rb" register numbers, one
 // beginning with a blank a herd-book number), a buck yearling counted once as
@@ -657,9 +756,11 @@ protected:
         KozeOwnerPrints::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        exec(u"UPDATE {VLASNICI} SET SHASIST = 99, DIREKTOR = 'Ana Anić', MATBROJ = '0712345', "
-             u"NACINDRZANJA = 'Poluintenzivni', HID1 = 'RS1001', HID2 = 'RS1002', HID3 = 'RS1003' "
-             u"WHERE SH_VLASNIKA = '0001'"_s);
+        // The director, tax number, e-mail and way of keeping as long as the forms print them.
+        exec(u"UPDATE {VLASNICI} SET SHASIST = 99, DIREKTOR = 'Ana Anić-Petrović, dipl. inž.', MATBROJ = '0712345', "
+             u"PIB = '1002003004005', EMAIL = 'petar.petrovic@stara-planina-odgajivaci-koza.rs', "
+             u"NACINDRZANJA = 'Poluintenzivni, ispaša od aprila do oktobra, zimi u štali', "
+             u"HID1 = 'RS1001', HID2 = 'RS1002', HID3 = 'RS1003' WHERE SH_VLASNIKA = '0001'"_s);
         exec(u"UPDATE {VLASNICI} SET IME = 'Zadruga Stara planina', SHASIST = 3 WHERE SH_VLASNIKA = '0002'"_s);
         exec(u"UPDATE {METODE} SET OPISW = 'Odabir po proizvodnji mleka' WHERE SHMETODE = 2"_s);
         exec(u"UPDATE {MESTA} SET OPSTINA = 'Babušnica' WHERE SH_MESTA = '20'"_s);
@@ -792,6 +893,52 @@ TEST_P(KozeOwners, StartTakesTheLinkToTheRegistry)
     flock::takeRegistryLink<pkpo>(*windows, 7);
     EXPECT_EQ(flock::registryLink(), (flock::RegistryLink{.organisation = 7, .reachable = true}));
     EXPECT_TRUE(flock::registryLink().usable());
+}
+
+// A click on a column's header orders the register and the breeder picker by
+// that column within the tab; the picker lists every owner, of whatever
+// species and state, the inactive ones silver.
+TEST_P(KozeOwners, ColumnHeadersOrderTheRegisterAndThePickerListsEveryOwner)
+{
+    const auto codes = [](const ui::RecordListView &list) {
+        QStringList out;
+        for (int i = 0; i < list.rowCount(); ++i)
+            out << list.row(i)->texts.value(0).trimmed();
+        return out;
+    };
+    onOwner(u"0001"_s, [&](Register &w) {
+        ASSERT_TRUE(w.sortHeader());
+        w.list()->setOrder(0);
+        w.sortHeader()->columnClicked(0, Qt::NoModifier);   // by code, ascending
+        w.sortHeader()->columnClicked(0, Qt::NoModifier);   // descending
+        w.list()->first();
+        const QStringList shown = codes(*w.list());
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.first(), u"0029"_s);   // 0030 keeps no animals of the flock
+        QStringList descending = shown;
+        std::sort(descending.begin(), descending.end(), std::greater<>());
+        EXPECT_EQ(shown, descending);
+    });
+    callWindow(u"SelectOdgajivac"_s, RequestCode::Select, [&](ui::WindowController &c) {
+        auto &w = *qobject_cast<ui::ListWindow *>(&c);
+        ASSERT_TRUE(w.sortHeader());
+        w.list()->setOrder(1);
+        w.list()->first();
+        QStringList all;
+        for (int i = 1; i <= 30; ++i)
+            all << u"%1"_s.arg(i, 4, 10, QLatin1Char('0'));
+        EXPECT_EQ(codes(*w.list()), all);
+        for (int i = 0; i < w.list()->rowCount(); ++i) {
+            const bool inactive = (i + 1) % 4 == 0;
+            const ui::RowColours colours = w.declaration().rowColours(*w.list(), w.list()->row(i)->values);
+            EXPECT_EQ(colours.text, inactive ? QColor(192, 192, 192) : QColor()) << i + 1;
+            EXPECT_EQ(colours.selectedBackground, inactive ? QColor(192, 192, 192) : QColor()) << i + 1;
+        }
+        w.sortHeader()->columnClicked(0, Qt::NoModifier);
+        w.sortHeader()->columnClicked(0, Qt::NoModifier);
+        w.list()->first();
+        EXPECT_EQ(codes(*w.list()).value(0), u"0030"_s);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeOwners, HB_ENGINES);
