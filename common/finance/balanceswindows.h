@@ -70,13 +70,27 @@ inline constexpr char kLettersNotMade[] = "Nije kreirano pisama: %1";
 // the balances of the period; the failure's message (what happened and what to
 // do, then the error code, the step's tag and the text) when a step failed,
 // empty when all went well.
+// Under a process window its bar of four steps says "Open files..." while
+// the work table opens, then "Obrada u toku..." while its sums are made.
 template<class R>
-QString fillBalanceTable(data::Session &session, qint32 from, qint32 to)
+QString fillBalanceTable(data::Session &session, qint32 from, qint32 to, ui::ProcessRun *run = nullptr)
 {
+    if (run) {
+        run->setRange(4);
+        run->setText(QStringLiteral("Open files..."));
+        run->keepGoing();
+    }
     R::nameWorkTable(session);
     if (data::Result r = session.access<typename R::FStanja>().open(); !r)
         return balancesFailureText({QStringLiteral(" "), r});
+    if (run) {
+        run->step();
+        run->setText(QStringLiteral("Obrada u toku..."));
+        run->keepGoing();
+    }
     const AccountsFailure failed = AccountsEngine(session, R::profile()).fillBalances(from, to);
+    if (run)
+        run->setProgress(4);
     return failed.result ? QString() : balancesFailureText(failed);
 }
 
@@ -312,9 +326,9 @@ protected:
             // The sums are made under the small window that says the work is on.
             QString failed;
             (void)ui::runProcess(ui::quietProcess(QStringLiteral("BrowseFStanja"), QStringLiteral("Executing query..."),
-                                                  QStringLiteral("Obrada u toku...")),
-                                 [&](ui::ProcessRun &) {
-                                     failed = fillBalanceTable<R>(*session(), period.from, period.to);
+                                                  QStringLiteral("Open files...")),
+                                 [&](ui::ProcessRun &run) {
+                                     failed = fillBalanceTable<R>(*session(), period.from, period.to, &run);
                                      return data::Result();
                                  },
                                  call().caller);
