@@ -325,14 +325,36 @@ TEST_P(ShowWindows, TheOrdersListShowsItsYearAndTheRecordOfFinishedOrders)
                      EXPECT_EQ(call.session->record<svinje::KZNAL>().TIP, u"Nerastovi"_s);
                      return ui::ResponseCode::Completed;
                  });
+    int printed = 0;
+    registry.remove(u"IspisKomisijskogZapisnika"_s);
+    registry.add(u"IspisKomisijskogZapisnika"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &) {
+                     ++printed;
+                     return ui::ResponseCode::Completed;
+                 });
     callWindow(u"BrowseSmotreNalozi"_s, RequestCode::None, [&](ui::WindowController &c) {
         ui::ListWindow &list = asList(c);
+        const auto inMenu = [&list] {
+            for (int i : list.menuActions())
+                if (list.declaration().actions[i].name == u"record"_s)
+                    return true;
+            return false;
+        };
         EXPECT_EQ(column(list, 0), (QStringList{u"0001"_s, u"0002"_s}));
         EXPECT_EQ(label(c, u"total"_s), u"UKUPNO GRLA: 7"_s);
         ASSERT_TRUE(moveTo(list, u"0001"_s, 0));
         EXPECT_FALSE(list.button(u"record"_s)->isVisible());
+        // The pop-up menu keeps the record's command: an open order is told.
+        EXPECT_TRUE(inMenu());
+        answerMessages();
+        list.runAction(u"record"_s);
+        EXPECT_EQ(shown(), QStringList{u": Komisijski zapisnik nije gotov!"_s});
+        EXPECT_EQ(printed, 0);
         ASSERT_TRUE(moveTo(list, u"0002"_s, 0));
         EXPECT_TRUE(list.button(u"record"_s)->isVisible());
+        EXPECT_TRUE(inMenu());
+        list.runAction(u"record"_s);
+        EXPECT_EQ(printed, 1);
         click(list, u"lines"_s);
         EXPECT_EQ(opened, 1);
         ASSERT_TRUE(list.setQuery(u"UPPER(KZN:TIP) = 'NERASTOVI'"_s));
