@@ -167,6 +167,47 @@ TEST_P(ShowWindows, TheShowListsShareTheirSavedQueries)
         });
 }
 
+// "STAVKE SMOTRE" and "KOMISIJSKI ZAPISNIK" open the list and the record of
+// the order's category (trailing blanks aside); another category opens
+// nothing.
+TEST_P(ShowWindows, AnOrdersListAndRecordAreThoseOfItsCategory)
+{
+    QStringList called;
+    for (const char *name : {"SmotraKrmace", "Smotra1Pras", "SmotraNazimice", "SmotraNerastovi", "IspisKZ_Krmace",
+                             "IspisKZ_Nazimice", "IspisKZ_Nerast"}) {
+        const QString procedure = QString::fromLatin1(name);
+        registry.remove(procedure);
+        registry.add(procedure, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
+                     [&called, procedure](const ui::ProcedureCall &) {
+                         called << procedure;
+                         return ui::ResponseCode::Completed;
+                     });
+    }
+    ui::ProcedureCall caller;
+    caller.name = u"BrowseSmotreNalozi"_s;
+    caller.session = windows;
+    caller.frame = frame.get();
+    const struct
+    {
+        const char *type, *list, *record;
+    } cases[] = {{"Krmače", "SmotraKrmace", "IspisKZ_Krmace"},
+                 {"Prvopraskinje", "Smotra1Pras", "IspisKZ_Krmace"},
+                 {"Nazimice  ", "SmotraNazimice", "IspisKZ_Nazimice"},
+                 {"Nerastovi", "SmotraNerastovi", "IspisKZ_Nerast"},
+                 {"Ostalo", nullptr, nullptr}};
+    for (const auto &c : cases) {
+        windows->record<svinje::KZNAL>().TIP = QString::fromUtf8(c.type);
+        called.clear();
+        EXPECT_EQ(registry.call(u"StavkeSmotre"_s, RequestCode::None, caller, frame.get()),
+                  ui::ResponseCode::Completed);
+        EXPECT_EQ(registry.call(u"IspisKomisijskogZapisnika"_s, RequestCode::None, caller, frame.get()),
+                  ui::ResponseCode::Completed);
+        const QStringList expected = c.list ? QStringList{QString::fromLatin1(c.list), QString::fromLatin1(c.record)}
+                                            : QStringList();
+        EXPECT_EQ(called, expected) << c.type;
+    }
+}
+
 TEST_P(ShowWindows, TheShowListCountsDeletesAllAndStoresTheOrdersLines)
 {
     const svinje::KZNAL o = order(u"Krmače"_s);
