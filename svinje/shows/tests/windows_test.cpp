@@ -13,6 +13,7 @@
 
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/tests/support/progresswindows.h"
 
 #include <QtGui/QShortcut>
 #include <QtTest/QTest>
@@ -52,6 +53,7 @@ TEST_P(ShowWindows, ANewOrderTakesTheOwnersPigsAfterItsQuestion)
 {
     windows->record<svinje::KZNAL>() = svinje::KZNAL();
     windows->record<svinje::KZNAL>().GODINA = 2024;
+    auto progress = std::make_unique<uitest::ProgressWindows>();
     callWindow(u"UpdateKZNAL"_s, RequestCode::Insert, [&](ui::WindowController &c) {
         ui::FormWindow &form = asForm(c);
         EXPECT_EQ(form.record<svinje::KZNAL>().TIP, u"Krmače"_s);
@@ -68,6 +70,10 @@ TEST_P(ShowWindows, ANewOrderTakesTheOwnersPigsAfterItsQuestion)
                                    "kategorije i rase?"_s});
     EXPECT_EQ(values(u"SELECT GODINA, TIP, UKUPNO FROM {KZNAL}"_s), QStringList{u"2024|Krmače|0"_s});
     EXPECT_EQ(count("KZSTA_K"), 3);
+    // The intake counts the lines taken in its progress window.
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress->closed),
+              QStringList{u"PREUZIMANJE U TOKU...|PREUZETO: 00003"_s});
+    progress = std::make_unique<uitest::ProgressWindows>();
 
     // Closing it from the form numbers the lines and finishes it.
     answerMessages();
@@ -82,6 +88,8 @@ TEST_P(ShowWindows, ANewOrderTakesTheOwnersPigsAfterItsQuestion)
     EXPECT_EQ(values(u"SELECT TETOVIR, REDBR FROM {KZSTA_K} ORDER BY REDBR"_s),
               (QStringList{u"10|1"_s, u"20|2"_s, u"30|3"_s}));
     EXPECT_EQ(values(u"SELECT GOTOV FROM {KZNAL}"_s), QStringList{u"1"_s});
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress->closed),
+              QStringList{u"PREUZIMANJE U TOKU...|PREUZETO: 00003"_s});
 }
 
 // An intake or a closing the database refuses says in Serbian what stayed
@@ -93,6 +101,7 @@ TEST_P(ShowWindows, ARefusedIntakeIsToldInSerbianAndKeepsTheOrder)
     exec(u"ALTER TABLE {SPRAS} DROP COLUMN KOMZ"_s);
     windows->record<svinje::KZNAL>() = svinje::KZNAL();
     windows->record<svinje::KZNAL>().GODINA = 2024;
+    auto progress = std::make_unique<uitest::ProgressWindows>();
     callWindow(u"UpdateKZNAL"_s, RequestCode::Insert, [&](ui::WindowController &c) {
         ui::FormWindow &form = asForm(c);
         EXPECT_TRUE(enter(form, svinje::KZNAL::Field::RASA, u"LANDRAS"_s));
