@@ -78,6 +78,8 @@ std::unique_ptr<report::ViewReport> linesPrint(data::Session &session, const Ord
                          && data::Condition::compare(0, F::TIP, Op::Equal, o.TIP)
                          && data::Condition::compare(0, F::RASA, Op::Equal, o.RASA));
     print->request().pendingFilter = query;
+    // Every order's record titles its progress window after the pigs.
+    print->controller().setProgressTitle(u"Report SVINJE"_s);
     stopWhenUnread(*print, h.owner.unread);
     return print;
 }

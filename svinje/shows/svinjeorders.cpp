@@ -112,8 +112,7 @@ protected:
                       }
                       list.callProcedure(u"IspisKomisijskogZapisnika"_s);
                   },
-                  .withCurrentRow = true,
-                  .visible = [this] { return currentFinished(); }});
+                  .withCurrentRow = true});
         declaration = std::move(d);
     }
 
@@ -144,7 +143,13 @@ protected:
             m_year = year;
             list()->refresh();
         });
-        connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateButtons(); });
+        // The record's button stands only on a finished order; the pop-up menu
+        // keeps the command, which tells an open order that it is not done.
+        connect(list(), &ui::RecordListView::currentChanged, this, [this] {
+            updateButtons();
+            button(u"record"_s)->setVisible(currentFinished());
+        });
+        button(u"record"_s)->setVisible(currentFinished());
         return 0;
     }
 

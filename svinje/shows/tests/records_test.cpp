@@ -97,6 +97,15 @@ TEST_P(CommissionRecords, TheBoarsRecordTakesThreeLinesAndItsPeriod)
     EXPECT_EQ(ui::AppState::instance().period().from, core::dayNumber(2023, 10, 1));
 }
 
+// The progress window of an order's record is titled "Report SVINJE",
+// whichever category's lines it prints.
+TEST_P(CommissionRecords, AnOrdersRecordTitlesItsProgressAfterThePigs)
+{
+    current(u"Krmače"_s);
+    for (auto make : {&svinje::sowsRecord, &svinje::giltsRecord, &svinje::boarsRecord})
+        EXPECT_EQ(make(*session, QString())->controller().progressTitle(), u"Report SVINJE"_s);
+}
+
 TEST_P(CommissionRecords, AnOrganisationsRecordsRunOverItsOwnersOrders)
 {
     for (const char *owner : {"0002", "0001", "0003"}) {

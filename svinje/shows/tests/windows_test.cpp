@@ -13,6 +13,7 @@
 
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/tests/support/progresswindows.h"
 
 #include <QtGui/QShortcut>
 #include <QtTest/QTest>
@@ -52,6 +53,7 @@ TEST_P(ShowWindows, ANewOrderTakesTheOwnersPigsAfterItsQuestion)
 {
     windows->record<svinje::KZNAL>() = svinje::KZNAL();
     windows->record<svinje::KZNAL>().GODINA = 2024;
+    auto progress = std::make_unique<uitest::ProgressWindows>();
     callWindow(u"UpdateKZNAL"_s, RequestCode::Insert, [&](ui::WindowController &c) {
         ui::FormWindow &form = asForm(c);
         EXPECT_EQ(form.record<svinje::KZNAL>().TIP, u"Krmače"_s);
@@ -68,6 +70,10 @@ TEST_P(ShowWindows, ANewOrderTakesTheOwnersPigsAfterItsQuestion)
                                    "kategorije i rase?"_s});
     EXPECT_EQ(values(u"SELECT GODINA, TIP, UKUPNO FROM {KZNAL}"_s), QStringList{u"2024|Krmače|0"_s});
     EXPECT_EQ(count("KZSTA_K"), 3);
+    // The intake counts the lines taken in its progress window.
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress->closed),
+              QStringList{u"PREUZIMANJE U TOKU...|PREUZETO: 00003"_s});
+    progress = std::make_unique<uitest::ProgressWindows>();
 
     // Closing it from the form numbers the lines and finishes it.
     answerMessages();
@@ -82,6 +88,8 @@ TEST_P(ShowWindows, ANewOrderTakesTheOwnersPigsAfterItsQuestion)
     EXPECT_EQ(values(u"SELECT TETOVIR, REDBR FROM {KZSTA_K} ORDER BY REDBR"_s),
               (QStringList{u"10|1"_s, u"20|2"_s, u"30|3"_s}));
     EXPECT_EQ(values(u"SELECT GOTOV FROM {KZNAL}"_s), QStringList{u"1"_s});
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress->closed),
+              QStringList{u"PREUZIMANJE U TOKU...|PREUZETO: 00003"_s});
 }
 
 // An intake or a closing the database refuses says in Serbian what stayed
@@ -93,6 +101,7 @@ TEST_P(ShowWindows, ARefusedIntakeIsToldInSerbianAndKeepsTheOrder)
     exec(u"ALTER TABLE {SPRAS} DROP COLUMN KOMZ"_s);
     windows->record<svinje::KZNAL>() = svinje::KZNAL();
     windows->record<svinje::KZNAL>().GODINA = 2024;
+    auto progress = std::make_unique<uitest::ProgressWindows>();
     callWindow(u"UpdateKZNAL"_s, RequestCode::Insert, [&](ui::WindowController &c) {
         ui::FormWindow &form = asForm(c);
         EXPECT_TRUE(enter(form, svinje::KZNAL::Field::RASA, u"LANDRAS"_s));
@@ -165,6 +174,47 @@ TEST_P(ShowWindows, TheShowListsShareTheirSavedQueries)
             ASSERT_FALSE(d.queryFields.isEmpty()) << list;
             EXPECT_EQ(d.queryFields.first().title, u"Red.br."_s) << list;
         });
+}
+
+// "STAVKE SMOTRE" and "KOMISIJSKI ZAPISNIK" open the list and the record of
+// the order's category (trailing blanks aside); another category opens
+// nothing.
+TEST_P(ShowWindows, AnOrdersListAndRecordAreThoseOfItsCategory)
+{
+    QStringList called;
+    for (const char *name : {"SmotraKrmace", "Smotra1Pras", "SmotraNazimice", "SmotraNerastovi", "IspisKZ_Krmace",
+                             "IspisKZ_Nazimice", "IspisKZ_Nerast"}) {
+        const QString procedure = QString::fromLatin1(name);
+        registry.remove(procedure);
+        registry.add(procedure, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
+                     [&called, procedure](const ui::ProcedureCall &) {
+                         called << procedure;
+                         return ui::ResponseCode::Completed;
+                     });
+    }
+    ui::ProcedureCall caller;
+    caller.name = u"BrowseSmotreNalozi"_s;
+    caller.session = windows;
+    caller.frame = frame.get();
+    const struct
+    {
+        const char *type, *list, *record;
+    } cases[] = {{"Krmače", "SmotraKrmace", "IspisKZ_Krmace"},
+                 {"Prvopraskinje", "Smotra1Pras", "IspisKZ_Krmace"},
+                 {"Nazimice  ", "SmotraNazimice", "IspisKZ_Nazimice"},
+                 {"Nerastovi", "SmotraNerastovi", "IspisKZ_Nerast"},
+                 {"Ostalo", nullptr, nullptr}};
+    for (const auto &c : cases) {
+        windows->record<svinje::KZNAL>().TIP = QString::fromUtf8(c.type);
+        called.clear();
+        EXPECT_EQ(registry.call(u"StavkeSmotre"_s, RequestCode::None, caller, frame.get()),
+                  ui::ResponseCode::Completed);
+        EXPECT_EQ(registry.call(u"IspisKomisijskogZapisnika"_s, RequestCode::None, caller, frame.get()),
+                  ui::ResponseCode::Completed);
+        const QStringList expected = c.list ? QStringList{QString::fromLatin1(c.list), QString::fromLatin1(c.record)}
+                                            : QStringList();
+        EXPECT_EQ(called, expected) << c.type;
+    }
 }
 
 TEST_P(ShowWindows, TheShowListCountsDeletesAllAndStoresTheOrdersLines)
@@ -325,14 +375,36 @@ TEST_P(ShowWindows, TheOrdersListShowsItsYearAndTheRecordOfFinishedOrders)
                      EXPECT_EQ(call.session->record<svinje::KZNAL>().TIP, u"Nerastovi"_s);
                      return ui::ResponseCode::Completed;
                  });
+    int printed = 0;
+    registry.remove(u"IspisKomisijskogZapisnika"_s);
+    registry.add(u"IspisKomisijskogZapisnika"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &) {
+                     ++printed;
+                     return ui::ResponseCode::Completed;
+                 });
     callWindow(u"BrowseSmotreNalozi"_s, RequestCode::None, [&](ui::WindowController &c) {
         ui::ListWindow &list = asList(c);
+        const auto inMenu = [&list] {
+            for (int i : list.menuActions())
+                if (list.declaration().actions[i].name == u"record"_s)
+                    return true;
+            return false;
+        };
         EXPECT_EQ(column(list, 0), (QStringList{u"0001"_s, u"0002"_s}));
         EXPECT_EQ(label(c, u"total"_s), u"UKUPNO GRLA: 7"_s);
         ASSERT_TRUE(moveTo(list, u"0001"_s, 0));
         EXPECT_FALSE(list.button(u"record"_s)->isVisible());
+        // The pop-up menu keeps the record's command: an open order is told.
+        EXPECT_TRUE(inMenu());
+        answerMessages();
+        list.runAction(u"record"_s);
+        EXPECT_EQ(shown(), QStringList{u": Komisijski zapisnik nije gotov!"_s});
+        EXPECT_EQ(printed, 0);
         ASSERT_TRUE(moveTo(list, u"0002"_s, 0));
         EXPECT_TRUE(list.button(u"record"_s)->isVisible());
+        EXPECT_TRUE(inMenu());
+        list.runAction(u"record"_s);
+        EXPECT_EQ(printed, 1);
         click(list, u"lines"_s);
         EXPECT_EQ(opened, 1);
         ASSERT_TRUE(list.setQuery(u"UPPER(KZN:TIP) = 'NERASTOVI'"_s));
