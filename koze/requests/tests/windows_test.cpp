@@ -336,6 +336,19 @@ TEST_P(GoatRequestWindows, TheButtonsAndColoursFollowTheRequestsState)
     }));
 }
 
+// The owners' list opens an owner's lines under Koze's own caption.
+TEST_P(GoatRequestWindows, TheOwnersListOpensTheLinesUnderItsOwnCaption)
+{
+    ownersLinesOfA1();
+    datatest::insertRow<ZAHTEVHBV>(*session, [](ZAHTEVHBV &r) { r.BROJ = 7; r.SH_VLASNIKA = u"0001"_s; });
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseZahtevHBV"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &list) {
+        QPushButton *lines = list.button(u"lines"_s);
+        ASSERT_TRUE(lines);
+        EXPECT_EQ(lines->text(), u"STAVKE ZAHTEVA"_s);
+        EXPECT_EQ(list.button(u"ownerSummary"_s)->text(), u"S&PECIFIKACIJA"_s);
+    }));
+}
+
 // The owners on a request, queried by their place and its office.
 struct OwnersCase
 {
