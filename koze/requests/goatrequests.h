@@ -34,6 +34,7 @@ struct GoatRequests : flock::requests::FlockRequestRecords<ZAHTEVHB, ZAHTEVHBV, 
     static QString summaryTitle();
     static QString numbersTitle();
     static QString periodSwitch();
+    static QString ownerLinesText();
     static std::span<const flock::requests::LetterColumn> requestColumns(bool oneOwner);
     static std::span<const flock::requests::LetterColumn> letterColumns(bool oneOwner);
     static constexpr bool countedReports = true;

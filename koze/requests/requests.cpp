@@ -73,6 +73,7 @@ QString GoatRequests::requestTitle(bool oneOwner)
 QString GoatRequests::letterTitle() { return u"ЗАХТЕВ ЗА УПИС ГРЛА У ГЛАВНУ МАТИЧНУ ЕВИДЕНЦИЈУ КОЗА,РАСЕ"_s; }
 QString GoatRequests::summaryTitle() { return u"SPECIFIKACIJA PREDATIH ZAHTEVA ZA UPIS GRLA (KOZA) U GME"_s; }
 QString GoatRequests::numbersTitle() { return u"KOZE HB BROJEVI"_s; }
+QString GoatRequests::ownerLinesText() { return u"STAVKE ZAHTEVA"_s; }
 QString GoatRequests::periodSwitch() { return u"Samo za grla koja su se prvi put jarila u zadatom periodu"_s; }
 
 std::span<const LetterColumn> GoatRequests::requestColumns(bool oneOwner)

@@ -447,7 +447,7 @@ protected:
             query.prepend({u"SIFRA VLASNIKA"_s, u"UPPER(ZHBV:Sh_Vlasnika)"_s, u"@s4"_s});
         d.query(u"BrowseZahtevHBV"_s, query);
         d.rowColours = windowparts::doneColours(done, true);   // a finished owner grey, its selection bar too
-        d.action({.name = u"lines"_s, .text = u"&STAVKE ZAHTEVA"_s, .procedure = u"BrowseHBS"_s, .withCurrentRow = true});
+        d.action({.name = u"lines"_s, .text = t->ownerLinesText, .procedure = u"BrowseHBS"_s, .withCurrentRow = true});
         d.action({.name = u"ownerSummary"_s, .text = u"S&PECIFIKACIJA"_s,
                   .run = [](ui::ListWindow &w, const data::FilterExpression &query) {
                       w.callProcedure(u"IspisSpecifikacijeHB"_s, {.query = query.text()});

@@ -14,6 +14,8 @@
 //   static FlockTables tables();
 //   static QString numbersTitle();    // the caption of the fetch's question
 //   static QString periodSwitch();    // the period's first-birth switch
+//   static QString ownerLinesText();  // optional: the owners' list's button to an owner's lines
+//                                     // ("&STAVKE ZAHTEVA", else)
 //   and what flockprint.h and flockletter.h ask;
 //   static FlockLineRules lineRules();         // optional: where the programs' lines differ
 //   static constexpr bool ownersQueryByCode;   // optional: the owners' list's query asks the owner's
@@ -92,6 +94,7 @@ struct FlockWindowTables
     std::function<common::requests::RequestProfile(const data::Dialect &, FlockRequestKind, bool oneOwner)> profile;
     QString numbersTitle;
     QString periodSwitch;
+    QString ownerLinesText = QStringLiteral("&STAVKE ZAHTEVA");
     bool ownersQueryByCode = false;
     bool ownerAboveLines = false;
     ui::MessageIcon askIcon = ui::MessageIcon::Exclamation;
@@ -124,6 +127,8 @@ void registerFlockRequests(ui::ProcedureRegistry &registry)
     t.profile = &flockTraitsProfile<T>;
     t.numbersTitle = T::numbersTitle();
     t.periodSwitch = T::periodSwitch();
+    if constexpr (requires { T::ownerLinesText(); })
+        t.ownerLinesText = T::ownerLinesText();
     if constexpr (requires { T::ownersQueryByCode; })
         t.ownersQueryByCode = T::ownersQueryByCode;
     if constexpr (requires { T::ownerAboveLines; })

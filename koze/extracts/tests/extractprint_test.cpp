@@ -8,6 +8,7 @@
 #include "tools/testmain/qstringprinter.h"
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "koze/extracts/extractprints.h"
+#include "koze/extracts/kozeextractprofile.h"
 #include "koze/dictionary/kozetables.h"
 
 #include "platform/core/clock.h"
@@ -472,6 +473,30 @@ TEST_P(KozeExtractPrint, TheOrdersSummariesAndItsOwnersFile)
 // The owners' XML file that cannot be written (its folder is a file) is told in
 // Serbian with the file's name and what to do, the platform's words after; no
 // file is left behind.
+// The breeders' specification counts only owners whose BPG is still the one
+// sent with their goats; an order without a coded line specifies nobody.
+TEST_P(KozeExtractPrint, TheSpecificationLeavesOutAnOwnerWhoseBpgChangedAndIsEmptyWithoutCodes)
+{
+    ASSERT_EQ(print(1).outcome, report::ReportOutcome::Completed);
+    clock.setNow(sendingTime().addSecs(60));
+    select(12, u"0003"_s);
+    ASSERT_EQ(print(1).outcome, report::ReportOutcome::Completed);
+    const auto owners = [&] {
+        data::Result r;
+        QStringList out;
+        for (const ex::FlockSummaryRow &row : ex::flockExtractSummary(*session, extracts::flockTables(), 12, u"08123456"_s, &r))
+            out << row.owner;
+        EXPECT_TRUE(r) << r.text().toStdString();
+        out.removeDuplicates();
+        return out;
+    };
+    ASSERT_EQ(owners(), (QStringList{u"0001"_s, u"0003"_s}));
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET BPG = '999999999999' WHERE SH_VLASNIKA = '0003'"_s));
+    EXPECT_EQ(owners(), QStringList{u"0001"_s});
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {IZVSTAV} SET KOD = '' WHERE BROJ = 12"_s));
+    EXPECT_EQ(owners(), QStringList());
+}
+
 TEST_P(KozeExtractPrint, AnOwnersFileThatCannotBeWrittenIsTold)
 {
     QTemporaryDir root;

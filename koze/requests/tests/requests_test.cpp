@@ -400,6 +400,18 @@ TEST_P(GoatNumbers, AnIncompleteTakeBackKeepsTheRequestProcessed)
     EXPECT_EQ(rows(u"SELECT PREUZET, DATUMP FROM {ZAHTEVHB} WHERE BROJ = 8"_s), QStringList{u"1|201"_s});
 }
 
+// A goat numbered in the register already keeps its number and part; the
+// central row's number is not written over them.
+TEST_P(GoatNumbers, AGoatNumberedAlreadyKeepsItsNumber)
+{
+    exec(u"UPDATE {Ovce} SET HB = '4321', DEO = 'A' WHERE ACS = 'RSK12345'"_s);
+    const flock::requests::FetchOutcome out = flock::requests::fetchNumbers(*session, profile(), registryProfile(), kOrg, 8, 200, true);
+    ASSERT_TRUE(out.result.ok()) << out.result.message().toStdString();
+    EXPECT_EQ(out.numbered, 1);
+    EXPECT_EQ(rows(u"SELECT ACS, HB, DEO, FLAG1 FROM {Ovce} WHERE ACS IN ('RS-Č-1', 'RSK12345') ORDER BY ACS"_s),
+              (QStringList{u"RS-Č-1|1234|B|1"_s, u"RSK12345|4321|A|0"_s}));
+}
+
 TEST_P(GoatRequestsTest, PartsFollowTheNumberAndAFilledPartStays)
 {
     // Culled animals and NULL numbers and parts too.

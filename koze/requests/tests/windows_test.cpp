@@ -21,6 +21,7 @@
 #include "koze_dict/tables/ZAHTEVHBS.h"
 #include "koze_dict/tables/ZAHTEVHBV.h"
 
+#include "common/requests/requestwindows.h"
 #include "families/flock/requests/flockperiod.h"
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "families/flock/tests/requests/flockrequestwindows.h"
@@ -306,6 +307,46 @@ TEST_P(GoatRequestWindows, ASendThatCannotGoIsToldAndSendsNothing)
                        "dugmetom za sinhronizaciju, pa preuzmite upisane HB brojeve."_s);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {HBBROJ}"_s), QStringList{u"0"_s});
     EXPECT_EQ(rows(u"SELECT DATUMS FROM {ZAHTEVHB} WHERE BROJ = 7"_s), QStringList{u"0"_s});
+}
+
+// The list follows a request's state: a new or sent one offers the send, a
+// processed one (green) the take-back instead, a taken-back one (grey)
+// neither.
+TEST_P(GoatRequestWindows, TheButtonsAndColoursFollowTheRequestsState)
+{
+    exec(u"UPDATE {ZAHTEVHB} SET OBRADJEN = 1 WHERE BROJ = 2"_s);
+    exec(u"UPDATE {ZAHTEVHB} SET OBRADJEN = 1, PREUZET = 1 WHERE BROJ = 7"_s);
+    struct State { qint32 number; bool send, fetch; QColor text; };
+    const State states[] = {{1, true, false, QColor()},
+                            {2, false, true, common::requests::windowparts::green()},
+                            {7, false, false, common::requests::windowparts::grey()}};
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseZahtevHB"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &list) {
+        for (const State &st : states) {
+            SCOPED_TRACE(st.number);
+            int at = -1;
+            for (int row = 0; row < list.list()->rowCount(); ++row)
+                if (list.list()->row(row)->texts.value(0).toInt() == st.number)
+                    at = row;
+            ASSERT_GE(at, 0);
+            list.list()->setCurrentIndex(at);
+            EXPECT_EQ(list.button(u"send"_s)->isVisible(), st.send);
+            EXPECT_EQ(list.button(u"fetch"_s)->isVisible(), st.fetch);
+            EXPECT_EQ(list.list()->row(at)->colours.text, st.text);
+        }
+    }));
+}
+
+// The owners' list opens an owner's lines under Koze's own caption.
+TEST_P(GoatRequestWindows, TheOwnersListOpensTheLinesUnderItsOwnCaption)
+{
+    ownersLinesOfA1();
+    datatest::insertRow<ZAHTEVHBV>(*session, [](ZAHTEVHBV &r) { r.BROJ = 7; r.SH_VLASNIKA = u"0001"_s; });
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseZahtevHBV"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &list) {
+        QPushButton *lines = list.button(u"lines"_s);
+        ASSERT_TRUE(lines);
+        EXPECT_EQ(lines->text(), u"STAVKE ZAHTEVA"_s);
+        EXPECT_EQ(list.button(u"ownerSummary"_s)->text(), u"S&PECIFIKACIJA"_s);
+    }));
 }
 
 // The owners on a request, queried by their place and its office.

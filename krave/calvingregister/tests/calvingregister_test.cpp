@@ -10,6 +10,7 @@
 #include "windowdriver.h"
 
 #include "krave/calvingregister/calvingregister.h"
+#include "krave/registers/reviewprints.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/EIRKRAVE_KOD.h"
 #include "krave_dict/tables/GRLA.h"
@@ -243,6 +244,47 @@ TEST_P(CalvingRegisterTest, RegisterOfMatingsInCyrillicGroupedByYear)
     EXPECT_TRUE(text.contains(QStringLiteral("05/10/25, Čačak")));
     EXPECT_TRUE(text.contains(QStringLiteral("Регионална организација")));
     report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/register_breeding.txt"));
+}
+
+// The print of the calvings still without a register number, over the
+// period: the unnumbered calving and one with a book and year but no number
+// (its register text shows the book and the year), none with a hand-typed
+// designation, none of a cow the pseudo-owner 999 holds; the running number
+// in four digits; the list's query limits the print once.
+TEST_P(CalvingRegisterTest, CalvingsWithoutANumberPrintTheirPageWhole)
+{
+    kravetest::Herd herd(*session);
+    herd.calving(QStringLiteral("COW3"), core::dayNumber(2025, 2, 1), 2, [](Promene &p) {
+            p.RECID = QStringLiteral("W1");
+            p.SH_VLASNIKA = QStringLiteral("0002");
+            p.KNJIGA = QStringLiteral("H05");
+            p.GODREG = 2025;
+            p.ID_TELETA = QStringLiteral("CALF3");
+            p.TBRT = QStringLiteral("T33");
+            p.POL = QStringLiteral("M");
+            p.TTT = 38;
+        })
+        .calving(QStringLiteral("COW1"), core::dayNumber(2025, 2, 2), 5, [](Promene &p) {
+            p.RECID = QStringLiteral("W2");
+            p.SH_VLASNIKA = QStringLiteral("0001");
+            p.REGISTAR2 = QStringLiteral("RUČNI 12");
+        });
+    state->setSetting(QStringLiteral("Telefoni"), QStringLiteral("032 111 222"));
+    const auto print = [this](const QString &query) {
+        auto run = registers::withoutNumberPrint(*session);
+        run->request().pendingFilter = query;
+        report::TextRenderer text;
+        run->controller().setFixedOutput(&text);
+        EXPECT_EQ(run->controller().run(run->request()), report::ReportOutcome::Completed);
+        return text.text();
+    };
+    const QString whole = print(QString());
+    EXPECT_FALSE(whole.contains(QStringLiteral("RUČNI"))) << whole.toStdString();
+    EXPECT_FALSE(whole.contains(QStringLiteral("Mila")));
+    report::testing::expectMatchesGolden(whole, QStringLiteral(HERDBOOK_TEST_DATA "/calvings_without_number.txt"));
+    const QString bora = print(QStringLiteral("UPPER(VLA:IME) = 'BORA'"));
+    EXPECT_TRUE(bora.contains(QStringLiteral("CALF3")));
+    EXPECT_FALSE(bora.contains(QStringLiteral("Ana")));
 }
 
 TEST_P(CalvingRegisterTest, LatinRegisterAndByDateKeepThePseudoOwnersDams)
