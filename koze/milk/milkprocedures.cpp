@@ -59,7 +59,8 @@ void registerMilkProcedures(ui::ProcedureRegistry &registry)
          .closed = {.parentsById = true, .refusedPeriod = u"\"Do datuma\" je pre \"Od datuma\"!"_s, .printsListQuery = false},
          .samplesInChosenOrder = true,
          .samplesWithRunningSum = true,
-         .sampleNumberTyped = true});
+         .sampleNumberTyped = true,
+         .retroactiveShown = true});
     flock::reviews::registerShowYields(registry, milkFromShows());
     Internal::registerLactationEReportView(registry);
 }

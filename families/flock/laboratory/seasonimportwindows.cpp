@@ -29,7 +29,8 @@ namespace flock::laboratory::Internal {
 
 namespace {
 
-// "PREUZMI REZULTATE IZ KVIRNA": the file, the options, the hidden retroactive mode.
+// "PREUZMI REZULTATE IZ KVIRNA": the file, the options, the retroactive mode
+// (shown from the start, or hidden until Ctrl+L).
 class ImportWindow : public ui::WindowController
 {
 public:
@@ -71,7 +72,7 @@ protected:
         grid->addWidget(m_date, 4, 1);
         grid->addLayout(ui::buttonRow({ok, cancel}), 5, 0, 1, 3);
         setWidget(w);
-        m_retroactive->hide();
+        m_retroactive->setVisible(m_t.declared->retroactiveShown);
         m_dateLabel->hide();
         m_date->hide();
         // Ctrl+L shows the retroactive mode until the window closes.

@@ -57,6 +57,7 @@ struct SeasonWindows
     QString periodDialog;               // the period dialog called by name
     SeasonWindowState *state = nullptr;
     bool failuresShowHelp = true;       // the refused lines' list shows "&Help"
+    bool retroactiveShown = false;      // the import's "KVIRN RETROAKTIVO" shows from the start (else on Ctrl+L)
 };
 
 struct SeasonImport

@@ -69,6 +69,8 @@ struct FlockMilkWindows
     bool samplesWithRunningSum = false;
     // The pairing form's sequence number is typed (0 draws the next one).
     bool sampleNumberTyped = false;
+    // The import's retroactive mode is offered from the start, not only after Ctrl+L.
+    bool retroactiveShown = false;
 };
 
 template<class MilkTables, class LactationTables, class MilkFactors, class FatFactors>
@@ -95,6 +97,7 @@ void registerFlockMilkWindows(ui::ProcedureRegistry &registry, const FlockMilkRu
     laboratory::SeasonWindows season = runs.windows(w.animalPrompt);
     season.failuresShowHelp = w.listsShowViewAndHelp;
     season.sampleNumberTyped = w.sampleNumberTyped;
+    season.retroactiveShown = w.retroactiveShown;
     laboratory::registerSeasonWindows<MilkTables>(registry, season);
     registerSeasonSamples<MilkTables>(registry, {.periodDialog = QStringLiteral("OdDoDatuma"),
                                                  .workTable = QStringLiteral("#zzz_uzorakspis"),

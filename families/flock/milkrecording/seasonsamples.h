@@ -365,7 +365,10 @@ void registerSeasonSamples(ui::ProcedureRegistry &registry, const SeasonSamples 
     };
     owners.samplesProcedure = QStringLiteral("UzorciVlasnika");
     owners.resultsProcedure = QStringLiteral("IspisAnalizakvirn");
-    owners.hiddenButtons = {QStringLiteral("select"), QStringLiteral("view"), QStringLiteral("help")};
+    // "&Help" stands where the program's lists show it.
+    owners.hiddenButtons = {QStringLiteral("select"), QStringLiteral("view")};
+    if (!samples.ownerSamplesHelp)
+        owners.hiddenButtons << QStringLiteral("help");
     registerDeliveredSamplesList<T>(registry, owners);
     registry.add({QStringLiteral("UzorciVlasnika"), K::ListWindow, S::CallersSession,
                   &ui::ListWindow::run<SeasonOwnerSamples<T>>});

@@ -412,6 +412,7 @@ struct WindowsCases
     static inline const QString tattoo = u"K1"_s;
     static constexpr int unbookedClass = 0;
     static constexpr bool failuresHelpShown = true;
+    static constexpr bool retroactiveShown = true;   // "KVIRN RETROAKTIVO" is one of the window's boxes
     using Pairings = koze::UPARENO;
     static constexpr char letter = 'K';
     // Three samples of the day, the first and third removed: the form numbers after the largest left.

@@ -7,7 +7,9 @@
 // milk runs (runs(): their window state and failure table's fill),
 // the tattoo of its refused lines and the class of the unbooked line 100, its
 // pairings' record type (Pairings) and the letter of its females' tattoos
-// (letter); the suite gives the pairing form's identifier (idOf(form)).
+// (letter), and retroactiveShown where the import window offers its
+// retroactive mode from the start (none: only after Ctrl+L); the suite gives
+// the pairing form's identifier (idOf(form)).
 //
 // FLOCK_MILK_PAIRING_FORM_CASE(Suite, P) declares the pairing form's samples of
 // owner 0001 on 20 March 2024: after the program's samples (pairedBefore(), a
@@ -48,6 +50,15 @@
 #include <span>
 
 namespace flockmilktest {
+
+template<class P>
+constexpr bool retroactiveShown()
+{
+    if constexpr (requires { P::retroactiveShown; })
+        return P::retroactiveShown;
+    else
+        return false;
+}
 
 // A sample of owner 0001 paired before a test: its bar code, female, tattoo and number.
 struct PairedSample
@@ -93,7 +104,7 @@ struct ShownCount : QObject
                   QStringList{QStringLiteral("B200|RS0000000004|") + tattoo(1)});                                            \
     }                                                                                                                        \
                                                                                                                              \
-    TEST_P(Suite, TheImportWindowsRetroactiveModeShowsOnCtrlLAndNeedsItsDate)                                                 \
+    TEST_P(Suite, TheImportWindowsRetroactiveModeShowsAsTheProgramOffersItAndNeedsItsDate)                                    \
     {                                                                                                                         \
         P::runs().windowState().controlDate = flockmilktest::day(2024, 3, 20);                                                \
         callWindow<ui::WindowController>(QStringLiteral("PreuzmiIzKvirna"), ui::RequestCode::None, [&](ui::WindowController &w) { \
@@ -102,7 +113,7 @@ struct ShownCount : QObject
             auto *retro = w.window()->findChild<QCheckBox *>(QStringLiteral("retroactive"));                                  \
             auto *date = w.window()->findChild<QLineEdit *>(QStringLiteral("controlDate"));                                   \
             ASSERT_TRUE(retro && date);                                                                                       \
-            EXPECT_FALSE(retro->isVisibleTo(w.window()));                                                                     \
+            EXPECT_EQ(retro->isVisibleTo(w.window()), flockmilktest::retroactiveShown<P>());                                  \
             /* A window's shortcut needs its window active. */                                                                \
             w.window()->window()->activateWindow();                                                                           \
             EXPECT_TRUE(QTest::qWaitForWindowActive(w.window()->window(), 120000));                                           \

@@ -11,7 +11,8 @@
 // name and bar code of each, in the list's order), and the owners' list of
 // the period: its rows (owners(): code, laboratory number, name and count),
 // its total, the query that narrows it (ownersQuery) and the total then
-// (total, narrowedTotal). The suite's underQuery(list) checks the narrowed
+// (total, narrowedTotal), and helpShown where the owners' list shows
+// "&Help" (none: hidden). The suite's underQuery(list) checks the narrowed
 // list further.
 
 #include "families/flock/tests/laboratory/flockmilkfixture.h"
@@ -33,6 +34,15 @@
 #include <span>
 
 namespace flockmilktest {
+
+template<class P>
+constexpr bool samplesHelpShown()
+{
+    if constexpr (requires { P::helpShown; })
+        return P::helpShown;
+    else
+        return false;
+}
 
 // A sample paired with an animal: bar code, identifier, tattoo, owner, day,
 // milk and its number of the day.
@@ -95,7 +105,7 @@ protected:
             auto *head = list.widget()->findChild<QLabel *>(QStringLiteral("UKUZORAKA"));                              \
             total = head->text();                                                                                      \
             EXPECT_TRUE(list.button(QStringLiteral("print"))->isEnabled());                                            \
-            EXPECT_FALSE(list.button(QStringLiteral("help"))->isVisibleTo(list.widget()));                             \
+            EXPECT_EQ(list.button(QStringLiteral("help"))->isVisibleTo(list.widget()), flockmilktest::samplesHelpShown<P>()); \
             ASSERT_TRUE(list.setQuery(P::ownersQuery));                                                                \
             narrowed = head->text();                                                                                   \
             underQuery(list);                                                                                          \
