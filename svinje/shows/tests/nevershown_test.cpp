@@ -106,6 +106,10 @@ TEST_P(NeverShown, TheListHoldsThePigsOnNoneOfTheOwnersLinesOfThePeriod)
         EXPECT_EQ(column(w, 4), (QStringList{QString(), QString(), u"05/05/23"_s, QString()}));
         EXPECT_EQ(w.widget()->window()->findChild<QLabel *>(u"UKUPNOBEZ"_s)->text(), u"UKUPNO: 4"_s);
         EXPECT_TRUE(w.button(u"print"_s)->isEnabled());
+        // The locator keeps the IDs that hold the typed text anywhere, in any letter case.
+        ASSERT_TRUE(w.list()->locate(u"s00015"_s));
+        QApplication::processEvents();
+        EXPECT_EQ(column(w, 1), QStringList{u"5"_s});
     });
     EXPECT_EQ(state->period().from, day(2023, 10, 1));
     EXPECT_EQ(state->period().to, day(2024, 9, 30));

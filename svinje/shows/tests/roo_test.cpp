@@ -146,6 +146,7 @@ TEST_P(RooChoice, TheListsFollowTheOwnersPlace)
     svinje::setRooChoice({5, 2024, false});
     callWindow(u"KZ_Krmace_ROO"_s, RequestCode::None, [&](ui::WindowController &c) {
         EXPECT_EQ(column(asList(c), 1), QStringList{u"0001"_s});
+        EXPECT_EQ(c.widget()->window()->findChild<QLabel *>(u"count"_s)->text(), u"UKUPNO: 1"_s);
     });
     svinje::setRooChoice({6, 2023, false});
     callWindow(u"KZ_Krmace_ROO"_s, RequestCode::None, [&](ui::WindowController &c) {
