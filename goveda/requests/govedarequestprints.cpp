@@ -65,7 +65,7 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
     report::Band &top = def.addBand(report::Band::pageHeader(42));
     top.add(Item::text(0, 0, u"ПОДНОСИЛАЦ ЗАХТЕВА"_s))
         .add(Item::line(2, 12, 66, 12))
-        .add(Item::text(1, 14, firm.left(40)))
+        .add(Item::text(1, 14, firm.left(40)).width(66).align(report::Align::Center))
         .add(Item::text(1, 19, u"М.П."_s))
         .add(Item::text(223, 0, core::clipped(state.setting(u"MESTO"_s)).left(30)))
         .add(Item::text(254, 6, core::Picture::cached(u"@d6."_s).format(qint64(head.DATUM))))
