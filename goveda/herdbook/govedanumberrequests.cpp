@@ -57,6 +57,7 @@ cattle::requests::NumberRequestListProfile govedaRequestListProfile()
     p.showPicture = u"@n-7"_s;
     p.officeAlwaysJoined = true;
     p.joinedReadOnly = true;
+    p.headerSorting = true;
     p.queryBreedPicture = u"@s19"_s;
     p.queryShowPicture = u"@n-7"_s;
     p.caselessQuery = true;

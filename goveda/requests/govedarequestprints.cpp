@@ -65,11 +65,11 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
     report::Band &top = def.addBand(report::Band::pageHeader(42));
     top.add(Item::text(0, 0, u"ПОДНОСИЛАЦ ЗАХТЕВА"_s))
         .add(Item::line(2, 12, 66, 12))
-        .add(Item::text(1, 14, firm.left(40)))
+        .add(Item::text(1, 14, firm.left(40)).width(66).align(report::Align::Center))
         .add(Item::text(1, 19, u"М.П."_s))
         .add(Item::text(223, 0, core::clipped(state.setting(u"MESTO"_s)).left(30)))
         .add(Item::text(254, 6, core::Picture::cached(u"@d6."_s).format(qint64(head.DATUM))))
-        .add(Item::field(19, 22, u"NASLOV"_s, u"@s120"_s).bold())
+        .add(Item::field(19, 22, u"NASLOV"_s, u"@s120"_s).width(235).bold())
         .add(Item::box(0, 29, 275, 13))
         .add(Item::text(15, 29.5, u"ПОДАЦИ О ГРЛУ"_s));
     report::Band &detail = def.addBand(report::Band::detail(6));

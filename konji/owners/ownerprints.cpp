@@ -8,6 +8,7 @@
 #include "rudiv_dict/tables/Trezor.h"
 #include "rudiv_dict/tables/Ugovori.h"
 #include "rudiv_dict/tables/VLASNICI.h"
+#include "platform/core/clock.h"
 #include "platform/data/condition.h"
 #include "platform/data/error.h"
 #include "platform/data/session.h"
@@ -228,6 +229,71 @@ std::unique_ptr<report::ViewReport> ownerDataSheet(data::Session &session, const
         for (int i = 0; i < 3; ++i)
             engine.setValue(u"HID%1"_s.arg(i + 1), holdings.value(i));
         return QString();
+    });
+    return print;
+}
+
+std::unique_ptr<report::ViewReport> inactiveBreedersPrint(data::Session &session, const QString &query)
+{
+    using report::Item;
+    using V = VLASNICI::Field;
+    ui::AppState &state = ui::AppState::instance();
+    report::ReportDefinition def(QStringLiteral("IspisNeaktivnihO"));
+    // The body 6 mm from the left and 31 mm from the top, 197 mm wide; the
+    // page footer at 280 mm.
+    def.page.margins = QMarginsF(6, 6, 7, 11);
+    const double rules[] = {11, 52, 94, 135, 149};
+
+    report::Band &top = def.addBand(report::Band::pageHeader(25));
+    top.add(Item::text(0, 1, state.setting(QStringLiteral("NAZIVFIRME")).trimmed()).width(75))
+        .add(Item::text(0, 4, state.setting(QStringLiteral("ADRESA")).trimmed()).width(75))
+        .add(Item::text(0, 7, state.setting(QStringLiteral("MESTO")).trimmed()).width(75))
+        .add(Item::text(62, 12, QStringLiteral("SPISAK NEAKTIVNIH ODGAJIVAČA")).width(73).points(10).bold())
+        .add(Item::text(168, 1, QStringLiteral("KONJI/MAGARCI")).color(Qt::gray))
+        .add(Item::box(0, 19, 197, 6))
+        .add(Item::text(0.5, 20.5, QStringLiteral("R. br.")))
+        .add(Item::text(12, 20.5, QStringLiteral("Prezime i ime")))
+        .add(Item::text(53, 20.5, QStringLiteral("Adresa")))
+        .add(Item::text(95, 20.5, QStringLiteral("Mesto")))
+        .add(Item::text(136, 19.3, QStringLiteral("Datum")).points(7))
+        .add(Item::text(136, 22, QStringLiteral("raskida")).points(7))
+        .add(Item::text(153, 20.5, QStringLiteral("Napomena")));
+    for (const double x : rules)
+        top.add(Item::line(x, 19, x, 25));
+
+    report::Band &detail = def.addBand(report::Band::detail(6));
+    detail.add(Item::field(1, 1, QStringLiteral("RB"), QStringLiteral("@n4")))
+        .add(Item::field(12, 1, QStringLiteral("IME"), QStringLiteral("@s25")))
+        .add(Item::field(53, 1, QStringLiteral("ADRESA"), QStringLiteral("@s25")))
+        .add(Item::field(95, 1, QStringLiteral("MES:NAZIV"), QStringLiteral("@s25")))
+        .add(Item::field(136, 1, QStringLiteral("DATUMRASKIDA"), QStringLiteral("@d5")))
+        .add(Item::field(150, 1, QStringLiteral("RAZLOGRASKIDA"), QStringLiteral("@s50")));
+    detail.add(Item::line(0, 0, 0, 6)).add(Item::line(197, 0, 197, 6)).add(Item::line(0, 6, 197, 6));
+    for (const double x : rules)
+        detail.add(Item::line(x, 0, x, 6));
+
+    const qint32 today = state.period().workingDate;
+    report::Band &close = def.addBand(report::Band::reportFooter(20));
+    close.add(Item::text(1, 3, QStringLiteral("DATUM:")))
+        .add(Item::computed(16, 3, [today](const report::ValueScope &) { return QVariant(today); }, QStringLiteral("@d5")))
+        .add(Item::text(111, 3, QStringLiteral("OSNOVNA ODGAJIVAČKA ORGANIZACIJA")).width(80))
+        .add(Item::line(111, 15, 191, 15))
+        .add(Item::text(111, 17, QStringLiteral("M.P.")));
+
+    report::Band &foot = def.addBand(report::Band::pageFooter(6));
+    for (const Item &i : report::shortDateTimeFooter(state.today(), core::Clock::current().now().time(), 187))
+        foot.add(i);
+    foot.add(Item::text(177, 2, QStringLiteral("Page")));
+
+    auto print = std::make_unique<report::ViewReport>(session, VLASNICI::def(), std::move(def));
+    print->view().join(MESTA::def(), data::View::Join::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
+    print->view().orderByKey(VLASNICI::Key::Po_Imenu);
+    const ui::Period period = state.period();
+    print->setBaseFilter(data::Condition::between(0, V::DATUMRASKIDA, period.from, period.to));
+    print->request().pendingFilter = query;
+    // "R. br." is the owner's code read as a number.
+    print->onRecord([](report::ReportEngine &engine, const report::Row &row) {
+        engine.setValue(QStringLiteral("RB"), row.value(QStringLiteral("SH_VLASNIKA")).toString().trimmed().toInt());
     });
     return print;
 }

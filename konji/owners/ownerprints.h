@@ -24,6 +24,12 @@ std::unique_ptr<report::ViewReport> ownerRegisterPrint(data::Session &session, O
                                                        const QString &query, const QString &place = QString());
 std::unique_ptr<report::ViewReport> ownerDataSheet(data::Session &session, const QString &owner);
 
+// "SPISAK NEAKTIVNIH ODGAJIVAČA" (IspisNeaktivnihO): the owners whose contract
+// ended within the period, by name, each numbered by his code, `query` (the
+// list's) narrowing them further; closed by the date and the organisation's
+// signature.
+std::unique_ptr<report::ViewReport> inactiveBreedersPrint(data::Session &session, const QString &query);
+
 // The first `count` holding identifiers of an owner, in identifier order. A
 // failed read goes to `failure` (when given): the list is then not the
 // owner's and must not be printed as if he had no more holdings.

@@ -69,6 +69,7 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
     // The breeders whose contract ended within the period asked first, with their count.
     r.add(u"BrowseNeaktivnihO"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         ui::ListDeclaration d = common::inactiveBreedersDeclaration<VLASNICI, MESTA>(VLASNICI::Key::Po_Imenu, u"OdDoDatuma"_s);
+        d.headerSorting = true;   // a click on a column's heading sorts by it
         // The day the contract ended stands centred.
         for (ui::ListColumn &c : d.columns)
             if (c.table == 0 && c.field == VLASNICI::Field::DATUMRASKIDA)
@@ -76,9 +77,7 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
         return (new common::InactiveBreedersWindow(call, std::move(d)))->execute();
     });
     r.add(u"IspisNeaktivnihO"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        const auto print = common::inactiveBreedersPrint<VLASNICI, MESTA>(*call.session, VLASNICI::Key::Po_Imenu,
-                                                                          u"KONJI/MAGARCI"_s,
-                                                                          call.handed.query, true);
+        const auto print = inactiveBreedersPrint(*call.session, call.handed.query);
         return runWithPdfInfo(*print, call, u"IspisNeaktivnihO"_s, u"Krave"_s, true);
     });
 }

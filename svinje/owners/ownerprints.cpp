@@ -337,8 +337,9 @@ std::unique_ptr<report::ViewReport> ownerFormReport(data::Session &session, Owne
         engine.setValue(u"ADRESA_60"_s, core::clipped(row.value(u"VLA:ADRESA"_s)).left(60));
         engine.setValue(u"OPSTINAM"_s, joined(row, u"MES:NAZIV"_s, u", "_s, u"VLA:ADRESA"_s, 60));
     });
-    if (form == OwnerForm::LandRequest) {
-        // The request's PDF file is a copy of the page as printed.
+    if (form != OwnerForm::Subsidy) {
+        // The land request's and the note's PDF files are a copy of the page
+        // as printed, both under the request's name.
         print->controller().setDocumentInfo({.title = u"Report"_s, .author = u"Svinje"_s,
                                              .subject = u"IspisZahtevaZem"_s, .keywords = u"IspisZahtevaZem"_s,
                                              .creator = QString(), .producer = QString()});

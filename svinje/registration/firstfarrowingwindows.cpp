@@ -125,7 +125,7 @@ void firstFarrowingsList(ui::ListWindow &, ui::ListDeclaration &declaration)
     d.ListDeclaration::column(u"ODG"_s, S::ODG_OTAC.index, u"@s4"_s, sow).group = u"POREKLO"_s;
     d.ListDeclaration::column(u"OTAC"_s, S::OTAC.index, u"@s9"_s, sow).group = u"POREKLO"_s;
     d.column(u"DATUM"_s, F::DATUM, u"@d5"_s);
-    d.column(QString(), F::SH_VLAO, u"@s4"_s);
+    d.column(QString(), F::SH_VLAO, u"@s4"_s).header.clear();   // under no heading
     d.column(u"NERAST"_s, F::TETOVIRO, u"@s9"_s);
     d.ListDeclaration::column(u"KNJIGA"_s, S::KNJIGA.index, u"@s5"_s, sow).group = u"BROJ REGISTRA"_s;
     d.ListDeclaration::column(u"RED.BR."_s, S::REGBR.index, u"@n7"_s, sow).group = u"BROJ REGISTRA"_s;
@@ -176,9 +176,11 @@ void firstFarrowingsList(ui::ListWindow &, ui::ListDeclaration &declaration)
                                      {u"NERAST ODG."_s, u"UPPER(SPR:SH_VLAO)"_s, u"@s4"_s},
                                      {u"SIFRA VLASNIKA"_s, u"UPPER(VLA:Sh_Vlasnika)"_s, u"@s4"_s},
                                      {u"RASA"_s, u"UPPER(SVI:RASA)"_s, u"@s20"_s}});
-    d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = withListQuery(u"IspisPrvopraskinja"_s)});
-    d.action({.name = u"commission"_s, .text = u"&KOMISIJSKI ZAPISNIK"_s, .run = withListQuery(u"KomisijskiPrvoPras"_s)});
-    d.action({.name = u"xml"_s, .text = u"XML"_s, .run = withListQuery(u"Prvopraskinje2XML"_s)});
+    // The pop-up menu offers the file before the commission record.
+    d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = withListQuery(u"IspisPrvopraskinja"_s), .menuOrder = 1});
+    d.action({.name = u"commission"_s, .text = u"&KOMISIJSKI ZAPISNIK"_s, .run = withListQuery(u"KomisijskiPrvoPras"_s),
+              .menuOrder = 3});
+    d.action({.name = u"xml"_s, .text = u"XML"_s, .run = withListQuery(u"Prvopraskinje2XML"_s), .menuOrder = 2});
     declaration = d;
 }
 

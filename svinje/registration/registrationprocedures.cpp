@@ -51,8 +51,8 @@ void mainRegistry(ui::ListWindow &, ui::ListDeclaration &d)
     d.order(u"&3) MAT. BR."_s, SVINJEGOO::Key::PO_MATBR, ui::LocatorKind::Contains);
     d.storeSortOrder = true;
     d.query(u"GrlaGOO"_s, {{u"RASA"_s, u"UPPER(SG:RASANAZIV)"_s, u"@s255"_s},
-                           {u"OTAC"_s, u"UPPER(SG:OTAC)"_s, u"@n-14"_s},
-                           {u"MAJKA"_s, u"UPPER(SG:MAJKA)"_s, u"@n-14"_s},
+                           {u"OTAC"_s, u"SG:OTAC"_s, u"@n-14"_s},
+                           {u"MAJKA"_s, u"SG:MAJKA"_s, u"@n-14"_s},
                            {u"NAZIV OOO"_s, u"UPPER(SG:REGISTAROOO)"_s, u"@s255"_s}});
     d.action({.name = u"view-animal"_s, .text = u"&VIDI GRLO"_s,
               .run = [](ui::ListWindow &list, const data::FilterExpression &) { list.callUpdate(ui::RequestCode::View); },

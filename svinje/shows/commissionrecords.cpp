@@ -271,6 +271,8 @@ std::unique_ptr<report::ViewReport> rooLinesPrint(data::Session &session, int of
     print->setBaseFilter(data::Condition::compare(0, F::GODINA, Op::Equal, year)
                          && data::Condition::compare(roo, Sluzbe::Field::SH_SLUZBE, Op::Equal, office));
     print->request().pendingFilter = query;
+    // Titled after the pigs, as the orders' records are.
+    print->controller().setProgressTitle(u"Report SVINJE"_s);
     stopWhenUnread(*print, unread);
     return print;
 }

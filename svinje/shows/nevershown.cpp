@@ -34,6 +34,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 
 using namespace Qt::StringLiterals;
@@ -68,7 +69,18 @@ void neverShown(ui::ListWindow &w, ui::ListDeclaration &d)
     const QString owner = w.session()->record<VLASNICI>().SH_VLASNIKA;
     d.prepare(u"OdrediPeriod"_s, [&w, owner] {
         const ui::Period p = ui::AppState::instance().period();
-        if (data::Result r = fillNeverShown(*w.session(), owner, p.from, p.to); !r)
+        // The check is one statement: its window's bar has one step.
+        data::Result r;
+        (void)ui::runProcess(ui::quietProcess(u"BezSmotre"_s, u"PROVERA U TOKU..."_s, QString(),
+                                              ui::ProcessWindow::Look::ProcessingRecords),
+                             [&](ui::ProcessRun &run) {
+                                 run.setRange(1);
+                                 r = fillNeverShown(*w.session(), owner, p.from, p.to);
+                                 run.step();
+                                 return data::Result();
+                             },
+                             w.widget());
+        if (!r)
             ui::MessageBox::show(failureText(u"Provera nije završena, pa je spisak prazan. Proverite vezu sa bazom, "
                                              "zatvorite spisak i otvorite ga ponovo."_s,
                                              QString::number(r.code()) + u"#A "_s + r.text()),
@@ -147,6 +159,9 @@ std::unique_ptr<report::ViewReport> neverShownPrint(data::Session &session, cons
     auto print = std::make_unique<report::ViewReport>(session, BEZSMOTRE::def(), def);
     print->view().orderByKey(BEZSMOTRE::Key::PO_ID);
     print->request().pendingFilter = query;
+    print->controller().setDocumentInfo({.title = u"IspisBezSmotre"_s, .author = QString(),
+                                         .subject = u"IspisBezSmotre"_s, .keywords = QString(),
+                                         .creator = QString(), .producer = QString()});
     return print;
 }
 

@@ -13,6 +13,7 @@
 #include "svinje_dict/tables/KZSTA_N.h"
 #include "svinje_dict/tables/KZSTA_NZ.h"
 #include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
@@ -48,6 +49,13 @@ RooChoice &keptChoice()
     return ui::AppState::instance().keptInput<RooChoice>(u"shows.rooChoice"_s);
 }
 
+// The organisation's code in two digits, "05", as the offices' lists show it.
+class OfficeSpinBox : public QSpinBox
+{
+protected:
+    QString textFromValue(int value) const override { return u"%1"_s.arg(value, 2, 10, QLatin1Char('0')); }
+};
+
 // "ODREDI ROO I GODINU SMOTRE": the lists' dialog stays open for another
 // choice; the export's closes on OK with an organisation chosen.
 class RooDialog : public ui::WindowController
@@ -67,7 +75,7 @@ protected:
         auto *page = new QWidget;
         page->setWindowTitle(u"ODREDI ROO I GODINU SMOTRE"_s);
         auto *fields = new QFormLayout;
-        m_office = new QSpinBox;
+        m_office = new OfficeSpinBox;
         m_office->setObjectName(u"office"_s);
         m_office->setRange(0, 99);
         m_office->setValue(keptChoice().office);
@@ -198,6 +206,9 @@ DeclareList rooLines(const QString &title, const QString &print)
                                                      {{KZNAL::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
         const auto place = d.template join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
         d.template join<Sluzbe>(place, J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
+        // A gilt's pig, as its record reads it: a query may name its fields.
+        if constexpr (std::is_same_v<Line, KZSTA_NZ>)
+            d.template join<SVINJE>(J::LeftOuter, {{F::IDBROJ, SVINJE::F::ID}});
         d.order(u"&1) TETOVIR"_s, Line::Key::PO_TETOVIRU).locatorField = F::SH_VLASNIKA.index;
         d.column(u"Red.br."_s, F::REDBR, u"@n_5"_s);
         d.column(u"VLASNIK"_s, F::SH_VLASNIKA, u"@s4"_s);

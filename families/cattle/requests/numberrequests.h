@@ -103,6 +103,7 @@ struct NumberRequestListProfile
     bool caselessQuery = false;      // the query compares the texts upper-cased
     bool officeAlwaysJoined = false; // the regional organisation joined in the register list too
     bool joinedReadOnly = false;     // owner name and place shown only
+    bool headerSorting = false;      // a click on a column's heading sorts by it
     // The fill runs under a small window: "OBRADA U TOKU..." for the request
     // from first-calvers; "Executing query..." for the one from the register,
     // its bar through the work table's three opening steps, then "Obrada u toku...".
@@ -173,6 +174,7 @@ protected:
         if (m_profile.joinedReadOnly)
             d.columns.last().editable = false;
         d.countRows = true;
+        d.headerSorting = m_profile.headerSorting;
         const auto text = [this](const QString &expression) {
             return m_profile.caselessQuery ? QStringLiteral("UPPER(") + expression + QLatin1Char(')') : expression;
         };

@@ -464,6 +464,7 @@ TEST_P(GovedaFirstCalversTest, TheRequestDialogAndListsAsGovedaDeclaresThem)
             EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text(),
                       u"Ukupno grla: %1"_s.arg(w.list()->rowCount()));
             EXPECT_EQ(bool(w.widget()->findChild<QCheckBox *>(u"IDUOCENE"_s)), fromRegister);
+            EXPECT_TRUE(w.sortHeader());   // a click on a column's heading sorts by it
             for (const char *button : {"insert", "change", "delete"}) {
                 const QPushButton *b = w.button(QString::fromLatin1(button));
                 EXPECT_TRUE(!b || b->isHidden()) << button;

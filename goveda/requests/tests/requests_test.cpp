@@ -325,6 +325,24 @@ TEST_P(GovedaRequestsTest, TheFormPrintsOneListPerBreedWithItsTitleSireAndCode)
     }
     // The whole form: each breed's closing sentence counts that breed's lines.
     report::testing::expectMatchesGolden(printed(RequestPrint::Request), QStringLiteral(HERDBOOK_TEST_DATA "/requestform.txt"));
+    // The applicant's name stands centred under the rule above it, the title in its own width.
+    {
+        const auto print = goveda::govedaRequestReport(*session, RequestPrint::Request);
+        int found = 0;
+        for (const report::Band &b : print->definition().bands)
+            for (const report::Item &i : b.items)
+                if (b.kind == report::BandKind::PageHeader && i.textOrField == u"PSS Mačva"_s) {
+                    ++found;
+                    EXPECT_EQ(i.align_, report::Align::Center);
+                    EXPECT_DOUBLE_EQ(i.rect.left(), 1);
+                    EXPECT_DOUBLE_EQ(i.rect.width(), 66);
+                } else if (b.kind == report::BandKind::PageHeader && i.textOrField == u"NASLOV"_s) {
+                    ++found;   // the title in its 235 mm
+                    EXPECT_DOUBLE_EQ(i.rect.left(), 19);
+                    EXPECT_DOUBLE_EQ(i.rect.width(), 235);
+                }
+        EXPECT_EQ(found, 2);
+    }
     const QString one = printed(RequestPrint::OneOwner, &pages);
     EXPECT_TRUE(one.contains(u"G03"_s) && one.contains(u"G20"_s));
     EXPECT_FALSE(one.contains(u"G01"_s));

@@ -460,6 +460,7 @@ TEST_P(RudivOwnerPrints, InactiveBreedersOfThePeriod)
         EXPECT_EQ(w.declaration().columns.at(3).header, u"DATUM RASKIDA"_s);
         EXPECT_EQ(w.declaration().columns.at(3).alignment, Qt::AlignHCenter);
         EXPECT_TRUE(w.button(u"print"_s)->isEnabled());
+        EXPECT_TRUE(w.sortHeader());   // a click on a column's heading sorts by it
     });
     // A period whose start lies after its end lists nobody, and "&ISPIS" is off.
     state->setPeriod(ui::Period{.from = to, .to = from, .reportDate = 0, .workingDate = 0, .breed = {}, .regionalOffice = {}});
@@ -472,8 +473,7 @@ TEST_P(RudivOwnerPrints, InactiveBreedersOfThePeriod)
                                 .breed = {}, .regionalOffice = {}});
     core::FixedClock clock(QDateTime(QDate(2024, 7, 5), QTime(9, 30)));
     core::ClockOverride fixed(clock);
-    const auto print = common::inactiveBreedersPrint<VLASNICI, MESTA>(*windows, VLASNICI::Key::Po_Imenu,
-                                                                      u"KONJI/MAGARCI"_s, QString(), true);
+    const auto print = inactiveBreedersPrint(*windows, QString());
     expectPrint(*print, u"inactive_breeders.txt"_s);
 }
 

@@ -133,15 +133,18 @@ TEST_P(SvinjeOwnerPrints, TheDataSheetAndTheFormsHoldTheOwnersValues)
     report::testing::expectMatchesGolden(rendered(*subsidy), QStringLiteral(HERDBOOK_TEST_DATA "/owner_subsidy.txt"));
     const auto land = ownerFormReport(*windows, OwnerForm::LandRequest, u"0001"_s);
     report::testing::expectMatchesGolden(rendered(*land), QStringLiteral(HERDBOOK_TEST_DATA "/owner_land_request.txt"));
-    // The land request's PDF: the program as author, the request's name, the page as an image.
-    const std::optional<report::PdfDocumentInfo> info = land->controller().documentInfo();
-    ASSERT_TRUE(info.has_value());
-    EXPECT_EQ(info->author, u"Svinje"_s);
-    EXPECT_EQ(info->subject, u"IspisZahtevaZem"_s);
-    EXPECT_EQ(info->keywords, u"IspisZahtevaZem"_s);
-    EXPECT_EQ(land->controller().pdfScanCopy(), 200);
     const auto note = ownerFormReport(*windows, OwnerForm::Coordination, u"0001"_s);
     report::testing::expectMatchesGolden(rendered(*note), QStringLiteral(HERDBOOK_TEST_DATA "/owner_coordination.txt"));
+    // The land request's and the note's PDF: the program as author, the request's name, the page as an image.
+    for (report::ViewReport *print : {land.get(), note.get()}) {
+        const std::optional<report::PdfDocumentInfo> info = print->controller().documentInfo();
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->author, u"Svinje"_s);
+        EXPECT_EQ(info->subject, u"IspisZahtevaZem"_s);
+        EXPECT_EQ(info->keywords, u"IspisZahtevaZem"_s);
+        EXPECT_EQ(info->title, u"Report"_s);
+        EXPECT_EQ(print->controller().pdfScanCopy(), 200);
+    }
     // An owner without a JMBG leaves its box empty on the land request.
     const auto empty = ownerFormReport(*windows, OwnerForm::LandRequest, u"0003"_s);
     const QString text = rendered(*empty);

@@ -46,6 +46,27 @@ TEST_P(SvinjeCentralPigs, EarTagIsLocatedAnywhereAndThePickStaysInTheBuffer)
                   EXPECT_EQ(w.tabs()->count(), 3);
                   EXPECT_EQ(w.list()->table()->toolTip(), u"Browsing the SVINJEGOO file"_s);
                   EXPECT_FALSE(w.button(u"insert"_s)->isVisibleTo(w.widget()));
+                  QStringList columns, tabs, query;
+                  for (const ui::ListColumn &col : w.declaration().columns)
+                      columns << col.header + u'|' + col.picture;
+                  for (int i = 0; i < w.tabs()->count(); ++i)
+                      tabs << w.tabs()->tabText(i);
+                  for (const ui::QueryField &f : w.declaration().queryFields)
+                      query << f.title + u'|' + f.field + u'|' + f.picture;
+                  EXPECT_EQ(columns, (QStringList{u"GRLO|@n-14"_s, u"UŠNA MARKICA|@s38"_s, u"MATIČNI BROJ|@s30"_s,
+                                                  u"DATUM R.|@d6"_s, u"POL|@n3"_s, u"RASA|@s255"_s,
+                                                  u"REGISTAR OOO|@s255"_s}));
+                  EXPECT_EQ(tabs, (QStringList{u"&1) GRLO"_s, u"&2) MARKICA"_s, u"&3) MAT. BR."_s}));
+                  // The keys of the parents are numbers, compared as numbers.
+                  EXPECT_EQ(query, (QStringList{u"RASA|UPPER(SG:RASANAZIV)|@s255"_s, u"OTAC|SG:OTAC|@n-14"_s,
+                                                u"MAJKA|SG:MAJKA|@n-14"_s, u"NAZIV OOO|UPPER(SG:REGISTAROOO)|@s255"_s}));
+                  for (const ui::QueryField &f : w.declaration().queryFields)
+                      EXPECT_TRUE(w.setQuery(f.field + (f.picture.startsWith(u"@n"_s) ? u" <> 0"_s : u" <> '#'"_s)))
+                          << f.field.toStdString();
+                  EXPECT_TRUE(w.setQuery(u"SG:OTAC = 0"_s));
+                  QApplication::processEvents();
+                  EXPECT_EQ(column(w, 0).size(), 3);
+                  EXPECT_TRUE(w.setQuery(QString()));
                   w.tabs()->setCurrentIndex(1);
                   QApplication::processEvents();
                   ASSERT_TRUE(w.list()->locate(u"471"_s));

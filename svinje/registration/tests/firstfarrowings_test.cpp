@@ -208,7 +208,7 @@ TEST_P(SvinjeFirstFarrowings, TheListShowsTheOfficesFirstLittersOfThePeriod)
     ASSERT_TRUE(males.exec());
     exec(u"UPDATE {Sluzbe} SET NAZIV1 = 'RO Srem' WHERE SH_SLUZBE = 2"_s);
     for (auto [owner, tattoos] : {std::pair{"", "1,3,5,6,2"}, std::pair{"77", "1,2"}}) {
-        QStringList shownTattoos, first, count, fields;
+        QStringList shownTattoos, first, count, fields, columns, menu, buttons;
         QString farrowed, period;
         uitest::callAndAct<ui::WindowController>(
             u"SpisakPrvopraskinje"_s,
@@ -218,6 +218,17 @@ TEST_P(SvinjeFirstFarrowings, TheListShowsTheOfficesFirstLittersOfThePeriod)
                 first << column(w, 14).value(0) << column(w, 15).value(0);
                 count << w.widget()->window()->findChild<QLabel *>(u"count"_s)->text();
                 farrowed = column(w, 8).value(0);
+                columns.clear();
+                for (const ui::ListColumn &col : w.declaration().columns)
+                    columns << col.group + u'|' + col.header + u'|' + col.picture;
+                // The breeder of the litter's boar stands under no heading.
+                EXPECT_EQ(w.list()->table()->model()->headerData(9, Qt::Horizontal).toString(), QString());
+                menu.clear();
+                for (int i : w.menuActions())
+                    menu << w.declaration().actions[i].text;
+                buttons.clear();
+                for (const char *b : {"print", "commission", "xml"})
+                    buttons << w.button(QString::fromLatin1(b))->text();
                 const auto *head = w.widget()->window()->findChild<QLabel *>(u"period"_s);
                 period = head ? head->text() : QString();
                 fields.clear();
@@ -250,6 +261,14 @@ TEST_P(SvinjeFirstFarrowings, TheListShowsTheOfficesFirstLittersOfThePeriod)
         EXPECT_EQ(count, QStringList{u"Ukupno prvopraskinja: %1"_s.arg(shownTattoos.size())}) << owner;
         EXPECT_EQ(period, u"od 01.01.2025 do 30.06.2025   RO Srem"_s) << owner;
         EXPECT_TRUE(QRegularExpression(u"^\\d\\d/\\d\\d/\\d\\d$"_s).match(farrowed).hasMatch()) << farrowed.toStdString();
+        EXPECT_EQ(columns, (QStringList{u"|LEG.|@n2"_s, u"PRVOPRASKINJA|TETOVIR|@s9"_s, u"PRVOPRASKINJA|RASA|@s20"_s,
+                                        u"PRVOPRASKINJA|DATUM|@d5"_s, u"POREKLO|ODG|@s4"_s, u"POREKLO|MAJKA|@s9"_s,
+                                        u"POREKLO|ODG|@s4"_s, u"POREKLO|OTAC|@s9"_s, u"|DATUM|@d5"_s, u"||@s4"_s,
+                                        u"|NERAST|@s9"_s, u"BROJ REGISTRA|KNJIGA|@s5"_s, u"BROJ REGISTRA|RED.BR.|@n7"_s,
+                                        u"BROJ REGISTRA|GOD.|@n04"_s, u"TETOVIRI|OD|@s6"_s, u"TETOVIRI|DO|@s6"_s,
+                                        u"|VLASNIK|@s25"_s, u"|MESTO|@s25"_s, u"|PRIMEDBA|@s10"_s}));
+        EXPECT_EQ(buttons, (QStringList{u"&ISPIS"_s, u"&KOMISIJSKI ZAPISNIK"_s, u"XML"_s}));
+        EXPECT_EQ(menu, (QStringList{u"&ISPIS"_s, u"XML"_s, u"&KOMISIJSKI ZAPISNIK"_s}));
         EXPECT_EQ(fields, (QStringList{u"KRMACA|UPPER(SPR:TETOVIRM)|@s9"_s, u"NERAST|UPPER(SPR:TETOVIRO)|@s9"_s,
                                        u"DATUM PRASENJA|UPPER(SPR:DATUM)|@d5"_s,
                                        u"DATUM PRIPUSTA|UPPER(SPR:DATUMP)|@d5b"_s, u"LEGLO|UPPER(SPR:LEGLO)|@n2"_s,

@@ -138,6 +138,14 @@ TEST_P(CommissionXml, TheFourFilesAndTheCountsOfTheLinesWritten)
               QStringList{u"0002|1|0|1"_s});
     // A year without lines: the declaration, the root and the comment.
     ASSERT_EQ(svinje::writeCommissionXml(*session, {5, 2023, false}), QString());
+    // Its summaries have no line and no sums.
+    for (const bool byBreed : {false, true}) {
+        const auto print = svinje::commissionSummary(*session, byBreed, 5, 2023);
+        report::testing::CheckedPages text;
+        print->runTo(text, print->request());
+        EXPECT_FALSE(text.text().contains(u"[line "_s)) << text.text().toStdString();
+        EXPECT_FALSE(text.text().contains(u"Vlasnik"_s)) << text.text().toStdString();
+    }
     QFile empty(file(svinje::CommissionFile::Boars));
     ASSERT_TRUE(empty.open(QIODevice::ReadOnly));
     EXPECT_REGISTER_FILE(empty.readAll(), u"kz_nerastovi_05_prazan.XML"_s);

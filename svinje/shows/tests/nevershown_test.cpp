@@ -25,6 +25,22 @@ namespace svinje_shows_test {
 namespace {
 
 
+// The titles of the windows shown while it watches.
+class ShownTitles : public QObject
+{
+public:
+    QStringList titles;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show)
+            if (auto *w = qobject_cast<QWidget *>(o); w && w->isWindow())
+                titles << w->windowTitle();
+        return false;
+    }
+};
+
 class NeverShown : public ShowFixture
 {
 protected:
@@ -79,18 +95,31 @@ TEST_P(NeverShown, TheListHoldsThePigsOnNoneOfTheOwnersLinesOfThePeriod)
     registry.add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
     windows->record<svinje::VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    ShownTitles shown;
+    qApp->installEventFilter(&shown);
     callWindow(u"BezSmotre"_s, ui::RequestCode::None, [&](ui::WindowController &c) {
+        qApp->removeEventFilter(&shown);
+        // The check shows its window before the list opens.
+        EXPECT_TRUE(shown.titles.contains(u"PROVERA U TOKU..."_s)) << shown.titles.join(u'|').toStdString();
         ui::ListWindow &w = asList(c);
         EXPECT_EQ(column(w, 1), (QStringList{u"2"_s, u"5"_s, u"6"_s, u"8"_s}));
         EXPECT_EQ(column(w, 4), (QStringList{QString(), QString(), u"05/05/23"_s, QString()}));
         EXPECT_EQ(w.widget()->window()->findChild<QLabel *>(u"UKUPNOBEZ"_s)->text(), u"UKUPNO: 4"_s);
         EXPECT_TRUE(w.button(u"print"_s)->isEnabled());
+        // The locator keeps the IDs that hold the typed text anywhere, in any letter case.
+        ASSERT_TRUE(w.list()->locate(u"s00015"_s));
+        QApplication::processEvents();
+        EXPECT_EQ(column(w, 1), QStringList{u"5"_s});
     });
     EXPECT_EQ(state->period().from, day(2023, 10, 1));
     EXPECT_EQ(state->period().to, day(2024, 9, 30));
     for (auto [query, file] : {std::pair{"", "bez_smotre.txt"}, std::pair{"BS:POL = 'M'", "bez_smotre_upit.txt"}}) {
         ASSERT_TRUE(svinje::fillNeverShown(*session, u"0001"_s, day(2023, 10, 1), day(2024, 9, 30)));
         const auto print = svinje::neverShownPrint(*session, QString::fromLatin1(query));
+        const std::optional<report::PdfDocumentInfo> info = print->controller().documentInfo();
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->title, u"IspisBezSmotre"_s);
+        EXPECT_EQ(info->subject, u"IspisBezSmotre"_s);
         report::testing::CheckedPages text;
         print->runTo(text, print->request());
         EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();

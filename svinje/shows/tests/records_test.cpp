@@ -166,6 +166,8 @@ TEST_P(CommissionRecords, AnOrganisationsBoarsPeriodEndsOnItsLinesOrderAndNoLine
 
     for (auto make : {&svinje::sowsRecordOfOrganisation, &svinje::giltsRecordOfOrganisation,
                       &svinje::boarsRecordOfOrganisation}) {
+        // Their window is titled after the pigs, as the orders' records'.
+        EXPECT_EQ(make(*session, 6, 2024, QString())->controller().progressTitle(), u"Report SVINJE"_s);
         const QString none = printed(make(*session, 6, 2024, QString()));
         EXPECT_FALSE(none.contains(u"Комисија у"_s)) << none.toStdString();
     }

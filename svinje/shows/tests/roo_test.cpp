@@ -15,6 +15,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabBar>
 
 namespace svinje_shows_test {
 namespace {
@@ -121,6 +122,7 @@ TEST_P(RooChoice, TheOrganisationIsLookedUpAndPickedWhenMissing)
             return w->findChild<QLabel *>(u"officeName"_s)->text();
         };
         EXPECT_EQ(type(5), u"ROO 5"_s);
+        EXPECT_EQ(office->text(), u"05"_s);
         EXPECT_EQ(picked, 0);
         EXPECT_EQ(type(9), u"ROO 6"_s);
         EXPECT_EQ(office->value(), 6);
@@ -144,10 +146,12 @@ TEST_P(RooChoice, TheListsFollowTheOwnersPlace)
     svinje::setRooChoice({5, 2024, false});
     callWindow(u"KZ_Krmace_ROO"_s, RequestCode::None, [&](ui::WindowController &c) {
         EXPECT_EQ(column(asList(c), 1), QStringList{u"0001"_s});
+        EXPECT_EQ(c.widget()->window()->findChild<QLabel *>(u"count"_s)->text(), u"UKUPNO: 1"_s);
     });
     svinje::setRooChoice({6, 2023, false});
     callWindow(u"KZ_Krmace_ROO"_s, RequestCode::None, [&](ui::WindowController &c) {
         EXPECT_EQ(asList(c).list()->rowCount(), 0);
+        EXPECT_FALSE(asList(c).button(u"print"_s)->isEnabled());
     });
 }
 
@@ -161,6 +165,30 @@ TEST_P(RooChoice, TheListsAskTheirOwnQueryItems)
              "VALUES (2024, 0, 'Nazimice', 'LANDRAS', :owner, 0, :farm, :farm)"_s,
              {{u"owner"_s, o.SH_VLASNIKA}, {u"farm"_s, QString::fromLatin1(farm)}});
     svinje::setRooChoice({5, 2024, false});
+    const struct
+    {
+        const char *list;
+        QStringList columns;
+    } columns[] = {
+        {"KZ_Krmace_ROO", {u"Red.br.|@n_5"_s, u"VLASNIK|@s4"_s, u"NAZIV VLASNIKA|@s50"_s, u"TETOVIR|@s9"_s,
+                           u"HBRB|@s19"_s, u"ID|@s18"_s, u"RASA|@s20"_s, u"DATUM R|@d5"_s, u"DATUM PP|@d5"_s,
+                           u"L|@n2"_s, u"OCENA|@n5.2b"_s, u"KLASA|@s3"_s}},
+        {"KZ_Nazimice_ROO", {u"Red.br.|@n_5"_s, u"VLASNIK|@s4"_s, u"NAZIV VLASNIKA|@s50"_s, u"TETOVIR|@s9"_s,
+                             u"ID|@s18"_s, u"DATUM R|@d5"_s, u"DATUM PP|@d5"_s, u"OCENA EXT|@n5.2b"_s,
+                             u"PRIMEDBA|@s29"_s}},
+        {"KZ_Nerastovi_ROO", {u"Red.br.|@n_5"_s, u"VLASNIK|@s4"_s, u"NAZIV VLASNIKA|@s50"_s, u"TETOVIR|@s9"_s,
+                              u"HBRB|@s19"_s, u"ID|@s18"_s, u"DATUM R|@d5"_s, u"OSEMEN.|@n_5"_s, u"OPRAS.|@n_5"_s,
+                              u"OCENA EXT|@n5.2b"_s}}};
+    for (const auto &l : columns)
+        callWindow(QString::fromLatin1(l.list), RequestCode::None, [&](ui::WindowController &c) {
+            ui::ListWindow &list = asList(c);
+            QStringList shown;
+            for (const ui::ListColumn &col : list.declaration().columns)
+                shown << col.header + u'|' + col.picture;
+            EXPECT_EQ(shown, l.columns) << l.list;
+            EXPECT_EQ(list.tabs()->count(), 1);
+            EXPECT_EQ(list.tabs()->tabText(0), u"&1) TETOVIR"_s);
+        });
     const struct
     {
         const char *list;
@@ -187,6 +215,8 @@ TEST_P(RooChoice, TheListsAskTheirOwnQueryItems)
         EXPECT_EQ(list.list()->rowCount(), 2);
         ASSERT_TRUE(list.setQuery(u"UPPER(KZSNZ:FARMA) = '002'"_s));
         EXPECT_EQ(column(list, 3), QStringList{u"002"_s});
+        // The gilt's pig is read with the line, as its record reads it.
+        EXPECT_TRUE(list.setQuery(u"SVI:SI >= 0 OR SVI:SI < 0 OR SVI:ID = ''"_s));
     });
 }
 
