@@ -22,6 +22,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QLabel>
@@ -50,6 +51,9 @@ struct DeliveredSamplesList
     // The work table's columns and their SQL over the period's pairings
     // grouped by owner code; every other column is 0.
     QList<std::pair<QByteArray, QString>> fill;
+    // Where given, the window's title ("OBRADA U TOKU...") over its bar while
+    // the owners are counted; else the count runs with no window.
+    QString progressTitle;
     QString failureMark;        // between the database's error code and its text
     // What a failed fill tells before the database's words (what happened,
     // what to do); empty: the database's words alone.
@@ -153,7 +157,21 @@ protected:
             const DeliveredSamplesList &l = deliveredDeclared<T>();
             s.setName(T::countsName, l.workTable);
             const ui::Period p = ui::AppState::instance().period();
-            if (data::Result r = fillDeliveredSamples<T>(s, l.fill, p.from, p.to); !r)
+            data::Result r;
+            if (l.progressTitle.isEmpty()) {
+                r = fillDeliveredSamples<T>(s, l.fill, p.from, p.to);
+            } else {
+                (void)ui::runProcess(ui::quietProcess(procedureName(), l.progressTitle, QString(),
+                                                      ui::ProcessWindow::Look::ProcessingRecords),
+                                     [&](ui::ProcessRun &run) {
+                                         run.setRange(1);
+                                         r = fillDeliveredSamples<T>(s, l.fill, p.from, p.to);
+                                         run.step();
+                                         return data::Result();
+                                     },
+                                     widget());
+            }
+            if (!r)
                 ui::MessageBox::show((l.failureTold.isEmpty() ? QString() : l.failureTold + u'\n')
                                          + QString::number(r.code()) + l.failureMark + r.text(), QString(),
                                      ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, widget());

@@ -235,7 +235,7 @@ protected:
     {
         setTable(*t->head, u"Form ZAHTEVHB"_s);
         addTab(u"&1) General"_s);
-        entry(u"BROJ:"_s, f("BROJ"), u"@n5"_s);
+        entry(u"BROJ:"_s, f("BROJ"), u"@n05"_s);
         date(u"DATUM:"_s, f("DATUM"));
         entry(u"OPIS:"_s, f("OPIS"), u"@s30"_s);
         const RequestWindowFields::Codes &c = codes();

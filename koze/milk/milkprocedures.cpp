@@ -60,7 +60,8 @@ void registerMilkProcedures(ui::ProcedureRegistry &registry)
          .samplesInChosenOrder = true,
          .samplesWithRunningSum = true,
          .sampleNumberTyped = true,
-         .retroactiveShown = true});
+         .retroactiveShown = true,
+         .samplesCountedUnderProgress = true});
     flock::reviews::registerShowYields(registry, milkFromShows());
     Internal::registerLactationEReportView(registry);
 }

@@ -166,7 +166,9 @@ bool refusesRoles(const ReviewTables &tables, ReviewRun run)
 {
     const QStringList missing = missingReviewRoles(tables, run);
     if (!missing.isEmpty())
-        ui::MessageBox::show(QStringLiteral("The review tables leave empty: %1.").arg(missing.join(u", ")));
+        ui::MessageBox::show(QStringLiteral("Pregled nije napravljen: programu nisu zadate tabele pregleda (%1). "
+                                            "Javite grešku podršci.")
+                                 .arg(missing.join(u", ")));
     return !missing.isEmpty();
 }
 

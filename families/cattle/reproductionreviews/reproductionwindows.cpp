@@ -83,8 +83,9 @@ protected:
             return ui::QueryField{QString::fromUtf8(title), QString::fromUtf8(field), QString::fromUtf8(picture)};
         };
         QList<ui::QueryField> query{
-            q("DATUM T", "UPPER(SPE:DATUMT)", "@D5B"), q("DATUM R", "SPE:DATUM", "@D5"), {m_tables.statusAnimal, work + m_tables.statusAnimal, QStringLiteral("@s12")},
-            {m_tables.statusDam, work + m_tables.statusDam, QStringLiteral("@s12")}, q("HB OTAC", "UPPER(SPE:HBOTAC)", "@s15"),
+            q("DATUM T", "UPPER(SPE:DATUMT)", "@D5B"), q("DATUM R", "SPE:DATUM", "@D5"),
+            {m_tables.statusAnimal, QStringLiteral("UPPER(") + work + m_tables.statusAnimal + u')', QStringLiteral("@s12")},
+            {m_tables.statusDam, QStringLiteral("UPPER(") + work + m_tables.statusDam + u')', QStringLiteral("@s12")}, q("HB OTAC", "UPPER(SPE:HBOTAC)", "@s15"),
             q("SH VLASNIKA", "UPPER(SPE:SH_VLASNIKA)", "@s4"), q("SH MESTA", "UPPER(SPE:SH_MESTA)", "@s5"),
             q("RASA", "UPPER(SPE:RASA)", "@s25"), q("SH SLUZBE", "UPPER(SPE:SH_SLUZBE)", "@n02"), q("DATUM I", "SPE:DATUMI", "@D5")};
         if (m_look.cullingReasonQuery)

@@ -71,6 +71,8 @@ struct FlockMilkWindows
     bool sampleNumberTyped = false;
     // The import's retroactive mode is offered from the start, not only after Ctrl+L.
     bool retroactiveShown = false;
+    // The delivered samples are counted under "OBRADA U TOKU...".
+    bool samplesCountedUnderProgress = false;
 };
 
 template<class MilkTables, class LactationTables, class MilkFactors, class FatFactors>
@@ -103,7 +105,8 @@ void registerFlockMilkWindows(ui::ProcedureRegistry &registry, const FlockMilkRu
                                                  .workTable = QStringLiteral("#zzz_uzorakspis"),
                                                  .chosenOrder = w.samplesInChosenOrder,
                                                  .runningSum = w.samplesWithRunningSum,
-                                                 .ownerSamplesHelp = w.listsShowViewAndHelp});
+                                                 .ownerSamplesHelp = w.listsShowViewAndHelp,
+                                                 .countedUnderProgress = w.samplesCountedUnderProgress});
 }
 
 } // namespace flock

@@ -59,6 +59,8 @@ struct SeasonSamples
     bool runningSum = false;
     // An owner's samples list shows "&Help" beside "&Close".
     bool ownerSamplesHelp = false;
+    // The owners' samples are counted under "OBRADA U TOKU...".
+    bool countedUnderProgress = false;
 };
 
 namespace Internal {
@@ -355,6 +357,8 @@ void registerSeasonSamples(ui::ProcedureRegistry &registry, const SeasonSamples 
                       {QStringLiteral("Mesto"), S2::Place, "NAZIV", QStringLiteral("@s25")},
                       {QStringLiteral("Ukupno uzoraka"), S2::Counts, "UKUPNO", QStringLiteral("@n5")}};
     owners.fill = seasonSampleFill();
+    if (samples.countedUnderProgress)
+        owners.progressTitle = QStringLiteral("OBRADA U TOKU...");
     owners.failureMark = QStringLiteral("# ");
     owners.failureTold = QString::fromUtf8("Uzorci vlasnika za izabrani period nisu prebrojani, pa spisak može biti "
                                            "nepotpun. Zatvorite prozor i otvorite ga ponovo; ako se greška ponovi, "

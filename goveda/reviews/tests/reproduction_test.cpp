@@ -268,6 +268,9 @@ TEST_P(GovedaReproductionTest, TheWholeIdentifierHeadingSortsAndTheCullingWay)
                                            "RASA", "SH SLUZBE", "DATUM I", "RAZLOG", "DATUM O", "DATUM POSL. O.",
                                            "RBR", "SP", "SIFRA ASISTENTA"}));
             EXPECT_EQ(list.declaration().queryFields.value(10).field, QStringLiteral("SPE:NACINIZLUCENJA"));
+            // The identifiers compare in capitals, as typed in small letters too.
+            EXPECT_EQ(list.declaration().queryFields.value(2).field, QStringLiteral("UPPER(SPE:IDG)"));
+            EXPECT_EQ(list.declaration().queryFields.value(3).field, QStringLiteral("UPPER(SPE:IDM)"));
             // The print of the same rows.
             auto print = cattle::reviews::reproductionPrint(*list.session(), goveda::reviewTables(), nullptr,
                                                             goveda::reproductionReviewLook());

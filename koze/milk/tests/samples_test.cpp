@@ -42,6 +42,7 @@ struct SampleTraits
     static inline const QString total = u"od 01.03.2024 do 31.03.2024      6"_s;
     static inline const QString narrowedTotal = u"od 01.03.2024 do 31.03.2024      5"_s;
     static constexpr bool helpShown = true;   // every list of the program shows "&Help"
+    static constexpr const char *countedUnder = "OBRADA U TOKU...";
 
     // The list of every sample: owner, name and bar code by owner, date and number.
     static QStringList everySample()

@@ -23,6 +23,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/tests/support/progresswindows.h"
 #include "reportgolden.h"
 
 #include <QtCore/QString>
@@ -42,6 +43,16 @@ constexpr bool samplesHelpShown()
         return P::helpShown;
     else
         return false;
+}
+
+// The window the owners are counted under ("OBRADA U TOKU..."), if any.
+template<class P>
+QStringList samplesCountedUnder()
+{
+    if constexpr (requires { P::countedUnder; })
+        return {QString::fromUtf8(P::countedUnder) + QLatin1Char('|')};
+    else
+        return {};
 }
 
 // A sample paired with an animal: bar code, identifier, tattoo, owner, day,
@@ -100,7 +111,9 @@ protected:
     {                                                                                                                  \
         QStringList rows;                                                                                              \
         QString total, narrowed;                                                                                       \
+        uitest::ProgressWindows progress;                                                                              \
         callWindow<ui::ListWindow>(QStringLiteral("QSpisakUzoraka"), ui::RequestCode::None, [&](ui::ListWindow &list) { \
+            EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed), flockmilktest::samplesCountedUnder<P>());       \
             rows = cells(list, {0, 1, 2, 4});                                                                          \
             auto *head = list.widget()->findChild<QLabel *>(QStringLiteral("UKUZORAKA"));                              \
             total = head->text();                                                                                      \
