@@ -60,7 +60,7 @@ struct FlockLetters
         {nullptr, "ТЕТОВИР", "OVC:TETOVIR", "@s12", 38},
         {nullptr, "ИД број", "OVC:ACS", "@s15", 59},
         {nullptr, "Датум рођ.", "OVC:DATUM", "@d5", 82},
-        {nullptr, "Ред.бр. у регистру", "OVC:BROJ_REGISTRA", "@n6b", 100},
+        {nullptr, "Ред.бр. у регистру", "OVC:BROJ_REGISTRA", "@n6", 100},
         {nullptr, nullptr, "OVC:GODREG", "@n04B", 111},
         {"Отац", "ХБ број", "HBOCA", "@s12", 123},
         {nullptr, "ТЕТОВИР", "OVC:TETOVIR_O", "@s12", 143},

@@ -36,7 +36,7 @@ FlockTables flockRequestTables();
 // What a program's lines write where the programs differ.
 struct FlockLineRules
 {
-    QString noRegisterNumber;   // REGISTAR of an animal without a register number ("" or "0")
+    QString noRegisterNumber = QStringLiteral("0");   // REGISTAR of an animal without a register number
     // Where a parent without a number on the animal's record is looked up: first by its tattoo
     // among the owner's animals, then by identifier (the fill of one owner's animals); false:
     // by identifier alone (the fill of the organisation or an office, a line typed by hand).

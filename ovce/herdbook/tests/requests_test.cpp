@@ -189,10 +189,14 @@ TEST_P(HerdBookRequests, EachFillTakesTheSheepOfItsRules)
 
 TEST_P(HerdBookRequests, ALineCarriesTheSheepItsOwnerAndItsParents)
 {
+    exec(u"UPDATE {Ovce} SET BROJ_REGISTRA = 12 WHERE ACS = 'E2'"_s);
     ASSERT_TRUE(fill(1, RequestKind::Regular, selection(false)).ok());
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, VLASNIK, SH_SLUZBE, RASA, TETOVIR, POL, O_HB, O_DEO, O_TETOVIR, M_HB "
                    "FROM {ZAHTEVHBS} WHERE ID = 'E1'"_s),
               QStringList{u"0001|Ilić Jovan|1|PRAMENKA|T-E1|Ž|555|B|T-S1|"_s});
+    // The register number in digits, 0 for a sheep without one.
+    EXPECT_EQ(rows(u"SELECT ID, REGISTAR FROM {ZAHTEVHBS} WHERE ID IN ('E1', 'E2') ORDER BY ID"_s),
+              (QStringList{u"E1|0"_s, u"E2|12"_s}));
 }
 
 TEST_P(HerdBookRequests, SheepOnAnotherRequestLeaveOnlyWhenAsked)
