@@ -18,6 +18,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 
 namespace common::shows {
@@ -50,12 +51,19 @@ C standardFilter(const OwnerShowListProfile &p)
 void addColumns(Band &top, Band &line, double y, const ShowListForm &form)
 {
     top.add(Item::box(0, y, form.right, 16));
+    for (const ShowListGroup &g : form.groups)
+        top.add(Item::text(g.x + 0.5, y + 1, g.title).points(6)).add(Item::line(g.x, y + 4, g.right, y + 4, 0.1));
     for (const ShowListColumn &c : form.columns) {
         const QStringList title = c.title.split(QLatin1Char('\n'));
+        const auto group = std::find_if(form.groups.begin(), form.groups.end(),
+                                        [&c](const ShowListGroup &g) { return c.x >= g.x && c.x < g.right; });
+        const bool grouped = group != form.groups.end();
+        // A rule inside a group starts under its heading.
+        const double ruleTop = grouped && c.x > group->x ? y + 4 : y;
         for (int l = 0; l < title.size(); ++l)
-            top.add(Item::text(c.x + 0.5, y + 1 + 3.2 * l, title[l]).points(6));
+            top.add(Item::text(c.x + 0.5, y + 1 + 3.2 * (grouped ? l + 1 : l), title[l]).points(6));
         top.add(Item::text(c.x + 0.5, y + 12.5, c.number).points(6));
-        top.add(Item::line(c.x, y, c.x, y + 16, 0.1));
+        top.add(Item::line(c.x, ruleTop, c.x, y + 16, 0.1));
         if (!c.field.isEmpty())
             line.add(Item::field(c.x + 0.5, 0.5, c.field, c.picture).points(7));
     }

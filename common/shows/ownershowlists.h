@@ -34,6 +34,14 @@ struct ShowListColumn
     QString number, title, field, picture;
 };
 
+// A heading over neighbouring columns ("Proizvodnja vune" over 7 to 10): the
+// columns from `x` up to `right` write their own titles beneath it.
+struct ShowListGroup
+{
+    double x = 0, right = 0;
+    QString title;
+};
+
 // A show form's words and columns.
 struct ShowListForm
 {
@@ -43,6 +51,7 @@ struct ShowListForm
     bool breed = false;      // the breed of the page's first animal under the title
     int phones = 0;          // the owner's telephones after "Telefon:" (0: no line)
     QList<ShowListColumn> columns;
+    QList<ShowListGroup> groups;
     double right = 285;      // the heading box's width
     // A heading written upright in a narrow column ("Rogovi"), at its x.
     QString upright;

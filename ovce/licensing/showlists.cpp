@@ -71,15 +71,19 @@ struct SheepLicensing : flock::shows::FlockLicensingTables<Ovce, AOVCE, VLASNICI
         w.showSupplementRegional = u"SmotraVDroo"_s;
         w.listForm = listForm(w.blankForm);
         // The blank form: wool for the commission, no measurements.
-        w.blankForm.columns += {{102, u"7"_s, u"Proizvodnja\nvune\nKg"_s, QString(), QString()},
+        w.blankForm.columns += {{102, u"7"_s, u"Kg"_s, QString(), QString()},
                                 {122, u"8"_s, u"Dužina\npramena"_s, QString(), QString()},
                                 {140, u"9"_s, u"Finoća u\nmikronima"_s, QString(), QString()},
                                 {158, u"10"_s, u"Sortiment"_s, QString(), QString()},
-                                {176, u"11"_s, u"Ocena za\nTip"_s, QString(), QString()},
+                                {176, u"11"_s, u"Tip"_s, QString(), QString()},
                                 {192, u"12"_s, u"Oblik"_s, QString(), QString()},
                                 {208, u"13"_s, u"Masa\ngrla\n(kg)"_s, QString(), QString()},
                                 {224, u"14"_s, u"Klasa"_s, QString(), QString()},
                                 {240, u"15"_s, u"Primedba"_s, QString(), QString()}};
+        // Origin over the sire and the dam, the wool's figures and the marks
+        // each under a heading of their own.
+        w.blankForm.columns[4].title = u"Otac"_s;
+        w.blankForm.groups = {{58, 102, u"Poreklo"_s}, {102, 176, u"Proizvodnja vune"_s}, {176, 208, u"Ocena za"_s}};
         w.letterhead << u"za ovčarstvo"_s;
         w.inspected = u" o izvršenom pregledu, ocenjivanju i klasiranju ovaca"_s;
         w.closing = u"Izvršila je pregled prikazanih ovaca kod navedene selekcijske organizacije, te ih je na osnovu "
