@@ -352,7 +352,7 @@ ui::FormField &breederLookup(ui::FormField &field, const ExtractProfile &profile
 {
     const int code = fieldIndexOf(owners, profile.owners.code);
     return field.lookup(ui::FieldRef{&owners, code}, keyBeginningWith(owners, code), u"BrowseVLASNICI"_s)
-        .show(ui::FieldRef{&owners, fieldIndexOf(owners, profile.owners.name)}, u"@s30"_s);
+        .show(ui::FieldRef{&owners, fieldIndexOf(owners, profile.owners.name)}, u"@s25"_s);
 }
 
 void animalsAtBreeder(data::Session &session, const ExtractProfile &profile, const data::TableDef &animals, const QVariant &breeder)
@@ -366,6 +366,19 @@ ui::FormField &animalLookup(ui::FormField &field, const ExtractProfile &profile,
 {
     const int identifier = fieldIndexOf(animals, profile.animals.identifier);
     return field.lookup(ui::FieldRef{&animals, identifier}, keyBeginningWith(animals, identifier), picker);
+}
+
+// The fields `emptied` are cleared when the pick for the code field `code` was cancelled.
+void emptyAfterCancel(ui::FormWindow &form, ui::FormField &cancelled, int code, std::initializer_list<int> emptied)
+{
+    if (cancelled.fieldIndex() != code)
+        return;
+    for (const int index : emptied) {
+        if (ui::FormField *f = form.field(index)) {
+            f->setEditValue(QString());
+            f->commit();
+        }
+    }
 }
 
 bool saveRecounted(ui::FormWindow &form, const ExtractProfile &profile, quint32 order)

@@ -107,6 +107,7 @@ ui::FormField &breederLookup(ui::FormField &field, const ExtractProfile &profile
 void animalsAtBreeder(data::Session &session, const ExtractProfile &profile, const data::TableDef &animals, const QVariant &breeder);
 // The item form's animal looked up in the register by its identifier, picked from `picker`.
 ui::FormField &animalLookup(ui::FormField &field, const ExtractProfile &profile, const data::TableDef &animals, const QString &picker);
+void emptyAfterCancel(ui::FormWindow &form, ui::FormField &cancelled, int code, std::initializer_list<int> emptied);
 // An item form's record and its order's count in one transaction, as saveTakingOver tells it.
 bool saveRecounted(ui::FormWindow &form, const ExtractProfile &profile, quint32 order);
 
@@ -413,10 +414,7 @@ protected:
                 return true;
             });
         orderparts::animalLookup(this->entry(u"ID:"_s, F::ID, u"@s20"_s), T::profile(), GRLA::def(), T::look().animalPicker)
-            .onAccepted([this](ui::FormField &) {
-                fillFromRegister();
-                return true;
-            });
+            .onAccepted([this](ui::FormField &) { fillFromRegister(); return true; });
         this->entry(u"BROJ IZ GME:"_s, F::HB, u"@s15"_s);
         this->entry(u"DEO U GME:"_s, F::DEOGME, u"@s1"_s);
         this->entry(u"KATEGORIJA:"_s, F::KATEGORIJA, u"@s20"_s);
@@ -477,6 +475,8 @@ protected:
     {
         return orderparts::saveRecounted(*this, T::profile(), this->record().BROJ);
     }
+    // A typed ID the register lacks, its pick cancelled: the ID and its breeder are emptied.
+    void onLookupCancelled(ui::FormField &f) override { orderparts::emptyAfterCancel(*this, f, F::ID.index, {F::ID.index, F::SH_ODG.index}); }
 
 private:
     // A newly chosen animal fills the item (an animal not in the register changes nothing).

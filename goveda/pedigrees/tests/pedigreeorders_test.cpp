@@ -678,6 +678,47 @@ TEST_P(GovedaPedigreeWindowTest, TheItemFormAsksItsFirstTabsFieldsInItsOrder)
                                                u"RB.SMOTRA:"_s, u"BIK OS:"_s, u"DATUM OS:"_s}));
 }
 
+// An identifier the register lacks opens the animals' list; its pick
+// cancelled, the typed identifier and the breeder are emptied.
+TEST_P(GovedaPedigreeWindowTest, ACancelledPickOfAnUnknownAnimalEmptiesItsIdAndBreeder)
+{
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registry.add(u"BrowseGRLAByGRL:Po_Vlasniku"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Cancelled; });
+    QString id, breeder;
+    uitest::callAndAct<ui::FormWindow>(
+        u"UpdatePEDS"_s,
+        [&](ui::FormWindow &form) {
+            ui::FormField *breederField = nullptr, *idField = nullptr;
+            for (ui::FormField *f : form.fields()) {
+                if (f->prompt() == u"ODGAJIVAČ"_s)
+                    breederField = f;
+                if (f->prompt() == u"ID:"_s)
+                    idField = f;
+            }
+            ASSERT_TRUE(breederField && idField);
+            breederField->setEditValue(u"0001"_s);
+            breederField->commit();
+            idField->setEditValue(u"NEMA1"_s);
+            idField->accept();
+            id = idField->editValue().toString().trimmed();
+            breeder = breederField->editValue().toString().trimmed();
+            form.pressCancel();
+        },
+        [this] {
+            ui::ProcedureCall caller;
+            caller.name = u"Test"_s;
+            caller.session = windows;
+            windows->record<goveda::PEDN>().BROJ = 12;
+            EXPECT_TRUE(windows->access<goveda::PEDN>().open());
+            EXPECT_TRUE(windows->access<goveda::PEDN>().fetch(goveda::PEDN::Key::PO_BROJU));
+            return ui::ProcedureRegistry::program().call(u"UpdatePEDS"_s, ui::RequestCode::Insert, caller, nullptr);
+        });
+    registry.remove(u"BrowseGRLAByGRL:Po_Vlasniku"_s);
+    EXPECT_EQ(id, QString());
+    EXPECT_EQ(breeder, QString());
+}
+
 TEST_P(GovedaPedigreeWindowTest, DeletingAnOrderAsksWithItsItemsAndTakesThem)
 {
     const auto remove = [this] {
