@@ -17,7 +17,8 @@ namespace ovce {
 
 OrderSheetsWindow::OrderSheetsWindow(data::Session &session, const QString &query, QWidget *parent, Writer writer)
     : PdfRunWindow(flock::flockLineRunMember(flock::FlockLineRun::Order,
-                                              u"U folderu C:/TOLVENK/MLIST bice kreirani maticni listovi u PDF formatu."_s),
+                                              u"U folderu C:/TOLVENK/MLIST bice kreirani maticni listovi u PDF formatu."_s,
+                                              ui::MessageIcon::Exclamation),   // whether to stop: a warning
                    parent)
 {
     m_printer = new QCheckBox(u"Samo ispis listova na štampaču"_s);

@@ -226,15 +226,18 @@ std::unique_ptr<FlockLinesReport> flockOfficesPrint(data::Session &session, cons
                    Item::text(124, 0, core::clipped(order.description).left(40)),
                    report::titleText(20, 13, u"Specifikacija predatih izvoda iz GME na dan"_s),
                    Item::text(126, 13, core::Picture::cached(u"@d6."_s).format(ui::AppState::instance().workingDay())).bold(),
-                   Item::text(26, 21, u"Odgajivač"_s), Item::line(0, 20, 200, 20), Item::line(0, 35, 200, 35)},
+                   // These headings stand right of where their columns' values begin.
+                   Item::text(26, 21, u"Odgajivač"_s), Item::text(26, 27, u"Prezime i ime"_s),
+                   Item::text(78, 27, u"Mesto"_s), Item::text(117, 27, u"KOD"_s), Item::text(184, 27, u"Ukupno"_s),
+                   Item::line(0, 20, 200, 20), Item::line(0, 35, 200, 35)},
         .titleY = 27,
         .columns = {numberColumn(profile, u"@n4"_s, 3, 8),
-                    {u"Prezime i ime"_s, u"VLA:IME"_s, u"@s25"_s, 13},
-                    {u"Mesto"_s, u"MES:NAZIV"_s, u"@s25"_s, 60},
-                    {u"KOD"_s, u"IZS:KOD"_s, u"@s20"_s, 109},
+                    {QString(), u"VLA:IME"_s, u"@s25"_s, 13},
+                    {QString(), u"MES:NAZIV"_s, u"@s25"_s, 60},
+                    {QString(), u"IZS:KOD"_s, u"@s20"_s, 109},
                     {u"B deo"_s, u"IZS:UKUPNO_B"_s, u"@n-7"_s, 144, 14},
                     {u"C deo"_s, u"IZS:UKUPNO_C"_s, u"@n-7"_s, 163, 14},
-                    {u"Ukupno"_s, u"IZS:BROJ_GRLA"_s, u"@n-7"_s, 182, 14}},
+                    {QString(), u"IZS:BROJ_GRLA"_s, u"@n-7"_s, 182, 14}},
         .footer = dateFooter().mid(0, 4)};   // no page number
     report::ReportDefinition def = columns.definition();
     def.addGroup({.name = u"office"_s, .fields = {u"SLU:SH_SLUZBE"_s}, .pageBreakAfter = true,

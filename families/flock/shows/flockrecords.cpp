@@ -184,13 +184,12 @@ QVariantMap FlockRecords::itemValues(const RecordKey &record, qint32 day, const 
     auto parent = [&](Read id, Read book, Read tattoo, Read sire, Read dam) {
         QString parentId = row[id].toString().trimmed();
         QString parentBook = row[book].toString().trimmed();
+        // No identifier names no parent: the sheep without one is another animal.
         data::Statement st(m_session, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 = :id").arg(a.identifier, g.book, t(a.table)));
         st.bind(QStringLiteral("id"), parentId);
-        const data::Result asAnimal = st.exec();
+        const data::Result asAnimal = parentId.isEmpty() ? data::Result() : st.exec();
         note(asAnimal);
-        if (asAnimal && st.next()) {
-            if (parentId.isEmpty())
-                parentId = st.value(0).toString().trimmed();
+        if (!parentId.isEmpty() && asAnimal && st.next()) {
             if (parentBook.isEmpty())
                 parentBook = st.value(1).toString().trimmed();
             return std::pair{parentId, parentBook};

@@ -133,8 +133,11 @@ TEST_P(KozeRecords, FillsAnItemFromTheGoatWithTheMilkOfTheRecordsYear)
     addLactation(u"M2"_s, 2023, 1, 500);
     addLactation(u"M2"_s, 2024, 1, 610);
     addLactation(u"M2"_s, 2024, 2, 640);
+    // Another owner's goat without an identifier is nobody's parent.
+    addGoat(QString(), u"77"_s, u"V3"_s, [](Ovce &o) { o.HB = u"HB-NOBODY"_s; });
     ASSERT_TRUE(records->takeOver(record, show, show).ok());
     EXPECT_EQ(item(u"31"_s).REGBR, u"125 2023"_s);
+    EXPECT_TRUE(item(u"31"_s).HB_O.isEmpty() && item(u"31"_s).HB_M.isEmpty()) << "no parent named, no parent's number";
     EXPECT_DOUBLE_EQ(item(u"31"_s).VUNA_MLEKO, 300) << "an earlier year's lactation: the register's milk";
     EXPECT_DOUBLE_EQ(item(u"32"_s).VUNA_MLEKO, 640) << "the year's last lactation";
     EXPECT_TRUE(item(u"31"_s).HID.isEmpty()) << "the numbering brings the holding";

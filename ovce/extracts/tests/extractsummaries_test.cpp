@@ -149,6 +149,22 @@ TEST_P(OvceExtractSummaries, TheSubsidyListAndTheListByOffice)
     EXPECT_TRUE(offices->scanned.isScanCopy());
     EXPECT_EQ(offices->controller().progressTitle(), u"Report QIZVOD"_s);
     expectPrint(offices->controller(), offices->request(), "extract_summary_by_office.txt", 140, 3);
+    // Each column heading at its own place on the line, whatever the values' columns under it.
+    auto placed = ov::officesPrint(*session, false);
+    flocktest::KeptPages kept;
+    placed->controller().setFixedOutput(&kept);
+    ASSERT_EQ(placed->controller().run(placed->request()), report::ReportOutcome::Completed);
+    ASSERT_FALSE(kept.pages.isEmpty());
+    const struct { const char16_t *heading; double x; } headings[] = {
+        {u"R. br.", 3}, {u"Odgajivač", 26}, {u"Prezime i ime", 26}, {u"Mesto", 78}, {u"KOD", 117},
+        {u"B deo", 144}, {u"C deo", 163}, {u"Ukupno", 184}};
+    for (const auto &h : headings) {
+        QList<double> at;
+        for (const report::PlacedItem &i : kept.pages.first().items)
+            if (i.kind == report::PlacedItem::Kind::Text && i.text == QString::fromUtf16(h.heading))
+                at << i.rect.x() - 6;   // the page's left margin
+        EXPECT_EQ(at, QList<double>{h.x}) << QString::fromUtf16(h.heading).toStdString();
+    }
 }
 
 // A summary whose rows cannot be read tells so with what to do and prints nothing (it

@@ -208,6 +208,10 @@ TEST_P(OvceOrderSheets, ASheetsCancelAsksNeGoesOnDaStops)
     ASSERT_FALSE(messages->messages().isEmpty());
     EXPECT_EQ(messages->messages().front().text, u"Zaustavi kreiranje maticnih listova?"_s);
     EXPECT_EQ(messages->messages().front().caption, u"KREIRAJ PDF"_s);
+    // Asked as a warning, "Da" first and the default.
+    EXPECT_EQ(messages->messages().front().icon, ui::MessageIcon::Exclamation);
+    EXPECT_EQ(messages->messages().front().buttons, (QStringList{u"Da"_s, u"Ne"_s}));
+    EXPECT_EQ(messages->messages().front().defaultButton, 1);
     messages->setAnswer(1);   // "Da"
     EXPECT_EQ(run(5, QString(), false, u"RS02"_s), (QStringList{u"RS01|0001|Sjenica|pdf"_s, u"RS02|0001|Sjenica|pdf"_s}));
 }

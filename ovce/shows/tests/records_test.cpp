@@ -148,6 +148,8 @@ TEST_P(OvceRecords, FillsTheItemFromTheSheepItsParentsItsProductionAndTheOwnersH
         w.GODINA = 2022;
         w.SVEGA = 9;
     }));
+    // Another owner's sheep without an identifier is nobody's parent.
+    addSheep(QString(), u"77"_s, u"V3"_s, 0, [](Ovce &o) { o.HB = u"HB-NOBODY"_s; });
     ASSERT_TRUE(records->takeOver(record, show, show).ok());
     const KZAPO_NS first = item(u"01"_s);
     EXPECT_EQ(first.REGBR, u"   123 2019"_s);
@@ -165,6 +167,8 @@ TEST_P(OvceRecords, FillsTheItemFromTheSheepItsParentsItsProductionAndTheOwnersH
     const KZAPO_NS second = item(u"02"_s);
     EXPECT_TRUE(second.ID_O.isEmpty());
     EXPECT_TRUE(second.HB_O.isEmpty());
+    EXPECT_TRUE(second.ID_M.isEmpty());
+    EXPECT_TRUE(second.HB_M.isEmpty());
     EXPECT_DOUBLE_EQ(second.VUNA_MLEKO, 2.5);   // the production row is of an earlier year
     EXPECT_EQ(second.KLASA, u"E"_s);
     EXPECT_EQ(second.REGBR.trimmed(), u"0"_s);
