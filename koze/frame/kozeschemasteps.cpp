@@ -103,8 +103,6 @@ common::SchemaSteps schemaSteps()
         if (*s.versions)
             steps.byVersion << common::VersionSteps{QString::fromLatin1(s.versions), {s.number}};
     }
-    steps.hints = {QStringLiteral("4.2.21 KOZE HID"), QStringLiteral("4.2.25 KZAPO_NS, ZAHTEVHBS"),
-                   QStringLiteral("4.2.26 IZVNAL")};
     return steps;
 }
 

@@ -10,7 +10,7 @@
 
 namespace koze {
 
-// The steps, the versions that brought each, and the window's hint lines.
+// The steps and the versions that brought each.
 common::SchemaSteps schemaSteps();
 
 // Every step, numbered in order (1 to 8).

@@ -25,6 +25,11 @@
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
 
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTableView>
+
 using namespace Qt::StringLiterals;
 
 namespace koze {
@@ -92,6 +97,45 @@ ui::ListDeclaration allHoldings()
          }});
 }
 
+// The list of every holding with, under it, the highlighted row's holding
+// identifier in an entry of its own, to be copied from; Enter there gives the
+// list the focus back.
+class AllHoldings : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &d) override { d = allHoldings(); }
+
+    int startup() override
+    {
+        if (const int level = ListWindow::startup(); level != 0)
+            return level;
+        auto *row = new QHBoxLayout;
+        auto *entry = new QLineEdit;
+        entry->setObjectName(u"HID"_s);
+        entry->setMaxLength(12);
+        entry->setFixedWidth(entry->fontMetrics().horizontalAdvance(QString(13, u'W')));
+        auto *label = new QLabel(u"HID:"_s);
+        label->setBuddy(entry);
+        row->addWidget(label);
+        row->addWidget(entry);
+        row->addStretch();
+        bottomArea()->addLayout(row);
+        const auto show = [this, entry] {
+            const ui::ListRow *current = list()->current();
+            entry->setText(current ? list()->view().value(current->values, 0, HIDOVI::Field::HID).toString().trimmed()
+                                   : QString());
+        };
+        connect(list(), &ui::RecordListView::currentChanged, entry, show);
+        connect(list(), &ui::RecordListView::rowsReloaded, entry, show);
+        connect(entry, &QLineEdit::returnPressed, this, [this] { list()->table()->setFocus(); });
+        show();
+        return 0;
+    }
+};
+
 } // namespace
 
 QStringList holdingsPrintOrders()
@@ -117,7 +161,7 @@ void registerRegistryCodeLists(ui::ProcedureRegistry &registry)
     flock::registerFlockPens<BOKSOVI>(registry);
     common::registerHoldingWindows<HIDOVI, VLASNICI>(registry, goatProfile(), holdingTables(), true);
     registry.add(u"BrowseHIDBrojeva"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, allHoldings()); });
+                 &ui::ListWindow::run<AllHoldings>);
     registry.add(u"IspisSpiskaHidova"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printHoldings);
 }
 

@@ -37,6 +37,7 @@
 #include <QtCore/QFile>
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
@@ -504,8 +505,14 @@ TEST_F(KozeStart, ConnectionValuesAndTheLoginFile)
 // own version.
 TEST_F(KozeStart, SchemaStepsAtOpeningAndTheConversionWindow)
 {
-    schemaStepsAtOpeningAndTheConversionWindow(
-        [](QLineEdit *version) { EXPECT_EQ(version->text(), u"4.2.40"_s); });
+    schemaStepsAtOpeningAndTheConversionWindow([](QLineEdit *version) {
+        EXPECT_EQ(version->text(), u"4.2.40"_s);
+        // The steps and the version's prompt, no line of another program's versions.
+        QStringList labels;
+        for (const QLabel *l : version->window()->findChildren<QLabel *>())
+            labels << l->text();
+        EXPECT_EQ(labels, (QStringList{u"Koraci konverzije baze:"_s, u"verzija"_s}));
+    });
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // print is not defined; a holding differing only in letter case is refused,
 // a changed one goes into all the owner's goats, culled ones too; the fill of
 // missing identifiers run twice changes nothing the second time; the list of
-// every holding is narrowed by its owner codes and its query, and
+// every holding is narrowed by its owner codes and its query, its entry
+// shows the highlighted holding, and
 // "SPISAK HID BROJEVA" prints the query's rows, printed whole, the owner's
 // code at the left of the owner's heading.
 
@@ -24,7 +25,9 @@
 
 #include <QtCore/QMap>
 #include <QtWidgets/QApplication>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -251,7 +254,19 @@ TEST_P(KozeRegistryCodeLists, EveryHoldingIsListedAndPrintedUnderTheListsQuery)
         ASSERT_TRUE(list.list()->locate(u"02"_s));   // the owner codes holding "02"
         QApplication::processEvents();
         EXPECT_EQ(column(list, 5), QStringList{u"RS200"_s});
+        // The entry under the list shows the highlighted row's holding; Enter
+        // in it gives the list the focus back.
+        auto *entry = list.widget()->window()->findChild<QLineEdit *>(u"HID"_s);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->maxLength(), 12);
+        EXPECT_EQ(entry->text(), u"RS200"_s);
+        entry->setFocus();
+        QTest::keyClick(entry, Qt::Key_Return);
+        EXPECT_EQ(list.widget()->window()->focusWidget(), list.list()->table());
         ASSERT_TRUE(list.list()->locate(QString()));
+        QApplication::processEvents();
+        ASSERT_TRUE(moveTo(list, u"RS101"_s, 5));
+        EXPECT_EQ(entry->text(), u"RS101"_s);
         ASSERT_TRUE(list.setQuery(u"HID:SH_VLASNIKA = 'NONE'"_s));
         QApplication::processEvents();
         EXPECT_FALSE(list.button(u"print"_s)->isEnabled());
