@@ -160,8 +160,10 @@ void CalvingPeriodWindow::declare(ui::ListDeclaration &d)
         return true;
     });
     const bool sire = m_kind == CalvingListKind::SireInRecords;
+    // The print of the calvings whose sire is kept is in the pop-up menu too;
+    // the others' print is a button only, their menu holds the export alone.
     d.action({.name = u"print"_s, .text = sire ? u"&ISPIS"_s : u"ISPIS"_s, .run = handQueryTo(m_setup.print),
-              .needsRows = m_setup.printNeedsRows});
+              .needsRows = m_setup.printNeedsRows, .inMenu = sire});
     if (!m_setup.exportProcedure.isEmpty())
         d.action({.name = u"export"_s, .text = m_setup.exportText, .run = handQueryTo(m_setup.exportProcedure)});
 }

@@ -313,6 +313,30 @@ TEST_P(GovedaAllCalvingsTest, AnOwnersCalvingsAreThoseRecordedUnderHim)
     });
 }
 
+// The pop-up menu of each calving list offers what its buttons offer there:
+// "&XML" on the list of every calving, nothing on an owner's, "&ISPIS" on the
+// calvings whose sire is kept with an ID; the prints of the first two stand
+// as buttons only.
+TEST_P(GovedaAllCalvingsTest, EachCalvingListsPopUpMenuHoldsItsOwnEntries)
+{
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0002"_s;
+    const struct { const char *list; QStringList menu; } cases[] = {
+        {"SvaTelenja", {u"&XML"_s}},
+        {"TelenjaPoVlasnicima", {}},
+        {"TelenjaOtacUooo", {u"&ISPIS"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        openList(QString::fromLatin1(c.list), [&](ui::ListWindow &list) {
+            QStringList menu;
+            for (const int i : list.menuActions())
+                menu << list.declaration().actions[i].text;
+            EXPECT_EQ(menu, c.menu);
+            EXPECT_TRUE(list.button(u"print"_s)->isVisibleTo(list.window()));
+        });
+    }
+}
+
 TEST_P(GovedaAllCalvingsTest, TheCalvingsWhoseSireIsKeptWithAnId)
 {
     openList(u"TelenjaOtacUooo"_s, [](ui::ListWindow &list) {

@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, CalvingPeriodTest, KRAVE_ENGINES);
 
 // Both ends of the period are in, the day after and event rows are not; the
 // count is the database's; a stillbirth is maroon, an unknown bull flagged;
-// no delete; no insert on an empty list.
+// no delete; no insert on an empty list; only the export in the pop-up menu.
 TEST_P(CalvingPeriodTest, ListOfEveryCalvingOfThePeriod)
 {
     struct Seen {
@@ -212,6 +212,7 @@ TEST_P(CalvingPeriodTest, ListOfEveryCalvingOfThePeriod)
         QStringList calves;
         QColor deadColour;
         bool unknownBullFlagged = false, knownBullFlagged = true, deleteShown = true, insertEnabled = false;
+        QStringList menu;
     } seen;
     run<ui::ListWindow>(QStringLiteral("SvaTelenja"), RequestCode::None, [&](ui::ListWindow &list) {
         ui::RecordListView &rows = *list.list();
@@ -235,6 +236,9 @@ TEST_P(CalvingPeriodTest, ListOfEveryCalvingOfThePeriod)
         }
         seen.deleteShown = list.button(QStringLiteral("delete"))->isVisibleTo(list.widget());
         seen.insertEnabled = list.button(QStringLiteral("insert"))->isEnabled();
+        // The export is in the pop-up menu too; the print is a button only.
+        for (const int i : list.menuActions())
+            seen.menu << list.declaration().actions[i].text;
         // A query over a joined table narrows the rows and the count.
         EXPECT_TRUE(list.setQuery(QStringLiteral("VLA:SH_VLASNIKA = '0002'")));
         EXPECT_EQ(list.list()->rowCount(), 1);
@@ -262,6 +266,7 @@ TEST_P(CalvingPeriodTest, ListOfEveryCalvingOfThePeriod)
     EXPECT_FALSE(seen.knownBullFlagged);
     EXPECT_FALSE(seen.deleteShown);
     EXPECT_TRUE(seen.insertEnabled);
+    EXPECT_EQ(seen.menu, QStringList{QStringLiteral("EXPORT -> Export.txt")});
 
     // A period without calvings: nothing to insert for.
     from = kTo + 10;
