@@ -59,7 +59,8 @@ bool isOpeningBalanceOrder(const QString &order)
     return family.match(order.trimmed()).hasMatch();
 }
 
-data::Result AccountsEngine::postInvoicePayments(const QString &order, qint32 from, qint32 to, int *lines) const
+data::Result AccountsEngine::postInvoicePayments(const QString &order, qint32 from, qint32 to, int *lines,
+                                                 const std::function<void(qint64)> &advanced) const
 {
     int written = 0;
     const data::Result r = data::Transaction::run(m_session, [&]() -> data::Result {
@@ -102,6 +103,8 @@ data::Result AccountsEngine::postInvoicePayments(const QString &order, qint32 fr
                                {u"recno"_s, u"fakture"_s + order.trimmed() + QString::number(written).rightJustified(5, u'0')}});
             if (!done)
                 return done;
+            if (advanced)
+                advanced(qint64(p.number) - from);
         }
         return {};
     });

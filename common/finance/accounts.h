@@ -11,6 +11,8 @@
 
 #include <QtCore/QString>
 
+#include <functional>
+
 namespace data {
 class Session;
 }
@@ -58,7 +60,10 @@ public:
     // and its number, its owner and its total; "fakture", the order and a
     // running count as the identity. Typed lines and debits stay. Runs in one
     // transaction (nested in the caller's): a failure changes nothing.
-    data::Result postInvoicePayments(const QString &order, qint32 from, qint32 to, int *lines = nullptr) const;
+    // `advanced` hears, after each invoice's credit, how far into the range
+    // (its number less `from`) the run has come.
+    data::Result postInvoicePayments(const QString &order, qint32 from, qint32 to, int *lines = nullptr,
+                                     const std::function<void(qint64)> &advanced = {}) const;
 
     // Fills the balances work table (its run-time name set and the table
     // opened by the caller) with one row per owner code that has lines dated

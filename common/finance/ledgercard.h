@@ -245,13 +245,23 @@ protected:
             if (!found)
                 return found;
             if (count.toInt() == 0) {
-                data::Result made = data::exec(*session(), QStringLiteral("INSERT INTO %1 (NALOG, DATUM, OPIS, ODBROJA, DOBROJA, "
-                                                                          "PROKNJIZENO) VALUES (:n, :d, 'Direktno knjizenje', 0, 0, 0)")
-                                                               .arg(orders),
-                                               {{QStringLiteral("n"), QString::fromLatin1(kCardOrder)},
-                                                {QStringLiteral("d"), core::dayNumber(2009, 1, 1)}});
-                if (!made)
-                    return made;
+                // Under a savepoint of its own: when another station makes the
+                // order between the count and this insert, the insert is refused
+                // on the order's number and the line goes under that order.
+                data::Result made = data::Transaction::run(*session(), [&] {
+                    return data::exec(*session(), QStringLiteral("INSERT INTO %1 (NALOG, DATUM, OPIS, ODBROJA, DOBROJA, "
+                                                                 "PROKNJIZENO) VALUES (:n, :d, 'Direktno knjizenje', 0, 0, 0)")
+                                                      .arg(orders),
+                                      {{QStringLiteral("n"), QString::fromLatin1(kCardOrder)},
+                                       {QStringLiteral("d"), core::dayNumber(2009, 1, 1)}});
+                });
+                if (!made) {
+                    data::Result again;
+                    const QVariant other = data::scalar(*session(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NALOG = :n").arg(orders),
+                                                        {{QStringLiteral("n"), QString::fromLatin1(kCardOrder)}}, &again);
+                    if (!again || other.toInt() == 0)
+                        return made;
+                }
             }
             return relations().insert();
         });

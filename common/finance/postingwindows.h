@@ -25,6 +25,7 @@
 #include "platform/ui/processwindow.h"
 #include "platform/ui/typedentry.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -123,7 +124,16 @@ private:
     data::Result postPayments()
     {
         const FNalog &order = record<FNalog>();
-        return AccountsEngine(*session(), R::profile()).postInvoicePayments(order.NALOG, order.ODBROJA, order.DOBROJA);
+        ui::ProcessWindow *progress = m_progress;
+        return AccountsEngine(*session(), R::profile())
+            .postInvoicePayments(order.NALOG, order.ODBROJA, order.DOBROJA, nullptr, [progress](qint64 done) {
+                if (!progress)
+                    return;
+                // Drawn as it goes; no click reaches the form while its payments are written.
+                progress->setProgress(done);
+                progress->refresh();
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            });
     }
 
     // Runs `work` in one transaction, with the invoices' payments posted
@@ -143,8 +153,10 @@ private:
             progress->setCancellable(false);
             progress->setRange(std::max<qint64>(0, qint64(order.DOBROJA) - order.ODBROJA));
             progress->show();
+            m_progress = &*progress;
         }
         data::Result r = data::Transaction::run(*session(), work);
+        m_progress = nullptr;
         if (progress)
             progress->close();
         if (writesOrder)
@@ -168,6 +180,8 @@ private:
             if (ui::FormField *range = field(f))
                 range->setVisible(posting);
     }
+
+    ui::ProcessWindow *m_progress = nullptr;   // the bar of the payments being posted
 };
 
 template<class R>

@@ -24,6 +24,7 @@
     FLOCK_FINANCE_CASE(Suite, AnOrderPostsThePaymentsOfItsInvoiceRange, anOrderPostsThePaymentsOfItsInvoiceRange) \
     FLOCK_FINANCE_CASE(Suite, ViewingAnOrderWithItsBoxTickedPostsItsPayments, viewingAnOrderWithItsBoxTickedPostsItsPayments) \
     FLOCK_FINANCE_CASE(Suite, ACardLooksItsOwnerUpAndMakesItsOrderOnce, aCardLooksItsOwnerUpAndMakesItsOrderOnce) \
+    FLOCK_FINANCE_CASE(Suite, TwoStationsTypingTheFirstCardLineBothSaveIt, twoStationsTypingTheFirstCardLineBothSaveIt) \
     FLOCK_FINANCE_CASE(Suite, TheOwnersListAsksThePeriodAndOpensTheCard, theOwnersListAsksThePeriodAndOpensTheCard) \
     FLOCK_FINANCE_CASE(Suite, BalancesWithDebtorsAndLettersMerged, balancesWithDebtorsAndLettersMerged) \
     FLOCK_FINANCE_CASE(Suite, ALetterThatCannotBeMadeIsTold, aLetterThatCannotBeMadeIsTold)         \

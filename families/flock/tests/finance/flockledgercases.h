@@ -7,6 +7,14 @@
 
 #include "flockfinancecasebase.h"
 
+#include "platform/data/exec.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
+
+#include <future>
+#include <thread>
+
 namespace flockfinancetest {
 
 template<class T>
@@ -48,8 +56,11 @@ protected:
         const common::AccountsEngine accounts(*session, Finance::profile());
         for (int run = 0; run < 2; ++run) {
             int lines = 0;
-            ASSERT_TRUE(accounts.postInvoicePayments(u"U1"_s, 100, 105, &lines).ok());
+            // The progress bar (range 105 - 100) moves on after each invoice's credit.
+            std::vector<qint64> advanced;
+            ASSERT_TRUE(accounts.postInvoicePayments(u"U1"_s, 100, 105, &lines, [&](qint64 done) { advanced.push_back(done); }).ok());
             EXPECT_EQ(lines, 5);
+            EXPECT_EQ(advanced, (std::vector<qint64>{0, 1, 2, 4, 5}));
             EXPECT_EQ(rows(u"SELECT DATUM - 45000, OPIS, DUGUJE, POTRAZUJE, COMP FROM {FPROMENE} WHERE COMP = 1 ORDER BY DATUM"_s),
                       (QStringList{u"100|Uplata 0000100|0|1000|1"_s, u"101|Uplata 0000101|0|1010|1"_s, u"102|Uplata 0000102|0|1020|1"_s,
                                    u"104|Uplata 0000104|0|1040|1"_s, u"105|Uplata 0000105|0|1050|1"_s}));
@@ -118,6 +129,69 @@ protected:
         EXPECT_EQ(rows(u"SELECT NALOG, DATUM, OPIS FROM {FNALOG}"_s), QStringList{u"ZZ|%1|Direktno knjizenje"_s.arg(core::dayNumber(2009, 1, 1))});
         EXPECT_EQ(rows(u"SELECT NALOG, SH_VLASNIKA, DUGUJE, COMP, LENGTH(RECNO) FROM {FPROMENE} ORDER BY DUGUJE"_s),
                   (QStringList{u"ZZ|0017|10.01|0|15"_s, u"ZZ|0017|20|0|15"_s}));
+    }
+
+    // Two stations typing the first card line at once: the other station has
+    // made the order "ZZ" (not yet committed) when this one counted none; this
+    // station's order is refused on its number once the other commits, and the
+    // line goes under the other's order.
+    void twoStationsTypingTheFirstCardLineBothSaveIt()
+    {
+        if (!this->isPostgres())
+            GTEST_SKIP() << "two stations' transactions at once: PostgreSQL only";
+        const qint32 day = core::dayNumber(2024, 3, 1);
+        const QString orders = u"{%1}"_s.arg(Finance::profile().orders);
+        // The windows' connection is the one that writes the line.
+        const int myPid = data::scalar(*windows, u"SELECT pg_backend_pid()"_s).toInt();
+        ASSERT_GT(myPid, 0);
+        std::promise<bool> madeOrder;
+        std::promise<QString> committed;
+        std::thread other([&] {
+            std::unique_ptr<data::Session> station = newSession();
+            std::unique_ptr<data::Session> watcher = newSession();
+            if (!station->connect() || !watcher->connect() || !station->begin()
+                || !data::exec(*station, u"INSERT INTO %1 (NALOG, DATUM, OPIS, ODBROJA, DOBROJA, PROKNJIZENO) "
+                                         u"VALUES ('ZZ', :d, 'Direktno knjizenje', 0, 0, 0)"_s.arg(orders),
+                               {{u"d"_s, core::dayNumber(2009, 1, 1)}})) {
+                madeOrder.set_value(false);
+                committed.set_value(u"the other station could not make its order"_s);
+                return;
+            }
+            madeOrder.set_value(true);
+            // Commits once this station's write waits for its order.
+            QElapsedTimer clock;
+            clock.start();
+            bool waits = false;
+            while (!waits && clock.elapsed() < 120000) {
+                waits = data::scalar(*watcher, u"SELECT COUNT(*) FROM pg_stat_activity WHERE pid = :p AND wait_event_type = 'Lock'"_s,
+                                     {{u"p"_s, myPid}})
+                            .toInt()
+                        > 0;
+                if (!waits)
+                    QThread::msleep(20);
+            }
+            const data::Result r = station->commit();
+            committed.set_value(waits ? (r ? QString() : r.text()) : u"this station never waited for the order"_s);
+        });
+        std::future<QString> otherDone = committed.get_future();
+        const bool made = madeOrder.get_future().get();
+        bool saved = false;
+        if (made) {
+            windows->record<VLASNICI>().SH_VLASNIKA = u"0017"_s;
+            run<ui::FormWindow>(u"UpdateFKartica"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+                f.field(FPROMENE::Field::SH_VLASNIKA)->setEditValue(u"0017"_s);
+                f.field(FPROMENE::Field::DATUM)->setEditValue(day);
+                f.field(FPROMENE::Field::DUGUJE)->setEditValue(10);
+                saved = f.pressOk();
+            });
+        }
+        const QString otherFailure = otherDone.get();
+        other.join();
+        ASSERT_TRUE(made);
+        EXPECT_EQ(otherFailure, QString());
+        EXPECT_TRUE(saved) << messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(rows(u"SELECT NALOG, OPIS FROM {FNALOG}"_s), QStringList{u"ZZ|Direktno knjizenje"_s});
+        EXPECT_EQ(rows(u"SELECT NALOG, SH_VLASNIKA, DUGUJE FROM {FPROMENE}"_s), QStringList{u"ZZ|0017|10"_s});
     }
 
     void theOwnersListAsksThePeriodAndOpensTheCard()
