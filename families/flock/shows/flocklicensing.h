@@ -291,9 +291,9 @@ const FlockLicensingProfiles &flockLicensing()
 
 // The sire list's lines as the program reads them: its whole register, or
 // the sires of the animals `query` (a register list's) keeps when the
-// program's sire list takes the query.
+// program's sire list takes the query. `step` as sireLines calls it.
 QList<flock::shows::SireLine> flockSireLines(data::Session &session, const FlockLicensingProfiles &p, const QString &query,
-                               QString *error);
+                               QString *error, const std::function<void()> &step = {});
 
 // The show lists, the licence lists and the sire list of `p`, which lives as
 // long as the registry.
