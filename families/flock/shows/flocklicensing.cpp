@@ -224,7 +224,8 @@ void registerFlockSireList(ui::ProcedureRegistry &r, const FlockLicensingProfile
             ui::MessageBox::show(error, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, call.caller);
             return ui::ResponseCode::Cancelled;
         }
-        const QString path = QDir(core::DataRoot::root()).filePath(p.fileName);
+        const QString path = (profiles.words.sireFileInWorkingFolder ? QDir::current() : QDir(core::DataRoot::root()))
+                                 .absoluteFilePath(p.fileName);
         // The list was read; a file that cannot be written is told with its cause and what to do.
         if (QString message; !writeSireList(path, sireListText(lines), &message)) {
             ui::MessageBox::show(message, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, call.caller);

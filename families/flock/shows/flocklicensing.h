@@ -42,8 +42,10 @@ struct FlockLicensingWords
     std::array<QString, 6> licenceLists, licenceTitles, licencePrintTitles;
     QString countCaption;     // "UKUPNO ...:"
     bool licenceHeaderSorting = false;   // a click on a licence list's column heading sorts it
-    // The sire list: its file in the data folder, its print and title.
+    // The sire list: its file (in the data folder, or in the working folder
+    // where the user starts the program), its print and title.
     QString sireFile, sireReport, sireTitle;
+    bool sireFileInWorkingFolder = false;
     // The sire print's columns by field, left to right (SireListProfile::columns).
     QStringList sireColumns;
     bool sireListRuled = false;   // the column titles boxed, every line ruled

@@ -35,7 +35,7 @@ struct SireListProfile
     } animal;
     const data::TableDef *owners = nullptr, *places = nullptr;
     int ownerCode = -1, ownerName = -1, ownerPlace = -1, placeCode = -1, placeName = -1;
-    QString fileName;    // in the data folder
+    QString fileName;    // the file's name, without a folder
     QString reportName;  // the print's procedure
     QString title;       // of the print
     // The print's columns left to right by their fields ("RB", "HB",

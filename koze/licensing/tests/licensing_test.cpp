@@ -259,17 +259,17 @@ TEST_P(KozeLicensing, TheBuckListAndTheSelectionReportsCarryTheGoatsWords)
 
 // The buck list reads the register under a small window "Obrada u toku..."
 // whose bar runs over the register's rows, a step for each goat with a sire's
-// tattoo; the window is gone when the file is told made.
+// tattoo; the window is gone when the file, in the working folder, is told made.
 TEST_P(KozeLicensing, TheBuckListReadsTheRegisterUnderItsProgressWindow)
 {
-    QTemporaryDir root;
-    const QByteArray before = qgetenv("HERDBOOK_DATA_ROOT");
-    qputenv("HERDBOOK_DATA_ROOT", QFile::encodeName(root.path()));
+    // The file is written in the working folder, where the user starts the program.
+    QTemporaryDir working;
     struct Restore
     {
-        QByteArray value;
-        ~Restore() { value.isNull() ? qunsetenv("HERDBOOK_DATA_ROOT") : qputenv("HERDBOOK_DATA_ROOT", value); }
-    } restore{before};
+        QString folder = QDir::currentPath();
+        ~Restore() { QDir::setCurrent(folder); }
+    } restore;
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
     animal(u"RS-J1"_s, u"V1"_s, [](Ovce &o) {
         o.TETOVIR = u"J1"_s;
         o.POL = u"M"_s;
@@ -315,6 +315,8 @@ TEST_P(KozeLicensing, TheBuckListReadsTheRegisterUnderItsProgressWindow)
     EXPECT_NEAR(closed.stood, double(withSire) / goats, 0.01);
     EXPECT_EQ(shownWhenTold, 1) << "the window closes before the print is offered";
     EXPECT_EQ(windows->texts().value(windows->texts().size() - 1), u"Kreirana je datoteka spisak_ovnova.txt"_s);
+    EXPECT_TRUE(QFile::exists(QDir(working.path()).filePath(u"spisak_ovnova.txt"_s)));
+    EXPECT_FALSE(QFile::exists(QDir(core::DataRoot::root()).filePath(u"spisak_ovnova.txt"_s)));
 }
 
 // The buck list that cannot read the register says so with the engine's
@@ -323,15 +325,15 @@ TEST_P(KozeLicensing, TheBuckListReadsTheRegisterUnderItsProgressWindow)
 // file made.
 TEST_P(KozeLicensing, TheBuckListThatCannotReadOrWriteSaysSoAndKeepsTheEarlierFile)
 {
-    QTemporaryDir root;
-    const QByteArray before = qgetenv("HERDBOOK_DATA_ROOT");
-    qputenv("HERDBOOK_DATA_ROOT", QFile::encodeName(root.path()));
+    // The file is written in the working folder, where the user starts the program.
+    QTemporaryDir working;
     struct Restore
     {
-        QByteArray value;
-        ~Restore() { value.isNull() ? qunsetenv("HERDBOOK_DATA_ROOT") : qputenv("HERDBOOK_DATA_ROOT", value); }
-    } restore{before};
-    const QString file = QDir(core::DataRoot::root()).filePath(u"spisak_ovnova.txt"_s);
+        QString folder = QDir::currentPath();
+        ~Restore() { QDir::setCurrent(folder); }
+    } restore;
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    const QString file = QDir(working.path()).filePath(u"spisak_ovnova.txt"_s);
     animal(u"RS-J1"_s, u"V1"_s, [](Ovce &o) {
         o.TETOVIR = u"J1"_s;
         o.POL = u"M"_s;
