@@ -19,6 +19,8 @@ flock::reviews::RegisterBatchProgram kiddingBatchProgram()
     p.weaningTexts.title = u"ODREDI PERIOD JARENJA"_s;
     p.siresTexts = calendarPeriodTexts(u"ISPRAVI ID OCA U REGISTRU JARENJA"_s, {u"ZA DATUME JARENJA U ZADATOM PERIODU"_s});
     p.siresAmbiguous = u"Jarenja čiji tetovir oca nosi više jarčeva istog vlasnika, ostavljenih bez ispravke: %1"_s;
+    p.tattoosProgress = u"Caption"_s;
+    p.serviceDaysProgress = u"Caption"_s;
     p.keysQuestion = u"Upis kljuceva roditelja u registar jarenja?"_s;
     p.keysDone = u"Upisani su kljucevi roditelja u registar jarenja."_s;
     p.keysDoneAfterFailure = true;

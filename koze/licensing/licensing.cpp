@@ -93,6 +93,8 @@ struct GoatLicensing : flock::shows::FlockLicensingTables<Ovce, AOVCE, VLASNICI,
         // The buck list's file and print are the ones both flock programs write (spisak_ovnova.txt).
         w.sireTitle = u"SPISAK JARČEVA"_s;
         w.sireListTakesQuery = true;
+        // The buck list's file stands in the working folder, where the user looks for it.
+        w.sireFileInWorkingFolder = true;
         // The goats' print names the buck by its ID first and keeps the herd-book number for the end.
         w.sireColumns = {u"RB"_s,   u"ID"_s,      u"TETOVIR"_s,  u"DATUM"_s, u"PEDIGRE"_s, u"RASA"_s,
                          u"VLASNIK"_s, u"SMOTRANO"_s, u"HB"_s, u"STATUS"_s, QString()};

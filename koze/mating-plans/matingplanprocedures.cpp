@@ -96,6 +96,7 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     sw.otherColumnsInAll = false;
     sw.quarterTitle = u"SPISAK SPARENIH OVACA"_s;
     sw.listMaleId = u" ID OVNA:"_s;
+    sw.dayListMaleId = u"ID OVNA:"_s;
     sw.listMaleTattoo = u"TETOVIR OVNA:"_s;
 
     // The does that have not kidded in a period.

@@ -153,13 +153,22 @@ std::unique_ptr<report::ViewReport> pairingListPrint(data::Session &s, const Mat
            << Item::field(170, 17, named(a, f.fields.licenceNumber), QStringLiteral("@s20"))
            << Item::text(0, 22, QStringLiteral("PERIOD U KOME JE GRLO KORIŠTENO:"))
            << Item::text(62, 22, QStringLiteral("OD:")) << Item::field(70, 22, named(n, p.period.from), QStringLiteral("@d5"))
-           << Item::text(90, 22, QStringLiteral("DO:")) << Item::field(98, 22, named(n, p.period.to), QStringLiteral("@d5"))
-           << Item::text(0, 27, QStringLiteral("KOD ODGAJIVAČA:"))
-           << Item::field(30, 27, named(*f.breeders, f.related.ownerName), QStringLiteral("@s25"))
-           << Item::text(85, 27, QStringLiteral("ROO:"))
-           << Item::field(95, 27, named(*p.placesAgain, f.related.placeOffice), QStringLiteral("@n02"))
-           << Item::text(110, 27, p.summaryWords.listMaleId.isEmpty() ? p.words.printMaleId : p.summaryWords.listMaleId)
-           << Item::field(128, 27, plain(sp, pf.male), QStringLiteral("@s20"));
+           << Item::text(90, 22, QStringLiteral("DO:")) << Item::field(98, 22, named(n, p.period.to), QStringLiteral("@d5"));
+    // A from-day's list may name the male first on the does' owner's line;
+    // the others name him after the office.
+    if (member == PairingList::Day && !p.summaryWords.dayListMaleId.isEmpty())
+        header << Item::text(0, 27, p.summaryWords.dayListMaleId) << Item::field(17, 27, plain(sp, pf.male), QStringLiteral("@s20"))
+               << Item::text(65, 27, QStringLiteral("KOD ODGAJIVAČA:"))
+               << Item::field(95, 27, named(*f.breeders, f.related.ownerName), QStringLiteral("@s25"))
+               << Item::text(150, 27, QStringLiteral("ROO:"))
+               << Item::field(160, 27, named(*p.placesAgain, f.related.placeOffice), QStringLiteral("@n02"));
+    else
+        header << Item::text(0, 27, QStringLiteral("KOD ODGAJIVAČA:"))
+               << Item::field(30, 27, named(*f.breeders, f.related.ownerName), QStringLiteral("@s25"))
+               << Item::text(85, 27, QStringLiteral("ROO:"))
+               << Item::field(95, 27, named(*p.placesAgain, f.related.placeOffice), QStringLiteral("@n02"))
+               << Item::text(110, 27, p.summaryWords.listMaleId.isEmpty() ? p.words.printMaleId : p.summaryWords.listMaleId)
+               << Item::field(128, 27, plain(sp, pf.male), QStringLiteral("@s20"));
     report::ColumnReport layout{
         .name = p.names.periodPrint,
         .headerHeight = 40,

@@ -313,7 +313,7 @@ void registerRegisterBatches(ui::ProcedureRegistry &registry, const RegisterBatc
     add(p->tattoos, K::Process, S::OwnSession, [p](const ui::ProcedureCall &call) {
         if (!call.session)
             return ui::ResponseCode::Cancelled;
-        tell(runStatements(*call.session, call.name, QString(), alignedTattoos(p->tables), call.caller), call.caller);
+        tell(runStatements(*call.session, call.name, p->tattoosProgress, alignedTattoos(p->tables), call.caller), call.caller);
         return ui::ResponseCode::Completed;
     });
     add(p->keys, K::Process, S::OwnSession, [p](const ui::ProcedureCall &call) {
@@ -332,7 +332,7 @@ void registerRegisterBatches(ui::ProcedureRegistry &registry, const RegisterBatc
         if (!call.session)
             return ui::ResponseCode::Cancelled;
         RowBatchOutcome out;
-        runInWindow(call.name, QString(), ui::ProcessWindow::Look::ProcessingRecords, [&](ui::ProcessRun &run) {
+        runInWindow(call.name, p->serviceDaysProgress, ui::ProcessWindow::Look::ProcessingRecords, [&](ui::ProcessRun &run) {
             out = fillServiceDays(*call.session, p->tables, p->rules, core::Clock::current(), [&](int done, int total, qint32) {
                 run.setRange(total);
                 run.setProgress(done + 1);

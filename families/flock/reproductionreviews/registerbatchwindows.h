@@ -57,6 +57,7 @@ struct RegisterBatchProgram
     QString siresAmbiguous = {};      // %1 the rows left as they were
     // The young's tattoos aligned to the left.
     QString tattoos = {};
+    QString tattoosProgress = {};     // the small window's title over the statement
     // The parents' keys.
     QString keys = {};
     QString keysQuestion = {};
@@ -66,6 +67,7 @@ struct RegisterBatchProgram
     bool keysAsQuestion = false;         // the keys' question with the question icon (else the warning icon)
     // The service days.
     QString serviceDays = {};
+    QString serviceDaysProgress = {}; // the small window's title over the rows
     // The yearlings from the register.
     QString yearlings = {};
     PeriodWindowTexts yearlingsTexts = {};

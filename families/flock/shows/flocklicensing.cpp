@@ -1,9 +1,11 @@
 #include "flocklicensing.h"
 
 #include "common/frame/workingyear.h"
+#include "common/roles/rolemap.h"
 #include "platform/core/dataroot.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
 #include "platform/report/row.h"
@@ -131,7 +133,7 @@ QList<ui::QueryField> flockLicenceQueryFields(const LicenceListProfile &p)
 }
 
 QList<SireLine> flockSireLines(data::Session &session, const FlockLicensingProfiles &p, const QString &query,
-                               QString *error)
+                               QString *error, const std::function<void()> &step)
 {
     QSet<QString> kept;
     const bool limited = p.words.sireListTakesQuery && !query.trimmed().isEmpty();
@@ -139,7 +141,7 @@ QList<SireLine> flockSireLines(data::Session &session, const FlockLicensingProfi
     QList<SireLine> lines;
     if (!limited || queriedAnimals(session, p.licences, query, &kept, &engine))
         lines = sireLines(session, p.sires, ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")), &engine,
-                          limited ? &kept : nullptr);
+                          limited ? &kept : nullptr, step);
     if (!engine.isEmpty()) {
         if (error)
             *error = QString::fromUtf8("%1 nije napravljen: grla matične evidencije nisu pročitana, pa ni datoteka "
@@ -204,12 +206,26 @@ void registerFlockSireList(ui::ProcedureRegistry &r, const FlockLicensingProfile
         if (!call.session)
             return ui::ResponseCode::Cancelled;
         QString error;
-        const QList<SireLine> lines = flockSireLines(*call.session, profiles, call.handed.query, &error);
+        QList<SireLine> lines;
+        // The register is read under a small window whose bar runs over its rows.
+        const ui::ProcessDeclaration reading = ui::quietProcess(p.reportName, QStringLiteral("Obrada u toku..."), QString(),
+                                                                ui::ProcessWindow::Look::ProcessingRecords);
+        (void)ui::runProcess(reading, [&](ui::ProcessRun &run) -> data::Result {
+            data::Statement rows(*call.session, QStringLiteral("SELECT COUNT(*) FROM {%1}").arg(common::label(*p.animals)));
+            if (rows.exec() && rows.next())
+                run.setRange(rows.value(0).toLongLong());
+            lines = flockSireLines(*call.session, profiles, call.handed.query, &error, [&run] {
+                run.step();
+                (void)run.keepGoing();
+            });
+            return {};
+        }, call.caller);
         if (!error.isEmpty()) {
             ui::MessageBox::show(error, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, call.caller);
             return ui::ResponseCode::Cancelled;
         }
-        const QString path = QDir(core::DataRoot::root()).filePath(p.fileName);
+        const QString path = (profiles.words.sireFileInWorkingFolder ? QDir::current() : QDir(core::DataRoot::root()))
+                                 .absoluteFilePath(p.fileName);
         // The list was read; a file that cannot be written is told with its cause and what to do.
         if (QString message; !writeSireList(path, sireListText(lines), &message)) {
             ui::MessageBox::show(message, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, call.caller);

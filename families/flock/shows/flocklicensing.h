@@ -42,8 +42,10 @@ struct FlockLicensingWords
     std::array<QString, 6> licenceLists, licenceTitles, licencePrintTitles;
     QString countCaption;     // "UKUPNO ...:"
     bool licenceHeaderSorting = false;   // a click on a licence list's column heading sorts it
-    // The sire list: its file in the data folder, its print and title.
+    // The sire list: its file (in the data folder, or in the working folder
+    // where the user starts the program), its print and title.
     QString sireFile, sireReport, sireTitle;
+    bool sireFileInWorkingFolder = false;
     // The sire print's columns by field, left to right (SireListProfile::columns).
     QStringList sireColumns;
     bool sireListRuled = false;   // the column titles boxed, every line ruled
@@ -291,9 +293,9 @@ const FlockLicensingProfiles &flockLicensing()
 
 // The sire list's lines as the program reads them: its whole register, or
 // the sires of the animals `query` (a register list's) keeps when the
-// program's sire list takes the query.
+// program's sire list takes the query. `step` as sireLines calls it.
 QList<flock::shows::SireLine> flockSireLines(data::Session &session, const FlockLicensingProfiles &p, const QString &query,
-                               QString *error);
+                               QString *error, const std::function<void()> &step = {});
 
 // The show lists, the licence lists and the sire list of `p`, which lives as
 // long as the registry.

@@ -45,7 +45,7 @@ QString sireSetting(const char *name) { return rightTrimmed(ui::AppState::instan
 } // namespace
 
 QList<SireLine> sireLines(data::Session &session, const SireListProfile &p, const QString &firm, QString *error,
-                          const QSet<QString> *offspring)
+                          const QSet<QString> *offspring, const std::function<void()> &step)
 {
     const auto &a = p.animal;
     const data::TableDef *o = p.animals;
@@ -70,6 +70,8 @@ QList<SireLine> sireLines(data::Session &session, const SireListProfile &p, cons
     }
     QSet<QString> seen;
     while (st.next()) {
+        if (step)
+            step();
         if (offspring && !offspring->contains(st.value(12).toString().trimmed().toUpper()))
             continue;
         const QString tattoo = rightTrimmed(st.value(0).toString());

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace data {
@@ -34,7 +35,7 @@ struct SireListProfile
     } animal;
     const data::TableDef *owners = nullptr, *places = nullptr;
     int ownerCode = -1, ownerName = -1, ownerPlace = -1, placeCode = -1, placeName = -1;
-    QString fileName;    // in the data folder
+    QString fileName;    // the file's name, without a folder
     QString reportName;  // the print's procedure
     QString title;       // of the print
     // The print's columns left to right by their fields ("RB", "HB",
@@ -59,8 +60,9 @@ struct SireLine
 // be read gives no lines and the engine's words in `error`.
 // `offspring`, when given, keeps only the offspring whose identifier it
 // holds (upper case), so a list's query limits the sires to its animals'.
+// `step`, when given, is called after each offspring read.
 QList<SireLine> sireLines(data::Session &session, const SireListProfile &p, const QString &firm, QString *error,
-                          const QSet<QString> *offspring = nullptr);
+                          const QSet<QString> *offspring = nullptr, const std::function<void()> &step = {});
 // The file's text: the header line and a line per sire, each ending CR LF.
 QString sireListText(const QList<SireLine> &lines);
 // Writes the text in code page 1250, whole or not at all; false when it could

@@ -15,7 +15,10 @@
 
 #include "common/reproductionreviews/reviewstatements.h"
 #include "platform/data/exec.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/windowcontroller.h"
+
+#include <QtWidgets/QApplication>
 
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -123,6 +126,38 @@ TEST_P(KozeBatches, TheServiceDaysTellARefusedWrite)
         << shown.at(0).toStdString();
     EXPECT_TRUE(shown.at(0).section(u'\n', 1).contains(u"odbijeno"_s)) << shown.at(0).toStdString();
     EXPECT_EQ(row(u"n"_s, u"DATUM_O"_s), QStringList{u"0"_s});
+}
+
+// The tattoos' alignment and the service days, each started as the menu
+// starts it, work under a small window titled "Caption" and end without a
+// word: the tattoos lose their leading blanks only, and the service days are
+// written.
+TEST_P(KozeBatches, TheTattoosAndTheServiceDaysWorkUnderTheirWindowAndSayNothing)
+{
+    kid(u"a"_s, 80000, [](PJAG &p) { p.TETOVIR = u"  T 1"_s; });
+    // The titles of the small windows as they are shown.
+    struct Titles : QObject
+    {
+        QStringList seen;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show)
+                if (auto *w = qobject_cast<ui::ProcessWindow *>(o))
+                    seen << w->windowTitle();
+            return false;
+        }
+    } titles;
+    qApp->installEventFilter(&titles);
+    EXPECT_EQ(callWindow<ui::WindowController>(u"PoravnajTetovire"_s, ui::RequestCode::None, {}),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(callWindow<ui::WindowController>(u"UpisDatumaOplodnje"_s, ui::RequestCode::None, {}),
+              ui::ResponseCode::Completed);
+    qApp->removeEventFilter(&titles);
+    EXPECT_EQ(titles.seen, (QStringList{u"Caption"_s, u"Caption"_s}));
+    EXPECT_EQ(shownMessages(), QStringList());
+    EXPECT_EQ(row(u"a"_s, u"TETOVIR"_s), QStringList{u"T 1"_s});
+    const int service = row(u"a"_s, u"DATUM_O"_s).value(0).toInt();
+    EXPECT_TRUE(service >= 79848 && service <= 79852) << service;
 }
 
 // A row batch whose read of the register fails says so in Serbian, what to do,

@@ -16,6 +16,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/page.h"
@@ -24,6 +25,7 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
 #include "platform/ui/tests/support/windowdriver.h"
@@ -31,11 +33,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 
@@ -253,21 +257,83 @@ TEST_P(KozeLicensing, TheBuckListAndTheSelectionReportsCarryTheGoatsWords)
                                                  .arg(licensing ? u"licensing"_s : u"selection"_s));
 }
 
+// The buck list reads the register under a small window "Obrada u toku..."
+// whose bar runs over the register's rows, a step for each goat with a sire's
+// tattoo; the window is gone when the file, in the working folder, is told made.
+TEST_P(KozeLicensing, TheBuckListReadsTheRegisterUnderItsProgressWindow)
+{
+    // The file is written in the working folder, where the user starts the program.
+    QTemporaryDir working;
+    struct Restore
+    {
+        QString folder = QDir::currentPath();
+        ~Restore() { QDir::setCurrent(folder); }
+    } restore;
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    animal(u"RS-J1"_s, u"V1"_s, [](Ovce &o) {
+        o.TETOVIR = u"J1"_s;
+        o.POL = u"M"_s;
+    });
+    animal(u"RS-K1"_s, u"V1"_s, [](Ovce &o) { o.TETOVIR_O = u"J1"_s; });
+    animal(u"RS-K2"_s, u"V1"_s, [](Ovce &o) { o.TETOVIR_O = u"J1"_s; });
+    auto shared = sharedSession();
+    // The small windows as they close: their titles, and where the bar stood.
+    struct Closed : QObject
+    {
+        QStringList seen;
+        double stood = -1;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Hide)
+                if (auto *w = qobject_cast<ui::ProcessWindow *>(o)) {
+                    const auto *bar = w->findChild<QProgressBar *>(u"progressBar"_s);
+                    seen << w->windowTitle();
+                    stood = double(bar->value()) / bar->maximum();
+                }
+            return false;
+        }
+    } closed;
+    qApp->installEventFilter(&closed);
+    int shownWhenTold = -1;
+    uitest::WindowEvents chooser([&] {
+        for (QWidget *top : uitest::visibleTopLevels())
+            if (auto *choice = qobject_cast<reportui::OutputTargetDialog *>(top)) {
+                shownWhenTold = int(closed.seen.size());
+                choice->reject();
+            }
+    });
+    ui::ProcedureCall caller;
+    caller.name = u"BrowseOvce"_s;
+    caller.session = shared;
+    ui::ProcedureRegistry::program().call(u"SpisakOvnova"_s, ui::RequestCode::None, caller, nullptr);
+    qApp->removeEventFilter(&closed);
+    const int goats = data::scalar(*session, u"SELECT COUNT(*) FROM {Ovce}"_s).toInt();
+    const int withSire = data::scalar(*session, u"SELECT COUNT(*) FROM {Ovce} WHERE TETOVIR_O <> ''"_s).toInt();
+    ASSERT_GT(goats, withSire);
+    EXPECT_EQ(closed.seen, QStringList{u"Obrada u toku..."_s});
+    // The bar shows its share of the register's rows.
+    EXPECT_NEAR(closed.stood, double(withSire) / goats, 0.01);
+    EXPECT_EQ(shownWhenTold, 1) << "the window closes before the print is offered";
+    EXPECT_EQ(windows->texts().value(windows->texts().size() - 1), u"Kreirana je datoteka spisak_ovnova.txt"_s);
+    EXPECT_TRUE(QFile::exists(QDir(working.path()).filePath(u"spisak_ovnova.txt"_s)));
+    EXPECT_FALSE(QFile::exists(QDir(core::DataRoot::root()).filePath(u"spisak_ovnova.txt"_s)));
+}
+
 // The buck list that cannot read the register says so with the engine's
 // words and leaves the earlier file; one whose file cannot be written says
 // why, leaves the earlier file whole and prints nothing. Neither tells of a
 // file made.
 TEST_P(KozeLicensing, TheBuckListThatCannotReadOrWriteSaysSoAndKeepsTheEarlierFile)
 {
-    QTemporaryDir root;
-    const QByteArray before = qgetenv("HERDBOOK_DATA_ROOT");
-    qputenv("HERDBOOK_DATA_ROOT", QFile::encodeName(root.path()));
+    // The file is written in the working folder, where the user starts the program.
+    QTemporaryDir working;
     struct Restore
     {
-        QByteArray value;
-        ~Restore() { value.isNull() ? qunsetenv("HERDBOOK_DATA_ROOT") : qputenv("HERDBOOK_DATA_ROOT", value); }
-    } restore{before};
-    const QString file = QDir(core::DataRoot::root()).filePath(u"spisak_ovnova.txt"_s);
+        QString folder = QDir::currentPath();
+        ~Restore() { QDir::setCurrent(folder); }
+    } restore;
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    const QString file = QDir(working.path()).filePath(u"spisak_ovnova.txt"_s);
     animal(u"RS-J1"_s, u"V1"_s, [](Ovce &o) {
         o.TETOVIR = u"J1"_s;
         o.POL = u"M"_s;
@@ -307,7 +373,12 @@ TEST_P(KozeLicensing, TheBuckListThatCannotReadOrWriteSaysSoAndKeepsTheEarlierFi
         core::testing::WriteLimit full(20);
         EXPECT_EQ(run(QString()), ui::ResponseCode::Cancelled);
     }
-    ASSERT_EQ(windows->texts().size(), shown + 1);
+    // The full disk also keeps the small window's place out of the settings,
+    // which the platform tells once on its own.
+    const QStringList told = windows->texts().mid(shown);
+    ASSERT_FALSE(told.isEmpty());
+    for (const QString &other : told.mid(0, told.size() - 1))
+        EXPECT_TRUE(other.startsWith(u"Podešavanja programa"_s)) << qPrintable(other);
     EXPECT_TRUE(windows->texts().last().startsWith(u"Datoteka "_s)) << qPrintable(windows->texts().last());
     EXPECT_TRUE(windows->texts().last().contains(u"nije upisana"_s)) << qPrintable(windows->texts().last());
     EXPECT_TRUE(earlierStays());

@@ -14,6 +14,8 @@
 #include "koze_dict/tables/Sluzbe.h"
 #include "platform/core/picture.h"
 #include "platform/data/exec.h"
+#include "platform/report/page.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/listwindow.h"
@@ -178,6 +180,20 @@ TEST_P(Summaries, TheRegionalSummariesPrintAndTheMatingListsAsText)
     dayRow.from = q2;
     golden(rendered(*pairingListPrint(*windows, profile(), PairingList::Day, dayRow, {}, QString())),
            u"IspisSpiskaSparenih_kv.txt"_s);
+    // The from-day's list names the buck first on the does' owner's line, no
+    // text over another; the whole quarter's names him after the office.
+    {
+        auto day = pairingListPrint(*windows, profile(), PairingList::Day, dayRow, {}, QString());
+        report::PageCollector pages;
+        ASSERT_EQ(day->runTo(pages), report::ReportOutcome::Completed);
+        ASSERT_FALSE(pages.pages.isEmpty());
+        for (const report::Page &page : pages.pages)
+            EXPECT_EQ(report::layoutFaults(page), QStringList());
+    }
+    EXPECT_TRUE(rendered(*pairingListPrint(*windows, profile(), PairingList::Day, dayRow, {}, QString()))
+                    .contains(u"| ID OVNA: | RK0000000010 | KOD ODGAJIVAČA: | Odgajivac 0011 | ROO: | 02\n"_s));
+    EXPECT_TRUE(rendered(*pairingListPrint(*windows, profile(), PairingList::Quarter, dayRow, {}, u"PO VLASNIKU"_s))
+                    .contains(u"| KOD ODGAJIVAČA: | Odgajivac 0011 | ROO: | 02 | ID OVNA: | RK0000000010\n"_s));
     // A query handed over narrows the from-day's list.
     const QString narrowed =
         rendered(*pairingListPrint(*windows, profile(), PairingList::Day, dayRow, {}, QString(), u"SSO:SH_VLASNIKA = '0012'"_s));
