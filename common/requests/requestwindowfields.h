@@ -55,6 +55,8 @@ struct RequestWindowFields
     // (an empty number picture: the bare number).
     QString captionNumberPicture;
     QString captionDatePicture = QStringLiteral("@d6.");
+    // A click on a column's heading sorts the requests', owners' and lines' lists by it.
+    bool headerSorting = false;
 
     // The request's form: the head's fields of the automatic fill's choices,
     // the animals without a linear evaluation taken too and the first-calvers

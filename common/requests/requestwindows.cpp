@@ -139,6 +139,7 @@ protected:
                   .visible = [current, processedField, takenField] {
                       return current(processedField).toInt() == 1 && current(takenField).toInt() == 0;
                   }});
+        d.headerSorting = windowFields().headerSorting;
         declaration = d;
     }
 
@@ -373,6 +374,7 @@ protected:
                   .run = [this](ui::ListWindow &w, const data::FilterExpression &) { refreshLines(w); },
                   .needsRows = false, .inMenu = false,
                   .visible = [this] { return m_refreshShown; }});
+        d.headerSorting = windowFields().headerSorting;
         declaration = d;
     }
 
@@ -559,6 +561,7 @@ protected:
                   .run = [this](ui::ListWindow &w, const data::FilterExpression &) { clearOwner(w); },
                   .needsRows = false, .inMenu = false,
                   .visible = [this] { return m_clearShown; }});
+        d.headerSorting = windowFields().headerSorting;
         declaration = d;
     }
 
@@ -642,6 +645,7 @@ protected:
                       t->print(*w.session(), RequestPrint::AllLines, q, w.window());
                   },
                   .rereadAfter = false});
+        d.headerSorting = windowFields().headerSorting;
         declaration = d;
     }
     QLabel *caption() override { return requestCaption(*session()); }

@@ -30,6 +30,7 @@ struct GovedaRequestTables
         common::requests::RequestWindowFields w = cattle::requestWindowFields(QString::fromLatin1(breedPicture));
         w.lineNotFilled = QStringLiteral("Ponovite unos, grska pri preuzimanju! ");
         w.withoutLinearOnNew = true;
+        w.headerSorting = true;
         // The list of requests shows the breed whole before the text, and the
         // counts of owners and animals in fourteen places, as does the owners' list.
         w.headBreedPicture = QString::fromLatin1(breedPicture);

@@ -653,4 +653,10 @@ TEST_P(GovedaRequestFormsTest, TheRequestsListsNameTheRequestByItsNumberAndDate)
             EXPECT_EQ(captions, QStringList{u"ZAHTEV BROJ: 00001   DATUM: 01/08/25"_s});
         }));
     }
+    // Every list of the requests sorts by a click on a column's heading.
+    for (const char *list : {"BrowseZahtevHB", "BrowseZahtevHBV", "BrowseHBSV", "BrowseHBS"}) {
+        SCOPED_TRACE(list);
+        EXPECT_TRUE(procedures->call<ui::ListWindow>(QString::fromLatin1(list), ui::RequestCode::None, windows,
+                                                     [](ui::ListWindow &w) { EXPECT_TRUE(w.declaration().headerSorting); }));
+    }
 }
