@@ -114,7 +114,7 @@ void UpdateGRLA::declareGeneralTab()
     cattle::animalEntry<GRLA>(*this, F::MATBR).readOnly().noHistory();
     cattle::animalEntry<GRLA>(*this, F::MATBR2);
     cattle::addClassOption<GRLA>(*this);
-    cattle::addClearClassButton<GRLA>(*this);
+    cattle::addClearClassButton<GRLA>(*this)->setToolTip(QStringLiteral("IZBRISI UNETU KLASU"));
     cattle::declareCullingEntries<GRLA, RIZL>(
         *this, {.dateLabel = QStringLiteral("Datum I:"), .datePicture = QStringLiteral("@d6b"), .reasonPicture = QStringLiteral("@n3b")},
         [this] { return statusAccepted(); });
@@ -341,6 +341,10 @@ bool UpdateGRLA::idAccepted()
 
 bool UpdateGRLA::sireAccepted()
 {
+    // OK's pass over the fields tells nothing here: OK warns about the
+    // sire's key itself.
+    if (isAcceptingAll())
+        return true;
     data::Session &s = *session();
     const GRLA &g = record<GRLA>();
     const QString sire = clipped(g.OTAC);
@@ -349,15 +353,15 @@ bool UpdateGRLA::sireAccepted()
     if (!sire.isEmpty() && !clipped(g.IDM).isEmpty() && clipped(dam.IDG).compare(clipped(g.IDM), Qt::CaseInsensitive) == 0 &&
         sire.compare(clipped(dam.OTAC), Qt::CaseInsensitive) == 0)
         warn(QStringLiteral("Bik je isti kao kod majke!"), window());
-    // A sire without a central key (or unknown) is told, not refused: an
-    // animal whose sire is not known is still recorded.
-    // An animal without a sire has no bull to tell about.
-    if (sire.isEmpty())
-        return true;
+    // A sire without a central key, unknown or left blank is told and the
+    // cursor goes back to it; the animal can still be saved.
     BIKOVI &bull = s.record<BIKOVI>();
-    const bool found = sire.compare(clipped(bull.HB), Qt::CaseInsensitive) == 0;
-    if (!found || bull.KLJUC == 0)
+    const bool found = !sire.isEmpty() && sire.compare(clipped(bull.HB), Qt::CaseInsensitive) == 0;
+    if (!found || bull.KLJUC == 0) {
         warn(QStringLiteral("Bik nije povezan sa GOO, nije mu dodeljen kljuc!"), window());
+        if (ui::FormField *f = field(F::OTAC))
+            f->setFocus();
+    }
     return true;
 }
 
@@ -455,7 +459,8 @@ void UpdateGRLA::okPressed()
     if (!linearScoresComplete(g))
         warn(QStringLiteral("Podaci za linearne ocene nisu kompletni !"), window());
     BIKOVI &bull = s.record<BIKOVI>();
-    if (!clipped(g.OTAC).isEmpty() && (clipped(bull.HB).compare(clipped(g.OTAC), Qt::CaseInsensitive) != 0 || bull.KLJUC == 0))
+    // No sire, an unknown one or one without a central key: told, and saved.
+    if (clipped(g.OTAC).isEmpty() || clipped(bull.HB).compare(clipped(g.OTAC), Qt::CaseInsensitive) != 0 || bull.KLJUC == 0)
         warn(QStringLiteral("Biku nije unet kljuc. Povezite bika sa kljucem u GOO!"), window());
     refresh();
 }
