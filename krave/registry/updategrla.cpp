@@ -268,16 +268,19 @@ void UpdateGRLA::primeRecord()
     g.SIFRABOKSA = QStringLiteral(".");
 }
 
-void UpdateGRLA::showBreedTabs(const QString &breed, bool insert)
+void UpdateGRLA::showBreedTabs(const QString &breed, bool typed)
 {
     // The breed family by the breed's first letter, upper-cased.
     const LinearFamily family = linearFamily(breed.left(1).toUpper());
-    if (insert) {
-        // A breed accepted on the form: SIM for S, HF for any other.
+    if (typed) {
+        // A breed accepted on the form: its family's tab, as for a stored
+        // breed, so that the scores typed go to the fields the breed is
+        // checked and printed by; a breed of no family shows HF.
         const bool sim = family == LinearFamily::Simmental;
+        const bool bs = family == LinearFamily::BrownSwiss;
         setTabVisible(LinearSimmental, sim);
-        setTabVisible(LinearHolstein, !sim);
-        setTabVisible(LinearBrownSwiss, false);
+        setTabVisible(LinearBrownSwiss, bs);
+        setTabVisible(LinearHolstein, !sim && !bs);
         return;
     }
     // The family's tab shows and the other two hide; a breed of no family

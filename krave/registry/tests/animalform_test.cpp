@@ -557,6 +557,44 @@ TEST_P(AnimalFormTest, SireNotKnownCentrallyIsToldByItsFieldAndByOkAndSaved)
     }
 }
 
+// A breed typed on the form shows its family's linear tab, as a stored breed
+// does on opening: the Brown Swiss scores go to the fields the breed is
+// checked and printed by. A breed of no family shows the Holstein tab.
+TEST_P(AnimalFormTest, TypedBreedShowsItsFamilysLinearTab)
+{
+    for (const char *breed : {"RHF", "XY"}) {
+        data::TableAccess &a = session->access<Rase>();
+        ASSERT_TRUE(a.open());
+        session->record<Rase>() = Rase();
+        session->record<Rase>().RASA = QString::fromLatin1(breed);
+        ASSERT_TRUE(a.insert());
+    }
+    herd.animal(QStringLiteral("RSB1"), {}, [&](GRLA &g) {
+        g.RASA = QStringLiteral("BS");
+        g.SH_VLASNIKA = QStringLiteral("0001");
+    });
+    const struct {
+        RequestCode request;
+        const char *breed;
+        bool hf, sim, bs;
+    } cases[] = {{RequestCode::Insert, "HF", true, false, false},  {RequestCode::Insert, "RHF", true, false, false},
+                 {RequestCode::Insert, "sim", false, true, false}, {RequestCode::Insert, "BS", false, false, true},
+                 {RequestCode::Insert, "XY", true, false, false},  {RequestCode::Change, "HF", true, false, false},
+                 {RequestCode::Change, "SIM", false, true, false}, {RequestCode::Change, "BS", false, false, true}};
+    for (const auto &c : cases) {
+        position(QStringLiteral("RSB1"));
+        run(c.request, [&](UpdateGRLA &form) {
+            type(form.field(F::RASA), QString::fromLatin1(c.breed));
+            // Another field accepted refreshes the form: the tabs stay.
+            type(form.field(F::NAPOMENA), QStringLiteral("x"));
+            EXPECT_EQ(form.isTabVisible(UpdateGRLA::LinearHolstein), c.hf) << c.breed;
+            EXPECT_EQ(form.isTabVisible(UpdateGRLA::LinearSimmental), c.sim) << c.breed;
+            EXPECT_EQ(form.isTabVisible(UpdateGRLA::LinearBrownSwiss), c.bs) << c.breed;
+            form.pressCancel();
+        });
+    }
+}
+
 // On a new database the owners', bulls' and dams' lists are not there: the
 // form checks a code against its table and opens no list. An unknown owner is
 // refused by the dictionary's check (the form stays open), a known one is
