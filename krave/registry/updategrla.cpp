@@ -123,7 +123,9 @@ void UpdateGRLA::declareGeneralTab()
     entry(QStringLiteral("ŠIFRA BOKSA:"), F::SIFRABOKSA, QStringLiteral("@s5"))
         .lookup(ui::fieldOf<BOKSOVI>(BOKSOVI::Field::SIFRABOKSA), BOKSOVI::Key::PO_SIFRI, picker(QStringLiteral("BrowseBoksovi")))
         .show(ui::fieldOf<BOKSOVI>(BOKSOVI::Field::NAZIV));
-    entry(QStringLiteral("Slika"), F::PICTUREFILE, QStringLiteral("@s64"));
+    // The register's form keeps the animal's picture; the owner view's has none.
+    if (procedureName() != u"UpdateGRLA_M"_s)
+        entry(QStringLiteral("Slika"), F::PICTUREFILE, QStringLiteral("@s64"));
     entry(QStringLiteral("NAPOMENA:"), F::NAPOMENA, QStringLiteral("@s50"));
 }
 
