@@ -420,9 +420,9 @@ protected:
         this->entry(u"KATEGORIJA:"_s, F::KATEGORIJA, u"@s20"_s);
         this->date(u"DATUM:"_s, F::DATUMR, u"@d5"_s);
         this->entry(u"BROJ REG.:"_s, F::REGBR, u"@s20"_s);
-        if (T::look().yearAndBullFirst) this->entry(u"GODINA:"_s, F::GODSMOTRA, u"@n4b"_s);
+        if (T::look().yearAndBullFirst) this->entry(u"GODINA:"_s, F::GODSMOTRA, u"@n04b"_s);
         this->entry(u"RB.SMOTRA:"_s, F::RBSMOTRA, u"@n13b"_s);
-        if (!T::look().yearAndBullFirst) this->entry(u"GODINA:"_s, F::GODSMOTRA, u"@n4b"_s);
+        if (!T::look().yearAndBullFirst) this->entry(u"GODINA:"_s, F::GODSMOTRA, u"@n04b"_s);
         if (T::look().yearAndBullFirst) this->entry(u"BIK OS:"_s, F::BIK_OS, u"@s40"_s);
         this->date(u"DATUM OS:"_s, F::DATUM_OS, u"@d5b"_s);
         if (!T::look().yearAndBullFirst) this->entry(u"BIK OS:"_s, F::BIK_OS, u"@s40"_s);

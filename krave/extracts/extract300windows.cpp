@@ -93,7 +93,7 @@ private:
 ui::ResponseCode printSubsidy(const ui::ProcedureCall &call)
 {
     const ui::AppState &state = ui::AppState::instance();
-    return cattle::extracts::printSubsidyList(call, herdbook::extractProfile(), cattle::subsidyListTexts(),
+    return cattle::extracts::printSubsidyList(call, herdbook::extractProfile(), subsidyTexts(),
                                 state.setting(u"NAZIVFIRME"_s), state.setting(u"Mesto"_s));
 }
 
@@ -126,6 +126,13 @@ ui::ResponseCode print300(const ui::ProcedureCall &call)
 }
 
 } // namespace
+
+cattle::extracts::SubsidyListTexts subsidyTexts()
+{
+    cattle::extracts::SubsidyListTexts t = cattle::subsidyListTexts();
+    t.animalPicture = u"@s13"_s;
+    return t;
+}
 
 data::Result fill300(data::Session &session, const QList<cattle::extracts::Extract300Row> &rows)
 {

@@ -25,6 +25,9 @@ struct ExtractLayout;
 // headings of the animal's and the dam's numbers.
 ExtractLayout layout300(qint32 signatureDay);
 
+// The words of the list IV, the cow's identifier in its thirteen places.
+cattle::extracts::SubsidyListTexts subsidyTexts();
+
 void registerExtract300(ui::ProcedureRegistry &registry);
 
 } // namespace krave::extracts

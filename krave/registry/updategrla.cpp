@@ -114,7 +114,7 @@ void UpdateGRLA::declareGeneralTab()
     cattle::animalEntry<GRLA>(*this, F::MATBR).readOnly().noHistory();
     cattle::animalEntry<GRLA>(*this, F::MATBR2);
     cattle::addClassOption<GRLA>(*this);
-    cattle::addClearClassButton<GRLA>(*this);
+    cattle::addClearClassButton<GRLA>(*this)->setToolTip(QStringLiteral("IZBRISI UNETU KLASU"));
     cattle::declareCullingEntries<GRLA, RIZL>(
         *this, {.dateLabel = QStringLiteral("Datum I:"), .datePicture = QStringLiteral("@d6b"), .reasonPicture = QStringLiteral("@n3b")},
         [this] { return statusAccepted(); });
@@ -123,7 +123,9 @@ void UpdateGRLA::declareGeneralTab()
     entry(QStringLiteral("ŠIFRA BOKSA:"), F::SIFRABOKSA, QStringLiteral("@s5"))
         .lookup(ui::fieldOf<BOKSOVI>(BOKSOVI::Field::SIFRABOKSA), BOKSOVI::Key::PO_SIFRI, picker(QStringLiteral("BrowseBoksovi")))
         .show(ui::fieldOf<BOKSOVI>(BOKSOVI::Field::NAZIV));
-    entry(QStringLiteral("Slika"), F::PICTUREFILE, QStringLiteral("@s64"));
+    // The register's form keeps the animal's picture; the owner view's has none.
+    if (procedureName() != u"UpdateGRLA_M"_s)
+        entry(QStringLiteral("Slika"), F::PICTUREFILE, QStringLiteral("@s64"));
     entry(QStringLiteral("NAPOMENA:"), F::NAPOMENA, QStringLiteral("@s50"));
 }
 
@@ -268,16 +270,19 @@ void UpdateGRLA::primeRecord()
     g.SIFRABOKSA = QStringLiteral(".");
 }
 
-void UpdateGRLA::showBreedTabs(const QString &breed, bool insert)
+void UpdateGRLA::showBreedTabs(const QString &breed, bool typed)
 {
     // The breed family by the breed's first letter, upper-cased.
     const LinearFamily family = linearFamily(breed.left(1).toUpper());
-    if (insert) {
-        // A breed accepted on the form: SIM for S, HF for any other.
+    if (typed) {
+        // A breed accepted on the form: its family's tab, as for a stored
+        // breed, so that the scores typed go to the fields the breed is
+        // checked and printed by; a breed of no family shows HF.
         const bool sim = family == LinearFamily::Simmental;
+        const bool bs = family == LinearFamily::BrownSwiss;
         setTabVisible(LinearSimmental, sim);
-        setTabVisible(LinearHolstein, !sim);
-        setTabVisible(LinearBrownSwiss, false);
+        setTabVisible(LinearBrownSwiss, bs);
+        setTabVisible(LinearHolstein, !sim && !bs);
         return;
     }
     // The family's tab shows and the other two hide; a breed of no family
@@ -341,6 +346,10 @@ bool UpdateGRLA::idAccepted()
 
 bool UpdateGRLA::sireAccepted()
 {
+    // OK's pass over the fields tells nothing here: OK warns about the
+    // sire's key itself.
+    if (isAcceptingAll())
+        return true;
     data::Session &s = *session();
     const GRLA &g = record<GRLA>();
     const QString sire = clipped(g.OTAC);
@@ -349,15 +358,15 @@ bool UpdateGRLA::sireAccepted()
     if (!sire.isEmpty() && !clipped(g.IDM).isEmpty() && clipped(dam.IDG).compare(clipped(g.IDM), Qt::CaseInsensitive) == 0 &&
         sire.compare(clipped(dam.OTAC), Qt::CaseInsensitive) == 0)
         warn(QStringLiteral("Bik je isti kao kod majke!"), window());
-    // A sire without a central key (or unknown) is told, not refused: an
-    // animal whose sire is not known is still recorded.
-    // An animal without a sire has no bull to tell about.
-    if (sire.isEmpty())
-        return true;
+    // A sire without a central key, unknown or left blank is told and the
+    // cursor goes back to it; the animal can still be saved.
     BIKOVI &bull = s.record<BIKOVI>();
-    const bool found = sire.compare(clipped(bull.HB), Qt::CaseInsensitive) == 0;
-    if (!found || bull.KLJUC == 0)
+    const bool found = !sire.isEmpty() && sire.compare(clipped(bull.HB), Qt::CaseInsensitive) == 0;
+    if (!found || bull.KLJUC == 0) {
         warn(QStringLiteral("Bik nije povezan sa GOO, nije mu dodeljen kljuc!"), window());
+        if (ui::FormField *f = field(F::OTAC))
+            f->setFocus();
+    }
     return true;
 }
 
@@ -455,7 +464,8 @@ void UpdateGRLA::okPressed()
     if (!linearScoresComplete(g))
         warn(QStringLiteral("Podaci za linearne ocene nisu kompletni !"), window());
     BIKOVI &bull = s.record<BIKOVI>();
-    if (!clipped(g.OTAC).isEmpty() && (clipped(bull.HB).compare(clipped(g.OTAC), Qt::CaseInsensitive) != 0 || bull.KLJUC == 0))
+    // No sire, an unknown one or one without a central key: told, and saved.
+    if (clipped(g.OTAC).isEmpty() || clipped(bull.HB).compare(clipped(g.OTAC), Qt::CaseInsensitive) != 0 || bull.KLJUC == 0)
         warn(QStringLiteral("Biku nije unet kljuc. Povezite bika sa kljucem u GOO!"), window());
     refresh();
 }

@@ -45,7 +45,7 @@ private:
     bool idAccepted();
     bool sireAccepted();
     bool statusAccepted();
-    void showBreedTabs(const QString &breed, bool insert);
+    void showBreedTabs(const QString &breed, bool typed);
     data::Result recomputeLifetime();
     bool twinAccepted(ui::FormField &accepted);
     bool m_breedChosen = false;

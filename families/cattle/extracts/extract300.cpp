@@ -583,7 +583,7 @@ report::ReportDefinition subsidyList(const ExtractProfile &profile, const Subsid
     c.titleY = 22;
     c.detailHeight = 6;
     c.columns = {{.title = u"RED.BR."_s, .field = w.number, .picture = u"@N6"_s, .x = 1, .width = 18},
-                 {.title = texts.animal, .field = w.identifier, .picture = u"@s14"_s, .x = 30},
+                 {.title = texts.animal, .field = w.identifier, .picture = texts.animalPicture, .x = 30},
                  {.title = texts.day, .field = w.lastCalving, .picture = u"@d5b"_s, .x = 98},
                  {.title = texts.offspring, .field = w.offspring, .picture = u"@s13"_s, .x = 144}};
     c.footer = report::pageNumberFooter(u"Page"_s);

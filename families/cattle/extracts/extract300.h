@@ -103,6 +103,7 @@ struct SubsidyListTexts
     QString animal = {};
     QString day = {};
     QString offspring = {};
+    QString animalPicture = QStringLiteral("@s14");   // the cow's identifier
 };
 
 // The list IV: the work table's cows past row 300 that name a calf, by identifier,

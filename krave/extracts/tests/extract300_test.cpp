@@ -185,7 +185,15 @@ TEST_P(Extract300Test, TheWorkTableGivesTheExtractLinesAndTheSubsidyRows)
     report::MemoryRowSource subsidy;
     ASSERT_TRUE(cattle::extracts::subsidyRows(*session, extract300Profile(), subsidy));
     const report::ReportDefinition def =
-        cattle::extracts::subsidyList(extract300Profile(), cattle::subsidyListTexts(), u"PSS Mačva"_s, u"Šabac"_s);
+        cattle::extracts::subsidyList(extract300Profile(), krave::extracts::subsidyTexts(), u"PSS Mačva"_s, u"Šabac"_s);
+    // The cow's identifier in its thirteen places, as the calf's.
+    const report::Band *detail = def.find(report::BandKind::Detail);
+    ASSERT_TRUE(detail);
+    QStringList pictures;
+    for (const report::Item &item : detail->items)
+        if (!item.picture.isEmpty())
+            pictures << item.picture;
+    EXPECT_EQ(pictures, (QStringList{u"@N6"_s, u"@s13"_s, u"@d5b"_s, u"@s13"_s}));
     report::RecordProcessor processor(subsidy);
     report::ReportController controller(def, processor);
     report::testing::expectMatchesGolden(cattletest::printedText(controller),

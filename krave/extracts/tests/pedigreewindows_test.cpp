@@ -220,6 +220,46 @@ TEST_P(PedigreeWindowTest, TheOrderFormShowsEachFieldInItsPicture)
     QApplication::processEvents();
 }
 
+// The item's form: its tabs' prompts over their fields in their pictures, the
+// show's year in four places with leading zeros and blank when 0.
+TEST_P(PedigreeWindowTest, TheItemFormShowsEachFieldInItsPicture)
+{
+    datatest::insertRow<krave::PEDN>(*session, [](krave::PEDN &o) { o.BROJ = 1; });
+    datatest::insertRow<krave::PEDS>(*session, [](krave::PEDS &i) {
+        i.BROJ = 1;
+        i.RB = 1;
+        i.GODSMOTRA = 0;
+    });
+    loadOrder(1);
+    ui::ListWindow *items = start(u"PedigreStavke"_s);
+    ASSERT_TRUE(items);
+    QStringList fields;
+    const auto opened = uitest::callAndAct<ui::FormWindow>(
+        u"UpdatePEDS"_s,
+        [&](ui::FormWindow &form) {
+            for (const ui::FormField *f : form.fields())
+                if (f->ref().isValid() && f->ref().table == &krave::PEDS::def())
+                    fields << f->prompt() + u' ' + QString::fromLatin1(f->ref().table->fields[f->ref().field].name) + u' '
+                                  + f->picture().text().toUpper();
+            form.pressCancel();
+        },
+        [&] { return items->callUpdate(ui::RequestCode::Change); });
+    EXPECT_EQ(opened, ui::ResponseCode::Cancelled);
+    EXPECT_EQ(fields, (QStringList{u"RB: RB @N6"_s, u"ODGAJIVAČ SH_ODG @S4"_s, u"ID: ID @S20"_s,
+                                   u"BROJ IZ GME: HB @S15"_s, u"DEO U GME: DEOGME @S1"_s,
+                                   u"KATEGORIJA: KATEGORIJA @S20"_s, u"DATUM: DATUMR @D5"_s, u"BROJ REG.: REGBR @S20"_s,
+                                   u"RB.SMOTRA: RBSMOTRA @N13B"_s, u"GODINA: GODSMOTRA @N04B"_s,
+                                   u"DATUM OS: DATUM_OS @D5B"_s, u"BIK OS: BIK_OS @S40"_s,
+                                   u"IME I HB OCA: IME_HB_O @S40"_s, u"HB M: HB_M @S15"_s, u"DEO U GME: MDEOGME @S1"_s,
+                                   u"ID M: ID_M @S20"_s, u"BROJ PEDIGREA: PEDIGRE @S20"_s, u"NAZIV O: NAZIV_O @S30"_s,
+                                   u"ADRESA O: ADRESA_O @S30"_s, u"MESTO O: MESTO_O @S30"_s, u"NAZIV V: NAZIV_V @S30"_s,
+                                   u"ADRESA V: ADRESA_V @S30"_s, u"MESTO V: MESTO_V @S30"_s,
+                                   u"DATUM PROD: DATUM_PROD @D5"_s, u"NAZIV ROO: NAZIV_ROO @S30"_s,
+                                   u"NAZIV OOO: NAZIV_OOO @S50"_s}));
+    items->window()->close();
+    QApplication::processEvents();
+}
+
 TEST_P(PedigreeWindowTest, ALockedExportedOrderOffersTheCullingOnlyToUsersWhoMayWrite)
 {
     ui::ListWindow *w = start(u"PedigreNalozi"_s);

@@ -693,11 +693,13 @@ TEST_P(OwnerWindowsTest, AnimalFormOpensOnlyTheUsersOwnAnimals)
 }
 
 // The owner view's animal form says on "Ostalo" why the animal is off the
-// herd-book number and extract lists; the register's own form does not.
+// herd-book number and extract lists, and has no picture entry; the
+// register's own form is the other way round.
 TEST_P(OwnerWindowsTest, TheOwnerViewsAnimalFormGivesTheReasonBesideTheListMark)
 {
     herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
         .animal(QStringLiteral("RS01"), QStringLiteral("0001"));
+    QHash<QString, QStringList> all;
     const auto prompts = [&](const QString &name) {
         currentAnimal(QStringLiteral("RS01"));
         QStringList seen;
@@ -705,6 +707,7 @@ TEST_P(OwnerWindowsTest, TheOwnerViewsAnimalFormGivesTheReasonBesideTheListMark)
             for (const ui::FormField *f : form.fields())
                 seen << f->prompt();
         });
+        all[name] = seen;
         const qsizetype at = seen.indexOf(u"IZBACI SA SPISKA ZA HB BROJ I IZVODA"_s);
         return at < 0 ? QStringList() : seen.mid(at, 4);
     };
@@ -712,6 +715,8 @@ TEST_P(OwnerWindowsTest, TheOwnerViewsAnimalFormGivesTheReasonBesideTheListMark)
               (QStringList{u"IZBACI SA SPISKA ZA HB BROJ I IZVODA"_s, u"RAZLOG:"_s, u"DOPUNA IZVODA"_s,
                            u"IZBACI SA SPISKA ZA PROMENU VLASNIKA"_s}));
     EXPECT_EQ(prompts(QStringLiteral("UpdateGRLA")).value(1), u"DOPUNA IZVODA"_s);
+    EXPECT_FALSE(all.value(u"UpdateGRLA_M"_s).contains(u"Slika"_s));
+    EXPECT_TRUE(all.value(u"UpdateGRLA"_s).contains(u"Slika"_s));
 }
 
 TEST_P(OwnerWindowsTest, DeletionRefusedToAReadOnlyUser)

@@ -12,6 +12,7 @@
 #include "krave/registry/updategrla.h"
 #include "families/cattle/dictionary/linearscores.h"
 #include "krave_dict/tables/Asist.h"
+#include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/BOKSOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"
@@ -508,10 +509,96 @@ TEST_P(AnimalFormTest, ARegisterYearTypedInTwoDigitsIsTheYearADateReads)
     EXPECT_EQ(animalValue(QStringLiteral("RS100"), QStringLiteral("GODREG")).toInt(), 2019);
 }
 
+// The sire field and OK tell about a sire that the central organisation does
+// not know: a blank one, one not among the bulls and one without a central
+// key alike; the field puts the cursor back on the sire, OK's own warning is
+// not repeated by OK's pass over the fields, and the animal is saved anyway.
+// A bull with a key is told about by neither.
+TEST_P(AnimalFormTest, SireNotKnownCentrallyIsToldByItsFieldAndByOkAndSaved)
+{
+    for (const auto &[hb, key] : {std::pair{"B7", 5}, std::pair{"B8", 0}}) {
+        data::TableAccess &bulls = session->access<BIKOVI>();
+        ASSERT_TRUE(bulls.open());
+        session->record<BIKOVI>() = BIKOVI();
+        session->record<BIKOVI>().HB = QString::fromLatin1(hb);
+        session->record<BIKOVI>().KLJUC = key;
+        ASSERT_TRUE(bulls.insert());
+    }
+    const QString fieldText = QStringLiteral("Bik nije povezan sa GOO, nije mu dodeljen kljuc!");
+    const QString okText = QStringLiteral("Biku nije unet kljuc. Povezite bika sa kljucem u GOO!");
+    const struct {
+        const char *id, *sire;
+        bool told;
+    } cases[] = {{"RSS1", "", true}, {"RSS2", "NN1", true}, {"RSS3", "B8", true}, {"RSS4", "B7", false}};
+    for (const auto &c : cases) {
+        QStringList atField, atOk;
+        const ResponseCode r = run(RequestCode::Insert, [&](UpdateGRLA &form) {
+            type(form.field(F::IDG), QString::fromLatin1(c.id));
+            type(form.field(F::SH_VLASNIKA), QStringLiteral("0001"));
+            type(form.field(F::RASA), QStringLiteral("HF"));
+            ui::FormField *sire = form.field(F::OTAC);
+            type(sire, QStringLiteral("X1"));   // typed, then corrected to the case's sire
+            const qsizetype typed = messages->messages().size();
+            type(sire, QString::fromLatin1(c.sire));
+            for (qsizetype i = typed; i < messages->messages().size(); ++i)
+                atField << messages->messages()[i].text;
+            if (c.told)
+                EXPECT_EQ(sire->widget()->window()->focusWidget(), sire->widget()) << c.id;
+            const qsizetype accepted = messages->messages().size();
+            EXPECT_TRUE(form.pressOk()) << c.id;
+            for (qsizetype i = accepted; i < messages->messages().size(); ++i)
+                atOk << messages->messages()[i].text;
+        });
+        EXPECT_EQ(r, ResponseCode::Completed) << c.id;
+        EXPECT_EQ(atField, c.told ? QStringList{fieldText} : QStringList{}) << c.id;
+        EXPECT_EQ(atOk, c.told ? QStringList{okText} : QStringList{}) << c.id;
+        EXPECT_EQ(animalValue(QString::fromLatin1(c.id), QStringLiteral("OTAC")).toString().trimmed(),
+                  QString::fromLatin1(c.sire)) << c.id;
+    }
+}
+
+// A breed typed on the form shows its family's linear tab, as a stored breed
+// does on opening: the Brown Swiss scores go to the fields the breed is
+// checked and printed by. A breed of no family shows the Holstein tab.
+TEST_P(AnimalFormTest, TypedBreedShowsItsFamilysLinearTab)
+{
+    for (const char *breed : {"RHF", "XY"}) {
+        data::TableAccess &a = session->access<Rase>();
+        ASSERT_TRUE(a.open());
+        session->record<Rase>() = Rase();
+        session->record<Rase>().RASA = QString::fromLatin1(breed);
+        ASSERT_TRUE(a.insert());
+    }
+    herd.animal(QStringLiteral("RSB1"), {}, [&](GRLA &g) {
+        g.RASA = QStringLiteral("BS");
+        g.SH_VLASNIKA = QStringLiteral("0001");
+    });
+    const struct {
+        RequestCode request;
+        const char *breed;
+        bool hf, sim, bs;
+    } cases[] = {{RequestCode::Insert, "HF", true, false, false},  {RequestCode::Insert, "RHF", true, false, false},
+                 {RequestCode::Insert, "sim", false, true, false}, {RequestCode::Insert, "BS", false, false, true},
+                 {RequestCode::Insert, "XY", true, false, false},  {RequestCode::Change, "HF", true, false, false},
+                 {RequestCode::Change, "SIM", false, true, false}, {RequestCode::Change, "BS", false, false, true}};
+    for (const auto &c : cases) {
+        position(QStringLiteral("RSB1"));
+        run(c.request, [&](UpdateGRLA &form) {
+            type(form.field(F::RASA), QString::fromLatin1(c.breed));
+            // Another field accepted refreshes the form: the tabs stay.
+            type(form.field(F::NAPOMENA), QStringLiteral("x"));
+            EXPECT_EQ(form.isTabVisible(UpdateGRLA::LinearHolstein), c.hf) << c.breed;
+            EXPECT_EQ(form.isTabVisible(UpdateGRLA::LinearSimmental), c.sim) << c.breed;
+            EXPECT_EQ(form.isTabVisible(UpdateGRLA::LinearBrownSwiss), c.bs) << c.breed;
+            form.pressCancel();
+        });
+    }
+}
+
 // On a new database the owners', bulls' and dams' lists are not there: the
 // form checks a code against its table and opens no list. An unknown owner is
 // refused by the dictionary's check (the form stays open), a known one is
-// taken; an animal without a sire is not told about a bull; a birth date
+// taken; a sire left blank is told once, by its field; a birth date
 // after today is asked about before saving.
 TEST_P(AnimalFormTest, NewDatabaseFormChecksCodesWithoutListsAndAsksAboutAFutureBirthDate)
 {
@@ -542,7 +629,7 @@ TEST_P(AnimalFormTest, NewDatabaseFormChecksCodesWithoutListsAndAsksAboutAFuture
     EXPECT_EQ(animalValue(QStringLiteral("RS1234"), QStringLiteral("IDM")).toString().trimmed(), QStringLiteral("UNKNOWN"));
     EXPECT_EQ(animalValue(QStringLiteral("RS1234"), QStringLiteral("DATUM")).toInt(), core::dayNumber(2030, 1, 1));
     const QStringList shown = messageTexts();
-    EXPECT_FALSE(shown.contains(QStringLiteral("Bik nije povezan sa GOO, nije mu dodeljen kljuc!")));
+    EXPECT_EQ(shown.count(QStringLiteral("Bik nije povezan sa GOO, nije mu dodeljen kljuc!")), 1);
     EXPECT_EQ(shown.filter(QStringLiteral("Datum rođenja je posle današnjeg datuma")).size(), 2);
     for (const QString &t : shown)
         EXPECT_FALSE(t.contains(QStringLiteral("VidiMajke")) || t.contains(QStringLiteral("BrowseVLASNICI"))) << t.toStdString();
