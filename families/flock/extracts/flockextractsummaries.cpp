@@ -183,7 +183,7 @@ std::unique_ptr<FlockLinesReport> flockSubsidyPrint(data::Session &session, cons
     const report::ColumnReport columns{
         .name = u"IspisSpiskaZaIzvod"_s,
         .headerHeight = 52,
-        .header = {Item::text(0, 0, summarySetting(common::ruminantSettings::kOrganisationName).left(45)),
+        .header = {Item::text(0, 0, summarySetting(common::ruminantSettings::kOrganisationName).left(profile.organisationWidth)),
                    Item::text(0, 4, summarySetting("ADRESA")), Item::text(0, 8, summarySetting("MESTO")),
                    Item::text(0, 12, summarySetting("TELEFONI")),
                    Item::text(120, 4, u"UPRAVA ZA AGRARNA PLAĆANJA"_s),
@@ -221,9 +221,9 @@ std::unique_ptr<FlockLinesReport> flockOfficesPrint(data::Session &session, cons
     const report::ColumnReport columns{
         .name = u"IspisSpiskaZaIzvod"_s,
         .headerHeight = 36,
-        .header = {Item::text(3, 0, summarySetting(common::ruminantSettings::kOrganisationName).left(45)),
+        .header = {Item::text(3, 0, summarySetting(common::ruminantSettings::kOrganisationName).left(profile.organisationWidth)),
                    Item::field(3, 5, u"SLU:NAZIV1"_s, u"@s30"_s),
-                   Item::text(124, 0, core::clipped(order.description).left(40)),
+                   Item::text(124, 0, core::clipped(order.description).left(profile.descriptionWidth)),
                    report::titleText(20, 13, u"Specifikacija predatih izvoda iz GME na dan"_s),
                    Item::text(126, 13, core::Picture::cached(u"@d6."_s).format(ui::AppState::instance().workingDay())).bold(),
                    Item::text(26, 21, u"Odgajivač"_s), Item::line(0, 20, 200, 20), Item::line(0, 35, 200, 35)},

@@ -19,6 +19,7 @@
 #include "platform/exchange/xmldocument.h"
 #include "platform/exchange/xmlfile.h"
 #include "platform/report/reportservices.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -495,6 +496,32 @@ TEST_P(KozeExtractPrint, TheSpecificationLeavesOutAnOwnerWhoseBpgChangedAndIsEmp
     EXPECT_EQ(owners(), QStringList{u"0001"_s});
     ASSERT_TRUE(data::exec(*session, u"UPDATE {IZVSTAV} SET KOD = '' WHERE BROJ = 12"_s));
     EXPECT_EQ(owners(), QStringList());
+}
+
+TEST_P(KozeExtractPrint, TheListsPrintTheOrganisationsNameAndTheOrdersDescriptionWhole)
+{
+    // The longest name the settings keep and the longest description an order keeps,
+    // printed whole on both lists' letterheads and clear of their other texts.
+    const QString firm = u"Udruženje odgajivača koza i ovaca Zapadnobačkog okruga, Sombor 0"_s;
+    const QString description = u"Izvodi jesenje smotre, drugi deo, za sve ogranke"_s;
+    ASSERT_EQ(firm.size(), 64);
+    ASSERT_EQ(description.size(), 48);
+    state->setSetting(u"NAZIVFIRME"_s, firm);
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {IZVNAL} SET OPIS = '%1X' WHERE BROJ = 12"_s.arg(description)));
+    select(12, u"0001"_s);
+    ASSERT_EQ(print(1).outcome, report::ReportOutcome::Completed);
+    for (const bool byOffice : {false, true}) {
+        auto list = byOffice ? ex::flockOfficesPrint(*session, extracts::summaryProfile(), true)
+                             : ex::flockSubsidyPrint(*session, extracts::summaryProfile(), false);
+        report::testing::CheckedPages pages;
+        list->controller().setFixedOutput(&pages);
+        ASSERT_EQ(list->controller().run(list->request()), report::ReportOutcome::Completed);
+        EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
+        const QString head = pages.text().section(u'\n', 2, 2);
+        EXPECT_TRUE(head.contains(u"| "_s + firm)) << head.toStdString();
+        if (byOffice)
+            EXPECT_TRUE(head.endsWith(u"| "_s + description + u"X"_s)) << head.toStdString();
+    }
 }
 
 TEST_P(KozeExtractPrint, AnOwnersFileThatCannotBeWrittenIsTold)
