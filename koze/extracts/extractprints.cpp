@@ -83,6 +83,8 @@ const flock::extracts::FlockSummaryProfile &summaryProfile()
                          .ownerCodeNumbers = true,
                          .officePagesFromOne = true,
                          .scanCopy = true,
+                         .organisationWidth = 64,
+                         .descriptionWidth = 49,
                          .xmlFile = u"c:\\tolvenk\\xml\\specifikacijaODG.XML"_s});
     return profile;
 }

@@ -33,9 +33,10 @@ Item small(Item i)
     return i.points(7);
 }
 
+// The organisation's name as both sheets' heads print it, in 45 characters.
 QString firm()
 {
-    return ui::AppState::instance().setting(u"NAZIVFIRME"_s).trimmed();
+    return ui::AppState::instance().setting(u"NAZIVFIRME"_s).trimmed().left(45);
 }
 
 ui::ResponseCode printControlSheet(const ui::ProcedureCall &call)

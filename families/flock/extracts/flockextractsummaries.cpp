@@ -7,6 +7,7 @@
 #include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
 #include "platform/core/dataroot.h"
+#include "platform/core/installationsettings.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/exchange/xmldocument.h"
@@ -44,6 +45,21 @@ QString summarySetting(const char *name)
     return core::clipped(ui::AppState::instance().setting(QString::fromLatin1(name)));
 }
 
+// The letterheads' texts that belong to the installation, not to the organisation's
+// settings: the main breeding organisation's name (two lines) and place, and the
+// agrarian-payments authority's place and address. They are read from the
+// installation's settings file, section [Letterhead]; a value the program holds
+// under the same name comes first.
+QString installationText(const char *name)
+{
+    if (const QString held = summarySetting(name); !held.isEmpty())
+        return held;
+    core::InstallationSettings installation;
+    if (!installation.load())
+        return QString();
+    return core::clipped(installation.value(u"Letterhead"_s, QString::fromLatin1(name)));
+}
+
 // "Date:" and "Time:" in the desktop's short formats, set when the report opens, and
 // "Page" with the page number.
 QList<Item> dateFooter()
@@ -57,7 +73,8 @@ report::ReportDefinition summaryLayout(const FlockSummaryProfile &profile, const
     const report::ColumnReport columns{
         .name = u"SpecifikacijaIzvod"_s,
         .headerHeight = 48,
-        .header = {Item::text(0, 8, u"Glavna odgajivačka organizacija"_s),
+        .header = {Item::text(0, 0, installationText("GOONaziv1")), Item::text(0, 4, installationText("GOONaziv2")),
+                   Item::text(0, 8, u"Glavna odgajivačka organizacija"_s), Item::text(0, 12, installationText("GOOMesto")),
                    Item::text(120, 0, summarySetting(common::ruminantSettings::kOrganisationName).left(64)),
                    report::titleText(70, 18, u"Spisak odgajivača"_s),
                    Item::text(40, 24, u"za koje se podnosi Zahtev za overu grla ("_s + profile.animals + u") na Izvodu iz ME"_s),
@@ -183,12 +200,12 @@ std::unique_ptr<FlockLinesReport> flockSubsidyPrint(data::Session &session, cons
     const report::ColumnReport columns{
         .name = u"IspisSpiskaZaIzvod"_s,
         .headerHeight = 52,
-        .header = {Item::text(0, 0, summarySetting(common::ruminantSettings::kOrganisationName).left(45)),
+        .header = {Item::text(0, 0, summarySetting(common::ruminantSettings::kOrganisationName).left(profile.organisationWidth)),
                    Item::text(0, 4, summarySetting("ADRESA")), Item::text(0, 8, summarySetting("MESTO")),
                    Item::text(0, 12, summarySetting("TELEFONI")),
                    Item::text(120, 4, u"UPRAVA ZA AGRARNA PLAĆANJA"_s),
                    // The authority's place and street address, settings of the installation.
-                   Item::text(120, 8, summarySetting("UAPMesto")), Item::text(120, 12, summarySetting("UAPAdresa")),
+                   Item::text(120, 8, installationText("UAPMesto")), Item::text(120, 12, installationText("UAPAdresa")),
                    report::titleText(35, 24, u"SPISAK ODGAJIVAČA KOJI PODNOSE ZAHTEV ZA PODSTICAJE"_s),
                    Item::text(45, 31, u"ZA KVALITETNA PRIPLODNA GRLA ("_s + profile.animals.toUpper() + u") ZA "_s
                                           + common::heldWorkingYearText() + u" GODINU"_s),
@@ -221,9 +238,9 @@ std::unique_ptr<FlockLinesReport> flockOfficesPrint(data::Session &session, cons
     const report::ColumnReport columns{
         .name = u"IspisSpiskaZaIzvod"_s,
         .headerHeight = 36,
-        .header = {Item::text(3, 0, summarySetting(common::ruminantSettings::kOrganisationName).left(45)),
+        .header = {Item::text(3, 0, summarySetting(common::ruminantSettings::kOrganisationName).left(profile.organisationWidth)),
                    Item::field(3, 5, u"SLU:NAZIV1"_s, u"@s30"_s),
-                   Item::text(124, 0, core::clipped(order.description).left(40)),
+                   Item::text(124, 0, core::clipped(order.description).left(profile.descriptionWidth)),
                    report::titleText(20, 13, u"Specifikacija predatih izvoda iz GME na dan"_s),
                    Item::text(126, 13, core::Picture::cached(u"@d6."_s).format(ui::AppState::instance().workingDay())).bold(),
                    // These headings stand right of where their columns' values begin.

@@ -44,6 +44,8 @@ struct FlockSummaryProfile
                                      // number (the summary's the code in four digits)
     bool officePagesFromOne = false; // the offices' list numbers each office's pages from 1
     bool scanCopy = false;           // the subsidy and office lists' PDF as page images at 200 dpi
+    int organisationWidth = 45;      // characters of the organisation's name in the lists' letterheads
+    int descriptionWidth = 40;       // characters of the order's description at the top of the offices' list
     QString xmlFile = {};            // under the data root: "c:\\tolvenk\\xml\\specifikacijaODG.XML"
     // The order's lines joined to their owners (`VLA:`), places (`MES:`) and offices (`SLU:`).
     std::function<std::unique_ptr<report::ViewReport>(data::Session &, report::ReportDefinition, qint32 order,

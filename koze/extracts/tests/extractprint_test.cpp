@@ -19,6 +19,7 @@
 #include "platform/exchange/xmldocument.h"
 #include "platform/exchange/xmlfile.h"
 #include "platform/report/reportservices.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -27,8 +28,10 @@
 #include "platform/ui/procedureregistry.h"
 #include "families/flock/tests/extracts/flockextractprintfixture.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 
 #include <ostream>
@@ -495,6 +498,66 @@ TEST_P(KozeExtractPrint, TheSpecificationLeavesOutAnOwnerWhoseBpgChangedAndIsEmp
     EXPECT_EQ(owners(), QStringList{u"0001"_s});
     ASSERT_TRUE(data::exec(*session, u"UPDATE {IZVSTAV} SET KOD = '' WHERE BROJ = 12"_s));
     EXPECT_EQ(owners(), QStringList());
+}
+
+TEST_P(KozeExtractPrint, TheListsPrintTheOrganisationsNameAndTheOrdersDescriptionWhole)
+{
+    // The longest name the settings keep and the longest description an order keeps,
+    // printed whole on both lists' letterheads and clear of their other texts.
+    const QString firm = u"Udruženje odgajivača koza i ovaca Zapadnobačkog okruga, Sombor 0"_s;
+    const QString description = u"Izvodi jesenje smotre, drugi deo, za sve ogranke"_s;
+    ASSERT_EQ(firm.size(), 64);
+    ASSERT_EQ(description.size(), 48);
+    state->setSetting(u"NAZIVFIRME"_s, firm);
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {IZVNAL} SET OPIS = '%1X' WHERE BROJ = 12"_s.arg(description)));
+    select(12, u"0001"_s);
+    ASSERT_EQ(print(1).outcome, report::ReportOutcome::Completed);
+    for (const bool byOffice : {false, true}) {
+        auto list = byOffice ? ex::flockOfficesPrint(*session, extracts::summaryProfile(), true)
+                             : ex::flockSubsidyPrint(*session, extracts::summaryProfile(), false);
+        report::testing::CheckedPages pages;
+        list->controller().setFixedOutput(&pages);
+        ASSERT_EQ(list->controller().run(list->request()), report::ReportOutcome::Completed);
+        EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
+        const QString head = pages.text().section(u'\n', 2, 2);
+        EXPECT_TRUE(head.contains(u"| "_s + firm)) << head.toStdString();
+        if (byOffice)
+            EXPECT_TRUE(head.endsWith(u"| "_s + description + u"X"_s)) << head.toStdString();
+    }
+}
+
+TEST_P(KozeExtractPrint, TheLetterheadsTakeTheInstallationsMainOrganisationAndAuthority)
+{
+    // The main organisation's name and place and the authority's place and address are the
+    // installation's settings; the summary and the subsidy list print them.
+    QTemporaryDir root;
+    const QByteArray savedRoot = qgetenv("HERDBOOK_DATA_ROOT");
+    qputenv("HERDBOOK_DATA_ROOT", root.path().toUtf8());
+    const auto restore = qScopeGuard([&] { qputenv("HERDBOOK_DATA_ROOT", savedRoot); });
+    ASSERT_TRUE(QDir().mkpath(root.filePath(u"Config"_s)));
+    QFile ini(core::DataRoot::installationSettingsPath());
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(u"[Letterhead]\nGOONaziv1=Poljoprivredni fakultet\nGOONaziv2=Departman za stočarstvo\n"
+              "GOOMesto=Novi Sad\nUAPMesto=Beograd\nUAPAdresa=Bulevar umetnosti 10\n"_s.toUtf8());
+    ini.close();
+    ASSERT_EQ(print(1).outcome, report::ReportOutcome::Completed);
+    const auto lines = [](report::ReportController &controller, report::ReportRequest &request) {
+        report::TextRenderer text;
+        controller.setFixedOutput(&text);
+        EXPECT_EQ(controller.run(request), report::ReportOutcome::Completed);
+        return text.text().split(u'\n').mid(2, 4);
+    };
+    data::Result r;
+    auto summary = ex::flockSummaryPrint(*session, extracts::summaryProfile(), 12, u"Izvodi jesen"_s, false, &r);
+    ASSERT_TRUE(r) << r.text().toStdString();
+    report::ReportRequest request;
+    EXPECT_EQ(lines(summary->controller, request),
+              (QStringList{u"   6.0 | Poljoprivredni fakultet | ООО Сомбор"_s, u"  10.0 | Departman za stočarstvo"_s,
+                           u"  14.0 | Glavna odgajivačka organizacija"_s, u"  18.0 | Novi Sad"_s}));
+    auto subsidy = ex::flockSubsidyPrint(*session, extracts::summaryProfile(), false);
+    EXPECT_EQ(lines(subsidy->controller(), subsidy->request()),
+              (QStringList{u"   6.0 | ООО Сомбор"_s, u"  10.0 | Венац 5 | UPRAVA ZA AGRARNA PLAĆANJA"_s,
+                           u"  14.0 | Сомбор | Beograd"_s, u"  18.0 | 025/111-222 | Bulevar umetnosti 10"_s}));
 }
 
 TEST_P(KozeExtractPrint, AnOwnersFileThatCannotBeWrittenIsTold)

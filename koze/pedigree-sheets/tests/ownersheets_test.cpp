@@ -17,6 +17,7 @@
 #include "platform/report/recordprocessor.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/reportdefinition.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/data/statement.h"
@@ -187,6 +188,37 @@ TEST_P(OwnerSheetsTest, ControlSheetRendersTheOwnersDoesWhole)
     ASSERT_EQ(sheet->runTo(text), report::ReportOutcome::Completed);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/controlsheet.txt"));
     EXPECT_TRUE(text.text().contains(u"DANA: | 300"_s)) << text.text().toStdString();
+}
+
+// Both sheets' heads print the organisation's name in 45 characters (the settings keep 64).
+TEST_P(OwnerSheetsTest, BothSheetsHeadsPrintTheOrganisationsNameIn45Characters)
+{
+    reportui::installBarcodeEncoders();
+    state->setSetting(u"NAZIVFIRME"_s, u"Savez udruženja odgajivača koza i ovaca Republike Srbije, Beograd"_s);
+    current("RS-1");
+    const auto expectCut = [](const report::testing::CheckedPages &pages) {
+        EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
+        EXPECT_EQ(pages.text().section(u'\n', 2, 2), u"  10.0 | Savez udruženja odgajivača koza i ovaca Repub"_s);
+    };
+    QList<flock::SeasonControlAnimal> animals;
+    ASSERT_TRUE(controlSheetAnimals(*session, QString(), &animals));
+    const auto sheet = controlSheet(*session, animals);
+    report::testing::CheckedPages control;
+    ASSERT_EQ(sheet->runTo(control), report::ReportOutcome::Completed);
+    expectCut(control);
+
+    QList<report::Row> rows;
+    ASSERT_TRUE(workSheetRows(*session, QString(), &rows));
+    const report::ReportDefinition def = workSheetDefinition(*session);
+    report::MemoryRowSource source(rows);
+    report::RecordProcessor processor(source);
+    report::ReportController controller(def, processor);
+    report::testing::CheckedPages work;
+    controller.setFixedOutput(&work);
+    controller.setCountsAsRunning(false);
+    report::ReportRequest request;
+    ASSERT_EQ(controller.run(request), report::ReportOutcome::Completed);
+    expectCut(work);
 }
 
 // The goats, their lactations, test days or kiddings that cannot be read (a
