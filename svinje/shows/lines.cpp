@@ -172,12 +172,11 @@ protected:
     void shutdown() override
     {
         PigShows shows(*session());
-        if (!shows.finished(m_order))
-            if (const data::Result r = shows.storeLineCount(m_order); !r)
-                tell(window(), failureText(u"Broj stavki nije upisan u nalog smotre. Otvorite stavke naloga ponovo i "
-                                           u"zatvorite ih, da bi se broj upisao; ako se greška ponovi, javite je "
-                                           u"podršci."_s,
-                                           r));
+        if (const data::Result r = shows.storeLineCount(m_order); !r)
+            tell(window(), failureText(u"Broj stavki nije upisan u nalog smotre. Otvorite stavke naloga ponovo i "
+                                       u"zatvorite ih, da bi se broj upisao; ako se greška ponovi, javite je "
+                                       u"podršci."_s,
+                                       r));
         if (const int lines = shows.lineCount(m_order); lines >= 0)
             session()->template record<KZNAL>().UKUPNO = lines;
         ListWindow::shutdown();

@@ -267,6 +267,21 @@ TEST_P(ShowWindows, TheShowListCountsDeletesAllAndStoresTheOrdersLines)
     });
 }
 
+// An order finished on its form straight after the intake gets its number of
+// lines when its list closes, as an open one does.
+TEST_P(ShowWindows, AFinishedOrdersListStoresItsNumberOfLines)
+{
+    const svinje::KZNAL o = order(u"Krmače"_s);
+    ASSERT_TRUE(svinje::PigShows(*session).takeIn(o).ok());
+    exec(u"UPDATE {KZNAL} SET GOTOV = 1"_s);
+    windows->record<svinje::KZNAL>() = o;
+    callWindow(u"SmotraKrmace"_s, RequestCode::None, [&](ui::WindowController &c) {
+        EXPECT_EQ(label(c, u"count"_s), u"UKUPNO: 3"_s);
+    });
+    EXPECT_EQ(values(u"SELECT UKUPNO FROM {KZNAL}"_s), QStringList{u"3"_s});
+    EXPECT_EQ(windows->record<svinje::KZNAL>().UKUPNO, 3);
+}
+
 // A number of lines the order cannot take is told when the lines close,
 // and the order keeps the number it had.
 TEST_P(ShowWindows, ALineCountThatCannotBeStoredIsTold)
