@@ -306,6 +306,32 @@ TEST_P(PlanWindows, APlansDoesTheirAgeAndTheDeleteAllAfterCtrlD)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARS}"_s), QStringList{u"0"_s});
 }
 
+// Deleting all does of one plan keeps the buck's plans of another from-day,
+// quarter or year whole.
+TEST_P(PlanWindows, DeleteAllLeavesTheBucksOtherPlans)
+{
+    const qint32 from = day(2025, 1, 1);
+    const struct { int year, quarter; qint32 from, to; } plans[] = {
+        {2025, 2, from, day(2025, 3, 31)},
+        {2025, 2, day(2025, 2, 1), day(2025, 3, 31)},
+        {2025, 3, day(2025, 4, 1), day(2025, 6, 30)},
+        {2024, 2, day(2024, 1, 1), day(2024, 3, 31)}};
+    ASSERT_TRUE(animal({"RK0000000921", "P921", "0001", "Ž", day(2022, 1, 1)}));
+    for (const auto &p : plans) {
+        ASSERT_TRUE(period(buck, p.year, p.quarter, p.from, p.to));
+        ASSERT_TRUE(line(buck, p.year, p.quarter, p.from, u"RK0000000921"_s, u"P921"_s));
+    }
+    currentAnimal(buck);
+    currentPlan(buck, 2025, 2, from);
+    callWindow<ui::ListWindow>(u"SpareneOvce"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        ASSERT_EQ(list.list()->rowCount(), 1);
+        deleteAllAfterCtrlD(list);
+    });
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARS}"_s), QStringList{u"3"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARS} WHERE ODDANA = %1"_s.arg(from)), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARN}"_s), QStringList{u"4"_s});
+}
+
 // A plan line's form: the doe typed brings her owner and tattoo, a kinship
 // found is told with a beep and the line can still be saved; the form holds
 // its four fields and its buttons, no kinship mark or progress text.

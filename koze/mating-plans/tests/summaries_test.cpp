@@ -190,11 +190,27 @@ TEST_P(Summaries, TheRegionalSummariesPrintAndTheMatingListsAsText)
         EXPECT_FALSE(text.contains(u"RK0000000108"_s));
         EXPECT_TRUE(text.contains(u"TETOVIR OVNA:"_s));
     }
-    // The office's mating lists name the buck's tattoo in the goats' words.
+    // The office's mating lists name the buck and his tattoo in the goats' words.
     const QString office = rendered(
         *pairingListPrint(*windows, profile(), PairingList::Office, {}, {2025, 2, 0, {}}, u"PO ROO"_s));
     EXPECT_TRUE(office.contains(u"TETOVIR JARCA:"_s));
     EXPECT_FALSE(office.contains(u"TETOVIR OVNA:"_s));
+    EXPECT_TRUE(office.contains(u"ID JARCA:"_s));
+    EXPECT_FALSE(office.contains(u"ID OVNA:"_s));
+}
+
+// A buck's mating list for one owner of does: a group per plan, each on
+// pages numbered from 1 under its own year, quarter and period, the does
+// numbered from 1 in each.
+TEST_P(Summaries, ABucksMatingListForOneOwnerPrintsAGroupPerPlan)
+{
+    ASSERT_TRUE(line(buck, 2024, 3, day(2024, 4, 1), u"RK0000000102"_s, u"0102"_s, u"0011"_s));
+    ASSERT_TRUE(period(buck, 2024, 3, day(2024, 4, 1), day(2024, 6, 30), u"0011"_s));
+    SummaryRow row;
+    row.male = buck;
+    row.owner = u"0011"_s;
+    golden(rendered(*pairingListPrint(*windows, profile(), PairingList::Male, row, {}, QString())),
+           u"SpisakSparenih_on.txt"_s);
 }
 
 // The regional summary's columns and tabs, and the lines behind its row: the
