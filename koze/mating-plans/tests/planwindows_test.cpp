@@ -306,6 +306,34 @@ TEST_P(PlanWindows, APlansDoesTheirAgeAndTheDeleteAllAfterCtrlD)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARS}"_s), QStringList{u"0"_s});
 }
 
+// An empty list offers nothing that acts on its rows: a plan without does,
+// every plan line and the two summaries over no plan line at all.
+TEST_P(PlanWindows, AnEmptyListDisablesWhatActsOnItsRows)
+{
+    const qint32 from = day(2025, 1, 1);
+    ASSERT_TRUE(period(buck, 2025, 2, from, day(2025, 3, 31)));
+    currentAnimal(buck);
+    currentPlan(buck, 2025, 2, from);
+    const struct { const char *list, *action, *count; } cases[] = {
+        {"SpareneOvce", "print", "UKGRLA"},
+        {"SparivanjeSveStavke", "print", "UKGRLA"},
+        {"Sparivanje_ovan", "items", nullptr},
+        {"Sparivanje_ovca", "items", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        callWindow<ui::ListWindow>(QString::fromLatin1(c.list), RequestCode::None, [&](ui::ListWindow &list) {
+            EXPECT_TRUE(list.list()->isEmpty());
+            QPushButton *button = list.button(QString::fromLatin1(c.action));
+            ASSERT_TRUE(button);
+            EXPECT_FALSE(button->isEnabled());
+            if (c.count)
+                EXPECT_EQ(list.list()->total(QString::fromLatin1(c.count)).toInt(), 0);
+        });
+    }
+    EXPECT_TRUE(shownMessages().isEmpty()) << shownMessages().join(u" / "_s).toStdString();
+}
+
 // Deleting all does of one plan keeps the buck's plans of another from-day,
 // quarter or year whole.
 TEST_P(PlanWindows, DeleteAllLeavesTheBucksOtherPlans)

@@ -312,18 +312,22 @@ TEST_P(Summaries, TheItemListsWordsAndCounts)
     EXPECT_EQ(count, 2);
 }
 
-// Every plan line's list, on its first tab, keeps the lines whose year holds
-// the text typed; the lines behind a summary row only move to the year typed.
-TEST_P(Summaries, TheTextTypedOverEveryPlanLineNarrowsToTheYearsHoldingIt)
+// Every plan line's list keeps the lines whose year (first tab), buck
+// (second) or doe (third) holds the text typed anywhere; the lines behind a
+// summary row only move to the year typed.
+TEST_P(Summaries, TheTextTypedOverEveryPlanLineNarrowsToTheLinesHoldingIt)
 {
-    const struct { const char *text; int rows; } cases[] = {{"2024", 1}, {"25", 10}, {"02", 11}, {"1999", 0}, {"", 11}};
+    const struct { int tab; const char *text; int rows; } cases[] = {
+        {0, "2024", 1}, {0, "25", 10}, {0, "02", 11}, {0, "1999", 0}, {0, "", 11},
+        {1, "0011", 3}, {1, "9999", 1}, {1, "", 11}, {2, "0107", 1}, {2, "", 11}};
     uitest::callAndAct<ui::ListWindow>(
         u"SparivanjeSveStavke"_s,
         [&](ui::ListWindow &list) {
             for (const auto &c : cases) {
+                list.list()->setOrder(c.tab);
                 list.list()->locate(QString::fromLatin1(c.text));
                 QApplication::processEvents();
-                EXPECT_EQ(list.list()->rowCount(), c.rows) << c.text;
+                EXPECT_EQ(list.list()->rowCount(), c.rows) << c.tab << " " << c.text;
             }
         },
         [&] { return registry.call(u"SparivanjeSveStavke"_s, ui::RequestCode::None, caller(), frame.get()); });
