@@ -159,7 +159,7 @@ struct SummaryWords
     QString otherMaleTab, otherFemaleTab, otherMaleId, otherFemaleColumn;
     bool otherColumnsInAll = true;
     QString quarterTitle;         // the quarter's item list (empty: PlanWords::plannedTitle)
-    QString listMaleId;           // the pairing lists' male beside the office (empty: PlanWords::printMaleId)
+    QString listMaleId;           // a quarter's mating lists' male beside the office (empty: PlanWords::printMaleId)
     QString dayListMaleId;        // a from-day's mating lists' male, first on the does' owner's line (empty: as listMaleId)
     QString listMaleTattoo;       // a quarter's mating lists' male's tattoo (empty: PlanWords::printMaleTattoo)
 };

@@ -123,6 +123,8 @@ std::unique_ptr<report::ViewReport> pairingListPrint(data::Session &s, const Mat
     const bool quarterList = member == PairingList::Day || member == PairingList::Quarter;
     const QString maleTattoo = quarterList && !p.summaryWords.listMaleTattoo.isEmpty() ? p.summaryWords.listMaleTattoo
                                                                                        : p.words.printMaleTattoo;
+    const QString maleId = quarterList && !p.summaryWords.listMaleId.isEmpty() ? p.summaryWords.listMaleId
+                                                                               : p.words.printMaleId;
     QList<Item> header;
     // One male's heading takes each group's quarter and year, written into
     // the one line so that the words keep their spacing in any font.
@@ -167,7 +169,7 @@ std::unique_ptr<report::ViewReport> pairingListPrint(data::Session &s, const Mat
                << Item::field(30, 27, named(*f.breeders, f.related.ownerName), QStringLiteral("@s25"))
                << Item::text(85, 27, QStringLiteral("ROO:"))
                << Item::field(95, 27, named(*p.placesAgain, f.related.placeOffice), QStringLiteral("@n02"))
-               << Item::text(110, 27, p.summaryWords.listMaleId.isEmpty() ? p.words.printMaleId : p.summaryWords.listMaleId)
+               << Item::text(110, 27, maleId)
                << Item::field(128, 27, plain(sp, pf.male), QStringLiteral("@s20"));
     report::ColumnReport layout{
         .name = p.names.periodPrint,

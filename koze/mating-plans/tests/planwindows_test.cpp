@@ -13,6 +13,7 @@
 #include "families/flock/matingplans/plancreation.h"
 #include "families/flock/matingplans/planprints.h"
 #include "platform/data/exec.h"
+#include "platform/data/statement.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/form/formfield.h"
@@ -304,6 +305,93 @@ TEST_P(PlanWindows, APlansDoesTheirAgeAndTheDeleteAllAfterCtrlD)
     });
     EXPECT_TRUE(shownMessages().isEmpty());
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARS}"_s), QStringList{u"0"_s});
+}
+
+// An empty list offers nothing that acts on its rows: a plan without does,
+// every plan line and the two summaries over no plan line at all.
+TEST_P(PlanWindows, AnEmptyListDisablesWhatActsOnItsRows)
+{
+    const qint32 from = day(2025, 1, 1);
+    ASSERT_TRUE(period(buck, 2025, 2, from, day(2025, 3, 31)));
+    currentAnimal(buck);
+    currentPlan(buck, 2025, 2, from);
+    const struct { const char *list, *action, *count; } cases[] = {
+        {"SpareneOvce", "print", "UKGRLA"},
+        {"SparivanjeSveStavke", "print", "UKGRLA"},
+        {"Sparivanje_ovan", "items", nullptr},
+        {"Sparivanje_ovca", "items", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        callWindow<ui::ListWindow>(QString::fromLatin1(c.list), RequestCode::None, [&](ui::ListWindow &list) {
+            EXPECT_TRUE(list.list()->isEmpty());
+            QPushButton *button = list.button(QString::fromLatin1(c.action));
+            ASSERT_TRUE(button);
+            EXPECT_FALSE(button->isEnabled());
+            if (c.count)
+                EXPECT_EQ(list.list()->total(QString::fromLatin1(c.count)).toInt(), 0);
+        });
+    }
+    EXPECT_TRUE(shownMessages().isEmpty()) << shownMessages().join(u" / "_s).toStdString();
+}
+
+// A delete-all the database refuses is told, "# " and the engine's words
+// after what happened; the button hides again.
+TEST_P(PlanWindows, ADeleteAllRefusedIsToldWithTheEnginesWords)
+{
+    const qint32 from = day(2025, 1, 1);
+    ASSERT_TRUE(animal({"RK0000000931", "P931", "0001", "Ž", day(2022, 1, 1)}));
+    ASSERT_TRUE(period(buck, 2025, 2, from, day(2025, 3, 31)));
+    ASSERT_TRUE(line(buck, 2025, 2, from, u"RK0000000931"_s, u"P931"_s));
+    currentAnimal(buck);
+    currentPlan(buck, 2025, 2, from);
+    callWindow<ui::ListWindow>(u"SpareneOvce"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        ASSERT_EQ(list.list()->rowCount(), 1);
+        QPushButton *all = list.button(u"deleteAll"_s);
+        QTest::keyClick(list.window(), Qt::Key_D, Qt::ControlModifier);
+        ASSERT_TRUE(all->isVisible());
+        // The lines' table out of reach under another name, and back (its
+        // name as the statements write it, quoted or not, with its schema).
+        const QString table =
+            data::Statement(*windows, u"SELECT 1 FROM {SPARS}"_s).sql().section(u" FROM "_s, 1).trimmed();
+        const QString last = table.section(u'.', -1);
+        const QString schema = table.left(table.size() - last.size());
+        const QString away = last.endsWith(u'"') ? last.chopped(1) + u"_X\""_s : last + u"_X"_s;
+        ASSERT_TRUE(data::exec(*windows, u"ALTER TABLE %1 RENAME TO %2"_s.arg(table, away)));
+        all->click();
+        EXPECT_FALSE(all->isVisible());
+        ASSERT_TRUE(data::exec(*windows, u"ALTER TABLE %1%2 RENAME TO %3"_s.arg(schema, away, last)));
+    });
+    ASSERT_FALSE(shownMessages().isEmpty());
+    EXPECT_TRUE(shownMessages().first().startsWith(u"Grla perioda nisu obrisana."_s)) << shownMessages().first().toStdString();
+    EXPECT_TRUE(shownMessages().first().contains(u"\n# "_s)) << shownMessages().first().toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARS}"_s), QStringList{u"1"_s});
+}
+
+// Deleting all does of one plan keeps the buck's plans of another from-day,
+// quarter or year whole.
+TEST_P(PlanWindows, DeleteAllLeavesTheBucksOtherPlans)
+{
+    const qint32 from = day(2025, 1, 1);
+    const struct { int year, quarter; qint32 from, to; } plans[] = {
+        {2025, 2, from, day(2025, 3, 31)},
+        {2025, 2, day(2025, 2, 1), day(2025, 3, 31)},
+        {2025, 3, day(2025, 4, 1), day(2025, 6, 30)},
+        {2024, 2, day(2024, 1, 1), day(2024, 3, 31)}};
+    ASSERT_TRUE(animal({"RK0000000921", "P921", "0001", "Ž", day(2022, 1, 1)}));
+    for (const auto &p : plans) {
+        ASSERT_TRUE(period(buck, p.year, p.quarter, p.from, p.to));
+        ASSERT_TRUE(line(buck, p.year, p.quarter, p.from, u"RK0000000921"_s, u"P921"_s));
+    }
+    currentAnimal(buck);
+    currentPlan(buck, 2025, 2, from);
+    callWindow<ui::ListWindow>(u"SpareneOvce"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        ASSERT_EQ(list.list()->rowCount(), 1);
+        deleteAllAfterCtrlD(list);
+    });
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARS}"_s), QStringList{u"3"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARS} WHERE ODDANA = %1"_s.arg(from)), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARN}"_s), QStringList{u"4"_s});
 }
 
 // A plan line's form: the doe typed brings her owner and tattoo, a kinship

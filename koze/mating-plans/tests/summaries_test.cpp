@@ -206,11 +206,27 @@ TEST_P(Summaries, TheRegionalSummariesPrintAndTheMatingListsAsText)
         EXPECT_FALSE(text.contains(u"RK0000000108"_s));
         EXPECT_TRUE(text.contains(u"TETOVIR OVNA:"_s));
     }
-    // The office's mating lists name the buck's tattoo in the goats' words.
+    // The office's mating lists name the buck and his tattoo in the goats' words.
     const QString office = rendered(
         *pairingListPrint(*windows, profile(), PairingList::Office, {}, {2025, 2, 0, {}}, u"PO ROO"_s));
     EXPECT_TRUE(office.contains(u"TETOVIR JARCA:"_s));
     EXPECT_FALSE(office.contains(u"TETOVIR OVNA:"_s));
+    EXPECT_TRUE(office.contains(u"ID JARCA:"_s));
+    EXPECT_FALSE(office.contains(u"ID OVNA:"_s));
+}
+
+// A buck's mating list for one owner of does: a group per plan, each on
+// pages numbered from 1 under its own year, quarter and period, the does
+// numbered from 1 in each.
+TEST_P(Summaries, ABucksMatingListForOneOwnerPrintsAGroupPerPlan)
+{
+    ASSERT_TRUE(line(buck, 2024, 3, day(2024, 4, 1), u"RK0000000102"_s, u"0102"_s, u"0011"_s));
+    ASSERT_TRUE(period(buck, 2024, 3, day(2024, 4, 1), day(2024, 6, 30), u"0011"_s));
+    SummaryRow row;
+    row.male = buck;
+    row.owner = u"0011"_s;
+    golden(rendered(*pairingListPrint(*windows, profile(), PairingList::Male, row, {}, QString())),
+           u"SpisakSparenih_on.txt"_s);
 }
 
 // The regional summary's columns and tabs, and the lines behind its row: the
@@ -312,18 +328,22 @@ TEST_P(Summaries, TheItemListsWordsAndCounts)
     EXPECT_EQ(count, 2);
 }
 
-// Every plan line's list, on its first tab, keeps the lines whose year holds
-// the text typed; the lines behind a summary row only move to the year typed.
-TEST_P(Summaries, TheTextTypedOverEveryPlanLineNarrowsToTheYearsHoldingIt)
+// Every plan line's list keeps the lines whose year (first tab), buck
+// (second) or doe (third) holds the text typed anywhere; the lines behind a
+// summary row only move to the year typed.
+TEST_P(Summaries, TheTextTypedOverEveryPlanLineNarrowsToTheLinesHoldingIt)
 {
-    const struct { const char *text; int rows; } cases[] = {{"2024", 1}, {"25", 10}, {"02", 11}, {"1999", 0}, {"", 11}};
+    const struct { int tab; const char *text; int rows; } cases[] = {
+        {0, "2024", 1}, {0, "25", 10}, {0, "02", 11}, {0, "1999", 0}, {0, "", 11},
+        {1, "0011", 3}, {1, "9999", 1}, {1, "", 11}, {2, "0107", 1}, {2, "", 11}};
     uitest::callAndAct<ui::ListWindow>(
         u"SparivanjeSveStavke"_s,
         [&](ui::ListWindow &list) {
             for (const auto &c : cases) {
+                list.list()->setOrder(c.tab);
                 list.list()->locate(QString::fromLatin1(c.text));
                 QApplication::processEvents();
-                EXPECT_EQ(list.list()->rowCount(), c.rows) << c.text;
+                EXPECT_EQ(list.list()->rowCount(), c.rows) << c.tab << " " << c.text;
             }
         },
         [&] { return registry.call(u"SparivanjeSveStavke"_s, ui::RequestCode::None, caller(), frame.get()); });
