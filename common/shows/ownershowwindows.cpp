@@ -92,8 +92,9 @@ protected:
     {
         const int r = ListWindow::startup();
         if (r == 0) {
+            // The year above the list, the count below it.
+            topArea()->addWidget(new QLabel(QStringLiteral("Godina: %1").arg(m_year, 4, 10, QLatin1Char('0'))));
             auto *row = new QHBoxLayout;
-            row->addWidget(new QLabel(QStringLiteral("Godina: %1").arg(m_year, 4, 10, QLatin1Char('0'))));
             row->addStretch();
             row->addWidget(new QLabel(QStringLiteral("Ukupno grla:")));
             auto *count = new QLabel;

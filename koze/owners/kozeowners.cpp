@@ -51,6 +51,8 @@ const flock::FlockOwnerSetup &OwnerTables::setup()
         s.inactiveLocator = ui::LocatorKind::Incremental;
         // The holding's ID as its number; every tab's print and the contract wait for a row, in the menu too.
         s.centralIdZeroPadded = false;
+        // The contract's prompts without the colon.
+        s.contractPromptsColon = false;
         s.everyOwnerButtonInMenu = true;
         return s;
     }();

@@ -135,7 +135,7 @@ protected:
         }
         d.prepare(u"KojaRasa"_s, [this, s] {
             return bool(fillShowingProgress([&] { return fillFlockBreeders(*s, m_setup, common::breeders::listBreed(*s)); },
-                                            &countsNotMadeText));
+                                            &countsNotMadeText, {.title = u"OBRADA U TOKU..."_s}));
         }, {&Work::def()});
     }
 

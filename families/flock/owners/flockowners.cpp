@@ -150,7 +150,9 @@ FlockOwnerFormBase::FlockOwnerFormBase(const ui::ProcedureCall &call, const Owne
 namespace {
 
 // The lookup of a code in `table`: its field `code` read by the unique key
-// `key`; a typed code the table lacks opens the list `picker`.
+// `key`; a code the table lacks, a blank one too, opens the list `picker`,
+// so that no owner is saved with a place, assistant or contract type that
+// is not in its list.
 ui::FieldLookup ownerFormLookup(const data::TableDef &table, const char *code, const char *key, const QString &picker)
 {
     const FlockNamedRow names(table);
@@ -158,6 +160,7 @@ ui::FieldLookup ownerFormLookup(const data::TableDef &table, const char *code, c
     l.code = {&table, names.field(code)};
     l.key = names.key(key);
     l.picker = picker;
+    l.blankIsLookedUp = true;
     return l;
 }
 
@@ -236,10 +239,11 @@ void FlockOwnerFormBase::declare()
 
     addTab(u"4) UGOVOR"_s);
     const data::TableDef &contracts = *m_tables.contracts;
-    entry(u"Vrsta ugovora:"_s, v("SH_UGOVORA"), u"@s5"_s)
+    const QString colon = m_tables.contractPromptsColon ? u":"_s : QString();
+    entry(u"Vrsta ugovora"_s + colon, v("SH_UGOVORA"), u"@s5"_s)
         .lookup(ownerFormLookup(contracts, "SH_UGOVORA", "Po_ShUgovora", u"BrowseUgovori"_s))
         .show(ownerFormShown(contracts, "NAZIVUGOVORA"), u"@s30"_s);
-    entry(u"Broj ugovora:"_s, v("BROJUGOVORA"), u"@s8"_s);
+    entry(u"Broj ugovora"_s + colon, v("BROJUGOVORA"), u"@s8"_s);
     date(u"Datum ugovora"_s, v("DATUMUGOVORA"), u"@d5b"_s);
     date(u"Datum raskida ugovora:"_s, v("DATUMRASKIDA"), u"@d5b"_s);
     entry(u"Razlog raskida ugovora:"_s, v("RAZLOGRASKIDA"), u"@s50"_s);

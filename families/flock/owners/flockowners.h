@@ -113,6 +113,7 @@ struct FlockOwnerSetup
     // The holding's ID in the register and the form: eight digits with
     // leading zeros, or (false) the number as it is.
     bool centralIdZeroPadded = true;
+    bool contractPromptsColon = true;   // the form's "Vrsta ugovora:", "Broj ugovora:" (else no colon)
     // The first tab's print and "&UGOVOR" wait for a row and stand in the
     // pop-up menu like the other owner buttons (else the first tab's print
     // runs over an empty list too and "&UGOVOR" is a button only).
@@ -242,7 +243,7 @@ struct FlockOwnerFormTables
     const data::TableDef *assistants;
     const data::TableDef *methods;
     const data::TableDef *contracts;
-    bool centralIdZeroPadded = true;   // "ID GOO" as eight digits with leading zeros
+    bool centralIdZeroPadded = true, contractPromptsColon = true;   // as the setup's
 };
 
 // UpdateVLASNICI over the owners' layout, read by its field names: the

@@ -70,7 +70,8 @@ public:
     explicit FlockOwnerForm(const ui::ProcedureCall &call)
         : FlockOwnerFormBase(call, *T::setup().profile,
                              {&Owners::def(), &T::Places::def(), &T::Assistants::def(), &T::Methods::def(),
-                              &T::Contracts::def(), T::setup().centralIdZeroPadded})
+                              &T::Contracts::def(), T::setup().centralIdZeroPadded,
+                              T::setup().contractPromptsColon})
     {
     }
 

@@ -27,6 +27,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 #include "reportgolden.h"
 
 #include <QtCore/QFile>
@@ -282,7 +283,16 @@ TEST_P(KozeBreeders, TheListTotalsItsRowsAndKeepsItsBreed)
     }
     const core::Picture &two = core::Picture::cached(u"@n10.2"_s);
     bool listed = false;
+    // The work table is filled under the small window "OBRADA U TOKU...".
+    QStringList progress;
+    uitest::WindowEvents filling([&progress] {
+        for (QWidget *top : uitest::visibleTopLevels())
+            if (qobject_cast<ui::ProcessWindow *>(top) && !progress.contains(top->windowTitle()))
+                progress << top->windowTitle();
+    });
     open(u"SANSKA"_s, true, [&](ui::ListWindow &list) {
+        filling.stop();
+        EXPECT_EQ(progress, QStringList{u"OBRADA U TOKU..."_s});
         listed = true;
         EXPECT_EQ(list.list()->rowCount(), expected.size());
         const QString totals = list.window()->findChild<QLabel *>(u"totals"_s)->text();

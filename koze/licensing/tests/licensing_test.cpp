@@ -132,6 +132,16 @@ TEST_P(KozeLicensing, WithoutAWorkingYearTheSupplementsAndTheAbsenceListRefuseTo
     EXPECT_TRUE(windows->call<ui::ListWindow>(u"NijeNaSmotri"_s, ui::RequestCode::None, shared, [](ui::ListWindow &list) {
         EXPECT_EQ(list.declaration().title, u"SPISAK GRLA KOJA NISU BILA NA SMOTRI"_s);
         EXPECT_EQ(list.list()->rowCount(), 1);
+        // The year stands above the list, the count below it.
+        QLabel *year = nullptr;
+        for (QLabel *label : list.window()->findChildren<QLabel *>())
+            if (label->text() == u"Godina: 2024"_s)
+                year = label;
+        QLabel *count = list.window()->findChild<QLabel *>(u"UK"_s);
+        ASSERT_TRUE(year && count);
+        const auto top = [&list](const QWidget *w) { return w->mapTo(list.window(), QPoint()).y(); };
+        EXPECT_LT(top(year), top(list.list()->table()));
+        EXPECT_GT(top(count), top(list.list()->table()));
         // "&UPIT" narrows the list.
         ASSERT_NE(list.button(u"query"_s), nullptr);
         EXPECT_EQ(list.button(u"query"_s)->text(), u"&UPIT"_s);

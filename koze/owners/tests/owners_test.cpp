@@ -299,6 +299,29 @@ TEST_P(KozeOwners, CtrlOOpensTheCentralIdAfterDa)
     expectCtrlOOpensTheCentralId();
 }
 
+// A place, assistant or contract type the form's lists lack, blank too, opens its list; the method 0 does not.
+TEST_P(KozeOwners, BlankCodesOpenTheirListsButTheMethods)
+{
+    expectBlankCodesOpenTheirLists();
+}
+
+// The contract tab's prompts are the goats' own, without the sheep form's colon.
+TEST_P(KozeOwners, ContractTabPromptsAreTheGoatsOwn)
+{
+    onOwner(u"0001"_s, [&](Register &w) {
+        withForm(w, u"change"_s, [&](ui::FormWindow &f) {
+            const struct { const char *prompt; int field; } prompts[] = {
+                {"Vrsta ugovora", V::SH_UGOVORA}, {"Broj ugovora", V::BROJUGOVORA}, {"Datum ugovora", V::DATUMUGOVORA},
+                {"Datum raskida ugovora:", V::DATUMRASKIDA}, {"Razlog raskida ugovora:", V::RAZLOGRASKIDA}};
+            for (const auto &p : prompts)
+                EXPECT_EQ(f.fieldByPrompt(QString::fromUtf8(p.prompt)), f.field(p.field)) << p.prompt;
+            for (const char *other : {"Vrsta ugovora:", "Broj ugovora:"})
+                EXPECT_FALSE(f.fieldByPrompt(QString::fromUtf8(other))) << other;
+            f.pressCancel();
+        });
+    });
+}
+
 // The owner's second fields stand in their first's row, under its one prompt.
 TEST_P(KozeOwners, SecondFieldsStandInTheRowOfTheirPrompt)
 {

@@ -239,6 +239,12 @@ TEST_P(OvceOwners, CtrlOOpensTheCentralIdAfterDa)
     expectCtrlOOpensTheCentralId();
 }
 
+// A place, assistant or contract type the form's lists lack, blank too, opens its list; the method 0 does not.
+TEST_P(OvceOwners, BlankCodesOpenTheirListsButTheMethods)
+{
+    expectBlankCodesOpenTheirLists();
+}
+
 // The owner's second fields stand in their first's row, under its one prompt.
 TEST_P(OvceOwners, SecondFieldsStandInTheRowOfTheirPrompt)
 {

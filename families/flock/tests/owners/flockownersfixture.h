@@ -160,6 +160,10 @@ protected:
                 r.NAZIV = QString::fromUtf8(name);
                 r.SH_SLUZBE = qint16(office);
             }));
+        // The owners name no assistant (0) and no contract type (blank): the
+        // lists hold such a row, so that their form saves them as they are.
+        ASSERT_TRUE(datatest::insertRow<typename P::OwnerTables::Assistants>(s, [](auto &r) { r.SHASIST = 0; }));
+        ASSERT_TRUE(datatest::insertRow<typename P::OwnerTables::Contracts>(s, [](auto &r) { r.SH_UGOVORA = QString(); }));
         for (int i = 1; i <= P::ownerCount; ++i) {
             const FixtureOwner o{i};
             ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &r) {
@@ -242,6 +246,56 @@ protected:
                 });
             });
         }
+    }
+
+    // Owner 0001's form takes no place, assistant or contract type its table
+    // lacks, a blank one neither: each opens its list, and a list closed
+    // without a choice keeps the form open. A method of 0 is taken as it is.
+    void expectBlankCodesOpenTheirLists()
+    {
+        using namespace Qt::StringLiterals;
+        using V = typename VLASNICI::Field;
+        using Asist = typename P::OwnerTables::Assistants;
+        using Ugovori = typename P::OwnerTables::Contracts;
+        data::Session &s = *this->session;
+        this->exec(u"DELETE FROM {Asist}"_s);
+        this->exec(u"DELETE FROM {Ugovori}"_s);
+        onOwner(u"0001"_s, [&](Register &w) {
+            withForm(w, u"change"_s, [&](ui::FormWindow &f) {
+                // The list that opens when OK is pressed, if any; it is closed without a choice.
+                const auto listOpened = [&f] {
+                    QString opened;
+                    std::function<ui::ResponseCode()> press = [&f] {
+                        f.pressOk();
+                        return ui::ResponseCode::None;
+                    };
+                    for (const char *name : {"BrowseMesta", "BrowseAsist", "BrowseMetode", "BrowseUgovori"})
+                        press = [&opened, name, inner = press] {
+                            return uitest::callAndAct<ui::WindowController>(
+                                QString::fromLatin1(name),
+                                [&](ui::WindowController &) { opened = QString::fromLatin1(name); }, inner);
+                        };
+                    press();
+                    return opened;
+                };
+                const auto setPlace = [&f](const QString &code) {
+                    f.field(V::SH_MESTA)->setEditValue(code);
+                    f.field(V::SH_MESTA)->commit();
+                };
+                EXPECT_EQ(listOpened(), u"BrowseAsist"_s) << "an assistant 0 no table row holds";
+                ASSERT_TRUE(f.isOpen());
+                ASSERT_TRUE(datatest::insertRow<Asist>(s, [](Asist &r) { r.SHASIST = 0; }));
+                setPlace(QString());
+                EXPECT_EQ(listOpened(), u"BrowseMesta"_s) << "a blank place";
+                ASSERT_TRUE(f.isOpen());
+                setPlace(u"20"_s);
+                EXPECT_EQ(listOpened(), u"BrowseUgovori"_s) << "a blank contract type";
+                ASSERT_TRUE(f.isOpen());
+                ASSERT_TRUE(datatest::insertRow<Ugovori>(s, [](Ugovori &r) { r.SH_UGOVORA = QString(); }));
+                EXPECT_EQ(listOpened(), QString()) << "the method 0 is taken without its list";
+                EXPECT_FALSE(f.isOpen());
+            });
+        });
     }
 
     static QStringList column(const ui::ListWindow &list, int column)
