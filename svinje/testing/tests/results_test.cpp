@@ -133,7 +133,10 @@ TEST_P(SvinjeResults, AResultMakesItsPigAndMarksItsAnimal)
     result(7, 112);
     result(8, 98);
     result(9, 0);                    // no index: passed over
-    const TransferOutcome out = transfer();
+    QList<int> told;   // the window's counter, after each result taken up
+    const TransferOutcome out =
+        transferResults(*session, {u"0001"_s, u"11000"_s, kTested, [&told](int n) { told << n; }});
+    EXPECT_EQ(told, (QList<int>{1, 2}));
     EXPECT_EQ(out.counted, 2);
     EXPECT_EQ(out.created, 2);
     EXPECT_EQ(out.messages, QStringList());
