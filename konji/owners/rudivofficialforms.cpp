@@ -119,8 +119,9 @@ DrawnForm applicationForm(ApplicationForm kind)
         const double r = a;
         addBoxes(f, {{"Пун назив:", 7, value(36, r, "VLA:IME", "@s49", 51)},
                      {"Одговорно лице:", 104, value(129, r, "VLA:DIREKTOR", "@s30", 51)},
-                     {"Матични број:", 7, value(41, r + 5, "VLA:MATBROJ", "@s10", 51)},
-                     {"ПИБ:", 102, value(111, r + 5, "VLA:PIB", "@s13", 56)}});
+                     {"Матични број:", 7, value(41, r + 5, "VLA:MATBROJ", "@s10", 51)}});
+        // The tax number box is left for the applicant to fill in.
+        f.texts << FormText{102, r + 5, u"ПИБ:"_s};
     } else {
         addBoxes(f, {{"Име:", 7, value(26, a, "IME", "@s25", 56)}, {"Презиме:", 102, value(117, a, "PREZIME", "@s25", 56)}});
     }

@@ -134,7 +134,8 @@ protected:
 
     int startup() override
     {
-        if (formRequest() != ui::RequestCode::View && record<KZNAL>().GOTOV != 0) {
+        // A finished order's lines are not opened at all, not even to view.
+        if (record<KZNAL>().GOTOV != 0) {
             QApplication::beep();
             ui::MessageBox::show(kFinished, QString(), ui::MessageIcon::Exclamation, u"OK"_s, 1, false, nullptr);
             return 1;

@@ -35,6 +35,7 @@
 #include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -271,8 +272,14 @@ protected:
             ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, widget());
             progress.setWindowTitle(u"PRENOS U MATIČNU EVIDENCIJU..."_s);
             progress.setCountsAsRunningReport(false);
+            // The count of results taken up, as they are.
+            progress.setText(QString::number(0));
             progress.show();
-            outcome = transferResults(*session(), {m_owner, m_place, chosenTestDay()});
+            const auto counted = [&progress](int n) {
+                progress.setText(QString::number(n));
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            };
+            outcome = transferResults(*session(), {m_owner, m_place, chosenTestDay(), counted});
         }
         for (const QString &m : outcome.messages)
             ui::MessageBox::show(m);
@@ -481,6 +488,8 @@ TransferOutcome transferResults(data::Session &session, const TransferRun &run)
         ++out.counted;
         if (const QString told = transferOne(session, run, result, animal, out); !told.isEmpty())
             out.messages << told;
+        if (run.counted)
+            run.counted(out.counted);
     }
     return out;
 }

@@ -7,6 +7,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
+
 namespace data { class Session; }
 namespace ui { class ProcedureRegistry; }
 
@@ -25,6 +27,8 @@ struct TransferRun
     QString owner;    // the results' owner, also the pigs' owner and breeder
     QString place;    // the owner's place
     qint32 testDay = 0;
+    // Told the count of results taken up so far, after each one.
+    std::function<void(int counted)> counted{};
 };
 
 struct TransferOutcome

@@ -17,6 +17,7 @@
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/NUPLAT.h"
 #include "rudiv_dict/tables/STUPLAT.h"
+#include "rudiv_dict/tables/Usluge.h"
 #include "rudiv_dict/tables/VLASNICI.h"
 
 #include "common/finance/financeengine.h"
@@ -95,6 +96,9 @@ protected:
     void addInvoices2022()
     {
         exec(u"UPDATE {VLASNICI} SET PIB = '101234567', JMBG = '0101970710011' WHERE SH_VLASNIKA = '0001'"_s);
+        // The lines' service, whose name the invoices print beside its code.
+        ASSERT_TRUE(session->access<Usluge>().open().ok());
+        exec(u"INSERT INTO {Usluge} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('A1', 'Pregled kobile', 'kom', 120, 20)"_s);
         for (auto [number, day] : {std::pair{41, core::dayNumber(2022, 4, 30)}, std::pair{42, core::dayNumber(2022, 5, 1)}}) {
             exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
                  u"VALUES (:n, '0001', 'Usluge', :d, :v, 6460, 605.45, 0)"_s,

@@ -40,7 +40,7 @@ protected:
     }
 };
 
-TEST_P(LineForms, AFinishedOrderRefusesEveryChangeOfItsLines)
+TEST_P(LineForms, AFinishedOrderRefusesEveryOpeningOfItsLines)
 {
     svinje::KZNAL o = order(u"Krmače"_s);
     o.GOTOV = 1;
@@ -49,7 +49,7 @@ TEST_P(LineForms, AFinishedOrderRefusesEveryChangeOfItsLines)
          "VALUES (2024, 0, 'Krmače', 'LANDRAS', '0001', 1, '10')"_s);
     windows->record<svinje::KZNAL>() = o;
     for (const char *form : {"UpdateKZSTA_K", "UpdateKZSTA_NZ", "UpdateKZSTA_NER"})
-        for (RequestCode request : {RequestCode::Insert, RequestCode::Change, RequestCode::Delete}) {
+        for (RequestCode request : {RequestCode::Insert, RequestCode::Change, RequestCode::View, RequestCode::Delete}) {
             answerMessages();
             bool opened = false;
             callWindow(QString::fromLatin1(form), request, [&](ui::WindowController &) { opened = true; });

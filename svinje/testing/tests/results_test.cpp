@@ -133,7 +133,10 @@ TEST_P(SvinjeResults, AResultMakesItsPigAndMarksItsAnimal)
     result(7, 112);
     result(8, 98);
     result(9, 0);                    // no index: passed over
-    const TransferOutcome out = transfer();
+    QList<int> told;   // the window's counter, after each result taken up
+    const TransferOutcome out =
+        transferResults(*session, {u"0001"_s, u"11000"_s, kTested, [&told](int n) { told << n; }});
+    EXPECT_EQ(told, (QList<int>{1, 2}));
     EXPECT_EQ(out.counted, 2);
     EXPECT_EQ(out.created, 2);
     EXPECT_EQ(out.messages, QStringList());
@@ -218,15 +221,32 @@ TEST_P(SvinjeResults, APigAlreadyThereIsCountedAndCompleted)
     EXPECT_EQ(values(u"SELECT REGBR FROM {SVINJE} WHERE ID = 'RS7'"_s), QStringList{u"9"_s});
 }
 
-TEST_P(SvinjeResults, AnUnknownDamIsToldOnceAndMakesNoPig)
+// An unknown parent is told once each (the dam by her owner, the sire by his
+// breeder) and makes no pig; the young animal is marked measured all the same.
+TEST_P(SvinjeResults, AnUnknownParentIsToldOnceEachAndMakesNoPig)
 {
-    young(7, u"999"_s);
-    result(7, 112, u"999"_s);
-    const TransferOutcome out = transfer();
-    EXPECT_EQ(out.messages, QStringList{u"Za tetovir:7 nepoznata majka:0001 999"_s});
-    EXPECT_EQ(out.created, 0);
-    EXPECT_EQ(values(u"SELECT COUNT(*) FROM {SVINJE} WHERE ID = 'RS7'"_s), QStringList{u"0"_s});
-    EXPECT_EQ(marked(), QStringList{u"7|1|112|58.25"_s});
+    const struct
+    {
+        const char *dam;
+        const char *sire;
+        QStringList told;
+    } cases[] = {
+        {"999", "103", {u"Za tetovir:7 nepoznata majka:0001 999"_s}},
+        {"101", "998", {u"Za tetovir:7 nepoznat otac:0002 998"_s}},
+        {"999", "998", {u"Za tetovir:7 nepoznata majka:0001 999"_s, u"Za tetovir:7 nepoznat otac:0002 998"_s}},
+    };
+    for (const auto &c : cases) {
+        exec(u"DELETE FROM {ODABRANO}"_s);
+        exec(u"DELETE FROM {REZTEST}"_s);
+        young(7, QString::fromLatin1(c.dam));
+        exec(u"UPDATE {ODABRANO} SET TETOVIRO = :sire"_s, {{u"sire"_s, QString::fromLatin1(c.sire)}});
+        result(7, 112, QString::fromLatin1(c.dam));
+        const TransferOutcome out = transfer();
+        EXPECT_EQ(out.messages, c.told) << c.dam << ' ' << c.sire;
+        EXPECT_EQ(out.created, 0) << c.dam << ' ' << c.sire;
+        EXPECT_EQ(values(u"SELECT COUNT(*) FROM {SVINJE} WHERE ID = 'RS7'"_s), QStringList{u"0"_s});
+        EXPECT_EQ(marked(), QStringList{u"7|1|112|58.25"_s}) << c.dam << ' ' << c.sire;
+    }
 }
 
 TEST_P(SvinjeResults, ARefusedWriteLeavesTheResultsRowsAsTheyWere)
@@ -340,6 +360,23 @@ TEST_P(SvinjeResults, TheListClosesIntoTheTransfer)
         EXPECT_EQ(w.totalsBar()->shown(), QVariantList{qint64(1)});
     });
     EXPECT_TRUE(shown().last().endsWith(u"U maticnoj evidenciji kreirano je    1 grla. Od pre je bilo kreirano    0 grla!"_s));
+}
+
+// A test day not chosen (the dialog cancelled): no list, and so no transfer.
+TEST_P(SvinjeResults, ACancelledTestDayOpensNoListAndTransfersNothing)
+{
+    young(7);
+    result(7, 112);
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    windows->record<VLASNICI>().SH_MESTA = u"11000"_s;
+    registry.remove(u"IzaberiDatumTesta"_s);
+    registry.add(u"IzaberiDatumTesta"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Cancelled; });
+    bool opened = false;
+    callWindow(u"RezultatiTestaV"_s, RequestCode::None, [&](ui::WindowController &) { opened = true; });
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(marked(), QStringList{u"7|0|0|0"_s});
+    EXPECT_EQ(values(u"SELECT COUNT(*) FROM {SVINJE} WHERE ID = 'RS7'"_s), QStringList{u"0"_s});
 }
 
 // One owner's tattoo 7 on the young of sows 101 and 102: a new result takes
