@@ -85,6 +85,13 @@ QStringList markedAnimals(data::Session &s, const FlockPedigreeTables &t)
     return out;
 }
 
+bool markingHeld(data::Session &s, const FlockPedigreeTables &t)
+{
+    nameMarking(s, t);
+    data::Statement st(s, u"SELECT COUNT(*) FROM {T1}"_s);
+    return st.exec() && st.next() && st.value(0).toInt() > 0;
+}
+
 // Change turns the highlighted row's mark over; nothing is added by hand.
 ui::ResponseCode markingForm(const ui::ProcedureCall &call, const FlockPedigreeTables &t)
 {

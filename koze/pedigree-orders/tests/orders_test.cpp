@@ -164,6 +164,18 @@ TEST_P(KozeOrders, TakesTheMarkedGoatsWithoutAQuestionAndKeepsTheMarksForASecond
     EXPECT_TRUE(shownMessages().isEmpty()) << lines(shownMessages());
 }
 
+// The choice opened on the seller's goats and left with none marked: the order
+// is saved alone, without a question.
+TEST_P(KozeOrders, AChoiceWithNothingMarkedMakesNoItemAndAsksNothing)
+{
+    newOrder(u"0"_s, u"0001"_s, [&](ui::FormWindow &form) {
+        chooseItems(form, [](ui::ListWindow &list) { EXPECT_EQ(list.list()->rowCount(), 3); });
+    });
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO_N}"_s), QStringList{u"1"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO}"_s), QStringList{u"0"_s});
+    EXPECT_TRUE(shownMessages().isEmpty()) << lines(shownMessages());
+}
+
 FLOCK_ORDER_ITEM_TEXTS_CASE(KozeOrderItems)
 
 // The item form: a typed identifier fills the item from the register (the
