@@ -218,6 +218,32 @@ TEST_P(KozeOrders, TheItemFormFillsFromTheGoatAndRefusesItTwice)
     EXPECT_EQ(saleDay, core::Picture::parse(u"@D5"_s).format(qint64(45500)).trimmed());
 }
 
+// A tattoo typed before any identifier fills the new item from the owner's
+// goat under it; a tattoo the owner has no goat under fills nothing.
+TEST_P(KozeOrders, TheItemFormFillsFromTheOwnersGoatByItsTattoo)
+{
+    ASSERT_TRUE(datatest::insertRow<PEDO_N>(*session, [](PEDO_N &o) {
+        o.BROJ = 5;
+        o.DATUM_PRODAJE = 45500;
+    }));
+    ASSERT_TRUE(windows->access<PEDO_N>().open());
+    windows->record<PEDO_N>().BROJ = 5;
+    ASSERT_TRUE(windows->access<PEDO_N>().fetch(PEDO_N::Key::PO_BROJU));
+    QString unknown;
+    callList(u"StavkePedigreaO"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        uitest::withForm(list, u"insert"_s, u"UpdatePEDO"_s, [&](ui::FormWindow &form) {
+            uitest::enter(form, PEDO::Field::SH_VLA, u"0001"_s);
+            uitest::enter(form, PEDO::Field::TETOVIR, u"NEMA"_s);
+            unknown = form.record<PEDO>().ID.trimmed();
+            uitest::enter(form, PEDO::Field::TETOVIR, u"B2"_s);
+            form.pressOk();
+        });
+    }, u"PedigreNaloziO"_s);
+    EXPECT_EQ(unknown, QString());
+    EXPECT_EQ(lines(rows(u"SELECT RB, ID, TETOVIR, KATEGORIJA, REGBR, DATUM_PROD, BREMENITOST FROM {PEDO}"_s)),
+              lines({u"1|KZ02|B2|ovca|123 2019|45500|NE"_s}));
+}
+
 // An identifier is looked for among the item's owner's goats: another owner's
 // goat opens the owner's picker; cancelled, the item is not filled from it.
 TEST_P(KozeOrders, TheItemFormTakesOnlyTheItemOwnersGoat)
