@@ -177,11 +177,12 @@ protected:
             count->setObjectName(u"UK"_s);
             row->addWidget(count);
             const auto show = [this, count] {
-                count->setText(core::Picture::cached(u"@n-7"_s).format(list()->total(u"UK"_s).toLongLong()));
+                count->setText(core::Picture::cached(u"@n-14"_s).format(list()->total(u"UK"_s).toLongLong()));
             };
             connect(list(), &ui::RecordListView::totalsChanged, count, show);
             show();
-            topArea()->addLayout(row);
+            // The number marked stands under the list.
+            bottomArea()->addLayout(row);
         }
         return r;
     }

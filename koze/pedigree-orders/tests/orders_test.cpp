@@ -153,7 +153,15 @@ TEST_P(KozeOrders, TakesTheMarkedGoatsWithoutAQuestionAndKeepsTheMarksForASecond
             list.list()->setCurrentIndex(2);
             list.callUpdate(RequestCode::Change);
         });
-        chooseItems(form, [&](ui::ListWindow &list) { second = itemsShown(list); });
+        chooseItems(form, [&](ui::ListWindow &list) {
+            second = itemsShown(list);
+            // The number marked under the list.
+            QLabel *marked = list.window()->findChild<QLabel *>(u"UK"_s);
+            ASSERT_TRUE(marked);
+            EXPECT_EQ(marked->text().trimmed(), u"2"_s);
+            const QWidget *table = list.list()->table();
+            EXPECT_GT(marked->mapTo(list.window(), QPoint()).y(), table->mapTo(list.window(), QPoint()).y() + table->height() - 1);
+        });
         count = form.window()->findChild<QLabel *>(u"BROJIZABRANIH"_s)->text();
     });
     EXPECT_EQ(lines(first), lines({u"KZ01|0"_s, u"KZ02|0"_s, u"KZ03|0"_s}));   // not the culled, not another owner's
