@@ -513,6 +513,12 @@ TEST_P(KozeOrders, TheCentralRequestBeforeAndAfterTheHandOver)
         opened = true;
         EXPECT_EQ(w.window()->windowTitle(), u"Zahtev za izdavanje pedigrea"_s);
         EXPECT_EQ(w.window()->findChild<QLabel *>(u"count"_s)->text(), u"Ukupno grla: 2"_s);
+        QStringList columns;
+        for (const ui::ListColumn &c : w.declaration().columns)
+            columns << c.header;
+        EXPECT_EQ(columns, (QStringList{u"TETOVIR"_s, u"ID"_s, u"KLJUC"_s, u"DEO"_s, u"HB"_s, u"DATUMR"_s, u"POL"_s, u"RASA"_s}));
+        // The registry's key right-aligned in eight places, blank for none.
+        EXPECT_EQ(w.declaration().columns.value(2).picture, u"@n8B"_s);
     });
     EXPECT_TRUE(opened);
     EXPECT_EQ(shownMessages().size(), 1);
