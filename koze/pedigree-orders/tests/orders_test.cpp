@@ -34,6 +34,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
 
 using namespace Qt::StringLiterals;
@@ -531,6 +532,19 @@ TEST_P(KozeOrders, TheCentralRequestBeforeAndAfterTheHandOver)
         uitest::settle();
     });
     EXPECT_EQ(shownMessages().count(warning), 2);
+}
+
+// The picker opens on the tab chosen when it was last open.
+TEST_P(KozeOrders, ThePickerKeepsTheOrderChosenLast)
+{
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    callList(u"IzaberiOvcuVID"_s, RequestCode::Select, [](ui::ListWindow &w) { w.tabs()->setCurrentIndex(1); });
+    int reopened = -1;
+    callList(u"IzaberiOvcuVID"_s, RequestCode::Select, [&](ui::ListWindow &w) {
+        reopened = w.list()->order();
+        w.tabs()->setCurrentIndex(0);
+    });
+    EXPECT_EQ(reopened, 1);
 }
 
 TEST_P(KozeOrders, ThePickerShowsTheOwnersGoatsYearlingsGreenCulledGrey)
