@@ -48,6 +48,7 @@ const flock::extracts::FlockPedigreeWords &GoatPedigree::words()
         .orderDatePicture = u"@d5"_s,
         .codeDatePicture = u"@d5b"_s,
         .markingDatePicture = u"@d5b"_s,
+        .requestKeyPicture = u"@n8B"_s,
         .orderFormDatePicture = u"@D5"_s,
         .requestPagePicture = u"@pPage <<#p"_s,
         .askIcon = ui::MessageIcon::Question,

@@ -52,6 +52,8 @@ struct FlockPedigreeWords
     // the goats marked for a new order: the picture of their birth days.
     QString orderDatePicture = QStringLiteral("@d5."), codeDatePicture = QStringLiteral("@d5.b");
     QString markingDatePicture = QStringLiteral("@d6b");
+    // The central request's view: the picture of an animal's key in the registry.
+    QString requestKeyPicture = QStringLiteral("@n-14b");
     // The order form's day and sale day.
     QString orderFormDatePicture = QStringLiteral("@d6.");
     // The picture of the request's page number in its footer ("@pPage <<#p" for

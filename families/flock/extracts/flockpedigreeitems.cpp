@@ -4,6 +4,7 @@
 #include "flockpedigreeparts.h"
 #include "flockfailure.h"
 
+#include "common/extracts/extractprofile.h"
 #include "common/extracts/pedigreeorderwindows.h"
 
 #include "platform/core/clippedtext.h"
@@ -211,12 +212,15 @@ protected:
                 return animalAccepted();
             });
         };
+        const auto tattoo = [&] {
+            entry(u"TETOVIR"_s, f("TETOVIR"), u"@s15"_s).onAccepted([this](ui::FormField &) { return tattooAccepted(); });
+        };
         if (w.itemIdFirst) {
             identifier();
             entry(u"HB:"_s, f("HB"), u"@s15"_s);
-            entry(u"TETOVIR"_s, f("TETOVIR"), u"@s15"_s);
+            tattoo();
         } else {
-            entry(u"TETOVIR"_s, f("TETOVIR"), u"@s15"_s);
+            tattoo();
             entry(u"HB:"_s, f("HB"), u"@s15"_s);
             identifier();
         }
@@ -271,6 +275,42 @@ protected:
             return true;
         if (onOrderAlready())
             return false;
+        fillFromRegister();
+        return true;
+    }
+
+    // A new item's tattoo, typed before any identifier, names the first of the
+    // item's owner's animals under it; the item is filled from that animal as
+    // from its identifier. None found changes nothing.
+    bool tattooAccepted()
+    {
+        const Record r = item();
+        if (formRequest() != ui::RequestCode::Insert || isAcceptingAll() || !core::clipped(r.text("ID")).isEmpty())
+            return true;
+        const QString owner = core::clipped(r.text("SH_VLA"));
+        const QString tattoo = core::clipped(r.text("TETOVIR"));
+        if (owner.isEmpty() || tattoo.isEmpty())
+            return true;
+        data::Statement st(*session(), u"SELECT ACS FROM {"_s + common::extracts::labelOf(*m_t.animals)
+                                           + u"} WHERE SH_VLASNIKA = :o AND TETOVIR = :t ORDER BY ACS"_s);
+        st.bind(u"o"_s, owner);
+        st.bind(u"t"_s, tattoo);
+        if (!st.exec() || !st.next())
+            return true;
+        r.text("ID") = core::clipped(st.value(0).toString());
+        if (onOrderAlready()) {
+            r.text("ID").clear();
+            refresh();
+            return false;
+        }
+        fillFromRegister();
+        return true;
+    }
+
+    // The new item from the animal its identifier names, keeping its order and number.
+    void fillFromRegister()
+    {
+        const Record r = item();
         const Record o = order();
         FlockPedigreeFill fill;
         fill.sold = qint32(o.whole("DATUM_PRODAJE"));
@@ -284,7 +324,6 @@ protected:
             r.set("RB", number);
         }
         refresh();
-        return true;
     }
 
     // The next number for 0; a taken number or an animal the order has stops the save.

@@ -85,6 +85,13 @@ QStringList markedAnimals(data::Session &s, const FlockPedigreeTables &t)
     return out;
 }
 
+bool markingHeld(data::Session &s, const FlockPedigreeTables &t)
+{
+    nameMarking(s, t);
+    data::Statement st(s, u"SELECT COUNT(*) FROM {T1}"_s);
+    return st.exec() && st.next() && st.value(0).toInt() > 0;
+}
+
 // Change turns the highlighted row's mark over; nothing is added by hand.
 ui::ResponseCode markingForm(const ui::ProcedureCall &call, const FlockPedigreeTables &t)
 {
@@ -170,11 +177,12 @@ protected:
             count->setObjectName(u"UK"_s);
             row->addWidget(count);
             const auto show = [this, count] {
-                count->setText(core::Picture::cached(u"@n-7"_s).format(list()->total(u"UK"_s).toLongLong()));
+                count->setText(core::Picture::cached(u"@n-14"_s).format(list()->total(u"UK"_s).toLongLong()));
             };
             connect(list(), &ui::RecordListView::totalsChanged, count, show);
             show();
-            topArea()->addLayout(row);
+            // The number marked stands under the list.
+            bottomArea()->addLayout(row);
         }
         return r;
     }

@@ -189,10 +189,13 @@ protected:
         data::Session &s = *session();
         const QString owner = m_owner->text().trimmed();
         FlockPedigreeFill fill;
-        if (!owner.isEmpty())
+        // The choice opened on the owner's animals decides alone: the marked
+        // ones become items without a question, none marked makes no item.
+        const bool chosen = !owner.isEmpty() && markingHeld(s, m_t);
+        if (chosen)
             fill.marked = markedAnimals(s, m_t);
         bool filling = !fill.marked.isEmpty();
-        if (!owner.isEmpty() && fill.marked.isEmpty()) {
+        if (!owner.isEmpty() && !chosen) {
             data::TableAccess &owners = s.access(*m_t.owners);
             const Record ownerRow(s, *m_t.owners);
             QString name;

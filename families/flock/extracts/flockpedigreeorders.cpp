@@ -239,7 +239,9 @@ ui::ListDeclaration ownersAnimalPicker(const FlockPedigreeTables &t, const QStri
     const auto f = [&animals](const char *name) { return animals.fieldIndex(name); };
     ui::ListDeclaration d;
     d.title = u"IZABERI GRLO"_s;
-    d.headerSorting = d.storeSortOrder = t.words->headerSorting;
+    d.headerSorting = t.words->headerSorting;
+    // The tab chosen last is the one the picker opens on, as in the program's other lists.
+    d.storeSortOrder = true;
     d.primary = &animals;
     d.value(u"VLASNIKOVACA"_s, [owner] { return owner; });
     d.filter = u"OVC:SH_VLASNIKA = VLASNIKOVACA"_s;

@@ -81,6 +81,9 @@ data::Result markAll(data::Session &s, const FlockPedigreeTables &t, int mark);
 int markedCount(data::Session &s, const FlockPedigreeTables &t);
 // The marked animals by identifier.
 QStringList markedAnimals(data::Session &s, const FlockPedigreeTables &t);
+// Whether the marking table holds the owner's animals: the choice was opened
+// and found some, marked or not.
+bool markingHeld(data::Session &s, const FlockPedigreeTables &t);
 
 // The item in the Items buffer filled from the animal `acs` of the
 // register (false, nothing changed, when the register lacks it): the buyer

@@ -133,7 +133,7 @@ protected:
         d.countRows = true;
         d.column(u"TETOVIR"_s, f("TETOVIR"), u"@s15"_s);
         d.column(u"ID"_s, f("ID"), u"@s20"_s);
-        d.column(u"KLJUC"_s, f("KLJUC"), u"@n-14b"_s);
+        d.column(u"KLJUC"_s, f("KLJUC"), m_t.words->requestKeyPicture);
         d.column(u"DEO"_s, f("DEO"), u"@s1"_s);
         d.column(u"HB"_s, f("HB"), u"@s15"_s);
         d.column(u"DATUMR"_s, f("DATUMR"), u"@d6.b"_s);

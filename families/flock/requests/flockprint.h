@@ -172,7 +172,7 @@ struct FlockPrints
             .header = {Item::text(0, 0, core::clipped(state.setting(u"NAZIVFIRME"_s)).left(45)),
                        Item::text(0, 4, core::clipped(state.setting(u"ADRESA"_s))),
                        Item::text(0, 8, core::clipped(state.setting(u"MESTO"_s))),
-                       Item::text(150, 8, u"ZAHTEV BROJ: "_s + core::Picture::cached(u"@n05"_s).format(head.BROJ)),
+                       Item::text(150, 8, core::Picture::cached(u"@n05"_s).format(head.BROJ)),
                        report::titleText(20, 16, T::summaryTitle()),
                        Item::text(80, 22, core::Picture::cached(u"@d6."_s).format(qint64(head.DATUM)))},
             .titleY = 30,

@@ -34,6 +34,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
 
 using namespace Qt::StringLiterals;
@@ -153,7 +154,15 @@ TEST_P(KozeOrders, TakesTheMarkedGoatsWithoutAQuestionAndKeepsTheMarksForASecond
             list.list()->setCurrentIndex(2);
             list.callUpdate(RequestCode::Change);
         });
-        chooseItems(form, [&](ui::ListWindow &list) { second = itemsShown(list); });
+        chooseItems(form, [&](ui::ListWindow &list) {
+            second = itemsShown(list);
+            // The number marked under the list.
+            QLabel *marked = list.window()->findChild<QLabel *>(u"UK"_s);
+            ASSERT_TRUE(marked);
+            EXPECT_EQ(marked->text().trimmed(), u"2"_s);
+            const QWidget *table = list.list()->table();
+            EXPECT_GT(marked->mapTo(list.window(), QPoint()).y(), table->mapTo(list.window(), QPoint()).y() + table->height() - 1);
+        });
         count = form.window()->findChild<QLabel *>(u"BROJIZABRANIH"_s)->text();
     });
     EXPECT_EQ(lines(first), lines({u"KZ01|0"_s, u"KZ02|0"_s, u"KZ03|0"_s}));   // not the culled, not another owner's
@@ -161,6 +170,18 @@ TEST_P(KozeOrders, TakesTheMarkedGoatsWithoutAQuestionAndKeepsTheMarksForASecond
     EXPECT_EQ(count, u"2"_s);
     EXPECT_EQ(born, u"01/02/23"_s);   // a two-digit year
     EXPECT_EQ(lines(rows(u"SELECT RB, ID, BREMENITOST FROM {PEDO} ORDER BY RB"_s)), lines({u"1|KZ02|NE"_s, u"2|KZ03|NE"_s}));
+    EXPECT_TRUE(shownMessages().isEmpty()) << lines(shownMessages());
+}
+
+// The choice opened on the seller's goats and left with none marked: the order
+// is saved alone, without a question.
+TEST_P(KozeOrders, AChoiceWithNothingMarkedMakesNoItemAndAsksNothing)
+{
+    newOrder(u"0"_s, u"0001"_s, [&](ui::FormWindow &form) {
+        chooseItems(form, [](ui::ListWindow &list) { EXPECT_EQ(list.list()->rowCount(), 3); });
+    });
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO_N}"_s), QStringList{u"1"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO}"_s), QStringList{u"0"_s});
     EXPECT_TRUE(shownMessages().isEmpty()) << lines(shownMessages());
 }
 
@@ -204,6 +225,32 @@ TEST_P(KozeOrders, TheItemFormFillsFromTheGoatAndRefusesItTwice)
     EXPECT_EQ(prompts.mid(0, 6), (QStringList{u"Red.br."_s, u"Vlasnik:"_s, u"ID:"_s, u"HB:"_s, u"TETOVIR"_s, u"DATUM:"_s}));
     // The form's days on a two-digit year; an untouched day keeps its century on OK.
     EXPECT_EQ(saleDay, core::Picture::parse(u"@D5"_s).format(qint64(45500)).trimmed());
+}
+
+// A tattoo typed before any identifier fills the new item from the owner's
+// goat under it; a tattoo the owner has no goat under fills nothing.
+TEST_P(KozeOrders, TheItemFormFillsFromTheOwnersGoatByItsTattoo)
+{
+    ASSERT_TRUE(datatest::insertRow<PEDO_N>(*session, [](PEDO_N &o) {
+        o.BROJ = 5;
+        o.DATUM_PRODAJE = 45500;
+    }));
+    ASSERT_TRUE(windows->access<PEDO_N>().open());
+    windows->record<PEDO_N>().BROJ = 5;
+    ASSERT_TRUE(windows->access<PEDO_N>().fetch(PEDO_N::Key::PO_BROJU));
+    QString unknown;
+    callList(u"StavkePedigreaO"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        uitest::withForm(list, u"insert"_s, u"UpdatePEDO"_s, [&](ui::FormWindow &form) {
+            uitest::enter(form, PEDO::Field::SH_VLA, u"0001"_s);
+            uitest::enter(form, PEDO::Field::TETOVIR, u"NEMA"_s);
+            unknown = form.record<PEDO>().ID.trimmed();
+            uitest::enter(form, PEDO::Field::TETOVIR, u"B2"_s);
+            form.pressOk();
+        });
+    }, u"PedigreNaloziO"_s);
+    EXPECT_EQ(unknown, QString());
+    EXPECT_EQ(lines(rows(u"SELECT RB, ID, TETOVIR, KATEGORIJA, REGBR, DATUM_PROD, BREMENITOST FROM {PEDO}"_s)),
+              lines({u"1|KZ02|B2|ovca|123 2019|45500|NE"_s}));
 }
 
 // An identifier is looked for among the item's owner's goats: another owner's
@@ -467,6 +514,12 @@ TEST_P(KozeOrders, TheCentralRequestBeforeAndAfterTheHandOver)
         opened = true;
         EXPECT_EQ(w.window()->windowTitle(), u"Zahtev za izdavanje pedigrea"_s);
         EXPECT_EQ(w.window()->findChild<QLabel *>(u"count"_s)->text(), u"Ukupno grla: 2"_s);
+        QStringList columns;
+        for (const ui::ListColumn &c : w.declaration().columns)
+            columns << c.header;
+        EXPECT_EQ(columns, (QStringList{u"TETOVIR"_s, u"ID"_s, u"KLJUC"_s, u"DEO"_s, u"HB"_s, u"DATUMR"_s, u"POL"_s, u"RASA"_s}));
+        // The registry's key right-aligned in eight places, blank for none.
+        EXPECT_EQ(w.declaration().columns.value(2).picture, u"@n8B"_s);
     });
     EXPECT_TRUE(opened);
     EXPECT_EQ(shownMessages().size(), 1);
@@ -479,6 +532,19 @@ TEST_P(KozeOrders, TheCentralRequestBeforeAndAfterTheHandOver)
         uitest::settle();
     });
     EXPECT_EQ(shownMessages().count(warning), 2);
+}
+
+// The picker opens on the tab chosen when it was last open.
+TEST_P(KozeOrders, ThePickerKeepsTheOrderChosenLast)
+{
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    callList(u"IzaberiOvcuVID"_s, RequestCode::Select, [](ui::ListWindow &w) { w.tabs()->setCurrentIndex(1); });
+    int reopened = -1;
+    callList(u"IzaberiOvcuVID"_s, RequestCode::Select, [&](ui::ListWindow &w) {
+        reopened = w.list()->order();
+        w.tabs()->setCurrentIndex(0);
+    });
+    EXPECT_EQ(reopened, 1);
 }
 
 TEST_P(KozeOrders, ThePickerShowsTheOwnersGoatsYearlingsGreenCulledGrey)

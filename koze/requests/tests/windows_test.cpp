@@ -152,6 +152,38 @@ TEST_P(GoatRequestWindows, TheFormNumbersAfterTheHighestAndRefusesANumberInUse)
     EXPECT_EQ(rows(u"SELECT UKVLASNIKA, UKGRLA FROM {ZAHTEVHB} WHERE BROJ = 8"_s), QStringList{u"0|0"_s});
 }
 
+// "ODREDI PERIOD": the dates and their calendars only while the switch is set,
+// the cursor in the first date after a click; Cancel keeps the period it found.
+TEST_P(GoatRequestWindows, ThePeriodWindowShowsItsDatesOnlyWithTheSwitch)
+{
+    const flock::requests::FillPeriod before{false, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)};
+    flock::requests::setFillPeriod(before);
+    EXPECT_TRUE(windows->call<ui::WindowController>(u"PeriodZaHB"_s, ui::RequestCode::None, shared,
+                                                    [](ui::WindowController &period) {
+        QWidget *w = period.window();
+        EXPECT_EQ(w->windowTitle(), u"ODREDI PERIOD"_s);
+        auto *toggle = w->findChild<QCheckBox *>(u"SVE"_s);
+        ASSERT_TRUE(toggle);
+        EXPECT_EQ(toggle->text(), u"Samo za grla koja su se prvi put jarila u zadatom periodu"_s);
+        const QStringList dates{u"ODDATUMA"_s, u"ODDATUMACalendar"_s, u"DODATUMA"_s, u"DODATUMACalendar"_s};
+        for (const QString &name : dates)
+            EXPECT_FALSE(w->findChild<QWidget *>(name)->isVisibleTo(w)) << name.toStdString();
+        toggle->click();
+        for (const QString &name : dates) {
+            EXPECT_TRUE(w->findChild<QWidget *>(name)->isVisibleTo(w)) << name.toStdString();
+            EXPECT_TRUE(w->findChild<QWidget *>(name)->isEnabled()) << name.toStdString();
+        }
+        QWidget *from = w->findChild<QWidget *>(u"ODDATUMA"_s);
+        QWidget *focused = w->focusWidget();
+        EXPECT_TRUE(focused && (focused == from || from->isAncestorOf(focused)));
+        w->findChild<QPushButton *>(u"cancel"_s)->click();
+    }));
+    const flock::requests::FillPeriod after = flock::requests::fillPeriod();
+    EXPECT_FALSE(after.firstBirth);
+    EXPECT_EQ(after.from, before.from);
+    EXPECT_EQ(after.to, before.to);
+}
+
 TEST_P(GoatRequestWindows, ARegularRequestOfOneOfficeIsFilledAfterItsPeriod)
 {
     insert(u"0"_s, 1, false);   // the period cancelled: the request alone
