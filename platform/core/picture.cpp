@@ -11,6 +11,7 @@
 #include <QtCore/QTime>
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace core {
@@ -332,11 +333,13 @@ Picture Picture::parse(QStringView text)
 
 const Picture &Picture::cached(const QString &text)
 {
-    thread_local QHash<QString, Picture> cache;
-    auto it = cache.constFind(text);
-    if (it == cache.constEnd())
-        it = cache.insert(text, parse(text));
-    return *it;
+    // The pictures stay where they were made while the cache grows, so a
+    // reference handed out earlier stays good (a QHash moves its entries).
+    thread_local std::unordered_map<QString, Picture> cache;
+    auto it = cache.find(text);
+    if (it == cache.end())
+        it = cache.emplace(text, parse(text)).first;
+    return it->second;
 }
 
 // ---------------------------------------------------------------------------

@@ -174,6 +174,12 @@ TEST(Picture, ParsesOnlyPictures)
 
     EXPECT_EQ(Picture::parse(u"@n-12.2").places(), 2);
     EXPECT_EQ(&Picture::cached("@n-14"), &Picture::cached("@n-14"));
+
+    // A picture handed out stays where it is while many others join the cache.
+    const Picture *date = &Picture::cached("@d6.");
+    for (int i = 0; i < 5000; ++i)
+        (void)Picture::cached(QStringLiteral("@s%1").arg(i + 1));
+    EXPECT_EQ(&Picture::cached("@d6."), date);
 }
 
 TEST(Picture, FormatsEveryKindOfValue)
