@@ -400,6 +400,10 @@ TEST_P(SvinjeRegisterXml, TheOwnersFarrowingsListHoldsHisLitters)
             count = list.list()->total(u"Ukupno:"_s).toLongLong();
             heading = w.widget()->findChild<QLabel *>(u"heading"_s)->text();
             EXPECT_TRUE(list.button(u"IspisRegistraVlas"_s)->isEnabled());
+            // The book's code stands to the right, as in the book's registers.
+            for (const ui::ListColumn &column : list.declaration().columns)
+                if (column.header == u"KNJIGA"_s)
+                    EXPECT_EQ(column.alignment, Qt::AlignRight);
         });
     });
     EXPECT_EQ(sows, QStringList({u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"F"_s}));
