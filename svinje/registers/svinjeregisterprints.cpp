@@ -12,6 +12,7 @@
 #include "svinje/reproduction/litterprint.h"
 #include "svinje/reproduction/periodlists.h"
 
+#include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/report/columnreport.h"
@@ -240,11 +241,16 @@ std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, const 
     print->request().pendingFilter = selection.query;
     data::Session *s = &session;
     const bool owners = !selection.owner.isEmpty();
-    print->onRecordChecked([s, owners](report::ReportEngine &e, const report::Row &row) {
+    const bool piglets = selection.kind == PrintedRegister::Piglets;
+    print->onRecordChecked([s, owners, piglets](report::ReportEngine &e, const report::Row &row) {
         auto number = [&](const char *name) { return row.value(QLatin1String(name)).toInt(); };
         // The owner's register prints its owner and office as its opener left them.
         if (const QString notRead = setLitterLineValues(e, *s, row, !owners); !notRead.isEmpty())
             return notRead;
+        // The piglet register's first tattoo is the last one where no start is given, as in its list.
+        if (const int last = std::max(number("SPR:ZTETDO"), number("SPR:MTETDO"));
+            piglets && last != 0 && number("SPR:ZTETOD") == 0 && number("SPR:MTETOD") == 0)
+            e.setValue(u"ODTET"_s, core::Picture::cached(u"@n_6"_s).format(last));
         const auto [males, females] = bornAlive(number("SPR:UKM"), number("SPR:UKZ"), number("SPR:ZIVIH"));
         e.setValue(u"UKM"_s, males);
         e.setValue(u"UKZ"_s, females);

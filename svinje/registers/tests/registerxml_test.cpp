@@ -349,6 +349,18 @@ TEST_P(SvinjeRegisterXml, AQueryNarrowsTheRegisterPrint)
     EXPECT_EQ(rows(u"SPR:LEGLO = 3"_s).count(u" | N1 | "_s), 1);
 }
 
+// A numbered litter whose piglets have a last tattoo but no first one
+// prints that last tattoo under both, as its list shows it.
+TEST_P(SvinjeRegisterXml, APigletLineWithoutAFirstTattooBeginsAtItsLast)
+{
+    exec(u"UPDATE {SPRAS} SET REGPRAS = REDBR, ZTETOD = 0, MTETOD = 0, ZTETDO = 110, MTETDO = 0 WHERE TETOVIRM = 'A'"_s);
+    const auto print = svinje::registerPrint(*windows, {.kind = svinje::PrintedRegister::Piglets, .book = u"0412"_s,
+                                                        .from = on(2024, 3, 1), .to = on(2024, 3, 31)});
+    report::TextRenderer text;
+    print->runTo(text, print->request());
+    EXPECT_TRUE(text.text().contains(u"| 2 | 110 | 110 | 01/03/24 |"_s)) << text.text().toStdString();
+}
+
 // The owner's register: every litter of the owner's sows in the period,
 // whatever its book and whether in the register, none of another owner's;
 // by register number the unnumbered come first.
