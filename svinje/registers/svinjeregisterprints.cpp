@@ -142,9 +142,10 @@ QList<report::ReportOrder> ownerOrders()
 report::ColumnReport frameColumns(const RegisterPrintLayout &l)
 {
     const double middle = pageWidth(l) / 2;
-    QList<Item> header{Item::field(0, 0, u"NAZIVFIRME"_s, u"@s45"_s).points(10),
-                       Item::field(0, 4.5, u"ADRESA"_s, u"@s45"_s).points(10),
-                       Item::field(0, 9, u"MESTO"_s, u"@s45"_s).points(10),
+    const double left = l.landscape ? 0 : 2;   // the portrait page's letterhead stands 2 mm in
+    QList<Item> header{Item::field(left, 0, u"NAZIVFIRME"_s, u"@s45"_s).points(10),
+                       Item::field(left, 4.5, u"ADRESA"_s, u"@s45"_s).points(10),
+                       Item::field(left, 9, u"MESTO"_s, u"@s45"_s).points(10),
                        Item::field(l.landscape ? 103 : 68, 0, u"KNJ_NAZIV"_s, u"@s29"_s).points(12).bold(),
                        Item::field(l.landscape ? 259 : 176, 0, u"KNJ_KNJIGA"_s, u"@s5"_s).points(12).bold(),
                        Item::text(middle - 22, 10, l.title).points(10).bold(),

@@ -361,6 +361,23 @@ TEST_P(SvinjeRegisterXml, APigletLineWithoutAFirstTattooBeginsAtItsLast)
     EXPECT_TRUE(text.text().contains(u"| 2 | 110 | 110 | 01/03/24 |"_s)) << text.text().toStdString();
 }
 
+// The portrait weaning register sets its letterhead 2 mm in; the landscape registers at the edge.
+TEST_P(SvinjeRegisterXml, TheLetterheadStandsWhereEachRegisterPutsIt)
+{
+    for (const auto &[kind, x] : {std::pair{svinje::PrintedRegister::Weanings, 2.0},
+                                  std::pair{svinje::PrintedRegister::Farrowings, 0.0}}) {
+        const auto print = svinje::registerPrint(*windows, {.kind = kind, .book = u"0412"_s});
+        QStringList placed;
+        for (const report::Band &band : print->definition().bands)
+            if (band.kind == report::BandKind::PageHeader)
+                for (const report::Item &item : band.items)
+                    if (QStringList{u"NAZIVFIRME"_s, u"ADRESA"_s, u"MESTO"_s}.contains(item.textOrField))
+                        placed << u"%1@%2"_s.arg(item.textOrField).arg(item.rect.x());
+        EXPECT_EQ(placed, QStringList({u"NAZIVFIRME@%1"_s.arg(x), u"ADRESA@%1"_s.arg(x), u"MESTO@%1"_s.arg(x)}))
+            << int(kind);
+    }
+}
+
 // The owner's register: every litter of the owner's sows in the period,
 // whatever its book and whether in the register, none of another owner's;
 // by register number the unnumbered come first.
