@@ -41,6 +41,7 @@ struct RegisterPrintLayout
 {
     QString name = QString();       // the report's, its PDF's too
     QString title = QString();
+    double titleX = -1;             // the title's x; -1: in the middle of the page
     bool landscape = true;
     QList<Item> groups = {};           // the group headings above the column titles
     QList<report::Column> columns = {};
@@ -70,7 +71,7 @@ QList<report::Column> boarColumns(const std::array<double, 4> &x)
 
 RegisterPrintLayout farrowingPrint()
 {
-    RegisterPrintLayout l{.name = u"IspisRegistra"_s, .title = u"РЕГИСТАР ПРАШЕЊА"_s};
+    RegisterPrintLayout l{.name = u"IspisRegistra"_s, .title = u"РЕГИСТАР ПРАШЕЊА"_s, .titleX = 114};
     l.groups = {Item::text(12, 24, u"крмача"_s).points(7), Item::text(98, 24, u"нераст"_s).points(7),
                 Item::text(178, 24, u"рођено"_s).points(7), Item::text(209, 24, u"аномалије"_s).points(7)};
     l.columns = {{u"Ред.\nброј"_s, u"SPR:REDBR"_s, u"@n6"_s, 0, 11}};
@@ -148,7 +149,7 @@ report::ColumnReport frameColumns(const RegisterPrintLayout &l)
                        Item::field(left, 9, u"MESTO"_s, u"@s45"_s).points(10),
                        Item::field(l.landscape ? 103 : 68, 0, u"KNJ_NAZIV"_s, u"@s29"_s).points(12).bold(),
                        Item::field(l.landscape ? 259 : 176, 0, u"KNJ_KNJIGA"_s, u"@s5"_s).points(12).bold(),
-                       Item::text(middle - 22, 10, l.title).points(10).bold(),
+                       Item::text(l.titleX >= 0 ? l.titleX : middle - 22, 10, l.title).points(10).bold(),
                        Item::text(middle - 24, 15, u"од"_s), Item::field(middle - 18, 15, u"ODDATUMA"_s, u"@d6."_s),
                        Item::text(middle + 2, 15, u"до"_s), Item::field(middle + 8, 15, u"DODATUMA"_s, u"@d6."_s),
                        Item::field(l.landscape ? 212 : 129, 15, u"SLU_NAZIV1"_s, u"@s30"_s)};

@@ -361,20 +361,27 @@ TEST_P(SvinjeRegisterXml, APigletLineWithoutAFirstTattooBeginsAtItsLast)
     EXPECT_TRUE(text.text().contains(u"| 2 | 110 | 110 | 01/03/24 |"_s)) << text.text().toStdString();
 }
 
-// The portrait weaning register sets its letterhead 2 mm in; the landscape registers at the edge.
-TEST_P(SvinjeRegisterXml, TheLetterheadStandsWhereEachRegisterPutsIt)
+// The portrait weaning register sets its letterhead 2 mm in, the landscape
+// registers at the edge; the farrowing register's title stands at 114 mm,
+// the others' in the middle of the page.
+TEST_P(SvinjeRegisterXml, TheHeaderStandsWhereEachRegisterPutsIt)
 {
-    for (const auto &[kind, x] : {std::pair{svinje::PrintedRegister::Weanings, 2.0},
-                                  std::pair{svinje::PrintedRegister::Farrowings, 0.0}}) {
-        const auto print = svinje::registerPrint(*windows, {.kind = kind, .book = u"0412"_s});
+    const struct { svinje::PrintedRegister kind; double left; const char *title; double titleX; } cases[] = {
+        {svinje::PrintedRegister::Weanings, 2, "РЕГИСТАР ЗАЛУЧЕЊА", 75},
+        {svinje::PrintedRegister::Farrowings, 0, "РЕГИСТАР ПРАШЕЊА", 114},
+        {svinje::PrintedRegister::Piglets, 0, "РЕГИСТАР ПРАСАДИ", 115.5}};
+    for (const auto &c : cases) {
+        const auto print = svinje::registerPrint(*windows, {.kind = c.kind, .book = u"0412"_s});
         QStringList placed;
         for (const report::Band &band : print->definition().bands)
             if (band.kind == report::BandKind::PageHeader)
                 for (const report::Item &item : band.items)
-                    if (QStringList{u"NAZIVFIRME"_s, u"ADRESA"_s, u"MESTO"_s}.contains(item.textOrField))
+                    if (QStringList{u"NAZIVFIRME"_s, u"ADRESA"_s, u"MESTO"_s, QString::fromUtf8(c.title)}.contains(item.textOrField))
                         placed << u"%1@%2"_s.arg(item.textOrField).arg(item.rect.x());
-        EXPECT_EQ(placed, QStringList({u"NAZIVFIRME@%1"_s.arg(x), u"ADRESA@%1"_s.arg(x), u"MESTO@%1"_s.arg(x)}))
-            << int(kind);
+        const QString x = QString::number(c.left);
+        EXPECT_EQ(placed, QStringList({u"NAZIVFIRME@"_s + x, u"ADRESA@"_s + x, u"MESTO@"_s + x,
+                                       QString::fromUtf8(c.title) + u"@"_s + QString::number(c.titleX)}))
+            << c.title;
     }
 }
 
