@@ -19,6 +19,7 @@
 #include "svinje/registers/xmlperiod.h"
 
 #include "platform/core/dataroot.h"
+#include "platform/core/picture.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 #include "platform/report/textrenderer.h"
@@ -350,7 +351,7 @@ TEST_P(SvinjeRegisterXml, AQueryNarrowsTheRegisterPrint)
 }
 
 // A numbered litter whose piglets have a last tattoo but no first one
-// prints that last tattoo under both, as its list shows it.
+// prints and writes that last tattoo as both, as its list shows it.
 TEST_P(SvinjeRegisterXml, APigletLineWithoutAFirstTattooBeginsAtItsLast)
 {
     exec(u"UPDATE {SPRAS} SET REGPRAS = REDBR, ZTETOD = 0, MTETOD = 0, ZTETDO = 110, MTETDO = 0 WHERE TETOVIRM = 'A'"_s);
@@ -359,6 +360,10 @@ TEST_P(SvinjeRegisterXml, APigletLineWithoutAFirstTattooBeginsAtItsLast)
     report::TextRenderer text;
     print->runTo(text, print->request());
     EXPECT_TRUE(text.text().contains(u"| 2 | 110 | 110 | 01/03/24 |"_s)) << text.text().toStdString();
+    const QByteArray file = svinje::registerXmlBytes(svinje::pigletXml(
+        *windows, {.variant = svinje::XmlVariant::Numbered, .book = u"0412"_s, .bookName = u"Ilić Jovan"_s,
+                   .from = on(2024, 3, 1), .to = on(2024, 3, 31)}));
+    EXPECT_TRUE(file.contains("<od_tetovir>\r\n110\r\n  </od_tetovir>\r\n  <do_tetovir>\r\n110\r\n")) << file.toStdString();
 }
 
 // The portrait weaning register sets its letterhead 2 mm in, the landscape
@@ -383,6 +388,23 @@ TEST_P(SvinjeRegisterXml, TheHeaderStandsWhereEachRegisterPutsIt)
                                        QString::fromUtf8(c.title) + u"@"_s + QString::number(c.titleX)}))
             << c.title;
     }
+}
+
+// A file made after the program has used many other pictures is made alike:
+// the pictures a file keeps for its values stay valid however many more are taken.
+TEST_P(SvinjeRegisterXml, AFileIsMadeAlikeAfterManyOtherPictures)
+{
+    exec(u"UPDATE {SPRAS} SET REGPRAS = REDBR, ZTETOD = 201, ZTETDO = 206 WHERE TETOVIRM = 'A'"_s);
+    const auto file = [&] {
+        return svinje::registerXmlBytes(svinje::pigletXml(
+            *windows, {.variant = svinje::XmlVariant::Numbered, .book = u"0412"_s, .bookName = u"Ilić Jovan"_s,
+                       .from = on(2024, 3, 1), .to = on(2024, 3, 31)}));
+    };
+    const QByteArray first = file();
+    EXPECT_TRUE(first.contains("<datum_rodjenja>\r\n01.03.2024\r\n")) << first.toStdString();
+    for (int width = 1; width <= 3000; ++width)
+        core::Picture::cached(u"@s%1"_s.arg(width));
+    EXPECT_EQ(file(), first);
 }
 
 // The owner's register: every litter of the owner's sows in the period,
