@@ -331,8 +331,9 @@ QString exportRegionalMatings(data::Session &session, const MatingSelection &sel
     writer.setDevice(&file);
     writer.writeHeader({u"DATUM"_s, u"TETOVIR_K"_s, u"RASA"_s, u"ODG"_s, u"TETOVIR_O"_s, u"RASA"_s, u"VOPP"_s,
                         u"RED_BR"_s, u"BROJ_PRIP"_s, u"PRIMEDBA"_s, u"VLASNIK_GRLA"_s});
-    const core::Picture &day = core::Picture::cached(u"@d6."_s);
-    const core::Picture &two = core::Picture::cached(u"@n2"_s);
+    // Copies: the shared cache may move its entries when it takes the second.
+    const core::Picture day = core::Picture::cached(u"@d6."_s);
+    const core::Picture two = core::Picture::cached(u"@n2"_s);
     MatingValuesReader values(session, selection.from, selection.to, SowMark::ByEarlierLitter);
     constexpr int kPage = 500;
     for (data::Result r = view.first(kPage);; r = view.next(kPage)) {

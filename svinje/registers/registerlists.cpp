@@ -268,7 +268,7 @@ ui::ListDeclaration ownerFarrowingsList(const QString &owner, const PeriodSource
     d.value(u"VLA_SH_VLASNIKA"_s, [owner] { return owner; });
     d.prepare(u"OdrediPeriod"_s, {});
     litterColumns(d, true);
-    d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
+    d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s).alignment = Qt::AlignRight;   // as in the book's registers
     d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
     d.column(u"RED.BR."_s, F::REDBR, u"@n6B"_s);
     notEditedInPlace(d);

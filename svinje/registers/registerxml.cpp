@@ -34,16 +34,16 @@ namespace svinje {
 namespace {
 
 // The pictures by their texts' addresses: a file formats the same few a
-// hundred thousand times.
+// hundred thousand times. Each is kept as a copy: the shared cache may move
+// its entries when it takes more.
 QString picture(const char *p, const QVariant &value)
 {
-    thread_local QList<std::pair<const char *, const core::Picture *>> seen;
+    thread_local QList<std::pair<const char *, core::Picture>> seen;
     for (const auto &[text, parsed] : std::as_const(seen))
         if (text == p)
-            return parsed->format(value).trimmed();
-    const core::Picture &parsed = core::Picture::cached(QLatin1String(p));
-    seen.append({p, &parsed});
-    return parsed.format(value).trimmed();
+            return parsed.format(value).trimmed();
+    seen.append({p, core::Picture::cached(QLatin1String(p))});
+    return seen.constLast().second.format(value).trimmed();
 }
 
 // "@n_2" without its leading blanks; the picture itself only beyond two digits.
@@ -253,7 +253,8 @@ const RegisterFile &piglets()
             const QString boarBreed = row.text(LitterColumn::ORASA);
             const QString breed = sowBreed == boarBreed ? sowBreed : (boarBreed + sowBreed).left(30);
             return QList<QPair<QString, QString>>{
-                {u"od_tetovir"_s, tattooText(span.first)},
+                // No start given: the first tattoo is the last one, as the register's list and print show it.
+                {u"od_tetovir"_s, tattooText(span.first != 0 ? span.first : span.last)},
                 {u"do_tetovir"_s, tattooText(span.last)},
                 {u"datum_rodjenja"_s, picture("@d6.b", row[LitterColumn::DATUM].toInt())},
                 {u"rasa"_s, breed},

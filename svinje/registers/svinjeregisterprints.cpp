@@ -12,6 +12,7 @@
 #include "svinje/reproduction/litterprint.h"
 #include "svinje/reproduction/periodlists.h"
 
+#include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/report/columnreport.h"
@@ -40,6 +41,7 @@ struct RegisterPrintLayout
 {
     QString name = QString();       // the report's, its PDF's too
     QString title = QString();
+    double titleX = -1;             // the title's x; -1: in the middle of the page
     bool landscape = true;
     QList<Item> groups = {};           // the group headings above the column titles
     QList<report::Column> columns = {};
@@ -69,7 +71,7 @@ QList<report::Column> boarColumns(const std::array<double, 4> &x)
 
 RegisterPrintLayout farrowingPrint()
 {
-    RegisterPrintLayout l{.name = u"IspisRegistra"_s, .title = u"РЕГИСТАР ПРАШЕЊА"_s};
+    RegisterPrintLayout l{.name = u"IspisRegistra"_s, .title = u"РЕГИСТАР ПРАШЕЊА"_s, .titleX = 114};
     l.groups = {Item::text(12, 24, u"крмача"_s).points(7), Item::text(98, 24, u"нераст"_s).points(7),
                 Item::text(178, 24, u"рођено"_s).points(7), Item::text(209, 24, u"аномалије"_s).points(7)};
     l.columns = {{u"Ред.\nброј"_s, u"SPR:REDBR"_s, u"@n6"_s, 0, 11}};
@@ -141,12 +143,13 @@ QList<report::ReportOrder> ownerOrders()
 report::ColumnReport frameColumns(const RegisterPrintLayout &l)
 {
     const double middle = pageWidth(l) / 2;
-    QList<Item> header{Item::field(0, 0, u"NAZIVFIRME"_s, u"@s45"_s).points(10),
-                       Item::field(0, 4.5, u"ADRESA"_s, u"@s45"_s).points(10),
-                       Item::field(0, 9, u"MESTO"_s, u"@s45"_s).points(10),
+    const double left = l.landscape ? 0 : 2;   // the portrait page's letterhead stands 2 mm in
+    QList<Item> header{Item::field(left, 0, u"NAZIVFIRME"_s, u"@s45"_s).points(10),
+                       Item::field(left, 4.5, u"ADRESA"_s, u"@s45"_s).points(10),
+                       Item::field(left, 9, u"MESTO"_s, u"@s45"_s).points(10),
                        Item::field(l.landscape ? 103 : 68, 0, u"KNJ_NAZIV"_s, u"@s29"_s).points(12).bold(),
                        Item::field(l.landscape ? 259 : 176, 0, u"KNJ_KNJIGA"_s, u"@s5"_s).points(12).bold(),
-                       Item::text(middle - 22, 10, l.title).points(10).bold(),
+                       Item::text(l.titleX >= 0 ? l.titleX : middle - 22, 10, l.title).points(10).bold(),
                        Item::text(middle - 24, 15, u"од"_s), Item::field(middle - 18, 15, u"ODDATUMA"_s, u"@d6."_s),
                        Item::text(middle + 2, 15, u"до"_s), Item::field(middle + 8, 15, u"DODATUMA"_s, u"@d6."_s),
                        Item::field(l.landscape ? 212 : 129, 15, u"SLU_NAZIV1"_s, u"@s30"_s)};
@@ -240,11 +243,16 @@ std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, const 
     print->request().pendingFilter = selection.query;
     data::Session *s = &session;
     const bool owners = !selection.owner.isEmpty();
-    print->onRecordChecked([s, owners](report::ReportEngine &e, const report::Row &row) {
+    const bool piglets = selection.kind == PrintedRegister::Piglets;
+    print->onRecordChecked([s, owners, piglets](report::ReportEngine &e, const report::Row &row) {
         auto number = [&](const char *name) { return row.value(QLatin1String(name)).toInt(); };
         // The owner's register prints its owner and office as its opener left them.
         if (const QString notRead = setLitterLineValues(e, *s, row, !owners); !notRead.isEmpty())
             return notRead;
+        // The piglet register's first tattoo is the last one where no start is given, as in its list.
+        if (const int last = std::max(number("SPR:ZTETDO"), number("SPR:MTETDO"));
+            piglets && last != 0 && number("SPR:ZTETOD") == 0 && number("SPR:MTETOD") == 0)
+            e.setValue(u"ODTET"_s, core::Picture::cached(u"@n_6"_s).format(last));
         const auto [males, females] = bornAlive(number("SPR:UKM"), number("SPR:UKZ"), number("SPR:ZIVIH"));
         e.setValue(u"UKM"_s, males);
         e.setValue(u"UKZ"_s, females);

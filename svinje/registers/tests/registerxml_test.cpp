@@ -19,6 +19,7 @@
 #include "svinje/registers/xmlperiod.h"
 
 #include "platform/core/dataroot.h"
+#include "platform/core/picture.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 #include "platform/report/textrenderer.h"
@@ -349,6 +350,63 @@ TEST_P(SvinjeRegisterXml, AQueryNarrowsTheRegisterPrint)
     EXPECT_EQ(rows(u"SPR:LEGLO = 3"_s).count(u" | N1 | "_s), 1);
 }
 
+// A numbered litter whose piglets have a last tattoo but no first one
+// prints and writes that last tattoo as both, as its list shows it.
+TEST_P(SvinjeRegisterXml, APigletLineWithoutAFirstTattooBeginsAtItsLast)
+{
+    exec(u"UPDATE {SPRAS} SET REGPRAS = REDBR, ZTETOD = 0, MTETOD = 0, ZTETDO = 110, MTETDO = 0 WHERE TETOVIRM = 'A'"_s);
+    const auto print = svinje::registerPrint(*windows, {.kind = svinje::PrintedRegister::Piglets, .book = u"0412"_s,
+                                                        .from = on(2024, 3, 1), .to = on(2024, 3, 31)});
+    report::TextRenderer text;
+    print->runTo(text, print->request());
+    EXPECT_TRUE(text.text().contains(u"| 2 | 110 | 110 | 01/03/24 |"_s)) << text.text().toStdString();
+    const QByteArray file = svinje::registerXmlBytes(svinje::pigletXml(
+        *windows, {.variant = svinje::XmlVariant::Numbered, .book = u"0412"_s, .bookName = u"Ilić Jovan"_s,
+                   .from = on(2024, 3, 1), .to = on(2024, 3, 31)}));
+    EXPECT_TRUE(file.contains("<od_tetovir>\r\n110\r\n  </od_tetovir>\r\n  <do_tetovir>\r\n110\r\n")) << file.toStdString();
+}
+
+// The portrait weaning register sets its letterhead 2 mm in, the landscape
+// registers at the edge; the farrowing register's title stands at 114 mm,
+// the others' in the middle of the page.
+TEST_P(SvinjeRegisterXml, TheHeaderStandsWhereEachRegisterPutsIt)
+{
+    const struct { svinje::PrintedRegister kind; double left; const char *title; double titleX; } cases[] = {
+        {svinje::PrintedRegister::Weanings, 2, "РЕГИСТАР ЗАЛУЧЕЊА", 75},
+        {svinje::PrintedRegister::Farrowings, 0, "РЕГИСТАР ПРАШЕЊА", 114},
+        {svinje::PrintedRegister::Piglets, 0, "РЕГИСТАР ПРАСАДИ", 115.5}};
+    for (const auto &c : cases) {
+        const auto print = svinje::registerPrint(*windows, {.kind = c.kind, .book = u"0412"_s});
+        QStringList placed;
+        for (const report::Band &band : print->definition().bands)
+            if (band.kind == report::BandKind::PageHeader)
+                for (const report::Item &item : band.items)
+                    if (QStringList{u"NAZIVFIRME"_s, u"ADRESA"_s, u"MESTO"_s, QString::fromUtf8(c.title)}.contains(item.textOrField))
+                        placed << u"%1@%2"_s.arg(item.textOrField).arg(item.rect.x());
+        const QString x = QString::number(c.left);
+        EXPECT_EQ(placed, QStringList({u"NAZIVFIRME@"_s + x, u"ADRESA@"_s + x, u"MESTO@"_s + x,
+                                       QString::fromUtf8(c.title) + u"@"_s + QString::number(c.titleX)}))
+            << c.title;
+    }
+}
+
+// A file made after the program has used many other pictures is made alike:
+// the pictures a file keeps for its values stay valid however many more are taken.
+TEST_P(SvinjeRegisterXml, AFileIsMadeAlikeAfterManyOtherPictures)
+{
+    exec(u"UPDATE {SPRAS} SET REGPRAS = REDBR, ZTETOD = 201, ZTETDO = 206 WHERE TETOVIRM = 'A'"_s);
+    const auto file = [&] {
+        return svinje::registerXmlBytes(svinje::pigletXml(
+            *windows, {.variant = svinje::XmlVariant::Numbered, .book = u"0412"_s, .bookName = u"Ilić Jovan"_s,
+                       .from = on(2024, 3, 1), .to = on(2024, 3, 31)}));
+    };
+    const QByteArray first = file();
+    EXPECT_TRUE(first.contains("<datum_rodjenja>\r\n01.03.2024\r\n")) << first.toStdString();
+    for (int width = 1; width <= 3000; ++width)
+        core::Picture::cached(u"@s%1"_s.arg(width));
+    EXPECT_EQ(file(), first);
+}
+
 // The owner's register: every litter of the owner's sows in the period,
 // whatever its book and whether in the register, none of another owner's;
 // by register number the unnumbered come first.
@@ -400,6 +458,10 @@ TEST_P(SvinjeRegisterXml, TheOwnersFarrowingsListHoldsHisLitters)
             count = list.list()->total(u"Ukupno:"_s).toLongLong();
             heading = w.widget()->findChild<QLabel *>(u"heading"_s)->text();
             EXPECT_TRUE(list.button(u"IspisRegistraVlas"_s)->isEnabled());
+            // The book's code stands to the right, as in the book's registers.
+            for (const ui::ListColumn &column : list.declaration().columns)
+                if (column.header == u"KNJIGA"_s)
+                    EXPECT_EQ(column.alignment, Qt::AlignRight);
         });
     });
     EXPECT_EQ(sows, QStringList({u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"F"_s}));
