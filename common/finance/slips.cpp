@@ -10,6 +10,7 @@
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
+#include "platform/data/tabledef.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
@@ -212,6 +213,15 @@ data::Result SlipEngine::createSlips(const SlipOrder &order, const SlipRecipient
         QString headsPurpose = d.concat({text(u"adultword"_s), u"':'"_s, right4(u"h.ADULTS"_s)});
         if (chargeYoung)
             headsPurpose = d.concat({headsPurpose, u"' '"_s, text(u"youngword"_s), u"':'"_s, right4(u"h.YOUNG"_s)});
+        // Each computed text cut to the width of the slips' column it goes to: a
+        // long name or place would else refuse the whole charge on a server that
+        // holds a column to its width.
+        const data::TableDef *slipTable = m_session.dictionary().table(m_profile.slips.toLatin1().constData());
+        const auto cut = [&d, slipTable](const QString &e, const char *column) {
+            const int at = slipTable ? slipTable->fieldIndex(column) : -1;
+            const int width = at >= 0 ? slipTable->fields[at].maxChars : 0;
+            return width > 0 ? d.substring(e, u"1"_s, QString::number(width)) : e;
+        };
         const QString cents = u"(CASE WHEN (h.ADULTS + h.YOUNG) * CAST(:units AS BIGINT) >= 0"
                               u" THEN ((h.ADULTS + h.YOUNG) * CAST(:units AS BIGINT) + 50) / 100"
                               u" ELSE -((50 - (h.ADULTS + h.YOUNG) * CAST(:units AS BIGINT)) / 100) END)"_s;
@@ -219,15 +229,19 @@ data::Result SlipEngine::createSlips(const SlipOrder &order, const SlipRecipient
             u"INSERT INTO "_s + table(m_profile.slips)
             + u" (BROJ, UPL1, UPL2, UPL3, SVRH1, SVRH2, SVRH3, PRIM1, PRIM2, PRIM3, SH, VAL, IZNOS,"
               u" RACUN, MODEL, POZIV, VLASNIK, SH_VLASNIKA, SH_MESTA, MESTO, BRGRLA, BRJUNICA, CENA, RBR)"
-              u" SELECT CAST(:broj AS INTEGER), COALESCE(v.IME, ''), COALESCE(v.ADRESA, ''), "_s
-            + trimmed(d.concat({u"COALESCE(%1, '')"_s.arg(trimmed(u"m.PTT"_s)), u"' '"_s, u"COALESCE(m.NAZIV, '')"_s})) + u", "_s
-            + text(u"svrh1"_s) + u", "_s + (purpose2.isEmpty() ? contractPurpose : text(u"svrh2"_s)) + u", "_s
-            + (order.purpose3.trimmed().isEmpty() ? headsPurpose : text(u"svrh3"_s)) + u", "_s + text(u"prim1"_s)
+              u" SELECT CAST(:broj AS INTEGER), "_s
+            + cut(u"COALESCE(v.IME, '')"_s, "UPL1") + u", "_s + cut(u"COALESCE(v.ADRESA, '')"_s, "UPL2") + u", "_s
+            + cut(trimmed(d.concat({u"COALESCE(%1, '')"_s.arg(trimmed(u"m.PTT"_s)), u"' '"_s, u"COALESCE(m.NAZIV, '')"_s})),
+                  "UPL3")
+            + u", "_s + text(u"svrh1"_s) + u", "_s + (purpose2.isEmpty() ? cut(contractPurpose, "SVRH2") : text(u"svrh2"_s))
+            + u", "_s + (order.purpose3.trimmed().isEmpty() ? cut(headsPurpose, "SVRH3") : text(u"svrh3"_s)) + u", "_s
+            + text(u"prim1"_s)
             + u", "_s + text(u"prim2"_s) + u", "_s + text(u"prim3"_s) + u", "_s + text(u"sh"_s) + u", "_s
             + text(u"val"_s) + u", CAST("_s + cents + u" AS DOUBLE PRECISION) / 100, "_s + text(u"racun"_s) + u", "_s
             + text(u"model"_s) + u", "_s + d.concat({text(u"poziv"_s), u"'/'"_s, trimmed(u"v.SH_VLASNIKA"_s)})
-            + u", COALESCE(v.IME, ''), "_s + trimmed(u"v.SH_VLASNIKA"_s)
-            + u", COALESCE(v.SH_MESTA, ''), COALESCE(m.NAZIV, ''), h.ADULTS, h.YOUNG, CAST(:cena AS DOUBLE PRECISION),"
+            + u", "_s + cut(u"COALESCE(v.IME, '')"_s, "VLASNIK") + u", "_s + trimmed(u"v.SH_VLASNIKA"_s)
+            + u", COALESCE(v.SH_MESTA, ''), "_s + cut(u"COALESCE(m.NAZIV, '')"_s, "MESTO")
+            + u", h.ADULTS, h.YOUNG, CAST(:cena AS DOUBLE PRECISION),"
               u" ROW_NUMBER() OVER (ORDER BY v.SH_VLASNIKA) FROM "_s
             + table(m_profile.owners) + u" v LEFT OUTER JOIN "_s + table(m_profile.places)
             + u" m ON m.SH_MESTA = v.SH_MESTA JOIN ("_s + heads + u") h ON h.OWNER = "_s + d.fold(u"v.SH_VLASNIKA"_s)

@@ -41,6 +41,7 @@ struct KozeShows : flock::shows::FlockShowTables<SMOTRAGOO, SMOTRAROO, SMOTRAVLA
             .rowsYield = u"MLEKO"_s,
             .rowsWoolFill = false,
             .officeRowsLocatePeriod = true,
+            .ownerRowsIdContains = true,
             .officePrintEveryYear = true,
             .ownerTakeQuestion = u"Preuzimanje podataka smotre za izabranu ROO?"_s,
             .takeIcon = ui::MessageIcon::Question,

@@ -38,8 +38,9 @@ protected:
         // An office's rows by identifier are those of the office's period, found by the holding; or, where
         // the words say so, those of every period, narrowed by the period mark typed.
         const bool byPeriod = !OneOwner && words.officeRowsLocatePeriod;
+        const bool idContains = OneOwner && words.ownerRowsIdContains;
         ui::ListSortOrder &byId = d.order(u"&1) ID"_s, SMOTRAGOO::Key::PO_ACS,
-                                          byPeriod ? ui::LocatorKind::Contains : ui::LocatorKind::Incremental);
+                                          byPeriod || idContains ? ui::LocatorKind::Contains : ui::LocatorKind::Incremental);
         if (!OneOwner && !byPeriod)
             byId.filter = u"SMO:OZNAKAPERIODA = sel_godina"_s;
         byId.locatorField = OneOwner ? F::ACS.index : byPeriod ? F::OZNAKAPERIODA.index : F::ID_VLASNIKA.index;

@@ -18,6 +18,7 @@ struct FlockShowWords
     QString rowsYield;             // the rows' yield column ("VUNA", "MLEKO")
     bool rowsWoolFill = false;     // the office's rows offer the made-up wool (Ctrl+V)
     bool officeRowsLocatePeriod = false;   // the office's rows by identifier narrowed by the period mark typed
+    bool ownerRowsIdContains = false;      // a holding's rows by identifier narrowed to those holding the text typed
     bool officePrintEveryYear = false;   // the offices' print lists every year of the summary
     QString ownerTakeQuestion;     // the question of one owner's take
     ui::MessageIcon takeIcon = ui::MessageIcon::Exclamation;   // the take's question's icon

@@ -106,11 +106,19 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
             EXPECT_TRUE(owners.button(u"take"_s)->isVisible());
             // The holding's rows are those of the office's period in both orders.
             openFrom(owners, u"rows"_s, u"SmotraGrlaVLA"_s, [&](ui::ListWindow &rows) {
-                for (int order : {0, 1}) {
+                for (int order : {1, 0}) {
                     SCOPED_TRACE(order);
                     rows.list()->setOrder(order);
                     EXPECT_EQ(rows.list()->totalRows(), 2);
                 }
+                // The text typed on "&1) ID" keeps the rows whose identifier holds it.
+                const int idColumn = int(uitest::listHeadings(rows).indexOf(u"ID"_s));
+                ASSERT_GE(idColumn, 0);
+                const QString first = rows.list()->row(0)->texts.value(idColumn).trimmed();
+                ASSERT_NE(first, rows.list()->row(1)->texts.value(idColumn).trimmed());
+                rows.locator()->setText(first);
+                emit rows.locator()->textEdited(first);
+                EXPECT_EQ(rows.list()->totalRows(), 1);
             });
         });
         openFrom(w, u"rows"_s, u"SmotraGrlaROO"_s, [&](ui::ListWindow &rows) {

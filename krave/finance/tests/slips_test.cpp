@@ -166,6 +166,22 @@ TEST_P(SlipsTest, AnOrderMakesASlipPerChargedOwner)
     EXPECT_EQ(slips(), QStringList());
 }
 
+// A payer's line longer than the slip's column (a postal code and a place
+// name of 25 letters make 31) is cut to the column, and the charge is made on
+// every engine, a server holding each column to its width too.
+TEST_P(SlipsTest, APayersLineLongerThanItsColumnIsCutAndTheChargeIsMade)
+{
+    herd.place(u"23000"_s, u"Bački Gračac Donji Deo Se"_s, [](MESTA &m) { m.PTT = u"23000"_s; })
+        .owner(u"0008"_s, u"Dugačko Ime Prezimenović"_s, u"23000"_s, [](VLASNICI &v) { v.GOVEDA = 1; });
+    herd.animal(u"RS20"_s, u"0008"_s);
+    common::SlipEngine engine(*session, financeProfile());
+    int made = 0;
+    ASSERT_TRUE(engine.createSlips(order(1000, false), {}, &made).ok());
+    EXPECT_EQ(made, 4);
+    EXPECT_EQ(rows(u"SELECT UPL3, MESTO FROM {STUPLAT} WHERE SH_VLASNIKA = '0008'"_s),
+              QStringList{u"23000 Bački Gračac Donji Deo S|Bački Gračac Donji D"_s});
+}
+
 TEST_P(SlipsTest, PostingTheChargesTwiceGivesTheSameDebits)
 {
     common::SlipEngine engine(*session, financeProfile());
