@@ -473,12 +473,9 @@ TEST_P(KozeExtractPrint, TheOrdersSummariesAndItsOwnersFile)
     }
 }
 
-// The owners' XML file that cannot be written (its folder is a file) is told in
-// Serbian with the file's name and what to do, the platform's words after; no
-// file is left behind.
-// The breeders' specification counts only owners whose BPG is still the one
+// The breeders' summary of an order counts only owners whose BPG is still the one
 // sent with their goats; an order without a coded line specifies nobody.
-TEST_P(KozeExtractPrint, TheSpecificationLeavesOutAnOwnerWhoseBpgChangedAndIsEmptyWithoutCodes)
+TEST_P(KozeExtractPrint, TheBreedersSummaryLeavesOutAnOwnerWhoseBpgChangedAndIsEmptyWithoutCodes)
 {
     ASSERT_EQ(print(1).outcome, report::ReportOutcome::Completed);
     clock.setNow(sendingTime().addSecs(60));
@@ -560,6 +557,9 @@ TEST_P(KozeExtractPrint, TheLetterheadsTakeTheInstallationsMainOrganisationAndAu
                            u"  14.0 | Сомбор | Beograd"_s, u"  18.0 | 025/111-222 | Bulevar umetnosti 10"_s}));
 }
 
+// The owners' XML file that cannot be written (its folder is a file) is told in
+// Serbian with the file's name and what to do, the platform's words after; no
+// file is left behind.
 TEST_P(KozeExtractPrint, AnOwnersFileThatCannotBeWrittenIsTold)
 {
     QTemporaryDir root;
