@@ -661,6 +661,8 @@ protected:
     void declare() override
     {
         setTable(*t->lines, u"Form ZAHTEVHBS"_s);
+        // A line to be deleted is shown first, under "Record Will Be Deleted".
+        setDeleteShowsForm(true);
         addTab(u"&1) General"_s);
         const RequestWindowFields &w = windowFields();
         data::Session &s = *session();
@@ -718,18 +720,14 @@ protected:
             (void)data::setFieldValue(*t->lines, buffer(*t->lines), owner, ownerRow(s).text("SH_VLASNIKA"));
     }
 
-    // A line deleted (the form asks without opening): the owner rows follow.
-    int startup() override
+    // A line deleted (on OK of the form shown for the delete): the owner rows follow.
+    void rowDeleted() override
     {
-        const int level = FormWindow::startup();
-        if (formRequest() == ui::RequestCode::Delete && response() == ui::ResponseCode::Completed) {
-            data::Session &s = *session();
-            reportFailure(rebuildOwnerRows(s, profileOf(s), head(s).number("BROJ")),
-                          u"Grlo je obrisano sa zahteva, ali vlasnici na zahtevu nisu ponovo prebrojani. Proverite vezu "
-                          "sa bazom: vlasnici se prebrojavaju pri sledećem upisu ili brisanju grla."_s,
-                          window());
-        }
-        return level;
+        data::Session &s = *session();
+        reportFailure(rebuildOwnerRows(s, profileOf(s), head(s).number("BROJ")),
+                      u"Grlo je obrisano sa zahteva, ali vlasnici na zahtevu nisu ponovo prebrojani. Proverite vezu "
+                      "sa bazom: vlasnici se prebrojavaju pri sledećem upisu ili brisanju grla."_s,
+                      window());
     }
 
     bool save() override

@@ -415,6 +415,33 @@ TEST_P(GovedaRequestFormsTest, NewRequestKeepsTheWholeBreedAndTakesItsAnimals)
     EXPECT_EQ(lines(1), (QStringList{u"G01"_s, u"G02"_s, u"G03"_s})) << texts().join(u'|').toStdString();
 }
 
+// A line to be deleted is shown first under "Record Will Be Deleted"; OK
+// deletes it without a further question, and the owner rows follow.
+TEST_P(GovedaRequestFormsTest, ALineIsDeletedThroughItsFormAndTheOwnersAreCountedAgain)
+{
+    newAngusRequest();
+    ASSERT_EQ(lines(1), (QStringList{u"G01"_s, u"G02"_s, u"G03"_s})) << texts().join(u'|').toStdString();
+    const QStringList before = rows(u"SELECT SH_VLASNIKA, UKGRLA FROM {ZAHTEVHBV} WHERE BROJ = 1 ORDER BY SH_VLASNIKA"_s);
+    windows->record<goveda::ZAHTEVHB>().BROJ = 1;
+    ASSERT_TRUE(windows->access<goveda::ZAHTEVHBS>().open());
+    windows->record<goveda::ZAHTEVHBS>().BROJ = 1;
+    windows->record<goveda::ZAHTEVHBS>().SH_VLASNIKA = rows(u"SELECT SH_VLASNIKA FROM {ZAHTEVHBS} WHERE IDG = 'G01'"_s).value(0);
+    windows->record<goveda::ZAHTEVHBS>().IDG = u"G01"_s;
+    ASSERT_TRUE(windows->access<goveda::ZAHTEVHBS>().fetch(goveda::ZAHTEVHBS::Key::PO_IDG));
+    QString title;
+    const int asked = int(texts().size());
+    EXPECT_TRUE(procedures->call<ui::FormWindow>(u"UpdateZAHTEVHBS"_s, ui::RequestCode::Delete, windows,
+                                                 [&](ui::FormWindow &f) {
+                                                     title = f.window()->windowTitle();
+                                                     EXPECT_TRUE(f.pressOk());
+                                                 }));
+    EXPECT_EQ(title, u"Record Will Be Deleted"_s);
+    EXPECT_EQ(int(texts().size()), asked);
+    EXPECT_EQ(lines(1), (QStringList{u"G02"_s, u"G03"_s}));
+    const QStringList after = rows(u"SELECT SH_VLASNIKA, UKGRLA FROM {ZAHTEVHBV} WHERE BROJ = 1 ORDER BY SH_VLASNIKA"_s);
+    EXPECT_NE(after, before);
+}
+
 // A new request starts with "BEZ LINEARNE OCENE" ticked, and keeps it when
 // the user leaves it so.
 TEST_P(GovedaRequestFormsTest, ANewRequestStartsWithTheAnimalsWithoutALinearEvaluationTaken)

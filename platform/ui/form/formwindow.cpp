@@ -1133,6 +1133,7 @@ bool FormWindow::deleteRow()
         return false;
     }
     tellSettledWrite();
+    rowDeleted();
     return true;
 }
 

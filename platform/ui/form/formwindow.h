@@ -191,6 +191,9 @@ protected:
     // OK pressed, with the screen taken into the record, before the fields
     // are checked (in view mode too, where nothing is saved afterwards).
     virtual void okPressed() {}
+    // The record was deleted (after the question, or on OK of the form shown
+    // for the delete): what follows a delete.
+    virtual void rowDeleted() {}
     // After every check passed, just before the row is written (computed fields).
     virtual void beforeSave() {}
     // Writes the row (insert or change through the relation manager) and
