@@ -89,6 +89,8 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
         .add(Item::text(2, 17, u"ОСНОВНА ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s))
         .add(Item::text(2, 22, firm.left(50)))
         .add(Item::text(2, 40, u"_______________ год. М.П."_s))
+        // The head's signature over their title.
+        .add(Item::line(25, 57, 85, 57))
         .add(Item::text(40, 58, u"(руководилац)"_s))
         .add(Item::text(40, 64, core::clipped(state.setting(u"KADAR2"_s)).left(30)))
         .add(Item::text(100, 12, u"ПОДАТКЕ ПОТВРЂУЈЕ"_s))
@@ -98,6 +100,7 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
         .add(Item::line(100, 28, 270, 28))
         .add(Item::text(100, 29, u"Назив регионалне одгајивачке организације"_s))
         .add(Item::text(100, 40, u"_______________ год. М.П."_s))
+        .add(Item::line(185, 57, 245, 57))
         .add(Item::text(200, 58, u"(руководилац)"_s))
         .add(Item::text(200, 64, core::clipped(office.OLICE).left(30)));
     report::Band &foot = def.addBand(report::Band::pageFooter(6));
