@@ -139,7 +139,7 @@ std::unique_ptr<report::ViewReport> govedaRequestReport(data::Session &s, Reques
     return cattle::requestPrint<HBBROJ, ZAHTEVHBS, ZAHTEVHB, ZAHTEVHBV, VLASNICI, MESTA>(
         s, kind,
         {.word = u"GOVEDA"_s, .address = "ADRESA", .place = "MESTO", .headerHeight = 31, .titleY = 25, .titleTop = 12,
-         .numberTop = 18, .datePicture = u"@d5"_s},
+         .numberTop = 18, .datePicture = u"@d5"_s, .ruledWidth = 194},
         [&](const data::TableDef &table) {
             return requestForm(s, table, name, kind == RequestPrint::Central || kind == RequestPrint::Request);
         });
