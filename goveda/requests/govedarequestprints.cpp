@@ -109,6 +109,8 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
         foot.add(Item::field(0, 1, u"KOD"_s, u"@s30"_s).bold());
 
     auto print = std::make_unique<report::ViewReport>(s, table, std::move(def));
+    // The forms' progress window is the request form's, whichever table it reads.
+    print->controller().setProgressTitle(u"Report KZKRAVE"_s);
     print->onRecord([group = std::make_shared<QString>()](report::ReportEngine &e, const report::Row &row) {
         const auto text = [&row](const char *name) { return core::clipped(row.value(QString::fromLatin1(name)).toString()); };
         const QString breed = text("RASA");

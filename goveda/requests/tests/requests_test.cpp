@@ -349,6 +349,10 @@ TEST_P(GovedaRequestsTest, TheFormPrintsOneListPerBreedWithItsTitleSireAndCode)
     const QString owners = printed(RequestPrint::ByOwner);
     EXPECT_TRUE(owners.contains(u"Vlasnik 0001"_s) && owners.contains(u"Vlasnik 0002"_s)) << owners.toStdString();
     report::testing::expectMatchesGolden(owners, QStringLiteral(HERDBOOK_TEST_DATA "/requestowners.txt"));
+    // The progress window of the four forms and of the owners' list.
+    for (RequestPrint kind : {RequestPrint::Request, RequestPrint::AllLines, RequestPrint::OneOwner, RequestPrint::Central})
+        EXPECT_EQ(goveda::govedaRequestReport(*session, kind)->controller().progressTitle(), u"Report KZKRAVE"_s) << int(kind);
+    EXPECT_EQ(goveda::govedaRequestReport(*session, RequestPrint::ByOwner)->controller().progressTitle(), u"Report ZAHTEVHBV"_s);
     EXPECT_EQ(goveda::requestFormTitle(7447), goveda::requestFormTitle(241));
     EXPECT_NE(goveda::requestFormTitle(0), goveda::requestFormTitle(241));
 }
