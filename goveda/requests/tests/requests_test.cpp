@@ -40,10 +40,15 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
 #include "platform/core/tests/qtprint.h"
 #include "procedurewindows.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
 
 #include <functional>
 
@@ -634,6 +639,34 @@ TEST_P(GovedaRequestFormsTest, TheRequestsAndTheOwnersListsDeclareTheirColumns)
         EXPECT_TRUE(procedures->call<ui::ListWindow>(QString::fromLatin1(c.list), ui::RequestCode::None, windows,
                                                      [&](ui::ListWindow &w) { EXPECT_EQ(columns(w), c.columns); }));
     }
+}
+
+// "&ZAHTEV GME" of the owners' list prints the whole request, whatever query
+// narrows the owners: the query names the owners' columns, not the lines'.
+TEST_P(GovedaRequestFormsTest, TheOwnersListPrintsTheWholeRequestWhateverItsQuery)
+{
+    request(1, false, false);
+    windows->record<goveda::ZAHTEVHB>().BROJ = 1;
+    ASSERT_TRUE(windows->access<goveda::ZAHTEVHB>().open());
+    ASSERT_TRUE(windows->access<goveda::ZAHTEVHB>().fetch(goveda::ZAHTEVHB::Key::Po_broju));
+    const QString file = folder.filePath(u"zahtev.pdf"_s);
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [file] {
+        if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget())) {
+            chooser->setPdfFileAsker([file](const QString &) { return file; });
+            chooser->pdfButton()->setChecked(true);
+            chooser->accept();
+        }
+    });
+    const int before = int(texts().size());
+    EXPECT_TRUE(procedures->call<ui::ListWindow>(u"BrowseZahtevHBV"_s, ui::RequestCode::None, windows, [&](ui::ListWindow &w) {
+        ASSERT_TRUE(w.setQuery(u"UPPER(VLA:IME) = 'VLASNIK 0001'"_s));
+        answer.start(20);
+        w.runAction(u"request"_s);
+        answer.stop();
+    }));
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(texts().mid(before), QStringList());
 }
 
 // The owners' list and the list of all the lines name the request above them by
