@@ -471,19 +471,18 @@ protected:
     }
 
     // The item and its order's count together.
-    bool save() override
-    {
-        return orderparts::saveRecounted(*this, T::profile(), this->record().BROJ);
-    }
+    bool save() override { return orderparts::saveRecounted(*this, T::profile(), this->record().BROJ); }
     // A typed ID the register lacks, its pick cancelled: the ID and its breeder are emptied.
     void onLookupCancelled(ui::FormField &f) override { orderparts::emptyAfterCancel(*this, f, F::ID.index, {F::ID.index, F::SH_ODG.index}); }
+    // An animal chosen through the ID's button fills the item anew, also the one already in it.
+    void onLookupPicked(ui::FormField &f) override { if (f.fieldIndex() == F::ID.index) fillFromRegister(true); }
 
 private:
-    // A newly chosen animal fills the item (an animal not in the register changes nothing).
-    void fillFromRegister()
+    // A newly chosen animal (`again`: also the same one) fills the item; one not in the register changes nothing.
+    void fillFromRegister(bool again = false)
     {
         const QString id = this->record().ID.trimmed();
-        if (id.isEmpty() || id == m_filled)
+        if (id.isEmpty() || (id == m_filled && !again))
             return;
         PedigreeItem item;
         if (!orderparts::readRegisterItem(*this->session(), T::profile(), id, this->template record<PEDN>().DATUM,

@@ -361,9 +361,10 @@ protected:
         d.action({.name = u"ownerLines"_s, .text = u"&STAVKE ZAHTEVA (vlasnik)"_s, .procedure = u"BrowseHBSV"_s,
                   .withCurrentRow = true});
         d.action({.name = u"allLines"_s, .text = u"STAVKE ZAHTEVA (sve stavke)"_s, .procedure = u"BrowseHBS"_s});
+        // The form of the whole request: the owners' query names no column of its lines.
         d.action({.name = u"request"_s, .text = u"&ZAHTEV GME"_s,
-                  .run = [t = t](ui::ListWindow &w, const data::FilterExpression &q) {
-                      t->print(*w.session(), RequestPrint::AllLines, q, w.window());
+                  .run = [t = t](ui::ListWindow &w, const data::FilterExpression &) {
+                      t->print(*w.session(), RequestPrint::AllLines, {}, w.window());
                   }});
         d.action({.name = u"clearAll"_s, .text = u"OBRISI SVE"_s, 
                   .run = [this](ui::ListWindow &w, const data::FilterExpression &) { clearAll(w); },

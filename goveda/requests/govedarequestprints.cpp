@@ -89,6 +89,8 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
         .add(Item::text(2, 17, u"ОСНОВНА ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s))
         .add(Item::text(2, 22, firm.left(50)))
         .add(Item::text(2, 40, u"_______________ год. М.П."_s))
+        // The head's signature over their title.
+        .add(Item::line(25, 57, 85, 57))
         .add(Item::text(40, 58, u"(руководилац)"_s))
         .add(Item::text(40, 64, core::clipped(state.setting(u"KADAR2"_s)).left(30)))
         .add(Item::text(100, 12, u"ПОДАТКЕ ПОТВРЂУЈЕ"_s))
@@ -98,6 +100,7 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
         .add(Item::line(100, 28, 270, 28))
         .add(Item::text(100, 29, u"Назив регионалне одгајивачке организације"_s))
         .add(Item::text(100, 40, u"_______________ год. М.П."_s))
+        .add(Item::line(185, 57, 245, 57))
         .add(Item::text(200, 58, u"(руководилац)"_s))
         .add(Item::text(200, 64, core::clipped(office.OLICE).left(30)));
     report::Band &foot = def.addBand(report::Band::pageFooter(6));
@@ -106,6 +109,8 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
         foot.add(Item::field(0, 1, u"KOD"_s, u"@s30"_s).bold());
 
     auto print = std::make_unique<report::ViewReport>(s, table, std::move(def));
+    // The forms' progress window is the request form's, whichever table it reads.
+    print->controller().setProgressTitle(u"Report KZKRAVE"_s);
     print->onRecord([group = std::make_shared<QString>()](report::ReportEngine &e, const report::Row &row) {
         const auto text = [&row](const char *name) { return core::clipped(row.value(QString::fromLatin1(name)).toString()); };
         const QString breed = text("RASA");
@@ -136,7 +141,7 @@ std::unique_ptr<report::ViewReport> govedaRequestReport(data::Session &s, Reques
     return cattle::requestPrint<HBBROJ, ZAHTEVHBS, ZAHTEVHB, ZAHTEVHBV, VLASNICI, MESTA>(
         s, kind,
         {.word = u"GOVEDA"_s, .address = "ADRESA", .place = "MESTO", .headerHeight = 31, .titleY = 25, .titleTop = 12,
-         .numberTop = 18, .datePicture = u"@d5"_s},
+         .numberTop = 18, .datePicture = u"@d5"_s, .ruledWidth = 194},
         [&](const data::TableDef &table) {
             return requestForm(s, table, name, kind == RequestPrint::Central || kind == RequestPrint::Request);
         });

@@ -54,6 +54,7 @@ struct RequestOwnersLook
     double titleTop = 0;          // the line of "VLASNICI NA ZAHTEVU"
     double numberTop = 0;         // the line of the request's number
     QString datePicture;          // the request's date
+    double ruledWidth = 0;        // not 0: the titles boxed and the lines ruled this wide
 };
 
 template<class ZAHTEVHB, class ZAHTEVHBV, class VLASNICI, class MESTA>
@@ -68,7 +69,7 @@ std::unique_ptr<report::ViewReport> requestOwnersList(data::Session &s, const Re
     // page number after "Page".
     QList<Item> footer = report::shortDateTimeFooter(state.today(), state.clock().now().time());
     footer.append(Item::text(168, 2, u"Page"_s));
-    const report::ColumnReport columns{
+    report::ColumnReport columns{
         .name = u"IspisZahtevaHBVrek"_s,
         .headerHeight = look.headerHeight,
         .header = {Item::text(0, 0, state.setting(u"NAZIVFIRME"_s).left(64)),
@@ -85,8 +86,15 @@ std::unique_ptr<report::ViewReport> requestOwnersList(data::Session &s, const Re
                     {u"UKUPNO GRLA"_s, u"UKGRLA"_s, u"@n-14"_s, 165}},
         .countText = u"UKUPNO:"_s,
         .footer = footer};
+    if (look.ruledWidth > 0)
+        columns.rules = {.width = look.ruledWidth, .headerLines = {look.titleY, look.headerHeight}, .headerTop = look.titleY,
+                         .headerBottom = look.headerHeight, .rows = true, .last = true};
     report::ReportDefinition def = columns.definition();
     for (report::Band &b : def.bands) {
+        if (look.ruledWidth > 0 && b.kind == report::BandKind::PageHeader)
+            b.add(Item::line(0, look.titleY, 0, look.headerHeight));   // the box's left side
+        if (look.ruledWidth > 0 && b.kind == report::BandKind::Detail)
+            b.add(Item::line(0, 0, 0, columns.detailHeight));
         if (b.kind == report::BandKind::ReportFooter)
             b.add(Item::total(165, 2, report::TotalKind::Sum, u"UKGRLA"_s, u"@n-14"_s));   // on the count's line
     }

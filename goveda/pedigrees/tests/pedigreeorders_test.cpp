@@ -719,6 +719,51 @@ TEST_P(GovedaPedigreeWindowTest, ACancelledPickOfAnUnknownAnimalEmptiesItsIdAndB
     EXPECT_EQ(breeder, QString());
 }
 
+// An animal chosen through the ID's lookup button fills the item as a typed one does.
+TEST_P(GovedaPedigreeWindowTest, AnAnimalChosenByTheLookupButtonFillsTheItem)
+{
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registry.add(u"BrowseGRLAByGRL:Po_Vlasniku"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     call.session->record<goveda::GRLA>().IDG = u"S1"_s;
+                     call.session->record<goveda::GRLA>().SH_VLASNIKA = u"0001"_s;
+                     return ui::ResponseCode::Completed;
+                 });
+    QString id, breeder, herdBook;
+    uitest::callAndAct<ui::FormWindow>(
+        u"UpdatePEDS"_s,
+        [&](ui::FormWindow &form) {
+            ui::FormField *idField = nullptr, *hbField = nullptr, *breederField = nullptr;
+            for (ui::FormField *f : form.fields()) {
+                if (f->prompt() == u"ID:"_s)
+                    idField = f;
+                if (f->prompt() == u"BROJ IZ GME:"_s)
+                    hbField = f;
+                if (f->prompt() == u"ODGAJIVAČ"_s)
+                    breederField = f;
+            }
+            ASSERT_TRUE(idField && hbField && breederField && idField->lookupButton());
+            idField->lookupButton()->click();
+            id = idField->editValue().toString().trimmed();
+            herdBook = hbField->editValue().toString().trimmed();
+            breeder = breederField->editValue().toString().trimmed();
+            form.pressCancel();
+        },
+        [this] {
+            ui::ProcedureCall caller;
+            caller.name = u"Test"_s;
+            caller.session = windows;
+            windows->record<goveda::PEDN>().BROJ = 12;
+            EXPECT_TRUE(windows->access<goveda::PEDN>().open());
+            EXPECT_TRUE(windows->access<goveda::PEDN>().fetch(goveda::PEDN::Key::PO_BROJU));
+            return ui::ProcedureRegistry::program().call(u"UpdatePEDS"_s, ui::RequestCode::Insert, caller, nullptr);
+        });
+    registry.remove(u"BrowseGRLAByGRL:Po_Vlasniku"_s);
+    EXPECT_EQ(id, u"S1"_s);
+    EXPECT_EQ(breeder, u"0001"_s);
+    EXPECT_EQ(herdBook, u"H1"_s);
+}
+
 TEST_P(GovedaPedigreeWindowTest, DeletingAnOrderAsksWithItsItemsAndTakesThem)
 {
     const auto remove = [this] {

@@ -40,10 +40,15 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
 #include "platform/core/tests/qtprint.h"
 #include "procedurewindows.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
 
 #include <functional>
 
@@ -349,6 +354,10 @@ TEST_P(GovedaRequestsTest, TheFormPrintsOneListPerBreedWithItsTitleSireAndCode)
     const QString owners = printed(RequestPrint::ByOwner);
     EXPECT_TRUE(owners.contains(u"Vlasnik 0001"_s) && owners.contains(u"Vlasnik 0002"_s)) << owners.toStdString();
     report::testing::expectMatchesGolden(owners, QStringLiteral(HERDBOOK_TEST_DATA "/requestowners.txt"));
+    // The progress window of the four forms and of the owners' list.
+    for (RequestPrint kind : {RequestPrint::Request, RequestPrint::AllLines, RequestPrint::OneOwner, RequestPrint::Central})
+        EXPECT_EQ(goveda::govedaRequestReport(*session, kind)->controller().progressTitle(), u"Report KZKRAVE"_s) << int(kind);
+    EXPECT_EQ(goveda::govedaRequestReport(*session, RequestPrint::ByOwner)->controller().progressTitle(), u"Report ZAHTEVHBV"_s);
     EXPECT_EQ(goveda::requestFormTitle(7447), goveda::requestFormTitle(241));
     EXPECT_NE(goveda::requestFormTitle(0), goveda::requestFormTitle(241));
 }
@@ -657,6 +666,34 @@ TEST_P(GovedaRequestFormsTest, TheRequestsAndTheOwnersListsDeclareTheirColumns)
         EXPECT_TRUE(procedures->call<ui::ListWindow>(QString::fromLatin1(c.list), ui::RequestCode::None, windows,
                                                      [&](ui::ListWindow &w) { EXPECT_EQ(columns(w), c.columns); }));
     }
+}
+
+// "&ZAHTEV GME" of the owners' list prints the whole request, whatever query
+// narrows the owners: the query names the owners' columns, not the lines'.
+TEST_P(GovedaRequestFormsTest, TheOwnersListPrintsTheWholeRequestWhateverItsQuery)
+{
+    request(1, false, false);
+    windows->record<goveda::ZAHTEVHB>().BROJ = 1;
+    ASSERT_TRUE(windows->access<goveda::ZAHTEVHB>().open());
+    ASSERT_TRUE(windows->access<goveda::ZAHTEVHB>().fetch(goveda::ZAHTEVHB::Key::Po_broju));
+    const QString file = folder.filePath(u"zahtev.pdf"_s);
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [file] {
+        if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget())) {
+            chooser->setPdfFileAsker([file](const QString &) { return file; });
+            chooser->pdfButton()->setChecked(true);
+            chooser->accept();
+        }
+    });
+    const int before = int(texts().size());
+    EXPECT_TRUE(procedures->call<ui::ListWindow>(u"BrowseZahtevHBV"_s, ui::RequestCode::None, windows, [&](ui::ListWindow &w) {
+        ASSERT_TRUE(w.setQuery(u"UPPER(VLA:IME) = 'VLASNIK 0001'"_s));
+        answer.start(20);
+        w.runAction(u"request"_s);
+        answer.stop();
+    }));
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(texts().mid(before), QStringList());
 }
 
 // The owners' list and the list of all the lines name the request above them by
