@@ -128,10 +128,11 @@ DrawnForm applicationForm(ApplicationForm kind)
     // The rows both forms share: on the legal forms one row lower.
     const double s = legal ? a + 10 : a + 5;
     const bool plainLegal = kind == ApplicationForm::Legal;
-    addBoxes(f, {{"Адреса:", 7, value(31, s, "AM", "@s50", legal ? 66 : 67)},
-                 {"Фиксни телефон:", 106, value(133, plainLegal ? s - 1 : s, "VLA:TELEFON1", "@s10")},
+    // The telephones' boxes are wider on the legal forms; the fixed one's is as wide as its text on the others.
+    addBoxes(f, {{"Адреса:", 7, value(31, s, "AM", "@s50", plainLegal ? 66 : 67)},
+                 {"Фиксни телефон:", 106, value(133, plainLegal ? s - 1 : s, "VLA:TELEFON1", "@s10", legal ? 31 : 0)},
                  {"Имејл адреса:", 7, value(legal ? 40 : 39, s + 5, "VLA:EMAIL", "@s50", 59)},
-                 {"Мобилни телефон:", 104, value(133, plainLegal ? s + 4 : s + 5, "VLA:TELEFON2", "@s10", 23)},
+                 {"Мобилни телефон:", 104, value(133, plainLegal ? s + 4 : s + 5, "VLA:TELEFON2", "@s10", legal ? 39 : 23)},
                  {"Коњички клуб:", 7, value(legal ? 42 : 41, s + 10, "VLA:KKLUB", "@s50", 56)},
                  {"Удружење:", 104, value(122, s + 10, "VLA:UDRUZENJE", "@s50", 56)}});
 
@@ -149,7 +150,7 @@ DrawnForm applicationForm(ApplicationForm kind)
                  {"ХИД:", 7, value(legal ? 28 : 27, u + 10, "VLA:HID", "@s12", 21)},
                  {"", 0, value(legal ? 51 : 50, u + 10, "VLA:HID2", "@s12", 22)},
                  {"", 0, value(legal ? 77 : 76, u + 10, "VLA:HID3", "@s12", 22)},
-                 {"Адреса:", 7, value(legal ? 31 : 30, u + 15, "ADRESAHID", "@s60", 67)},
+                 {"Адреса:", 7, value(legal ? 31 : 30, u + 15, "ADRESAHID", "@s60", kind == ApplicationForm::Natural ? 68 : 67)},
                  {"Носилац/Члан", 7, value(legal ? 42 : 41, u + 20, "VLA:NOSILAC", "@s30", 56)}});
     const double c = u;   // the counts' first row
     addBoxes(f, {{"Приплодни пастуви:", 104, value(legalLipizzaner ? 134 : legal ? 135 : 136, c, "PRIPLODNIP", "@n7", 11)},
@@ -189,16 +190,17 @@ DrawnForm applicationForm(ApplicationForm kind)
     }
 
     // Section 4, the organisations and the date.
-    struct Org { double x, prior, basic, regional, date; };
-    const Org o = kind == ApplicationForm::Natural          ? Org{73, 170, 180, 191, 198}
-                  : kind == ApplicationForm::Legal          ? Org{73, 165, 176, 186, 193}
-                  : kind == ApplicationForm::NaturalLipizzaner ? Org{76, 182, 192, 202, 211}
-                                                              : Org{75, 188, 198, 208, 216};
+    // The date's box stands a little right of the column on the plain forms.
+    struct Org { double x, prior, basic, regional, date, dateX; };
+    const Org o = kind == ApplicationForm::Natural          ? Org{73, 170, 180, 191, 198, 75}
+                  : kind == ApplicationForm::Legal          ? Org{73, 165, 176, 186, 193, 76}
+                  : kind == ApplicationForm::NaturalLipizzaner ? Org{76, 182, 192, 202, 211, 76}
+                                                              : Org{75, 188, 198, 208, 216, 75};
     f.texts << FormText{.x = 6, .y = o.prior - 7, .text = u"4. Одгајивачка организација"_s, .points = 9, .bold = true};
     addBoxes(f, {{"Претходна основна одгајивачка организација (пун назив)", 7, value(o.x, o.prior, "VLA:PRETHODNA_OOO", "@s50", 100)},
                  {"Основна одгајивачка организација (пун назив)", 7, value(o.x, o.basic, "NAZIVFIRME", "@s45", 88)},
                  {"Надлежна регионална одгајивачка организација", 7, value(o.x, o.regional, "SLU:NAZIV1", "@s30", 88)},
-                 {"Датум попуњавања пријаве", 7, value(kind == ApplicationForm::Natural ? 75 : o.x, o.date, "DANAS", "@d5b", 17)}});
+                 {"Датум попуњавања пријаве", 7, value(o.dateX, o.date, "DANAS", "@d5b", 17)}});
     for (FormText &t : f.texts)
         if (t.y >= o.prior && t.x == 7) {
             t.points = 7;

@@ -104,22 +104,31 @@ TEST_P(RudivOfficialForms, ApplicationsAsRendered)
     EXPECT_TRUE(text.contains(u"| Pašnjak bb"_s)) << text.toStdString();
 }
 
-// The holding's rows and the counts stand where the forms place them (the
-// page's margin of 6 mm added): on the natural-person forms the rows under
-// "БПГ:" 6 mm apart from it; on the legal Lipizzaner form its own places of
-// the counts (the foals at 120 mm on every form, clear of their caption).
+// The holding's rows, the counts and the date stand where the forms place
+// them (the page's margin of 6 mm added), and the boxes of the owner's address,
+// telephones and holding address are as wide as each form draws them: on the
+// natural-person forms the rows under "БПГ:" 6 mm apart from it; on the legal
+// Lipizzaner form its own places of the counts (the foals at 120 mm on every
+// form, clear of their caption); the legal form's date 3 mm right of its column.
 TEST_P(RudivOfficialForms, TheHoldingAndItsCountsStandInTheirPlaces)
 {
     const qint32 day = core::dayNumber(2024, 5, 6);
-    struct Place { const char *text; double x, y; };
+    struct Place { const char *text; double x, y, width = 0; };   // width 0: not checked
     const struct { ApplicationForm form; const char *owner; QList<Place> places; } cases[] = {
         {ApplicationForm::Natural, "0007",
-         {{"Selo 7, Kostolac", 31, 77}, {"RS0001", 27, 82}, {"RS0002", 50, 82}, {"Salaš 1, Kostolac", 30, 87},
-          {"Marko", 41, 92}, {"0", 136, 72}, {"0", 141, 82}, {"0", 120, 87}, {"3", 120, 92}}},
+         {{"Selo 7, Kostolac", 31, 44, 67}, {"012111", 133, 44}, {"064222", 133, 49, 23},
+          {"Selo 7, Kostolac", 31, 77}, {"RS0001", 27, 82}, {"RS0002", 50, 82}, {"Salaš 1, Kostolac", 30, 87, 68},
+          {"Marko", 41, 92}, {"0", 136, 72}, {"0", 141, 82}, {"0", 120, 87}, {"3", 120, 92}, {"06/05/24", 75, 198, 17}}},
         {ApplicationForm::Legal, "0007",
-         {{"RS0001", 28, 77}, {"Marko", 42, 87}, {"0", 135, 67}, {"0", 141, 77}, {"0", 120, 82}, {"3", 120, 87}}},
+         {{"Selo 7, Kostolac", 31, 40, 66}, {"012111", 133, 39, 31}, {"064222", 133, 44, 39},
+          {"RS0001", 28, 77}, {"Salaš 1, Kostolac", 31, 82, 67}, {"Marko", 42, 87}, {"0", 135, 67}, {"0", 141, 77},
+          {"0", 120, 82}, {"3", 120, 87}, {"06/05/24", 76, 193, 17}}},
+        {ApplicationForm::NaturalLipizzaner, "0007",
+         {{"Salaš 1, Kostolac", 30, 87, 67}, {"06/05/24", 76, 211, 17}}},
         {ApplicationForm::LegalLipizzaner, "0007",
-         {{"RS0001", 28, 87}, {"Marko", 42, 97}, {"0", 134, 77}, {"0", 142, 87}, {"0", 120, 92}, {"3", 120, 97}}},
+         {{"Selo 7, Kostolac", 31, 49, 67}, {"012111", 133, 49, 31}, {"064222", 133, 54, 39},
+          {"RS0001", 28, 87}, {"Marko", 42, 97}, {"0", 134, 77}, {"0", 142, 87}, {"0", 120, 92}, {"3", 120, 97},
+          {"06/05/24", 75, 216, 17}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(int(c.form));
@@ -133,8 +142,9 @@ TEST_P(RudivOfficialForms, TheHoldingAndItsCountsStandInTheirPlaces)
             for (const report::PlacedItem &i : pages.pages.first().items)
                 found = found
                         || (i.kind == report::PlacedItem::Kind::Text && i.text.trimmed() == QString::fromUtf8(p.text)
-                            && qAbs(i.rect.top() - (p.y + 6)) < 0.01 && qAbs(i.rect.left() - (p.x + 6)) < 0.01);
-            EXPECT_TRUE(found) << p.text << " at " << p.x << ", " << p.y;
+                            && qAbs(i.rect.top() - (p.y + 6)) < 0.01 && qAbs(i.rect.left() - (p.x + 6)) < 0.01
+                            && (p.width == 0 || qAbs(i.rect.width() - p.width) < 0.01));
+            EXPECT_TRUE(found) << p.text << " at " << p.x << ", " << p.y << " width " << p.width;
         }
     }
 }
