@@ -43,6 +43,7 @@ struct PedigreeOrderLook
     QString cullingWindow;
     QString animalPicker = {};   // the list an item's identifier is picked from (opens at the breeder's)
     bool yearAndBullFirst = false;   // the item form: the show's year before its serial, the bull before its day
+    bool itemsSortByHeading = false;   // the items' list sorts by a click on a column's heading
 };
 
 namespace orderparts {
@@ -227,8 +228,8 @@ protected:
         d.column(u"KATEGORIJA"_s, F::KATEGORIJA, u"@s20"_s);
         d.column(u"SIFRA"_s, F::SH_ODG, u"@s4"_s);
         d.column(u"Odgajivac/Vlasnik"_s, F::NAZIV_O, u"@s30"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        for (ui::ListColumn &c : d.columns) c.editable = false;
+        d.headerSorting = T::look().itemsSortByHeading;
         d.total(u"UKSTAVKI"_s, ui::ListTotal::Count);
         d.action(requestAction(u"request"_s, u"&PEDIGRE"_s));
         d.action(orderparts::rowProcedure(u"certificates"_s, u"&MATIČNI LISTOVI"_s, u"IspisMLPED_pdf"_s));

@@ -51,6 +51,7 @@ struct GovedaPedigreeOrders : cattle::PedigreeOrderRecords<PEDN, PEDS, GRLA, VLA
         l.cullingWindow = u"IzluciPedigre"_s;
         l.animalPicker = cattle::pedigreeAnimalPicker();
         l.yearAndBullFirst = true;
+        l.itemsSortByHeading = true;
         return l;
     }
     static ui::FieldLookup breedLookup() { return cattle::pedigreeBreedLookup<Rase>(); }

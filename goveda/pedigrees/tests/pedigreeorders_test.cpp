@@ -764,6 +764,28 @@ TEST_P(GovedaPedigreeWindowTest, AnAnimalChosenByTheLookupButtonFillsTheItem)
     EXPECT_EQ(herdBook, u"H1"_s);
 }
 
+// The items of an order are sorted by a click on a column's heading, as
+// every list of the pedigree orders is.
+TEST_P(GovedaPedigreeWindowTest, TheItemsListSortsByItsColumnsHeadings)
+{
+    bool sorted = false;
+    uitest::callAndAct<ui::ListWindow>(
+        u"PedigreStavke"_s, [&](ui::ListWindow &list) {
+            sorted = list.declaration().headerSorting;
+            list.window()->close();
+        },
+        [this] {
+            ui::ProcedureCall caller;
+            caller.name = u"Test"_s;
+            caller.session = windows;
+            windows->record<goveda::PEDN>().BROJ = 12;
+            EXPECT_TRUE(windows->access<goveda::PEDN>().open());
+            EXPECT_TRUE(windows->access<goveda::PEDN>().fetch(goveda::PEDN::Key::PO_BROJU));
+            return ui::ProcedureRegistry::program().call(u"PedigreStavke"_s, ui::RequestCode::None, caller, nullptr);
+        });
+    EXPECT_TRUE(sorted);
+}
+
 TEST_P(GovedaPedigreeWindowTest, DeletingAnOrderAsksWithItsItemsAndTakesThem)
 {
     const auto remove = [this] {
