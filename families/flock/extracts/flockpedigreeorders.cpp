@@ -231,8 +231,9 @@ ui::ResponseCode printNoviSadRequest(const ui::ProcedureCall &call, const FlockP
 }
 
 // "IZABERI GRLO": the animals of `owner`, culled ones too, by identifier
-// and by tattoo, each with a locator that finds its text anywhere in the
-// field; young animals green, culled ones grey, a culled young one green.
+// and by tattoo, each with a locator that moves to the text typed, or that
+// keeps the rows holding it anywhere where the program says so; young
+// animals green, culled ones grey, a culled young one green.
 ui::ListDeclaration ownersAnimalPicker(const FlockPedigreeTables &t, const QString &owner)
 {
     const data::TableDef &animals = *t.animals;
