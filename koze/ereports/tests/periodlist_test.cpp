@@ -13,6 +13,8 @@
 
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "koze_dict/tables/EIIZLUCEN_O.h"
+#include "koze_dict/tables/EIOKP.h"
+#include "koze_dict/tables/EISPAR_O.h"
 #include "koze_dict/tables/EIZAHTEVOOO.h"
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/Ovce.h"
@@ -322,4 +324,53 @@ TEST_P(PeriodList, TheCulledViewLeavesABucksLastKiddingBlank)
             lastKidding << v.list()->row(i)->texts.value(0).trimmed() + u'|' + v.list()->row(i)->texts.value(6).trimmed();
     }));
     EXPECT_EQ(lastKidding, (QStringList{u"B1|"_s, u"D1|2024-03-01"_s}));
+}
+
+// The rows of one goat are listed by holding, and those of one buck and doe
+// by their mating days, whatever order they were sent in.
+TEST_P(PeriodList, OneAnimalsRowsAreListedByHoldingAndAPairsByTheirDays)
+{
+    flock::ereports::RequestPeriod period;
+    period.organisationId = u"M12"_s;
+    period.period.mark = u"2024"_s;
+    const auto listed = [&](const QString &kind, const QString &view, const QString &table, const QStringList &fields) {
+        period.kind = kind;
+        flock::ereports::setViewedPeriod(period);
+        QStringList shown;
+        EXPECT_TRUE(windows->call<ui::ListWindow>(view, ui::RequestCode::None, shared, [&](ui::ListWindow &v) {
+            const data::TableDef *t = session->dictionary().table(table.toLatin1().constData());
+            v.list()->first();
+            for (int i = 0; i < v.list()->totalRows(); ++i, v.list()->nextRecord()) {
+                QStringList row;
+                for (const QString &f : fields)
+                    row << v.list()->view().value(v.list()->current()->values, 0, t->fieldIndex(f.toLatin1())).toString().trimmed();
+                shown << row.join(u'|');
+            }
+        }));
+        return shown;
+    };
+    for (const auto &[holding, tattoo] : {std::pair{3, "T1"}, std::pair{1, "T3"}, std::pair{2, "T2"}})
+        ASSERT_TRUE(datatest::insertRow<EIOKP>(*session, [&](EIOKP &r) {
+            r.IDOOO = u"M12"_s;
+            r.OZNAKAPERIODA = u"2024"_s;
+            r.ACS = u"RS1"_s;
+            r.IDPKPO = holding;
+            r.TETOVIR = QString::fromLatin1(tattoo);
+        }));
+    EXPECT_EQ(listed(u"1"_s, u"VidiEIKP_O"_s, u"EIOKP"_s, {u"ACS"_s, u"TETOVIR"_s}),
+              (QStringList{u"RS1|T3"_s, u"RS1|T2"_s, u"RS1|T1"_s}));
+
+    struct Mating { int from, to; const char *mark; };
+    for (const Mating m : {Mating{30, 40, "a"}, Mating{10, 25, "b"}, Mating{10, 20, "c"}})
+        ASSERT_TRUE(datatest::insertRow<EISPAR_O>(*session, [&](EISPAR_O &r) {
+            r.IDOOO = u"M12"_s;
+            r.OZNAKAPERIODA = u"2024"_s;
+            r.ID_OVNA = u"B1"_s;
+            r.ID_OVCE = u"D1"_s;
+            r.ODDANA = core::dayNumber(2024, 9, m.from);
+            r.DODANA = core::dayNumber(2024, 10, m.to);
+            r.SH_VLASNIKA_O = QString::fromLatin1(m.mark);
+        }));
+    EXPECT_EQ(listed(u"S"_s, u"VidiEISpar_O"_s, u"EISPAR_O"_s, {u"SH_VLASNIKA_O"_s}),
+              (QStringList{u"c"_s, u"b"_s, u"a"_s}));
 }
