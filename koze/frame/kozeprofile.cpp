@@ -9,6 +9,8 @@
 #include "koze_dict/tables/OOOSIFRE.h"
 #include "koze_dict/tables/pkpo.h"
 
+#include "families/flock/calvingregister/breedregisterwindows.h"
+#include "families/flock/calvingregister/flockregister.h"
 #include "families/flock/frame/flockshellprofile.h"
 
 #include "platform/ui/menudeclaration.h"
@@ -47,6 +49,14 @@ common::Profile profile()
     p.rights.administratorProcedures << QString::fromLatin1(kOldProgramItem);
     p.acceptedUpdateEndsStart = true;
     p.updateWaitLabel = QStringLiteral("KOZE");
+    // Every start gives the kidding register the region "NS" of its book
+    // choice and prints, and the tattoo assignment its five digits.
+    p.afterSettings = [read = p.afterSettings](data::Session &session, ui::AppState &state) {
+        if (read)
+            read(session, state);
+        flock::setFlockRegisterOffice(QStringLiteral("NS"));
+        flock::breedRegisterValues().digits = QStringLiteral("5");
+    };
     return p;
 }
 

@@ -20,6 +20,8 @@
 #include "common/frame/connectionwindow.h"
 #include "common/frame/ruminantsettings.h"
 #include "families/flock/tests/frame/flockstartfixture.h"
+#include "families/flock/calvingregister/breedregisterwindows.h"
+#include "families/flock/calvingregister/flockregister.h"
 #include "families/flock/frame/registration.h"
 #include "common/frame/services.h"
 #include "common/frame/versioncheck.h"
@@ -516,3 +518,16 @@ TEST_F(KozeStart, SchemaStepsAtOpeningAndTheConversionWindow)
 }
 
 } // namespace
+
+// Each start gives the kidding register its region "NS" (the book choice and
+// the register's prints) and five digits to the tattoo assignment, whatever
+// an earlier run in the process chose.
+TEST_F(KozeStart, TheStartGivesTheKiddingRegisterItsRegionAndTattooDigits)
+{
+    ASSERT_TRUE(common::writeOrganisationNumber(common::dataFolder(), 1));
+    flock::setFlockRegisterOffice(u"BG"_s);
+    flock::breedRegisterValues().digits = u"4"_s;
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(flock::flockRegisterOffice(), u"NS"_s);
+    EXPECT_EQ(flock::breedRegisterValues().digits, u"5"_s);
+}
