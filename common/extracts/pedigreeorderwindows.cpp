@@ -335,16 +335,21 @@ bool itemNumberOnSave(ui::FormWindow &form, const ExtractProfile &profile, quint
         u"Otpremnica sa tim rednim brojem već postoji!"_s);
 }
 
-bool readRegisterItem(data::Session &session, const ExtractProfile &profile, const QString &id, qint32 day,
-                      QWidget *window, PedigreeItem &item)
+bool readRegisterItem(data::Session &session, const ExtractProfile &profile, const QString &typed, bool again,
+                      QString &filled, qint32 day, QWidget *window, PedigreeItem &item)
 {
+    const QString id = typed.trimmed();
+    if (id.isEmpty() || (id == filled && !again))
+        return false;
     bool found = false;
     const data::Result r = fillPedigreeItem(session, profile, id, {day, organisationSetting(u"NAZIVFIRME"_s), true}, item, &found);
     if (!r) {
-        tell(notDone(u"Podaci grla %1 nisu pročitani iz evidencije, pa stavka nije popunjena."_s.arg(id.trimmed()), r),
+        tell(notDone(u"Podaci grla %1 nisu pročitani iz evidencije, pa stavka nije popunjena."_s.arg(id), r),
              window, ui::MessageIcon::Error);
         return false;
     }
+    if (found)
+        filled = id;
     return found;
 }
 

@@ -99,10 +99,11 @@ bool saveTakingOver(ui::FormWindow &form, const ExtractProfile &profile, bool ta
 // numberOnSave for the number of an order, and of an item of `order`.
 bool orderNumberOnSave(ui::FormWindow &form, const ExtractProfile &profile, qint64 &number);
 bool itemNumberOnSave(ui::FormWindow &form, const ExtractProfile &profile, quint32 order, qint64 &number);
-// The register's values of the animal `id` for an item of the order of `day`;
-// false for an animal not in the register or a failure (told).
-bool readRegisterItem(data::Session &session, const ExtractProfile &profile, const QString &id, qint32 day,
-                      QWidget *window, PedigreeItem &item);
+// The register's values of the animal `id` for an item of the order of `day`, unless it is the one
+// `filled` already and not asked `again`; `filled` becomes the animal read. False for an empty `id`,
+// the one filled, an animal not in the register or a failure (told).
+bool readRegisterItem(data::Session &session, const ExtractProfile &profile, const QString &id, bool again,
+                      QString &filled, qint32 day, QWidget *window, PedigreeItem &item);
 // The item form's breeder looked up among the owners; the animals' list then opens at him.
 ui::FormField &breederLookup(ui::FormField &field, const ExtractProfile &profile, const data::TableDef &owners);
 void animalsAtBreeder(data::Session &session, const ExtractProfile &profile, const data::TableDef &animals, const QVariant &breeder);
@@ -475,21 +476,19 @@ protected:
     bool save() override { return orderparts::saveRecounted(*this, T::profile(), this->record().BROJ); }
     // A typed ID the register lacks, its pick cancelled: the ID and its breeder are emptied.
     void onLookupCancelled(ui::FormField &f) override { orderparts::emptyAfterCancel(*this, f, F::ID.index, {F::ID.index, F::SH_ODG.index}); }
-    // An animal chosen through the ID's button fills the item anew, also the one already in it.
+    // An animal chosen through the ID's button fills the item anew, also the one already in it;
+    // the button's list closed without a choice refills the item from the animal on it.
     void onLookupPicked(ui::FormField &f) override { if (f.fieldIndex() == F::ID.index) fillFromRegister(true); }
+    void onLookupPickCancelled(ui::FormField &f) override { onLookupPicked(f); }
 
 private:
     // A newly chosen animal (`again`: also the same one) fills the item; one not in the register changes nothing.
     void fillFromRegister(bool again = false)
     {
-        const QString id = this->record().ID.trimmed();
-        if (id.isEmpty() || (id == m_filled && !again))
-            return;
         PedigreeItem item;
-        if (!orderparts::readRegisterItem(*this->session(), T::profile(), id, this->template record<PEDN>().DATUM,
-                                          this->window(), item))
+        if (!orderparts::readRegisterItem(*this->session(), T::profile(), this->record().ID, again, m_filled,
+                                          this->template record<PEDN>().DATUM, this->window(), item))
             return;
-        m_filled = id;
         takeRegisterValues(item, this->record());
         this->refresh();
     }

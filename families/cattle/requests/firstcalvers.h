@@ -183,6 +183,12 @@ void declareFirstCalverList(ui::ListDeclaration &declaration, const FirstCalverL
     declaration = d;
 }
 
+// The count below the first-calvers' list, through its picture @n13.
+inline QString firstCalverCountText(qint64 count)
+{
+    return QStringLiteral("Ukupno prvotelki: ") + core::Picture::cached(QStringLiteral("@n13")).format(qMax<qint64>(0, count)).trimmed();
+}
+
 // The window of the list: "PERIOD:" with the period above the list (in
 // `datePicture`), the insert and delete buttons hidden and the toolbar's
 // insert and delete turned off, the legend "Bez LO"
@@ -233,7 +239,7 @@ protected:
 private:
     void showCount()
     {
-        m_count->setText(QStringLiteral("Ukupno prvotelki: %1").arg(qMax<qint64>(0, list()->totalRows())));
+        m_count->setText(firstCalverCountText(list()->totalRows()));
     }
 
     std::function<void(ui::ListDeclaration &)> m_declaration;

@@ -9,6 +9,7 @@
 #include "goveda/frame/govedaprofile.h"
 #include "common/frame/dateentry.h"
 #include "goveda/herdbook/govedafirstcalvers.h"
+#include "families/cattle/requests/firstcalvers.h"
 #include "goveda/certificates/sheetruns.h"
 #include "families/cattle/tests/support/standinprocedures.h"
 #include "platform/ui/list/querybyexample.h"
@@ -208,6 +209,15 @@ TEST_P(GovedaFirstCalversTest, ListRowsCountColoursAndButtons)
 // owner, the run writes that owner's first-calvers' sheets only; narrowed by
 // the regional office (a table the list joins through the place), it runs
 // over the same rows the list shows.
+// The count below the list through @n13: thousands grouped, no blanks before it.
+TEST(FirstCalverCount, ShowsTheCountThroughItsPicture)
+{
+    const QList<std::pair<qint64, QString>> cases = {
+        {0, u"0"_s}, {7, u"7"_s}, {999, u"999"_s}, {1000, u"1,000"_s}, {1234567, u"1,234,567"_s}, {-3, u"0"_s}};
+    for (const auto &[count, shown] : cases)
+        EXPECT_EQ(cattle::firstCalverCountText(count), u"Ukupno prvotelki: "_s + shown) << count;
+}
+
 TEST_P(GovedaFirstCalversTest, CertificatesCoverTheRowsTheListShows)
 {
     herd();

@@ -764,6 +764,46 @@ TEST_P(GovedaPedigreeWindowTest, AnAnimalChosenByTheLookupButtonFillsTheItem)
     EXPECT_EQ(herdBook, u"H1"_s);
 }
 
+// The animals' list opened by the ID's button and closed without a choice:
+// the item is filled again from the animal already on it, a value changed by
+// hand among them.
+TEST_P(GovedaPedigreeWindowTest, ACancelledLookupButtonRefillsTheItemFromItsAnimal)
+{
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registry.add(u"BrowseGRLAByGRL:Po_Vlasniku"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Cancelled; });
+    QString id, herdBook;
+    uitest::callAndAct<ui::FormWindow>(
+        u"UpdatePEDS"_s,
+        [&](ui::FormWindow &form) {
+            ui::FormField *idField = form.fieldByPrompt(u"ID:"_s);
+            ui::FormField *hbField = form.fieldByPrompt(u"BROJ IZ GME:"_s);
+            ASSERT_TRUE(idField && hbField && idField->lookupButton());
+            idField->setFocus();
+            idField->typeText(u"S1"_s);
+            EXPECT_TRUE(idField->accept());
+            EXPECT_EQ(hbField->editValue().toString().trimmed(), u"H1"_s);
+            hbField->typeText(u"RUČNO"_s);
+            EXPECT_TRUE(hbField->accept());
+            idField->lookupButton()->click();
+            id = idField->editValue().toString().trimmed();
+            herdBook = hbField->editValue().toString().trimmed();
+            form.pressCancel();
+        },
+        [this] {
+            ui::ProcedureCall caller;
+            caller.name = u"Test"_s;
+            caller.session = windows;
+            windows->record<goveda::PEDN>().BROJ = 12;
+            EXPECT_TRUE(windows->access<goveda::PEDN>().open());
+            EXPECT_TRUE(windows->access<goveda::PEDN>().fetch(goveda::PEDN::Key::PO_BROJU));
+            return ui::ProcedureRegistry::program().call(u"UpdatePEDS"_s, ui::RequestCode::Insert, caller, nullptr);
+        });
+    registry.remove(u"BrowseGRLAByGRL:Po_Vlasniku"_s);
+    EXPECT_EQ(id, u"S1"_s);
+    EXPECT_EQ(herdBook, u"H1"_s);
+}
+
 // The items of an order are sorted by a click on a column's heading, as
 // every list of the pedigree orders is.
 TEST_P(GovedaPedigreeWindowTest, TheItemsListSortsByItsColumnsHeadings)

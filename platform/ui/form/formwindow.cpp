@@ -1014,6 +1014,8 @@ bool FormWindow::pickLookup(FormField &field)
     refresh();
     if (picked)
         onLookupPicked(field);
+    else
+        onLookupPickCancelled(field);
     field.setFocus();
     return picked;
 }

@@ -181,6 +181,9 @@ protected:
     // A row was chosen through the field's lookup button and its code copied
     // in (the form refreshed): what the form does with a code it accepted.
     virtual void onLookupPicked(FormField &field) { Q_UNUSED(field); }
+    // The field's lookup button was pressed and its list closed without a
+    // choice (the form refreshed): the code on the screen stays as it was.
+    virtual void onLookupPickCancelled(FormField &field) { Q_UNUSED(field); }
     // The refusal of a code that the table its field looks up lacks, in the
     // form's own words (naming the code typed); empty: the dictionary's message.
     virtual QString unknownCodeText(const FormField &field) const

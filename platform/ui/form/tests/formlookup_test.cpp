@@ -352,6 +352,51 @@ TEST_F(FormLookupTest, LookupButtonOpensThePicker)
     EXPECT_EQ(trezorPicks, 1);
 }
 
+namespace {
+
+// A district looked up as UpdateMesta looks it up, with the button's outcomes counted.
+class UpdateMestaPicks : public FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+    static inline int picked = 0;
+    static inline int cancelled = 0;
+
+protected:
+    void declare() override
+    {
+        setTable<MESTA>(u"Form MESTA"_s);
+        entry(u"Okrug"_s, MESTA::Field::SHTREZORA, u"@n03"_s)
+            .lookup(ui::fieldOf<TREZOR>(TREZOR::Field::SHTREZORA), TREZOR::Key::Po_ShTrezora, u"BrowseTrezor"_s)
+            .show(ui::fieldOf<TREZOR>(TREZOR::Field::NAZIV));
+    }
+    void onLookupPicked(ui::FormField &) override { ++picked; }
+    void onLookupPickCancelled(ui::FormField &) override { ++cancelled; }
+};
+
+} // namespace
+
+// The button's list closed with a choice tells the form it was picked, closed
+// without one that it was cancelled, the code on the screen kept.
+TEST_F(FormLookupTest, LookupButtonTellsThePickOrItsCancel)
+{
+    ui::ProcedureRegistry::program().add(FormWindow::procedure<UpdateMestaPicks>(u"UpdateMestaPicks"_s));
+    struct Case { int answer; QString shown; int picked; int cancelled; };
+    for (const Case &c : {Case{8, u"008"_s, 1, 0}, Case{0, u"007"_s, 0, 1}}) {
+        UpdateMestaPicks::picked = UpdateMestaPicks::cancelled = 0;
+        trezorPickAnswer = c.answer;
+        runForm(u"UpdateMestaPicks"_s, RequestCode::Insert, [&](FormWindow &form) {
+            okrug(form).typeText(u"7"_s);
+            EXPECT_TRUE(okrug(form).accept());
+            okrug(form).lookupButton()->click();
+            EXPECT_EQ(okrug(form).displayText(), c.shown);
+        });
+        EXPECT_EQ(UpdateMestaPicks::picked, c.picked) << c.answer;
+        EXPECT_EQ(UpdateMestaPicks::cancelled, c.cancelled) << c.answer;
+    }
+    ui::ProcedureRegistry::program().remove(u"UpdateMestaPicks"_s);
+}
+
 TEST_F(FormLookupTest, BlankCodePassesAndClearsTheName)
 {
     runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
