@@ -51,7 +51,11 @@ QString invoiceLineIdentity()
 
 QString headChargeText(const QString &orderText, int heads, double price)
 {
-    return (orderText.trimmed() + u" ("_s + core::Picture::cached(u"@n3"_s).format(heads) + u"X"_s
+    // Only the trailing blanks go: an indented order text keeps its indent.
+    qsizetype end = orderText.size();
+    while (end > 0 && orderText.at(end - 1).isSpace())
+        --end;
+    return (orderText.left(end) + u" ("_s + core::Picture::cached(u"@n3"_s).format(heads) + u"X"_s
             + core::Picture::cached(u"@N7.2"_s).format(price) + u")"_s)
         .left(30);
 }

@@ -57,7 +57,8 @@ core::Decimal money(double stored, int places = 2);
 // invoice stand in the order they were entered.
 QString invoiceLineIdentity();
 
-// The text of a posting line charged by heads: the order's text, " (", the
+// The text of a posting line charged by heads: the order's text without its
+// trailing blanks, " (", the
 // count, "X", the price and ")", cut to the line's 30 characters.
 QString headChargeText(const QString &orderText, int heads, double price);
 

@@ -471,10 +471,14 @@ FirstBirthOutcome markFlockFirstBirths(data::Session &session, const FlockExtrac
         out.cleared = clear.exec();
         out.step = out.cleared ? 0 : (marks.office ? 'A' : 'B');
     }
+    // An office's marking takes only the places whose office is in the register of offices.
+    const QString active = u" AND COALESCE(v.NEAKTIVAN, 0) = 0"_s;
+    const QString listed = marks.office ? u" AND EXISTS (SELECT 1 FROM {%1} s WHERE s.SH_SLUZBE = m.SH_SLUZBE)"_s.arg(t.offices)
+                                        : QString();
     data::Statement mark(session, u"UPDATE {%1} SET FLAG1 = 1 WHERE COALESCE(ACS, '') <> '' AND COALESCE(HB, '') <> '' "
                                   "AND COALESCE(DATUMIZL, 0) = 0 AND COALESCE(POL, '') <> :male AND %2 "
                                   "AND COALESCE((SELECT MIN(p.DATUM) FROM {%3} p WHERE p.IDM = {%1}.ACS), 0) BETWEEN :od AND :do"_s
-                                      .arg(t.animals, placed(u" AND COALESCE(v.NEAKTIVAN, 0) = 0"_s), t.births));
+                                      .arg(t.animals, placed(active + listed), t.births));
     mark.bind(u"male"_s, t.male);
     mark.bind(u"od"_s, marks.from);
     mark.bind(u"do"_s, marks.to);

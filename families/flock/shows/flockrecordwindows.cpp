@@ -132,7 +132,7 @@ protected:
         state.setPeriod(period);
         auto *page = new QWidget;
         page->setWindowTitle(u"ODREDI PERIOD"_s);
-        auto *edit = new QDateEdit(core::dateOf(period.to).isValid() ? core::dateOf(period.to) : QDate::currentDate(), page);
+        auto *edit = new QDateEdit(core::dateOf(period.to).isValid() ? core::dateOf(period.to) : core::dateOf(state.today()), page);
         // The limit is the date the dialog shows, also when the show has no date yet.
         period.to = core::dayNumber(edit->date());
         state.setPeriod(period);

@@ -205,6 +205,8 @@ TEST_P(AccountsTest, TypedLineChargedByHeads)
 {
     EXPECT_EQ(headChargeText(u"Kontrola   "_s, 3, 250), u"Kontrola (  3X 250.00)"_s);
     EXPECT_EQ(headChargeText(QString(30, u'x'), 3, 250).size(), 30);
+    // Leading blanks of the order's text are part of it.
+    EXPECT_EQ(headChargeText(u"  Kontrola "_s, 3, 250), u"  Kontrola (  3X 250.00)"_s);
 }
 
 // A line of an order typed through its form with "Br. grla" X "Cena": the

@@ -441,6 +441,12 @@ TEST_P(OvceExtractPrint, TheFirstLambingMarksOfAPeriodByOffice)
     // The same period again marks no further ewe; an inactive owner's ewes never.
     EXPECT_EQ(mark(extractDay(2020, 1, 1), extractDay(2020, 12, 31), 7, false), 1);
     EXPECT_EQ(marked(), QStringList{u"RS100"_s});
+    // An office missing from the offices' register marks none of its places' ewes; the whole
+    // organisation's marking still takes them.
+    ASSERT_TRUE(data::exec(*session, u"DELETE FROM {Sluzbe} WHERE SH_SLUZBE = 7"_s));
+    EXPECT_EQ(mark(extractDay(2020, 1, 1), extractDay(2020, 12, 31), 7, true), 0);
+    EXPECT_TRUE(marked().isEmpty());
+    EXPECT_EQ(mark(extractDay(2020, 1, 1), extractDay(2020, 12, 31), 0, false), 1);
     ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET NEAKTIVAN = 1"_s));
     EXPECT_EQ(mark(0, extractDay(2030, 1, 1), 0, true), 0);
     EXPECT_TRUE(marked().isEmpty());

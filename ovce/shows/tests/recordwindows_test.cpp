@@ -15,6 +15,7 @@
 #include "ovce_dict/tables/KZAPO_N_NS.h"
 #include "ovce_dict/tables/Rase.h"
 
+#include "platform/core/clock.h"
 #include "platform/data/statement.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
@@ -137,6 +138,18 @@ TEST_P(OvceRecordWindows, ANewHeadTakesTheOwnersSheepBornByTheLimitAndAChangedOn
     // The take-over and the numbering each count in their progress window: 2 taken of 3 read, 2 numbered.
     EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed),
               (QStringList{u"Preuzimanje podataka za zapisnik...|2 3"_s, u"Preuzimanje podataka za zapisnik...|2"_s}));
+}
+
+// A head without a show date opens the limit at the program's today.
+TEST_P(OvceRecordWindows, ALimitForAHeadWithoutADateStartsAtTheProgramsToday)
+{
+    core::FixedClock clock(QDateTime(QDate(2021, 7, 15), QTime(9, 0)));
+    core::Clock::setCurrent(&clock);
+    insertHeadTaking(u""_s, [](QDateEdit &limit) {
+        EXPECT_EQ(limit.date(), QDate(2021, 7, 15));
+        limit.setDate(QDate(2020, 10, 1));
+    });
+    core::Clock::setCurrent(nullptr);
 }
 
 // The register refuses one sheep's show: the numbering writes nothing, the

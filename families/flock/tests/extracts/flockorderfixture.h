@@ -83,6 +83,8 @@ protected:
         frame->resize(1366, 768);
         frame->open();
         data::Session &s = *shared;
+        exec(u"INSERT INTO {Sluzbe} (SH_SLUZBE, NAZIV1) VALUES (7, 'ROO Sombor')"_s);
+        exec(u"INSERT INTO {Sluzbe} (SH_SLUZBE, NAZIV1) VALUES (3, 'ROO Kula')"_s);
         datatest::insertRow<MESTA>(s, [](MESTA &m) { m.SH_MESTA = u"P1"_s; m.NAZIV = u"Sombor"_s; m.SH_SLUZBE = 7; });
         datatest::insertRow<MESTA>(s, [](MESTA &m) { m.SH_MESTA = u"P2"_s; m.NAZIV = u"Kula"_s; m.SH_SLUZBE = 3; });
         const struct { const char16_t *code, *place; int keeps, inactive; } owners[] = {

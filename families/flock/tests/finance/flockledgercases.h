@@ -26,6 +26,8 @@ protected:
     void aLineChargedByHeadsIsCutToItsThirtyCharacters()
     {
         EXPECT_EQ(common::headChargeText(u"Kontrola"_s, 5, 12.5), u"Kontrola (  5X  12.50)"_s);
+        // Trailing blanks go, leading ones stay.
+        EXPECT_EQ(common::headChargeText(u" Kontrola  "_s, 5, 12.5), u" Kontrola (  5X  12.50)"_s);
         exec(u"INSERT INTO {FNALOG} (NALOG, DATUM, OPIS, ODBROJA, DOBROJA, PROKNJIZENO) "
              u"VALUES ('N1', 45000, 'Kontrola mlecnosti stada', 0, 0, 0)"_s);
         windows->record<FNALOG>().NALOG = u"N1"_s;
