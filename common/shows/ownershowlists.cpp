@@ -134,7 +134,7 @@ void addTitles(Band &top, const OwnerShowListProfile &p, const ShowListForm &for
 } // namespace
 
 QString fillNotShown(data::Session &session, const OwnerShowListProfile &p, const QString &owner, int workingYear,
-                     NotShown rule, Matching matching)
+                     NotShown rule, Matching matching, const std::function<void()> &opened)
 {
     const bool supplement = matching == Matching::Supplement;
     data::TableAccess &work = session.access(*p.work);
@@ -146,6 +146,8 @@ QString fillNotShown(data::Session &session, const OwnerShowListProfile &p, cons
     const auto failed = [&mark](const data::Result &r) { return QString::number(r.code()) + mark + r.error().engineWords(); };
     if (data::Result r = work.open(); !r)
         return failed(r);
+    if (opened)
+        opened();
     const auto &a = p.animal;
     const QString A = QStringLiteral("O."), W = QStringLiteral("{") + common::label(*p.work) + QStringLiteral("}");
     QStringList workColumns;
@@ -182,6 +184,8 @@ QString fillNotShown(data::Session &session, const OwnerShowListProfile &p, cons
     }
     data::Statement st(session, sql + where);
     st.bind(values);
+    if (opened)
+        opened();
     if (data::Result r = st.exec(); !r)
         return failed(r);
     return {};

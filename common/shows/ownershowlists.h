@@ -113,9 +113,10 @@ enum class Matching
 // owner's living animals of active owners the rule takes. Returns the
 // failure's marks and the engine's words ("<code> #A <engine's words>", " #B "
 // for the season's rule of the not-shown list), for the caller to tell after
-// what it means for its list; empty on success.
+// what it means for its list; empty on success. `opened` (where given) is
+// told once the work list is open, and again before its statement runs.
 QString fillNotShown(data::Session &session, const OwnerShowListProfile &p, const QString &owner, int workingYear,
-                     NotShown rule, Matching matching);
+                     NotShown rule, Matching matching, const std::function<void()> &opened = {});
 
 // The PDF document of the flock programs' commission records and show lists:
 // title and subject "Zapisnik", author "Ovce".

@@ -53,8 +53,12 @@ ui::ResponseCode runSupplement(const ui::ProcedureCall &call, const FlockLicensi
         progress.step();
         QCoreApplication::processEvents();
         const QString owner = data::fieldValue(*p.owners, s.buffer(*p.owners), p.ownerCode).toString();
-        failure = fillNotShown(s, p, owner, *year, rule, Matching::Supplement);
-        progress.step();
+        // A step before the work list is made, one once it is open and one before its statement.
+        failure = fillNotShown(s, p, owner, *year, rule, Matching::Supplement, [&progress] {
+            progress.step();
+            QCoreApplication::processEvents();
+        });
+        progress.close();
     }
     // Told with what it means for the list that still prints: it may miss
     // animals, or hold none, though they were not shown.

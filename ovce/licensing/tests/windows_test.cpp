@@ -22,6 +22,8 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
+#include "progresswindows.h"
 #include "windowdriver.h"
 
 #include <QDialog>
@@ -356,6 +358,32 @@ TEST_P(OvceLicensingWindows, ASupplementWhoseItemsCannotBeReadSaysSoBeforeItsLis
     EXPECT_TRUE(told[0].startsWith(u"Dopuna smotre nije potpuna: grla koja nisu bila na smotri nisu pročitana"_s))
         << told[0].toStdString();
     EXPECT_TRUE(told[0].section(u'\n', 1).contains(u" #A "_s)) << told[0].toStdString();
+}
+
+// The supplement is filled under "Executing query...", its bar going a step
+// before the work list is made, one once it is open and one before its statement.
+TEST_P(OvceLicensingWindows, TheSupplementFillsUnderItsBarOfThreeSteps)
+{
+    windows->record<VLASNICI>().SH_VLASNIKA = u"V1"_s;
+    ASSERT_TRUE(windows->access<VLASNICI>().open());
+    ASSERT_TRUE(windows->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
+    ui::ProcedureCall caller;
+    caller.name = u"OvceVlasnika"_s;
+    caller.session = windows;
+    caller.frame = frame.get();
+    uitest::ProgressWindows progress;
+    // The output's choice is cancelled once the supplement is filled.
+    uitest::WindowEvents closer([&] {
+        for (QWidget *top : uitest::visibleTopLevels())
+            if (auto *dialog = qobject_cast<QDialog *>(top); dialog && !qobject_cast<ui::ProcessWindow *>(top))
+                dialog->reject();
+    });
+    (void)registry.call(u"SmotraVD"_s, ui::RequestCode::None, caller, frame.get());
+    closer.stop();
+    uitest::settle();
+    ASSERT_FALSE(progress.closed.isEmpty());
+    EXPECT_EQ(progress.closed.first().title, u"Executing query..."_s);
+    EXPECT_EQ(progress.closed.first().progress, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceLicensingWindows, HB_ENGINES);

@@ -39,7 +39,8 @@ bool ProgressWindows::eventFilter(QObject *object, QEvent *event)
     if (!window)
         return false;
     const auto *text = window->findChild<QLabel *>(QStringLiteral("textLabel"));
-    const Window seen{window->windowTitle(), text && !text->isHidden() ? text->text().simplified() : QString()};
+    const Window seen{window->windowTitle(), text && !text->isHidden() ? text->text().simplified() : QString(),
+                      window->progress()};
     (event->type() == QEvent::Show ? shown : closed) << seen;
     return false;
 }

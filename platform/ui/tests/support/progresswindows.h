@@ -21,6 +21,7 @@ public:
     {
         QString title;
         QString text;
+        qint64 progress = 0;   // how far its bar had gone
     };
 
     ProgressWindows();
