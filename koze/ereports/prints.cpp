@@ -23,6 +23,7 @@ flock::ereports::SentPrintTexts texts()
 flock::ereports::SentPrintTexts sentPrintTexts(const QString &organisation)
 {
     flock::ereports::SentPrintTexts t{organisation, QStringLiteral("KOZA"), QStringLiteral("jaradi")};
+    t.productivityNameWidth = 50;
     t.animal = QStringLiteral("K O Z A");
     t.origin = QStringLiteral("POREKLO KOZE");
     t.lastBirth = QStringLiteral("jarenja");

@@ -68,7 +68,7 @@ std::unique_ptr<report::ViewReport> productivityPrint(data::Session &session, co
     def.addGroup({.name = u"owner"_s, .fields = {f("VLASNIK"), f("RASA")}, .restartPageNumbers = true});
 
     report::Band &head = def.addBand(report::Band::pageHeader(40));
-    head.add(Item::text(0, 0, texts.organisation.left(60)).bold());
+    head.add(Item::text(0, 0, texts.organisation.left(texts.productivityNameWidth)).bold());
     head.add(Item::text(90, 6, u"KONTROLA PRODUKTIVNOSTI "_s + texts.species).points(11).bold());
     head.add(Item::text(100, 12, u"period od "_s + printedAs(u"@D6.", period.period.from) + u" do "_s
                                      + printedAs(u"@D6.", period.period.to)));
@@ -167,9 +167,9 @@ std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, const 
     def.page.orientation = QPageLayout::Landscape;
 
     report::Band &head = def.addBand(report::Band::pageHeader(46));
-    head.add(Item::text(0, 0, texts.organisation.left(60)).bold());
-    head.add(Item::text(0, 5, texts.address.left(60)));
-    head.add(Item::text(0, 10, texts.place.left(60)));
+    head.add(Item::text(0, 0, texts.organisation.left(organisationWidth)).bold());
+    head.add(Item::text(0, 5, texts.address.left(organisationWidth)));
+    head.add(Item::text(0, 10, texts.place.left(organisationWidth)));
     head.add(Item::text(110, 4, texts.birthsTitle).points(11).bold());
     head.add(Item::text(105, 10, u"од "_s + printedAs(u"@D5", period.period.from) + u" до "_s + printedAs(u"@D5", period.period.to)));
     head.add(Item::pageNumber(240, 4, u"@pЛист број <<#p"_s));
@@ -242,7 +242,7 @@ std::unique_ptr<report::ViewReport> culledPrint(data::Session &session, const da
 
     report::Band &head = def.addBand(report::Band::pageHeader(34));
     head.add(Item::text(0, 0, u"Основна одгајивачка организација:"_s));
-    head.add(Item::text(60, 0, texts.organisation.left(60)).bold());
+    head.add(Item::text(60, 0, texts.organisation.left(organisationWidth)).bold());
     head.add(Item::text(100, 6, u"СПИСАК ИЗЛУЧЕНИХ ГРЛА"_s).points(11).bold());
     head.add(Item::text(110, 12, period.period.mark));
     head.add(Item::box(0, 18, 277, 16));

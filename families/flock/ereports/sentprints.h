@@ -22,11 +22,15 @@ class ViewReport;
 
 namespace flock::ereports {
 
+// The settings hold the organisation's name, address and place in 64 characters each: the prints show them whole.
+inline constexpr int organisationWidth = 64;
+
 struct SentPrintTexts
 {
     QString organisation;   // the organisation's name
     QString species;        // "OVACA": the productivity print's title ends with it
     QString youngPlural;    // "jagnjadi"
+    int productivityNameWidth = 64;   // the characters of the organisation's name the productivity print shows
     QString address = QString();   // the organisation's address and place (the register's heading)
     QString place = QString();
     QString birthsTitle = QString();   // the register's title ("ЈАГЊЕЊА")

@@ -1,6 +1,7 @@
 #include "sentsummaries.h"
 
 #include "families/flock/ereports/printbands.h"
+#include "families/flock/ereports/sentprints.h"
 
 #include "common/roles/rolemap.h"
 #include "platform/core/picture.h"
@@ -78,7 +79,7 @@ void headings(report::Band &band, double x, double y, std::initializer_list<cons
 // The organisation, the title, the period mark and its days.
 void periodHeading(report::Band &head, const QString &organisation, const QString &title, const RequestPeriod &period)
 {
-    head.add(Item::text(0, 0, organisation.left(60)).bold());
+    head.add(Item::text(0, 0, organisation.left(organisationWidth)).bold());
     head.add(Item::text(90, 6, title).points(11).bold());
     head.add(Item::text(230, 0, printedAs(u"@s7", period.period.mark)));
     head.add(Item::text(100, 12, printedAs(u"@D5", period.period.from) + u" - "_s + printedAs(u"@D5", period.period.to)));
@@ -196,7 +197,7 @@ std::unique_ptr<report::ViewReport> ownerSummaryPrint(data::Session &session, co
     report::Band &row = def.addBand(report::Band::detail(5));
     report::Band &close = def.addBand(report::Band::reportFooter(44));
     if (sum.detailed) {
-        head.add(Item::text(0, 0, organisation.left(60)).bold());
+        head.add(Item::text(0, 0, organisation.left(organisationWidth)).bold());
         head.add(Item::text(130, 0, choice.breed.trimmed()).bold());
         head.add(Item::text(230, 0, printedAs(u"@s7", period.period.mark)));
         head.add(Item::text(80, 6, sum.title).points(11).bold());
@@ -292,7 +293,7 @@ std::unique_ptr<report::ViewReport> breedSummaryPrint(data::Session &session, co
     auto f = [&p](const char *name) { return p + QString::fromLatin1(name); };
     report::ReportDefinition def(u"IspisEI_Izlucen_Spec"_s);
     report::Band &head = def.addBand(report::Band::pageHeader(30));
-    head.add(Item::text(0, 0, organisation.left(60)).bold());
+    head.add(Item::text(0, 0, organisation.left(organisationWidth)).bold());
     head.add(Item::text(40, 6, sum.title).points(11).bold());
     head.add(Item::text(160, 0, printedAs(u"@s7", period.period.mark)));
     head.add(Item::text(60, 12, printedAs(u"@D5", period.period.from) + u" - "_s + printedAs(u"@D5", period.period.to)));

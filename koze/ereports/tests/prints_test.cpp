@@ -31,6 +31,9 @@
 #include <QtPrintSupport/QPrintDialog>
 #include <QtWidgets/QDialog>
 
+// 64 characters, the whole of what the settings hold: the prints show them all.
+static const QString fullOrganisation = QStringLiteral("Zadruga odgajivača koza i ovaca Kulpin - Bački Petrovac, Selenča");
+
 using namespace Qt::StringLiterals;
 using namespace koze;
 using flock::ereports::SummaryChoice;
@@ -42,14 +45,21 @@ class SentPrints : public flocksendtest::SentPrintsTest<kozetest::EngineTest>
 {
 protected:
     static flock::ereports::RequestPeriod period() { return flocksendtest::sentPeriod(u"1"_s); }
-    static QString rendered(report::ViewReport &print) { return flocksendtest::renderedPrint(print); }
+    // The print's rendering as text, each page looked at as a reader would: no text runs into another.
+    static QString rendered(report::ViewReport &print)
+    {
+        report::testing::CheckedPages out;
+        EXPECT_EQ(print.runTo(out), report::ReportOutcome::Completed) << print.controller().errorString().toStdString();
+        EXPECT_TRUE(out.faults.isEmpty()) << out.faults.join(u'\n').toStdString();
+        return out.text();
+    }
 
     // The summary's rendering; a text running into another or off the sheet fails.
     QString ownerSummary(OwnerSummaryKind kind, const SummaryChoice &choice, const QString &order = u"PO NAZIVU VLASNIKA"_s)
     {
         const flock::ereports::OwnerSummary &summary = ereports::ownerSummary(kind);
         EXPECT_EQ(flock::ereports::fillOwnerSummary(*session, summary, period(), choice), QStringList());
-        const auto print = flock::ereports::ownerSummaryPrint(*session, summary, period(), choice, order, u"OOO Kozar Kulpin"_s);
+        const auto print = flock::ereports::ownerSummaryPrint(*session, summary, period(), choice, order, fullOrganisation);
         // Its progress window is the one of the statement that fills the work table.
         EXPECT_EQ(print->controller().progressTitle(), u"Report TSQLVAR"_s);
         report::testing::CheckedPages out;
@@ -92,7 +102,7 @@ protected:
             }));
     }
 
-    const flock::ereports::SentPrintTexts texts = ereports::sentPrintTexts(u"OOO Kozar Kulpin"_s);
+    const flock::ereports::SentPrintTexts texts = ereports::sentPrintTexts(fullOrganisation);
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, SentPrints, HB_ENGINES);

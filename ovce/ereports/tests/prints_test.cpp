@@ -12,12 +12,16 @@
 #include "ovce_dict/tables/EIOKP.h"
 #include "ovce_dict/tables/EIREGO.h"
 
+#include "checkedpages.h"
 #include "families/flock/tests/ereports/flocksentprints.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "reportgolden.h"
+
+// 64 characters, the whole of what the settings hold: the prints show them all.
+static const QString printedOrganisation = QStringLiteral("Zadruga odgajivača ovaca i koza Kulpin - Bački Petrovac, Selenča");
 
 using namespace Qt::StringLiterals;
 using namespace ovce;
@@ -28,9 +32,16 @@ class SentPrints : public ovcetest::EngineTest
 {
 protected:
     static flock::ereports::RequestPeriod period() { return flocksendtest::sentPeriod(u"1"_s); }
-    static QString rendered(report::ViewReport &print) { return flocksendtest::renderedPrint(print); }
+    // The print's rendering as text, each page looked at as a reader would: no text runs into another.
+    static QString rendered(report::ViewReport &print)
+    {
+        report::testing::CheckedPages out;
+        EXPECT_EQ(print.runTo(out), report::ReportOutcome::Completed) << print.controller().errorString().toStdString();
+        EXPECT_TRUE(out.faults.isEmpty()) << out.faults.join(u'\n').toStdString();
+        return out.text();
+    }
 
-    const flock::ereports::SentPrintTexts texts = sentPrintTexts(u"OOO Ovčar Kulpin"_s);
+    const flock::ereports::SentPrintTexts texts = sentPrintTexts(printedOrganisation);
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, SentPrints, HB_ENGINES);

@@ -26,6 +26,9 @@
 #include "platform/report/viewreport.h"
 #include "reportgolden.h"
 
+// 64 characters, the whole of what the settings hold: the prints show them all.
+static const QString summaryOrganisation = QStringLiteral("Zadruga odgajivača ovaca i koza Kulpin - Bački Petrovac, Selenča");
+
 using namespace Qt::StringLiterals;
 using namespace ovce;
 using flock::ereports::SummaryChoice;
@@ -50,7 +53,7 @@ protected:
     {
         const flock::ereports::OwnerSummary &summary = ovce::ownerSummary(kind);
         EXPECT_EQ(flock::ereports::fillOwnerSummary(*session, summary, period(), choice), QStringList());
-        const auto print = flock::ereports::ownerSummaryPrint(*session, summary, period(), choice, order, u"OOO Ovčar Kulpin"_s);
+        const auto print = flock::ereports::ownerSummaryPrint(*session, summary, period(), choice, order, summaryOrganisation);
         const QString text = run(*print);
         flock::ereports::dropSummaryTable(*session, *summary.work);
         return text;
@@ -60,7 +63,7 @@ protected:
     {
         const flock::ereports::BreedSummary &summary = lambingRegisterSummary();
         EXPECT_EQ(flock::ereports::fillBreedSummary(*session, summary, period(), choice), QStringList());
-        const auto print = flock::ereports::breedSummaryPrint(*session, summary, period(), u"OOO Ovčar Kulpin"_s);
+        const auto print = flock::ereports::breedSummaryPrint(*session, summary, period(), summaryOrganisation);
         const QString text = run(*print);
         flock::ereports::dropSummaryTable(*session, *summary.work);
         return text;
