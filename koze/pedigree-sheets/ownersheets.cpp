@@ -70,6 +70,7 @@ ui::ResponseCode printWorkSheet(const ui::ProcedureCall &call)
     report::RecordProcessor processor(source);
     report::ReportController controller(def, processor);
     controller.setProgressTitle(u"Report Ovce"_s);
+    showWorkSheetSteps(controller);
     report::PdfReportWriter pdf;
     controller.setPdfWriter(&pdf);
     report::ReportRequest request;
@@ -132,10 +133,18 @@ std::unique_ptr<flock::SeasonControlSheet> controlSheet(data::Session &session,
     const flock::SeasonControlOwner owner{firm(),         v.SH_VLASNIKA.trimmed(), v.SH_MESTA.trimmed(),
                                            v.IME.trimmed(), session.record<MESTA>().NAZIV.trimmed(), v.ADRESA.trimmed(),
                                            v.TELEFON1.trimmed(), v.TELEFON2.trimmed(), v.SHKVIRN};
-    return std::make_unique<flock::SeasonControlSheet>(
+    auto sheet = std::make_unique<flock::SeasonControlSheet>(
         owner, animals, ui::AppState::instance().today(),
         flock::SeasonControlTexts{u"IspisRLKoze"_s, u"KONTROLA MUŽE KOZA"_s, u"Ovce"_s, u"SpisakUGrla"_s, u"Jarenje:"_s,
                                   true});
+    // The progress window shows the identification number of the doe it is at.
+    sheet->controller().setStepText([](const report::Row &row) { return row.value(u"ID"_s).toString(); });
+    return sheet;
+}
+
+void showWorkSheetSteps(report::ReportController &controller)
+{
+    controller.setStepText([](const report::Row &row) { return row.value(u"TETOVIR"_s).toString(); });
 }
 
 QString workSheetUnread(const data::Result &failed)

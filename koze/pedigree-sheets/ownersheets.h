@@ -22,6 +22,7 @@ class Session;
 
 namespace report {
 class PageSink;
+class ReportController;
 class ReportDefinition;
 }
 
@@ -53,6 +54,8 @@ std::unique_ptr<flock::SeasonControlSheet> controlSheet(data::Session &session,
 QString workSheetUnread(const data::Result &failed);
 bool workSheetRows(data::Session &session, const QString &query, QList<report::Row> *rows, QString *error = nullptr);
 report::ReportDefinition workSheetDefinition(data::Session &session);
+// The work sheet's progress window shows the tattoo of the goat it is at.
+void showWorkSheetSteps(report::ReportController &controller);
 
 void registerOwnerSheets(ui::ProcedureRegistry &registry);
 

@@ -41,6 +41,7 @@ struct ReportController::Private
     bool countsAsRunning = true;
     bool counted = false;
     QString title;
+    std::function<QString(const Row &)> stepText;
     std::optional<PdfDocumentInfo> info;
 
     State state = State::Idle;
@@ -102,6 +103,7 @@ void ReportController::setCountsAsRunning(bool on) { d->countsAsRunning = on; }
 void ReportController::setRunningReports(RunningReports *counter) { d->counter = counter; }
 QString ReportController::progressTitle() const { return d->title; }
 void ReportController::setProgressTitle(const QString &title) { d->title = title; }
+void ReportController::setStepText(std::function<QString(const Row &)> stepText) { d->stepText = std::move(stepText); }
 void ReportController::setDocumentInfo(const PdfDocumentInfo &info) { d->info = info; }
 std::optional<PdfDocumentInfo> ReportController::documentInfo() const { return d->info; }
 
@@ -234,6 +236,8 @@ bool ReportController::processRows(int maxRows)
             return false;
         }
         ++d->rows;
+        if (d->progress && d->stepText)
+            d->progress->setText(d->stepText(row));
         if (d->processor.onRecord(d->engine.get(), row) == RecordProcessor::Action::Stop) {
             d->state = Private::State::Done;
             if (!d->processor.stepFailure().isEmpty())

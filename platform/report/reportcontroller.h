@@ -16,6 +16,7 @@
 #include "platform/report/reportdefinition.h"
 #include "platform/report/reportservices.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,6 +32,7 @@ class PreviewPresenter;
 class ProgressSink;
 class RecordProcessor;
 class ReportEngine;
+class Row;
 class RunningReports;
 
 // What the window that starts a report hands to it.
@@ -81,6 +83,9 @@ public:
     // The progress window's title, "Report <name of the primary table>".
     QString progressTitle() const;
     void setProgressTitle(const QString &title);
+    // The progress window's step text for each row read (the animal the report
+    // is at); without it the text line stays empty.
+    void setStepText(std::function<QString(const Row &)> stepText);
     // The document information a PDF file of this report carries (author,
     // subject, keywords ...), handed to the PDF writer when the output is a
     // PDF file, the chooser's or a fixed one; an empty title leaves the

@@ -179,9 +179,10 @@ protected:
         entry(m_p.words.plannedFemalePrompt, f.female, QStringLiteral("@s20"))
             .lookup(femaleLookup(m_p))
             .onAccepted([this](ui::FormField &field) {
-                if (field.editValue().toString().trimmed().isEmpty())
+                const QString female = field.editValue().toString().trimmed();
+                if (female.isEmpty())
                     return true;
-                checkFemale();
+                checkFemale(female);
                 return true;
             });
         entry(QStringLiteral("VLASNIK:"), f.owner, QStringLiteral("@s4"));
@@ -225,16 +226,20 @@ private:
             m_mark->setVisible(shown);
     }
 
-    // The female found: her owner and tattoo, and the kinship warning.
-    void checkFemale()
+    // The female found: her owner and tattoo, and the kinship warning. OK
+    // accepts every field again: the female checked already is not checked,
+    // nor her kinship told, a second time.
+    void checkFemale(const QString &female)
     {
         data::Session &s = *session();
         const flock::FlockProfile &f = *m_p.flock;
-        showMark(false);
         put(s, m_p.planned, m_p.plan.owner, get(s, f.animalsAgain, f.owner));
         put(s, m_p.planned, m_p.plan.tattoo, get(s, f.animalsAgain, f.fields.tattoo));
         field(m_p.plan.owner)->reload();
         field(m_p.plan.tattoo)->reload();
+        if (female == m_checkedFemale)
+            return;
+        showMark(false);
         showChecking(true);
         data::Result failed;
         const QString kinship = pairKinship(s, m_p, get(s, m_p.planned, m_p.plan.male).toString(),
@@ -248,6 +253,7 @@ private:
                         failed.error().engineWords(), window(), true);
             return;
         }
+        m_checkedFemale = female;
         if (kinship == QLatin1String("OK"))
             return;
         showMark(true);
@@ -258,6 +264,7 @@ private:
     QLabel *m_checking = nullptr;
     QPushButton *m_mark = nullptr;
     bool m_opened = false;
+    QString m_checkedFemale;
 };
 
 

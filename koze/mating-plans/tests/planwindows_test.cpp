@@ -395,7 +395,7 @@ TEST_P(PlanWindows, DeleteAllLeavesTheBucksOtherPlans)
 }
 
 // A plan line's form: the doe typed brings her owner and tattoo, a kinship
-// found is told with a beep and the line can still be saved; the form holds
+// found is told once with a beep and the line can still be saved; the form holds
 // its four fields and its buttons, no kinship mark or progress text.
 TEST_P(PlanWindows, ThePlanLinesFormWarnsOfKinshipAndSavesTheLine)
 {
@@ -415,12 +415,10 @@ TEST_P(PlanWindows, ThePlanLinesFormWarnsOfKinshipAndSavesTheLine)
             EXPECT_NE(b->text(), u"SRODSTVO"_s);
         child<QPushButton>(form, u"ok"_s)->click();
     });
-    // Told as the doe is accepted, and again as OK accepts every field.
-    ASSERT_FALSE(messages->messages().isEmpty());
-    for (const ui::MessageRequest &m : messages->messages()) {
-        EXPECT_EQ(m.text, u"O O - Srodstvo? B1"_s);
-        EXPECT_TRUE(m.beep);
-    }
+    // Told once, as the doe is accepted; OK accepting her again tells nothing more.
+    ASSERT_EQ(messages->messages().size(), 1);
+    EXPECT_EQ(messages->messages().front().text, u"O O - Srodstvo? B1"_s);
+    EXPECT_TRUE(messages->messages().front().beep);
     EXPECT_EQ(rows(u"SELECT ID, ID_OVCE, SH_VLASNIKA, TETOVIR FROM {SPARS}"_s),
               QStringList{u"%1|RK0000000911|0002|K911"_s.arg(buck)});
 }

@@ -90,6 +90,55 @@ TEST_P(OwnerSheetsTest, WorkSheetTakesTheOwnersDoesByTattoo)
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/worksheet.txt"));
 }
 
+// The progress window's step text follows the goat each sheet is at: the
+// work sheet's tattoo, the control sheet's identification number.
+TEST_P(OwnerSheetsTest, BothSheetsShowTheGoatTheyAreAtInTheProgressWindow)
+{
+    struct Steps : report::ProgressSink
+    {
+        void setRange(qint64) override {}
+        void setValue(qint64) override {}
+        void setText(const QString &text) override { texts.append(text); }
+        bool cancelRequested() const override { return false; }
+        QStringList texts;
+    };
+    current("RS-1");
+    QList<report::Row> rows;
+    ASSERT_TRUE(workSheetRows(*session, QString(), &rows));
+    QStringList tattoos;
+    for (const report::Row &row : rows)
+        tattoos.append(row.value(u"TETOVIR"_s).toString());
+    ASSERT_EQ(tattoos.size(), 3);
+    const report::ReportDefinition def = workSheetDefinition(*session);
+    report::MemoryRowSource source(rows);
+    report::RecordProcessor processor(source);
+    report::ReportController controller(def, processor);
+    showWorkSheetSteps(controller);
+    Steps work;
+    controller.setProgress(&work);
+    report::TextRenderer text;
+    controller.setFixedOutput(&text);
+    controller.setCountsAsRunning(false);
+    report::ReportRequest request;
+    ASSERT_EQ(controller.run(request), report::ReportOutcome::Completed);
+    work.texts.removeAll(QString());
+    EXPECT_EQ(work.texts, tattoos);
+
+    QList<flock::SeasonControlAnimal> animals;
+    ASSERT_TRUE(controlSheetAnimals(*session, QString(), &animals));
+    QStringList ids;
+    for (const flock::SeasonControlAnimal &a : animals)
+        ids.append(a.id);
+    ASSERT_FALSE(ids.isEmpty());
+    const auto sheet = controlSheet(*session, animals);
+    Steps control;
+    sheet->controller().setProgress(&control);
+    report::TextRenderer controlText;
+    ASSERT_EQ(sheet->runTo(controlText), report::ReportOutcome::Completed);
+    control.texts.removeAll(QString());
+    EXPECT_EQ(control.texts, ids);
+}
+
 TEST_P(OwnerSheetsTest, ControlSheetTakesEveryBreedsDoesInMilk)
 {
     lactation("RS-1", 2023, 1, 300, 10, 9);
