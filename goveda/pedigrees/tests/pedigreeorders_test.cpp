@@ -513,6 +513,17 @@ protected:
             ex::orderparts::recipientQuestion() = previousQuestion;
         ui::MessageBox::setResponder({});
     }
+    // Calls `name` with `request` as the order list does, order 12 read into its buffer.
+    ui::ResponseCode onOrder12(const QString &name, ui::RequestCode request)
+    {
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = windows;
+        windows->record<goveda::PEDN>().BROJ = 12;
+        EXPECT_TRUE(windows->access<goveda::PEDN>().open());
+        EXPECT_TRUE(windows->access<goveda::PEDN>().fetch(goveda::PEDN::Key::PO_BROJU));
+        return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
+    }
     ui::ResponseCode handOverActing(const std::function<void(ui::WindowController &)> &act)
     {
         return uitest::callAndAct<ui::WindowController>(u"IzluciPedigre"_s, act, [this] {
@@ -638,15 +649,7 @@ TEST_P(GovedaPedigreeWindowTest, TheOrderFormShowsItsValueInItsPicture)
                 value = f->picture().text().toUpper();
             form.pressCancel();
         },
-        [this] {
-            ui::ProcedureCall caller;
-            caller.name = u"Test"_s;
-            caller.session = windows;
-            windows->record<goveda::PEDN>().BROJ = 12;
-            EXPECT_TRUE(windows->access<goveda::PEDN>().open());
-            EXPECT_TRUE(windows->access<goveda::PEDN>().fetch(goveda::PEDN::Key::PO_BROJU));
-            return ui::ProcedureRegistry::program().call(u"UpdatePEDN"_s, ui::RequestCode::Change, caller, nullptr);
-        });
+        [this] { return onOrder12(u"UpdatePEDN"_s, ui::RequestCode::Change); });
     EXPECT_EQ(opened, ui::ResponseCode::Cancelled);
     EXPECT_EQ(value, u"@N15.2"_s);
 }
@@ -664,15 +667,7 @@ TEST_P(GovedaPedigreeWindowTest, TheItemFormAsksItsFirstTabsFieldsInItsOrder)
                     prompts << f->prompt();
             form.pressCancel();
         },
-        [this] {
-            ui::ProcedureCall caller;
-            caller.name = u"Test"_s;
-            caller.session = windows;
-            windows->record<goveda::PEDN>().BROJ = 12;
-            EXPECT_TRUE(windows->access<goveda::PEDN>().open());
-            EXPECT_TRUE(windows->access<goveda::PEDN>().fetch(goveda::PEDN::Key::PO_BROJU));
-            return ui::ProcedureRegistry::program().call(u"UpdatePEDS"_s, ui::RequestCode::Insert, caller, nullptr);
-        });
+        [this] { return onOrder12(u"UpdatePEDS"_s, ui::RequestCode::Insert); });
     EXPECT_EQ(prompts.mid(0, 12), (QStringList{u"RB:"_s, u"ODGAJIVAČ"_s, u"ID:"_s, u"BROJ IZ GME:"_s, u"DEO U GME:"_s,
                                                u"KATEGORIJA:"_s, u"DATUM:"_s, u"BROJ REG.:"_s, u"GODINA:"_s,
                                                u"RB.SMOTRA:"_s, u"BIK OS:"_s, u"DATUM OS:"_s}));
@@ -705,15 +700,7 @@ TEST_P(GovedaPedigreeWindowTest, ACancelledPickOfAnUnknownAnimalEmptiesItsIdAndB
             breeder = breederField->editValue().toString().trimmed();
             form.pressCancel();
         },
-        [this] {
-            ui::ProcedureCall caller;
-            caller.name = u"Test"_s;
-            caller.session = windows;
-            windows->record<goveda::PEDN>().BROJ = 12;
-            EXPECT_TRUE(windows->access<goveda::PEDN>().open());
-            EXPECT_TRUE(windows->access<goveda::PEDN>().fetch(goveda::PEDN::Key::PO_BROJU));
-            return ui::ProcedureRegistry::program().call(u"UpdatePEDS"_s, ui::RequestCode::Insert, caller, nullptr);
-        });
+        [this] { return onOrder12(u"UpdatePEDS"_s, ui::RequestCode::Insert); });
     registry.remove(u"BrowseGRLAByGRL:Po_Vlasniku"_s);
     EXPECT_EQ(id, QString());
     EXPECT_EQ(breeder, QString());
@@ -749,15 +736,7 @@ TEST_P(GovedaPedigreeWindowTest, AnAnimalChosenByTheLookupButtonFillsTheItem)
             breeder = breederField->editValue().toString().trimmed();
             form.pressCancel();
         },
-        [this] {
-            ui::ProcedureCall caller;
-            caller.name = u"Test"_s;
-            caller.session = windows;
-            windows->record<goveda::PEDN>().BROJ = 12;
-            EXPECT_TRUE(windows->access<goveda::PEDN>().open());
-            EXPECT_TRUE(windows->access<goveda::PEDN>().fetch(goveda::PEDN::Key::PO_BROJU));
-            return ui::ProcedureRegistry::program().call(u"UpdatePEDS"_s, ui::RequestCode::Insert, caller, nullptr);
-        });
+        [this] { return onOrder12(u"UpdatePEDS"_s, ui::RequestCode::Insert); });
     registry.remove(u"BrowseGRLAByGRL:Po_Vlasniku"_s);
     EXPECT_EQ(id, u"S1"_s);
     EXPECT_EQ(breeder, u"0001"_s);
@@ -790,15 +769,7 @@ TEST_P(GovedaPedigreeWindowTest, ACancelledLookupButtonRefillsTheItemFromItsAnim
             herdBook = hbField->editValue().toString().trimmed();
             form.pressCancel();
         },
-        [this] {
-            ui::ProcedureCall caller;
-            caller.name = u"Test"_s;
-            caller.session = windows;
-            windows->record<goveda::PEDN>().BROJ = 12;
-            EXPECT_TRUE(windows->access<goveda::PEDN>().open());
-            EXPECT_TRUE(windows->access<goveda::PEDN>().fetch(goveda::PEDN::Key::PO_BROJU));
-            return ui::ProcedureRegistry::program().call(u"UpdatePEDS"_s, ui::RequestCode::Insert, caller, nullptr);
-        });
+        [this] { return onOrder12(u"UpdatePEDS"_s, ui::RequestCode::Insert); });
     registry.remove(u"BrowseGRLAByGRL:Po_Vlasniku"_s);
     EXPECT_EQ(id, u"S1"_s);
     EXPECT_EQ(herdBook, u"H1"_s);
@@ -814,29 +785,13 @@ TEST_P(GovedaPedigreeWindowTest, TheItemsListSortsByItsColumnsHeadings)
             sorted = list.declaration().headerSorting;
             list.window()->close();
         },
-        [this] {
-            ui::ProcedureCall caller;
-            caller.name = u"Test"_s;
-            caller.session = windows;
-            windows->record<goveda::PEDN>().BROJ = 12;
-            EXPECT_TRUE(windows->access<goveda::PEDN>().open());
-            EXPECT_TRUE(windows->access<goveda::PEDN>().fetch(goveda::PEDN::Key::PO_BROJU));
-            return ui::ProcedureRegistry::program().call(u"PedigreStavke"_s, ui::RequestCode::None, caller, nullptr);
-        });
+        [this] { return onOrder12(u"PedigreStavke"_s, ui::RequestCode::None); });
     EXPECT_TRUE(sorted);
 }
 
 TEST_P(GovedaPedigreeWindowTest, DeletingAnOrderAsksWithItsItemsAndTakesThem)
 {
-    const auto remove = [this] {
-        ui::ProcedureCall caller;
-        caller.name = u"Test"_s;
-        caller.session = windows;
-        windows->record<goveda::PEDN>().BROJ = 12;
-        EXPECT_TRUE(windows->access<goveda::PEDN>().open());
-        EXPECT_TRUE(windows->access<goveda::PEDN>().fetch(goveda::PEDN::Key::PO_BROJU));
-        return ui::ProcedureRegistry::program().call(u"UpdatePEDN"_s, ui::RequestCode::Delete, caller, nullptr);
-    };
+    const auto remove = [this] { return onOrder12(u"UpdatePEDN"_s, ui::RequestCode::Delete); };
     answers.insert(u"BRISANJE NALOGA"_s, 2);
     remove();
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDS}"_s), QStringList{u"2"_s});
