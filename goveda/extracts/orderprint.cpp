@@ -84,11 +84,11 @@ Title titleOf(const QString &herdKind)
 
 // The headings of the right-hand columns: a supplement's date heading has four lines,
 // a narrow date column the short one.
-void addRightHeadings(report::Band &page, const ExtractMember &m)
+void addRightHeadings(report::Band &page, const ExtractMember &m, double top)
 {
-    const auto lines = [&page](double x, const QStringList &texts) {
+    const auto lines = [&page, top](double x, const QStringList &texts) {
         for (int i = 0; i < texts.size(); ++i)
-            page.add(Item::text(x + 0.5, 0.5 + i * 3.5, texts[i]).points(6));
+            page.add(Item::text(x + 0.5, top + 0.5 + i * 3.5, texts[i]).points(6));
     };
     const bool autochthonous = m.herdKind == u"Autohtone"_s;
     if (m.sex >= 0)
@@ -106,7 +106,7 @@ void addRightHeadings(report::Band &page, const ExtractMember &m)
     const bool everyOwner = m.family == PF::ByCode || m.family == PF::Copy;
     const double breedX = everyOwner && autochthonous ? 195.5 : m.breed;
     lines(breedX, autochthonous ? QStringList{u"Раса"_s, u"(ПОД,"_s, u"БУША,"_s, u"БИВО)"_s} : QStringList{u"Раса"_s});
-    page.add(Item::text(m.parity + 0.5, 0.5, u"Паритет"_s).points(5).rotated(90).size(4, 16));
+    page.add(Item::text(m.parity + 0.5, top + 0.5, u"Паритет"_s).points(5).rotated(90).size(4, 16));
     const bool sent = everyOwner || m.family == PF::ByCodeOwner;
     lines(m.holding, {u"ХИД (ИД број газдинства)"_s, sent ? u"Адреса (Улица и број)"_s : u"Адреса (улица и број)"_s,
                       u"Место"_s});
@@ -221,18 +221,22 @@ ExtractPages::ExtractPages(const QList<ex::ExtractLine> &lines, const ExtractMem
     }
     definition = std::make_unique<report::ReportDefinition>(m.procedure);
     report::ReportDefinition &def = *definition;
+    // The bands 270 mm wide from 6 mm; the page header from 29 to 51 mm of the sheet, the body
+    // from 51 mm down to the page footer at 190 mm.
     def.page.orientation = QPageLayout::Landscape;
+    def.page.margins = QMarginsF(6, 29, 21, 12);
     def.addGroup({.name = u"owner"_s, .fields = {u"OWNER"_s}, .pageBreakAfter = true, .restartPageNumbers = true});
 
-    // The column headings in a box, the columns' lines through it.
-    report::Band &page = def.addBand(report::Band::pageHeader(19));
-    page.add(Item::box(0, 0, 270, 18));
+    // The column headings in a box 4 mm down the page header, the columns' lines through it.
+    constexpr double box = 4;
+    report::Band &page = def.addBand(report::Band::pageHeader(22));
+    page.add(Item::box(0, box, 270, 18));
     QList<double> columns{11, 72, 100, m.date, m.breed, m.parity, m.holding};
     if (m.sex >= 0)
         columns << m.sex;
     for (double x : std::as_const(columns))
-        page.add(Item::line(x, 0, x, 18));
-    addParting(page, m, 6, 12, true);
+        page.add(Item::line(x, box, x, box + 18));
+    addParting(page, m, box + 6, box + 12, true);
     const struct { double x; const char16_t *lines[3]; } left[] = {
         {0, {u"Редни", u"број", u""}},
         {11, {u"Име грла/Тетовир број", u"Број и део у главној матичној евиденцији", u"ИД број"}},
@@ -242,8 +246,8 @@ ExtractPages::ExtractPages(const QList<ex::ExtractLine> &lines, const ExtractMem
     for (const auto &h : left)
         for (int i = 0; i < 3; ++i)
             if (*h.lines[i])
-                page.add(Item::text(h.x + 0.5, 0.5 + i * 6, QString::fromUtf16(h.lines[i])).points(6));
-    addRightHeadings(page, m);
+                page.add(Item::text(h.x + 0.5, box + 0.5 + i * 6, QString::fromUtf16(h.lines[i])).points(6));
+    addRightHeadings(page, m, box);
 
     // The owner's heading: the letterhead, the title with the count, the owner.
     const Title title = titleOf(m.herdKind);

@@ -417,8 +417,10 @@ TEST_P(GovedaOrderTest, AnOrdersExtractIsPrintedPerOwnerAndSentWithItsCode)
     EXPECT_FALSE(t.contains(u"01/12/25"_s));        // after the order's cut-off day
     EXPECT_FALSE(t.contains(u",Kosovac"_s));
     EXPECT_FALSE(t.contains(u"RS0003000001"_s));    // the inactive owner
-    EXPECT_EQ(t.count(u"Strana"_s), 2);              // each owner on a page of his own
-    EXPECT_EQ(t.count(u"  1"_s) >= 2, true);
+    // Each owner's extract on pages of its own numbered from 1: the first owner's five animals fill
+    // his first page under his heading, his signature block stands on a second.
+    EXPECT_EQ(t.count(u"Strana"_s), 3);
+    EXPECT_EQ(t.count(u", number 1 ==="_s), 2);
     report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/orderextract.txt"));
 
     // Sent again in the same second: another code.
@@ -536,6 +538,95 @@ TEST_P(GovedaOrderTest, EachLayoutPlacesItsHeadingAndItsLines)
     for (const report::Item &item : detail->items)
         if (item.textOrField == u"DATUMTT"_s)
             EXPECT_EQ(item.rect.x(), 164);
+}
+
+// Every page of every member: the box of the column headings at 33 mm, 6 mm from the left;
+// the owner's heading and the rows from 51 mm under it; nothing of the body below the footer
+// at 190 mm. An owner of 14 animals fills a first page with his heading and 6 animals, a
+// second with 7, and ends on a third; the next owner starts a page of his own with his heading.
+TEST_P(GovedaOrderTest, EveryPageHoldsTheHeadingsBoxTheBodyAndTheFooterInTheirPlaces)
+{
+    QList<ex::ExtractLine> lines;
+    for (int i = 1; i <= 15; ++i) {
+        ex::ExtractLine l;
+        l.id = u"RS%1"_s.arg(i, 10, 10, QLatin1Char('0'));
+        l.ownerCode = i <= 14 ? u"0001"_s : u"0002"_s;
+        l.owner = i <= 14 ? u"Petrović Marko"_s : u"Jović Ana"_s;
+        l.sex = u"Z"_s;
+        l.serial = i;
+        lines << l;
+    }
+    for (const char16_t *member :
+         {u"IspisIzvodaPoNalogu", u"IspisIzvodaPoNaloguA", u"IspisIzvodaPoNaloguD", u"IspisDopunePoNalogu",
+          u"IspisDopunePoNaloguA", u"IspisDopunePoNaloguD", u"IspisDopunePoNaloguPrvoT", u"IspisDopunePoNaloguPrvoTA",
+          u"IspisDopunePoNaloguPrvoTD", u"IspisIzvodaPoKodu", u"IspisIzvodaPoKoduA", u"IspisIzvodaPoKoduD",
+          u"IspisIzvodaPoKodu1", u"IspisIzvodaPoKodu1A", u"IspisIzvodaPoKodu1D", u"IzvodPoKoduKopija",
+          u"IzvodPoKoduKopijaA", u"IzvodPoKoduKopijaD"}) {
+        const QString name = QString::fromUtf16(member);
+        SCOPED_TRACE(name.toStdString());
+        const gx::ExtractMember *m = gx::extractMember(name);
+        ASSERT_TRUE(m);
+        gx::ExtractPages pages(lines, *m, {u"KOD: 2025-09-01-093015"_s, core::dayNumber(2025, 8, 20)});
+        // Where the owner's name and an animal's identifier stand in their bands.
+        const auto yIn = [](const report::Band *band, const QString &field) {
+            for (const report::Item &item : band->items)
+                if (item.textOrField == field)
+                    return item.rect.y();
+            return -1.0;
+        };
+        const double ownerY = yIn(pages.definition->find(report::BandKind::GroupHeader, u"owner"_s), u"VLASNIK"_s);
+        const double idY = yIn(pages.definition->find(report::BandKind::Detail), u"IDG"_s);
+        ASSERT_GE(ownerY, 0);
+        ASSERT_GE(idY, 0);
+
+        report::PageCollector out;
+        pages.controller->setFixedOutput(&out);
+        pages.controller->setCountsAsRunning(false);
+        report::ReportRequest request;
+        ASSERT_EQ(pages.controller->run(request), report::ReportOutcome::Completed);
+        ASSERT_EQ(out.pages.size(), 4);
+        QList<int> animals;
+        for (const report::Page &page : std::as_const(out.pages)) {
+            SCOPED_TRACE(page.index);
+            EXPECT_EQ(report::layoutFaults(page), QStringList());
+            QList<QRectF> boxes;
+            QList<double> ids, owners, footer;
+            double bodyEnd = 0;
+            for (const report::PlacedItem &p : page.items) {
+                if (p.kind == report::PlacedItem::Kind::Box)
+                    boxes << p.rect;
+                if (p.text.startsWith(u"RS"_s))
+                    ids << p.rect.y();
+                if (p.text.trimmed() == u"Petrović Marko"_s || p.text.trimmed() == u"Jović Ana"_s)
+                    owners << p.rect.y();
+                if (p.text == u"Strana"_s || p.text.startsWith(u"KOD:"_s)) {
+                    footer << p.rect.y();
+                    continue;
+                }
+                if (p.kind == report::PlacedItem::Kind::Text && p.text.trimmed() == QString::number(page.number))
+                    continue;   // the page number beside "Strana"
+                const QRectF ink = report::inkOf(p);
+                bodyEnd = std::max(bodyEnd, p.kind == report::PlacedItem::Kind::Line ? std::max(p.line.y1(), p.line.y2())
+                                            : ink.isNull()                            ? p.rect.bottom()
+                                                                                      : ink.bottom());
+            }
+            EXPECT_EQ(boxes, QList<QRectF>{QRectF(6, 33, 270, 18)});
+            EXPECT_EQ(footer, (QList<double>{191, 191}));
+            EXPECT_LE(bodyEnd, 190.0);
+            animals << int(ids.size());
+            // The owner's heading opens the body of an extract's first page; a further page begins
+            // with its rows.
+            if (page.number == 1) {
+                EXPECT_EQ(owners, QList<double>{51 + ownerY});
+            } else {
+                EXPECT_TRUE(owners.isEmpty());
+                ASSERT_FALSE(ids.isEmpty());
+                EXPECT_EQ(ids.first(), 51 + idY);
+            }
+        }
+        EXPECT_EQ(animals, (QList<int>{6, 7, 1, 1}));
+        EXPECT_EQ(out.pages.last().number, 1);
+    }
 }
 
 TEST_P(GovedaOrderTest, ByCodeTheCentralRowsArePrintedAsTheyWereSent)
