@@ -275,12 +275,15 @@ ExtractPages::ExtractPages(const QList<ex::ExtractLine> &lines, const ExtractMem
     head.add(Item::text(at.dayX, at.dayY, u"ДАТУМ:"_s));
     head.add(Item::text(at.dayX + 15, at.dayY, core::Picture::cached(u"@d5"_s).format(values.day)));
 
-    // Three lines an animal.
+    // Three lines an animal. An order's running number has up to 5 digits and its number at the
+    // show stands blank when 0; what was sent prints both as sent, in 7 characters.
     report::Band &detail = def.addBand(report::Band::detail(18));
+    detail.add(Item::field(0.5, 7, u"RBR"_s, sent ? u"@n-7"_s : u"@n5"_s).points(7));
+    detail.add(Item::field(72.5, 13, u"RBNASMOTRI"_s, sent ? u"@n7"_s : u"@n6b"_s).points(7));
     const struct { double x, y; const char16_t *field, *picture; } fields[] = {
-        {0.5, 7, u"RBR", u"@n-7"}, {11.5, 1, u"IME_GRLA", u"@s20"}, {47, 1, u"TETOVIR_GR", u"@s13"},
+        {11.5, 1, u"IME_GRLA", u"@s20"}, {47, 1, u"TETOVIR_GR", u"@s13"},
         {11.5, 7, u"HBRB", u"@s13"}, {64, 7, u"DEOGME", u"@s1"}, {11.5, 13, u"IDG", u"@s14"}, {44, 13, u"ID4", u"@s4"},
-        {72.5, 7, u"REGISTAR", u"@s19"}, {72.5, 13, u"RBNASMOTRI", u"@n6b"},
+        {72.5, 7, u"REGISTAR", u"@s19"},
         {100.5, 1, u"BIK", u"@s35"}, {100.5, 7, u"TM", u"@s13"}, {126, 7, u"HBMAJKE", u"@s20"},
         {155.5, 7, u"DEOMAJKE", u"@s1"}, {100.5, 13, u"IDMAJKE", u"@s14"},
     };

@@ -538,6 +538,24 @@ TEST_P(GovedaOrderTest, EachLayoutPlacesItsHeadingAndItsLines)
     for (const report::Item &item : detail->items)
         if (item.textOrField == u"DATUMTT"_s)
             EXPECT_EQ(item.rect.x(), 164);
+
+    // The running number and the number at the show: an order's extracts and supplements in 5
+    // and 6 digits (the show's blank when 0); what was sent in 7 characters, its running number
+    // signed and its show's number printed also when 0.
+    const struct { const char16_t *member, *number, *show; } pictures[] = {
+        {u"IspisIzvodaPoNalogu", u"@n5", u"@n6b"},   {u"IspisDopunePoNaloguD", u"@n5", u"@n6b"},
+        {u"IspisDopunePoNaloguPrvoTA", u"@n5", u"@n6b"}, {u"IspisIzvodaPoKodu", u"@n-7", u"@n7"},
+        {u"IspisIzvodaPoKodu1A", u"@n-7", u"@n7"},   {u"IzvodPoKoduKopijaD", u"@n-7", u"@n7"},
+    };
+    for (const auto &c : pictures) {
+        gx::ExtractPages pages({l}, *gx::extractMember(QString::fromUtf16(c.member)), {});
+        QMap<QString, QString> picture;
+        for (const report::Item &item : pages.definition->find(report::BandKind::Detail)->items)
+            picture.insert(item.textOrField, item.picture);
+        EXPECT_EQ((QStringList{picture.value(u"RBR"_s), picture.value(u"RBNASMOTRI"_s)}),
+                  (QStringList{QString::fromUtf16(c.number), QString::fromUtf16(c.show)}))
+            << QString::fromUtf16(c.member).toStdString();
+    }
 }
 
 // Every page of every member: the box of the column headings at 33 mm, 6 mm from the left;
