@@ -1,6 +1,7 @@
 // The goats' productivity control and the bucks' biological test: the does'
 // kiddings by litter type (J + B,B + T,T,T make three), the milk of the year
-// the period ends summed from the production rows, and both prints whole.
+// the period ends summed from the production rows, a later goat of an ID
+// already read taking over its row with her own kiddings, and both prints whole.
 
 #include "planfixture.h"
 
