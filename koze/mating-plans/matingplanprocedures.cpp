@@ -119,6 +119,7 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
         k.yieldRowAmount = KPROIZ::Field::MLEKA_KG;
         k.title = u"KONTROLA PRODUKTIVNOSTI KOZA"_s;
         k.signatureLines = true;
+        k.oneRowPerId = true;
         const QString n102 = u"@n10.2"_s;
         k.columns = {{u"K O Z A\nTetovir"_s, F::TETOVIR, u"@s12"_s, 10},
                      {u"\nBroj iz GME"_s, F::HB, u"@s13"_s, 30},

@@ -213,20 +213,27 @@ report::ReportDefinition workSheetDefinition(data::Session &session)
     h.add(Item::text(200, 6, u"DATUM:"_s).points(8));
     h.add(Item::line(215, 10, 265, 10, 0.2));
     h.add(Item::text(110, 22, u"RADNI LIST - KOZE"_s).points(11).bold());
-    // The grid: RB, tattoo, identifier, sire, then the hand-written services,
-    // kiddings and kids.
-    const double columns[] = {0, 10, 40, 75, 105, 130, 155, 180, 195, 205, 235, 267};
+    // The grid: RB, tattoo, identifier, the local number and the sire, then the
+    // hand-written services, kiddings and kids, each group over its columns.
+    const double columns[] = {0, 10, 36, 64, 88, 112, 134, 162, 184, 197, 207, 237, 267};
+    const double groups[] = {0, 10, 36, 64, 88, 112, 162, 184, 267};
+    const double inGroups[] = {134, 197, 207, 237};
     h.add(Item::box(0, 32, 267, 16, 0.2));
-    for (double x : columns)
+    for (double x : groups)
         h.add(Item::line(x, 32, x, 48, 0.2));
-    h.add(Item::line(105, 38, 155, 38, 0.2)).add(Item::line(180, 38, 267, 38, 0.2));
+    for (double x : inGroups)
+        h.add(Item::line(x, 38, x, 48, 0.2));
+    h.add(Item::line(112, 38, 267, 38, 0.2));
     const struct { double x, y; const char *title; } titles[] = {
-        {1, 39, "RB"},        {12, 39, "TETOVIR"},  {42, 35, "CS (RS) BROJ"}, {42, 41, "LOKALNI"},
-        {77, 35, "BROJ"},     {77, 41, "OTAC"},     {120, 33.5, "PRIPUSTA"},  {107, 41, "DATUM"},
-        {132, 41, "OTAC"},    {157, 39, "JARENJA"}, {157, 43, "DATUM"},       {215, 33.5, "JARADI"},
-        {182, 41, "BROJ"},    {196, 41, "POL"},     {207, 41, "TETOVIR"},     {237, 41, "ID BROJ"}};
+        {1, 39, "RB"},      {12, 39, "TETOVIR"}, {38, 39, "CS (RS) BROJ"}, {66, 37, "LOKALNI"}, {66, 41, "BROJ"},
+        {90, 39, "OTAC"},   {114, 41, "DATUM"},  {136, 41, "OTAC"},        {164, 41, "DATUM"},  {186, 41, "BROJ"},
+        {199, 41, "POL"},   {209, 41, "TETOVIR"}, {239, 41, "ID BROJ"}};
     for (const auto &t : titles)
         h.add(small(Item::text(t.x, t.y, QString::fromUtf8(t.title))).bold());
+    const struct { double from, to; const char *title; } heads[] = {
+        {112, 162, "PRIPUSTA"}, {162, 184, "JARENJA"}, {184, 267, "JARADI"}};
+    for (const auto &g : heads)
+        h.add(small(Item::text(g.from, 33.5, QString::fromUtf8(g.title))).bold().width(g.to - g.from).align(report::Align::Center));
 
     Band &d = def.addBand(Band::detail(7));
     for (double x : columns)
@@ -234,8 +241,8 @@ report::ReportDefinition workSheetDefinition(data::Session &session)
     d.add(Item::line(0, 7, 267, 7, 0.2));
     d.add(small(Item::field(1, 1, u"RB"_s, u"@n3"_s)).width(8).align(report::Align::Right));
     d.add(small(Item::field(12, 1, u"TETOVIR"_s, u"@s12"_s)).bold());
-    d.add(small(Item::field(42, 1, u"ACS"_s, u"@s12"_s)));
-    d.add(small(Item::field(77, 1, u"TETOVIR_O"_s, u"@s12"_s)));
+    d.add(small(Item::field(38, 1, u"ACS"_s, u"@s12"_s)));
+    d.add(small(Item::field(90, 1, u"TETOVIR_O"_s, u"@s12"_s)));
 
     Band &c = def.addBand(Band::reportFooter(30));
     c.add(small(Item::text(0, 3, u"Ukupno"_s)).bold());

@@ -56,6 +56,9 @@ struct ProductivityRow
     QVariantList values;
 };
 
+// Where the row's figures of the births begin (after the identity, mass and yield).
+constexpr int firstFigure = 8;
+
 // The period's birth rows of the owner, by the dam's tattoo and day.
 data::Result readBirths(data::Session &s, const MatingPlanProfile &p, const ProductivityChoice &c,
                         QHash<QString, QList<BirthRow>> &births)
@@ -174,7 +177,7 @@ ProductivityOutcome fillProductivity(data::Session &s, const MatingPlanProfile &
         fields << col(a, fallback);
     data::Statement ewes(s, QStringLiteral("SELECT %1 FROM {%2} WHERE %3 = :owner AND %4 = 0 AND COALESCE(%5, '') <> :male"
                                            " AND COALESCE(%6, '') <> '' AND (%7 = 0 OR %7 > :from) AND COALESCE(%8, '') = %10"
-                                           " ORDER BY %9")
+                                           " ORDER BY %9, %6")
                                 .arg(fields.join(QLatin1String(", ")), label(a), col(a, f.owner), col(a, f.fields.yearling),
                                      col(a, f.fields.sex), col(a, f.identifier), col(a, f.cullingDate),
                                      col(a, f.fields.breed), col(a, f.fields.tattoo),
@@ -190,6 +193,8 @@ ProductivityOutcome fillProductivity(data::Session &s, const MatingPlanProfile &
         return out;
     }
     QList<ProductivityRow> rows;
+    // The rows by the female's ID, as the work table's key holds them (case ignored).
+    QHash<QString, qsizetype> rowOfId;
     int weighedAtWeaning = 0;
     double weanedSum = 0;
     const int year = c.to > 0 ? core::yearOf(c.to) : 0;
@@ -222,9 +227,22 @@ ProductivityOutcome fillProductivity(data::Session &s, const MatingPlanProfile &
                 weanedSum += r.weaned;
             }
         }
-        rows.append({{tattoo, ewes.value(1).toString().trimmed(), id, ewes.value(3).toInt(), ewes.value(4).toString().trimmed(),
-                      ewes.value(5).toString().trimmed(), mass, ewes.value(7).toDouble(), int(std::floor(share + 0.5)),
-                      double(born), double(weaned), born ? bornMass / born : 0.0, weaned ? weanedMass / weaned : 0.0, last}});
+        ProductivityRow row{{tattoo, ewes.value(1).toString().trimmed(), id, ewes.value(3).toInt(), ewes.value(4).toString().trimmed(),
+                             ewes.value(5).toString().trimmed(), mass, ewes.value(7).toDouble(), int(std::floor(share + 0.5)),
+                             double(born), double(weaned), born ? bornMass / born : 0.0, weaned ? weanedMass / weaned : 0.0, last}};
+        if (k.oneRowPerId) {
+            // A later female of an ID already read keeps that row: its identity and mass stay the first
+            // female's, its births, kids and last birth are this one's.
+            const auto found = rowOfId.constFind(id.toCaseFolded());
+            if (found != rowOfId.cend()) {
+                QVariantList &kept = rows[*found].values;
+                for (int i = firstFigure; i < kept.size(); ++i)
+                    kept[i] = row.values[i];
+                continue;
+            }
+            rowOfId.insert(id.toCaseFolded(), rows.size());
+        }
+        rows.append(std::move(row));
     }
     if (data::Result r = ewes.readResult(); !r) {
         out.failure = r.text();

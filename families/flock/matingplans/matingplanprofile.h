@@ -223,6 +223,10 @@ struct ProductivityControl
     QString periodDialog;          // called first: the period and breed
     QString title;                 // "KONTROLA PRODUKTIVNOSTI OVACA"
     bool signatureLines = false;   // a line to sign on over each organisation's "M.P."
+    // A female whose ID an earlier one of the run has (a register that does not
+    // hold its ID unique) reuses that one's row, her births' figures written
+    // over it; else each female adds a row and the table's key refuses the second.
+    bool oneRowPerId = false;
 };
 
 // The progeny test of males: the births they sired, grouped by owner and by

@@ -2,7 +2,8 @@
 // program's (families/flock/tests/finance/flockfinancecases.h): line amounts in
 // decimals, numbering, the posting and its debit kept until posted again, a
 // failed posting, and the invoice prints as text; and Koze's own: a line of
-// quantity 0 kept, the services' list with its print, the invoices' logo.
+// quantity 0 kept, the services' list with its print, the invoices' logo, and an invoice without
+// its owner or date and a line without its service refused.
 
 #include "financecases.h"
 
@@ -60,6 +61,41 @@ TEST_P(KozeInvoicesTest, ALineOfNoQuantityIsKeptAndLeavesTheTotals)
     EXPECT_EQ(rows(u"SELECT KOLICINA, IZNOS, IZNOSPDV, IZNOSSAPDV FROM {STAVKEF} ORDER BY KOLICINA DESC"_s),
               (QStringList{u"3|300|60|360"_s, u"0|0|0|0"_s}));
     EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {FAKTURE} WHERE BROJ = 1"_s), QStringList{u"360|60"_s});
+}
+
+// An invoice is stored with its owner and its date, a line with its service: without the owner its debit
+// would stand on no owner's card and its slip name no payer, without the date it would fall in no period's
+// prints or balances, and a line without a service would take no VAT rate. Each OK is refused, nothing stored.
+TEST_P(KozeInvoicesTest, AnInvoiceWithoutOwnerOrDateAndALineWithoutServiceAreRefused)
+{
+    const struct
+    {
+        const char *owner;
+        qint32 date;
+    } invoices[] = {{"", core::dayNumber(2024, 3, 15)}, {"0017", 0}};
+    for (const auto &c : invoices) {
+        bool saved = true;
+        run<ui::FormWindow>(u"UpdateSveFakture"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+            f.field(koze::FAKTURE::Field::SH_VLASNIKA)->setEditValue(QString::fromLatin1(c.owner));
+            f.field(koze::FAKTURE::Field::DATUM)->setEditValue(c.date);
+            saved = f.pressOk();
+        });
+        EXPECT_FALSE(saved) << c.owner << " " << c.date;
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {FAKTURE}"_s), QStringList{u"0"_s}) << c.owner << " " << c.date;
+    }
+    // The services' picker the blank code opens is left without a choice.
+    ui::ProcedureRegistry::program().remove(u"BrowseUsluge"_s);
+    ui::ProcedureRegistry::program().add(u"BrowseUsluge"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                                         [](const ui::ProcedureCall &) { return ui::ResponseCode::Cancelled; });
+    ASSERT_TRUE(addInvoice(0));
+    bool saved = true;
+    run<ui::FormWindow>(u"UpdateStavkeF"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+        f.field(koze::STAVKEF::Field::KOLICINA)->setEditValue(1.0);
+        f.field(koze::STAVKEF::Field::CENAPDV)->setEditValue(50.0);
+        saved = f.pressOk();
+    });
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {STAVKEF}"_s), QStringList{u"0"_s});
 }
 
 // One invoice and a range of invoices carry "logo.jpg" of the working folder

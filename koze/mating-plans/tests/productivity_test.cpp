@@ -1,6 +1,7 @@
 // The goats' productivity control and the bucks' biological test: the does'
 // kiddings by litter type (J + B,B + T,T,T make three), the milk of the year
-// the period ends summed from the production rows, and both prints whole.
+// the period ends summed from the production rows, a later goat of an ID
+// already read taking over its row with her own kiddings, and both prints whole.
 
 #include "planfixture.h"
 
@@ -8,6 +9,7 @@
 #include "families/flock/matingplans/progenytest.h"
 #include "koze_dict/tables/KPROIZ.h"
 #include "platform/data/exec.h"
+#include "platform/data/statement.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "reportgolden.h"
@@ -94,6 +96,33 @@ TEST_P(GoatProductivity, CountsTheKiddingsAndTheMilkOfTheYearThePeriodEnds)
     auto print = productivityPrint(*windows, profile(), {u"Odgajivac 0001"_s, u"Novi Sad, Glavna 1"_s, u"SANSKA"_s, from, to},
                                    outcome.meanWeanedMass);
     report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/KontrolaProduktOvce.txt"));
+}
+
+TEST_P(GoatProductivity, ALaterGoatOfTheSameIdTakesTheFirstOnesRow)
+{
+    // K4 is entered under an ID of her own, then given K2's as a register held without its key's constraint
+    // would keep it: the control's one row of that ID keeps K2's identity and mass and takes K4's kiddings.
+    ASSERT_TRUE(kid("RK0000000102", "K2", day(2024, 4, 1), "J", 4.0, 21));
+    ASSERT_TRUE(animal({"RK0000000104", "K4", "0001", "Ž", day(2021, 3, 1)}, [](koze::Ovce &o) { o.MASA = 55; }));
+    ASSERT_TRUE(kid("RK0000000102", "K4", day(2024, 5, 1), "J", 3.2, 15));
+    ASSERT_TRUE(kid("RK0000000104", "K4", day(2024, 5, 2), "J", 9, 99));
+    const QString table = data::Statement(*windows, u"SELECT 1 FROM {Ovce}"_s).sql().section(u" FROM "_s, 1).trimmed();
+    const QString last = table.section(u'.', -1);
+    const QString schema = table.left(table.size() - last.size());
+    const QString away = last.endsWith(u'"') ? last.chopped(1) + u"_X\""_s : last + u"_X"_s;
+    ASSERT_TRUE(data::exec(*windows, u"ALTER TABLE %1 RENAME TO %2"_s.arg(table, away)));
+    ASSERT_TRUE(data::exec(*windows, u"CREATE TABLE %1 AS SELECT * FROM %2%3"_s.arg(table, schema, away)));
+    ASSERT_TRUE(data::exec(*windows, u"DROP TABLE %1%2"_s.arg(schema, away)));
+    ASSERT_TRUE(data::exec(*windows, u"UPDATE %1 SET ACS = 'RK0000000102' WHERE TETOVIR = 'K4'"_s.arg(table)));
+
+    const ProductivityOutcome outcome = fillProductivity(*windows, profile(), {u"0001"_s, u"SANSKA"_s, from, to});
+    ASSERT_TRUE(outcome.failure.isEmpty()) << outcome.failure.toStdString();
+    EXPECT_EQ(rows(u"SELECT TETOVIR, ACS, TMASA, BROJJ, BROJ_ROD, MASA_ROD, BROJ_ZAL, MASA_ZAL, DATUM_PJ FROM {KPROD}"
+                   " WHERE ACS = 'RK0000000102'"_s),
+              QStringList{u"K2|RK0000000102|48|1|1|3.2|1|15|%1"_s.arg(day(2024, 5, 1))});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {KPROD}"_s), QStringList{u"3"_s});
+    // Every goat's weaned kids count in the herd's mean: K1's 18 and 16, K2's 21 and K4's 15.
+    EXPECT_DOUBLE_EQ(outcome.meanWeanedMass, 17.5);
 }
 
 TEST_P(GoatProductivity, TheBiologicalTestListsTheBucksKids)

@@ -82,11 +82,14 @@ TEST_P(OwnerSheetsTest, WorkSheetTakesTheOwnersDoesByTattoo)
     report::MemoryRowSource source(rows);
     report::RecordProcessor processor(source);
     report::ReportController controller(def, processor);
-    report::TextRenderer text;
+    // The grid's headings over their columns: the sire's tattoo under "OTAC", "LOKALNI" over "BROJ" in one column
+    // left for the hand, each group's heading over its own columns only.
+    report::testing::CheckedPages text;
     controller.setFixedOutput(&text);
     controller.setCountsAsRunning(false);
     report::ReportRequest request;
     controller.run(request);
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/worksheet.txt"));
 }
 
