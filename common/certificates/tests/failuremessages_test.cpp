@@ -80,7 +80,7 @@ TEST(SheetReport, AFailedSheetIsToldWhatToDoWithTheEngineWordsAfter)
     QString error;
     EXPECT_EQ(common::printSheet(def, content, print, nullptr, &error), ui::ResponseCode::Cancelled);
     answer.stop();
-    EXPECT_EQ(seen, QStringList{QStringLiteral("Izbor izlaza")});
+    EXPECT_EQ(seen, QStringList{QStringLiteral("Select an Output")});
     ASSERT_EQ(messages.messages().size(), 1);
     const QString told = messages.messages().first().text;
     EXPECT_TRUE(told.startsWith(QStringLiteral("Ispis nije uspeo"))) << told.toStdString();

@@ -39,7 +39,7 @@ QString OutputTargetDialog::pdfStartFolder()
 OutputTargetDialog::OutputTargetDialog(QPrinter *printer, QWidget *parent)
     : QDialog(parent), m_device(printer)
 {
-    setWindowTitle(QStringLiteral("Izbor izlaza"));
+    setWindowTitle(QStringLiteral("Select an Output"));
     auto *layout = new QVBoxLayout(this);
     m_printer = new QRadioButton(QStringLiteral("&Štampač"), this);
     m_pdf = new QRadioButton(QStringLiteral("P&DF datoteka"), this);
@@ -51,7 +51,7 @@ OutputTargetDialog::OutputTargetDialog(QPrinter *printer, QWidget *parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     m_askPdf = [this](const QString &) {
-        return ui::FileDialogs::saveFile(QStringLiteral("PDF"), pdfStartFolder(), QStringLiteral("PDF (*.pdf)"), this);
+        return ui::FileDialogs::saveFile(QStringLiteral("Save PDF File"), pdfStartFolder(), QStringLiteral("PDF (*.pdf)"), this);
     };
     m_setupPrinter = [this](QPrinter *p) {
         QPrintDialog dialog(p, this);
@@ -69,8 +69,9 @@ std::optional<report::OutputChoice> OutputTargetDialog::chooseOutput(const QStri
         choice.fileName = m_askPdf(reportName);
         if (choice.fileName.isEmpty())
             return std::nullopt;
-        if (!choice.fileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-            choice.fileName += QStringLiteral(".pdf");
+        // A name typed without an extension gets ".PDF"; one typed with its own keeps it.
+        if (QFileInfo(choice.fileName).suffix().isEmpty())
+            choice.fileName += QStringLiteral(".PDF");
         lastPdfFolder() = QFileInfo(choice.fileName).absolutePath();
         return choice;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The output-target chooser of a report: the printer (with the system's print
-// dialog) or a PDF file whose name the user gives (none is preset). The file
+// dialog) or a PDF file whose name the user gives (none is preset; ".PDF" is
+// added to a name typed without an extension). The file
 // dialog opens in the folder of the PDF file last chosen while the program
 // runs, else in the user's documents folder; never in the process's working
 // folder.

@@ -157,24 +157,39 @@ TEST(ReportUi, PreviewNavigatesAndKeepsItsPlacement)
     EXPECT_EQ(again.model().zoom(), 125);
 }
 
+// The chooser is "Select an Output"; a PDF file's name typed without an
+// extension gets ".PDF", one typed with its own extension keeps it.
 TEST(ReportUi, OutputChooserAsksForThePdfFileName)
 {
-    reportui::OutputTargetDialog dialog(nullptr);
-    QString asked;
-    dialog.setPdfFileAsker([&](const QString &name) {
-        asked = name;
-        return QStringLiteral("/tmp/izlucena");
-    });
-    dialog.pdfButton()->setChecked(true);
-    QTimer::singleShot(0, &dialog, &QDialog::accept);
-    const std::optional<OutputChoice> choice = dialog.chooseOutput(QStringLiteral("IspisIzlucenih"));
-    ASSERT_TRUE(choice.has_value());
-    EXPECT_EQ(choice->target, OutputChoice::Target::Pdf);
-    EXPECT_EQ(choice->fileName, QStringLiteral("/tmp/izlucena.pdf"));
-    EXPECT_EQ(asked, QStringLiteral("IspisIzlucenih"));
+    const struct
+    {
+        QString typed, file;
+    } cases[] = {
+        {QStringLiteral("/tmp/izlucena"), QStringLiteral("/tmp/izlucena.PDF")},
+        {QStringLiteral("/tmp/izlucena.pdf"), QStringLiteral("/tmp/izlucena.pdf")},
+        {QStringLiteral("/tmp/izlucena.PDF"), QStringLiteral("/tmp/izlucena.PDF")},
+        {QStringLiteral("/tmp/izlucena.2026"), QStringLiteral("/tmp/izlucena.2026")},
+        {QStringLiteral("/tmp/spisak.v1/izlucena"), QStringLiteral("/tmp/spisak.v1/izlucena.PDF")},
+    };
+    for (const auto &c : cases) {
+        reportui::OutputTargetDialog dialog(nullptr);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select an Output"));
+        QString asked;
+        dialog.setPdfFileAsker([&](const QString &name) {
+            asked = name;
+            return c.typed;
+        });
+        dialog.pdfButton()->setChecked(true);
+        QTimer::singleShot(0, &dialog, &QDialog::accept);
+        const std::optional<OutputChoice> choice = dialog.chooseOutput(QStringLiteral("IspisIzlucenih"));
+        ASSERT_TRUE(choice.has_value());
+        EXPECT_EQ(choice->target, OutputChoice::Target::Pdf);
+        EXPECT_EQ(choice->fileName, c.file) << c.typed.toStdString();
+        EXPECT_EQ(asked, QStringLiteral("IspisIzlucenih"));
 
-    QTimer::singleShot(0, &dialog, &QDialog::reject);
-    EXPECT_FALSE(dialog.chooseOutput(QStringLiteral("IspisIzlucenih")).has_value());
+        QTimer::singleShot(0, &dialog, &QDialog::reject);
+        EXPECT_FALSE(dialog.chooseOutput(QStringLiteral("IspisIzlucenih")).has_value());
+    }
 }
 
 // The PDF file's dialog opens where a user looks for his files: in the
@@ -191,8 +206,9 @@ TEST(ReportUi, ThePdfFileDialogOpensInTheLastFolderChosenElseTheDocuments)
     const QString documents = root.path() + QStringLiteral("/Users/Documents");
     ASSERT_TRUE(QDir().mkpath(documents));
     QStringList starts;
-    ui::FileDialogs::setAnswerer([&](ui::FileDialogs::Kind kind, const QString &, const QString &start) {
+    ui::FileDialogs::setAnswerer([&](ui::FileDialogs::Kind kind, const QString &title, const QString &start) {
         EXPECT_EQ(kind, ui::FileDialogs::Kind::SaveFile);
+        EXPECT_EQ(title, QStringLiteral("Save PDF File"));
         starts.append(start);
         return QDir(elsewhere.path()).filePath(QStringLiteral("izlucena"));
     });
@@ -206,7 +222,7 @@ TEST(ReportUi, ThePdfFileDialogOpensInTheLastFolderChosenElseTheDocuments)
         ui::AppState state;   // a new start of the program
         const std::optional<OutputChoice> first = choose();
         ASSERT_TRUE(first.has_value());
-        EXPECT_EQ(first->fileName, QDir(elsewhere.path()).filePath(QStringLiteral("izlucena.pdf")));
+        EXPECT_EQ(first->fileName, QDir(elsewhere.path()).filePath(QStringLiteral("izlucena.PDF")));
         ASSERT_TRUE(choose().has_value());
     }
     {
@@ -405,7 +421,7 @@ TEST(ReportUi, RunReportChoosesPreviewsAndPrints)
     ReportRequest request{QString(), 2};
     EXPECT_EQ(reportui::runReport(controller, request), ui::ResponseCode::Completed);
     answer.stop();
-    EXPECT_TRUE(seen.contains(QStringLiteral("Izbor izlaza"))) << seen.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(seen.contains(QStringLiteral("Select an Output"))) << seen.join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(seen.contains(QStringLiteral("Pregled pre štampe"))) << seen.join(QLatin1Char(',')).toStdString();
     EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 1000);
     EXPECT_EQ(printer.copyCount(), 1);
@@ -444,7 +460,7 @@ TEST(ReportUi, RunReportPreviewSkipsTheChoice)
         const ui::ResponseCode code = reportui::runReportPreview(controller, request);
         answer.stop();
         const std::string shown = seen.join(QLatin1Char(',')).toStdString();
-        EXPECT_FALSE(seen.contains(QStringLiteral("Izbor izlaza"))) << shown;
+        EXPECT_FALSE(seen.contains(QStringLiteral("Select an Output"))) << shown;
         EXPECT_TRUE(seen.contains(QStringLiteral("Pregled pre štampe"))) << shown;
         if (print) {
             EXPECT_EQ(code, ui::ResponseCode::Completed);
