@@ -81,7 +81,7 @@ report::ReportDefinition linesDefinition()
     for (const auto &t : titles)
         header.add(Item::text(t.x, 32, QString::fromUtf8(t.text)));
     Band &detail = def.addBand(Band::detail(6));
-    detail.add(Item::field(0, 0, u"REDNI"_s, u"@N05"_s).width(10).align(Align::Right));
+    detail.add(Item::field(0, 0, u"REDNI"_s, u"@N5"_s).width(10).align(Align::Right));
     detail.add(Item::field(13, 0, u"VLA:IME"_s, u"@s25"_s)).add(Item::field(55, 0, u"VLA:BPG"_s, u"@N012"_s));
     detail.add(Item::field(78, 0, u"MES:NAZIV"_s, u"@s20"_s)).add(Item::field(112, 0, u"VLA:ADRESA"_s, u"@s25"_s));
     detail.add(Item::field(150, 0, u"TELEFONI"_s, u"@s30"_s)).add(Item::field(192, 0, u"QSP:RASA"_s, u"@s19"_s));
@@ -99,7 +99,7 @@ report::ReportDefinition programmeDefinition()
     header.add(Item::text(13, 28, u"PREZIME I IME"_s)).add(Item::text(13, 33, u"MESTO"_s));
     header.add(Item::text(70, 32, u"ODGAJIVAČKI CILJ"_s)).add(Item::text(192, 32, u"RASA"_s));
     Band &detail = def.addBand(Band::detail(16));
-    detail.add(Item::field(0, 0, u"REDNI"_s, u"@N05"_s).width(10).align(Align::Right));
+    detail.add(Item::field(0, 0, u"REDNI"_s, u"@N5"_s).width(10).align(Align::Right));
     detail.add(Item::field(13, 0, u"VLA:IME"_s, u"@s25"_s)).add(Item::field(13, 5, u"MES:NAZIV"_s, u"@s25"_s));
     detail.add(Item::field(58, 0, u"MET:OPISHF"_s).size(130, 15));
     detail.add(Item::field(192, 0, u"QSP:RASA"_s, u"@s19"_s));

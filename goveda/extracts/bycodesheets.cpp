@@ -29,6 +29,9 @@ common::PdfRunMember codeSheetsMember()
     m.folderText = u"U FOLDERU MLIST BIĆE KREIRANI MATIČNI LISTOVI."_s;
     m.fields = common::PdfRunMember::Fields::Id4Range;
     m.animalName = u"GRL:IDG"_s;
+    // The sheets to come and those done so far; one run a window, closed when it is over.
+    m.counters = true;
+    m.closesAfterRun = true;
     return m;
 }
 

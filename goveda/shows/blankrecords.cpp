@@ -145,7 +145,7 @@ report::ReportDefinition blankDefinition(const BlankRecordMember &member, const 
     detail.add(Item::field(122, l1, u"GRL:OTAC"_s, u"@s15"_s))
         .add(Item::field(117, l2, u"GRL:TM"_s, u"@s13"_s))
         .add(Item::field(140, l2, u"HBMAJKE"_s, u"@s10"_s))
-        .add(Item::field(125, l3, u"IDMAJKE"_s, u"@s12"_s));
+        .add(Item::field(125, l3, u"IDMAJKE"_s, u"@s14"_s));
     const QList<std::pair<double, QString>> scores{{159, u"OC_O"_s}, {167, u"OC_M"_s}, {175, u"OC_F"_s}, {184, u"OC_V"_s}};
     for (const auto &[at, name] : scores)
         detail.add(Item::field(at, l1, name, u"@s3"_s).points(7));
@@ -153,10 +153,10 @@ report::ReportDefinition blankDefinition(const BlankRecordMember &member, const 
         .add(Item::field(199, l2, u"GRL:DATUM_T"_s, u"@d5b"_s))
         .add(Item::field(216, l2, u"MBR"_s, u"@s6"_s))
         .add(Item::field(230, l1, u"VLA:IME"_s, u"@s25"_s))
-        .add(Item::field(234, 4, u"TELEFONI"_s, u"@s30"_s).points(7))
+        .add(Item::field(234, 5, u"TELEFONI"_s, u"@s30"_s).points(7))
         .add(Item::line(229, 9, 275, 9))
         .add(Item::field(230, 10, u"MES:NAZIV"_s, u"@s25"_s))
-        .add(Item::field(230, 14, u"VLA:ADRESA"_s, u"@s25"_s));
+        .add(Item::field(230, 13, u"VLA:ADRESA"_s, u"@s25"_s));
 
     Band &footer = def.addBand(Band::groupFooter(u"owner"_s, 50));
     footer.add(Item::text(2, 3, u"Ukupno grla:"_s))

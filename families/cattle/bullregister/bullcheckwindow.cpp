@@ -169,14 +169,23 @@ void BullCheckWindow::setAllBulls(bool all)
     }
     list()->refresh();
     updateButtons();
+    list()->table()->setFocus();
 }
 
 QString BullCheckWindow::totalText() const { return m_total ? m_total->text() : QString(); }
 
 void BullCheckWindow::send()
 {
-    if (!ui::MessageBox::ask(u"Slanje unetih bikova u GOO?"_s, kCheckCaption, u"Da|Ne"_s, m_profile.sendDefault, window()))
+    // Sent or not, the rows are read again and have the focus.
+    const auto backToRows = [this] {
+        list()->refresh();
+        updateButtons();
+        list()->table()->setFocus();
+    };
+    if (!ui::MessageBox::ask(u"Slanje unetih bikova u GOO?"_s, kCheckCaption, u"Da|Ne"_s, m_profile.sendDefault, window())) {
+        backToRows();
         return;
+    }
     const QString organisation = ui::AppState::instance().setting(m_profile.organisationSetting);
     data::Result result;
     ui::runProcess(checkProcess(), [&](ui::ProcessRun &) {
@@ -191,6 +200,7 @@ void BullCheckWindow::send()
                                  + QString::number(result.code()) + u' ' + result.text(),
                              kCheckCaption, ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
     }
+    backToRows();
 }
 
 void BullCheckWindow::replace()

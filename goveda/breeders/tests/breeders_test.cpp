@@ -215,6 +215,12 @@ TEST_P(GovedaBreedersTest, ListFromTheMinimumPrintsAndWritesEveryRowWithTheQuery
                 // The lines with the phones ("064111, 011222", the second only
                 // when there), the programme with the breeding goal; both with
                 // the sums and the organisation at the end.
+                // The breeding goal is the first text of the owner's method.
+                datatest::insertRow<METODE>(*shared, [](METODE &m) {
+                    m.SHMETODE = 3;
+                    m.OPISHF = u"Proizvodnja priplodnih junica za tov"_s;
+                });
+                ASSERT_TRUE(data::exec(*shared, u"UPDATE {VLASNICI} SET SHMETODE = 3 WHERE SH_VLASNIKA = '0001'"_s));
                 const struct { BreedersPrint kind; const char *expected; } prints[] = {
                     {BreedersPrint::Lines, "/breeders_lines.txt"}, {BreedersPrint::Programme, "/breeders_programme.txt"}};
                 for (const auto &p : prints) {

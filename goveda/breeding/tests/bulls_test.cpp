@@ -355,6 +355,28 @@ TEST_P(GovedaBullsTest, CheckCountsInTheFirstSourceAndGroupsLongNumbers)
     });
 }
 
+// "SVI BIKOVI" and the send, whatever the answer, give the rows the focus
+// back, read again.
+TEST_P(GovedaBullsTest, CheckGivesTheRowsTheFocusAfterTheBoxAndTheSend)
+{
+    animal(u"RS01"_s, u"S1"_s);
+    for (const int answer : {1, 2}) {
+        SCOPED_TRACE(answer);
+        messages->setAnswer(answer);
+        check([&](BullCheckWindow &w) {
+            // The window's own focus: the progress window of a send may leave
+            // another window the active one.
+            const auto focused = [&w] { return w.window()->focusWidget(); };
+            w.allBulls()->setFocus();
+            w.allBulls()->setChecked(true);
+            EXPECT_EQ(focused(), w.list()->table());
+            w.allBulls()->setFocus();
+            w.send();
+            EXPECT_EQ(focused(), w.list()->table());
+        });
+    }
+}
+
 TEST_P(GovedaBullsTest, CheckBelongsToItsSession)
 {
     animal(u"RS01"_s, u"S1"_s);

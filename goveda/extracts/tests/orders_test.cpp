@@ -58,6 +58,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QShortcut>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
@@ -860,6 +861,49 @@ TEST_P(GovedaOrderTest, TheRecordSheetsOfACodeNameAnAnimalThatCannotBeRead)
     const QString told = u"Matični list grla RS0001000002 nije napravljen: iz baze nisu pročitani podaci o grlu"_s;
     EXPECT_TRUE(summary.contains(told)) << summary.toStdString();
     EXPECT_GT(window.run().failures().size(), 0);
+}
+
+// The run of a code's sheets shows how many sheets are to come and how many
+// are done, and its window closes by itself once the run is over.
+TEST_P(GovedaOrderTest, TheRecordSheetsOfACodeShowTheirCountsAndCloseWhenDone)
+{
+    order(2, u"Izvod"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s});
+    const gx::OrderRun run = gx::runOrder(*shared, *gx::extractMember(u"IspisIzvodaPoNalogu"_s), std::nullopt, true);
+    ASSERT_TRUE(run.sent.sent);
+    shared->record<IZVNAL>().POSLEDNJI_KOD = run.sent.mark;
+    int calls = 0;
+    registry.add(u"MlistPoPolu2pdf"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &) {
+                     ++calls;
+                     return ui::ResponseCode::Completed;
+                 });
+    ui::MessageRecorder messages;
+    QString counters = u"(none)"_s;
+    bool closedByItself = false;
+    QTimer drive;
+    QObject::connect(&drive, &QTimer::timeout, [&] {
+        auto *window = qobject_cast<common::PdfRunWindow *>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        drive.stop();
+        window->fromField()->setText(u"0000"_s);
+        window->toField()->setText(u"9999"_s);
+        window->start();
+        if (const QLabel *shown = window->countersLabel())
+            counters = shown->text();
+        closedByItself = !window->isVisible();
+        if (!closedByItself)
+            window->cancelButton()->click();
+    });
+    drive.start(10);
+    ui::ProcedureCall caller;
+    caller.session = shared;
+    caller.frame = frame.get();
+    const ui::ResponseCode response = registry.call(u"IspisMLpoKodu"_s, ui::RequestCode::None, caller, nullptr);
+    ASSERT_GT(calls, 0);
+    EXPECT_EQ(counters, u"%1 od %1"_s.arg(calls));
+    EXPECT_TRUE(closedByItself);
+    EXPECT_EQ(response, ui::ResponseCode::Completed);
 }
 
 // A sheet its procedure answers it did not write is named in the summary and

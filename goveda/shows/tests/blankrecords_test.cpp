@@ -64,6 +64,9 @@ protected:
                 v.SH_VLASNIKA = code;
                 v.SH_MESTA = u"P1"_s;
                 v.IME = u"Vlasnik "_s + code;
+                v.ADRESA = u"Kraljevačkih žrtava 12"_s;
+                v.TELEFON1 = u"036 123456"_s;
+                v.TELEFON2 = u"064 123456"_s;
                 v.NEAKTIVAN = quint8(inactive);
             });
         animal(u"C1"_s, u"0001"_s, [](goveda::GRLA &g) {
@@ -71,7 +74,10 @@ protected:
             g.KLASA = u"IA"_s;
             g.RB = u"77"_s;
         });
-        animal(u"H1"_s, u"0001"_s, [](goveda::GRLA &g) { g.JUNICA = 1; });
+        animal(u"H1"_s, u"0001"_s, [](goveda::GRLA &g) {
+            g.JUNICA = 1;
+            g.IDM2 = u"RS987654321098"_s;
+        });
         animal(u"B1"_s, u"0001"_s, [](goveda::GRLA &g) {
             g.POL = u"M"_s;
             g.DATUM = kFormDay - 400;
@@ -131,6 +137,7 @@ TEST_P(GovedaBlankRecordsTest, PlaceMembersPrintTheLivingAnimalsOfActiveOwners)
     EXPECT_TRUE(all.contains(u"junica"_s));
     EXPECT_TRUE(all.contains(u"muško"_s));
     EXPECT_TRUE(all.contains(u"RB:77"_s));
+    EXPECT_TRUE(all.contains(u"RS987654321098"_s)) << "the dam's identifier whole";
     EXPECT_TRUE(all.contains(u"| 01 | 01"_s)) << all.toStdString();   // 400 days: a year and a month
     EXPECT_FALSE(all.contains(u"7.5"_s));   // no scores unless chosen
     EXPECT_TRUE(all.contains(u"Ukupno grla: | 3"_s));
