@@ -204,7 +204,8 @@ ui::ResponseCode runCodeTakeOver(const ui::ProcedureCall &call, const CodeTakeOv
     const int organisation = d.organisation ? d.organisation() : ui::AppState::instance().organisationNumber();
     const bool move = common::takeOverMovesOwner(*d.takeOver, kept.code, organisation);
     if (ui::MessageBox::show((move ? d.moveQuestion : d.importQuestion) + kept.code.trimmed(),
-                             move ? d.moveCaption : d.importCaption, ui::MessageIcon::Question, u"Da|Ne"_s, 1, false,
+                             move ? d.moveCaption : d.importCaption, ui::MessageIcon::Question, u"Da|Ne"_s,
+                             d.questionDefault, false,
                              parent)
         != 1)
         return ui::ResponseCode::Cancelled;

@@ -42,6 +42,8 @@ struct CodeTakeOverWindowDeclaration
     QString importQuestion, importCaption;    // another organisation's
     QString noneToMove, noneToImport;         // the code names no animals
     QString movedTotal, importedTotal;        // followed by the count and " grla."
+    // The button the move's and the import's question preselect ("Da|Ne": 1 "Da").
+    int questionDefault = 1;
     // Asked before anything is written for each animal an import finds in the
     // register already: "Da" replaces it with the
     // handed-over row. Empty: present animals are kept without a question.

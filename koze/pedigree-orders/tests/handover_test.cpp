@@ -287,7 +287,10 @@ TEST_P(KozeHandOver, ASecondImportAsksForEachGoatAndOverwritesOnDa)
     flock::setRegistryLink({});
     const QString again = u"Grlo vec postoji u bazi, da li da ponovo preuzmem podatke o poreklu sa koda?"_s;
     EXPECT_EQ(lines(shownMessages().mid(0, 3)), lines({u"Uvoz grla iz druge OOO. KOD za uvoz:"_s + kHandoverCode, again, again}));
+    EXPECT_EQ(messages->messages().value(0).caption, u"UVOZ OVCE"_s);
+    EXPECT_EQ(messages->messages().value(0).defaultButton, 2) << "\"Ne\" preselected";
     EXPECT_EQ(messages->messages().value(1).caption, u"PREUZMI PONOVO"_s);
+    EXPECT_EQ(messages->messages().value(1).defaultButton, 2);
     EXPECT_EQ(rowsOf(*b, u"SELECT ODGAJIVAC FROM {Ovce} WHERE ACS = 'KZ01'"_s), QStringList{u"0004"_s});
 }
 
@@ -332,6 +335,8 @@ TEST_P(KozeHandOver, AMoveTellsTheGoatsMovedAndThoseNotFound)
     EXPECT_EQ(lines(shownMessages()), lines({u"Prenos grla na drugo gazdinstvo. KOD za prenos:"_s + kHandoverCode,
                                              u"Ukupno je prenetih      1 grla.\nNisu pronađena u registru: KZ02."_s}));
     EXPECT_EQ(messages->messages().value(0).caption, u"PRENOS OVCE"_s);
+    EXPECT_EQ(messages->messages().value(0).buttons, (QStringList{u"Da"_s, u"Ne"_s}));
+    EXPECT_EQ(messages->messages().value(0).defaultButton, 2) << "\"Ne\" preselected";
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {Ovce} WHERE ACS = 'KZ01'"_s), QStringList{u"0005"_s});
 }
 
