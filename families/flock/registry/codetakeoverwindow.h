@@ -51,6 +51,9 @@ struct CodeTakeOverWindowDeclaration
     // The closing count of a move: the animals moved, then those under the
     // code the register lacks (else the animals under the code).
     bool movedCountsMoved = false;
+    // An owner field the user empties opens its picker, as an unknown code
+    // does (false: an empty field is left so).
+    bool emptiedOwnerPicks = false;
     // Told when OK finds the owner or the breeder empty and runs nothing
     // (empty: the window closes silently).
     QString ownerMissing;
