@@ -113,6 +113,9 @@ struct FinanceProfile
     // list's amount.
     QString slipCountPicture = QStringLiteral("@n5");
     QString slipListAmountPicture = QStringLiteral("@n-14.2b");
+    // The amount's picture on the slip's form: ten digits and two decimals,
+    // never below zero, unless the program gives its own.
+    QString slipFormAmountPicture = QStringLiteral("@n13.2b");
     // The pictures of the slips' list's totals, the counts and the amount (empty: the bare numbers).
     QString slipTotalsCountPicture;
     QString slipTotalsAmountPicture;

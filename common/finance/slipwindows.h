@@ -375,8 +375,8 @@ protected:
         addTab(QStringLiteral("&2) Iznosi"));
         entry(QStringLiteral("Sifra pl."), STUPLAT::Field::SH, QStringLiteral("@s3"));
         entry(QStringLiteral("Val"), STUPLAT::Field::VAL, QStringLiteral("@s3"));
-        // What the payer pays: ten digits and two decimals, never below zero.
-        entry(QStringLiteral("Iznos"), STUPLAT::Field::IZNOS, QStringLiteral("@n13.2b"));
+        // What the payer pays, never below zero.
+        entry(QStringLiteral("Iznos"), STUPLAT::Field::IZNOS, R::profile().slipFormAmountPicture);
         entry(R::profile().adultWord + u':', STUPLAT::Field::BRGRLA, R::profile().slipCountPicture);
         entry(R::profile().youngWord + u':', STUPLAT::Field::BRJUNICA, R::profile().slipCountPicture);
         entry(QStringLiteral("Racun"), STUPLAT::Field::RACUN, QStringLiteral("@s22"));

@@ -149,13 +149,17 @@ private:
 };
 
 // Row 1 of the check file keeps the day; a file made here starts with the day 0.
+// With `addMissingRow` a file without the row (one another program of the
+// folder made) gets it, with the day 0, when it is first read.
 template<class CheckFile>
 class CheckFileTable : public VersionCheckFile
 {
 public:
-    CheckFileTable(const data::Dictionary &dictionary, const data::ConnectionSettings &settings, int row)
+    CheckFileTable(const data::Dictionary &dictionary, const data::ConnectionSettings &settings, int row,
+                   bool addMissingRow = false)
         : m_session(dictionary, settings)
         , m_row(row)
+        , m_addMissingRow(addMissingRow)
     {
         const bool existed = QFileInfo::exists(m_session.localFilePath(QString::fromLatin1(CheckFile::def().label)));
         data::TableAccess &file = m_session.access<CheckFile>();
@@ -183,11 +187,22 @@ public:
             return std::nullopt;
         CheckFile &row = m_session.record<CheckFile>();
         row.REDBR = static_cast<decltype(row.REDBR)>(m_row);
-        // A file without the row checks nothing, and says nothing of it.
-        if (const data::Result read = m_session.access<CheckFile>().fetch(key()); !read) {
-            if (read.code() != data::RecordNotFound)
+        // A file without the row checks nothing, and says nothing of it,
+        // unless the row is added here.
+        data::TableAccess &file = m_session.access<CheckFile>();
+        if (const data::Result read = file.fetch(key()); !read) {
+            if (read.code() != data::RecordNotFound) {
                 keepFailure(read);
-            return std::nullopt;
+                return std::nullopt;
+            }
+            if (!m_addMissingRow)
+                return std::nullopt;
+            file.clearBuffer();
+            row.REDBR = static_cast<decltype(row.REDBR)>(m_row);
+            if (const data::Result added = file.insert(); !added) {
+                keepFailure(added);
+                return std::nullopt;
+            }
         }
         return row.DATUMPROVERE;
     }
@@ -218,6 +233,7 @@ private:
 
     data::Session m_session;
     int m_row = 1;
+    bool m_addMissingRow = false;
     bool m_open = false;
     QString m_failure;
 };
@@ -427,8 +443,9 @@ void fillAssistants(ShellTables &t)
 
 } // namespace detail
 
+// `addMissingCheckRow`: the check file gets the program's row when it has none.
 template<class Records>
-ShellTables shellTables(const data::Dictionary &dictionary, int checkRow = 1)
+ShellTables shellTables(const data::Dictionary &dictionary, int checkRow = 1, bool addMissingCheckRow = false)
 {
     using CheckFile = typename Records::CheckFile;
     using Versions = typename Records::Versions;
@@ -460,9 +477,9 @@ ShellTables shellTables(const data::Dictionary &dictionary, int checkRow = 1)
         table.close();
         return added;
     };
-    t.checkFile = [&dictionary, checkRow](const data::ConnectionSettings &settings)
+    t.checkFile = [&dictionary, checkRow, addMissingCheckRow](const data::ConnectionSettings &settings)
         -> std::unique_ptr<VersionCheckFile> {
-        return std::make_unique<detail::CheckFileTable<CheckFile>>(dictionary, settings, checkRow);
+        return std::make_unique<detail::CheckFileTable<CheckFile>>(dictionary, settings, checkRow, addMissingCheckRow);
     };
     return t;
 }

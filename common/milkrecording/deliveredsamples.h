@@ -45,6 +45,10 @@ struct DeliveredSamplesList
         QString picture;
     };
     QString title;
+    // The locator on the owner code; a click on a heading orders the list by
+    // that column where headerSorting.
+    ui::LocatorKind locator = ui::LocatorKind::Incremental;
+    bool headerSorting = false;
     QString periodDialog;       // called first; not completed: no list
     QString workTable;          // the per-owner work table's name
     QList<Column> columns;
@@ -127,7 +131,8 @@ protected:
         const auto counts = d.template table<C>();
         const auto owner = d.template join<O>(counts, data::View::Join::LeftOuter, {{C::F::SH_VLASNIKA, O::F::SH_VLASNIKA}});
         const auto place = d.template join<P>(owner, data::View::Join::LeftOuter, {{O::F::SH_MESTA, P::F::SH_MESTA}});
-        d.order(QString::fromUtf8("&1) Šifra"), T::countsByOwner);
+        d.order(QString::fromUtf8("&1) Šifra"), T::countsByOwner, l.locator);
+        d.headerSorting = l.headerSorting;
         for (const DeliveredSamplesList::Column &c : l.columns) {
             const int table = c.table == SampleTable::Counts ? counts.index : c.table == SampleTable::Owner ? owner.index : place.index;
             const data::TableDef &def = table == 0 ? C::def() : *d.joins[size_t(table - 1)].table;

@@ -43,7 +43,7 @@ common::Profile profile()
          .linkItem = kLinkWithCorrectionItem,
          .highestRegisteredNumber = kHighestRegisteredNumber,
          .schemaSteps = schemaSteps()},
-        dictionary(), kCheckRow);
+        dictionary(), kCheckRow, /*addMissingCheckRow=*/true);
     // An update accepted at the start ends the program; after the menu's check it goes on.
     p.afterUpdate = common::AfterUpdate::GoOn;
     p.rights.administratorProcedures << QString::fromLatin1(kOldProgramItem);

@@ -69,6 +69,8 @@ const flock::CodeTakeOverWindowDeclaration &goatTakeOverWindow()
         flock::CodeTakeOverWindowDeclaration d =
             flock::flockTakeOverWindow<VLASNICI, AVLASNICI>(goatTakeOver(), u"UVOZ PODATAKA (koze)"_s);
         d.ownerPrompt = u"VLASNIK:"_s;
+        d.questionDefault = 2;   // "Ne"
+        d.emptiedOwnerPicks = true;
         d.replaceQuestion = u"Grlo vec postoji u bazi, da li da ponovo preuzmem podatke o poreklu sa koda?"_s;
         d.replaceCaption = u"PREUZMI PONOVO"_s;
         d.movedCountsMoved = true;

@@ -23,6 +23,7 @@ FinanceProfile flockFinanceProfile(const FlockAnimals &animals)
     p.purposeYoungWord = QStringLiteral("siljezadi");
     p.slipCountPicture = QStringLiteral("@n-7");
     p.slipListAmountPicture = QStringLiteral("@n10.2b");
+    p.slipFormAmountPicture = QStringLiteral("@n10.2b");
     p.slipTotalsCountPicture = QStringLiteral("@n-7");
     p.slipTotalsAmountPicture = QStringLiteral("@n14.2");
     p.cardOwnerPicker = QStringLiteral("BrowseVLASNICI");

@@ -67,12 +67,13 @@ common::Profile flockShellProfile(const FlockShellProgram &program, common::Shel
                           std::function<void(data::Session &, ui::AppState &)> afterSettings, common::ViewSwitch viewSwitch);
 
 // The same over the program's shell records (on `dictionary`, the check
-// file's row `checkRow`), its registration file and holdings, and the byte
-// `viewFlag` of its central row.
+// file's row `checkRow`, added to a file without it where `addMissingCheckRow`),
+// its registration file and holdings, and the byte `viewFlag` of its central row.
 template<class ShellRecords, class RegistrationFile, class Holdings, class Central, quint8 Central::*viewFlag>
-common::Profile flockShellProfile(const FlockShellProgram &program, const data::Dictionary &dictionary, int checkRow)
+common::Profile flockShellProfile(const FlockShellProgram &program, const data::Dictionary &dictionary, int checkRow,
+                                  bool addMissingCheckRow = false)
 {
-    return flockShellProfile(program, common::shellTables<ShellRecords>(dictionary, checkRow),
+    return flockShellProfile(program, common::shellTables<ShellRecords>(dictionary, checkRow, addMissingCheckRow),
                              flockAfterSettings<RegistrationFile, Holdings>(program.highestRegisteredNumber),
                              common::viewSwitch<Central, viewFlag>());
 }

@@ -73,6 +73,9 @@ struct FlockMilkWindows
     bool retroactiveShown = false;
     // The delivered samples are counted under "OBRADA U TOKU...".
     bool samplesCountedUnderProgress = false;
+    // The delivered samples' owners: a step locator on the code, and a click
+    // on a heading orders them by that column.
+    bool samplesOwnersByStepAndHeading = false;
 };
 
 template<class MilkTables, class LactationTables, class MilkFactors, class FatFactors>
@@ -106,7 +109,8 @@ void registerFlockMilkWindows(ui::ProcedureRegistry &registry, const FlockMilkRu
                                                  .chosenOrder = w.samplesInChosenOrder,
                                                  .runningSum = w.samplesWithRunningSum,
                                                  .ownerSamplesHelp = w.listsShowViewAndHelp,
-                                                 .countedUnderProgress = w.samplesCountedUnderProgress});
+                                                 .countedUnderProgress = w.samplesCountedUnderProgress,
+                                                 .ownersByStepAndHeading = w.samplesOwnersByStepAndHeading});
 }
 
 } // namespace flock

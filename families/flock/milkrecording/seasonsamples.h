@@ -61,6 +61,9 @@ struct SeasonSamples
     bool ownerSamplesHelp = false;
     // The owners' samples are counted under "OBRADA U TOKU...".
     bool countedUnderProgress = false;
+    // The owners' list moves by the first character typed of the owner code
+    // (else by all typed), and a click on a heading orders it by that column.
+    bool ownersByStepAndHeading = false;
 };
 
 namespace Internal {
@@ -348,6 +351,10 @@ void registerSeasonSamples(ui::ProcedureRegistry &registry, const SeasonSamples 
     samplesDeclared<T>() = samples;
     common::DeliveredSamplesList owners;
     owners.title = QStringLiteral("EVIDENCIJA PREDATIH UZORAKA");
+    if (samples.ownersByStepAndHeading) {
+        owners.locator = ui::LocatorKind::Step;
+        owners.headerSorting = true;
+    }
     owners.periodDialog = samples.periodDialog;
     owners.workTable = samples.workTable;
     using S2 = common::SampleTable;

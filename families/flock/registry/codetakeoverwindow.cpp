@@ -140,12 +140,15 @@ private:
         (breeder ? m_breederName : m_ownerName)->setText(find(breeder, edit->text().trimmed(), &name) ? name : QString());
     }
 
-    // A typed code not found opens the picker; the button opens it at once.
+    // A typed code not found opens the picker (an emptied field too, where the
+    // program says so); the button opens it at once.
     void lookUp(bool breeder, bool pick)
     {
         QLineEdit *edit = breeder ? m_breeder : m_owner;
         const QString code = edit->text().trimmed();
-        if (!pick && (code.isEmpty() || find(breeder, code, nullptr))) {
+        const bool emptied = m_d.emptiedOwnerPicks && edit->isModified();
+        edit->setModified(false);
+        if (!pick && ((code.isEmpty() && !emptied) || (!code.isEmpty() && find(breeder, code, nullptr)))) {
             showName(breeder);
             return;
         }
@@ -204,7 +207,8 @@ ui::ResponseCode runCodeTakeOver(const ui::ProcedureCall &call, const CodeTakeOv
     const int organisation = d.organisation ? d.organisation() : ui::AppState::instance().organisationNumber();
     const bool move = common::takeOverMovesOwner(*d.takeOver, kept.code, organisation);
     if (ui::MessageBox::show((move ? d.moveQuestion : d.importQuestion) + kept.code.trimmed(),
-                             move ? d.moveCaption : d.importCaption, ui::MessageIcon::Question, u"Da|Ne"_s, 1, false,
+                             move ? d.moveCaption : d.importCaption, ui::MessageIcon::Question, u"Da|Ne"_s,
+                             d.questionDefault, false,
                              parent)
         != 1)
         return ui::ResponseCode::Cancelled;

@@ -42,6 +42,8 @@ struct CodeTakeOverWindowDeclaration
     QString importQuestion, importCaption;    // another organisation's
     QString noneToMove, noneToImport;         // the code names no animals
     QString movedTotal, importedTotal;        // followed by the count and " grla."
+    // The button the move's and the import's question preselect ("Da|Ne": 1 "Da").
+    int questionDefault = 1;
     // Asked before anything is written for each animal an import finds in the
     // register already: "Da" replaces it with the
     // handed-over row. Empty: present animals are kept without a question.
@@ -49,6 +51,9 @@ struct CodeTakeOverWindowDeclaration
     // The closing count of a move: the animals moved, then those under the
     // code the register lacks (else the animals under the code).
     bool movedCountsMoved = false;
+    // An owner field the user empties opens its picker, as an unknown code
+    // does (false: an empty field is left so).
+    bool emptiedOwnerPicks = false;
     // Told when OK finds the owner or the breeder empty and runs nothing
     // (empty: the window closes silently).
     QString ownerMissing;

@@ -412,6 +412,40 @@ TEST_F(KozeStart, LaterVersion)
     EXPECT_EQ(shell.updateRequests().size(), 2);
 }
 
+// A check file another program of the folder made (its own row 7, no row 8):
+// the start adds row 8, checks, and keeps the day there; the other row stays.
+TEST_F(KozeStart, ACheckFileWithoutItsRowGetsIt)
+{
+    ASSERT_TRUE(QDir().mkpath(common::dataFolder()));
+    {
+        data::ConnectionSettings local;
+        local.dataFolder = common::dataFolder();
+        data::Session session(koze::dictionary(), local);
+        data::TableAccess &file = session.access<koze::CHKVER>();
+        ASSERT_TRUE(file.open());
+        file.clearBuffer();
+        session.record<koze::CHKVER>().REDBR = 7;
+        session.record<koze::CHKVER>().DATUMPROVERE = 80000;
+        ASSERT_TRUE(file.insert());
+    }
+    ASSERT_EQ(checkedDay(), -1);
+    listVersion(u"kozesql"_s, u"4.2.41"_s);
+    onWindow(u"PokaziVer"_s, [](QWidget *w) { w->close(); });
+    messages.setAnswer(2);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(shown(common::kUpdateQuestion).size(), 1);
+    EXPECT_EQ(checkedDay(), state->today());
+
+    data::ConnectionSettings local;
+    local.dataFolder = common::dataFolder();
+    data::Session session(koze::dictionary(), local);
+    data::TableAccess &file = session.access<koze::CHKVER>();
+    ASSERT_TRUE(file.open());
+    session.record<koze::CHKVER>().REDBR = 7;
+    ASSERT_TRUE(file.fetch(koze::CHKVER::Key::PO_RB));
+    EXPECT_EQ(session.record<koze::CHKVER>().DATUMPROVERE, 80000);
+}
+
 // Only other programs listed, under codes that sort after "kozesql": the
 // question comes without the notes.
 TEST_F(KozeStart, OtherProgramsOnlyAskWithoutNotes)

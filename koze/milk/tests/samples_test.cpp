@@ -10,6 +10,9 @@
 
 #include "koze/milk/milk_p.h"
 
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableView>
+
 #include <span>
 
 using namespace Qt::StringLiterals;
@@ -91,6 +94,20 @@ TEST_P(KozeSamples, AnOwnersSamplesAreListedAndPrintInTheOrderChosen)
         auto samples = flock::seasonOwnerSamplesPrint<SampleTables>(*windows, u"0001"_s, QString(), order);
         report::testing::expectMatchesGolden(rendered(*samples), QStringLiteral(HERDBOOK_TEST_DATA) + golden);
     }
+}
+
+// The owners' list moves to the first owner whose code begins with the
+// character typed, and a click on a heading orders it by that column.
+TEST_P(KozeSamples, TheOwnersListStepsByTheCodeAndSortsByAHeading)
+{
+    QStringList byCount;
+    callWindow<ui::ListWindow>(u"QSpisakUzoraka"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        EXPECT_EQ(list.declaration().orders.first().locator, ui::LocatorKind::Step);
+        ASSERT_TRUE(list.sortHeader()) << "the headings sort";
+        emit list.list()->table()->horizontalHeader()->sectionClicked(4);
+        byCount = cells(list, {0, 4});
+    });
+    EXPECT_EQ(byCount, (QStringList{u"0002|1"_s, u"0009|1"_s, u"0001|4"_s}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeSamples, HB_ENGINES);

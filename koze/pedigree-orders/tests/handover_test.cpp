@@ -25,6 +25,10 @@
 #include "koze_dict/tables/AVLASNICI.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -287,7 +291,10 @@ TEST_P(KozeHandOver, ASecondImportAsksForEachGoatAndOverwritesOnDa)
     flock::setRegistryLink({});
     const QString again = u"Grlo vec postoji u bazi, da li da ponovo preuzmem podatke o poreklu sa koda?"_s;
     EXPECT_EQ(lines(shownMessages().mid(0, 3)), lines({u"Uvoz grla iz druge OOO. KOD za uvoz:"_s + kHandoverCode, again, again}));
+    EXPECT_EQ(messages->messages().value(0).caption, u"UVOZ OVCE"_s);
+    EXPECT_EQ(messages->messages().value(0).defaultButton, 2) << "\"Ne\" preselected";
     EXPECT_EQ(messages->messages().value(1).caption, u"PREUZMI PONOVO"_s);
+    EXPECT_EQ(messages->messages().value(1).defaultButton, 2);
     EXPECT_EQ(rowsOf(*b, u"SELECT ODGAJIVAC FROM {Ovce} WHERE ACS = 'KZ01'"_s), QStringList{u"0004"_s});
 }
 
@@ -332,6 +339,8 @@ TEST_P(KozeHandOver, AMoveTellsTheGoatsMovedAndThoseNotFound)
     EXPECT_EQ(lines(shownMessages()), lines({u"Prenos grla na drugo gazdinstvo. KOD za prenos:"_s + kHandoverCode,
                                              u"Ukupno je prenetih      1 grla.\nNisu pronađena u registru: KZ02."_s}));
     EXPECT_EQ(messages->messages().value(0).caption, u"PRENOS OVCE"_s);
+    EXPECT_EQ(messages->messages().value(0).buttons, (QStringList{u"Da"_s, u"Ne"_s}));
+    EXPECT_EQ(messages->messages().value(0).defaultButton, 2) << "\"Ne\" preselected";
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {Ovce} WHERE ACS = 'KZ01'"_s), QStringList{u"0005"_s});
 }
 
@@ -458,6 +467,45 @@ TEST_P(KozeHandOver, TheWindowRefusesAnEmptyCodeAndTellsAMissingBreeder)
     EXPECT_EQ(lines(shownMessages()),
               lines({u"Obavezan je unos koda."_s, u"Nije unet vlasnik ili odgajivač, grla nisu preuzeta."_s}));
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {Ovce} WHERE ACS = 'KZ01'"_s), QStringList{u"0001"_s});
+}
+
+// An owner field left as it was passes by; one emptied by the user opens its
+// picker, as a typed code no owner has does.
+TEST_P(KozeHandOver, AnOwnerFieldEmptiedOpensItsPicker)
+{
+    flock::codeTakeOverEntry() = {};
+    QStringList picked;
+    for (const QString &picker : {u"IzborVlasnika1"_s, u"IzborVlasnika2"_s})
+        registry.add(picker, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                     [&picked](const ui::ProcedureCall &call) {
+                         picked << call.name;
+                         return ui::ResponseCode::Cancelled;
+                     });
+    bool acted = false;
+    QObject context;
+    std::function<void()> act = [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != u"UvozOOO"_s) {
+            QTimer::singleShot(10, &context, act);
+            return;
+        }
+        acted = true;
+        for (const QString &name : {u"owner"_s, u"breeder"_s}) {
+            auto *edit = dialog->findChild<QLineEdit *>(name);
+            emit edit->editingFinished();   // left empty as it was
+            edit->setText(u"0005"_s);
+            edit->setModified(true);
+            emit edit->editingFinished();   // an owner found
+            edit->clear();
+            edit->setModified(true);
+            emit edit->editingFinished();   // emptied
+        }
+        dialog->reject();
+    };
+    QTimer::singleShot(0, &context, act);
+    EXPECT_EQ(callProcedure(u"UvozOOO"_s, u"Frame"_s), ui::ResponseCode::Cancelled);
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(picked, (QStringList{u"IzborVlasnika1"_s, u"IzborVlasnika2"_s}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeHandOver, HB_ENGINES);

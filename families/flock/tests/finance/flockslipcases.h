@@ -219,7 +219,7 @@ protected:
                 if (field->prompt() == u"Iznos"_s || field->prompt().endsWith(u':'))
                     fields << field->prompt() + u'|' + field->picture().text();
         });
-        EXPECT_EQ(fields, (QStringList{u"Iznos|@n13.2b"_s, u"krava:|@n-7"_s, u"junica:|@n-7"_s}));
+        EXPECT_EQ(fields, (QStringList{u"Iznos|@n10.2b"_s, u"krava:|@n-7"_s, u"junica:|@n-7"_s}));
     }
 
     // A charge at price 0 whose order's slips cannot be counted: the charge
