@@ -53,7 +53,11 @@ struct View::Private
     QStringList joins;             // per table after the first, its JOIN ... ON clause
     QList<Internal::OrderColumn> orderColumns;
     QList<int> orderIndex;         // index of each order column in a row
-    QList<bool> orderBlankNull;    // per order column: a nullable text, its NULL read as ''
+    // Per order column, the blank its NULL orders as: a nullable text's or an
+    // outer-joined text's '', an outer-joined number's 0 (a row without its
+    // joined row orders as that row's blanks, on every engine).
+    enum class Blank : char { None, Text, Number };
+    QList<Blank> orderBlank;
     QString orderSql[2];           // ORDER BY backward [0] and forward [1]
 
     // The start of every page's statement, made at the first page after
@@ -147,6 +151,46 @@ struct View::Private
     QString operand(int t, int field) const
     {
         return nullable(t, field) ? QStringLiteral("COALESCE(%1, '')").arg(column(t, field)) : column(t, field);
+    }
+    // What an order column's NULL orders as, and the column as the order and
+    // the keyset reads compare it: an outer-joined table's column is NULL in
+    // a row without its joined row, and a NULL neither orders alike on the
+    // engines (first in SQLite, last in PostgreSQL) nor compares with the key
+    // a page is read on from, so it orders as the blank.
+    Blank blankOf(int t, int field) const
+    {
+        if (nullable(t, field))
+            return Blank::Text;
+        if (t == 0 || tables[size_t(t)].kind != Join::LeftOuter)
+            return Blank::None;
+        return tables[size_t(t)].def->fields[field].maxChars > 0 ? Blank::Text : Blank::Number;
+    }
+    QString orderOperand(int t, int field) const
+    {
+        switch (blankOf(t, field)) {
+        case Blank::Text:
+            return QStringLiteral("COALESCE(%1, '')").arg(column(t, field));
+        case Blank::Number:
+            return QStringLiteral("COALESCE(%1, 0)").arg(column(t, field));
+        case Blank::None:
+            break;
+        }
+        return column(t, field);
+    }
+    // Binds the blank an order column's NULL stands for (NULL where none).
+    void bindBlank(SqlQuery &q, int at, int c) const
+    {
+        switch (orderBlank[c]) {
+        case Blank::Text:
+            q.bindUtf8(at, QByteArrayView());
+            return;
+        case Blank::Number:
+            q.bindInteger(at, 0);
+            return;
+        case Blank::None:
+            break;
+        }
+        q.bindNull(at);
     }
 
     // The SQL of every column of the view's table `t` (t0."IDG", ...), by field:
@@ -309,10 +353,8 @@ struct View::Private
                 int size = 0;
                 if (const char *text = p->pg->text(r, index, &size))
                     q.bindUtf8(at, QByteArrayView(text, size));
-                else if (orderBlankNull[c])
-                    q.bindUtf8(at, QByteArrayView());
                 else
-                    q.bindNull(at);
+                    bindBlank(q, at, c);
                 return;
             }
             if (!p->pg && p->variants.empty()) {
@@ -332,10 +374,7 @@ struct View::Private
                     q.bindUtf8(at, QByteArrayView(p->bytes.data() + (n >> 32), qsizetype(n & 0xffffffffu)));
                     return;
                 case Internal::ViewPage::Null:
-                    if (orderBlankNull[c])
-                        q.bindUtf8(at, QByteArrayView());
-                    else
-                        q.bindNull(at);
+                    bindBlank(q, at, c);
                     return;
                 case Internal::ViewPage::Blob:
                     break;
@@ -343,7 +382,10 @@ struct View::Private
             }
         }
         const QVariant value = row.values.value(index);
-        q.bindValue(at, orderBlankNull[c] && value.isNull() ? QVariant(QString(QLatin1String(""))) : value);
+        if (value.isNull() && orderBlank[c] != Blank::None)
+            bindBlank(q, at, c);
+        else
+            q.bindValue(at, value);
     }
 
     // Lets the rows of a page go, keeping their room for the next page.
@@ -628,11 +670,11 @@ Result View::open()
     }
     d->orderColumns.clear();
     d->orderIndex.clear();
-    d->orderBlankNull.clear();
+    d->orderBlank.clear();
     for (const auto &o : order) {
-        d->orderColumns << Internal::OrderColumn{d->operand(o.table, o.field), o.descending};
+        d->orderColumns << Internal::OrderColumn{d->orderOperand(o.table, o.field), o.descending};
         d->orderIndex << d->rowIndex(o.table, o.field);
-        d->orderBlankNull << d->nullable(o.table, o.field);
+        d->orderBlank << d->blankOf(o.table, o.field);
     }
     d->orderSql[0] = Internal::orderBy(d->orderColumns, false);
     d->orderSql[1] = Internal::orderBy(d->orderColumns, true);
@@ -698,11 +740,14 @@ Result View::locate(const QVariantList &values, int rows)
     if (Result r = open(); !r)
         return r;
     const int n = int(qMin(values.size(), d->orderColumns.size()));
-    // A nullable text located from no value starts at its blank.
+    // A text that orders its NULL as its blank, located from no value,
+    // starts at its blank; so does a number from none.
     QVariantList from = values.mid(0, n);
     for (int i = 0; i < n; ++i)
-        if (d->orderBlankNull[i] && from[i].toString().isEmpty())
+        if (d->orderBlank[i] == Private::Blank::Text && from[i].toString().isEmpty())
             from[i] = QString(QLatin1String(""));
+        else if (d->orderBlank[i] == Private::Blank::Number && from[i].isNull())
+            from[i] = 0;
     Result r = d->query(Private::Key{&from}, true, true, rows);
     d->atEnd = int(d->page.size()) < rows;
     d->atStart = false;

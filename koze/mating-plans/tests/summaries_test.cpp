@@ -214,11 +214,9 @@ TEST_P(Summaries, TheRegionalSummariesPrintAndTheMatingListsAsText)
     EXPECT_TRUE(office.contains(u"ID JARCA:"_s));
     EXPECT_FALSE(office.contains(u"ID OVNA:"_s));
     // The office's list of the whole year, by office: a group per buck, owner
-    // of the does and first day, each on its pages numbered from 1. The does
-    // of an owner not in the register (no office) are left out here: the two
-    // engines place a missing office at opposite ends of the order.
-    golden(rendered(*pairingListPrint(*windows, profile(), PairingList::Office, {}, {2025, 0, 0, {}}, u"po roo"_s,
-                                      u"SSO:SH_VLASNIKA <> '0099'"_s)),
+    // of the does and first day, each on its pages numbered from 1; the does
+    // of an owner not in the register (no office) come first, on every engine.
+    golden(rendered(*pairingListPrint(*windows, profile(), PairingList::Office, {}, {2025, 0, 0, {}}, u"po roo"_s)),
            u"IspisSpiskaSparenih_zaroo.txt"_s);
 }
 

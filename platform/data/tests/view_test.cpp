@@ -383,6 +383,38 @@ TEST_P(ViewTest, OrdersByChosenColumnsOfJoinedTables)
     EXPECT_EQ(all.last(), QStringLiteral("RS0249"));
 }
 
+// A row without its outer-joined row orders as the joined columns' blanks
+// (0, '') on every engine, and pages read on past it both ways lose nothing.
+TEST_P(ViewTest, OrdersByOuterJoinedColumnsWithTheMissingRowsAsBlanks)
+{
+    const struct
+    {
+        int field;
+        bool descending;
+    } orders[] = {{OWNERS::Field::SIFRA, false}, {OWNERS::Field::IME, false},
+                  {OWNERS::Field::SIFRA, true}, {OWNERS::Field::IME, true}};
+    for (const auto &o : orders) {
+        SCOPED_TRACE(o.field * 2 + int(o.descending));
+        data::View v(*session, ANIMALS::def());
+        const int owners = v.join(OWNERS::def(), data::View::Join::LeftOuter, {{ANIMALS::Field::VLASNIK, OWNERS::Field::SIFRA}});
+        v.orderBy({{owners, o.field, o.descending}, {0, ANIMALS::Field::IDG, false}});
+        QStringList all;
+        ASSERT_TRUE(v.first(7));
+        all += ids(v);
+        while (v.next(7))
+            all += ids(v);
+        ASSERT_EQ(all.size(), 250);
+        EXPECT_EQ(all.removeDuplicates(), 0);
+        // Owner 0 has no row: its animals come first going up, last going down.
+        EXPECT_EQ(all.first(), o.descending ? QStringLiteral("RS0003") : QStringLiteral("RS0000"));
+        EXPECT_EQ(all.last(), o.descending ? QStringLiteral("RS0248") : QStringLiteral("RS0247"));
+        QStringList back = ids(v);
+        while (v.previous(7))
+            back = ids(v) + back;
+        EXPECT_EQ(back, all);
+    }
+}
+
 TEST_P(ViewTest, EngineErrorsComeBackWithTheirCodeAndText)
 {
     data::Statement missing(*session, QStringLiteral("SELECT * FROM no_such_table WHERE a = :a"));
