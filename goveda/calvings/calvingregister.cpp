@@ -104,6 +104,7 @@ const cattle::RegisterProgram &govedaRegister()
         p.eRegisterRow = &eRegisterRow;
         p.bookAsksCopies = false;
         p.exportByBook = true;
+        p.datePlaceThird = true;
         return p;
     }();
     return program;

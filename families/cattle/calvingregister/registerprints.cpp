@@ -165,19 +165,22 @@ report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v
         return r;
     }
     Band &footer = r.addBand(Band::pageFooter(kind == Kind::Breeding ? 26 : 16));
-    footer.add(Item::text(0, 1, RegisterPrint::datePlace(v.reportDay, v.place)));
-    footer.add(Item::line(0, 6, 60, 6));
-    footer.add(Item::text(0, 7, texts.dateAndPlace));
-    const QString signatures[] = {texts.basic, texts.regional, texts.zootechnician};
-    for (int i = 0; i < 3; ++i) {
-        footer.add(Item::line(75 + i * 70, 6, 135 + i * 70, 6));
-        footer.add(Item::text(75 + i * 70, 7, signatures[i]));
+    // Four signature lines side by side; the date and place above its own.
+    const double slot[] = {0, 75, 145, 215};
+    const int datePlace = v.datePlaceThird ? 2 : 0;
+    const int basic = v.datePlaceThird ? 0 : 1, regional = v.datePlaceThird ? 1 : 2, zootechnician = 3;
+    const QString captions[] = {texts.basic, texts.regional, texts.dateAndPlace, texts.zootechnician};
+    const int at[] = {basic, regional, datePlace, zootechnician};
+    footer.add(Item::text(slot[datePlace], 1, RegisterPrint::datePlace(v.reportDay, v.place)));
+    for (int i = 0; i < 4; ++i) {
+        footer.add(Item::line(slot[at[i]], 6, slot[at[i]] + 60, 6));
+        footer.add(Item::text(slot[at[i]], 7, captions[i]));
     }
     if (kind == Kind::Breeding) {
-        footer.add(Item::text(75, 12, registerText(v.staffBasic)));
-        footer.add(Item::field(145, 12, F(slu, f.serviceHead), QStringLiteral("@s30")));
-        footer.add(Item::field(145, 16, F(slu, f.serviceName), QStringLiteral("@s30")));
-        footer.add(Item::text(215, 12, registerText(v.staffZootechnician)));
+        footer.add(Item::text(slot[basic], 12, registerText(v.staffBasic)));
+        footer.add(Item::field(slot[regional], 12, F(slu, f.serviceHead), QStringLiteral("@s30")));
+        footer.add(Item::field(slot[regional], 16, F(slu, f.serviceName), QStringLiteral("@s30")));
+        footer.add(Item::text(slot[zootechnician], 12, registerText(v.staffZootechnician)));
         footer.add(Item::text(0, 21, v.code));
     }
     return r;

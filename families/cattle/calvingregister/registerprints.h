@@ -39,6 +39,7 @@ struct RegisterPrintValues
     QString staffZootechnician;
     QString excludedOwner = QString();   // dams of this present owner (the program's pseudo-owner) are not in the Cyrillic register
     int copies = 1;
+    bool datePlaceThird = false;   // the date-and-place signature line third of four, else first
 };
 
 class RegisterPrint

@@ -71,6 +71,7 @@ RegisterPrintValues registerPrintValues(const RegisterProgram &program, const Re
     v.staffBasic = runSetting(program.staffBasic);
     v.staffZootechnician = runSetting(program.staffZootechnician);
     v.excludedOwner = program.excludedOwner;
+    v.datePlaceThird = program.datePlaceThird;
     return v;
 }
 

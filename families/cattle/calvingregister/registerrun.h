@@ -47,6 +47,9 @@ struct RegisterProgram
     // The export holds the book's register in register order (else every
     // calving of the period in calving-date order).
     bool exportByBook = false;
+    // The footer's date-and-place line is the third signature line (after the
+    // basic and the regional organisation), else the first.
+    bool datePlaceThird = false;
 };
 
 struct RegisterBook
