@@ -87,10 +87,11 @@ report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v
 
     Band &header = r.addBand(Band::pageHeader(44));
     header.holdUntilFirstBand = true;   // the year is that of the page's first row
-    const int firmWidth = kind == Kind::Breeding ? 60 : 30;
+    const int firmWidth = v.headerWidth > 0 ? v.headerWidth : kind == Kind::Breeding ? 60 : 30;
+    const auto line = [&v](const QString &text) { return v.headerWidth > 0 ? text.left(v.headerWidth) : text; };
     header.add(Item::text(0, 0, registerText(v.firm).left(firmWidth)));
-    header.add(Item::text(0, 4, registerText(v.address)));
-    header.add(Item::text(0, 8, registerText(v.place)));
+    header.add(Item::text(0, 4, line(registerText(v.address))));
+    header.add(Item::text(0, 8, line(registerText(v.place))));
     header.add(Item::text(250, 0, texts.list));
     header.add(Item::pageNumber(262, 0, QStringLiteral("@n3")));
     header.add(Item::text(90, 6, texts.title).points(12).bold());
@@ -109,7 +110,7 @@ report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v
 
     Band &detail = r.addBand(Band::detail(4 * kLine + 1));
     detail.add(Item::field(kCellX[0], 0, F(pro, tables.registerNumber), QStringLiteral("@n_5b")));
-    detail.add(Item::field(kCellX[1], 0, F(pro, f.calf), QStringLiteral("@s13")));
+    detail.add(Item::field(kCellX[1], 0, F(pro, f.calf), v.idPicture));
     detail.add(Item::field(kCellX[1], kLine, F(pro, tables.birthDay), QStringLiteral("@d5")));
     if (kind != Kind::Book)
         detail.add(Item::field(kCellX[2], 0, F(pro, f.tattoo), QStringLiteral("@s5")));
@@ -120,7 +121,7 @@ report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v
     }));
     if (kind == Kind::Breeding)
         detail.add(Item::field(kCellX[3] + 88, 0, F(grl, f.damPart), QStringLiteral("@s2")));
-    detail.add(Item::field(kCellX[3], kLine, F(grl, tables.animalIdentifier), QStringLiteral("@s13")));
+    detail.add(Item::field(kCellX[3], kLine, F(grl, tables.animalIdentifier), v.idPicture));
     if (kind == Kind::ByDate) {
         detail.add(Item::field(kCellX[3], 2 * kLine, F(pro, tables.sire), QStringLiteral("@s10")));
     } else {

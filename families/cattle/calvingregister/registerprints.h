@@ -40,6 +40,8 @@ struct RegisterPrintValues
     QString excludedOwner = QString();   // dams of this present owner (the program's pseudo-owner) are not in the Cyrillic register
     int copies = 1;
     bool datePlaceThird = false;   // the date-and-place signature line third of four, else first
+    QString idPicture = QStringLiteral("@s13");   // the calf's and the dam's identifiers
+    int headerWidth = 0;   // the organisation's lines cut to it (0: the name in 60 or 30, the rest whole)
 };
 
 class RegisterPrint

@@ -72,6 +72,8 @@ RegisterPrintValues registerPrintValues(const RegisterProgram &program, const Re
     v.staffZootechnician = runSetting(program.staffZootechnician);
     v.excludedOwner = program.excludedOwner;
     v.datePlaceThird = program.datePlaceThird;
+    v.idPicture = program.idPicture;
+    v.headerWidth = program.headerWidth;
     return v;
 }
 
