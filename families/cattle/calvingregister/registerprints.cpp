@@ -279,8 +279,9 @@ QString RegisterPrint::remark(const QString &stored, const QString &sex, const Q
 
 QString RegisterPrint::datePlace(qint32 day, const QString &place)
 {
-    return registerText(core::Picture::cached(QStringLiteral("@d5")).format(day) + QStringLiteral(", ")
-                        + place.left(30));
+    // The date, ", " and the place, thirty characters in all.
+    return registerText((core::Picture::cached(QStringLiteral("@d5")).format(day) + QStringLiteral(", ")
+                         + registerText(place)).left(30));
 }
 
 } // namespace cattle

@@ -74,7 +74,7 @@ public:
     // program's map declares; either empty: no such remark).
     static QString remark(const QString &stored, const QString &sex, const QString &status, const QString &calf,
                           const QString &male, const QString &dead);
-    // The report day and the organisation's place ("10/03/25, Šabac").
+    // The report day and the organisation's place ("10/03/25, Šabac"), thirty characters at most.
     static QString datePlace(qint32 day, const QString &place);
 
 private:

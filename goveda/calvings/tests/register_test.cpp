@@ -339,7 +339,8 @@ TEST_P(GovedaRegisterTest, TheThreePrintsAsText)
 }
 
 // Goveda's identifiers are fourteen characters: the calf's and the dam's are
-// printed whole; the organisation's name, address and place in thirty.
+// printed whole; the organisation's name, address and place in thirty, and
+// so the date and place above the signatures.
 TEST_P(GovedaRegisterTest, ThePrintsShowWholeIdentifiersUnderAHeaderOfThirtyCharacters)
 {
     const QString calf = u"RS000000000014"_s, dam = u"RS000000000077"_s;
@@ -348,11 +349,17 @@ TEST_P(GovedaRegisterTest, ThePrintsShowWholeIdentifiersUnderAHeaderOfThirtyChar
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Promene} SET IDG = :id WHERE IDG = 'COW1'"_s, {{u"id"_s, dam}}));
     const QString firm = u"Poljoprivredna stručna služba iz Šapca"_s;
     const QString address = u"Vojvode Stepe Stepanovića 123, ulaz 2"_s;
+    const QString place = u"Šabac, Mačvanski upravni okrug"_s;
     state->setSetting(u"NAZIVFIRME"_s, firm);
     state->setSetting(u"ADRESA"_s, address);
+    state->setSetting(u"MESTO"_s, place);
     for (const Kind kind : {Kind::Breeding, Kind::Book, Kind::ByDate}) {
         SCOPED_TRACE(int(kind));
         const QString text = printed(kind);
+        // The date and place above the signatures in thirty characters.
+        if (kind != Kind::ByDate) {
+            EXPECT_TRUE(text.contains(u"| 05/01/25, Šabac, Mačvanski upr\n"_s));
+        }
         EXPECT_TRUE(text.contains(calf));
         EXPECT_TRUE(text.contains(dam));
         EXPECT_TRUE(text.contains(u"| "_s + firm.left(30).trimmed() + u" |"_s));
