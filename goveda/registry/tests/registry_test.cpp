@@ -713,8 +713,11 @@ TEST_P(GovedaRegistryTest, AnimalsOfAPenLeaveCulledOnesOut)
         EXPECT_EQ(ids, (QStringList{u"A1"_s, u"B4"_s, u"C5"_s}));
         // The dam's identifier whole, fourteen characters.
         EXPECT_EQ(list.row(0)->texts.value(14).trimmed(), u"RS000000000014"_s);
-        w.totalBox()->setChecked(true);
+        // "TOTAL" shows the counts and gives the focus back to the list.
+        w.totalBox()->setFocus();
+        w.totalBox()->click();
         EXPECT_EQ(w.shownTotals(), (QList<qint64>{3, 3, 3, 0}));
+        EXPECT_EQ(w.window()->focusWidget(), list.table());
         // Its own query items, under the animal list's saved queries.
         QStringList items;
         for (const ui::QueryField &f : w.declaration().queryFields)
