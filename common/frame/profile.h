@@ -166,6 +166,9 @@ struct Profile
     // without "&Help"): viewing, adding, changing and deleting through the
     // toolbar, the keys and a double click.
     bool settingsButtonsHidden = false;
+    // The settings list's locator on the row number: each typed digit moves
+    // to the first row that begins with it (else typed digits accumulate).
+    bool settingsStepLocator = false;
 
     // --- switches ---
     bool userLogin = true;           // the settings can ask for the assistants' login

@@ -42,7 +42,8 @@ protected:
         d.table<typename Records::Settings>();
         d.form = u"UpdateParamet"_s;
         d.storeSortOrder = true;
-        d.order(u"&1) RB"_s, Records::Settings::Key::Po_RB);
+        d.order(u"&1) RB"_s, Records::Settings::Key::Po_RB,
+                profile().settingsStepLocator ? ui::LocatorKind::Step : ui::LocatorKind::Incremental);
         d.column(u"RB"_s, Records::Settings::Field::RB, u"@n2"_s).alignment = Qt::AlignRight;
         d.column(u"Opis"_s, Records::Settings::Field::OPIS, u"@s20"_s);
         d.column(u"Parametar"_s, Records::Settings::Field::PODACI, u"@s64"_s);

@@ -1,6 +1,7 @@
 #include "viewpermission.h"
 
 #include "platform/ui/appstate.h"
+#include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -55,7 +56,11 @@ ui::ResponseCode dozvoliUvid(const ui::ProcedureCall &call, const ViewSwitch &vi
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted)
+    // The window keeps its place in the INI file under the procedure's name.
+    ui::IniManager::instance().fetchWindow(call.name, &dialog);
+    const int answer = dialog.exec();
+    ui::IniManager::instance().updateWindow(call.name, &dialog);
+    if (answer != QDialog::Accepted)
         return ui::ResponseCode::Cancelled;
     const bool allowed = box->isChecked();
     const data::Result written = call.session

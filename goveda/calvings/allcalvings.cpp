@@ -117,9 +117,11 @@ const cattle::WithoutNumberProfile &withoutNumberProfile()
         // The print: dates on a two-digit year, the running number without zeros.
         p.printDatePicture = QStringLiteral("@d5");
         p.printNumberPicture = QStringLiteral("@N_4");
-        p.printCalfIdPicture = QStringLiteral("@s12");
+        // The calf's identifier whole, as the list shows it.
+        p.printCalfIdPicture = QStringLiteral("@s14");
         p.printWeightPicture = QStringLiteral("@n2");
         p.printSireTitle = QStringLiteral("Otac HB broj");
+        p.printNameWidth = 40;
         p.districtQuery = false;
         p.upperQuery = true;
         p.printNeedsRows = true;

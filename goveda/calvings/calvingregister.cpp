@@ -104,6 +104,10 @@ const cattle::RegisterProgram &govedaRegister()
         p.eRegisterRow = &eRegisterRow;
         p.bookAsksCopies = false;
         p.exportByBook = true;
+        p.datePlaceThird = true;
+        // Goveda's identifiers are fourteen characters; its header lines thirty.
+        p.idPicture = QStringLiteral("@s14");
+        p.headerWidth = 30;
         return p;
     }();
     return program;

@@ -130,6 +130,7 @@ common::Profile profile()
     p.settingsNumberPicture = QStringLiteral("@n2");
     p.settingsCaptionPrompt.clear();
     p.settingsButtonsHidden = true;
+    p.settingsStepLocator = true;
     p.organisationNameRow = 2;
     p.captionKeptRow = 1;
     p.financeDateRow = 0;

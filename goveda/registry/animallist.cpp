@@ -260,7 +260,7 @@ void BrowseGrla::declare(ui::ListDeclaration &d)
     d.action(start("PRIPUSTI", "PripustPoPolu")).menuOrder = 9;
     addBookAction<Knjige>(d).name = u"book"_s;
 
-    declareTotals(d);
+    declareTotals(d, u"@n7"_s, u"@n5"_s);
 }
 
 cattle::AnimalPanelRow BrowseGrla::panelRow(const ui::ListRow *row) const

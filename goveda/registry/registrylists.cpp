@@ -28,6 +28,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
@@ -293,6 +294,9 @@ int PenAnimalsWindow::startup()
     }
     below->addStretch(1);
     bottomArea()->addLayout(below);
+    // "TOTAL" shows or hides the counts; the work goes on in the list.
+    if (QCheckBox *box = totalBox())
+        connect(box, &QCheckBox::toggled, this, [this] { list()->table()->setFocus(); });
     return 0;
 }
 

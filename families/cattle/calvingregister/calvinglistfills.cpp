@@ -185,34 +185,30 @@ report::ReportDefinition withoutNumberReport(const WithoutNumberProfile &profile
     const ui::Period p = state.period();
     const QString &date = profile.printDatePicture;
     const auto day = [&date](qint32 d) { return core::Picture::cached(date).format(d).trimmed(); };
-    QStringList address;
-    for (const char *name : {"Adresa", "Mesto", "Telefoni"}) {
-        const QString v = state.setting(QString::fromLatin1(name)).trimmed();
-        if (!v.isEmpty())
-            address << v;
-    }
     const QList<report::Column> cols = {
         {u"RB"_s, u"REDNI"_s, profile.printNumberPicture, 0},
         {u"ID"_s, u"IDG"_s, profile.idPicture, 10},
         {u"PODACI O GRLU\nHB broj"_s, u"GRL:HB"_s, u"@s10"_s, 36},
         {u"\nTetovir broj"_s, u"GRL:TETOVIR_GR"_s, u"@s13"_s, 56},
         {u"\nDatum rođenja"_s, u"GRL:DATUM"_s, date, 80},
-        {u"\nOtac"_s, u"GRL:OTAC"_s, u"@s15"_s, 100},
-        {u"\nTetovir majke"_s, u"GRL:TM"_s, u"@s13"_s, 126},
-        {u"PODACI O TELETU\nDatum teljenja"_s, u"DATUM_T"_s, date, 150},
-        {u"\n"_s + profile.printSireTitle, u"BIK_OS"_s, u"@s15"_s, 172},
-        {u"\nRegistarski broj"_s, u"REGISTAR"_s, u"@s14"_s, 198},
-        {u"\nTetovir"_s, u"TBRT"_s, u"@s5"_s, 224},
-        {u"\nID teleta"_s, u"ID_TELETA"_s, profile.printCalfIdPicture, 236},
-        {u"\nPOL"_s, u"POL"_s, u"@s1"_s, 260},
-        {u"\nMASA"_s, u"TTT"_s, profile.printWeightPicture, 268},
-        {u"VLASNIK\nPrezime i ime"_s, u"VLA:IME"_s, u"@s25"_s, 280},
-        {u"\nMesto"_s, u"MES:NAZIV"_s, u"@s25"_s, 326}};
+        {u"\nOtac"_s, u"GRL:OTAC"_s, u"@s15"_s, 106},
+        {u"\nTetovir majke"_s, u"GRL:TM"_s, u"@s13"_s, 132},
+        {u"PODACI O TELETU\nDatum teljenja"_s, u"DATUM_T"_s, date, 156},
+        {u"\n"_s + profile.printSireTitle, u"BIK_OS"_s, u"@s15"_s, 178},
+        {u"\nRegistarski broj"_s, u"REGISTAR"_s, u"@s14"_s, 204},
+        {u"\nTetovir"_s, u"TBRT"_s, u"@s5"_s, 230},
+        {u"\nID teleta"_s, u"ID_TELETA"_s, profile.printCalfIdPicture, 242},
+        {u"\nPOL"_s, u"POL"_s, u"@s1"_s, 270},
+        {u"\nMASA"_s, u"TTT"_s, profile.printWeightPicture, 278},
+        {u"VLASNIK\nPrezime i ime"_s, u"VLA:IME"_s, u"@s25"_s, 290},
+        {u"\nMesto"_s, u"MES:NAZIV"_s, u"@s25"_s, 336}};
     report::ColumnReport columns{
         .name = u"IspisTelenjaBez"_s,
         .orientation = QPageLayout::Landscape,
         .headerHeight = 36,
-        .header = {Item::text(0, 0, state.setting(u"NAZIVFIRME"_s).trimmed()), Item::text(0, 5, address.join(u", "_s)),
+        .header = {Item::text(0, 0, profile.printNameWidth > 0 ? state.setting(u"NAZIVFIRME"_s).left(profile.printNameWidth).trimmed()
+                                                                : state.setting(u"NAZIVFIRME"_s).trimmed()),
+                   Item::text(0, 5, calvingListAddress()),
                    Item::text(0, 10, u"%1 do %2"_s.arg(day(p.from), day(p.to))),
                    report::titleText(80, 14, u"TELENJA KOJA NISU ZAVEDENA U REGISTAR"_s),
                    Item::text(280, 14, u"datum: %1"_s.arg(day(p.reportDate ? p.reportDate : state.today())))},

@@ -268,6 +268,7 @@ struct WithoutNumberProfile
     QString printCalfIdPicture = QStringLiteral("@s13");
     QString printWeightPicture = QStringLiteral("@n3");
     QString printSireTitle = QStringLiteral("Otac");   // the calf's sire's column on the print
+    int printNameWidth = 0;   // the organisation's name on the print cut to it (0: whole)
     bool districtQuery = true;   // the query asks the place's district too
     bool upperQuery = true;      // every text item compared in capitals (else the owner's name only)
     bool fixedColumnsGrey = false;   // the columns not typed into are drawn in grey text

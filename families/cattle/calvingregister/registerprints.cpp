@@ -87,10 +87,11 @@ report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v
 
     Band &header = r.addBand(Band::pageHeader(44));
     header.holdUntilFirstBand = true;   // the year is that of the page's first row
-    const int firmWidth = kind == Kind::Breeding ? 60 : 30;
+    const int firmWidth = v.headerWidth > 0 ? v.headerWidth : kind == Kind::Breeding ? 60 : 30;
+    const auto line = [&v](const QString &text) { return v.headerWidth > 0 ? text.left(v.headerWidth) : text; };
     header.add(Item::text(0, 0, registerText(v.firm).left(firmWidth)));
-    header.add(Item::text(0, 4, registerText(v.address)));
-    header.add(Item::text(0, 8, registerText(v.place)));
+    header.add(Item::text(0, 4, line(registerText(v.address))));
+    header.add(Item::text(0, 8, line(registerText(v.place))));
     header.add(Item::text(250, 0, texts.list));
     header.add(Item::pageNumber(262, 0, QStringLiteral("@n3")));
     header.add(Item::text(90, 6, texts.title).points(12).bold());
@@ -109,7 +110,7 @@ report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v
 
     Band &detail = r.addBand(Band::detail(4 * kLine + 1));
     detail.add(Item::field(kCellX[0], 0, F(pro, tables.registerNumber), QStringLiteral("@n_5b")));
-    detail.add(Item::field(kCellX[1], 0, F(pro, f.calf), QStringLiteral("@s13")));
+    detail.add(Item::field(kCellX[1], 0, F(pro, f.calf), v.idPicture));
     detail.add(Item::field(kCellX[1], kLine, F(pro, tables.birthDay), QStringLiteral("@d5")));
     if (kind != Kind::Book)
         detail.add(Item::field(kCellX[2], 0, F(pro, f.tattoo), QStringLiteral("@s5")));
@@ -120,7 +121,7 @@ report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v
     }));
     if (kind == Kind::Breeding)
         detail.add(Item::field(kCellX[3] + 88, 0, F(grl, f.damPart), QStringLiteral("@s2")));
-    detail.add(Item::field(kCellX[3], kLine, F(grl, tables.animalIdentifier), QStringLiteral("@s13")));
+    detail.add(Item::field(kCellX[3], kLine, F(grl, tables.animalIdentifier), v.idPicture));
     if (kind == Kind::ByDate) {
         detail.add(Item::field(kCellX[3], 2 * kLine, F(pro, tables.sire), QStringLiteral("@s10")));
     } else {
@@ -165,19 +166,22 @@ report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v
         return r;
     }
     Band &footer = r.addBand(Band::pageFooter(kind == Kind::Breeding ? 26 : 16));
-    footer.add(Item::text(0, 1, RegisterPrint::datePlace(v.reportDay, v.place)));
-    footer.add(Item::line(0, 6, 60, 6));
-    footer.add(Item::text(0, 7, texts.dateAndPlace));
-    const QString signatures[] = {texts.basic, texts.regional, texts.zootechnician};
-    for (int i = 0; i < 3; ++i) {
-        footer.add(Item::line(75 + i * 70, 6, 135 + i * 70, 6));
-        footer.add(Item::text(75 + i * 70, 7, signatures[i]));
+    // Four signature lines side by side; the date and place above its own.
+    const double slot[] = {0, 75, 145, 215};
+    const int datePlace = v.datePlaceThird ? 2 : 0;
+    const int basic = v.datePlaceThird ? 0 : 1, regional = v.datePlaceThird ? 1 : 2, zootechnician = 3;
+    const QString captions[] = {texts.basic, texts.regional, texts.dateAndPlace, texts.zootechnician};
+    const int at[] = {basic, regional, datePlace, zootechnician};
+    footer.add(Item::text(slot[datePlace], 1, RegisterPrint::datePlace(v.reportDay, v.place)));
+    for (int i = 0; i < 4; ++i) {
+        footer.add(Item::line(slot[at[i]], 6, slot[at[i]] + 60, 6));
+        footer.add(Item::text(slot[at[i]], 7, captions[i]));
     }
     if (kind == Kind::Breeding) {
-        footer.add(Item::text(75, 12, registerText(v.staffBasic)));
-        footer.add(Item::field(145, 12, F(slu, f.serviceHead), QStringLiteral("@s30")));
-        footer.add(Item::field(145, 16, F(slu, f.serviceName), QStringLiteral("@s30")));
-        footer.add(Item::text(215, 12, registerText(v.staffZootechnician)));
+        footer.add(Item::text(slot[basic], 12, registerText(v.staffBasic)));
+        footer.add(Item::field(slot[regional], 12, F(slu, f.serviceHead), QStringLiteral("@s30")));
+        footer.add(Item::field(slot[regional], 16, F(slu, f.serviceName), QStringLiteral("@s30")));
+        footer.add(Item::text(slot[zootechnician], 12, registerText(v.staffZootechnician)));
         footer.add(Item::text(0, 21, v.code));
     }
     return r;
@@ -275,8 +279,9 @@ QString RegisterPrint::remark(const QString &stored, const QString &sex, const Q
 
 QString RegisterPrint::datePlace(qint32 day, const QString &place)
 {
-    return registerText(core::Picture::cached(QStringLiteral("@d5")).format(day) + QStringLiteral(", ")
-                        + place.left(30));
+    // The date, ", " and the place, thirty characters in all.
+    return registerText((core::Picture::cached(QStringLiteral("@d5")).format(day) + QStringLiteral(", ")
+                         + registerText(place)).left(30));
 }
 
 } // namespace cattle

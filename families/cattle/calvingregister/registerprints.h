@@ -39,6 +39,9 @@ struct RegisterPrintValues
     QString staffZootechnician;
     QString excludedOwner = QString();   // dams of this present owner (the program's pseudo-owner) are not in the Cyrillic register
     int copies = 1;
+    bool datePlaceThird = false;   // the date-and-place signature line third of four, else first
+    QString idPicture = QStringLiteral("@s13");   // the calf's and the dam's identifiers
+    int headerWidth = 0;   // the organisation's lines cut to it (0: the name in 60 or 30, the rest whole)
 };
 
 class RegisterPrint
@@ -71,7 +74,7 @@ public:
     // program's map declares; either empty: no such remark).
     static QString remark(const QString &stored, const QString &sex, const QString &status, const QString &calf,
                           const QString &male, const QString &dead);
-    // The report day and the organisation's place ("10/03/25, Šabac").
+    // The report day and the organisation's place ("10/03/25, Šabac"), thirty characters at most.
     static QString datePlace(qint32 day, const QString &place);
 
 private:

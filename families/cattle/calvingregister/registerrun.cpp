@@ -71,6 +71,9 @@ RegisterPrintValues registerPrintValues(const RegisterProgram &program, const Re
     v.staffBasic = runSetting(program.staffBasic);
     v.staffZootechnician = runSetting(program.staffZootechnician);
     v.excludedOwner = program.excludedOwner;
+    v.datePlaceThird = program.datePlaceThird;
+    v.idPicture = program.idPicture;
+    v.headerWidth = program.headerWidth;
     return v;
 }
 

@@ -47,6 +47,15 @@ struct RegisterProgram
     // The export holds the book's register in register order (else every
     // calving of the period in calving-date order).
     bool exportByBook = false;
+    // The footer's date-and-place line is the third signature line (after the
+    // basic and the regional organisation), else the first.
+    bool datePlaceThird = false;
+    // The calf's and the dam's identifiers as the prints show them.
+    QString idPicture = QStringLiteral("@s13");
+    // The organisation's name, address and place in the page header cut to
+    // this width (0: the name in 60 in the Cyrillic print and 30 in the
+    // others, the address and the place whole).
+    int headerWidth = 0;
 };
 
 struct RegisterBook

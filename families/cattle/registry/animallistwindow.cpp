@@ -100,15 +100,16 @@ ui::ListAction &AnimalListWindow::addBookAction(ui::ListDeclaration &d, std::fun
     return book;
 }
 
-void AnimalListWindow::declareTotals(ui::ListDeclaration &d)
+void AnimalListWindow::declareTotals(ui::ListDeclaration &d, const QString &countPicture,
+                                     const QString &holdingsPicture)
 {
     using T = ui::ListTotal;
-    d.total(u"Ukupno:"_s, T::Count, QString(), QString());
-    d.total(u"Živih"_s, T::Count, QString(), u"GRL:STATUS <> 'I'"_s);
-    d.total(u"Izlučenih"_s, T::Count, QString(), u"GRL:STATUS = 'I'"_s);
-    d.total(u"Krave"_s, T::Count, QString(), u"GRL:STATUS <> 'I' AND GRL:JUNICA = 0"_s);
-    d.total(u"Junice"_s, T::Count, QString(), u"GRL:STATUS <> 'I' AND GRL:JUNICA = 1"_s);
-    d.total(u"Gazdinstava:"_s, T::CountDistinct, u"GRL:SH_VLASNIKA"_s, QString());
+    d.total(u"Ukupno:"_s, T::Count, QString(), QString()).picture = countPicture;
+    d.total(u"Živih"_s, T::Count, QString(), u"GRL:STATUS <> 'I'"_s).picture = countPicture;
+    d.total(u"Izlučenih"_s, T::Count, QString(), u"GRL:STATUS = 'I'"_s).picture = countPicture;
+    d.total(u"Krave"_s, T::Count, QString(), u"GRL:STATUS <> 'I' AND GRL:JUNICA = 0"_s).picture = countPicture;
+    d.total(u"Junice"_s, T::Count, QString(), u"GRL:STATUS <> 'I' AND GRL:JUNICA = 1"_s).picture = countPicture;
+    d.total(u"Gazdinstava:"_s, T::CountDistinct, u"GRL:SH_VLASNIKA"_s, QString()).picture = holdingsPicture;
     d.showTotals(QString(), u"Obeleži ako želiš da vidiš TOTAL"_s);
 }
 

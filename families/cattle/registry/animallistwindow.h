@@ -38,7 +38,8 @@ QIcon sireBreedIcon(const QVariant &mark);
 
 // The animal list's five tabs over the program's animals (`Animal`, GRLA):
 // "&1) ID" and "&2) TETOVIR" with `idLocator`, "&3) Šifra vlasnika",
-// "4) Matični broj" and the book tab "&5) Knjiga" without a locator.
+// "4) Matični broj" and the book tab "&5) Knjiga", whose locator is on the
+// register year (the book is the tab's own).
 template<class Animal>
 void addAnimalOrders(ui::ListDeclaration &d, ui::LocatorKind idLocator)
 {
@@ -46,7 +47,7 @@ void addAnimalOrders(ui::ListDeclaration &d, ui::LocatorKind idLocator)
     d.order(QStringLiteral("&2) TETOVIR"), Animal::Key::PO_TG, idLocator);
     d.order(QStringLiteral("&3) Šifra vlasnika"), Animal::Key::Po_Vlasniku);
     d.order(QStringLiteral("4) Matični broj"), Animal::Key::Po_MatBr);
-    d.order(QStringLiteral("&5) Knjiga"), Animal::Key::Po_BrRegistra, ui::LocatorKind::None);
+    d.order(QStringLiteral("&5) Knjiga"), Animal::Key::Po_BrRegistra).locatorField = Animal::Field::GODREG;
 }
 
 // The TOTAL bar's box of `window` (null without a bar) and its values as
@@ -112,8 +113,11 @@ protected:
         return addBookAction(d, [this] { return session()->template record<Books>().KNJIGA; });
     }
     // The TOTAL bar: all, living, culled, cows, heifers and the holdings (the
-    // distinct owners, culled animals' owners included), counted while its box is checked.
-    static void declareTotals(ui::ListDeclaration &d);
+    // distinct owners, culled animals' owners included), counted while its box
+    // is checked; the animals in `countPicture`, the holdings in
+    // `holdingsPicture` (empty: the bare number).
+    static void declareTotals(ui::ListDeclaration &d, const QString &countPicture = QString(),
+                              const QString &holdingsPicture = QString());
     int startup() override;
 
     virtual AnimalPanelRow panelRow(const ui::ListRow *row) const = 0;

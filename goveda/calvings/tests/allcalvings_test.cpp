@@ -526,14 +526,26 @@ TEST_P(GovedaAllCalvingsTest, TheCalvingsWithoutARegisterNumber)
     });
     EXPECT_EQ(row(u"SELECT TTT FROM {Promene} WHERE RECID = 'R7'"_s, 1), QStringList{u"42"_s});
 
+    // The calf's fourteen-character identifier whole, the organisation's name in forty.
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Promene} SET ID_TELETA = 'RS000000000014' WHERE IDG = 'NOBODY'"_s));
+    state->setSetting(u"NAZIVFIRME"_s, u"Poljoprivredna stručna služba Šabac, Mačvanski okrug"_s);
     auto print = withoutNumberPrint(*session, u"UPPER(PRO:IDG) <> 'COW1'"_s);
     report::TextRenderer text;
     print->controller().setFixedOutput(&text);
     ASSERT_EQ(print->controller().run(print->request()), report::ReportOutcome::Completed);
     EXPECT_TRUE(text.text().contains(u"TELENJA KOJA NISU ZAVEDENA U REGISTAR"_s));
     EXPECT_TRUE(text.text().contains(u"NOBODY"_s));
+    EXPECT_TRUE(text.text().contains(u"| RS000000000014 |"_s));
+    EXPECT_TRUE(text.text().contains(u"| Poljoprivredna stručna služba Šabac, Mač\n"_s));
     EXPECT_FALSE(text.text().contains(u"COW1"_s));
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/calvings_without_number.txt"));
+    {
+        auto again = withoutNumberPrint(*session, u"UPPER(PRO:IDG) <> 'COW1'"_s);
+        report::testing::CheckedPages pages;
+        again->controller().setFixedOutput(&pages);
+        ASSERT_EQ(again->controller().run(again->request()), report::ReportOutcome::Completed);
+        EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
+    }
 
     // A period without such calvings: nothing to print, the print is off.
     ui::Period empty;

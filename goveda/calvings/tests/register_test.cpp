@@ -338,6 +338,37 @@ TEST_P(GovedaRegisterTest, TheThreePrintsAsText)
     report::testing::expectMatchesGolden(byDate, QStringLiteral(HERDBOOK_TEST_DATA "/register_by_date.txt"));
 }
 
+// Goveda's identifiers are fourteen characters: the calf's and the dam's are
+// printed whole; the organisation's name, address and place in thirty, and
+// so the date and place above the signatures.
+TEST_P(GovedaRegisterTest, ThePrintsShowWholeIdentifiersUnderAHeaderOfThirtyCharacters)
+{
+    const QString calf = u"RS000000000014"_s, dam = u"RS000000000077"_s;
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Promene} SET ID_TELETA = :id WHERE RECID = 'R1'"_s, {{u"id"_s, calf}}));
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {GRLA} SET IDG = :id WHERE IDG = 'COW1'"_s, {{u"id"_s, dam}}));
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Promene} SET IDG = :id WHERE IDG = 'COW1'"_s, {{u"id"_s, dam}}));
+    const QString firm = u"Poljoprivredna stručna služba iz Šapca"_s;
+    const QString address = u"Vojvode Stepe Stepanovića 123, ulaz 2"_s;
+    const QString place = u"Šabac, Mačvanski upravni okrug"_s;
+    state->setSetting(u"NAZIVFIRME"_s, firm);
+    state->setSetting(u"ADRESA"_s, address);
+    state->setSetting(u"MESTO"_s, place);
+    for (const Kind kind : {Kind::Breeding, Kind::Book, Kind::ByDate}) {
+        SCOPED_TRACE(int(kind));
+        const QString text = printed(kind);
+        // The date and place above the signatures in thirty characters.
+        if (kind != Kind::ByDate) {
+            EXPECT_TRUE(text.contains(u"| 05/01/25, Šabac, Mačvanski upr\n"_s));
+        }
+        EXPECT_TRUE(text.contains(calf));
+        EXPECT_TRUE(text.contains(dam));
+        EXPECT_TRUE(text.contains(u"| "_s + firm.left(30).trimmed() + u" |"_s));
+        EXPECT_FALSE(text.contains(firm));
+        EXPECT_TRUE(text.contains(u"| "_s + address.left(30).trimmed() + u"\n"_s));
+        EXPECT_FALSE(text.contains(address));
+    }
+}
+
 // The e-register goes on "Da" once the output is chosen, with exactly the
 // calvings the register lists (not the pseudo-owner's dam's); "Ne" or a
 // cancelled output sends nothing; a second print in the same second sends

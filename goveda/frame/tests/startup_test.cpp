@@ -24,11 +24,14 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtCore/QPointer>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -289,6 +292,12 @@ TEST_F(GovedaStart, SettingsListWithoutUpdateButtonsAndItsFormsPrompts)
         EXPECT_FALSE(b->isVisibleTo(list)) << name;
     }
     EXPECT_TRUE(list->findChild<QPushButton *>(QStringLiteral("close"))->isVisibleTo(list));
+    // The row number's locator steps: "2" then "5" stands on row 5, not 25.
+    for (const QChar c : QStringLiteral("25")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(table, &press);
+    }
+    EXPECT_EQ(table->model()->index(table->currentIndex().row(), 0).data().toString().trimmed(), QStringLiteral("5"));
     QStringList labels;
     QString number, caption;
     bool help = true;
@@ -356,6 +365,8 @@ TEST_F(GovedaStart, ViewPermissionWithAndWithoutItsCentralRow)
 
     EXPECT_EQ(run(false), ui::ResponseCode::Completed);
     EXPECT_EQ(messages.messages().last().text, u8("Nije dozvoljen uvid ROO i GOO u matične listove!"));
+    // The window keeps its place under its own name.
+    EXPECT_GT(ui::IniManager::instance().fetchInt(QStringLiteral("DozvoliUvid"), QStringLiteral("Width"), 0), 0);
 }
 
 } // namespace

@@ -44,6 +44,7 @@
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/list/totalsbar.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -51,6 +52,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
@@ -294,6 +296,12 @@ TEST_P(GovedaRegistryTest, AnimalListTabsLocatorsColoursTotalsAndButtons)
         EXPECT_EQ(list.rowCount(), 5);
         w.setBook(u"K9"_s);
         EXPECT_TRUE(list.isEmpty());
+        // Within the chosen book the tab locates by the register year.
+        exec(u"UPDATE {GRLA} SET KNJIGA = 'K1', GODREG = 2 * MATBR + 1999 WHERE IDG IN ('A1', 'A2', 'B3')"_s);
+        w.setBook(u"K1"_s);
+        EXPECT_EQ(ids(), u"A1 A2 B3"_s);
+        ASSERT_TRUE(list.locate(u"2020"_s));
+        EXPECT_EQ(list.current()->texts.value(0).trimmed(), u"A2"_s);
         w.setBook(QString());
         list.setOrder(0);
 
@@ -304,6 +312,11 @@ TEST_P(GovedaRegistryTest, AnimalListTabsLocatorsColoursTotalsAndButtons)
         EXPECT_EQ(w.shownTotals(), (QList<qint64>{2, 1, 1, 1, 0, 1}));
         ASSERT_TRUE(w.setQuery(QString()));
         EXPECT_EQ(w.shownTotals(), (QList<qint64>{5, 4, 1, 3, 1, 2}));
+        // The animals in seven places, the holdings in five.
+        QStringList shown;
+        for (int i = 1; i < w.totalsBar()->values()->count(); i += 2)
+            shown << qobject_cast<QLabel *>(w.totalsBar()->values()->itemAt(i)->widget())->text();
+        EXPECT_EQ(shown, (QStringList{u"      5"_s, u"      4"_s, u"      1"_s, u"      3"_s, u"      1"_s, u"    2"_s}));
 
         // An empty list disables the row buttons, not the calvings and the print.
         ASSERT_TRUE(w.setQuery(u"GRL:IDG = 'NONE'"_s));
@@ -700,8 +713,11 @@ TEST_P(GovedaRegistryTest, AnimalsOfAPenLeaveCulledOnesOut)
         EXPECT_EQ(ids, (QStringList{u"A1"_s, u"B4"_s, u"C5"_s}));
         // The dam's identifier whole, fourteen characters.
         EXPECT_EQ(list.row(0)->texts.value(14).trimmed(), u"RS000000000014"_s);
-        w.totalBox()->setChecked(true);
+        // "TOTAL" shows the counts and gives the focus back to the list.
+        w.totalBox()->setFocus();
+        w.totalBox()->click();
         EXPECT_EQ(w.shownTotals(), (QList<qint64>{3, 3, 3, 0}));
+        EXPECT_EQ(w.window()->focusWidget(), list.table());
         // Its own query items, under the animal list's saved queries.
         QStringList items;
         for (const ui::QueryField &f : w.declaration().queryFields)
