@@ -65,8 +65,7 @@ QString scoreText(const QVariant &v)
 report::ReportDefinition blankDefinition(const BlankRecordMember &member, const QString &kind)
 {
     report::ReportDefinition def(member.name);
-    def.page.orientation = QPageLayout::Landscape;
-    def.page.margins = QMarginsF(6, 6, 6, 6);
+    printparts::commissionSheet(def.page);
     def.addGroup({.name = u"owner"_s, .fields = {u"GRL:SH_VLASNIKA"_s}, .restartPageNumbers = true});
     const QList<double> x{0, 13, 72, 102, 115, 158, 191, 198, 215, 229, 275};
 

@@ -70,8 +70,7 @@ constexpr double kLine3 = 14;
 report::ReportDefinition commissionDefinition(const QString &name, Layout layout, bool byOwner)
 {
     report::ReportDefinition def(name);
-    def.page.orientation = QPageLayout::Landscape;
-    def.page.margins = QMarginsF(6, 6, 6, 6);
+    printparts::commissionSheet(def.page);
     def.addGroup({.name = u"group"_s, .fields = {byOwner ? u"SS:SH_VLASNIKA"_s : u"SS:RASA"_s}, .restartPageNumbers = true});
     // Column edges: number, name, birth, months/sex, parents, scores, class, last date, sheet, owner, end.
     const QList<double> x = layout == Layout::Autochthonous ? QList<double>{0, 10, 53, 76, 82, 125, 149, 155, 168, 186, 275}

@@ -42,8 +42,7 @@ QString settingText(const char *name)
 report::ReportDefinition workingDefinition()
 {
     report::ReportDefinition def(u"IspisRadnogKZ"_s);
-    def.page.orientation = QPageLayout::Landscape;
-    def.page.margins = QMarginsF(6, 6, 6, 6);
+    printparts::commissionSheet(def.page);
     const QList<double> x{0, 12, 58, 86, 96, 138, 162, 170, 186, 204, 275};
     Band &header = def.addBand(Band::pageHeader(48));
     header.add(Item::field(0, 0, u"NAZIVFIRME"_s, u"@s50"_s))
