@@ -224,8 +224,10 @@ ExtractPrint::ExtractPrint(const QList<ex::ExtractLine> &lines, const QString &m
     def.page.orientation = QPageLayout::Landscape;
     // The grid's bands 270 mm wide from 6 mm; its page header from 7 to 29 mm, the body from
     // 29 mm, 162 mm (nine animals) down to the page footer's texts at 191 mm.
-    if (layout.boxed)
+    if (layout.boxed) {
         def.page.margins = QMarginsF(6, 7, 21, 12);
+        def.title = u"GRLA Report"_s;
+    }
     def.addGroup({.name = u"extract"_s, .fields = {u"EXTRACT"_s}, .pageBreakAfter = true, .restartPageNumbers = true});
     const QList<Column> cols = columns(layout);
     // The headings on the extract's further pages; its first page has them under the title.

@@ -65,6 +65,7 @@ QString scoreText(const QVariant &v)
 report::ReportDefinition blankDefinition(const BlankRecordMember &member, const QString &kind)
 {
     report::ReportDefinition def(member.name);
+    def.title = u"GRLA Report"_s;
     printparts::commissionSheet(def.page);
     def.addGroup({.name = u"owner"_s, .fields = {u"GRL:SH_VLASNIKA"_s}, .restartPageNumbers = true});
     const QList<double> x{0, 13, 72, 102, 115, 158, 191, 198, 215, 229, 275};
@@ -306,6 +307,7 @@ std::unique_ptr<report::ViewReport> blankRecord(data::Session &session, const Bl
     const QString kind = choice.kind.trimmed();
     const bool oneKind = kind == kFattening || kind == kAutochthonous || kind == kSuckler;
     auto print = std::make_unique<report::ViewReport>(session, GRLA::def(), blankDefinition(member, oneKind ? kind : QString()));
+    print->controller().setProgressTitle(u"Report GRLA"_s);
     data::View &v = print->view();
     v.join(Majke::def(), J::LeftOuter, {{F::IDM, Majke::Field::IDG}});
     const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});

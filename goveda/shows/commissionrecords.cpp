@@ -350,6 +350,7 @@ std::unique_ptr<report::ViewReport> commissionPass(data::Session &session, const
     const bool byOwner = !(regional && layout == Layout::Fattening);
     auto print = std::make_unique<report::ViewReport>(session, SMOTRAS::def(),
                                                       commissionDefinition(variant.print, layout, byOwner));
+    print->controller().setProgressTitle(u"Report GRLA"_s);
     data::View &v = print->view();
     const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
     const int place = v.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);

@@ -585,6 +585,8 @@ TEST_P(GovedaOrderTest, EveryPageHoldsTheHeadingsBoxTheBodyAndTheFooterInTheirPl
         const gx::ExtractMember *m = gx::extractMember(name);
         ASSERT_TRUE(m);
         gx::ExtractPages pages(lines, *m, {u"KOD: 2025-09-01-093015"_s, core::dayNumber(2025, 8, 20)});
+        EXPECT_EQ(pages.controller->progressTitle(), u"Report GRLA"_s);
+        EXPECT_EQ(pages.definition->title, u"GRLA Report"_s);
         // Where the owner's name and an animal's identifier stand in their bands.
         const auto yIn = [](const report::Band *band, const QString &field) {
             for (const report::Item &item : band->items)

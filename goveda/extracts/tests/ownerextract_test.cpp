@@ -335,6 +335,8 @@ TEST_P(GovedaOwnerExtractTest, EveryPageOfTheGridHoldsItsBandsInTheirPlaces)
         const QString procedure = QString::fromUtf16(name);
         SCOPED_TRACE(procedure.toStdString());
         auto print = gx::ownerExtractReport(lines, *gx::extractKind(procedure), core::dayNumber(2025, 9, 1));
+        EXPECT_EQ(print->controller().progressTitle(), u"Report GRLA"_s);
+        EXPECT_EQ(print->definition().title, u"GRLA Report"_s);
         report::PageCollector out;
         ASSERT_EQ(print->runTo(out), report::ReportOutcome::Completed);
         ASSERT_EQ(out.pages.size(), 3);

@@ -109,7 +109,10 @@ protected:
         for (const goveda::BlankRecordMember &m : goveda::blankRecordMembers())
             if (m.name == name) {
                 report::testing::CheckedPages text;
-                EXPECT_EQ(goveda::blankRecord(*session, m)->runTo(text), report::ReportOutcome::Completed);
+                const auto record = goveda::blankRecord(*session, m);
+                EXPECT_EQ(record->controller().progressTitle(), u"Report GRLA"_s);
+                EXPECT_EQ(record->definition().title, u"GRLA Report"_s);
+                EXPECT_EQ(record->runTo(text), report::ReportOutcome::Completed);
                 EXPECT_TRUE(text.faults.isEmpty()) << name.toStdString() << ": " << text.faults.join(u'\n').toStdString();
                 return text.text();
             }

@@ -351,6 +351,10 @@ TEST_P(GovedaCommissionPrintTest, EveryPageOfACommissionRecordHoldsItsBandsInThe
         exec(u"UPDATE {SMOTRAS} SET VRSTA = :k"_s, {{u"k"_s, QString::fromLatin1(c.kind)}});
         auto report = c.list ? goveda::commissionPass(*session, variantOf(name), selection, QString(), u"2025-10-05-143005"_s, nullptr)
                              : goveda::workingRecord(*session, u"PO ID4"_s, QString());
+        // Its progress window and, where the preview and the print job are named after it, its title.
+        EXPECT_EQ(report->controller().progressTitle(), u"Report GRLA"_s);
+        if (!c.list)
+            EXPECT_EQ(report->definition().title, u"GRLA Report"_s);
         report::PageCollector out;
         ASSERT_EQ(report->runTo(out), report::ReportOutcome::Completed);
         ASSERT_GE(out.pages.size(), 2);
