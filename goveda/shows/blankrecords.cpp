@@ -71,9 +71,9 @@ report::ReportDefinition blankDefinition(const BlankRecordMember &member, const 
     const QList<double> x{0, 13, 72, 102, 115, 158, 191, 198, 215, 229, 275};
 
     Band &header = def.addBand(Band::pageHeader(48));
-    header.add(Item::field(3, 2, u"NAZIVFIRME"_s, u"@s35"_s))
-        .add(Item::field(3, 7, u"ADRESA"_s, u"@s35"_s))
-        .add(Item::field(3, 12, u"MESTO"_s, u"@s35"_s))
+    header.add(Item::field(3, 2, u"NAZIVFIRME"_s, u"@s35"_s).points(10))
+        .add(Item::field(3, 7, u"ADRESA"_s, u"@s35"_s).points(10))
+        .add(Item::field(3, 12, u"MESTO"_s, u"@s35"_s).points(10))
         .add(Item::text(111, 14, u"KOMISIJSKI ZAPISNIK"_s).points(12))
         .add(Item::text(58, 21, u"o održanoj selekciskoj smotri goveda na kojoj su dana"_s))
         .add(Item::field(144, 21, u"DANSMOTRE"_s, u"@d5"_s))
