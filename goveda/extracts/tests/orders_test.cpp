@@ -810,6 +810,8 @@ TEST_P(GovedaOrderTest, TheSummariesCountThePartsPerOwnerHoldingAndRegionalOrgan
                                    cattle::extracts::codeSummary(*shared, {u"EIIZVODKRAVE"_s, u"0812"_s, u"2025-09-01-093015"_s},
                                                                  kind == gx::SentSummary::Regional, &error),
                                    u"2025-09-01-093015"_s, {{u"ROO1"_s, u"ROO Mačva"_s}});
+        EXPECT_EQ(pages.controller->progressTitle(), u"Report QIZVOD"_s);
+        EXPECT_EQ(pages.controller->definition().title, u"QIZVOD Report"_s);
         QString one;
         ASSERT_NO_FATAL_FAILURE(cattletest::printText(*pages.controller, &one));
         all += one;
