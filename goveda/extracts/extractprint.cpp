@@ -40,6 +40,9 @@ std::shared_ptr<const report::Row::Layout> printedLayout()
     return layout;
 }
 
+// The width of the plain extracts' bands: the landscape sheet inside its margins of 10 mm.
+constexpr double kPlainWidth = 277;
+
 // The columns: x, the three heading lines, the fields of the three detail lines (name, picture, dx).
 struct Cell { const char16_t *field; const char16_t *picture; double dx; };
 struct Column { double x; QString heads[3]; Cell cells[3][3]; };
@@ -104,13 +107,14 @@ void addHeadingBox(report::Band &band, double y, const QList<Column> &cols)
                 band.add(Item::text(c.x + 0.5, y + 1 + 6 * i, c.heads[i]).points(6));
 }
 
+// The column headings in a box 11 mm high across the band at `y`.
 void addHeadings(report::Band &band, double y, const QList<Column> &cols)
 {
+    band.add(Item::box(0, y, kPlainWidth, 11));
     for (const Column &c : cols)
         for (int i = 0; i < 3; ++i)
             if (!c.heads[i].isEmpty())
-                band.add(Item::text(c.x, y + 3.5 * i, c.heads[i]).points(6));
-    band.add(Item::line(0, y + 11, 285, y + 11));
+                band.add(Item::text(c.x + 0.5, y + 0.5 + 3.5 * i, c.heads[i]).points(6));
 }
 
 void addPlainBands(report::ReportDefinition &def, const ExtractPrintLayout &layout, const QList<Column> &cols,
@@ -123,11 +127,12 @@ void addPlainBands(report::ReportDefinition &def, const ExtractPrintLayout &layo
     head.add(Item::text(0, 12, letterhead(u"TELEFONI"_s).left(64)));
     head.add(cattle::cards::logo(128, 0).size(24, 18));
     head.add(Item::text(230, 0, u"ДАТУМ: "_s + core::Picture::cached(u"@d5"_s).format(ui::AppState::instance().period().reportDate)));
-    head.add(report::titleText(70, 20, layout.title));
-    head.add(Item::computed(70, 26, [animals = layout.animals](const report::ValueScope &scope) -> QVariant {
+    // The two title lines centred over the band.
+    head.add(report::titleText(0, 20, layout.title).width(kPlainWidth).align(report::Align::Center));
+    head.add(Item::computed(0, 26, [animals = layout.animals](const report::ValueScope &scope) -> QVariant {
                  return u"ЗА "_s + core::Picture::cached(u"@n6b"_s).format(scope.value(u"UKGRLA"_s).toLongLong()).trimmed()
                         + u" "_s + animals;
-             }).bold());
+             }).bold().width(kPlainWidth).align(report::Align::Center));
     addHeadings(head, 33, columns(layout, true));
 
     report::Band &detail = def.addBand(report::Band::detail(13));

@@ -9,6 +9,8 @@
 #include "goveda/extracts/govedaextractprofile.h"
 #include "goveda/extracts/ownerextract.h"
 #include "goveda/extracts/extractprocedures.h"
+#include "goveda/extracts/govedafirstcalvers.h"
+#include "goveda/extracts/organisation.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -396,6 +398,50 @@ TEST_P(GovedaOwnerExtractTest, EveryPageOfTheGridHoldsItsBandsInTheirPlaces)
                 EXPECT_EQ(signatures, (QList<QLineF>{QLineF(16, 61, 76, 61), QLineF(199, 61, 259, 61)}));
         }
         EXPECT_EQ(animals, (QList<int>{6, 9, 1}));
+    }
+}
+
+// The plain extracts (the owner's, the organisation's, the first-calvers'): the two title lines
+// centred over the band, the column headings in a box under them and at the top of further pages.
+TEST_P(GovedaOwnerExtractTest, ThePlainExtractsCentreTheirTitleOverTheHeadingsBox)
+{
+    QList<common::extracts::ExtractLine> lines;
+    for (int i = 1; i <= 20; ++i) {
+        common::extracts::ExtractLine l;
+        l.id = u"RS%1"_s.arg(i, 10, 10, QLatin1Char('0'));
+        l.ownerCode = u"0001"_s;
+        l.owner = u"Petrović Marko"_s;
+        lines << l;
+    }
+    gx::ExtractPrintLayout owner;
+    owner.name = u"Ispis1Izvoda2"_s;
+    for (const gx::ExtractPrintLayout &layout :
+         {owner, gx::organisationExtractLayout(0), gx::firstCalversLayout(u"IspisIzvodaPrvotelki"_s)}) {
+        SCOPED_TRACE(layout.name.toStdString());
+        gx::ExtractPrint print(lines, u"2025-09-01-093015"_s, layout);
+        report::PageCollector out;
+        ASSERT_EQ(print.runTo(out), report::ReportOutcome::Completed);
+        ASSERT_GE(out.pages.size(), 2);
+        for (const report::Page &page : std::as_const(out.pages)) {
+            SCOPED_TRACE(page.index);
+            EXPECT_EQ(report::layoutFaults(page), QStringList());
+            QList<QRectF> boxes;
+            QList<double> centres;
+            for (const report::PlacedItem &p : page.items) {
+                if (p.kind == report::PlacedItem::Kind::Box)
+                    boxes << p.rect;
+                if (p.text == layout.title || p.text.startsWith(u"ЗА "_s))
+                    centres << report::inkOf(p).center().x();
+            }
+            const double boxY = page.index == 1 ? 43 : 10;
+            EXPECT_EQ(boxes, QList<QRectF>{QRectF(10, boxY, 277, 11)});
+            for (const report::PlacedItem &p : page.items)
+                if (p.kind == report::PlacedItem::Kind::Text && p.font.points == 6)
+                    EXPECT_TRUE(QRectF(10, boxY, 277, 11).contains(report::inkOf(p))) << p.text.toStdString();
+            ASSERT_EQ(centres.size(), page.index == 1 ? 2 : 0);
+            for (double x : std::as_const(centres))
+                EXPECT_NEAR(x, 10 + 277 / 2.0, 0.5);
+        }
     }
 }
 
