@@ -4,6 +4,7 @@
 #include "families/cattle/reproduction/cardforms.h"
 #include "platform/core/picture.h"
 #include "platform/report/columnreport.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/recordprocessor.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/reportdefinition.h"
@@ -38,6 +39,9 @@ std::shared_ptr<const report::Row::Layout> printedLayout()
     static const std::shared_ptr<const report::Row::Layout> layout = report::Row::layoutOf(kPrintedNames);
     return layout;
 }
+
+// The width of the plain extracts' bands: the landscape sheet inside its margins of 10 mm.
+constexpr double kPlainWidth = 277;
 
 // The columns: x, the three heading lines, the fields of the three detail lines (name, picture, dx).
 struct Cell { const char16_t *field; const char16_t *picture; double dx; };
@@ -75,6 +79,21 @@ QList<Column> columns(const ExtractPrintLayout &l, bool firstPage = false)
     return QList<Column>(std::begin(c), std::end(c));
 }
 
+// A line of the owner heading's letterhead at 10 pt, or in the largest size down to 6 pt at
+// which it ends before `end` mm of the band; what would not end there even at 6 pt is cut.
+Item letterLine(double x, double y, const QString &text, double end, bool bold = false)
+{
+    report::FontSpec font;
+    font.points = 10;
+    font.bold = bold;
+    while (font.points > 6 && x + report::textWidthMm(text, font) > end)
+        font.points -= 0.5;
+    QString shown = text;
+    while (!shown.isEmpty() && x + report::textWidthMm(shown, font) > end)
+        shown.chop(1);
+    return Item::text(x, y, shown).font(font);
+}
+
 // A box of the headings at `y`, 18 mm high, parted by the columns' lines.
 void addHeadingBox(report::Band &band, double y, const QList<Column> &cols)
 {
@@ -88,13 +107,14 @@ void addHeadingBox(report::Band &band, double y, const QList<Column> &cols)
                 band.add(Item::text(c.x + 0.5, y + 1 + 6 * i, c.heads[i]).points(6));
 }
 
+// The column headings in a box 11 mm high across the band at `y`.
 void addHeadings(report::Band &band, double y, const QList<Column> &cols)
 {
+    band.add(Item::box(0, y, kPlainWidth, 11));
     for (const Column &c : cols)
         for (int i = 0; i < 3; ++i)
             if (!c.heads[i].isEmpty())
-                band.add(Item::text(c.x, y + 3.5 * i, c.heads[i]).points(6));
-    band.add(Item::line(0, y + 11, 285, y + 11));
+                band.add(Item::text(c.x + 0.5, y + 0.5 + 3.5 * i, c.heads[i]).points(6));
 }
 
 void addPlainBands(report::ReportDefinition &def, const ExtractPrintLayout &layout, const QList<Column> &cols,
@@ -107,11 +127,12 @@ void addPlainBands(report::ReportDefinition &def, const ExtractPrintLayout &layo
     head.add(Item::text(0, 12, letterhead(u"TELEFONI"_s).left(64)));
     head.add(cattle::cards::logo(128, 0).size(24, 18));
     head.add(Item::text(230, 0, u"ДАТУМ: "_s + core::Picture::cached(u"@d5"_s).format(ui::AppState::instance().period().reportDate)));
-    head.add(report::titleText(70, 20, layout.title));
-    head.add(Item::computed(70, 26, [animals = layout.animals](const report::ValueScope &scope) -> QVariant {
+    // The two title lines centred over the band.
+    head.add(report::titleText(0, 20, layout.title).width(kPlainWidth).align(report::Align::Center));
+    head.add(Item::computed(0, 26, [animals = layout.animals](const report::ValueScope &scope) -> QVariant {
                  return u"ЗА "_s + core::Picture::cached(u"@n6b"_s).format(scope.value(u"UKGRLA"_s).toLongLong()).trimmed()
                         + u" "_s + animals;
-             }).bold());
+             }).bold().width(kPlainWidth).align(report::Align::Center));
     addHeadings(head, 33, columns(layout, true));
 
     report::Band &detail = def.addBand(report::Band::detail(13));
@@ -140,10 +161,12 @@ void addBoxedBands(report::ReportDefinition &def, const ExtractPrintLayout &layo
                    const QString &mark)
 {
     report::Band &head = def.addBand(report::Band::groupHeader(u"extract"_s, 52));
-    head.add(Item::text(0, 2, letterhead(u"NAZIVFIRME"_s).left(45)).bold());
-    head.add(Item::text(0, 7, letterhead(u"ADRESA"_s).left(64)));
-    head.add(Item::text(0, 12, letterhead(u"MESTO"_s).left(64)));
-    head.add(Item::text(0, 20, letterhead(u"TELEFONI"_s).left(64)));
+    // The name, address and place end before the emblem at 121 mm, the telephones (under it)
+    // before the title at 70 mm.
+    head.add(letterLine(5, 2, letterhead(u"NAZIVFIRME"_s).left(45), 120, true));
+    head.add(letterLine(5, 7, letterhead(u"ADRESA"_s).left(64), 120));
+    head.add(letterLine(5, 12, letterhead(u"MESTO"_s).left(64), 120));
+    head.add(letterLine(5, 20, letterhead(u"TELEFONI"_s).left(64), 69));
     head.add(cattle::cards::logo(121, 0).size(27, 18));
     head.add(Item::text(237, 0, u"ДАТУМ:"_s));
     head.add(Item::text(252, 0, core::Picture::cached(u"@d5"_s).format(ui::AppState::instance().period().reportDate)));
@@ -168,13 +191,16 @@ void addBoxedBands(report::ReportDefinition &def, const ExtractPrintLayout &layo
 
     report::Band &close = def.addBand(report::Band::groupFooter(u"extract"_s, 28));
     cattle::extracts::addExtractSignatures(close, {.lineY = 14, .nameY = 16, .mainNameY = 16, .placeY = 21, .regionalLineEnd = 170,
-                                                   .mainX = 177, .placeSeparator = layout.placeSeparator},
+                                                   .mainX = 177, .mainLineX = 193, .lineLength = 60,
+                                                   .placeSeparator = layout.placeSeparator},
                                            letterhead(u"NAZIVFIRME"_s).left(45), layout.threeSignatures, true,
                                            letterhead(u"NazivGOO"_s), letterhead(u"MestoGOO"_s), layout.signatureDay);
-    report::Band &foot = def.addBand(report::Band::pageFooter(8));
-    foot.add(Item::text(0, 1, mark.left(30)).bold());
-    foot.add(Item::text(251, 1, u"Strana"_s));
-    foot.add(Item::pageNumber(262, 1));
+    // The footer's texts 1 mm into the page footer at 190 mm: the band begins under the body's
+    // last millimetre.
+    report::Band &foot = def.addBand(report::Band::pageFooter(7));
+    foot.add(Item::text(0, 0, mark.left(30)).bold());
+    foot.add(Item::text(251, 0, u"Strana"_s));
+    foot.add(Item::pageNumber(262, 0));
 }
 
 } // namespace
@@ -201,11 +227,20 @@ ExtractPrint::ExtractPrint(const QList<ex::ExtractLine> &lines, const QString &m
     m_definition = std::make_unique<report::ReportDefinition>(layout.name);
     report::ReportDefinition &def = *m_definition;
     def.page.orientation = QPageLayout::Landscape;
+    // The grid's bands 270 mm wide from 6 mm; its page header from 7 to 29 mm, the body from
+    // 29 mm, 162 mm (nine animals) down to the page footer's texts at 191 mm.
+    if (layout.boxed) {
+        def.page.margins = QMarginsF(6, 7, 21, 12);
+        def.title = u"GRLA Report"_s;
+    }
     def.addGroup({.name = u"extract"_s, .fields = {u"EXTRACT"_s}, .pageBreakAfter = true, .restartPageNumbers = true});
     const QList<Column> cols = columns(layout);
     // The headings on the extract's further pages; its first page has them under the title.
     report::Band &page = def.addBand(report::Band::pageHeader(layout.boxed ? 22 : 13));
     page.visibleWhen = [](const report::ValueScope &scope) { return scope.pageNumber() > 1; };
+    // The grid keeps its page header's room on the first page too: the owner heading begins
+    // where the rows of the further pages do.
+    page.holdUntilFirstBand = layout.boxed;
     if (layout.boxed)
         addHeadingBox(page, 4, cols);
     else

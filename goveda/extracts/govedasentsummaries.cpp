@@ -30,6 +30,7 @@ report::ReportDefinition sentSummaryLayout(cattle::extracts::SummaryKind kind, c
     const bool subsidy = kind == cattle::extracts::SummaryKind::Subsidy;
     ui::AppState &state = ui::AppState::instance();
     report::ReportDefinition def(cattle::extracts::summaryProcedure(kind));
+    def.title = u"QIZVOD Report"_s;
     if (regional)
         def.addGroup({.name = u"roo"_s, .fields = {u"QIZ:IDROO"_s}, .restartPageNumbers = true});
 

@@ -221,6 +221,7 @@ ExtractPages::ExtractPages(const QList<ex::ExtractLine> &lines, const ExtractMem
     }
     definition = std::make_unique<report::ReportDefinition>(m.procedure);
     report::ReportDefinition &def = *definition;
+    def.title = u"GRLA Report"_s;
     // The bands 270 mm wide from 6 mm; the page header from 29 to 51 mm of the sheet, the body
     // from 51 mm down to the page footer at 190 mm.
     def.page.orientation = QPageLayout::Landscape;

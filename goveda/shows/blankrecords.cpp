@@ -65,15 +65,15 @@ QString scoreText(const QVariant &v)
 report::ReportDefinition blankDefinition(const BlankRecordMember &member, const QString &kind)
 {
     report::ReportDefinition def(member.name);
-    def.page.orientation = QPageLayout::Landscape;
-    def.page.margins = QMarginsF(6, 6, 6, 6);
+    def.title = u"GRLA Report"_s;
+    printparts::commissionSheet(def.page);
     def.addGroup({.name = u"owner"_s, .fields = {u"GRL:SH_VLASNIKA"_s}, .restartPageNumbers = true});
     const QList<double> x{0, 13, 72, 102, 115, 158, 191, 198, 215, 229, 275};
 
     Band &header = def.addBand(Band::pageHeader(48));
-    header.add(Item::field(3, 2, u"NAZIVFIRME"_s, u"@s35"_s))
-        .add(Item::field(3, 7, u"ADRESA"_s, u"@s35"_s))
-        .add(Item::field(3, 12, u"MESTO"_s, u"@s35"_s))
+    header.add(Item::field(3, 2, u"NAZIVFIRME"_s, u"@s35"_s).points(10))
+        .add(Item::field(3, 7, u"ADRESA"_s, u"@s35"_s).points(10))
+        .add(Item::field(3, 12, u"MESTO"_s, u"@s35"_s).points(10))
         .add(Item::text(111, 14, u"KOMISIJSKI ZAPISNIK"_s).points(12))
         .add(Item::text(58, 21, u"o održanoj selekciskoj smotri goveda na kojoj su dana"_s))
         .add(Item::field(144, 21, u"DANSMOTRE"_s, u"@d5"_s))
@@ -307,6 +307,7 @@ std::unique_ptr<report::ViewReport> blankRecord(data::Session &session, const Bl
     const QString kind = choice.kind.trimmed();
     const bool oneKind = kind == kFattening || kind == kAutochthonous || kind == kSuckler;
     auto print = std::make_unique<report::ViewReport>(session, GRLA::def(), blankDefinition(member, oneKind ? kind : QString()));
+    print->controller().setProgressTitle(u"Report GRLA"_s);
     data::View &v = print->view();
     v.join(Majke::def(), J::LeftOuter, {{F::IDM, Majke::Field::IDG}});
     const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});

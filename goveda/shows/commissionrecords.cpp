@@ -70,8 +70,7 @@ constexpr double kLine3 = 14;
 report::ReportDefinition commissionDefinition(const QString &name, Layout layout, bool byOwner)
 {
     report::ReportDefinition def(name);
-    def.page.orientation = QPageLayout::Landscape;
-    def.page.margins = QMarginsF(6, 6, 6, 6);
+    printparts::commissionSheet(def.page);
     def.addGroup({.name = u"group"_s, .fields = {byOwner ? u"SS:SH_VLASNIKA"_s : u"SS:RASA"_s}, .restartPageNumbers = true});
     // Column edges: number, name, birth, months/sex, parents, scores, class, last date, sheet, owner, end.
     const QList<double> x = layout == Layout::Autochthonous ? QList<double>{0, 10, 53, 76, 82, 125, 149, 155, 168, 186, 275}
@@ -351,6 +350,7 @@ std::unique_ptr<report::ViewReport> commissionPass(data::Session &session, const
     const bool byOwner = !(regional && layout == Layout::Fattening);
     auto print = std::make_unique<report::ViewReport>(session, SMOTRAS::def(),
                                                       commissionDefinition(variant.print, layout, byOwner));
+    print->controller().setProgressTitle(u"Report GRLA"_s);
     data::View &v = print->view();
     const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
     const int place = v.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);

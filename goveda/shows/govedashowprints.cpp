@@ -42,8 +42,8 @@ QString settingText(const char *name)
 report::ReportDefinition workingDefinition()
 {
     report::ReportDefinition def(u"IspisRadnogKZ"_s);
-    def.page.orientation = QPageLayout::Landscape;
-    def.page.margins = QMarginsF(6, 6, 6, 6);
+    def.title = u"GRLA Report"_s;
+    printparts::commissionSheet(def.page);
     const QList<double> x{0, 12, 58, 86, 96, 138, 162, 170, 186, 204, 275};
     Band &header = def.addBand(Band::pageHeader(48));
     header.add(Item::field(0, 0, u"NAZIVFIRME"_s, u"@s50"_s))
@@ -123,7 +123,7 @@ YearsAndMonths ageAtVisit(qint32 birth, qint32 visit)
 
 std::unique_ptr<report::ViewReport> workingRecord(data::Session &session, const QString &order, const QString &query)
 {
-    return cattle::showWorkingRecord<GovedaShows>(
+    auto print = cattle::showWorkingRecord<GovedaShows>(
         session, workingDefinition(),
         {settingText(settings::kOrganisationName), settingText("ADRESA"), settingText("MESTO")}, order, query,
         [](report::ReportEngine &e, const report::Row &row) {
@@ -137,6 +137,8 @@ std::unique_ptr<report::ViewReport> workingRecord(data::Session &session, const 
             e.setValue(u"GOD"_s, age.years);
             e.setValue(u"MES"_s, age.months);
         });
+    print->controller().setProgressTitle(u"Report GRLA"_s);
+    return print;
 }
 
 ui::ResponseCode printWorkingRecord(data::Session &session, const QString &query, QWidget *parent)

@@ -280,7 +280,7 @@ ReportOutcome ReportController::complete()
         const bool print = d->preview ? d->preview->present(d->collector) : true;
         if (print && d->printer) {
             PrinterOutput printer(d->printer, d->request ? d->request->copies : 1);
-            bool ok = printer.begin(d->def.name, d->def.page.sheetMm());
+            bool ok = printer.begin(d->def.shownTitle(), d->def.page.sheetMm());
             for (const Page &page : d->collector.pages)
                 ok = ok && printer.addPage(page);
             ok = printer.end() && ok;

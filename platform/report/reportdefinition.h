@@ -97,6 +97,10 @@ public:
     const Band *findNamed(const QString &name) const;
 
     QString name;   // the procedure's name; the PDF's title unless told otherwise
+    // The report's title: the print job's name and the print preview's caption
+    // (empty: the name).
+    QString title;
+    QString shownTitle() const { return title.isEmpty() ? name : title; }
     PageSetup page;
     QList<Group> groups; // outermost first
     // In declaration order; detail bands print in this order. A deque, so the

@@ -12,7 +12,7 @@ void addExtractSignatures(report::Band &band, const ExtractSignatures &at, const
 {
     using report::Item;
     band.add(Item::text(10, 4, u"Основна одгајивачка организација"_s));
-    band.add(Item::line(10, at.lineY, 90, at.lineY));
+    band.add(Item::line(10, at.lineY, 10 + at.lineLength, at.lineY));
     band.add(Item::text(10, at.nameY, organisation));
     if (regional) {
         band.add(Item::text(100, 4, u"Регионална одгајивачка организација"_s));
@@ -20,7 +20,8 @@ void addExtractSignatures(report::Band &band, const ExtractSignatures &at, const
     }
     if (main) {
         band.add(Item::text(at.mainX, 4, u"Главна одгајивачка организација"_s));
-        band.add(Item::line(at.mainX, at.lineY, at.mainX + 80, at.lineY));
+        const double lineX = at.mainLineX < 0 ? at.mainX : at.mainLineX;
+        band.add(Item::line(lineX, at.lineY, lineX + at.lineLength, at.lineY));
         band.add(Item::text(at.mainX, at.mainNameY, mainName));
         band.add(Item::text(at.mainX, at.placeY,
                             mainPlace + at.placeSeparator

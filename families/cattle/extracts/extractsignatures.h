@@ -17,7 +17,9 @@ struct ExtractSignatures
     double mainNameY = 18;          // the main organisation's name
     double placeY = 21;             // the main organisation's place and day
     double regionalLineEnd = 180;   // the regional line runs from 100
-    double mainX = 190;             // the main organisation's block; its line is 80 long
+    double mainX = 190;             // the main organisation's block
+    double mainLineX = -1;          // where its line begins; below 0: at mainX
+    double lineLength = 80;         // the basic and the main organisation's lines
     QString placeSeparator = QStringLiteral(", ");   // between the place and the day
     // A 20 mm line after the main organisation's place, where its signer writes the day by
     // hand (an extract that prints no day of its own).

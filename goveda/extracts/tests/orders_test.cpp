@@ -586,6 +586,8 @@ TEST_P(GovedaOrderTest, EveryPageHoldsTheHeadingsBoxTheBodyAndTheFooterInTheirPl
         const gx::ExtractMember *m = gx::extractMember(name);
         ASSERT_TRUE(m);
         gx::ExtractPages pages(lines, *m, {u"KOD: 2025-09-01-093015"_s, core::dayNumber(2025, 8, 20)});
+        EXPECT_EQ(pages.controller->progressTitle(), u"Report GRLA"_s);
+        EXPECT_EQ(pages.definition->title, u"GRLA Report"_s);
         // Where the owner's name and an animal's identifier stand in their bands.
         const auto yIn = [](const report::Band *band, const QString &field) {
             for (const report::Item &item : band->items)
@@ -809,6 +811,8 @@ TEST_P(GovedaOrderTest, TheSummariesCountThePartsPerOwnerHoldingAndRegionalOrgan
                                    cattle::extracts::codeSummary(*shared, {u"EIIZVODKRAVE"_s, u"0812"_s, u"2025-09-01-093015"_s},
                                                                  kind == gx::SentSummary::Regional, &error),
                                    u"2025-09-01-093015"_s, {{u"ROO1"_s, u"ROO Mačva"_s}});
+        EXPECT_EQ(pages.controller->progressTitle(), u"Report QIZVOD"_s);
+        EXPECT_EQ(pages.controller->definition().title, u"QIZVOD Report"_s);
         QString one;
         ASSERT_NO_FATAL_FAILURE(cattletest::printText(*pages.controller, &one));
         all += one;
@@ -1076,21 +1080,28 @@ TEST_P(GovedaOrderTest, TheOrderFormsEntriesTakeTheirPictures)
 }
 
 // A new order's owners are written under the small "Executing query..." window.
+// The titles of the windows shown while it lives, in their order.
+namespace {
+
+struct OrderWindowTitles : QObject
+{
+    OrderWindowTitles() { qApp->installEventFilter(this); }
+    ~OrderWindowTitles() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *w = qobject_cast<QWidget *>(watched); w && w->isWindow())
+                titles << w->windowTitle();
+        return false;
+    }
+    QStringList titles;
+};
+
+} // namespace
+
 TEST_P(GovedaOrderTest, ANewOrdersOwnersAreWrittenUnderExecutingQuery)
 {
-    struct Shown : QObject
-    {
-        Shown() { qApp->installEventFilter(this); }
-        ~Shown() override { qApp->removeEventFilter(this); }
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
-            if (event->type() == QEvent::Show)
-                if (auto *w = qobject_cast<QWidget *>(watched); w && w->isWindow())
-                    titles << w->windowTitle();
-            return false;
-        }
-        QStringList titles;
-    };
+    using Shown = OrderWindowTitles;
     ui::MessageRecorder messages;
     ui::ListWindow *w = start(u"IzvodiNalozi"_s);
     ASSERT_TRUE(w);
@@ -1106,4 +1117,29 @@ TEST_P(GovedaOrderTest, ANewOrdersOwnersAreWrittenUnderExecutingQuery)
     EXPECT_TRUE(shown.titles.contains(u"Executing query..."_s)) << shown.titles.join(u'|').toStdString();
     EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA FROM {IZVSTAV} ORDER BY SH_VLASNIKA"_s),
               (QStringList{u"1|0001"_s, u"1|0002"_s, u"1|0005"_s}));
+}
+
+// The animals of an order's extract and of its supplements open after their lines were
+// counted under the small "Executing query..." window.
+TEST_P(GovedaOrderTest, AnOrdersAnimalsOpenAfterExecutingQuery)
+{
+    for (const auto &[kind, window] : {std::pair{u"Izvod"_s, u"IzvodPoNalogu"_s}, std::pair{u"Dopuna izvoda"_s, u"DopunaPoNalogu"_s}}) {
+        SCOPED_TRACE(window.toStdString());
+        order(kind == u"Izvod"_s ? 3 : 4, kind, u"Tovne"_s, {u"0001"_s, u"0002"_s});
+        ui::ListWindow *w = start(u"SpisakVlasnikaIzvod"_s);
+        ASSERT_TRUE(w);
+        OrderWindowTitles shown;
+        QString title;
+        uitest::callAndAct<ui::ListWindow>(
+            window, [&](ui::ListWindow &animals) { title = animals.window()->windowTitle(); },
+            [&] {
+                w->runAction(u"prepare"_s);
+                return ui::ResponseCode::Completed;
+            });
+        ASSERT_FALSE(title.isEmpty());
+        const qsizetype executing = shown.titles.indexOf(u"Executing query..."_s);
+        EXPECT_GE(executing, 0) << shown.titles.join(u'|').toStdString();
+        EXPECT_LT(executing, shown.titles.indexOf(title)) << shown.titles.join(u'|').toStdString();
+        w->window()->close();
+    }
 }

@@ -9,6 +9,8 @@
 #include "goveda/extracts/govedaextractprofile.h"
 #include "goveda/extracts/ownerextract.h"
 #include "goveda/extracts/extractprocedures.h"
+#include "goveda/extracts/govedafirstcalvers.h"
+#include "goveda/extracts/organisation.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -23,6 +25,7 @@
 #include "common/extracts/markbatch.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "families/cattle/tests/extracts/printedtext.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
@@ -308,6 +311,138 @@ TEST_P(GovedaOwnerExtractTest, TheSucklerCowsExtractAndTheSupplementsStandInThei
         all += u"##### "_s + procedure + u"\n"_s + text.text() + u"\n"_s;
     }
     report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/ownergridextracts.txt"));
+}
+
+// Every page of the grid: the owner heading opens the body at 29 mm on the extract's first
+// page (the page header's room above it kept free), its letterhead 5 mm into the band at
+// 10 pt (a telephone line that would reach the title smaller); further pages have the
+// headings' box at 11 mm and nine animals from 29 mm; the footer's texts at 191 mm; the
+// signature lines 60 mm long. Sixteen animals: six on the first page, nine, then one with
+// the signatures.
+TEST_P(GovedaOwnerExtractTest, EveryPageOfTheGridHoldsItsBandsInTheirPlaces)
+{
+    state->setSetting(u"ADRESA"_s, u"Bulevar kralja Aleksandra Karađorđevića 123, ulaz 2, sprat 4"_s);
+    state->setSetting(u"MESTO"_s, u"15000 Šabac"_s);
+    state->setSetting(u"TELEFONI"_s, u"Tel: 015/123-456, 015/123-457, faks: 015/123-458"_s);
+    QList<common::extracts::ExtractLine> lines;
+    for (int i = 1; i <= 16; ++i) {
+        common::extracts::ExtractLine l;
+        l.id = u"RS%1"_s.arg(i, 10, 10, QLatin1Char('0'));
+        l.ownerCode = u"0001"_s;
+        l.owner = u"Petrović Marko"_s;
+        l.sex = u"Z"_s;
+        lines << l;
+    }
+    for (const char16_t *name : {u"IspisDOJIzvoda", u"IzvodDopunaDOJ", u"IzvodDopunaAUT"}) {
+        const QString procedure = QString::fromUtf16(name);
+        SCOPED_TRACE(procedure.toStdString());
+        auto print = gx::ownerExtractReport(lines, *gx::extractKind(procedure), core::dayNumber(2025, 9, 1));
+        EXPECT_EQ(print->controller().progressTitle(), u"Report GRLA"_s);
+        EXPECT_EQ(print->definition().title, u"GRLA Report"_s);
+        report::PageCollector out;
+        ASSERT_EQ(print->runTo(out), report::ReportOutcome::Completed);
+        ASSERT_EQ(out.pages.size(), 3);
+        QList<int> animals;
+        for (const report::Page &page : std::as_const(out.pages)) {
+            SCOPED_TRACE(page.index);
+            EXPECT_EQ(report::layoutFaults(page), QStringList());
+            QList<QRectF> boxes;
+            QList<double> ids, footer;
+            QList<QLineF> signatures;
+            QHash<QString, report::PlacedItem> letterhead;
+            double bodyEnd = 0;
+            for (const report::PlacedItem &p : page.items) {
+                if (p.kind == report::PlacedItem::Kind::Box)
+                    boxes << p.rect;
+                if (p.text.startsWith(u"RS"_s))
+                    ids << p.rect.y();
+                if (p.kind == report::PlacedItem::Kind::Line && p.line.y1() == p.line.y2())
+                    signatures << p.line;
+                for (const char *setting : {"NAZIVFIRME", "ADRESA", "MESTO", "TELEFONI"})
+                    if (p.text == state->setting(QString::fromLatin1(setting)).left(p.text.size()) && !p.text.isEmpty())
+                        letterhead.insert(QString::fromLatin1(setting), p);
+                if (p.kind == report::PlacedItem::Kind::Text && p.rect.y() > 190) {
+                    if (!p.text.isEmpty())   // "Strana" and the number; these extracts carry no mark
+                        footer << p.rect.y();
+                    continue;
+                }
+                const QRectF ink = report::inkOf(p);
+                bodyEnd = std::max(bodyEnd, p.kind == report::PlacedItem::Kind::Line ? std::max(p.line.y1(), p.line.y2())
+                                            : ink.isNull()                            ? p.rect.bottom()
+                                                                                      : ink.bottom());
+            }
+            EXPECT_EQ(footer, (QList<double>{191, 191}));
+            EXPECT_LE(bodyEnd, 191.0);
+            animals << int(ids.size());
+            if (page.index == 1) {
+                // The heading's box under the title, the first animal under it.
+                EXPECT_EQ(boxes, QList<QRectF>{QRectF(6, 63, 270, 18)});
+                ASSERT_FALSE(ids.isEmpty());
+                EXPECT_EQ(ids.first(), 81 + 13);
+                ASSERT_EQ(letterhead.size(), 4);
+                for (const auto &[setting, y] : {std::pair{u"NAZIVFIRME"_s, 31.0}, std::pair{u"ADRESA"_s, 36.0},
+                                                 std::pair{u"MESTO"_s, 41.0}, std::pair{u"TELEFONI"_s, 49.0}}) {
+                    const report::PlacedItem &p = letterhead.value(setting);
+                    EXPECT_EQ(p.rect.topLeft(), QPointF(11, y)) << setting.toStdString();
+                    EXPECT_EQ(p.font.points, setting == u"TELEFONI"_s ? p.font.points : 10.0) << setting.toStdString();
+                    EXPECT_EQ(p.text, state->setting(setting)) << setting.toStdString();
+                }
+                EXPECT_LT(letterhead.value(u"TELEFONI"_s).font.points, 10.0);
+                EXPECT_GE(letterhead.value(u"TELEFONI"_s).font.points, 6.0);
+            } else {
+                EXPECT_EQ(boxes, QList<QRectF>{QRectF(6, 11, 270, 18)});
+                ASSERT_FALSE(ids.isEmpty());
+                EXPECT_EQ(ids.first(), 29 + 13);
+            }
+            if (page.index == 3)
+                EXPECT_EQ(signatures, (QList<QLineF>{QLineF(16, 61, 76, 61), QLineF(199, 61, 259, 61)}));
+        }
+        EXPECT_EQ(animals, (QList<int>{6, 9, 1}));
+    }
+}
+
+// The plain extracts (the owner's, the organisation's, the first-calvers'): the two title lines
+// centred over the band, the column headings in a box under them and at the top of further pages.
+TEST_P(GovedaOwnerExtractTest, ThePlainExtractsCentreTheirTitleOverTheHeadingsBox)
+{
+    QList<common::extracts::ExtractLine> lines;
+    for (int i = 1; i <= 20; ++i) {
+        common::extracts::ExtractLine l;
+        l.id = u"RS%1"_s.arg(i, 10, 10, QLatin1Char('0'));
+        l.ownerCode = u"0001"_s;
+        l.owner = u"Petrović Marko"_s;
+        lines << l;
+    }
+    gx::ExtractPrintLayout owner;
+    owner.name = u"Ispis1Izvoda2"_s;
+    for (const gx::ExtractPrintLayout &layout :
+         {owner, gx::organisationExtractLayout(0), gx::firstCalversLayout(u"IspisIzvodaPrvotelki"_s)}) {
+        SCOPED_TRACE(layout.name.toStdString());
+        gx::ExtractPrint print(lines, u"2025-09-01-093015"_s, layout);
+        report::PageCollector out;
+        ASSERT_EQ(print.runTo(out), report::ReportOutcome::Completed);
+        ASSERT_GE(out.pages.size(), 2);
+        for (const report::Page &page : std::as_const(out.pages)) {
+            SCOPED_TRACE(page.index);
+            EXPECT_EQ(report::layoutFaults(page), QStringList());
+            QList<QRectF> boxes;
+            QList<double> centres;
+            for (const report::PlacedItem &p : page.items) {
+                if (p.kind == report::PlacedItem::Kind::Box)
+                    boxes << p.rect;
+                if (p.text == layout.title || p.text.startsWith(u"ЗА "_s))
+                    centres << report::inkOf(p).center().x();
+            }
+            const double boxY = page.index == 1 ? 43 : 10;
+            EXPECT_EQ(boxes, QList<QRectF>{QRectF(10, boxY, 277, 11)});
+            for (const report::PlacedItem &p : page.items)
+                if (p.kind == report::PlacedItem::Kind::Text && p.font.points == 6)
+                    EXPECT_TRUE(QRectF(10, boxY, 277, 11).contains(report::inkOf(p))) << p.text.toStdString();
+            ASSERT_EQ(centres.size(), page.index == 1 ? 2 : 0);
+            for (double x : std::as_const(centres))
+                EXPECT_NEAR(x, 10 + 277 / 2.0, 0.5);
+        }
+    }
 }
 
 // The suckler cows' extract and the numbered supplements go to PDF as 200-dpi

@@ -115,7 +115,10 @@ protected:
         for (const goveda::BlankRecordMember &m : goveda::blankRecordMembers())
             if (m.name == name) {
                 report::testing::CheckedPages text;
-                EXPECT_EQ(goveda::blankRecord(*session, m)->runTo(text), report::ReportOutcome::Completed);
+                const auto record = goveda::blankRecord(*session, m);
+                EXPECT_EQ(record->controller().progressTitle(), u"Report GRLA"_s);
+                EXPECT_EQ(record->definition().title, u"GRLA Report"_s);
+                EXPECT_EQ(record->runTo(text), report::ReportOutcome::Completed);
                 EXPECT_TRUE(text.faults.isEmpty()) << name.toStdString() << ": " << text.faults.join(u'\n').toStdString();
                 return text.text();
             }
@@ -149,6 +152,33 @@ TEST_P(GovedaBlankRecordsTest, PlaceMembersPrintTheLivingAnimalsOfActiveOwners)
     const QString heifers = print(u"BlankoZapisnikJ"_s);
     EXPECT_TRUE(heifers.contains(u"H1"_s));
     EXPECT_FALSE(heifers.contains(u"C1"_s));
+}
+
+// The organisation's name, address and place head every page at 10 pt, 3 mm into the page
+// header, in up to 35 characters that stand clear of the title and the heading line.
+TEST_P(GovedaBlankRecordsTest, TheLetterheadPrintsAtTenPoints)
+{
+    const std::pair<const char *, QString> letterhead[] = {
+        {"NAZIVFIRME", u"Poljoprivredna stručna služba Mačva d.o.o."_s},
+        {"ADRESA", u"Bulevar kralja Aleksandra Karađorđevića 1"_s},
+        {"MESTO", u"15000 Šabac"_s}};
+    for (const auto &[name, value] : letterhead)
+        state->setSetting(QString::fromLatin1(name), value);
+    report::PageCollector pages;
+    ASSERT_EQ(goveda::blankRecord(*session, goveda::blankRecordMembers().first())->runTo(pages), report::ReportOutcome::Completed);
+    ASSERT_FALSE(pages.pages.isEmpty());
+    EXPECT_EQ(report::layoutFaults(pages.pages.first()), QStringList());
+    double y = 8;
+    for (const auto &[name, value] : letterhead) {
+        SCOPED_TRACE(name);
+        const auto shown = std::find_if(pages.pages.first().items.cbegin(), pages.pages.first().items.cend(),
+                                        [&](const report::PlacedItem &p) { return !p.text.trimmed().isEmpty() && value.startsWith(p.text.trimmed()); });
+        ASSERT_NE(shown, pages.pages.first().items.cend());
+        EXPECT_EQ(shown->text.trimmed(), value.left(35));
+        EXPECT_EQ(shown->rect.topLeft(), QPointF(9, y));
+        EXPECT_EQ(shown->font.points, 10);
+        y += 5;
+    }
 }
 
 TEST_P(GovedaBlankRecordsTest, OwnerMembersByHerdKindWithTheRecordedScores)

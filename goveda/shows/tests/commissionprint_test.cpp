@@ -24,6 +24,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/report/page.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
@@ -196,7 +197,9 @@ TEST_P(GovedaCommissionPrintTest, AutochthonousRecordGroupsByOwnerAndSendsThePri
                                       u"A3|3|2025-10-05-143005|0812345|M1|Vlasnik 0001|BPG0001|DAM2|M|BUŠ"_s,
                                       u"A4|4|2025-10-05-143005|0812345|M1|Vlasnik 0001|BPG0001||Z|BUŠ"_s,
                                       u"B1|1|2025-10-05-143005|0812345|M1|Vlasnik 0002|BPG0002||Z|BUŠ"_s}));
-    EXPECT_EQ(pageCount, 2);   // one page per owner
+    // Each owner on pages of his own: the first owner's four animals and his closing band need
+    // 139 mm of the body's 134, so the band stands on his second page.
+    EXPECT_EQ(pageCount, 3);
     EXPECT_TRUE(printedText.contains(u"RB:123"_s));
     EXPECT_TRUE(printedText.contains(u"SSHB"_s)) << "a heifer prints the record's herd-book number";
     EXPECT_FALSE(printedText.contains(u"GRLHB"_s));
@@ -325,6 +328,68 @@ TEST_P(GovedaCommissionPrintTest, FatteningAndSucklerRecordsPrintTheirOwnLayouts
         print(QString::fromLatin1(c.list), 2);
         EXPECT_TRUE(printedFaults.isEmpty()) << printedFaults.join(u'\n').toStdString();
         report::testing::expectMatchesGolden(printedText, QStringLiteral(HERDBOOK_TEST_DATA) + QString::fromLatin1(c.golden));
+    }
+}
+
+// Every page of every commission-record document: the page header from 6 mm, the rows from
+// 54 mm, seven to a full page, nothing of the body under 188 mm, the page footer's texts 1 mm
+// into the footer at 188 mm. Twelve animals of owner 0001 and one of 0002: seven on the first page.
+TEST_P(GovedaCommissionPrintTest, EveryPageOfACommissionRecordHoldsItsBandsInTheirPlaces)
+{
+    for (int n = 5; n <= 12; ++n)
+        line(u"X%1"_s.arg(n, 2, 10, QLatin1Char('0')), u"0001"_s, n, 900);
+    exec(u"UPDATE {SMOTRAS} SET ID4 = IDG"_s);
+    goveda::SMOTRAN &order = session->record<goveda::SMOTRAN>();
+    order.GODINA = 2025;
+    order.OZNAKA = 0;
+    order.SH_VLASNIKA = u"0001"_s;
+    const struct { const char *kind, *list; } cases[] = {
+        {"Autohtone", "KomisijskiAUT"}, {"Tovne", "KomisijskiTov"}, {"Dojilje", "KomisijskiDoj"}, {"Autohtone", nullptr}};
+    for (const auto &c : cases) {
+        const QString name = c.list ? QString::fromLatin1(c.list) : u"IspisRadnogKZ"_s;
+        SCOPED_TRACE(name.toStdString());
+        exec(u"UPDATE {SMOTRAS} SET VRSTA = :k"_s, {{u"k"_s, QString::fromLatin1(c.kind)}});
+        auto report = c.list ? goveda::commissionPass(*session, variantOf(name), selection, QString(), u"2025-10-05-143005"_s, nullptr)
+                             : goveda::workingRecord(*session, u"PO ID4"_s, QString());
+        // Its progress window and, where the preview and the print job are named after it, its title.
+        EXPECT_EQ(report->controller().progressTitle(), u"Report GRLA"_s);
+        if (!c.list)
+            EXPECT_EQ(report->definition().title, u"GRLA Report"_s);
+        report::PageCollector out;
+        ASSERT_EQ(report->runTo(out), report::ReportOutcome::Completed);
+        ASSERT_GE(out.pages.size(), 2);
+        for (const report::Page &page : std::as_const(out.pages)) {
+            SCOPED_TRACE(page.index);
+            EXPECT_EQ(report::layoutFaults(page), QStringList());
+            double top = 1000, bodyEnd = 0;
+            QList<double> rows, footer;
+            for (const report::PlacedItem &p : page.items) {
+                top = std::min(top, p.kind == report::PlacedItem::Kind::Line ? std::min(p.line.y1(), p.line.y2()) : p.rect.y());
+                if (p.kind == report::PlacedItem::Kind::Text && p.rect.y() >= 188) {
+                    if (!p.text.trimmed().isEmpty())
+                        footer << p.rect.y();
+                    continue;
+                }
+                const QString text = p.text.trimmed();
+                if (p.kind == report::PlacedItem::Kind::Text && text.size() <= 3
+                    && (text.startsWith(u"X"_s) || QStringList{u"A1"_s, u"A2"_s, u"A3"_s, u"A4"_s, u"B1"_s}.contains(text)))
+                    rows << p.rect.y();
+                const QRectF ink = report::inkOf(p);
+                bodyEnd = std::max(bodyEnd, p.kind == report::PlacedItem::Kind::Line ? std::max(p.line.y1(), p.line.y2())
+                                            : ink.isNull()                            ? p.rect.bottom()
+                                                                                      : ink.bottom());
+            }
+            EXPECT_GE(top, 6.0);
+            EXPECT_LE(bodyEnd, 188.0);
+            ASSERT_FALSE(footer.isEmpty());
+            for (double y : std::as_const(footer))
+                EXPECT_EQ(y, 189);
+            if (page.index == 1) {
+                ASSERT_EQ(rows.size(), 7);
+                EXPECT_GE(rows.first(), 54.0);
+                EXPECT_LT(rows.first(), 54.0 + 18);
+            }
+        }
     }
 }
 

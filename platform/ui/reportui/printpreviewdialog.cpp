@@ -18,7 +18,7 @@ namespace reportui {
 PrintPreviewDialog::PrintPreviewDialog(const QString &procedure, ui::IniManager *ini, QWidget *parent)
     : QDialog(parent), m_ini(ini ? ini : &ui::IniManager::instance()), m_procedure(procedure)
 {
-    setWindowTitle(QStringLiteral("Pregled pre štampe"));
+    setReportTitle(QString());
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
     auto *layout = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
@@ -92,6 +92,11 @@ void PrintPreviewDialog::setPages(const QList<report::Page> &pages)
     m_page->setRange(pages.isEmpty() ? 0 : 1, int(pages.size()));
     m_count->setText(QStringLiteral("strana od %1").arg(pages.size()));
     refresh();
+}
+
+void PrintPreviewDialog::setReportTitle(const QString &title)
+{
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Pregled pre štampe") : QStringLiteral("Pregled pre štampe: ") + title);
 }
 
 bool PrintPreviewDialog::present(const report::PageCollector &pages)

@@ -1,5 +1,6 @@
 #pragma once
-// The print preview: page navigation, zoom, Print and Close. Opens maximised
+// The print preview: page navigation, zoom, Print and Close, the report's
+// title in its caption where the report has one. Opens maximised
 // (or where the user left it) and keeps its placement in the program's INI
 // file under the procedure's name.
 
@@ -27,6 +28,8 @@ public:
     explicit PrintPreviewDialog(const QString &procedure, ui::IniManager *ini = nullptr, QWidget *parent = nullptr);
 
     bool present(const report::PageCollector &pages) override;
+    // The report's title after the caption "Pregled pre štampe" (empty: the caption alone).
+    void setReportTitle(const QString &title);
 
     // Loads the pages without showing the window (present() does both).
     void setPages(const QList<report::Page> &pages);

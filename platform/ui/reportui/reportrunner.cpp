@@ -96,6 +96,7 @@ ui::ResponseCode runReportWith(report::ReportController &controller, report::Rep
 {
     nameDocument(controller);
     PrintPreviewDialog preview(controller.definition().name, nullptr, parent);
+    preview.setReportTitle(controller.definition().title);
     controller.setOutputChooser(&chooser);
     controller.setPreview(&preview);
     ReportProgressWindow window(parent);

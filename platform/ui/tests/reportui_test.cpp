@@ -1,4 +1,5 @@
 #include "platform/report/painterrenderer.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/recordprocessor.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/reportengine.h"
@@ -425,6 +426,52 @@ TEST(ReportUi, RunReportChoosesPreviewsAndPrints)
     EXPECT_TRUE(seen.contains(QStringLiteral("Pregled pre štampe"))) << seen.join(QLatin1Char(',')).toStdString();
     EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 1000);
     EXPECT_EQ(printer.copyCount(), 1);
+}
+
+// A report with a title of its own names the preview and the print job after it; the
+// PDF's own title stays the procedure's name.
+TEST(ReportUi, ATitledReportNamesItsPreviewAndItsPrintJob)
+{
+    QTemporaryDir dir;
+    ReportDefinition def = labels();
+    def.title = QStringLiteral("GRLA Report");
+    MemoryRowSource source(animals(2));
+    RecordProcessor processor(source);
+    ReportController controller(def, processor);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("titled.pdf")));
+    controller.setPrinter(&printer);
+    QStringList seen;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            if (seen.isEmpty() || seen.last() != w->windowTitle())
+                seen.append(w->windowTitle());
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->accept();
+        }
+    });
+    answer.start(20);
+    ReportRequest request{QString(), 1};
+    EXPECT_EQ(reportui::runReport(controller, request), ui::ResponseCode::Completed);
+    answer.stop();
+    EXPECT_TRUE(seen.contains(QStringLiteral("Pregled pre štampe: GRLA Report"))) << seen.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(printer.docName(), QStringLiteral("GRLA Report"));
+
+    PdfReportWriter pdf;
+    pdf.setFileName(dir.filePath(QStringLiteral("written.pdf")));
+    MemoryRowSource again(animals(1));
+    RecordProcessor written(again);
+    ReportController toPdf(def, written);
+    toPdf.setFixedOutput(&pdf);
+    toPdf.setCountsAsRunning(false);
+    ReportRequest once;
+    EXPECT_EQ(toPdf.run(once), ReportOutcome::Completed);
+    EXPECT_EQ(pdf.documentInfo().title, QStringLiteral("RListM"));
+    EXPECT_EQ(def.shownTitle(), QStringLiteral("GRLA Report"));
+    def.title.clear();
+    EXPECT_EQ(def.shownTitle(), def.name);
 }
 
 // Straight to the preview: no choice of output is shown, the preview is, and
