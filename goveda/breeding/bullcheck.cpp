@@ -13,7 +13,7 @@ namespace goveda {
 
 void buildSessionBullCheck(data::Session &session, QWidget *parent)
 {
-    cattle::buildSessionBullCheck(session, govedaBulls(), cattle::CheckScope::All, 6, parent);
+    cattle::buildSessionBullCheck(session, govedaBulls(), cattle::CheckScope::All, parent);
 }
 
 BullCheckWindow::BullCheckWindow(const ui::ProcedureCall &call)

@@ -35,6 +35,8 @@ const cattle::BullTables &govedaBulls()
         cattle::BullTables t = cattle::cattleBullTables<BIKOVI, ABIKOVI, GBIKOVI, OOOBIK>(
             centralCopyTable(), bullCheckTable(), QStringLiteral("goveda"));
         t.markTag = QStringLiteral("#6 ");
+        // Six steps: the delete, the three sources, the copy's refresh, the marking.
+        t.copyRefreshOneStep = true;
         // A correction that cannot have its records within a second fails.
         t.replaceLockWaitMs = 1000;
         // Every record counts: the check has no scope of live records.

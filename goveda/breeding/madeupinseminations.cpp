@@ -148,10 +148,15 @@ protected:
                                      u"sa istim bikom od poslednjeg telenja."_s));
         auto *grid = new QGridLayout;
         const ui::Period period = ui::AppState::instance().period();
-        m_organisation = new QLineEdit(period.regionalOffice.trimmed());
+        m_organisation = new QLineEdit(organisationShown(period.regionalOffice.trimmed().toInt()));
         m_organisation->setObjectName(u"SH_SLUZBE"_s);
         m_organisation->setValidator(new QIntValidator(0, 99, m_organisation));
         m_organisation->setMaximumWidth(60);
+        // What is typed shows as the code's picture shows it ("5" as "05").
+        QObject::connect(m_organisation, &QLineEdit::editingFinished, m_organisation, [e = m_organisation] {
+            if (e->isModified())
+                e->setText(organisationShown(e->text().trimmed().toInt()));
+        });
         grid->addWidget(new QLabel(u"Sifra regionalne odgajivacke organizacije:"_s), 0, 0);
         grid->addWidget(m_organisation, 0, 1);
         grid->addWidget(new QLabel(u"Ako unesete 99 - važi za sve reg. organizacije"_s), 1, 0, 1, 2);
@@ -169,6 +174,8 @@ protected:
     }
 
 private:
+    static QString organisationShown(int code) { return core::Picture::cached(u"@n02"_s).format(code).trimmed(); }
+
     void run()
     {
         // A to-date typed wrong, or none, is told and kept in its entry:
@@ -181,7 +188,8 @@ private:
             return;
         }
         ui::Period period = ui::AppState::instance().period();
-        period.regionalOffice = m_organisation->text().trimmed();
+        const int organisation = m_organisation->text().trimmed().toInt();
+        period.regionalOffice = organisation == 0 ? QString() : QString::number(organisation);
         period.to = to.day();
         ui::AppState::instance().setPeriod(period);
         MadeUpInseminations done;

@@ -90,6 +90,13 @@ void GovedaOrders::extendAnimalList(ui::ListDeclaration &d, int owner, int place
 {
     ExtractOrderLists::extendAnimalList(d, owner, place);
     takeWholeIdentifiers(d.queryFields);
+    // Typing in "&1) ID" or "&2) TETOVIR" narrows the list to the animals whose
+    // identifier or tattoo holds the typed text; "&3) VLASNIK" has no locator.
+    // The tab last chosen is the one the list opens on.
+    const ui::LocatorKind locators[] = {ui::LocatorKind::Contains, ui::LocatorKind::Contains, ui::LocatorKind::None};
+    for (qsizetype i = 0; i < d.orders.size() && i < qsizetype(std::size(locators)); ++i)
+        d.orders[i].locator = locators[i];
+    d.storeSortOrder = true;
 }
 
 QList<ui::FieldOption> GovedaOrders::herdKindOptions()

@@ -31,8 +31,7 @@ void buildSessionBullCheck(data::Session &session, QWidget *parent)
                                                          u"Da|Ne"_s, 1, parent)
                                          ? cattle::CheckScope::Live
                                          : cattle::CheckScope::All;
-    const cattle::BullTables &tables = cowBulls();
-    cattle::buildSessionBullCheck(session, tables, scope, int(tables.gathered.size()) + 4, parent);
+    cattle::buildSessionBullCheck(session, cowBulls(), scope, parent);
 }
 
 BullCheckWindow::BullCheckWindow(const ui::ProcedureCall &call)

@@ -67,11 +67,11 @@ QString replaceFailure(const CheckedNumber &row, const data::Result &result)
 } // namespace
 
 void buildSessionBullCheck(data::Session &session, const cattle::BullTables &tables, cattle::CheckScope scope,
-                           int steps, QWidget *parent)
+                           QWidget *parent)
 {
     QStringList failures;
     ui::runProcess(checkProcess(), [&](ui::ProcessRun &run) -> data::Result {
-        run.setRange(steps);
+        run.setRange(cattle::bullCheckSteps(tables));
         cattle::buildBullCheck(
             session, tables, scope, ui::AppState::instance().today(),
             [&](const QString &tag, const data::Result &r) {

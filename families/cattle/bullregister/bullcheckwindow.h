@@ -41,11 +41,11 @@ struct CheckedNumber
     qint32 key = 0;    // KLJUC
 };
 
-// Rebuilds the session's check of `tables` under a progress window of `steps`
+// Rebuilds the session's check of `tables` under a progress window of its
 // steps; each failed statement is told afterwards (code, step mark, text)
 // and the rebuild goes on.
 void buildSessionBullCheck(data::Session &session, const cattle::BullTables &tables, cattle::CheckScope scope,
-                           int steps, QWidget *parent);
+                           QWidget *parent);
 
 class BullCheckWindow : public ui::ListWindow
 {

@@ -226,8 +226,8 @@ data::Result replaceBullNumber(data::Session &session, const BullTables &tables,
 void buildBullCheck(data::Session &session, const BullTables &tables, CheckScope scope, qint32 today,
                     const StepFailure &failed, const std::function<void()> &before)
 {
-    auto run = [&](const QString &tag, const QString &sql, const QVariantMap &values = {}) {
-        if (before)
+    auto run = [&](const QString &tag, const QString &sql, const QVariantMap &values = {}, bool stepped = true) {
+        if (stepped && before)
             before();
         if (data::Result r = data::exec(session, sql, values); !r && failed)
             failed(tag, r);
@@ -251,11 +251,18 @@ void buildBullCheck(data::Session &session, const BullTables &tables, CheckScope
     const QString columns = centralColumns(*tables.central).join(QStringLiteral(", "));
     run(QString(), deleteAll(session, *tables.centralCopy));
     run(QString(), QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(tableRef(session, *tables.centralCopy), columns,
-                                                                                  tableRef(session, *tables.central)));
+                                                                                  tableRef(session, *tables.central)),
+        {}, !tables.copyRefreshOneStep);
     const QString copy = tableRef(session, *tables.centralCopy);
     run(tables.markTag.isEmpty() ? step(++n) : tables.markTag, QStringLiteral("UPDATE %1 SET TREBA = (SELECT MIN(c.HB) FROM %2 c WHERE UNETO = c.HB) "
                                   "WHERE EXISTS (SELECT 1 FROM %2 c WHERE UNETO = c.HB)")
                        .arg(tableRef(session, *tables.check), copy));
+}
+
+int bullCheckSteps(const BullTables &tables)
+{
+    // The delete, a statement for each source, the copy's refresh, the marking.
+    return 1 + int(tables.gathered.size()) + (tables.copyRefreshOneStep ? 1 : 2) + 1;
 }
 
 data::Result replaceCheckedNumber(data::Session &session, const BullTables &tables, const QString &from,

@@ -67,6 +67,9 @@ struct BullTables
         takeOver;
     // The tag of the bull check's marking step ("#6 "); empty: the step after the sources.
     QString markTag;
+    // The bull check's refresh of the central copy (its delete and its insert)
+    // is one progress step; otherwise a step for each statement.
+    bool copyRefreshOneStep = false;
     // How long the correction of a checked number waits for another
     // workstation's lock before it fails; 0: as long as the connection waits.
     int replaceLockWaitMs = 0;
@@ -136,9 +139,12 @@ using StepFailure = std::function<void(const QString &tag, const data::Result &f
 // of tables.gathered into it (a number once, counted in the first source that
 // holds it; "#1 " .. for each source), refills tables.centralCopy from the
 // central list, and ("#6 ") sets TREBA of each number that is a central HB
-// number. `before` is called before each statement (a progress step).
+// number. `before` is called before each progress step: each statement, the
+// copy's refresh one step when tables.copyRefreshOneStep.
 void buildBullCheck(data::Session &session, const BullTables &tables, CheckScope scope, qint32 today,
                     const StepFailure &failed, const std::function<void()> &before = {});
+// How many times buildBullCheck calls `before`: the range of its progress bar.
+int bullCheckSteps(const BullTables &tables);
 
 // Replaces a wrong number `from` by the central bull `centralKey` (read from
 // tables.centralCopy) everywhere, in one transaction: the columns (wide ones

@@ -36,6 +36,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/tests/support/besidecheck.h"
 
 #include <QtCore/QAbstractItemModel>
@@ -46,6 +47,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTabBar>
@@ -387,6 +389,43 @@ TEST_P(GovedaBullsTest, CheckBelongsToItsSession)
     buildSessionBullCheck(*other, nullptr);
     EXPECT_EQ(checkRows(*windows), QStringList{u"S1||1"_s});
     EXPECT_EQ(checkRows(*other), (QStringList{u"S1||1"_s, u"S2||1"_s}));
+}
+
+// The rebuild's window steps its bar once before each of its six stages (the
+// delete, the three sources, the copy's refresh, the marking) and ends full.
+TEST_P(GovedaBullsTest, CheckRebuildStepsItsBarSixTimes)
+{
+    animal(u"RS01"_s, u"S1"_s);
+    struct Seen
+    {
+        qint64 progress = -1;
+        int value = -1;
+        int maximum = -1;
+    };
+    QList<Seen> seen;
+    struct Watch : QObject
+    {
+        QList<Seen> *seen;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            auto *w = qobject_cast<ui::ProcessWindow *>(o);
+            if (w && e->type() == QEvent::Show && w->windowTitle() == u"OBRADA U TOKU..."_s)
+                QObject::connect(w, &ui::ProcessWindow::ended, w, [this, w] {
+                    const auto *bar = w->findChild<QProgressBar *>();
+                    seen->append({w->progress(), bar ? bar->value() : -1, bar ? bar->maximum() : -1});
+                });
+            return false;
+        }
+    } watch;
+    watch.seen = &seen;
+    qApp->installEventFilter(&watch);
+    buildSessionBullCheck(*windows, nullptr);
+    qApp->removeEventFilter(&watch);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen.front().progress, 6);
+    EXPECT_EQ(seen.front().value, seen.front().maximum);
+    EXPECT_EQ(cattle::bullCheckSteps(govedaBulls()), 6);
+    EXPECT_EQ(checkRows(*windows), QStringList{u"S1||1"_s});
 }
 
 // A rebuild whose steps fail says in Serbian that the list may be short and

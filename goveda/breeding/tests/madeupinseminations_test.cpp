@@ -24,6 +24,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/windowcontroller.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -223,6 +224,34 @@ TEST_P(MadeUpInseminationsWindowTest, OkAddsWithTheProgramsClockAndTellsTheCount
     EXPECT_EQ(messageTexts(), QStringList{u"Uspesno je dopisano       3 osemenjavanja"_s});
     EXPECT_EQ(state->period().regionalOffice, u"5"_s);
     EXPECT_EQ(state->period().to, kTo);
+}
+
+// The organisation's code shows through its picture "@n02": the code an
+// earlier window left and what is typed, with its leading zero; the program
+// keeps the code itself.
+TEST_P(MadeUpInseminationsWindowTest, OrganisationShowsWithItsLeadingZero)
+{
+    ui::Period period = state->period();
+    period.regionalOffice = u"5"_s;
+    period.to = kTo;
+    state->setPeriod(period);
+    run<ui::WindowController>(u"DopisiOsemen"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+        auto *office = w.widget()->findChild<QLineEdit *>(u"SH_SLUZBE"_s);
+        ASSERT_TRUE(office);
+        EXPECT_EQ(office->text(), u"05"_s);
+        office->selectAll();
+        QTest::keyClicks(office, u"7"_s);
+        // As when the cursor leaves the entry.
+        Q_EMIT office->editingFinished();
+        EXPECT_EQ(office->text(), u"07"_s);
+        QPushButton *ok = nullptr;
+        for (QPushButton *b : w.widget()->findChildren<QPushButton *>())
+            if (b->text() == u"&OK"_s)
+                ok = b;
+        ASSERT_TRUE(ok);
+        ok->click();
+    });
+    EXPECT_EQ(state->period().regionalOffice, u"7"_s);
 }
 
 // A write the database refuses adds nothing, is told in Serbian with the

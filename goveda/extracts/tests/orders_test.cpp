@@ -58,6 +58,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QShortcut>
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -67,6 +68,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
 
 using namespace Qt::StringLiterals;
@@ -393,6 +395,52 @@ TEST_P(GovedaOrderTest, TheOrdersAnimalsShowTheWholeIdentifier)
     for (int r = 0; r < sent->list()->rowCount(); ++r)
         listed << sent->list()->row(r)->texts.value(0).trimmed();
     EXPECT_TRUE(listed.contains(id)) << listed.join(u'|').toStdString();
+}
+
+// Typing in the identifier's or the tattoo's tab narrows the order's animals to
+// those that hold the typed text, in any letter case; the owner's tab has no
+// locator; the list opens again on the tab last chosen.
+TEST_P(GovedaOrderTest, TheOrdersAnimalsNarrowByTheTypedTextAndKeepTheirTab)
+{
+    order(1, u"Izvod"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s});
+    exec(u"UPDATE {GRLA} SET TETOVIR_GR = 'Tx7' WHERE IDG IN ('RS0001000003', 'RS0002000003')"_s);
+    ui::ListWindow *w = start(u"IzvodPoNalogu"_s);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->list()->rowCount(), 7);
+    auto *locator = w->widget()->findChild<QLineEdit *>(u"locator"_s);
+    ASSERT_TRUE(locator);
+    const auto shown = [&] {
+        QStringList ids;
+        for (int r = 0; r < w->list()->rowCount(); ++r)
+            ids << w->list()->row(r)->texts.value(0).trimmed();
+        return ids;
+    };
+    const struct {
+        int tab;
+        const char16_t *typed;
+        QStringList ids;
+    } cases[] = {
+        {0, u"rs0002", {u"RS0002000001"_s, u"RS0002000003"_s}},
+        {0, u"0003", {u"RS0001000003"_s, u"RS0002000003"_s}},
+        {1, u"tX7", {u"RS0001000003"_s, u"RS0002000003"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
+        w->tabs()->setCurrentIndex(c.tab);
+        QTest::keyClicks(locator, QString::fromUtf16(c.typed));
+        QStringList ids = shown();
+        ids.sort();
+        EXPECT_EQ(ids, c.ids);
+        QTest::keyClick(locator, Qt::Key_Escape);
+        EXPECT_EQ(w->list()->rowCount(), 7);
+    }
+    w->tabs()->setCurrentIndex(2);
+    EXPECT_FALSE(w->list()->locate(u"0002"_s));
+    EXPECT_EQ(w->list()->rowCount(), 7);
+    w->window()->close();
+    ui::ListWindow *again = start(u"IzvodPoNalogu"_s);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->tabs()->currentIndex(), 2);
 }
 
 TEST_P(GovedaOrderTest, AnOrdersExtractIsPrintedPerOwnerAndSentWithItsCode)
