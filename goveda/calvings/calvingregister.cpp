@@ -108,6 +108,7 @@ const cattle::RegisterProgram &govedaRegister()
         // Goveda's identifiers are fourteen characters; its header lines thirty.
         p.idPicture = QStringLiteral("@s14");
         p.headerWidth = 30;
+        p.sendInFourSteps = true;
         return p;
     }();
     return program;

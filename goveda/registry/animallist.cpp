@@ -263,6 +263,23 @@ void BrowseGrla::declare(ui::ListDeclaration &d)
     declareTotals(d, u"@n7"_s, u"@n5"_s);
 }
 
+int BrowseGrla::startup()
+{
+    if (const int level = AnimalListWindow::startup(); level != 0)
+        return level;
+    // Switching "TOTAL" moves the focus on to the next control of the window.
+    if (QCheckBox *box = totalBox())
+        connect(box, &QCheckBox::toggled, this, [box] {
+            for (QWidget *next = box->nextInFocusChain(); next && next != box; next = next->nextInFocusChain())
+                if ((next->focusPolicy() & Qt::TabFocus) && next->window() == box->window() && next->isEnabled()
+                    && next->isVisibleTo(box->window())) {
+                    next->setFocus(Qt::TabFocusReason);
+                    return;
+                }
+        });
+    return 0;
+}
+
 cattle::AnimalPanelRow BrowseGrla::panelRow(const ui::ListRow *row) const
 {
     return animalPanelRow<GRLA, MESTA>(row, AnimalView::Place);

@@ -52,6 +52,7 @@ public:
 
 protected:
     void declare(ui::ListDeclaration &declaration) override;
+    int startup() override;
     cattle::AnimalPanelRow panelRow(const ui::ListRow *row) const override;
 };
 

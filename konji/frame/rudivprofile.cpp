@@ -110,6 +110,8 @@ common::Profile profile()
     p.settingsNumberPrompt = QStringLiteral("RB");
     p.settingsNumberPicture = QStringLiteral("@n2");
     p.settingsCaptionPrompt.clear();
+    // The list's row-number locator steps: each digit stands on the first row beginning with it.
+    p.settingsStepLocator = true;
 
     // The columns of the last versions, added at the opening before any window.
     p.schemaSteps = schemaSteps();

@@ -104,8 +104,12 @@ void setERegisterCountHookForTests(std::function<data::Result()> hook)
 ERegisterOutcome sendERegister(data::Session &session, ereports::CentralReport row, const QString &bookColumn,
                                const ereports::Organisation &organisation, const ereports::Period &period,
                                const QString &code, const QString &book, const std::optional<QStringList> &listed,
-                               const QString &rowIdColumn)
+                               const QString &rowIdColumn, const std::function<void()> &advance)
 {
+    const auto advanced = [&advance] {
+        if (advance)
+            advance();
+    };
     ERegisterOutcome out;
     out.code = code;
     if (row.codeColumn.isEmpty())
@@ -165,8 +169,10 @@ ERegisterOutcome sendERegister(data::Session &session, ereports::CentralReport r
         r = freeCode(session, row, values, &out.code);
     values.insert(QStringLiteral("e_code"), out.code);
     bool inserted = false;   // every statement ran: a failure after it is the commit's
-    if (r)
+    if (r) {
+        advanced();
         r = data::Transaction::run(session, [&]() -> data::Result {
+            advanced();
             for (const auto &[sql, ids] : std::as_const(statements)) {
                 data::Statement s(session, sql);
                 bindUsed(s, sql, values);
@@ -175,9 +181,11 @@ ERegisterOutcome sendERegister(data::Session &session, ereports::CentralReport r
                     return done;
                 out.rows += s.rowsAffected();
             }
+            advanced();
             inserted = true;
             return {};
         });
+    }
     if (!r) {
         out.rows = 0;
         out.error = r.error().engineWords();

@@ -51,12 +51,14 @@ struct ERegisterOutcome
 // without either is not sent); `bookColumn`
 // the source's expression of the calving's book (Krave's "p.KNJIGA"). With
 // `listed`, only the calvings whose `rowIdColumn` (the source's expression of
-// the calving's row id, "p.RECID") it names are sent.
+// the calving's row id, "p.RECID") it names are sent. `advance` is called
+// before the transaction is begun, once it is begun and after the statements.
 ERegisterOutcome sendERegister(data::Session &session, common::ereports::CentralReport row, const QString &bookColumn,
                                const common::ereports::Organisation &organisation, const common::ereports::Period &period,
                                const QString &code, const QString &book,
                                const std::optional<QStringList> &listed = std::nullopt,
-                               const QString &rowIdColumn = QString());
+                               const QString &rowIdColumn = QString(),
+                               const std::function<void()> &advance = {});
 
 // Tests only: told once the rows are committed, before the calvings left out
 // are counted; a failure is taken as the count's (a test breaks the count

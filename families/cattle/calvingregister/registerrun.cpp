@@ -190,11 +190,14 @@ void sendRegisterWithCode(const RegisterProgram &program, data::Session &session
                                          .failedMessage = [](const data::Result &r) { return r.text(); },
                                          .failedIcon = ui::MessageIcon::Exclamation};
     (void)ui::runProcess(sending, [&](ui::ProcessRun &run) -> data::Result {
-        run.setRange(1);
+        run.setRange(program.sendInFourSteps ? 4 : 1);
+        const std::function<void()> advance = [&run] { run.step(); };
         const ERegisterOutcome out = sendERegister(session, program.eRegisterRow(), QStringLiteral("p.") + program.tables.book,
                                                    organisation, period, *code, book.code, listed,
-                                                   QStringLiteral("p.") + program.tables.rowId);
-        run.setProgress(1);
+                                                   QStringLiteral("p.") + program.tables.rowId,
+                                                   program.sendInFourSteps ? advance : std::function<void()>());
+        if (!program.sendInFourSteps)
+            run.setProgress(1);
         if (out.sent) {
             *code = out.code;
             if (leftOut)

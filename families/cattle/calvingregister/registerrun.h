@@ -56,6 +56,10 @@ struct RegisterProgram
     // this width (0: the name in 60 in the Cyrillic print and 30 in the
     // others, the address and the place whole).
     int headerWidth = 0;
+    // The send's "Executing query..." bar in four steps, advanced before and
+    // after the transaction is begun and after the statement (else one step
+    // while the statement runs).
+    bool sendInFourSteps = false;
 };
 
 struct RegisterBook

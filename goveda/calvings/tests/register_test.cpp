@@ -37,6 +37,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
 
 #include <QtCore/QAbstractItemModel>
@@ -459,6 +460,27 @@ TEST_P(GovedaRegisterTest, TheERegisterIsSentOnlyAfterDaAndTheChosenOutput)
     EXPECT_TRUE(messageTexts().value(1).startsWith(u"Uspešno je poslan i eRegistar pod oznakom: 2025-01-05-101501\n"_s));
     EXPECT_EQ(rows(u"SELECT KOD_OZNAKA FROM {EIRKRAVE_KOD} ORDER BY KOD_OZNAKA"_s),
               (QStringList{u"2025-01-05-101500"_s, u"2025-01-05-101501"_s}));
+}
+
+// The send's "Executing query..." bar has four steps and has gone three of
+// them (before and after the transaction is begun, after the statement) by the
+// time the rows are committed.
+TEST_P(GovedaRegisterTest, TheSendWindowAdvancesThroughItsFourSteps)
+{
+    allowSending(1);
+    ASSERT_TRUE(session->access<EIRKRAVE_KOD>().open());
+    QStringList seen;
+    cattle::setERegisterCountHookForTests([&seen]() -> data::Result {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *p = qobject_cast<ui::ProcessWindow *>(w); p && p->isVisible())
+                seen << p->windowTitle() + u' ' + QString::number(p->progress()) + u' ' + p->percentText();
+        return {};
+    });
+    messages->setAnswer(1);   // "Da", to a PDF file
+    runToPdf(u"IspisRegistraPriplodjavanja"_s);
+    cattle::setERegisterCountHookForTests({});
+    EXPECT_EQ(seen, QStringList{u"Executing query... 3 75% Completed"_s});
+    EXPECT_EQ(rows(u"SELECT M_ID FROM {EIRKRAVE_KOD}"_s), QStringList{u"COW1"_s});
 }
 
 TEST_P(GovedaRegisterTest, TheExportByteForByte)

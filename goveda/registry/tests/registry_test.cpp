@@ -308,6 +308,14 @@ TEST_P(GovedaRegistryTest, AnimalListTabsLocatorsColoursTotalsAndButtons)
         // Totals by the database: owner 0001 has a living and a culled animal, one holding.
         ASSERT_TRUE(w.setQuery(u"GRL:SH_VLASNIKA = '0001'"_s));
         EXPECT_EQ(ids(), u"A1 A2"_s);
+        // Switching "TOTAL" moves the focus on to the next control, "&View".
+        QPushButton *view = w.window()->findChild<QPushButton *>(u"view"_s);
+        ASSERT_TRUE(view);
+        for (int i = 0; i < 2; ++i) {
+            w.totalBox()->setFocus();
+            w.totalBox()->click();
+            EXPECT_EQ(w.window()->focusWidget(), view) << i;
+        }
         w.totalBox()->setChecked(true);
         EXPECT_EQ(w.shownTotals(), (QList<qint64>{2, 1, 1, 1, 0, 1}));
         ASSERT_TRUE(w.setQuery(QString()));

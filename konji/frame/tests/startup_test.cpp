@@ -31,7 +31,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
 #include <QtSql/QSqlQuery>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
@@ -240,7 +242,8 @@ TEST_P(RudivEmbedded, AnExistingMlistGetsTheHorsesFolderOnly)
 // title (changed in the settings list), row 1's caption written back with its
 // value kept, row 28 read in capitals (the row keeps what was typed), a row
 // of the user's own listed and of no effect, a deleted row back empty. The
-// form asks "RB" and "Parametar" and shows the caption as text.
+// form asks "RB" and "Parametar" and shows the caption as text. The list's
+// row-number locator steps.
 TEST_P(RudivEmbedded, SettingsActAtTheNextStart)
 {
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
@@ -253,6 +256,12 @@ TEST_P(RudivEmbedded, SettingsActAtTheNextStart)
     auto *table = list->findChild<QTableView *>(QStringLiteral("list"));
     ASSERT_TRUE(table);
     ASSERT_EQ(table->model()->rowCount(), 28);
+    // The row number's locator steps: "2" then "5" stands on row 5, not 25.
+    for (const QChar c : QStringLiteral("25")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(table, &press);
+    }
+    EXPECT_EQ(table->model()->index(table->currentIndex().row(), 0).data().toString().trimmed(), QStringLiteral("5"));
     QStringList prompts;
     QString caption;
     onWindow(QStringLiteral("UpdateParamet"), [&](QWidget *w) {
