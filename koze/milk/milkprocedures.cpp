@@ -61,7 +61,8 @@ void registerMilkProcedures(ui::ProcedureRegistry &registry)
          .samplesWithRunningSum = true,
          .sampleNumberTyped = true,
          .retroactiveShown = true,
-         .samplesCountedUnderProgress = true});
+         .samplesCountedUnderProgress = true,
+         .samplesSortedByHeader = true});
     flock::reviews::registerShowYields(registry, milkFromShows());
     Internal::registerLactationEReportView(registry);
 }

@@ -73,6 +73,8 @@ struct FlockMilkWindows
     bool retroactiveShown = false;
     // The delivered samples are counted under "OBRADA U TOKU...".
     bool samplesCountedUnderProgress = false;
+    // A click on a column's header orders an owner's delivered samples by it.
+    bool samplesSortedByHeader = false;
 };
 
 template<class MilkTables, class LactationTables, class MilkFactors, class FatFactors>
@@ -106,7 +108,8 @@ void registerFlockMilkWindows(ui::ProcedureRegistry &registry, const FlockMilkRu
                                                  .chosenOrder = w.samplesInChosenOrder,
                                                  .runningSum = w.samplesWithRunningSum,
                                                  .ownerSamplesHelp = w.listsShowViewAndHelp,
-                                                 .countedUnderProgress = w.samplesCountedUnderProgress});
+                                                 .countedUnderProgress = w.samplesCountedUnderProgress,
+                                                 .ownerSamplesHeaderSorting = w.samplesSortedByHeader});
 }
 
 } // namespace flock

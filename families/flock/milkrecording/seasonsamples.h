@@ -61,6 +61,8 @@ struct SeasonSamples
     bool ownerSamplesHelp = false;
     // The owners' samples are counted under "OBRADA U TOKU...".
     bool countedUnderProgress = false;
+    // A click on a column's header orders an owner's samples by that column.
+    bool ownerSamplesHeaderSorting = false;
 };
 
 namespace Internal {
@@ -235,6 +237,9 @@ std::unique_ptr<report::ViewReport> seasonOwnerSamplesPrint(data::Session &s, co
                     {QStringLiteral("MM %"), QStringLiteral("UPA:MM"), QStringLiteral("@n5.2b"), 142, 14},
                     {QStringLiteral("PROT. %"), QStringLiteral("UPA:PROTEINI"), QStringLiteral("@n5.2b"), 162, 14}}};
     auto print = std::make_unique<report::ViewReport>(s, P::def(), columns.definition());
+    // Its progress window and document are named after the samples' table.
+    print->controller().setProgressTitle(QStringLiteral("Report UPARENO"));
+    print->controller().setDocumentInfo({.title = QStringLiteral("UPARENO Report")});
     print->view().join(O::def(), data::View::Join::LeftOuter, {{U::SH_VLASNIKA.index, O::F::SH_VLASNIKA.index}});
     // Without a chosen order the key's own, which ends with the unique bar
     // code; a chosen one ends with the bar code too, so it prints one way.
@@ -292,6 +297,7 @@ protected:
         // Saved queries are shared with the overview of every sample.
         declareSamples<T>(d, QStringLiteral("SveKontroleVL"));
         d.orders.first().locatorField = T::Pairing::F::DATUM.index;
+        d.headerSorting = samplesDeclared<T>().ownerSamplesHeaderSorting;
         m_owner = session()->template record<typename T::Counts>().SH_VLASNIKA;
         d.value(QStringLiteral("VLASNIK"), [this] { return m_owner; });
         d.value(QStringLiteral("oddatuma"), [] { return samplePeriod().from; });
