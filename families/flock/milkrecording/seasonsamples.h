@@ -237,9 +237,6 @@ std::unique_ptr<report::ViewReport> seasonOwnerSamplesPrint(data::Session &s, co
                     {QStringLiteral("MM %"), QStringLiteral("UPA:MM"), QStringLiteral("@n5.2b"), 142, 14},
                     {QStringLiteral("PROT. %"), QStringLiteral("UPA:PROTEINI"), QStringLiteral("@n5.2b"), 162, 14}}};
     auto print = std::make_unique<report::ViewReport>(s, P::def(), columns.definition());
-    // Its progress window and document are named after the samples' table.
-    print->controller().setProgressTitle(QStringLiteral("Report UPARENO"));
-    print->controller().setDocumentInfo({.title = QStringLiteral("UPARENO Report")});
     print->view().join(O::def(), data::View::Join::LeftOuter, {{U::SH_VLASNIKA.index, O::F::SH_VLASNIKA.index}});
     // Without a chosen order the key's own, which ends with the unique bar
     // code; a chosen one ends with the bar code too, so it prints one way.

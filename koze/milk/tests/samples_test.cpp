@@ -99,8 +99,6 @@ TEST_P(KozeSamples, AnOwnersSamplesAreListedAndPrintInTheOrderChosen)
     for (const auto &[order, golden] : {std::pair{u"PO_IDG"_s, u"/ownersamples_idg.txt"_s},
                                         std::pair{u"PO_BCODE"_s, u"/ownersamples_bcode.txt"_s}}) {
         auto samples = flock::seasonOwnerSamplesPrint<SampleTables>(*windows, u"0001"_s, QString(), order);
-        EXPECT_EQ(samples->controller().progressTitle(), u"Report UPARENO"_s);
-        EXPECT_EQ(samples->controller().documentInfo()->title, u"UPARENO Report"_s);
         report::testing::expectMatchesGolden(rendered(*samples), QStringLiteral(HERDBOOK_TEST_DATA) + golden);
     }
 }
