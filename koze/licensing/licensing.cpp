@@ -101,6 +101,7 @@ struct GoatLicensing : flock::shows::FlockLicensingTables<Ovce, AOVCE, VLASNICI,
         w.selectionTitle = u"ИЗВЕШТАЈ О ОДАБИРУ ЈАРЧЕВА ЗА ПРИРОДНО ПАРЕЊЕ"_s;
         w.licensingTitle = u"IZVEŠTAJ O LICENCIRANJU PRIPLODNOG JARCA"_s;
         w.textBlocksTitle = u"PODACI ZA IZVESTAJE O ODABIRU I LICENCIRANJU JARČEVA"_s;
+        w.textBlocksNumberCentred = true;
         return w;
     }
 };

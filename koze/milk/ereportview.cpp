@@ -7,7 +7,6 @@
 
 #include "families/flock/ereports/requestwindow.h"
 #include "koze_dict/tables/EIKL.h"
-#include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
@@ -51,9 +50,8 @@ protected:
                 column.width = c.width;
         }
         d.queryFromColumns();
-        d.value(QStringLiteral("eIDOOO"), [] {
-            return ui::AppState::instance().setting(QStringLiteral("MaticniBrojOOO")).trimmed();
-        });
+        // The period row's own organisation: the rows it sent and no others.
+        d.value(QStringLiteral("eIDOOO"), [this] { return m_period.organisationId.trimmed(); });
         d.value(QStringLiteral("eOZNAKA"), [this] { return m_period.period.mark; });
         d.filter = QStringLiteral("EIKL:IDOOO = eIDOOO AND EIKL:OZNAKAPERIODA = eOZNAKA");
         d.total(QStringLiteral("UKUPNO"), ui::ListTotal::Count);

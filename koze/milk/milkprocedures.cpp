@@ -62,7 +62,8 @@ void registerMilkProcedures(ui::ProcedureRegistry &registry)
          .sampleNumberTyped = true,
          .retroactiveShown = true,
          .samplesCountedUnderProgress = true,
-         .samplesOwnersByStepAndHeading = true});
+         .samplesOwnersByStepAndHeading = true,
+         .samplesSortedByHeader = true});
     flock::reviews::registerShowYields(registry, milkFromShows());
     Internal::registerLactationEReportView(registry);
 }

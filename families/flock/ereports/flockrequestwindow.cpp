@@ -1,5 +1,6 @@
 #include "flockrequestwindow.h"
 
+#include "common/frame/ruminantsettings.h"
 #include "families/flock/ereports/requestwindow.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -14,6 +15,8 @@ void registerFlockRequestWindow(ui::ProcedureRegistry &registry, const data::Tab
     d.periods = &periods;
     d.profile = &profile;
     d.form = QStringLiteral("UpdateZahtevOOO");
+    // The periods and sends are the organisation's by its registration number (settings row 1).
+    d.organisationIdSetting = QString::fromLatin1(ruminantSettings::kRegistrationNumber);
     const Qt::CaseSensitivity cases = profile.kindsCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     d.progressTitle = [titles, cases](const QString &kind) {
         for (const auto &[code, title] : titles)

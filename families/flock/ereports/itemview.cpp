@@ -1,6 +1,7 @@
 #include "itemview.h"
 
 #include "common/ereports/reportwindow.h"
+#include "common/frame/ruminantsettings.h"
 #include "requestwindow.h"
 
 #include "common/roles/rolemap.h"
@@ -89,7 +90,7 @@ protected:
 
     int startup() override
     {
-        m_organisation = organisationFromSettings().id;
+        m_organisation = organisationFromSettings(QString::fromLatin1(ruminantSettings::kRegistrationNumber)).id;
         if (const int r = ListWindow::startup(); r != 0)
             return r;
         m_choice = lastChoice();

@@ -284,6 +284,8 @@ std::unique_ptr<report::ViewReport> pedigreeRequest(data::Session &session, cons
                                .invoiceAddress = head.text("ADRESA_FAK"), .invoiceTaxNumber = head.text("PIB_FAK"),
                                .deliveryName = head.text("NAZIV_PED"), .deliveryAddress = head.text("ADRESA_PED")};
     auto print = std::make_unique<report::ViewReport>(session, items, requestDefinition(*t.words, letter));
+    // A PDF file of the request carries the print's name as its title and subject.
+    print->controller().setDocumentInfo({.title = u"IspisPEDONS"_s, .subject = u"IspisPEDONS"_s});
     const QString chosen = order.trimmed().toUpper();
     if (chosen == u"PO REDOSLEDU UNOSA"_s)
         print->view().orderBy({{0, f("RB")}});

@@ -76,6 +76,8 @@ struct FlockMilkWindows
     // The delivered samples' owners: a step locator on the code, and a click
     // on a heading orders them by that column.
     bool samplesOwnersByStepAndHeading = false;
+    // A click on a column's header orders an owner's delivered samples by it.
+    bool samplesSortedByHeader = false;
 };
 
 template<class MilkTables, class LactationTables, class MilkFactors, class FatFactors>
@@ -110,7 +112,8 @@ void registerFlockMilkWindows(ui::ProcedureRegistry &registry, const FlockMilkRu
                                                  .runningSum = w.samplesWithRunningSum,
                                                  .ownerSamplesHelp = w.listsShowViewAndHelp,
                                                  .countedUnderProgress = w.samplesCountedUnderProgress,
-                                                 .ownersByStepAndHeading = w.samplesOwnersByStepAndHeading});
+                                                 .ownersByStepAndHeading = w.samplesOwnersByStepAndHeading,
+                                                 .ownerSamplesHeaderSorting = w.samplesSortedByHeader});
 }
 
 } // namespace flock

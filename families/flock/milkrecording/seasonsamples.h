@@ -64,6 +64,8 @@ struct SeasonSamples
     // The owners' list moves by the first character typed of the owner code
     // (else by all typed), and a click on a heading orders it by that column.
     bool ownersByStepAndHeading = false;
+    // A click on a column's header orders an owner's samples by that column.
+    bool ownerSamplesHeaderSorting = false;
 };
 
 namespace Internal {
@@ -295,6 +297,7 @@ protected:
         // Saved queries are shared with the overview of every sample.
         declareSamples<T>(d, QStringLiteral("SveKontroleVL"));
         d.orders.first().locatorField = T::Pairing::F::DATUM.index;
+        d.headerSorting = samplesDeclared<T>().ownerSamplesHeaderSorting;
         m_owner = session()->template record<typename T::Counts>().SH_VLASNIKA;
         d.value(QStringLiteral("VLASNIK"), [this] { return m_owner; });
         d.value(QStringLiteral("oddatuma"), [] { return samplePeriod().from; });

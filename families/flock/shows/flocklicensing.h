@@ -54,6 +54,7 @@ struct FlockLicensingWords
     bool sireListTakesQuery = false;
     // The selection and licensing reports and their text blocks' list.
     QString selectionTitle, licensingTitle, textBlocksTitle;
+    bool textBlocksNumberCentred = false;   // the text blocks' list shows "RB" centred
 };
 
 // The words both flock programs give alike: the blank form's and the animals
@@ -330,8 +331,11 @@ void registerFlockSelectionReports(ui::ProcedureRegistry &r)
     r.add(QStringLiteral("IzvestajLicenc"), K::Report, S::CallersSession,
           [run](const ui::ProcedureCall &call) { return run(call, true); });
     r.add(QStringLiteral("BrowsePIzvest"), K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
-        return ui::ListWindow::run(call, common::shows::textBlocksDeclaration<typename T::Texts>(flockLicensing<T>().words.textBlocksTitle,
-                                                                                QStringLiteral("UpdatePIZVEST")));
+        const FlockLicensingWords &w = flockLicensing<T>().words;
+        ui::ListDeclaration d = common::shows::textBlocksDeclaration<typename T::Texts>(w.textBlocksTitle, QStringLiteral("UpdatePIZVEST"));
+        if (w.textBlocksNumberCentred)
+            d.columns.first().alignment = Qt::AlignCenter;
+        return ui::ListWindow::run(call, std::move(d));
     });
     r.add(ui::FormWindow::procedure<common::shows::TextBlockForm<typename T::Texts>>(QStringLiteral("UpdatePIZVEST")));
 }

@@ -13,6 +13,7 @@
 #include "families/flock/shows/flocklicensing.h"
 #include "families/flock/tests/shows/flocklicensingfixture.h"
 #include "platform/core/atomicfile.h"
+#include <QtWidgets/QTableView>
 #include "platform/core/clock.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
@@ -265,6 +266,13 @@ TEST_P(KozeLicensing, TheBuckListAndTheSelectionReportsCarryTheGoatsWords)
         report::testing::expectMatchesGolden(render(*selectionReport(*session, licensing, QString())),
                                              QStringLiteral(HERDBOOK_TEST_DATA "/%1.txt")
                                                  .arg(licensing ? u"licensing"_s : u"selection"_s));
+    // The text blocks' list shows each block's number centred.
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowsePIzvest"_s, ui::RequestCode::None, sharedSession(), [](ui::ListWindow &list) {
+        ASSERT_GE(list.list()->rowCount(), 1);
+        const QModelIndex rb = list.list()->table()->model()->index(0, 0);
+        EXPECT_EQ(rb.data().toString().trimmed(), u"01"_s);
+        EXPECT_EQ(Qt::Alignment(rb.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }));
 }
 
 // The buck list reads the register under a small window "Obrada u toku..."

@@ -5,6 +5,7 @@
 #include "milkwindowfixture.h"
 
 #include "families/flock/ereports/requestperiods.h"
+#include "common/frame/ruminantsettings.h"
 #include "families/flock/ereports/requestwindow.h"
 #include "koze_dict/tables/EIKL.h"
 
@@ -24,7 +25,8 @@ protected:
         MilkWindowTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        state->setSetting(u"MaticniBrojOOO"_s, u"M12"_s);
+        // The organisation's number as the start copies it from its settings row.
+        state->setSetting(QString::fromLatin1(common::ruminantSettings::kRegistrationNumber), u"M12"_s);
         for (int i = 1; i <= 10; ++i)
             sent("M12", "2024", i);
         sent("M12", "2023", 1);   // another period

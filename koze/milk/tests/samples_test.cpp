@@ -9,6 +9,7 @@
 #include "families/flock/tests/milkrecording/flocksamplesfixture.h"
 
 #include "koze/milk/milk_p.h"
+#include "platform/ui/list/listsortheader.h"
 
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableView>
@@ -84,6 +85,15 @@ TEST_P(KozeSamples, AnOwnersSamplesAreListedAndPrintInTheOrderChosen)
         for (const QString &name : {u"close"_s, u"help"_s})
             EXPECT_TRUE(list.button(name) && !list.button(name)->isHidden()) << name.toStdString();
         EXPECT_LE(list.window()->window()->width(), 1366);
+        // A click on "BCODE" orders them by bar code, a second click backwards, a third back by date.
+        ASSERT_TRUE(list.sortHeader());
+        const QStringList byDate = cells(list, {5});
+        list.sortHeader()->columnClicked(5, Qt::NoModifier);
+        EXPECT_EQ(cells(list, {5}), (QStringList{u"B0"_s, u"B1"_s, u"B2"_s, u"B7"_s}));
+        list.sortHeader()->columnClicked(5, Qt::NoModifier);
+        EXPECT_EQ(cells(list, {5}), (QStringList{u"B7"_s, u"B2"_s, u"B1"_s, u"B0"_s}));
+        list.sortHeader()->columnClicked(5, Qt::NoModifier);
+        EXPECT_EQ(cells(list, {5}), byDate);
     });
     // By date, tattoo and bar code; the day after the period and another owner's samples are not there.
     EXPECT_EQ(listed, (QStringList{u"01/03/24|K1|B7|1.25"_s, u"01/03/24|K2|B0|0.50"_s, u"15/03/24|K1|B1|2.50"_s,

@@ -469,6 +469,9 @@ TEST_P(KozeOrders, PrintsTheLetterWholeInEachOfItsFourOrders)
     for (int i = 0; i < orders.size(); ++i) {
         SCOPED_TRACE(orders.at(i).toStdString());
         auto print = GoatOrders::pedigreeRequest(*session, orders.at(i));
+        EXPECT_EQ(print->controller().progressTitle(), u"Report PEDO"_s);
+        EXPECT_EQ(print->controller().documentInfo().value_or(report::PdfDocumentInfo{}).title, u"IspisPEDONS"_s);
+        EXPECT_EQ(print->controller().documentInfo().value_or(report::PdfDocumentInfo{}).subject, u"IspisPEDONS"_s);
         report::TextRenderer out;
         ASSERT_EQ(print->runTo(out), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
         report::testing::expectMatchesGolden(out.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + files.at(i));

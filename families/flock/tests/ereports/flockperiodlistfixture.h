@@ -17,6 +17,7 @@
 
 #include "platform/ui/tests/support/procedurewindows.h"
 
+#include "common/frame/ruminantsettings.h"
 #include "families/flock/ereports/requestperiods.h"
 #include "families/flock/ereports/requestwindow.h"
 
@@ -63,7 +64,8 @@ protected:
             return;
         windows = std::make_unique<uitest::ProcedureWindows>(this->folder.filePath(P::name + QStringLiteral(".INI")),
                                                              &P::registerProcedures);
-        windows->state.setSetting(QStringLiteral("MaticniBrojOOO"), QStringLiteral("M12"));
+        // The organisation's number as the start copies it from its settings row.
+        windows->state.setSetting(QString::fromLatin1(common::ruminantSettings::kRegistrationNumber), QStringLiteral("M12"));
         windows->state.setSetting(QStringLiteral("NAZIVFIRME"), P::organisation);
         shared = this->newSession();
         ASSERT_TRUE(shared->connect());
