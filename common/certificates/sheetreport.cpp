@@ -198,6 +198,7 @@ ui::ResponseCode printSheet(const report::ReportDefinition &definition, const Sh
     report::ReportOutcome outcome;
     if (parent) {
         reportui::ReportProgressWindow window(parent);
+        window.setPlacementKept(print.progressPlacementKept);
         if (auto *cancel = window.findChild<QPushButton *>()) {
             cancel->setText(print.cancelText);
             cancel->setToolTip(print.cancelTip);

@@ -68,6 +68,9 @@ struct SheetPrint
     bool scanCopy = false;
     report::PdfDocumentInfo info;       // an empty title: the writer's own (the report's name)
     QString progressTitle;
+    // A PDF or printer output's progress window keeps its position under the
+    // report's name.
+    bool progressPlacementKept = true;
     QString cancelText = QStringLiteral("Cancel");
     QString cancelTip = QStringLiteral("Cancel Report");
     StopRequest *stop = nullptr;        // raised by the Cancel of a PDF or printer output

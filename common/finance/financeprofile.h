@@ -119,6 +119,9 @@ struct FinanceProfile
     // The pictures of the slips' list's totals, the counts and the amount (empty: the bare numbers).
     QString slipTotalsCountPicture;
     QString slipTotalsAmountPicture;
+    // The totals after "Ukupno:" on the slips' list under their captions (the
+    // head-count words and "RSD:"); false: their values alone.
+    bool slipTotalsCaptioned = true;
     // The points of the slips on their forms and on plain paper, and of the
     // payee's account on the pre-printed form; 0: the report's own.
     double slipPoints = 0;

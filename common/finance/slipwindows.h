@@ -271,12 +271,19 @@ protected:
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         d.total(QStringLiteral("UKUPLAT"), ui::ListTotal::Count).caption = QStringLiteral("Ukupno:");
-        d.total(QStringLiteral("UKGRLA"), ui::ListTotal::Sum, QStringLiteral("STU:BRGRLA")).caption = R::profile().adultWord + u':';
-        d.total(QStringLiteral("UKJUNICA"), ui::ListTotal::Sum, QStringLiteral("STU:BRJUNICA")).caption = R::profile().youngWord + u':';
+        const bool captioned = R::profile().slipTotalsCaptioned;
+        const auto totalOf = [&d, captioned](const char *name, const char *field, const QString &caption) -> ui::ListTotal & {
+            ui::ListTotal &t = d.total(QString::fromLatin1(name), ui::ListTotal::Sum, QString::fromLatin1(field));
+            if (captioned)
+                t.caption = caption;
+            t.bare = !captioned;
+            return t;
+        };
+        totalOf("UKGRLA", "STU:BRGRLA", R::profile().adultWord + u':');
+        totalOf("UKJUNICA", "STU:BRJUNICA", R::profile().youngWord + u':');
         for (ui::ListTotal &count : d.totals)
             count.picture = R::profile().slipTotalsCountPicture;
-        ui::ListTotal &amount = d.total(QStringLiteral("UKDINARA"), ui::ListTotal::Sum, QStringLiteral("STU:IZNOS"));
-        amount.caption = QStringLiteral("RSD:");
+        ui::ListTotal &amount = totalOf("UKDINARA", "STU:IZNOS", QStringLiteral("RSD:"));
         amount.places = 2;
         amount.picture = R::profile().slipTotalsAmountPicture;
         d.showTotals(QString(), QString(), false);

@@ -279,6 +279,8 @@ private:
                                                   {{QStringLiteral("owner"), owner.code}, {QStringLiteral("kod"), sent}}, &moved);
                    !r) {
             return r;
+        } else if (request.progress) {
+            request.progress(out.underCode, moved);
         }
         for (size_t i = 0; i < d.tables.size(); ++i) {
             const TakeOverTable &t = d.tables[i];
@@ -295,6 +297,7 @@ private:
                 values.insert(QStringLiteral("place"), owner.place);
             if (data::Result r = data::exec(s, sql, values, &out.rows[i]); !r)
                 return r;
+            tellRows(i);
         }
         if (data::Result r = tx.commit(); !r)
             return r;
@@ -318,12 +321,15 @@ private:
             return r;
         }
         const int width = p.animals->fields[d.ownerHistory].maxChars;
+        int done = 0;
         data::Result result;
         for (const QVariantList &row : handed) {
             if (result = herd.setSqlValue(p.identifier, row.value(p.identifier)); !result)
                 break;
             if (!herd.fetch(p.identifierKey)) {
                 out.notMoved << row.value(p.identifier).toString().trimmed();
+                if (request.progress)
+                    request.progress(out.underCode, ++done);
                 continue;   // not in this register: nothing to move
             }
             const QString previous = herd.sqlValue(p.owner).toString().trimmed();
@@ -338,6 +344,8 @@ private:
             if (result = herd.update(); !result)
                 break;
             ++*moved;
+            if (request.progress)
+                request.progress(out.underCode, ++done);
         }
         owners.close();
         herd.close();
@@ -445,6 +453,8 @@ private:
                 continue;
             arrived.insert(animalKey(id));
             const bool male = d.sex >= 0 && row.value(d.sex).toString().trimmed() == d.male;
+            if (request.animalRows)
+                request.animalRows(male);
             for (size_t i = 0; i < d.tables.size(); ++i) {
                 const TakeOverTable &t = d.tables[i];
                 if (t.rule != TakeOverRule::AddMissing)
@@ -461,7 +471,7 @@ private:
         // animals in the register now.
         for (size_t i = 0; i < d.tables.size(); ++i)
             if (d.tables[i].rule == TakeOverRule::ReplaceImported)
-                if (data::Result r = replaceImported(d.tables[i], arrived, !animals.empty(), &out.rows[i]); !r)
+                if (data::Result r = replaceImported(d.tables[i], i, arrived, !animals.empty(), &out.rows[i]); !r)
                     return r;
         return tx.commit();
     }
@@ -516,7 +526,7 @@ private:
         return values.join(QLatin1Char('/'));
     }
 
-    data::Result replaceImported(const TakeOverTable &t, const QSet<QString> &handed, bool anyAnimal, int *count)
+    data::Result replaceImported(const TakeOverTable &t, size_t index, const QSet<QString> &handed, bool anyAnimal, int *count)
     {
         const QString prefix = QStringLiteral("IN") + code;
         if (anyAnimal) {
@@ -546,6 +556,7 @@ private:
             if (data::Result r = a.insert(); !r)
                 return r;
             ++*count;
+            tellRows(index);
         }
         return {};
     }
@@ -586,8 +597,15 @@ private:
                 return r;
             }
             ++out.rows[index];
+            tellRows(index);
         }
         return {};
+    }
+
+    void tellRows(size_t index) const
+    {
+        if (request.rowsProgress)
+            request.rowsProgress(int(index), out.rows[index]);
     }
 
     // The handed-over row under the new owner, inserted, or written over the

@@ -172,8 +172,16 @@ struct TakeOverRequest
     // written (no transaction is open while the user answers): true replaces
     // its row with the handed-over one, false keeps it.
     std::function<bool(const QString &id)> replaceExisting;
-    // Told the number of animals under the code and of those taken over so far.
+    // Told the number of animals under the code and of those taken over so
+    // far (in an owner move, of those gone through).
     std::function<void(int underCode, int takenOver)> progress;
+    // Told, by the index of a declared table, the rows it has received so
+    // far, as each row comes (in an owner move, once the table's rows are
+    // given the new owner).
+    std::function<void(int table, int rows)> rowsProgress;
+    // Told, before the rows of each animal imported come, whether it is a
+    // male (the declaration's sex field).
+    std::function<void(bool male)> animalRows;
 };
 
 struct TakeOverResult

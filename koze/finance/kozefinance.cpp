@@ -28,6 +28,8 @@ const common::FinanceProfile &financeProfile()
         // An order's debits' pop-up menu posts before it lists, the one invoice last.
         p.slipMenuOrder = {QStringLiteral("slips"), QStringLiteral("slipsA4"), QStringLiteral("invoices"), QStringLiteral("posting"),
                            QStringLiteral("list"), QStringLiteral("invoice")};
+        // The line "Ukupno:" under the debits: the four totals alone, without captions.
+        p.slipTotalsCaptioned = false;
         // The cards' owners' list: the personal number and the holding with
         // their leading zeros, the tax number nine wide.
         p.cardOwnerPictures = {.jmbg = QStringLiteral("@N013"), .bpg = QStringLiteral("@N012"), .pib = QStringLiteral("@s9")};

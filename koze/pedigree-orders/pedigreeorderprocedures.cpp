@@ -75,6 +75,7 @@ const flock::CodeTakeOverWindowDeclaration &goatTakeOverWindow()
         d.replaceCaption = u"PREUZMI PONOVO"_s;
         d.movedCountsMoved = true;
         d.ownerMissing = u"Nije unet vlasnik ili odgajivač, grla nisu preuzeta."_s;
+        d.showsRowCounters = true;
         return d;
     }();
     return declaration;

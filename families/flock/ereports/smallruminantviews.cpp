@@ -13,7 +13,7 @@ ItemViewDeclaration productivityView(const SmallRuminantTables &tables, const Sm
     ItemViewDeclaration v;
     v.title = words.productivityTitle;
     v.table = tables.productivity;
-    v.key = "PO_PERIODU";
+    v.key = "PO_ID";
     v.tab = QStringLiteral("&1) ID");
     v.locatorField = "ACS";
     v.columns = {{"ID", "ACS", "@s19", nullptr, 13}, {"VL.", "SH_VLASNIKA", "@s4"}, {"TETOVIR", "TETOVIR", "@s19", nullptr, 11},
@@ -78,7 +78,7 @@ ItemViewDeclaration culledView(const SmallRuminantTables &tables, const SmallRum
     ItemViewDeclaration v;
     v.title = QStringLiteral("IZLUCENA GRLA");
     v.table = tables.culled;
-    v.key = "PO_PERIODU";
+    v.key = "PO_IDOO";
     v.tab = QStringLiteral("&1) ID");
     v.locatorField = "ID";
     v.columns = {{"ID GRLA", "ID", "@s20", nullptr, 14}, {"TETOVIR", "TETOVIR", "@s12"},
@@ -100,7 +100,7 @@ ItemViewDeclaration pairingView(const SmallRuminantTables &tables, const SmallRu
     ItemViewDeclaration v;
     v.title = QStringLiteral("SPARENA GRLA");
     v.table = tables.pairing;
-    v.key = "PO_PERIODU";
+    v.key = "PO_IDOO";
     v.tab = QStringLiteral("&1) ID_OVNA");
     v.locatorField = "ID_OVNA";
     const auto &h = words.pairingHeadings;

@@ -1,4 +1,7 @@
 #include "codetakeoverwindow.h"
+#include "flocktakeover.h"
+
+#include "common/registry/transferpictures.h"
 
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
@@ -193,6 +196,57 @@ private:
 
 } // namespace
 
+void TakeOverCounters::animals(int under, int taken)
+{
+    underCode = under;
+    takenOver = taken;
+    if (!move)
+        rows = taken;
+}
+
+void TakeOverCounters::animalRows(bool male)
+{
+    // A male without mating plans has begun them all the same.
+    if (m_male && !m_plansBegun)
+        plansBegin();
+    m_male = male;
+    m_plansBegun = false;
+}
+
+void TakeOverCounters::plansBegin()
+{
+    matings = 0;
+    m_plansBegun = true;
+}
+
+void TakeOverCounters::tableRows(int table, int count)
+{
+    if (table < 0 || table >= int(std::size(m_told)))
+        return;
+    const int added = count - m_told[table];
+    m_told[table] = count;
+    if (move) {
+        if (table == TakenOverBirths || table == TakenOverProduction)
+            rows += added;
+        return;
+    }
+    if (table == TakenOverPlanEwes || table == TakenOverPlanPeriods) {
+        if (m_male && !m_plansBegun)
+            plansBegin();
+        matings += added;
+    } else if (table == TakenOverBirths) {
+        matings += added;
+    }
+}
+
+QString TakeOverCounters::text() const
+{
+    return u"Grla pod kodom: %1   Preuzeto: %2   Broj: %3   Broj spar.: %4"_s.arg(underCode)
+        .arg(takenOver)
+        .arg(rows)
+        .arg(matings);
+}
+
 CodeTakeOverEntry &codeTakeOverEntry()
 {
     return ui::AppState::instance().keptInput<CodeTakeOverEntry>(u"registry.codeTakeOver"_s);
@@ -230,10 +284,24 @@ ui::ResponseCode runCodeTakeOver(const ui::ProcedureCall &call, const CodeTakeOv
         progress.setWindowTitle(u"PRENOS U TOKU ..."_s);
         progress.setProcedureName(call.name);
         progress.setCancellable(false);
-        request.progress = [&progress](int underCode, int done) {
+        TakeOverCounters counters;
+        counters.move = move;
+        if (d.showsRowCounters) {
+            common::addTransferPictures(progress);
+            progress.setText(counters.text());
+            request.animalRows = [&counters](bool male) { counters.animalRows(male); };
+            request.rowsProgress = [&progress, &counters](int table, int rows) {
+                counters.tableRows(table, rows);
+                progress.setText(counters.text());
+                progress.refresh();
+            };
+        }
+        request.progress = [&progress, &counters, &d](int underCode, int done) {
             progress.setRange(underCode);
             progress.setProgress(done);
-            progress.setText(u"Grla pod kodom: %1   Preuzeto: %2"_s.arg(underCode).arg(done));
+            counters.animals(underCode, done);
+            progress.setText(d.showsRowCounters ? counters.text()
+                                                : u"Grla pod kodom: %1   Preuzeto: %2"_s.arg(underCode).arg(done));
             progress.refresh();
         };
         progress.run([&](ui::ProcessWindow &) {

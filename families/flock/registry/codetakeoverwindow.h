@@ -57,6 +57,39 @@ struct CodeTakeOverWindowDeclaration
     // Told when OK finds the owner or the breeder empty and runs nothing
     // (empty: the window closes silently).
     QString ownerMissing;
+    // The progress window "PRENOS U TOKU ..." shows the transfer pictures and,
+    // besides the animals under the code and those taken over, the rows that
+    // came with them (TakeOverCounters); otherwise those two counts only.
+    bool showsRowCounters = false;
+};
+
+// The four counters of the progress window, fed by the take-over's progress:
+// the animals under the code and those taken over so far; `rows` the goats
+// taken in an import, the births and production rows given the new owner in
+// a move; `matings` the births and mating plans an import brings, counted
+// afresh when a male's mating plans begin (after his offspring, before the
+// next animal's rows).
+struct TakeOverCounters
+{
+    bool move = false;
+    int underCode = 0;
+    int takenOver = 0;
+    int rows = 0;
+    int matings = 0;
+
+    void animals(int under, int taken);
+    // Before an animal's rows: a male's mating plans follow his offspring.
+    void animalRows(bool male);
+    void tableRows(int table, int count);
+    // "Grla pod kodom: N   Preuzeto: P   Broj: R   Broj spar.: M"
+    QString text() const;
+
+private:
+    void plansBegin();
+
+    int m_told[4] = {0, 0, 0, 0};
+    bool m_male = false;
+    bool m_plansBegun = false;
 };
 
 // The values last typed (one copy for the process).

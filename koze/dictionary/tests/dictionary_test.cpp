@@ -169,6 +169,33 @@ TEST(KozeDictionary, GoatRegisterAddsTheLactationSummaryAndEndsTheTattooKeysWith
 }
 
 // The goats' own layouts against the sheep tables they stand for.
+// The e-reports' lists order a period's rows by the keys of their names (each
+// a goat's, or a mating's, of one organisation and period); the laboratory
+// import's failures are ordered by line, or by place, show and goat.
+TEST(KozeDictionary, TheEReportsAndTheImportFailuresTakeTheirDeclaredKeys)
+{
+    const struct { const char *table, *key, *components; bool primary; } cases[] = {
+        {"EIOKP", "EOK:PO_ID", "IDOOO OZNAKAPERIODA ACS IDPKPO", false},
+        {"EIIZLUCEN_O", "EIZL:PO_IDOO", "IDOOO OZNAKAPERIODA ID", false},
+        {"EISPAR_O", "ESO:PO_IDOO", "IDOOO OZNAKAPERIODA ID_OVNA ID_OVCE ODDANA DODANA", false},
+        {"HBZAHTEV", "HBZ:PO_IDG", "SH_MESTA DATUMSMOTRE SH_VLASNIKA IDG", true},
+        {"HBZAHTEV", "HBZ:PO_ID", "SH_MESTA DATUMSMOTRE IDG", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        const data::TableDef &t = goats(c.table);
+        const data::KeyDef *found = nullptr;
+        for (int k = 0; k < t.keyCount; ++k)
+            if (QByteArray(t.keys[k].label) == c.key)
+                found = &t.keys[k];
+        ASSERT_TRUE(found);
+        EXPECT_EQ(keyText(t, *found), QString::fromLatin1(c.components));
+        EXPECT_EQ(found->has(data::KeyPrimary), c.primary);
+        EXPECT_EQ(found->has(data::KeyDuplicates), !c.primary);
+        EXPECT_TRUE(found->has(data::KeyNoCase));
+    }
+}
+
 TEST(KozeDictionary, GoatsOwnLayoutsDifferWhereTheGoatsKeepMilk)
 {
     const auto sheepFields = [](const char *label) { return fieldNames(table(sheep::dictionary(), label)); };

@@ -7,6 +7,11 @@
 
 #include "financecases.h"
 
+#include "platform/ui/list/totalsbar.h"
+
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,10 +117,19 @@ TEST_P(KozeSlipsTest, TheDebitsMenuOrderAndTheirTotalsPictures)
         for (const int a : w.menuActions())
             menu << w.declaration().actions[a].name;
         EXPECT_EQ(menu, (QStringList{u"slips"_s, u"slipsA4"_s, u"invoices"_s, u"posting"_s, u"list"_s, u"invoice"_s}));
+        // The line "Ukupno:" with four values, the three after the count without captions.
         QStringList totals;
         for (const ui::ListTotal &t : w.declaration().totals)
-            totals << t.caption + u' ' + t.picture;
-        EXPECT_EQ(totals, (QStringList{u"Ukupno: @n-7"_s, u"krava: @n-7"_s, u"junica: @n-7"_s, u"RSD: @n14.2"_s}));
+            totals << (t.bare ? u"(bare)"_s : t.caption) + u' ' + t.picture;
+        EXPECT_EQ(totals, (QStringList{u"Ukupno: @n-7"_s, u"(bare) @n-7"_s, u"(bare) @n-7"_s, u"(bare) @n14.2"_s}));
+        ASSERT_TRUE(w.totalsBar());
+        QStringList captions;
+        for (int i = 0; i < w.totalsBar()->values()->count(); ++i)
+            if (auto *l = qobject_cast<QLabel *>(w.totalsBar()->values()->itemAt(i)->widget()); l && !l->text().isEmpty()
+                && !l->text().at(l->text().size() - 1).isDigit())
+                captions << l->text();
+        EXPECT_EQ(captions, QStringList{u"Ukupno:"_s});
+        EXPECT_EQ(w.totalsBar()->values()->count(), 5);
     });
     EXPECT_TRUE(opened);
 }

@@ -22,12 +22,15 @@
 #include "families/flock/owners/registrylink.h"
 #include "families/flock/registry/codetakeoverwindow.h"
 #include "common/registry/takeover.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
 #include "koze_dict/tables/AVLASNICI.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -296,6 +299,72 @@ TEST_P(KozeHandOver, ASecondImportAsksForEachGoatAndOverwritesOnDa)
     EXPECT_EQ(messages->messages().value(1).caption, u"PREUZMI PONOVO"_s);
     EXPECT_EQ(messages->messages().value(1).defaultButton, 2);
     EXPECT_EQ(rowsOf(*b, u"SELECT ODGAJIVAC FROM {Ovce} WHERE ACS = 'KZ01'"_s), QStringList{u"0004"_s});
+}
+
+// The progress window's four counters as the take-over tells its goats and
+// rows: an import counts the goats taken and the kiddings, then the buck's
+// mating plans from 0; a move counts the kiddings and production moved.
+TEST_P(KozeHandOver, TheProgressCountersFollowTheGoatsAndTheirRows)
+{
+    ASSERT_TRUE(handOver().result);
+    const auto run = [](data::Session &on, common::TakeOverRequest request, bool move, QList<int> *matings) {
+        flock::TakeOverCounters counters;
+        counters.move = move;
+        request.progress = [&](int under, int taken) { counters.animals(under, taken); };
+        request.animalRows = [&](bool male) { counters.animalRows(male); };
+        request.rowsProgress = [&](int table, int rows) {
+            counters.tableRows(table, rows);
+            if (matings && (matings->isEmpty() || matings->last() != counters.matings))
+                matings->append(counters.matings);
+        };
+        EXPECT_TRUE(common::takeOverAnimals(on, goatTakeOver(), request).result);
+        return counters.text();
+    };
+    std::shared_ptr<data::Session> b = buyer();
+    QList<int> matings;
+    EXPECT_EQ(run(*b, takeOverRequest(kHandoverCode, 7), false, &matings),
+              u"Grla pod kodom: 2   Preuzeto: 2   Broj: 2   Broj spar.: 2"_s);
+    // The doe's two kiddings, the buck's offspring, then his two plans counted afresh.
+    EXPECT_EQ(matings, (QList<int>{1, 2, 3, 1, 2}));
+    EXPECT_EQ(run(*session, takeOverRequest(kHandoverCode, 12, u"0005"_s), true, nullptr),
+              u"Grla pod kodom: 2   Preuzeto: 2   Broj: 3   Broj spar.: 0"_s);
+}
+
+// The window's run shows the pictures and the four counters while it works
+// (here as it asks about a goat already there, nothing yet taken).
+TEST_P(KozeHandOver, TheProgressWindowShowsThePicturesAndTheCounters)
+{
+    ASSERT_TRUE(handOver().result);
+    std::shared_ptr<data::Session> b = buyer();
+    ASSERT_TRUE(common::takeOverAnimals(*b, goatTakeOver(), takeOverRequest(kHandoverCode, 7)).result);
+    QStringList seen;
+    ui::MessageBox::setResponder([&](const ui::MessageRequest &m) {
+        if (m.caption != u"PREUZMI PONOVO"_s)
+            return 1;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *window = qobject_cast<ui::ProcessWindow *>(w);
+            if (!window || !window->isVisible() || window->windowTitle() != u"PRENOS U TOKU ..."_s)
+                continue;
+            for (const char *picture : {"notebookPicture", "cattleGrazingPicture"})
+                if (auto *l = window->findChild<QLabel *>(QString::fromLatin1(picture)); l && !l->pixmap().isNull())
+                    seen << QString::fromLatin1(picture);
+            for (QLabel *l : window->findChildren<QLabel *>())
+                if (l->text().startsWith(u"Grla pod kodom"_s))
+                    seen << l->text();
+        }
+        return 2;
+    });
+    flock::setRegistryLink({.organisation = 7, .reachable = true});
+    flock::codeTakeOverEntry() = {.owner = u"0003"_s, .breeder = u"0004"_s, .code = kHandoverCode};
+    ui::ProcedureCall call;
+    call.name = u"UvozOOO"_s;
+    call.session = b;
+    EXPECT_EQ(flock::runCodeTakeOver(call, goatTakeOverWindow()), ui::ResponseCode::Completed);
+    flock::setRegistryLink({});
+    ui::MessageBox::setResponder([](const ui::MessageRequest &) { return 1; });
+    const QStringList once{u"notebookPicture"_s, u"cattleGrazingPicture"_s,
+                           u"Grla pod kodom: 2   Preuzeto: 0   Broj: 0   Broj spar.: 0"_s};
+    EXPECT_EQ(lines(seen), lines(once + once));
 }
 
 TEST_P(KozeHandOver, TheSellersOwnCodeMovesTheGoatsWithTheirKiddingsAndProduction)

@@ -21,10 +21,13 @@
 #include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
+#include "platform/report/page.h"
+#include "platform/ui/inimanager.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtWidgets/QDialog>
 
 #include <cmath>
 
@@ -315,6 +318,31 @@ TEST_P(CertificatesTest, PdfFilesWithTheirNamesAndInformation)
     session->record<Ovce>().ACS = u"RS-NONE"_s;
     EXPECT_EQ(printGoatSheet(*session, GoatSheet::Doe, Out::Pdf, nullptr, nullptr), ui::ResponseCode::Cancelled);
     EXPECT_FALSE(QFileInfo::exists(currentSheetFile(*session, GoatSheet::Doe, Out::Pdf)));
+}
+
+// The doe's certificate written or printed without asking neither takes nor
+// keeps its progress window's position: a placement stored under its name
+// stays as it was.
+TEST_P(CertificatesTest, TheDoesFixedOutputsKeepNoProgressPlacement)
+{
+    current("RS-DOE");
+    QWidget parent;
+    for (const Out output : {Out::Pdf, Out::Printer}) {
+        const QString procedure = output == Out::Pdf ? u"MListKozaPDF"_s : u"MListKozaPrinter"_s;
+        SCOPED_TRACE(procedure.toStdString());
+        QDialog stored;
+        stored.setGeometry(5, 5, 123, 77);
+        ui::IniManager::instance().updateWindow(procedure, &stored);
+        report::PageCollector printer;
+        common::StopRequest stop;
+        QString error;
+        EXPECT_EQ(printGoatSheet(*session, GoatSheet::Doe, output, &stop, &parent, &error, &printer),
+                  ui::ResponseCode::Completed)
+            << error.toStdString();
+        QDialog read;
+        ASSERT_TRUE(ui::IniManager::instance().fetchWindow(procedure, &read));
+        EXPECT_EQ(read.size(), QSize(123, 77));
+    }
 }
 
 TEST(CertificateFiles, NamesKeepTheirFolderAndExtension)

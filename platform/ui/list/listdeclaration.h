@@ -156,7 +156,8 @@ struct ListTotal
     Kind kind = Count;
     QString expression;        // in the filter language ("ukdana", "GRL:SH_VLASNIKA"); none for Count
     QString where;             // only the rows that match it count ("GRL:STATUS <> 'I'")
-    QString caption;           // its caption in the TOTAL bar ("Živih:"); empty: not in the bar
+    QString caption;           // its caption in the TOTAL bar ("Živih:"); empty: not in the bar, unless `bare`
+    bool bare = false;         // in the TOTAL bar without a caption (a value after the one before)
     int places = -1;           // decimals of a sum or average; -1: the field's (0 for an expression)
     QString picture;           // formats it in the TOTAL bar; empty: the bar's picture
 };

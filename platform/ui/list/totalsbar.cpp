@@ -16,7 +16,7 @@ TotalsBar::TotalsBar(RecordListView &list, const ListTotalsBar &settings, QObjec
 {
     QStringList captions;
     for (const ListTotal &t : list.declaration().totals) {
-        if (t.caption.isEmpty())
+        if (t.caption.isEmpty() && !t.bare)
             continue;
         captions << t.caption;
         m_names << t.name;
@@ -50,13 +50,17 @@ void TotalsBar::build(const QStringList &captions)
     m_box->setChecked(!m_settings.onDemand);
     m_values = new QHBoxLayout;
     for (const QString &text : captions) {
-        auto *caption = new QLabel(text);
+        if (!text.isEmpty()) {
+            auto *caption = new QLabel(text);
+            caption->setVisible(m_box->isChecked());
+            m_values->addWidget(caption);
+            m_labels << caption;
+        }
         auto *value = new QLabel;
-        caption->setVisible(m_box->isChecked());
         value->setVisible(m_box->isChecked());
-        m_values->addWidget(caption);
         m_values->addWidget(value);
-        m_labels << caption << value;
+        m_labels << value;
+        m_valueLabels << value;
     }
 }
 
@@ -74,7 +78,7 @@ void TotalsBar::refresh()
         for (const QString &name : std::as_const(m_names))
             m_shown << m_list.total(name);
     }
-    for (int i = 0; i < m_shown.size() && 2 * i + 1 < m_labels.size(); ++i) {
+    for (int i = 0; i < m_shown.size() && i < m_valueLabels.size(); ++i) {
         const QVariant &v = m_shown[i];
         const bool decimal = v.typeId() == qMetaTypeId<core::Decimal>();
         QString text;
@@ -85,7 +89,7 @@ void TotalsBar::refresh()
         } else {
             text = decimal ? v.value<core::Decimal>().toString() : v.toString();
         }
-        m_labels[2 * i + 1]->setText(text);
+        m_valueLabels[i]->setText(text);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The TOTAL bar under a list: a "TOTAL" box and captioned values beside it.
 // Bound to the list's declared totals (ListDeclaration::showTotals), it shows
-// every total with a caption as the database computed it at the last refill;
+// every total with a caption, and every bare one without, as the database computed it at the last refill;
 // on demand they are computed only while the box is checked. A list whose
 // figures come from elsewhere gives a function that computes them instead.
 
@@ -25,9 +25,10 @@ class TotalsBar : public QObject
 {
     Q_OBJECT
 public:
-    // The captioned totals of `list`'s declaration.
+    // The captioned (and the bare) totals of `list`'s declaration.
     TotalsBar(RecordListView &list, const ListTotalsBar &settings, QObject *parent = nullptr);
-    // Values computed by `compute` when the list reloads its rows, while the box is checked.
+    // Values computed by `compute` when the list reloads its rows, while the
+    // box is checked; an empty caption shows its value alone.
     TotalsBar(RecordListView &list, const QStringList &captions, std::function<QVariantList()> compute,
               const ListTotalsBar &settings, QObject *parent = nullptr);
 
@@ -49,7 +50,8 @@ private:
     QStringList m_pictures;   // each total's own, empty: the bar's
     QCheckBox *m_box = nullptr;
     QHBoxLayout *m_values = nullptr;
-    QList<QLabel *> m_labels;
+    QList<QLabel *> m_labels;   // the captions and the values
+    QList<QLabel *> m_valueLabels;
     QVariantList m_shown;
 };
 

@@ -82,7 +82,8 @@ report::ReportOutcome ReportProgressWindow::run(report::ReportController &contro
     m_cancel = false;
     if (controller.prepare(request)) {
         // The window's position is kept under the procedure's name.
-        ui::IniManager::instance().fetchWindow(controller.definition().name, this);
+        if (m_placementKept)
+            ui::IniManager::instance().fetchWindow(controller.definition().name, this);
         show();
         controller.onWindowEvent(report::WindowEvent::Opened);
         QEventLoop loop;
@@ -95,7 +96,8 @@ report::ReportOutcome ReportProgressWindow::run(report::ReportController &contro
         timer.start(0);
         loop.exec();
         timer.stop();
-        ui::IniManager::instance().updateWindow(controller.definition().name, this);
+        if (m_placementKept)
+            ui::IniManager::instance().updateWindow(controller.definition().name, this);
         hide();
     }
     return controller.complete();

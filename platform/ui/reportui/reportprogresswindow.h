@@ -35,6 +35,9 @@ public:
     bool cancelRequested() const override { return m_cancel; }
 
     QProgressBar *progressBar() const { return m_bar; }
+    // Whether the window's position is taken from and kept under the report's
+    // name (by default it is).
+    void setPlacementKept(bool kept) { m_placementKept = kept; }
     void pressCancel();
 
 protected:
@@ -44,6 +47,7 @@ private:
     QLabel *m_text = nullptr;
     QProgressBar *m_bar = nullptr;
     bool m_cancel = false;
+    bool m_placementKept = true;
 };
 
 } // namespace reportui

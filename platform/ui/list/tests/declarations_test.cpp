@@ -10,6 +10,8 @@
 #include "platform/ui/list/totalsbar.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 
@@ -265,6 +267,29 @@ TEST_F(PeriodListTest, TheTotalBarShowsTheDatabasesTotalsOnDemandWithoutFloatDri
     EXPECT_EQ(bar->shown()[2].toLongLong(), 2);
     bar->box()->setChecked(false);
     EXPECT_TRUE(bar->shown().isEmpty());
+    closeAll();
+}
+
+// A bare total shows its value alone after the one before; a total with
+// neither a caption nor `bare` stays out of the bar.
+TEST_F(PeriodListTest, ABareTotalShowsItsValueWithoutACaption)
+{
+    ui::ListDeclaration d = periodList();
+    d.totals.clear();
+    d.total(QStringLiteral("Ukupno:"), ui::ListTotal::Count, QString(), QString());
+    d.total(QStringLiteral("UKIZNOS"), ui::ListTotal::Sum, QStringLiteral("PER:IZNOS")).bare = true;
+    d.total(QStringLiteral("UKPET"), ui::ListTotal::Count, QString()).where = QStringLiteral("PER:MESTO <= 'M05'");
+    d.showTotals(QString(), QString(), false);
+    ui::ListWindow *w = openList(d);
+    ASSERT_TRUE(w);
+    ui::TotalsBar *bar = w->totalsBar();
+    ASSERT_TRUE(bar);
+    QStringList texts;
+    for (int i = 0; i < bar->values()->count(); ++i)
+        if (auto *l = qobject_cast<QLabel *>(bar->values()->itemAt(i)->widget()))
+            texts << l->text();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Ukupno:"), QStringLiteral("10"), QStringLiteral("1.00")}));
+    ASSERT_EQ(bar->shown().size(), 2);
     closeAll();
 }
 
