@@ -24,6 +24,7 @@ struct ExtractProfile
         QString table = {};
         QString identifier = {};        // the animal's identifier
         QString idPicture = QStringLiteral("@s13");   // the identifier on the orders' animal lists
+        QString yearPicture = QStringLiteral("@n04");  // the register year ("GOD.") on them
         QString name = {};
         QString tattoo = {};
         QString breed = {};

@@ -275,7 +275,7 @@ void addOwnerColumns(ui::ListDeclaration &d, const ExtractProfile &p, const data
 
 void addAnimalColumns(ui::ListDeclaration &d, const ExtractProfile &p, const data::TableDef &g,
                       const data::TableDef &owners, const data::TableDef &offices, int owner, int office,
-                      const QString &idPicture, bool sexColumn)
+                      const QString &idPicture, bool sexColumn, const QString &yearPicture)
 {
     const ExtractProfile::Animals &a = p.animals;
     const auto column = [&d](const QString &header, const data::TableDef &table, const QString &role,
@@ -295,7 +295,7 @@ void addAnimalColumns(ui::ListDeclaration &d, const ExtractProfile &p, const dat
         column(u"M. BR."_s, g, a.serial, u"@n06"_s);
     column(u"DATUM"_s, g, a.birth, u"@D5"_s);
     column(u"Knjiga"_s, g, a.book, u"@s3"_s);
-    column(u"GOD."_s, g, a.registerYear, u"@n04"_s);
+    column(u"GOD."_s, g, a.registerYear, yearPicture);
     column(u"REG.BR."_s, g, a.bookNumber, u"@n_5b"_s);
     column(u"OTAC"_s, g, a.sire, u"@s15"_s);
     column(a.damTattoo, g, a.damTattoo, u"@s13"_s);

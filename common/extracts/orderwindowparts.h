@@ -103,7 +103,7 @@ void addOwnerColumns(ui::ListDeclaration &d, const ExtractProfile &p, const data
 // roles; see addExtractAnimalColumns.
 void addAnimalColumns(ui::ListDeclaration &d, const ExtractProfile &p, const data::TableDef &animals,
                       const data::TableDef &owners, const data::TableDef &offices, int owner, int office,
-                      const QString &idPicture, bool sexColumn);
+                      const QString &idPicture, bool sexColumn, const QString &yearPicture);
 
 // The tables the extracts' animal lists join: the animals, their owners, the owners'
 // places and the places' regional offices.

@@ -102,9 +102,10 @@ void addOrderOwnerColumns(ui::ListOf<IZVSTAV> &d, const ExtractProfile &p)
 // place of the register serial with `sexColumn`. None of them is edited in the list.
 template<class GRLA, class VLASNICI, class Sluzbe, bool sexColumn = false>
 void addExtractAnimalColumns(ui::ListDeclaration &d, const ExtractProfile &p, int owner, int office,
-                             const QString &idPicture)
+                             const QString &idPicture, const QString &yearPicture = QStringLiteral("@n04"))
 {
-    orderparts::addAnimalColumns(d, p, GRLA::def(), VLASNICI::def(), Sluzbe::def(), owner, office, idPicture, sexColumn);
+    orderparts::addAnimalColumns(d, p, GRLA::def(), VLASNICI::def(), Sluzbe::def(), owner, office, idPicture, sexColumn,
+                                 yearPicture);
 }
 
 template<class T>
@@ -350,7 +351,8 @@ static AnimalList animalList(const QString &title)
     const orderparts::OwnerJoins j = orderparts::joinOwnerTables(a.d, p, animalTables());
     a.owner = {j.owner}, a.place = {j.place}, a.office = {j.office};
     T::extendAnimalList(a.d, a.owner.index, a.place.index);
-    addExtractAnimalColumns<GRLA, VLASNICI, Sluzbe, T::herdKinds>(a.d, p, a.owner.index, a.office.index, p.animals.idPicture);
+    addExtractAnimalColumns<GRLA, VLASNICI, Sluzbe, T::herdKinds>(a.d, p, a.owner.index, a.office.index, p.animals.idPicture,
+                                                                  p.animals.yearPicture);
     return a;
 }
 

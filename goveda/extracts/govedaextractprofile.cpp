@@ -21,6 +21,7 @@ common::extracts::ExtractProfile cattle()
     p.animals.sex = columnOf(GRLA::def(), GRLA::Field::POL);
     p.animals.herdKind = columnOf(GRLA::def(), GRLA::Field::VRSTA);
     p.animals.idPicture = QStringLiteral("@s14");   // the identifier whole on the orders' lists
+    p.animals.yearPicture = QStringLiteral("@n04b"); // a year of 0 left blank there
     p.calvings.sire = columnOf(Promene::def(), Promene::Field::ID_BIKA);
     // A bull's natural matings are the rows that name him.
     p.matings = {.table = labelOf(PRIPUST::def()), .animal = columnOf(PRIPUST::def(), PRIPUST::Field::IDG),

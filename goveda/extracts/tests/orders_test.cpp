@@ -378,6 +378,16 @@ TEST_P(GovedaOrderTest, TheOrdersAnimalsShowTheWholeIdentifier)
     for (int r = 0; r < w->list()->rowCount(); ++r)
         rowTexts << w->list()->row(r)->texts;
     EXPECT_TRUE(rowTexts.contains(dam)) << rowTexts.join(u'|').toStdString();
+    // A register year of 0 is left blank in "GOD.", four digits otherwise.
+    int year = -1;
+    for (int c = 0; c < w->declaration().columns.size(); ++c)
+        if (w->declaration().columns[c].header == u"GOD."_s)
+            year = c;
+    ASSERT_GE(year, 0);
+    EXPECT_EQ(w->declaration().columns[year].picture, u"@n04b"_s);
+    for (int r = 0; r < w->list()->rowCount(); ++r)
+        if (w->list()->row(r)->texts.value(0).trimmed() == id)
+            EXPECT_EQ(w->list()->row(r)->texts.value(year).trimmed(), QString());
     // Its query takes the animal's and the dam's identifier whole.
     for (const ui::QueryField &f : w->declaration().queryFields)
         if (f.title == u"ID Grla"_s || f.title == u"ID Majke"_s)
