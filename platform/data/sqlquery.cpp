@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -327,7 +328,7 @@ struct SqlQuery::Private
     QByteArray preparedControl(const QByteArray &text);
     // `guarded`: the last of `before` and `after` are a write's savepoint and
     // release, sent as statements prepared once.
-    Result pipeline(const std::vector<QByteArray> &before, const QByteArray &after, const QByteArray &undo,
+    Result pipeline(std::span<const QByteArray> before, const QByteArray &after, const QByteArray &undo,
                     bool guarded = false);
 
     void reset()
@@ -1068,6 +1069,9 @@ Result SqlQuery::execUnderSavepoint(const QByteArray &savepoint, const QByteArra
     d->readError = Error();
     if (!d->pg || d->statement.isEmpty() || d->nulCount > 0)
         return exec();   // refused or "not open" as exec() answers, before anything is sent
+    // Nothing held back (a write of a batch): the savepoint alone goes before it.
+    if (!d->link || d->link->pendingControls.empty())
+        return d->pipeline(std::span<const QByteArray>(&savepoint, 1), release, undo, true);
     std::vector<QByteArray> before = d->takePending();
     before.push_back(savepoint);
     return d->pipeline(before, release, undo, true);
@@ -1077,8 +1081,9 @@ QByteArray SqlQuery::Private::preparedControl(const QByteArray &text)
 {
     if (!link || text.isEmpty())
         return {};
+    // The guard's own texts are the ones kept here: found by where they lie.
     for (const auto &[control, name] : link->controls)
-        if (control == text)
+        if (control.constData() == text.constData() || control == text)
             return name;
     if (link->controls.size() >= 16 || PQtransactionStatus(pg) != PQTRANS_INTRANS)
         return {};
@@ -1097,7 +1102,7 @@ QByteArray SqlQuery::Private::preparedControl(const QByteArray &text)
 // rows are kept. The first of `before` that fails is the answer (the server
 // runs nothing after it); the statement's own failure runs `undo` (none when
 // empty), so that the transaction goes on without it.
-Result SqlQuery::Private::pipeline(const std::vector<QByteArray> &before, const QByteArray &after, const QByteArray &undo,
+Result SqlQuery::Private::pipeline(std::span<const QByteArray> before, const QByteArray &after, const QByteArray &undo,
                                    bool guarded)
 {
     // Whatever Qt's driver left unread goes, as PQexec would drop it.
@@ -1158,7 +1163,12 @@ Result SqlQuery::Private::pipeline(const std::vector<QByteArray> &before, const 
     sent = PQpipelineSync(pg) == 1 && sent;
     // The result of each, each followed by a null, then the sync's.
     const size_t count = before.size() + 1 + (after.isEmpty() ? 0 : 1);
-    std::vector<PGresult *> results(count, nullptr);
+    // A write's savepoint, the write and its release: no room allocated.
+    PGresult *few[4] = {};
+    std::vector<PGresult *> many;
+    if (count > std::size(few))
+        many.assign(count, nullptr);
+    const std::span<PGresult *> results(count > std::size(few) ? many.data() : few, count);
     size_t at = 0;
     for (size_t guard = 0; guard < 4 * count + 8; ++guard) {
         PGresult *r = PQgetResult(pg);

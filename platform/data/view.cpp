@@ -346,7 +346,7 @@ struct View::Private
     void bindKey(SqlQuery &q, int at, const ViewRow &row, int c) const
     {
         const int index = orderIndex[c];
-        const Internal::ViewPage *p = row.values.m_page.get();
+        const Internal::ViewPage *p = row.values.page();
         const int r = row.values.m_row;
         if (p && index >= 0 && index < p->columns) {
             if (p->pg && !p->pg->holdsBytes(index)) {
@@ -464,7 +464,7 @@ struct View::Private
         });
         if (!q)
             return error;
-        auto values = std::make_shared<Internal::ViewPage>();
+        auto values = std::make_unique<Internal::ViewPage>();
         values->columns = tables.back().offset + int(tables.back().fields.size());
         const Result read = q->readPage(*values, size_t(qBound(0, rows, 1024)), bytesPerRow);
         q->finish();
@@ -473,15 +473,19 @@ struct View::Private
             return read;
         if (values->rows > 0)
             bytesPerRow = qMax(bytesPerRow, values->bytes.size() / size_t(values->rows));
-        // The rows go into the room of a page let go before.
+        // The rows go into the room of a page let go before, each with one
+        // of the shares the page is given at once (none read: it goes).
         std::vector<ViewRow> out = std::move(spare);
         out.clear();
-        const std::shared_ptr<const Internal::ViewPage> shared = std::move(values);
-        const int count = shared->rows;
+        const int count = values->rows;
         out.reserve(size_t(count));
-        // Read backward, the page still runs forward.
-        for (int i = 0; i < count; ++i)
-            out.push_back(ViewRow{ViewValues(shared, forward ? i : count - 1 - i)});
+        if (count > 0) {
+            values->shares.store(size_t(count), std::memory_order_relaxed);
+            const Internal::ViewPage *shared = values.release();
+            // Read backward, the page still runs forward.
+            for (int i = 0; i < count; ++i)
+                out.push_back(ViewRow{ViewValues(shared, forward ? i : count - 1 - i)});
+        }
         page.swap(out);
         letGo(out);
         return {};
@@ -950,13 +954,17 @@ QString View::column(int table, int field) const
     return d->column(table, field);
 }
 
-qsizetype ViewValues::size() const { return m_page ? m_page->columns : 0; }
+void Internal::dropPage(const PageShares *page) { delete static_cast<const ViewPage *>(page); }
+
+const Internal::ViewPage *ViewValues::page() const { return static_cast<const Internal::ViewPage *>(m_page); }
+
+qsizetype ViewValues::size() const { return m_page ? page()->columns : 0; }
 
 QVariant ViewValues::value(qsizetype index) const
 {
-    if (!m_page || index < 0 || index >= m_page->columns)
+    if (!m_page || index < 0 || index >= page()->columns)
         return QVariant();
-    return m_page->value(m_row, int(index));
+    return page()->value(m_row, int(index));
 }
 
 QVariantList ViewValues::toList() const
@@ -965,7 +973,7 @@ QVariantList ViewValues::toList() const
     const qsizetype n = size();
     out.reserve(n);
     for (qsizetype i = 0; i < n; ++i)
-        out << m_page->value(m_row, int(i));
+        out << page()->value(m_row, int(i));
     return out;
 }
 

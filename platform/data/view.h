@@ -11,7 +11,10 @@
 
 #include <QtCore/QVariantList>
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace data {
@@ -19,7 +22,18 @@ namespace data {
 class Session;
 struct TableDef;
 
-namespace Internal { struct ViewPage; }
+namespace Internal {
+struct ViewPage;
+// The rows that share a page, counted by the page itself: a page read gives
+// each of its rows its share with one write, where a shared pointer a row
+// takes an atomic step each. Rows may be copied and let go on any thread.
+struct PageShares
+{
+    mutable std::atomic<std::size_t> shares{0};
+};
+// Frees a page whose last share was let go.
+void dropPage(const PageShares *page);
+} // namespace Internal
 
 // The values of a row of a view, held as the database gave them with the
 // rest of their page (one buffer of texts a page) and made into QVariants
@@ -29,6 +43,37 @@ class ViewValues
 {
 public:
     ViewValues() = default;
+    ViewValues(const ViewValues &other) noexcept : m_page(other.m_page), m_row(other.m_row)
+    {
+        if (m_page)
+            m_page->shares.fetch_add(1, std::memory_order_relaxed);
+    }
+    ViewValues(ViewValues &&other) noexcept : m_page(std::exchange(other.m_page, nullptr)), m_row(other.m_row) {}
+    ViewValues &operator=(const ViewValues &other) noexcept
+    {
+        if (other.m_page)
+            other.m_page->shares.fetch_add(1, std::memory_order_relaxed);
+        if (m_page)
+            letGo();
+        m_page = other.m_page;
+        m_row = other.m_row;
+        return *this;
+    }
+    ViewValues &operator=(ViewValues &&other) noexcept
+    {
+        if (this != &other) {
+            if (m_page)
+                letGo();
+            m_page = std::exchange(other.m_page, nullptr);
+            m_row = other.m_row;
+        }
+        return *this;
+    }
+    ~ViewValues()
+    {
+        if (m_page)
+            letGo();
+    }
     qsizetype size() const;
     bool isEmpty() const { return size() == 0; }
     // The value at `index`; an invalid QVariant past the end.
@@ -41,9 +86,16 @@ public:
 
 private:
     friend class View;
-    // Each row of a page read takes its own share of the page, copied straight into it.
-    ViewValues(const std::shared_ptr<const Internal::ViewPage> &page, int row) : m_page(page), m_row(row) {}
-    std::shared_ptr<const Internal::ViewPage> m_page;
+    // A row of a page read, given one of the shares the page was made with.
+    ViewValues(const Internal::PageShares *page, int row) noexcept : m_page(page), m_row(row) {}
+    // Gives up the share held (of a page held).
+    void letGo() noexcept
+    {
+        if (m_page->shares.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            Internal::dropPage(m_page);
+    }
+    const Internal::ViewPage *page() const;
+    const Internal::PageShares *m_page = nullptr;
     int m_row = 0;
 };
 

@@ -8,6 +8,7 @@
 // SQL Server the driver's QVariants are kept.
 
 #include "pgrows.h"
+#include "view.h"
 
 #include <QtCore/QVariant>
 
@@ -18,7 +19,7 @@
 
 namespace data::Internal {
 
-struct ViewPage
+struct ViewPage : PageShares
 {
     enum Kind : unsigned char { Null, Integer, Real, Text, Blob };
 

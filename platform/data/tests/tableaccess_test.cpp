@@ -216,6 +216,64 @@ TEST_P(TableAccessTest, RowsWhoseValuesRepeatChangeAndGoBlankComeBackEachAsWritt
     }
 }
 
+// A batch of many rows with rows refused for their keys among them, in the
+// transaction itself and in transactions begun inside it (three begun at once,
+// before anything ran in them): each refusal leaves the transaction going,
+// every other row is kept with its own values, a refused row changes none,
+// and what an inner transaction undid is gone.
+TEST_P(TableAccessTest, ManyRowsWithRefusedOnesAmongThemKeepEveryOtherRowInTheTransaction)
+{
+    data::TableAccess &a = animals();
+    ASSERT_TRUE(a.open());
+    const auto insert = [&](const QString &idg, qint32 owner) {
+        a.clearBuffer();
+        ani().IDG = idg;
+        ani().VLASNIK = owner;
+        ani().IME = QStringLiteral("Šarka %1").arg(owner);
+        return a.insert();
+    };
+    const auto id = [](int i) { return QStringLiteral("M%1").arg(i, 4, 10, QLatin1Char('0')); };
+    constexpr int kRows = 300;
+    ASSERT_TRUE(session->begin());
+    for (int i = 0; i < kRows; ++i) {
+        ASSERT_TRUE(insert(id(i), i)) << i;
+        if (i % 100 == 50) {
+            // The row before again, under other values.
+            EXPECT_EQ(insert(id(i), -1).code(), data::DuplicateKey) << i;
+        }
+    }
+    // Inner transactions begun at once hold back their savepoints until a
+    // row is written: the refusal under them leaves each of them going.
+    ASSERT_TRUE(session->begin());
+    ASSERT_TRUE(session->begin());
+    ASSERT_TRUE(session->begin());
+    EXPECT_EQ(insert(id(7), -1).code(), data::DuplicateKey);
+    ASSERT_TRUE(insert(id(kRows), kRows));
+    ASSERT_TRUE(session->commit());
+    ASSERT_TRUE(session->commit());
+    EXPECT_EQ(insert(id(kRows), -1).code(), data::DuplicateKey);
+    ASSERT_TRUE(insert(id(kRows + 1), kRows + 1));
+    ASSERT_TRUE(session->commit());
+    // An inner transaction undone takes its rows, and only them.
+    ASSERT_TRUE(session->begin());
+    ASSERT_TRUE(insert(id(kRows + 2), kRows + 2));
+    EXPECT_EQ(insert(id(kRows + 2), -1).code(), data::DuplicateKey);
+    ASSERT_TRUE(session->rollback());
+    ASSERT_TRUE(session->commit());
+
+    QStringList expected;
+    for (int i = 0; i <= kRows + 1; ++i)
+        expected << id(i);
+    EXPECT_EQ(readAll(a, ANIMALS::Key::Po_IDG), expected);
+    for (int i = 0; i <= kRows + 1; ++i) {
+        a.clearBuffer();
+        ani().IDG = id(i);
+        ASSERT_TRUE(a.fetch(ANIMALS::Key::Po_IDG)) << i;
+        EXPECT_EQ(ani().VLASNIK, i) << i;
+        EXPECT_EQ(ani().IME, QStringLiteral("Šarka %1").arg(i)) << i;
+    }
+}
+
 // A blob goes to the server as bytes beside texts and numbers: NUL and every
 // byte past ASCII come back as written, alone and in a batch, and a row with
 // an empty blob between them.

@@ -206,10 +206,13 @@ void holdRows(Internal::ListRows &rows, std::vector<data::ViewRow> before, std::
     size_t held = rows.size();
     rows.resize(before.size() + page.size());
     size_t at = 0;
+    // A row held that was never filled nor typed into gives up its values
+    // as it takes the new ones.
     const auto refill = [&rows, &at, &held](data::ViewRow &values) {
         ListRow &row = rows[at++];
         if (held > 0) {
-            Internal::ListRows::letGo(row);
+            if (row.filled || row.isNew)
+                row = ListRow();
             --held;
         }
         row.values = std::move(values);
