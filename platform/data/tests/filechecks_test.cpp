@@ -1,5 +1,5 @@
-// The embedded files' check once a file, whole: a large file opens at once
-// and is read on a thread of its own; a damage found then, or by any
+// The embedded files' check once a file, whole: a file opens at once and is
+// read on a thread of its own; a damage found then, or by any
 // statement, stops every write to the file from every connection of the
 // process; a run of many rows waits for the check before it writes on, and
 // keeps nothing of a damaged file; the server's connections never wait.
@@ -30,6 +30,9 @@ using data::Result;
 
 namespace {
 
+// The rows of a few kilobytes a large file's making adds (some thousand pages).
+constexpr qint64 kLargeRows = 2500;
+
 class FileCheckTest : public ::testing::Test
 {
 protected:
@@ -58,8 +61,8 @@ protected:
         return QDir(folder.path()).filePath(settings.organisationDatabase() + QStringLiteral(".db"));
     }
 
-    // The organisation's file with a few places and, with `large`, rows enough
-    // that it is checked on a thread of its own.
+    // The organisation's file with a few places and, with `large`, some
+    // thousand pages more.
     void make(bool large)
     {
         {
@@ -73,18 +76,22 @@ protected:
             }
             ASSERT_TRUE(tx.commit());
         }
+        // The check of the file as the session made it is over: the next
+        // opening checks the file as it is then.
+        FileChecks::instance().waitForAll();
         if (!large)
             return;
         sqlite3 *h = nullptr;
         ASSERT_EQ(sqlite3_open(organisationFile().toUtf8().constData(), &h), SQLITE_OK);
-        const qint64 rows = FileChecks::kWholeAtOpenBytes / 4000 + 2000;
+        const qint64 rows = kLargeRows;
         const QByteArray fill = "CREATE TABLE EXTRA (V BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
                                 "FROM n WHERE i < "
                                 + QByteArray::number(rows) + ") INSERT INTO EXTRA SELECT randomblob(3900) FROM n;";
         EXPECT_EQ(sqlite3_exec(h, fill.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
         sqlite3_close(h);
-        ASSERT_GT(QFileInfo(organisationFile()).size(), FileChecks::kWholeAtOpenBytes);
+        ASSERT_GT(QFileInfo(organisationFile()).size(), kLargeRows * 3900);
     }
+
 
     // A page in the middle of the file written over.
     void damageMiddle()
@@ -126,13 +133,13 @@ protected:
     data::ConnectionSettings settings;
 };
 
-// A large file is opened without being read whole; what its opening can see
+// A file is opened without being read whole; what its opening can see
 // at once (a file that is no database, one cut short) is still refused by
 // name then. A page damaged in its middle is found by the check on its own
 // thread: the listener hears of it in the user's words, every connection's
 // write to the file is refused so, its rows are still read, and the file is
 // left as it was.
-TEST_F(FileCheckTest, ALargeFileOpensAtOnceAndADamageItsCheckFindsStopsEveryWrite)
+TEST_F(FileCheckTest, AFileOpensAtOnceAndADamageItsCheckFindsStopsEveryWrite)
 {
     struct Case
     {
@@ -148,9 +155,7 @@ TEST_F(FileCheckTest, ALargeFileOpensAtOnceAndADamageItsCheckFindsStopsEveryWrit
         {"the file cut short",
          [this] {
              QFile f(organisationFile());
-             // Still larger than a file checked whole when opened.
              ASSERT_TRUE(f.resize((f.size() - f.size() / 8) / 4096 * 4096));
-             ASSERT_GT(f.size(), FileChecks::kWholeAtOpenBytes);
          },
          true, "pages"},
     };
@@ -195,7 +200,7 @@ TEST_F(FileCheckTest, ALargeFileOpensAtOnceAndADamageItsCheckFindsStopsEveryWrit
     }
 }
 
-// While the check of a large file runs, a form's save of a row goes through
+// While the check of a file runs, a form's save of a row goes through
 // at once; a batch writes its first rows, then waits for the check (the
 // waiter shows it) before it writes on. The check finds the file damaged:
 // the batch's next row and its commit are refused in the user's words, and
@@ -253,6 +258,8 @@ TEST_F(FileCheckTest, ADamageAStatementMeetsStopsTheWritesOfEveryConnection)
     ASSERT_TRUE(writer->access<PLACES>().open());
     ASSERT_TRUE(writer->begin());
     ASSERT_TRUE(insertPlace(*writer, QStringLiteral("PRE")));
+    // The file's own check found it sound: the damage is the statement's to meet.
+    FileChecks::instance().waitForAll();
 
     // Every page past the schema's, the file's change counter moved so that
     // the reader reads its pages again.
@@ -303,11 +310,13 @@ TEST_P(FileCheckEngines, ABatchNeverWaitsForTheCheckOfAnotherFile)
         ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &h), SQLITE_OK);
         const QByteArray fill = "CREATE TABLE EXTRA (V BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
                                 "FROM n WHERE i < "
-                                + QByteArray::number(FileChecks::kWholeAtOpenBytes / 4000 + 2000)
+                                + QByteArray::number(kLargeRows)
                                 + ") INSERT INTO EXTRA SELECT randomblob(3900) FROM n;";
         ASSERT_EQ(sqlite3_exec(h, fill.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(h);
     }
+    // The test's own file checked first: held, its check would hold the batch.
+    checks.waitForAll();
     checks.holdChecks(true);
     int waits = 0;
     checks.setWaiter([&](const std::function<bool(int)> &) { ++waits; });
