@@ -126,23 +126,29 @@ inline data::ConnectionSettings kozeOrganisation()
 // start made, unless they are there.
 inline void fillKozeOrganisation(int goats, int owners)
 {
-    data::Session session(koze::dictionary(), kozeOrganisation());
-    openTables(session, {&koze::VLASNICI::def(), &koze::Ovce::def()});
-    data::Transaction transaction(session);
-    run(session, numbers(owners, 1)
-                     + QStringLiteral("INSERT INTO K_VLASNICI (SH_VLASNIKA, IME, ADRESA) "
-                                      "SELECT printf('%05d', i), 'Vlasnik ' || i, 'Selo ' || (i % 300) FROM n "
-                                      "WHERE NOT EXISTS (SELECT 1 FROM K_VLASNICI)"));
-    run(session, numbers(goats)
-                     + QStringLiteral("INSERT INTO K_OVCE (ACS, TETOVIR, SH_VLASNIKA, DATUM, POL, RASA, KLJUC) "
-                                      "SELECT printf('RS%012d', i), printf('T%08d', i), "
-                                      "printf('%05d', 1 + i % ")
-                     + QString::number(owners)
-                     + QStringLiteral("), 76000 + i % 3000, "
-                                      "CASE WHEN i % 9 = 0 THEN 'M' ELSE 'Ž' END, "
-                                      "CASE i % 3 WHEN 0 THEN 'SANSKA' WHEN 1 THEN 'ALPINA' ELSE 'DOMACA' END, "
-                                      "i FROM n WHERE NOT EXISTS (SELECT 1 FROM K_OVCE)"));
-    commitFill(transaction);
+    {
+        data::Session session(koze::dictionary(), kozeOrganisation());
+        openTables(session, {&koze::VLASNICI::def(), &koze::Ovce::def()});
+        data::Transaction transaction(session);
+        run(session, numbers(owners, 1)
+                         + QStringLiteral("INSERT INTO K_VLASNICI (SH_VLASNIKA, IME, ADRESA) "
+                                          "SELECT printf('%05d', i), 'Vlasnik ' || i, 'Selo ' || (i % 300) FROM n "
+                                          "WHERE NOT EXISTS (SELECT 1 FROM K_VLASNICI)"));
+        run(session, numbers(goats)
+                         + QStringLiteral("INSERT INTO K_OVCE (ACS, TETOVIR, SH_VLASNIKA, DATUM, POL, RASA, KLJUC) "
+                                          "SELECT printf('RS%012d', i), printf('T%08d', i), "
+                                          "printf('%05d', 1 + i % ")
+                         + QString::number(owners)
+                         + QStringLiteral("), 76000 + i % 3000, "
+                                          "CASE WHEN i % 9 = 0 THEN 'M' ELSE 'Ž' END, "
+                                          "CASE i % 3 WHEN 0 THEN 'SANSKA' WHEN 1 THEN 'ALPINA' ELSE 'DOMACA' END, "
+                                          "i FROM n WHERE NOT EXISTS (SELECT 1 FROM K_OVCE)"));
+        commitFill(transaction);
+    }
+    // The checks of the files the fill opened run on no start's time: a
+    // bare start measured before the program's first would share its
+    // processor with them.
+    data::FileChecks::instance().forget();
 }
 
 // One statement of a start, on the database file it ran on.

@@ -16,7 +16,9 @@
 #include <mutex>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #ifdef __linux__
 #include <pthread.h>
 #include <sched.h>
@@ -112,10 +114,14 @@ Verdict quickCheck(sqlite3 *handle, const QString &schema, const std::atomic<boo
 // missing pages were empty.
 Verdict checkHeader(const QString &file, qint64 size)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
+    // Read with the system's own calls: each file of a start is opened so.
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return {};   // the engine has it open and tells its own failures
-    const QByteArray h = f.read(100);
+    char bytes[100];
+    const ssize_t got = ::pread(fd, bytes, sizeof bytes, 0);
+    ::close(fd);
+    const QByteArray h = QByteArray::fromRawData(bytes, got > 0 ? int(got) : 0);
     // A new file: the engine writes its first page with its first write.
     if (h.isEmpty() && size == 0)
         return {};
@@ -518,7 +524,8 @@ void FileChecks::forget()
 QString FileChecks::keyOf(const QString &file)
 {
     // Made canonical once a start: it reads every folder of the path on the
-    // disk, and each connection of the start opens the same files.
+    // disk. The files of a start lie in a few folders: each folder is made
+    // canonical once, a file in it that is no link named in it.
     Private &d = *instance().d;
     {
         std::lock_guard lock(d.mutex);
@@ -526,11 +533,32 @@ QString FileChecks::keyOf(const QString &file)
             return *it;
     }
     const QFileInfo info(file);
-    const QString canonical = info.canonicalFilePath();
-    if (canonical.isEmpty())
+    const QString folder = info.absolutePath();
+    QString canonicalFolder;
+    {
+        std::lock_guard lock(d.mutex);
+        canonicalFolder = d.keys.value(folder + QLatin1Char('/'));
+    }
+    struct stat st
+    {
+    };
+    QString canonical;
+    if (::lstat(QFile::encodeName(info.absoluteFilePath()).constData(), &st) != 0)
         return info.absoluteFilePath();   // not there yet: asked again once it is
+    if (S_ISREG(st.st_mode)) {
+        if (canonicalFolder.isEmpty())
+            canonicalFolder = QFileInfo(folder).canonicalFilePath();
+        if (!canonicalFolder.isEmpty())
+            canonical = canonicalFolder + QLatin1Char('/') + info.fileName();
+    }
+    if (canonical.isEmpty())
+        canonical = info.canonicalFilePath();
+    if (canonical.isEmpty())
+        return info.absoluteFilePath();
     std::lock_guard lock(d.mutex);
     d.keys.insert(file, canonical);
+    if (S_ISREG(st.st_mode) && !canonicalFolder.isEmpty())
+        d.keys.insert(folder + QLatin1Char('/'), canonicalFolder);
     return canonical;
 }
 

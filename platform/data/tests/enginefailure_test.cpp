@@ -173,12 +173,16 @@ TEST_F(EngineFailureTest, ADamagedFileIsNamedAndLeftAsItWas)
         overwrite(file, c.offset, garbage(c.size));
         const QByteArray before = bytesOf(file);
 
+        // The checks held until the session is open: what its opening finds is the opening's.
+        data::FileChecks &checks = data::FileChecks::instance();
+        checks.holdChecks(true);
         std::unique_ptr<data::Session> s = newSession();
         Result opened = s->connect();
+        checks.holdChecks(false);
         std::unique_ptr<data::Session> later;
         if (!c.atOpen) {
             ASSERT_TRUE(opened) << opened.text().toStdString();
-            data::FileChecks::instance().waitForAll();
+            checks.waitForAll();
             const Result written = data::exec(*s, QStringLiteral("DELETE FROM {PLACES}"));
             EXPECT_EQ(written.code(), data::DatabaseDamaged) << written.text().toStdString();
             EXPECT_TRUE(written.error().message().text.startsWith(damagedSaid(file))) << written.text().toStdString();

@@ -169,8 +169,11 @@ TEST_F(FileCheckTest, AFileOpensAtOnceAndADamageItsCheckFindsStopsEveryWrite)
         QStringList heard;
         FileChecks::instance().setDamageListener([&heard](const data::Error &e) { heard << e.message().text; });
 
+        // The checks held until the session is open: what its opening finds is the opening's.
+        FileChecks::instance().holdChecks(true);
         std::unique_ptr<data::Session> s = newSession();
         const Result opened = s->connect();
+        FileChecks::instance().holdChecks(false);
         if (c.refusedAtOpen) {
             ASSERT_EQ(opened.code(), data::DatabaseDamaged) << opened.text().toStdString();
             EXPECT_TRUE(opened.error().message().text.startsWith(damagedSaid())) << opened.error().message().text.toStdString();
