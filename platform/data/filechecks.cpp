@@ -15,10 +15,9 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #ifdef __linux__
 #include <pthread.h>
 #include <sched.h>
@@ -109,22 +108,27 @@ Verdict quickCheck(sqlite3 *handle, const QString &schema, const std::atomic<boo
 }
 
 // The file's first hundred bytes: the engine's mark, a page size it knows,
-// and at least the pages the header counts (a file of no bytes is a new one). A file shorter than its pages
-// (cut off by a copy or a full disk) would otherwise be read as if its
-// missing pages were empty.
-Verdict checkHeader(const QString &file, qint64 size)
+// and at least the pages the header counts (a file of no bytes is a new
+// one). A file shorter than its pages (cut off by a copy or a full disk)
+// would otherwise be read as if its missing pages were empty. Read through
+// the opening connection's own descriptor of the file (`schema` on
+// `handle`): a descriptor of the file closed here would let go of every
+// lock the process holds on it, and another workstation could write under
+// this one's writes.
+Verdict checkHeader(sqlite3 *handle, const QString &schema, qint64 size)
 {
-    // Read with the system's own calls: each file of a start is opened so.
-    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return {};   // the engine has it open and tells its own failures
-    char bytes[100];
-    const ssize_t got = ::pread(fd, bytes, sizeof bytes, 0);
-    ::close(fd);
-    const QByteArray h = QByteArray::fromRawData(bytes, got > 0 ? int(got) : 0);
     // A new file: the engine writes its first page with its first write.
-    if (h.isEmpty() && size == 0)
+    if (size == 0)
         return {};
+    sqlite3_file *file = nullptr;
+    if (sqlite3_file_control(handle, schema.toUtf8().constData(), SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK
+        || !file || !file->pMethods)
+        return {};   // the engine tells its own failures
+    char bytes[100] = {};
+    const int rc = file->pMethods->xRead(file, bytes, int(sizeof bytes), 0);
+    if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
+        return {};
+    const QByteArray h = QByteArray::fromRawData(bytes, int(qMin<qint64>(size, qint64(sizeof bytes))));
     const auto byte = [&h](int at) { return quint32(quint8(h[at])); };
     const auto word = [&](int at) { return byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3); };
     if (h.size() < 100 || !h.startsWith(QByteArrayLiteral("SQLite format 3\0")))
@@ -157,25 +161,6 @@ Verdict readSchema(sqlite3 *handle, const QString &schema)
     v.text = QString::fromUtf8(sqlite3_errmsg(handle));
     sqlite3_finalize(st);
     return v;
-}
-
-// What tells that a file was written: its change counter, which every
-// transaction that changed it moves, and its journal, there while one writes.
-struct WriteMark
-{
-    QByteArray counter;
-    bool journal = false;
-    bool operator==(const WriteMark &) const = default;
-};
-
-WriteMark writeMarkOf(const QString &file)
-{
-    WriteMark m;
-    m.journal = QFileInfo::exists(file + QLatin1String("-journal"));
-    QFile f(file);
-    if (f.open(QIODevice::ReadOnly) && f.seek(24))
-        m.counter = f.read(4);
-    return m;
 }
 
 // The reads of a file's check give the processor away every few pages:
@@ -427,20 +412,13 @@ struct FileChecks::Private
             sqlite3_close(h);
             return v;
         };
-        // A damage found while another connection wrote the file may be its
-        // pages half written: it is believed only when the file stayed as
-        // it was (the same change counter, no journal of a write open
-        // before or after); else it is read again, at last under the lock.
-        Verdict v;
-        bool still = false;
-        for (int attempt = 0; attempt < 3 && !e->stop.load(); ++attempt) {
-            const WriteMark before = writeMarkOf(key);
-            v = run("?immutable=1");
-            still = before == writeMarkOf(key) && !before.journal;
-            if (!v.damaged() || still)
-                break;
-        }
-        if (v.damaged() && !still && !e->stop.load())
+        // A damage found so may be pages another connection was writing
+        // then (a file being made has its first page written before the
+        // rest, with no journal): it is believed only when the file reads
+        // so again under the engine's lock, which no writer holds while it
+        // writes the file's pages.
+        Verdict v = run("?immutable=1");
+        if (v.damaged() && !e->stop.load())
             v = run("?mode=ro");
         std::optional<Error> found;
         DamageListener tell;
@@ -681,7 +659,7 @@ Result FileChecks::opened(sqlite3 *handle, const QString &schema, const QString 
         d->forget(*e);
     if (e->state == Entry::Unchecked) {
         // Its header and schema now, the rest on a thread of its own.
-        Verdict v = checkHeader(key, now.size);
+        Verdict v = checkHeader(handle, schema, now.size);
         if (v.rc == SQLITE_OK) {
             lock.unlock();
             v = readSchema(handle, schema);

@@ -11,10 +11,9 @@
 // that takes no lock and gives the processor away every few pages: the frame
 // opens and answers while the pages are read, and the user's reads and
 // writes go on.
-// A damage it finds is believed when nothing wrote the file meanwhile (a
-// page another connection was writing then is no damage); else the file is
-// read again, at last under the engine's lock. A damage believed is told to
-// the damage listener (the frame shows it).
+// A damage it finds is believed only when the file reads so again under the
+// engine's lock (a page another connection was writing then is no damage). A
+// damage believed is told to the damage listener (the frame shows it).
 //
 // A connection that writes many rows while a check of its files runs (more
 // than `kRowsBeforeCheck` since it opened: a closing, an import, a take-over)

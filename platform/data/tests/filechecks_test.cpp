@@ -22,7 +22,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <functional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace testdict;
 using data::FileChecks;
@@ -286,6 +290,89 @@ TEST_F(FileCheckTest, ADamageAStatementMeetsStopsTheWritesOfEveryConnection)
     writer.reset();
     reader.reset();
     EXPECT_EQ(bytesOf(file), before) << "nothing is written to a damaged file";
+}
+
+// A page the check finds damaged may be one another connection was writing
+// then (a file being made has its first page written before the others):
+// the file is read again under the engine's lock, and found sound then it
+// is no damage. Here the page is put back as the check reads the file the
+// second time (its connection's opening).
+namespace halfwritten {
+std::atomic<int> openings{0};
+QByteArray watched;   // the file whose check's openings are counted
+std::function<void()> putBack;
+int onOpen(sqlite3 *db, char **, const sqlite3_api_routines *)
+{
+    const char *name = sqlite3_db_filename(db, "main");
+    if (name && watched == QFileInfo(QString::fromUtf8(name)).canonicalFilePath().toUtf8() && ++openings == 2
+        && putBack)
+        putBack();
+    return SQLITE_OK;
+}
+} // namespace halfwritten
+
+TEST_F(FileCheckTest, APageFoundDamagedWhileWrittenIsNoDamageWhenTheFileReadsSoundUnderTheLock)
+{
+    make(true);
+    FileChecks &checks = FileChecks::instance();
+    checks.forget();   // checked again when next opened
+    QStringList heard;
+    checks.setDamageListener([&heard](const data::Error &e) { heard << e.message().text; });
+    checks.holdChecks(true);
+    std::unique_ptr<data::Session> s = newSession();
+    ASSERT_TRUE(s->access<PLACES>().open());
+
+    const QString file = organisationFile();
+    const qint64 at = QFileInfo(file).size() / 2 / 4096 * 4096;
+    const QByteArray page = bytesOf(file).mid(at, 4096);
+    overwrite(file, at, QByteArray(4096, char(0x5A)));
+    halfwritten::openings = 0;
+    halfwritten::watched = QFileInfo(file).canonicalFilePath().toUtf8();
+    halfwritten::putBack = [&] { overwrite(file, at, page); };
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&halfwritten::onOpen));
+    checks.holdChecks(false);
+    checks.waitForAll();
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&halfwritten::onOpen));
+    halfwritten::putBack = {};
+    checks.setDamageListener({});
+
+    EXPECT_EQ(halfwritten::openings, 2) << "read once as it lay, once under the lock";
+    EXPECT_TRUE(heard.isEmpty()) << heard.join(u'|').toStdString();
+    EXPECT_TRUE(insertPlace(*s, QStringLiteral("ZDRAV"))) << "the file is no damaged one";
+}
+
+// The check of a file reads it while the process's connections write to it:
+// it keeps every lock they hold on the file (a descriptor of the file closed
+// by the check would let go of them, and another workstation's program
+// could then write under the writer's rows).
+TEST_F(FileCheckTest, TheCheckKeepsTheLocksTheWritersHold)
+{
+    make(false);
+    FileChecks &checks = FileChecks::instance();
+    checks.forget();   // checked again when next opened
+    checks.holdChecks(true);
+    std::unique_ptr<data::Session> writer = newSession();
+    ASSERT_TRUE(writer->access<PLACES>().open());
+    ASSERT_TRUE(writer->begin());
+    ASSERT_TRUE(insertPlace(*writer, QStringLiteral("ZAKLJ")));
+    checks.holdChecks(false);
+    checks.waitForAll();
+
+    // The engine's write lock on the file: the byte after its pending byte.
+    const int fd = ::open(organisationFile().toUtf8().constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    struct flock asked
+    {
+    };
+    asked.l_type = F_WRLCK;
+    asked.l_whence = SEEK_SET;
+    asked.l_start = 0x40000001;
+    asked.l_len = 1;
+    const int rc = ::fcntl(fd, F_OFD_GETLK, &asked);
+    ::close(fd);
+    ASSERT_EQ(rc, 0);
+    EXPECT_NE(asked.l_type, F_UNLCK) << "the writer's lock was let go while it wrote";
+    EXPECT_TRUE(writer->commit());
 }
 
 // The server's connections have no files to check: while an embedded
