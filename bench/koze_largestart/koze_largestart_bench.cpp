@@ -3,10 +3,10 @@
 // that answers input: from the opening of the databases through the
 // settings, the registration, the schema check and the start log to the
 // frame on the screen and a key pressed on it handled (every event posted
-// before it handled too). The organisation's file is checked as a new
-// process checks it: the checks the process knew are forgotten before each
-// start, outside the timing, and the check that runs on after the frame
-// answers is stopped outside it too. Against a bare start over the same
+// before it handled too). The files are checked as a new process checks
+// them: the checks the process knew are forgotten before each start,
+// outside the timing, and the checks that run on after the frame answers
+// are stopped outside it too. Against a bare start over the same
 // files: the sqlite3 C API opening them and running the statements of one
 // untimed start, the files' checks left out, every row and value read, with
 // the same windows made of plain Qt widgets and the same key pressed on
@@ -41,7 +41,7 @@ benchsupport::StartTrace trace;
 qint64 fileBytes = 0;
 
 // A statement of a file's check (its quick check, or the read of its schema
-// a large file's opening makes): the bare start opens its files without them.
+// its opening makes): the bare start opens its files without them.
 bool checksAFile(const std::string &sql)
 {
     return sql.find("quick_check") != std::string::npos
@@ -69,23 +69,6 @@ void answerInput(QWidget *window)
     window->removeEventFilter(&seen);
 }
 
-// The checks are the start's: a start in this process checks each file again.
-void forgetChecks()
-{
-    data::FileChecks::instance().forget();
-}
-
-void closeKoze(std::unique_ptr<common::Main> &main)
-{
-    // Stopped before the program closes: its closing would let the check
-    // begin, and the pages it read then would be in the processor's caches
-    // at the next start, which a start of its own process never finds.
-    forgetChecks();
-    main.reset();
-    forgetChecks();
-    benchsupport::closeStartWindows();
-}
-
 void setUp()
 {
     if (shell)
@@ -94,19 +77,17 @@ void setUp()
 
     // The first start makes the databases; the goats go in once.
     std::unique_ptr<common::Main> main = benchsupport::startKoze(*shell);
-    closeKoze(main);
+    benchsupport::closeKoze(main);
     benchsupport::fillKozeOrganisation(kGoats, kOwners);
 
     fileBytes = QFileInfo(QDir(common::dataFolder()).filePath(QStringLiteral("DRVC_001.db"))).size();
 
-    // One start more, its statements taken (the check of the large file on
-    // a thread of its own held back: it is no statement of the start).
-    data::FileChecks::instance().holdChecks(true);
+    // One start more, its statements taken.
     benchsupport::traceStart(
         trace,
         [] {
             std::unique_ptr<common::Main> traced = benchsupport::startKoze(*shell);
-            closeKoze(traced);
+            benchsupport::closeKoze(traced);
         },
         &checksAFile, "KOZE_LARGE_BENCH_TRACE");
 }
@@ -125,12 +106,12 @@ void BM_StartToInput(benchmark::State &state)
     setUp();
     const bool held = qEnvironmentVariableIsSet("KOZE_LARGE_BENCH_HELD");
     for (auto _ : state) {
-        // The start without the large file's check (held back), to tell what it costs.
+        // The start with the files' checks held back, to tell what they cost.
         if (held)
             data::FileChecks::instance().holdChecks(true);
         std::unique_ptr<common::Main> main = timedStart();
         state.PauseTiming();
-        closeKoze(main);
+        benchsupport::closeKoze(main);
         state.ResumeTiming();
     }
     state.counters["statements"] = double(trace.statements.size());

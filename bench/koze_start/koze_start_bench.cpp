@@ -43,12 +43,6 @@ std::unique_ptr<common::Main> startKoze()
     return main;
 }
 
-void closeKoze(std::unique_ptr<common::Main> &main)
-{
-    main.reset();
-    benchsupport::closeStartWindows();
-}
-
 void setUp()
 {
     if (shell)
@@ -57,7 +51,7 @@ void setUp()
 
     // The first start makes the databases; the goats go in once.
     std::unique_ptr<common::Main> main = startKoze();
-    closeKoze(main);
+    benchsupport::closeKoze(main);
     benchsupport::fillKozeOrganisation(kGoats, kOwners);
 
     // One start more, its statements taken.
@@ -65,7 +59,7 @@ void setUp()
         trace,
         [] {
             std::unique_ptr<common::Main> traced = startKoze();
-            closeKoze(traced);
+            benchsupport::closeKoze(traced);
         },
         {}, "KOZE_BENCH_TRACE");
 }
@@ -77,7 +71,7 @@ void BM_StartToFrame(benchmark::State &state)
         std::unique_ptr<common::Main> main = startKoze();
         benchmark::DoNotOptimize(main->frame());
         state.PauseTiming();
-        closeKoze(main);
+        benchsupport::closeKoze(main);
         state.ResumeTiming();
     }
     state.counters["statements"] = double(trace.statements.size());

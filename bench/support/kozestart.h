@@ -1,6 +1,7 @@
 // What Koze's start benchmarks share (bench/koze_start, bench/koze_largestart):
 // the shell's managers set up as a program's tests set them up, Koze's start
-// with its connection window confirmed, the goats and owners filled into the
+// with its connection window confirmed and its closing with its files' checks
+// forgotten, the goats and owners filled into the
 // organisation database once, the statements of one untimed start taken from
 // SQLite's own trace of every connection it opened, and the bare side's
 // replay of them through the sqlite3 C API, every row and value read.
@@ -20,6 +21,7 @@
 
 #include "platform/core/serbiantext.h"
 #include "platform/data/connectionsettings.h"
+#include "platform/data/filechecks.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/inimanager.h"
@@ -98,6 +100,20 @@ inline void closeStartWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The program closed after a start, its files' checks forgotten: the next
+// start checks each file as a new process does. The checks that run on
+// their own threads after the frame answers are stopped before the program
+// closes (its closing would let them begin, and the pages they read then
+// would be in the processor's caches at the next start, which a start of
+// its own process never finds).
+inline void closeKoze(std::unique_ptr<common::Main> &main)
+{
+    data::FileChecks::instance().forget();
+    main.reset();
+    data::FileChecks::instance().forget();
+    closeStartWindows();
+}
+
 inline data::ConnectionSettings kozeOrganisation()
 {
     data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
@@ -110,23 +126,29 @@ inline data::ConnectionSettings kozeOrganisation()
 // start made, unless they are there.
 inline void fillKozeOrganisation(int goats, int owners)
 {
-    data::Session session(koze::dictionary(), kozeOrganisation());
-    openTables(session, {&koze::VLASNICI::def(), &koze::Ovce::def()});
-    data::Transaction transaction(session);
-    run(session, numbers(owners, 1)
-                     + QStringLiteral("INSERT INTO K_VLASNICI (SH_VLASNIKA, IME, ADRESA) "
-                                      "SELECT printf('%05d', i), 'Vlasnik ' || i, 'Selo ' || (i % 300) FROM n "
-                                      "WHERE NOT EXISTS (SELECT 1 FROM K_VLASNICI)"));
-    run(session, numbers(goats)
-                     + QStringLiteral("INSERT INTO K_OVCE (ACS, TETOVIR, SH_VLASNIKA, DATUM, POL, RASA, KLJUC) "
-                                      "SELECT printf('RS%012d', i), printf('T%08d', i), "
-                                      "printf('%05d', 1 + i % ")
-                     + QString::number(owners)
-                     + QStringLiteral("), 76000 + i % 3000, "
-                                      "CASE WHEN i % 9 = 0 THEN 'M' ELSE 'Ž' END, "
-                                      "CASE i % 3 WHEN 0 THEN 'SANSKA' WHEN 1 THEN 'ALPINA' ELSE 'DOMACA' END, "
-                                      "i FROM n WHERE NOT EXISTS (SELECT 1 FROM K_OVCE)"));
-    commitFill(transaction);
+    {
+        data::Session session(koze::dictionary(), kozeOrganisation());
+        openTables(session, {&koze::VLASNICI::def(), &koze::Ovce::def()});
+        data::Transaction transaction(session);
+        run(session, numbers(owners, 1)
+                         + QStringLiteral("INSERT INTO K_VLASNICI (SH_VLASNIKA, IME, ADRESA) "
+                                          "SELECT printf('%05d', i), 'Vlasnik ' || i, 'Selo ' || (i % 300) FROM n "
+                                          "WHERE NOT EXISTS (SELECT 1 FROM K_VLASNICI)"));
+        run(session, numbers(goats)
+                         + QStringLiteral("INSERT INTO K_OVCE (ACS, TETOVIR, SH_VLASNIKA, DATUM, POL, RASA, KLJUC) "
+                                          "SELECT printf('RS%012d', i), printf('T%08d', i), "
+                                          "printf('%05d', 1 + i % ")
+                         + QString::number(owners)
+                         + QStringLiteral("), 76000 + i % 3000, "
+                                          "CASE WHEN i % 9 = 0 THEN 'M' ELSE 'Ž' END, "
+                                          "CASE i % 3 WHEN 0 THEN 'SANSKA' WHEN 1 THEN 'ALPINA' ELSE 'DOMACA' END, "
+                                          "i FROM n WHERE NOT EXISTS (SELECT 1 FROM K_OVCE)"));
+        commitFill(transaction);
+    }
+    // The checks of the files the fill opened run on no start's time: a
+    // bare start measured before the program's first would share its
+    // processor with them.
+    data::FileChecks::instance().forget();
 }
 
 // One statement of a start, on the database file it ran on.
@@ -175,14 +197,18 @@ inline int traceConnection(sqlite3 *db, char **, const sqlite3_api_routines *)
 
 // The statements `start` runs on every connection it opens, with their
 // values written in; printed, each with its file, when `printVariable` is set.
+// The files' checks on threads of their own are held back meanwhile: they
+// run after the frame answers, no statement of the start.
 inline void traceStart(StartTrace &trace, const std::function<void()> &start,
                        const std::function<bool(const std::string &)> &leftOut, const char *printVariable)
 {
+    data::FileChecks::instance().holdChecks(true);
     kozestart_detail::tracing = &trace;
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(&kozestart_detail::traceConnection));
     start();
     sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&kozestart_detail::traceConnection));
     kozestart_detail::tracing = nullptr;
+    data::FileChecks::instance().forget();
     if (leftOut)
         std::erase_if(trace.statements, [&](const TracedStatement &t) { return leftOut(t.sql); });
     if (qEnvironmentVariableIsSet(printVariable))

@@ -237,12 +237,11 @@ QString sqliteMainFile(const ConnectionSettings &s)
                                  : QDir(s.dataFolder).filePath(s.organisationDatabase() + QLatin1String(".db"));
 }
 
-// The check of one file of the connection as it is opened (FileChecks):
-// a damaged file is refused before anything is written to it, by name.
+// The check of one file of the connection as it is opened (FileChecks): a
+// file that is no database, or one known damaged, is refused by name; the
+// rest of the file is checked on a thread of its own.
 Result checkFileAtOpen(Internal::WriteGate &gate, sqlite3 *h, const QString &schema, const QString &file)
 {
-    // The name the file is known by, made once: it reads every folder of
-    // the file's path on the disk.
     const QString key = FileChecks::keyOf(file);
     Result r = FileChecks::instance().opened(h, schema, file, key, [&file](int code, const QString &text) {
         return sqliteFileError(code, text, file);
@@ -632,7 +631,7 @@ Result setUpSqlite(Connection &c, QSqlDatabase &db, const ConnectionSettings &s,
     // Rollback journal, so that one transaction spans the attached files;
     // a page cache of 64 MiB a file (SQLite keeps 2 MiB by default), which
     // large statements over a big herd need not to read pages again. Each
-    // file is checked before anything is written to it.
+    // file's header is checked before anything is written to it.
     sqlite3 *h = sqliteHandle(db);
     // A name in double quotes that names no column is refused, as every other
     // engine refuses it, never read as a text of that name: a column missing

@@ -9,11 +9,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <sys/stat.h>
 #ifdef __linux__
@@ -106,15 +108,27 @@ Verdict quickCheck(sqlite3 *handle, const QString &schema, const std::atomic<boo
 }
 
 // The file's first hundred bytes: the engine's mark, a page size it knows,
-// and at least the pages the header counts. A file shorter than its pages
-// (cut off by a copy or a full disk) would otherwise be read as if its
-// missing pages were empty.
-Verdict checkHeader(const QString &file, qint64 size)
+// and at least the pages the header counts (a file of no bytes is a new
+// one). A file shorter than its pages (cut off by a copy or a full disk)
+// would otherwise be read as if its missing pages were empty. Read through
+// the opening connection's own descriptor of the file (`schema` on
+// `handle`): a descriptor of the file closed here would let go of every
+// lock the process holds on it, and another workstation could write under
+// this one's writes.
+Verdict checkHeader(sqlite3 *handle, const QString &schema, qint64 size)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};   // the engine has it open and tells its own failures
-    const QByteArray h = f.read(100);
+    // A new file: the engine writes its first page with its first write.
+    if (size == 0)
+        return {};
+    sqlite3_file *file = nullptr;
+    if (sqlite3_file_control(handle, schema.toUtf8().constData(), SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK
+        || !file || !file->pMethods)
+        return {};   // the engine tells its own failures
+    char bytes[100] = {};
+    const int rc = file->pMethods->xRead(file, bytes, int(sizeof bytes), 0);
+    if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
+        return {};
+    const QByteArray h = QByteArray::fromRawData(bytes, int(qMin<qint64>(size, qint64(sizeof bytes))));
     const auto byte = [&h](int at) { return quint32(quint8(h[at])); };
     const auto word = [&](int at) { return byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3); };
     if (h.size() < 100 || !h.startsWith(QByteArrayLiteral("SQLite format 3\0")))
@@ -149,26 +163,7 @@ Verdict readSchema(sqlite3 *handle, const QString &schema)
     return v;
 }
 
-// What tells that a file was written: its change counter, which every
-// transaction that changed it moves, and its journal, there while one writes.
-struct WriteMark
-{
-    QByteArray counter;
-    bool journal = false;
-    bool operator==(const WriteMark &) const = default;
-};
-
-WriteMark writeMarkOf(const QString &file)
-{
-    WriteMark m;
-    m.journal = QFileInfo::exists(file + QLatin1String("-journal"));
-    QFile f(file);
-    if (f.open(QIODevice::ReadOnly) && f.seek(24))
-        m.counter = f.read(4);
-    return m;
-}
-
-// The reads of a large file's check give the processor away every few pages:
+// The reads of a file's check give the processor away every few pages:
 // a thread waking on it (the window's, painting) runs at once, never after
 // the check's whole time slice. Every other call goes to the system's own.
 struct YieldingFile
@@ -241,7 +236,7 @@ const char *yieldingVfs()
     return registered ? vfs.zName : nullptr;
 }
 
-// The thread that checks a large file yields to every other of the machine:
+// The thread that checks a file yields to every other of the machine:
 // it reads only while the processor and the disk have nothing else to do.
 void lowerThisThread()
 {
@@ -266,7 +261,8 @@ struct FileChecks::Private
         QString file;        // as the connection named it, for the messages
         int open = 0;        // connections that have it open
         Stamp stamp;         // when the last of them let go (or the check ended unused)
-        std::thread worker;
+        bool working = false;   // its check's thread has not ended yet
+        bool wanted = false;    // a writer waits for its check
         std::atomic<bool> stop{false};
         sqlite3 *reading = nullptr;   // the check's own connection while it reads
     };
@@ -277,9 +273,15 @@ struct FileChecks::Private
     std::atomic<int> running{0};
     std::atomic<int> damaged{0};
     DamageListener listener;
+    int telling = 0;   // checks telling the listener of a damage now
     Waiter waiter;
     bool held = false;
     bool deferred = false;
+    // The names the files are known by, made once a start.
+    QHash<QString, QString> keys;
+    // The checks begun while the checks are put off or held: their threads
+    // start once the checks may read (none is made during the start).
+    std::vector<std::pair<QString, std::shared_ptr<Entry>>> pending;
 
     std::shared_ptr<Entry> &entry(const QString &key)
     {
@@ -313,6 +315,42 @@ struct FileChecks::Private
             sqlite3_interrupt(e.reading);
     }
 
+    // Starts the thread of the check of `e`, or has it start once the
+    // checks may read (under the mutex).
+    void launch(const QString &key, const std::shared_ptr<Entry> &e)
+    {
+        if (held || deferred) {
+            pending.emplace_back(key, e);
+            return;
+        }
+        e->working = true;
+        std::thread([this, key, e] { check(key, e); }).detach();
+    }
+
+    // The checks may read: the threads of those begun meanwhile start.
+    void launchPending()
+    {
+        if (held || deferred)
+            return;
+        std::vector<std::pair<QString, std::shared_ptr<Entry>>> begun;
+        begun.swap(pending);
+        for (const auto &[key, e] : begun)
+            launch(key, e);
+    }
+
+    // A check given up before its thread started (under the mutex).
+    void dropPending(const std::shared_ptr<Entry> &e)
+    {
+        const auto it = std::find_if(pending.begin(), pending.end(), [&e](const auto &p) { return p.second == e; });
+        if (it == pending.end())
+            return;
+        pending.erase(it);
+        if (e->state == Entry::Running) {
+            e->state = Entry::Unchecked;
+            --running;
+        }
+    }
+
     void forget(Entry &e)
     {
         if (e.state == Entry::Damaged)
@@ -321,16 +359,21 @@ struct FileChecks::Private
         e.damage.reset();
     }
 
-    // The whole check of a large file, on its own thread and its own
+    // The whole check of a file, on its own thread and its own
     // connection: read as it lies, taking no lock, so that no writer of the
     // process waits for it.
     void check(const QString &key, const std::shared_ptr<Entry> &e)
     {
-        lowerThisThread();
+        bool wanted;
         {
             std::unique_lock lock(mutex);
             changed.wait(lock, [&] { return (!held && !deferred) || e->stop.load(); });
+            wanted = e->wanted;
         }
+        // A check a writer waits for reads at the writer's priority: at the
+        // idle one, a busy machine would keep the writer waiting long.
+        if (!wanted)
+            lowerThisThread();
         const auto end = [&](Entry::State state) {
             std::lock_guard lock(mutex);
             if (e->state == Entry::Running)
@@ -338,6 +381,7 @@ struct FileChecks::Private
             if (e->open == 0)
                 e->stamp = stampOf(key);
             --running;
+            e->working = false;
             changed.notify_all();
         };
         if (e->stop.load()) {
@@ -368,20 +412,13 @@ struct FileChecks::Private
             sqlite3_close(h);
             return v;
         };
-        // A damage found while another connection wrote the file may be its
-        // pages half written: it is believed only when the file stayed as
-        // it was (the same change counter, no journal of a write open
-        // before or after); else it is read again, at last under the lock.
-        Verdict v;
-        bool still = false;
-        for (int attempt = 0; attempt < 3 && !e->stop.load(); ++attempt) {
-            const WriteMark before = writeMarkOf(key);
-            v = run("?immutable=1");
-            still = before == writeMarkOf(key) && !before.journal;
-            if (!v.damaged() || still)
-                break;
-        }
-        if (v.damaged() && !still && !e->stop.load())
+        // A damage found so may be pages another connection was writing
+        // then (a file being made has its first page written before the
+        // rest, with no journal): it is believed only when the file reads
+        // so again under the engine's lock, which no writer holds while it
+        // writes the file's pages.
+        Verdict v = run("?immutable=1");
+        if (v.damaged() && !e->stop.load())
             v = run("?mode=ro");
         std::optional<Error> found;
         DamageListener tell;
@@ -391,12 +428,18 @@ struct FileChecks::Private
                 found = damageError(v.rc, v.text, e->file);
                 setDamaged(*e, *found);
                 tell = listener;
+                if (tell)
+                    ++telling;
             }
         }
         // Told before the check counts as ended: whoever waits for its end
         // finds the damage said.
-        if (found && tell)
+        if (found && tell) {
             tell(*found);
+            std::lock_guard lock(mutex);
+            --telling;
+            changed.notify_all();
+        }
         end(v.rc == SQLITE_OK && !e->stop.load() ? Entry::Clean : Entry::Unchecked);
     }
 };
@@ -418,54 +461,83 @@ FileChecks::~FileChecks()
 
 void FileChecks::restart()
 {
+    std::unique_lock lock(d->mutex);
+    d->keys.clear();
     std::vector<std::shared_ptr<Private::Entry>> stopped;
-    {
-        std::lock_guard lock(d->mutex);
-        for (auto it = d->entries.begin(); it != d->entries.end();) {
-            const std::shared_ptr<Private::Entry> e = it.value();
-            if (e->open > 0) {
-                ++it;
-                continue;
-            }
-            if (e->state == Private::Entry::Damaged)
-                --d->damaged;
-            Private::stopCheck(*e);
-            stopped.push_back(e);
-            it = d->entries.erase(it);
+    for (auto it = d->entries.begin(); it != d->entries.end();) {
+        const std::shared_ptr<Private::Entry> e = it.value();
+        if (e->open > 0) {
+            ++it;
+            continue;
         }
-        d->changed.notify_all();
+        if (e->state == Private::Entry::Damaged)
+            --d->damaged;
+        d->dropPending(e);
+        Private::stopCheck(*e);
+        stopped.push_back(e);
+        it = d->entries.erase(it);
     }
-    for (const auto &e : stopped)
-        if (e->worker.joinable())
-            e->worker.join();
+    d->changed.notify_all();
+    d->changed.wait(lock, [&] { return std::none_of(stopped.begin(), stopped.end(), [](const auto &e) { return e->working; }); });
 }
 
 void FileChecks::forget()
 {
-    std::vector<std::shared_ptr<Private::Entry>> entries;
-    {
-        std::lock_guard lock(d->mutex);
-        d->held = false;
-        d->deferred = false;
-        for (const auto &e : std::as_const(d->entries)) {
-            Private::stopCheck(*e);
-            entries.push_back(e);
-        }
-        d->changed.notify_all();
-    }
-    for (const auto &e : entries)
-        if (e->worker.joinable())
-            e->worker.join();
-    std::lock_guard lock(d->mutex);
+    std::unique_lock lock(d->mutex);
+    d->held = false;
+    d->deferred = false;
+    d->keys.clear();
+    while (!d->pending.empty())
+        d->dropPending(d->pending.back().second);
+    for (const auto &e : std::as_const(d->entries))
+        Private::stopCheck(*e);
+    d->changed.notify_all();
+    d->changed.wait(lock, [&] {
+        return std::none_of(d->entries.cbegin(), d->entries.cend(), [](const auto &e) { return e->working; });
+    });
     d->entries.clear();
     d->damaged = 0;
 }
 
 QString FileChecks::keyOf(const QString &file)
 {
+    // Made canonical once a start: it reads every folder of the path on the
+    // disk. The files of a start lie in a few folders: each folder is made
+    // canonical once, a file in it that is no link named in it.
+    Private &d = *instance().d;
+    {
+        std::lock_guard lock(d.mutex);
+        if (auto it = d.keys.constFind(file); it != d.keys.constEnd())
+            return *it;
+    }
     const QFileInfo info(file);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+    const QString folder = info.absolutePath();
+    QString canonicalFolder;
+    {
+        std::lock_guard lock(d.mutex);
+        canonicalFolder = d.keys.value(folder + QLatin1Char('/'));
+    }
+    struct stat st
+    {
+    };
+    QString canonical;
+    if (::lstat(QFile::encodeName(info.absoluteFilePath()).constData(), &st) != 0)
+        return info.absoluteFilePath();   // not there yet: asked again once it is
+    if (S_ISREG(st.st_mode)) {
+        if (canonicalFolder.isEmpty())
+            canonicalFolder = QFileInfo(folder).canonicalFilePath();
+        if (!canonicalFolder.isEmpty())
+            canonical = canonicalFolder + QLatin1Char('/') + info.fileName();
+    }
+    if (canonical.isEmpty())
+        canonical = info.canonicalFilePath();
+    if (canonical.isEmpty())
+        return info.absoluteFilePath();
+    std::lock_guard lock(d.mutex);
+    d.keys.insert(file, canonical);
+    if (S_ISREG(st.st_mode) && !canonicalFolder.isEmpty())
+        d.keys.insert(folder + QLatin1Char('/'), canonicalFolder);
+    return canonical;
 }
 
 bool FileChecks::anyRunning() const { return d->running.load(std::memory_order_relaxed) > 0; }
@@ -488,8 +560,9 @@ std::optional<Error> FileChecks::damageOf(const QStringList &files) const
 
 void FileChecks::markDamaged(const QString &file, const Error &damage)
 {
+    const QString key = keyOf(file);
     std::lock_guard lock(d->mutex);
-    std::shared_ptr<Private::Entry> &e = d->entry(keyOf(file));
+    std::shared_ptr<Private::Entry> &e = d->entry(key);
     if (e->file.isEmpty())
         e->file = file;
     d->setDamaged(*e, damage);
@@ -502,8 +575,12 @@ Result FileChecks::waitFor(const QStringList &files)
     {
         std::lock_guard lock(d->mutex);
         waiter = d->waiter;
+        for (const QString &f : files)
+            if (auto it = d->entries.constFind(f); it != d->entries.constEnd())
+                (*it)->wanted = true;
         // Wanted now: a check put off for the start begins.
         d->deferred = false;
+        d->launchPending();
         d->changed.notify_all();
     }
     const auto waitSome = [this, &files](int ms) {
@@ -526,13 +603,17 @@ void FileChecks::waitForAll()
 {
     std::unique_lock lock(d->mutex);
     d->deferred = false;
+    d->launchPending();
     d->changed.notify_all();
     d->changed.wait(lock, [&] { return d->running.load() == 0; });
 }
 
 void FileChecks::setDamageListener(DamageListener listener)
 {
-    std::lock_guard lock(d->mutex);
+    // A listener let go of is called no more once this returns (its owner
+    // may be going).
+    std::unique_lock lock(d->mutex);
+    d->changed.wait(lock, [&] { return d->telling == 0; });
     d->listener = std::move(listener);
 }
 
@@ -546,6 +627,7 @@ void FileChecks::deferChecks(bool deferred)
 {
     std::lock_guard lock(d->mutex);
     d->deferred = deferred;
+    d->launchPending();
     d->changed.notify_all();
 }
 
@@ -553,6 +635,7 @@ void FileChecks::holdChecks(bool held)
 {
     std::lock_guard lock(d->mutex);
     d->held = held;
+    d->launchPending();
     d->changed.notify_all();
 }
 
@@ -560,40 +643,23 @@ Result FileChecks::opened(sqlite3 *handle, const QString &schema, const QString 
                           const std::function<Error(int code, const QString &text)> &failureOf)
 {
     using Entry = Private::Entry;
-    const Stamp now = stampOf(key);
     std::unique_lock lock(d->mutex);
     std::shared_ptr<Entry> e = d->entry(key);
     e->file = file;
+    // Open on another connection of the process: known as it is.
+    if (e->open > 0 && e->state != Entry::Unchecked) {
+        if (e->state == Entry::Damaged)
+            return *e->damage;
+        ++e->open;
+        return {};
+    }
+    const Stamp now = stampOf(key);
     // Changed on the disk while no connection here had it open: another file now.
     if (e->open == 0 && (e->state == Entry::Clean || e->state == Entry::Damaged) && e->stamp != now)
         d->forget(*e);
-    if (e->state == Entry::Damaged) {
-        if (e->open == 0)
-            e->stamp = now;
-        return *e->damage;
-    }
-    if (e->state == Entry::Unchecked && now.size <= kWholeAtOpenBytes) {
-        // Small: checked whole now, before anything is written to it. A
-        // connection of another thread opening it meanwhile waits for the
-        // check after many rows, as for a large file's.
-        e->state = Entry::Running;
-        ++d->running;
-        lock.unlock();
-        const Verdict v = quickCheck(handle, schema);
-        lock.lock();
-        --d->running;
-        if (e->state == Entry::Running) {
-            e->state = v.rc == SQLITE_OK ? Entry::Clean : Entry::Unchecked;
-            if (v.damaged())
-                d->setDamaged(*e, damageError(v.rc, v.text, file));
-        }
-        d->changed.notify_all();
-        // Not checked (a lock, a failed read): the engine's own failure.
-        if (v.rc != SQLITE_OK && !v.damaged())
-            return failureOf(v.rc, v.text);
-    } else if (e->state == Entry::Unchecked) {
-        // Large: its header and schema now, the rest on a thread of its own.
-        Verdict v = checkHeader(key, now.size);
+    if (e->state == Entry::Unchecked) {
+        // Its header and schema now, the rest on a thread of its own.
+        Verdict v = checkHeader(handle, schema, now.size);
         if (v.rc == SQLITE_OK) {
             lock.unlock();
             v = readSchema(handle, schema);
@@ -604,16 +670,12 @@ Result FileChecks::opened(sqlite3 *handle, const QString &schema, const QString 
         } else if (v.rc != SQLITE_OK) {
             return failureOf(v.rc, v.text);
         } else if (e->state == Entry::Unchecked) {
-            if (e->worker.joinable()) {
-                // The thread of an earlier check has ended (its state says so).
-                lock.unlock();
-                e->worker.join();
-                lock.lock();
-            }
+            // The thread of an earlier check of the file has ended: its state says so.
             e->state = Entry::Running;
             e->stop = false;
+            e->wanted = false;
             ++d->running;
-            e->worker = std::thread([this, key, e] { d->check(key, e); });
+            d->launch(key, e);
         }
     }
     if (e->state == Entry::Damaged) {

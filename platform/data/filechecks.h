@@ -4,23 +4,22 @@
 // found then, or by any statement, keeps every connection of the process
 // from writing to that file.
 //
-// A file up to `kWholeAtOpenBytes` is checked whole when a connection opens
-// it, before anything is written to it: a damaged one is refused by name. A
-// larger one has its header read then (a file that is no database, or is
-// shorter than its header says, is refused the same way) and is checked
-// whole on a thread of its own, at the machine's idle priority, through a
-// read-only connection of its own that takes no lock and gives the processor
-// away every few pages: the frame opens and answers while the pages are
-// read, and the user's reads and writes go on.
-// A damage it finds is believed when nothing wrote the file meanwhile (a
-// page another connection was writing then is no damage); else the file is
-// read again, at last under the engine's lock. A damage believed is told to
-// the damage listener (the frame shows it).
+// When a connection first opens a file, its header is read (a file that is
+// no database, or is shorter than its header says, is refused by name then)
+// and its schema; the file is then checked whole on a thread of its own, at
+// the machine's idle priority, through a read-only connection of its own
+// that takes no lock and gives the processor away every few pages: the frame
+// opens and answers while the pages are read, and the user's reads and
+// writes go on.
+// A damage it finds is believed only when the file reads so again under the
+// engine's lock (a page another connection was writing then is no damage). A
+// damage believed is told to the damage listener (the frame shows it).
 //
 // A connection that writes many rows while a check of its files runs (more
 // than `kRowsBeforeCheck` since it opened: a closing, an import, a take-over)
-// waits for the check before its next write and before its commit; a form's
-// save of a few rows does not. The waiter shows the wait (the program's shell
+// waits for the check before its next write and before its commit (a check
+// that has not begun then reads at the writer's priority); a form's save of a
+// few rows does not. The waiter shows the wait (the program's shell
 // installs one that shows a small window); without one the thread blocks.
 //
 // Used by the connections only; tests wait for the checks with `waitForAll`.
@@ -43,9 +42,6 @@ class FileChecks
 public:
     static FileChecks &instance();
 
-    // A file up to this size is checked whole when opened (about 40 ms from
-    // the page cache); a larger one on a thread of its own.
-    static constexpr qint64 kWholeAtOpenBytes = qint64(32) << 20;
     // The rows a connection writes while a check of its files runs before it
     // waits for that check.
     static constexpr qint64 kRowsBeforeCheck = 100;
@@ -66,15 +62,16 @@ public:
     // Waits until no check runs (a test's wait for the checks' end).
     void waitForAll();
 
-    // Told of each damage a check on its own thread found, on that thread.
+    // Told of each damage a check on its own thread found, on that thread;
+    // one replaced is called no more once the call returns.
     using DamageListener = std::function<void(const Error &damage)>;
     void setDamageListener(DamageListener listener);
     // Shows a wait for the checks: called on the waiting thread with a
     // function that waits at most `ms` and answers whether the checks ended.
     using Waiter = std::function<void(const std::function<bool(int ms)> &waitSome)>;
     void setWaiter(Waiter waiter);
-    // While `deferred`, a check on a thread of its own waits before it
-    // reads: the program's start puts the checks off until its frame
+    // While `deferred`, the checks wait before they read, their threads not
+    // yet started: the program's start puts the checks off until its frame
     // answers, so that they take nothing from it. A wait for a check ends
     // the deferral.
     void deferChecks(bool deferred);
@@ -92,14 +89,14 @@ public:
     void forget();
 
     // A connection opening `file` (attached as `schema` on `handle`), known
-    // by `key` (keyOf(file)): the check at the opening; a damaged file is
-    // refused, nothing registered; another failure of the engine then is
-    // told by `failureOf`. Each file registered so is let go of with
+    // by `key` (keyOf(file)): the check at the opening, its whole check
+    // begun; a file known damaged is refused, nothing registered; another
+    // failure of the engine then is told by `failureOf`. Each file registered so is let go of with
     // `closed` (by its key).
     Result opened(sqlite3 *handle, const QString &schema, const QString &file, const QString &key,
                   const std::function<Error(int code, const QString &text)> &failureOf);
     void closed(const QString &file);
-    // The name a file is known by (its path made canonical).
+    // The name a file is known by (its path made canonical, once a start).
     static QString keyOf(const QString &file);
 
     FileChecks(const FileChecks &) = delete;

@@ -127,6 +127,9 @@ protected:
         return messageTexts().mid(said);
     }
 
+    // The rows of a few kilobytes enlargeAndDamage adds.
+    static constexpr qint64 kLargeRows = 2500;
+
     // The organisation's file as a first start makes it, then enlarged and
     // damaged in its middle (enlargeAndDamage): its path into `file`.
     void makeLargeDamagedFile(QString *file)
@@ -144,21 +147,21 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    // Makes the organisation's file `file` larger than a file checked when
-    // opened, and writes over a page in its middle.
+    // Makes the organisation's file `file` some thousand pages larger, and
+    // writes over a page in its middle.
     static void enlargeAndDamage(const QString &file)
     {
         sqlite3 *h = nullptr;
         ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &h), SQLITE_OK);
         const QByteArray fill = "CREATE TABLE HB_VELIKA (V BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
                                 "FROM n WHERE i < "
-                                + QByteArray::number(data::FileChecks::kWholeAtOpenBytes / 4000 + 2000)
+                                + QByteArray::number(kLargeRows)
                                 + ") INSERT INTO HB_VELIKA SELECT randomblob(3900) FROM n;";
         EXPECT_EQ(sqlite3_exec(h, fill.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
         sqlite3_close(h);
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_GT(f.size(), data::FileChecks::kWholeAtOpenBytes);
+        ASSERT_GT(f.size(), kLargeRows * 3900);
         ASSERT_TRUE(f.seek(f.size() / 2 / 4096 * 4096));
         ASSERT_EQ(f.write(QByteArray(4096, char(0x5A))), 4096);
     }

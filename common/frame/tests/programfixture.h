@@ -13,6 +13,9 @@
 #include "common/frame/services.h"
 
 #include "platform/core/clock.h"
+#include "platform/data/exec.h"
+#include "platform/data/filechecks.h"
+#include "platform/data/session.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/inimanager.h"
@@ -292,36 +295,88 @@ protected:
         return told.last();
     }
 
-    // A start over the organisation's database damaged in the middle of its
-    // file (a page that no longer reads) after a start that made it: `start`
-    // runs the program's start as its main does. The start names the file as
-    // damaged, says to put back its last copy, the engine's words after,
-    // opens no frame over it (`frameOpened` asks after the start) and writes
-    // nothing to it.
-    void expectDamagedOrganisationDatabaseRefused(const std::function<common::Main::Outcome()> &start,
-                                                  const std::function<bool()> &frameOpened)
+    // A start over the organisation's database with a page of a table the
+    // start never reads damaged (it no longer reads) after a start that made
+    // it: `start` runs the program's start as its main does. The frame opens without
+    // waiting for the file's whole check (`frameOpened` asks after the
+    // start). A run of many rows begun then waits for the check, in a small
+    // window, and is refused naming the file, its commit too; the frame says
+    // the file is damaged and to put back its last copy, the engine's words
+    // after; a form's save after is refused in the same words; and nothing
+    // of either reaches the file.
+    void expectDamagedOrganisationDatabaseToldAndKeptFromWrites(const std::function<common::Main::Outcome()> &start,
+                                                                const std::function<bool()> &frameOpened)
     {
         ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'|').toStdString();
+        {
+            // Tables of the test's own: HB_PROBA's writes meet no damaged
+            // page (what refuses them is the file's check), and one of
+            // HB_VELIKA's pages, a page each row, is the damaged one.
+            const std::shared_ptr<data::Session> session = registry.newSession(QStringLiteral("Proba"));
+            ASSERT_TRUE(session);
+            ASSERT_TRUE(data::exec(*session, QStringLiteral("CREATE TABLE HB_PROBA (V INTEGER)")));
+            ASSERT_TRUE(data::exec(*session, QStringLiteral("CREATE TABLE HB_VELIKA (V BLOB)")));
+            ASSERT_TRUE(data::exec(*session, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                                            "WHERE i < 40) INSERT INTO HB_VELIKA SELECT randomblob(3900) FROM n")));
+        }
         closeWindows();
         const QString file = QDir(common::dataFolder()).filePath(QStringLiteral("DRVC_001.db"));
-        QByteArray before;
         {
             QFile f(file);
             ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << file.toStdString();
             const qint64 pages = f.size() / 4096;
-            ASSERT_GT(pages, 4);
-            ASSERT_TRUE(f.seek((pages / 2) * 4096));
+            ASSERT_GT(pages, 40);
+            ASSERT_TRUE(f.seek((pages - 20) * 4096));
             ASSERT_EQ(f.write(QByteArray(4096, '\xff')), 4096);
-            f.close();
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            before = f.readAll();
         }
-        const QString last = refusedAsDamaged(start, frameOpened, file);
-        EXPECT_TRUE(last.endsWith(QStringLiteral(" # 11")))
-            << "the engine's words after: " << last.toStdString();
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), before) << "nothing is written to a damaged file";
+        data::FileChecks &checks = data::FileChecks::instance();
+        checks.holdChecks(true);
+        // Let go of whatever ends the test: a hold left would keep every later check back.
+        const std::unique_ptr<data::FileChecks, void (*)(data::FileChecks *)> release(
+            &checks, [](data::FileChecks *c) { c->holdChecks(false); });
+        QString waitShown;
+        onWindow(QStringLiteral("FileCheckWait"), [&](QWidget *w) {
+            waitShown = w->windowTitle();
+            checks.holdChecks(false);
+        });
+        const qsizetype shown = messages.messages().size();
+        const common::Main::Outcome opened = start();
+        const QByteArray before = bytesOf(file);
+        EXPECT_EQ(opened, common::Main::Outcome::Opened) << messageTexts().mid(shown).join(u'|').toStdString();
+        EXPECT_TRUE(frameOpened());
+        const QString damaged = QStringLiteral("Datoteka baze podataka \"%1\" je oštećena. Program u nju ništa ne "
+                                               "upisuje. Zatvorite program, vratite poslednju rezervnu kopiju te "
+                                               "datoteke na njeno mesto, pa pokrenite program ponovo.\n")
+                                    .arg(QDir::toNativeSeparators(file));
+
+        const std::shared_ptr<data::Session> session = registry.newSession(QStringLiteral("Proba"));
+        ASSERT_TRUE(session);
+        ASSERT_TRUE(session->begin());
+        data::Result refused;
+        int written = 0;
+        for (int i = 0; i < 3 * int(data::FileChecks::kRowsBeforeCheck) && refused.ok(); ++i) {
+            refused = data::exec(*session, QStringLiteral("INSERT INTO HB_PROBA (V) VALUES (%1)").arg(i));
+            if (refused)
+                ++written;
+        }
+        checks.holdChecks(false);
+        EXPECT_EQ(waitShown, QStringLiteral("Provera baze podataka")) << "the wait was shown";
+        EXPECT_LT(written, 2 * int(data::FileChecks::kRowsBeforeCheck)) << "it waited after its first rows";
+        EXPECT_EQ(refused.code(), data::DatabaseDamaged) << refused.text().toStdString();
+        EXPECT_TRUE(refused.error().message().text.startsWith(damaged)) << refused.error().message().text.toStdString();
+        EXPECT_EQ(session->commit().code(), data::DatabaseDamaged) << "the commit keeps nothing";
+
+        QCoreApplication::sendPostedEvents();
+        // Told once, after what the start itself says.
+        const QStringList told = messageTexts().mid(shown);
+        ASSERT_EQ(told.filter(QStringLiteral("je oštećena")).size(), 1) << told.join(u'|').toStdString();
+        EXPECT_TRUE(told.last().startsWith(damaged)) << told.last().toStdString();
+        EXPECT_TRUE(told.last().endsWith(QStringLiteral(" # 11"))) << "the engine's words after: " << told.last().toStdString();
+
+        const data::Result saved = data::exec(*session, QStringLiteral("INSERT INTO HB_PROBA (V) VALUES (1)"));
+        EXPECT_EQ(saved.code(), data::DatabaseDamaged) << "a form's save is refused too";
+        EXPECT_TRUE(saved.error().message().text.startsWith(damaged)) << saved.error().message().text.toStdString();
+        EXPECT_EQ(bytesOf(file), before) << "nothing is written to the damaged file";
     }
 
     // The same for the organisation's database emptied (no bytes left) after
@@ -335,6 +390,13 @@ protected:
         ASSERT_TRUE(QFile::resize(file, 0)) << file.toStdString();
         refusedAsDamaged(start, frameOpened, file);
         EXPECT_EQ(QFileInfo(file).size(), 0) << "nothing is written to the emptied file";
+    }
+
+    // What `file` holds now, to tell whether anything was written to it.
+    static QByteArray bytesOf(const QString &file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     // The texts of the messages shown so far.

@@ -14,6 +14,7 @@
 #include "common/ereports/centralsend.h"
 
 #include "platform/data/connection.h"
+#include "platform/data/filechecks.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 
@@ -56,6 +57,9 @@ public:
         if (::pipe(ends) != 0)
             return false;
         std::fflush(nullptr);
+        // The files' checks run on threads of their own: a child forked
+        // while one holds a lock of the engine would wait for it forever.
+        data::FileChecks::instance().waitForAll();
         m_pid = ::fork();
         if (m_pid < 0)
             return false;

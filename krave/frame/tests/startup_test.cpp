@@ -496,11 +496,11 @@ TEST_F(StartTest, DamagedCheckFileIsToldAndTheStartGoesOn)
     EXPECT_TRUE(told.contains(startupText("je oštećena"))) << "the engine's words follow: " << told.toStdString();
 }
 
-// The organisation's database damaged in the middle of its file: named, and
-// no frame opened over it.
-TEST_F(StartTest, DamagedOrganisationDatabaseIsNamedAndLeftAsItWas)
+// The organisation's database damaged in the middle of its file: the frame
+// opens, the damage is told naming the file, and no write reaches it.
+TEST_F(StartTest, DamagedOrganisationDatabaseIsToldAndKeptFromWrites)
 {
-    expectDamagedOrganisationDatabaseRefused([this] { return start(); }, [this] { return main && main->frame(); });
+    expectDamagedOrganisationDatabaseToldAndKeptFromWrites([this] { return start(); }, [this] { return main && main->frame(); });
 }
 
 // The organisation's database emptied to no bytes: named as damaged, never

@@ -107,11 +107,11 @@ FLOCK_START_TESTS(OvceStart)
 // The view mark follows the central switch; DozvoliUvid stores 1 for a
 // ticked box and 0 for a clear one, and the next start's title says so.
 // Without the central row the write fails and is told.
-// The organisation's database damaged in the middle of its file: named, and
-// no frame opened over it.
-TEST_F(OvceStart, DamagedOrganisationDatabaseIsNamedAndLeftAsItWas)
+// The organisation's database damaged in the middle of its file: the frame
+// opens, the damage is told naming the file, and no write reaches it.
+TEST_F(OvceStart, DamagedOrganisationDatabaseIsToldAndKeptFromWrites)
 {
-    expectDamagedOrganisationDatabaseRefused([this] { return start(); }, [this] { return main && main->frame(); });
+    expectDamagedOrganisationDatabaseToldAndKeptFromWrites([this] { return start(); }, [this] { return main && main->frame(); });
 }
 
 TEST_F(OvceStart, ViewMarkAndItsSwitch)

@@ -1,10 +1,11 @@
 // The embedded engine's failures as the user meets them: a damaged file is
-// refused when opened and never written to, and a locked, full, read-only or
+// never written to, and a locked, full, read-only or
 // damaged file is said in Serbian first, naming the file, with the engine's
 // own words after.
 
 #include "platform/data/connection.h"
 #include "platform/data/exec.h"
+#include "platform/data/filechecks.h"
 #include "platform/data/repeatedstatement.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -142,7 +143,11 @@ TEST_F(EngineFailureTest, AnEmptiedOrganisationFileIsRefusedAsDamagedWhereAFirst
     EXPECT_EQ(QFileInfo(file).size(), 0) << "nothing is made in its place";
 }
 
-TEST_F(EngineFailureTest, ADamagedFileIsRefusedWhenOpenedNamedAndLeftAsItWas)
+// A file that is no database is refused when opened. A damaged page is
+// the file's check's to find, after the opening: from then on the session
+// writes nothing to it and a new one is refused as at its opening. Either
+// way the file is named, the engine's words after, and left as it was.
+TEST_F(EngineFailureTest, ADamagedFileIsNamedAndLeftAsItWas)
 {
     struct Case
     {
@@ -150,28 +155,46 @@ TEST_F(EngineFailureTest, ADamagedFileIsRefusedWhenOpenedNamedAndLeftAsItWas)
         const char *connection;
         qint64 offset;      // where the damage is written
         int size;
+        bool atOpen;        // refused when opened
         const char *engineSays;
     };
     const Case cases[] = {
-        {"a damaged page of the organisation's file", "VezaSQL", 6 * 4096, 4096, "Page"},
-        {"the organisation's file is no database", "VezaSQL", 0, 100, "file is not a database"},
-        {"a damaged page of an attached file", "VezaCentralna", 6 * 4096, 4096, "Page"},
+        {"a damaged page of the organisation's file", "VezaSQL", 6 * 4096, 4096, false, "Page"},
+        {"the organisation's file is no database", "VezaSQL", 0, 100, true, "file is not a database"},
+        {"a damaged page of an attached file", "VezaCentralna", 6 * 4096, 4096, false, "Page"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         refill();
+        // The files' checks as they were made are over: the next opening checks them as they are then.
+        data::FileChecks::instance().waitForAll();
         const QString file = fileOf(QString::fromLatin1(c.connection));
         ASSERT_GT(QFileInfo(file).size(), c.offset + c.size);
         overwrite(file, c.offset, garbage(c.size));
         const QByteArray before = bytesOf(file);
 
+        // The checks held until the session is open: what its opening finds is the opening's.
+        data::FileChecks &checks = data::FileChecks::instance();
+        checks.holdChecks(true);
         std::unique_ptr<data::Session> s = newSession();
-        const Result opened = s->connect();
+        Result opened = s->connect();
+        checks.holdChecks(false);
+        std::unique_ptr<data::Session> later;
+        if (!c.atOpen) {
+            ASSERT_TRUE(opened) << opened.text().toStdString();
+            checks.waitForAll();
+            const Result written = data::exec(*s, QStringLiteral("DELETE FROM {PLACES}"));
+            EXPECT_EQ(written.code(), data::DatabaseDamaged) << written.text().toStdString();
+            EXPECT_TRUE(written.error().message().text.startsWith(damagedSaid(file))) << written.text().toStdString();
+            later = newSession();
+            opened = later->connect();
+        }
         ASSERT_EQ(opened.code(), data::DatabaseDamaged) << opened.text().toStdString();
         const QString said = opened.error().message().text;
         EXPECT_TRUE(said.startsWith(damagedSaid(file))) << said.toStdString();
         EXPECT_TRUE(said.contains(QLatin1String(c.engineSays))) << "the engine's words after: " << said.toStdString();
-        EXPECT_FALSE(s->access<PLACES>().open());
+        EXPECT_FALSE((later ? later : s)->access<PLACES>().open());
+        later.reset();
         s.reset();
         EXPECT_EQ(bytesOf(file), before) << "nothing is written to a damaged file";
     }

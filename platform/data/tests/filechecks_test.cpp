@@ -1,5 +1,5 @@
-// The embedded files' check once a file, whole: a large file opens at once
-// and is read on a thread of its own; a damage found then, or by any
+// The embedded files' check once a file, whole: a file opens at once and is
+// read on a thread of its own; a damage found then, or by any
 // statement, stops every write to the file from every connection of the
 // process; a run of many rows waits for the check before it writes on, and
 // keeps nothing of a damaged file; the server's connections never wait.
@@ -22,13 +22,20 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <functional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace testdict;
 using data::FileChecks;
 using data::Result;
 
 namespace {
+
+// The rows of a few kilobytes a large file's making adds (some thousand pages).
+constexpr qint64 kLargeRows = 2500;
 
 class FileCheckTest : public ::testing::Test
 {
@@ -58,8 +65,8 @@ protected:
         return QDir(folder.path()).filePath(settings.organisationDatabase() + QStringLiteral(".db"));
     }
 
-    // The organisation's file with a few places and, with `large`, rows enough
-    // that it is checked on a thread of its own.
+    // The organisation's file with a few places and, with `large`, some
+    // thousand pages more.
     void make(bool large)
     {
         {
@@ -73,18 +80,22 @@ protected:
             }
             ASSERT_TRUE(tx.commit());
         }
+        // The check of the file as the session made it is over: the next
+        // opening checks the file as it is then.
+        FileChecks::instance().waitForAll();
         if (!large)
             return;
         sqlite3 *h = nullptr;
         ASSERT_EQ(sqlite3_open(organisationFile().toUtf8().constData(), &h), SQLITE_OK);
-        const qint64 rows = FileChecks::kWholeAtOpenBytes / 4000 + 2000;
+        const qint64 rows = kLargeRows;
         const QByteArray fill = "CREATE TABLE EXTRA (V BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
                                 "FROM n WHERE i < "
                                 + QByteArray::number(rows) + ") INSERT INTO EXTRA SELECT randomblob(3900) FROM n;";
         EXPECT_EQ(sqlite3_exec(h, fill.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
         sqlite3_close(h);
-        ASSERT_GT(QFileInfo(organisationFile()).size(), FileChecks::kWholeAtOpenBytes);
+        ASSERT_GT(QFileInfo(organisationFile()).size(), kLargeRows * 3900);
     }
+
 
     // A page in the middle of the file written over.
     void damageMiddle()
@@ -126,13 +137,13 @@ protected:
     data::ConnectionSettings settings;
 };
 
-// A large file is opened without being read whole; what its opening can see
+// A file is opened without being read whole; what its opening can see
 // at once (a file that is no database, one cut short) is still refused by
 // name then. A page damaged in its middle is found by the check on its own
 // thread: the listener hears of it in the user's words, every connection's
 // write to the file is refused so, its rows are still read, and the file is
 // left as it was.
-TEST_F(FileCheckTest, ALargeFileOpensAtOnceAndADamageItsCheckFindsStopsEveryWrite)
+TEST_F(FileCheckTest, AFileOpensAtOnceAndADamageItsCheckFindsStopsEveryWrite)
 {
     struct Case
     {
@@ -148,9 +159,7 @@ TEST_F(FileCheckTest, ALargeFileOpensAtOnceAndADamageItsCheckFindsStopsEveryWrit
         {"the file cut short",
          [this] {
              QFile f(organisationFile());
-             // Still larger than a file checked whole when opened.
              ASSERT_TRUE(f.resize((f.size() - f.size() / 8) / 4096 * 4096));
-             ASSERT_GT(f.size(), FileChecks::kWholeAtOpenBytes);
          },
          true, "pages"},
     };
@@ -164,8 +173,11 @@ TEST_F(FileCheckTest, ALargeFileOpensAtOnceAndADamageItsCheckFindsStopsEveryWrit
         QStringList heard;
         FileChecks::instance().setDamageListener([&heard](const data::Error &e) { heard << e.message().text; });
 
+        // The checks held until the session is open: what its opening finds is the opening's.
+        FileChecks::instance().holdChecks(true);
         std::unique_ptr<data::Session> s = newSession();
         const Result opened = s->connect();
+        FileChecks::instance().holdChecks(false);
         if (c.refusedAtOpen) {
             ASSERT_EQ(opened.code(), data::DatabaseDamaged) << opened.text().toStdString();
             EXPECT_TRUE(opened.error().message().text.startsWith(damagedSaid())) << opened.error().message().text.toStdString();
@@ -195,7 +207,7 @@ TEST_F(FileCheckTest, ALargeFileOpensAtOnceAndADamageItsCheckFindsStopsEveryWrit
     }
 }
 
-// While the check of a large file runs, a form's save of a row goes through
+// While the check of a file runs, a form's save of a row goes through
 // at once; a batch writes its first rows, then waits for the check (the
 // waiter shows it) before it writes on. The check finds the file damaged:
 // the batch's next row and its commit are refused in the user's words, and
@@ -253,6 +265,8 @@ TEST_F(FileCheckTest, ADamageAStatementMeetsStopsTheWritesOfEveryConnection)
     ASSERT_TRUE(writer->access<PLACES>().open());
     ASSERT_TRUE(writer->begin());
     ASSERT_TRUE(insertPlace(*writer, QStringLiteral("PRE")));
+    // The file's own check found it sound: the damage is the statement's to meet.
+    FileChecks::instance().waitForAll();
 
     // Every page past the schema's, the file's change counter moved so that
     // the reader reads its pages again.
@@ -276,6 +290,89 @@ TEST_F(FileCheckTest, ADamageAStatementMeetsStopsTheWritesOfEveryConnection)
     writer.reset();
     reader.reset();
     EXPECT_EQ(bytesOf(file), before) << "nothing is written to a damaged file";
+}
+
+// A page the check finds damaged may be one another connection was writing
+// then (a file being made has its first page written before the others):
+// the file is read again under the engine's lock, and found sound then it
+// is no damage. Here the page is put back as the check reads the file the
+// second time (its connection's opening).
+namespace halfwritten {
+std::atomic<int> openings{0};
+QByteArray watched;   // the file whose check's openings are counted
+std::function<void()> putBack;
+int onOpen(sqlite3 *db, char **, const sqlite3_api_routines *)
+{
+    const char *name = sqlite3_db_filename(db, "main");
+    if (name && watched == QFileInfo(QString::fromUtf8(name)).canonicalFilePath().toUtf8() && ++openings == 2
+        && putBack)
+        putBack();
+    return SQLITE_OK;
+}
+} // namespace halfwritten
+
+TEST_F(FileCheckTest, APageFoundDamagedWhileWrittenIsNoDamageWhenTheFileReadsSoundUnderTheLock)
+{
+    make(true);
+    FileChecks &checks = FileChecks::instance();
+    checks.forget();   // checked again when next opened
+    QStringList heard;
+    checks.setDamageListener([&heard](const data::Error &e) { heard << e.message().text; });
+    checks.holdChecks(true);
+    std::unique_ptr<data::Session> s = newSession();
+    ASSERT_TRUE(s->access<PLACES>().open());
+
+    const QString file = organisationFile();
+    const qint64 at = QFileInfo(file).size() / 2 / 4096 * 4096;
+    const QByteArray page = bytesOf(file).mid(at, 4096);
+    overwrite(file, at, QByteArray(4096, char(0x5A)));
+    halfwritten::openings = 0;
+    halfwritten::watched = QFileInfo(file).canonicalFilePath().toUtf8();
+    halfwritten::putBack = [&] { overwrite(file, at, page); };
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&halfwritten::onOpen));
+    checks.holdChecks(false);
+    checks.waitForAll();
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&halfwritten::onOpen));
+    halfwritten::putBack = {};
+    checks.setDamageListener({});
+
+    EXPECT_EQ(halfwritten::openings, 2) << "read once as it lay, once under the lock";
+    EXPECT_TRUE(heard.isEmpty()) << heard.join(u'|').toStdString();
+    EXPECT_TRUE(insertPlace(*s, QStringLiteral("ZDRAV"))) << "the file is no damaged one";
+}
+
+// The check of a file reads it while the process's connections write to it:
+// it keeps every lock they hold on the file (a descriptor of the file closed
+// by the check would let go of them, and another workstation's program
+// could then write under the writer's rows).
+TEST_F(FileCheckTest, TheCheckKeepsTheLocksTheWritersHold)
+{
+    make(false);
+    FileChecks &checks = FileChecks::instance();
+    checks.forget();   // checked again when next opened
+    checks.holdChecks(true);
+    std::unique_ptr<data::Session> writer = newSession();
+    ASSERT_TRUE(writer->access<PLACES>().open());
+    ASSERT_TRUE(writer->begin());
+    ASSERT_TRUE(insertPlace(*writer, QStringLiteral("ZAKLJ")));
+    checks.holdChecks(false);
+    checks.waitForAll();
+
+    // The engine's write lock on the file: the byte after its pending byte.
+    const int fd = ::open(organisationFile().toUtf8().constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    struct flock asked
+    {
+    };
+    asked.l_type = F_WRLCK;
+    asked.l_whence = SEEK_SET;
+    asked.l_start = 0x40000001;
+    asked.l_len = 1;
+    const int rc = ::fcntl(fd, F_OFD_GETLK, &asked);
+    ::close(fd);
+    ASSERT_EQ(rc, 0);
+    EXPECT_NE(asked.l_type, F_UNLCK) << "the writer's lock was let go while it wrote";
+    EXPECT_TRUE(writer->commit());
 }
 
 // The server's connections have no files to check: while an embedded
@@ -303,11 +400,13 @@ TEST_P(FileCheckEngines, ABatchNeverWaitsForTheCheckOfAnotherFile)
         ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &h), SQLITE_OK);
         const QByteArray fill = "CREATE TABLE EXTRA (V BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
                                 "FROM n WHERE i < "
-                                + QByteArray::number(FileChecks::kWholeAtOpenBytes / 4000 + 2000)
+                                + QByteArray::number(kLargeRows)
                                 + ") INSERT INTO EXTRA SELECT randomblob(3900) FROM n;";
         ASSERT_EQ(sqlite3_exec(h, fill.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(h);
     }
+    // The test's own file checked first: held, its check would hold the batch.
+    checks.waitForAll();
     checks.holdChecks(true);
     int waits = 0;
     checks.setWaiter([&](const std::function<bool(int)> &) { ++waits; });

@@ -163,11 +163,11 @@ TEST_F(SvinjeStart, FirstStartOnAnEmptyDataFolderOpensTheFrame)
     EXPECT_FALSE(main->frame()->action(QString::fromLatin1(svinje::kOldProgramItem))->isVisible());
 }
 
-// The organisation's database damaged in the middle of its file: named, and
-// no frame opened over it.
-TEST_F(SvinjeStart, DamagedOrganisationDatabaseIsNamedAndLeftAsItWas)
+// The organisation's database damaged in the middle of its file: the frame
+// opens, the damage is told naming the file, and no write reaches it.
+TEST_F(SvinjeStart, DamagedOrganisationDatabaseIsToldAndKeptFromWrites)
 {
-    expectDamagedOrganisationDatabaseRefused([this] { return start(); }, [this] { return main && main->frame(); });
+    expectDamagedOrganisationDatabaseToldAndKeptFromWrites([this] { return start(); }, [this] { return main && main->frame(); });
 }
 
 // An MLIST that exists is left as it is: no species folders are added to it.

@@ -7,6 +7,7 @@
 #include "families/flock/calvingregister/breedregister.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/exec.h"
+#include "platform/data/filechecks.h"
 #include "platform/data/statement.h"
 #include "platform/data/tests/support/enginetest.h"
 #include "smallherd_dict/dictionary.h"
@@ -197,6 +198,9 @@ TEST_P(BreedRegisterTest, AKilledClosingsStatementEndsOnTheServerWithinSeconds)
             ++count;
         return count;
     };
+    // The files' checks run on threads of their own: a child forked while
+    // one holds a lock of the engine would wait for it forever.
+    data::FileChecks::instance().waitForAll();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
