@@ -353,80 +353,82 @@ void BM_CApi(benchmark::State &state)
         state.PauseTiming();
         resetBooked(s);
         state.ResumeTiming();
-        begin.run();
-        size_t closings = 0;
-        for (size_t i = 0; i < plan.samples.size(); ++i) {
-            const Sample &line = plan.samples[i];
-            pairing.bind(0, line.barcode);
-            if (!pairing.step())
-                qFatal("no pairing");
-            const std::string id(pairing.text(0)), code(pairing.text(1)), status(pairing.text(5));
-            const std::int64_t date = pairing.integer(2);
-            benchmark::DoNotOptimize(pairing.real(3));
-            benchmark::DoNotOptimize(pairing.text(4).size());
-            pairing.reset();
-            animal.bind(0, id);
-            animal.step();
-            const std::string ownerCode(animal.text(0)), tattoo(animal.text(5)), place(animal.text(6)),
-                breed(animal.text(7));
-            const std::int64_t lastControl = animal.integer(3), lastClosed = animal.integer(4);
-            benchmark::DoNotOptimize(animal.integer(1) + animal.integer(2) + animal.integer(8));
-            animal.reset();
-            owner.bind(0, ownerCode);
-            owner.step();
-            const double interval = owner.real(0);
-            const std::string lastMilking(owner.text(1));
-            const std::int64_t ownerLastControl = owner.integer(2);
-            owner.reset();
-            booked.bindAll(id, code, date);
-            if (booked.scalar(state) != 0)
-                qFatal("booked already");
-            const benchsupport::CRow &day = plan.testDays[i];
-            const std::int64_t number = std::get<std::int64_t>(day[size_t(plan.number)]);
-            const bool raiseControl = date > lastControl;
-            const bool raiseClosed = status == "Z" && number > lastClosed;
-            if (raiseControl && raiseClosed) {
-                setControlClosed.bindAll(date, day[size_t(plan.morning)], day[size_t(plan.evening)], number, id);
-                setControlClosed.run();
-            } else if (raiseControl) {
-                setControl.bindAll(date, day[size_t(plan.morning)], day[size_t(plan.evening)], id);
-                setControl.run();
-            } else if (raiseClosed) {
-                setClosed.bindAll(number, id);
-                setClosed.run();
-            }
-            if (interval == 0 || date > ownerLastControl) {
-                if (interval == 0)
-                    qFatal("the benchmark's owners keep their interval");
-                setOwner.bindAll(date, ownerCode);
-                setOwner.run();
-            }
-            closedRow.bindAll(id, number);
-            if (closedRow.step())
-                qFatal("closed already");
-            closedRow.reset();
-            setPairing.bindAll(line.protein, line.fat, code);
-            setPairing.run();
-            addDay.bindRow(day);
-            addDay.run();
-            if (status == "Z") {
-                testDays.bind(0, id);
-                testDays.rows(state, history);
-                calvings.bind(0, id);
-                calvings.rows(state, history);
-                closedFetch.bindAll(id, number);
-                if (closedFetch.step())
+        benchsupport::timedStrictRun([&] {
+            begin.run();
+            size_t closings = 0;
+            for (size_t i = 0; i < plan.samples.size(); ++i) {
+                const Sample &line = plan.samples[i];
+                pairing.bind(0, line.barcode);
+                if (!pairing.step())
+                    qFatal("no pairing");
+                const std::string id(pairing.text(0)), code(pairing.text(1)), status(pairing.text(5));
+                const std::int64_t date = pairing.integer(2);
+                benchmark::DoNotOptimize(pairing.real(3));
+                benchmark::DoNotOptimize(pairing.text(4).size());
+                pairing.reset();
+                animal.bind(0, id);
+                animal.step();
+                const std::string ownerCode(animal.text(0)), tattoo(animal.text(5)), place(animal.text(6)),
+                    breed(animal.text(7));
+                const std::int64_t lastControl = animal.integer(3), lastClosed = animal.integer(4);
+                benchmark::DoNotOptimize(animal.integer(1) + animal.integer(2) + animal.integer(8));
+                animal.reset();
+                owner.bind(0, ownerCode);
+                owner.step();
+                const double interval = owner.real(0);
+                const std::string lastMilking(owner.text(1));
+                const std::int64_t ownerLastControl = owner.integer(2);
+                owner.reset();
+                booked.bindAll(id, code, date);
+                if (booked.scalar(state) != 0)
+                    qFatal("booked already");
+                const benchsupport::CRow &day = plan.testDays[i];
+                const std::int64_t number = std::get<std::int64_t>(day[size_t(plan.number)]);
+                const bool raiseControl = date > lastControl;
+                const bool raiseClosed = status == "Z" && number > lastClosed;
+                if (raiseControl && raiseClosed) {
+                    setControlClosed.bindAll(date, day[size_t(plan.morning)], day[size_t(plan.evening)], number, id);
+                    setControlClosed.run();
+                } else if (raiseControl) {
+                    setControl.bindAll(date, day[size_t(plan.morning)], day[size_t(plan.evening)], id);
+                    setControl.run();
+                } else if (raiseClosed) {
+                    setClosed.bindAll(number, id);
+                    setClosed.run();
+                }
+                if (interval == 0 || date > ownerLastControl) {
+                    if (interval == 0)
+                        qFatal("the benchmark's owners keep their interval");
+                    setOwner.bindAll(date, ownerCode);
+                    setOwner.run();
+                }
+                closedRow.bindAll(id, number);
+                if (closedRow.step())
                     qFatal("closed already");
-                closedFetch.reset();
-                addClosed.bindRow(plan.closed[closings++]);
-                addClosed.run();
+                closedRow.reset();
+                setPairing.bindAll(line.protein, line.fat, code);
+                setPairing.run();
+                addDay.bindRow(day);
+                addDay.run();
+                if (status == "Z") {
+                    testDays.bind(0, id);
+                    testDays.rows(state, history);
+                    calvings.bind(0, id);
+                    calvings.rows(state, history);
+                    closedFetch.bindAll(id, number);
+                    if (closedFetch.step())
+                        qFatal("closed already");
+                    closedFetch.reset();
+                    addClosed.bindRow(plan.closed[closings++]);
+                    addClosed.run();
+                }
+                if ((i + 1) % 500 == 0) {
+                    commit.run();
+                    begin.run();
+                }
             }
-            if ((i + 1) % 500 == 0) {
-                commit.run();
-                begin.run();
-            }
-        }
-        commit.run();
+            commit.run();
+        });
     }
 }
 

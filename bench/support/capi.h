@@ -191,6 +191,15 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
 };
 
+// Runs a strict side's timed work in a function of its own, so that its
+// instructions can be counted alone (callgrind's --toggle-collect on
+// benchsupport::timedStrictRun*), apart from what the benchmark prepares.
+template<class Work>
+[[gnu::noinline]] void timedStrictRun(Work &&work)
+{
+    work();
+}
+
 // How the raw side through Qt SQL prepares and reads (a raw side written
 // once over its query type).
 struct QtAccess

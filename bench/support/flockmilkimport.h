@@ -404,59 +404,61 @@ void strictImport(benchmark::State &state)
         state.PauseTiming();
         resetBooked<P>(s);
         state.ResumeTiming();
-        begin.run();
-        for (size_t i = 0; i < lines.size(); ++i) {
-            const Line &line = lines[i];
-            const CRow &day = days[i];
-            pairing->bind(0, line.barcode);
-            if (!pairing->step())
-                qFatal("no pairing");
-            const std::string id(pairing->text(0)), barcode(pairing->text(1)), ownerCode(pairing->text(4));
-            benchmark::DoNotOptimize(pairing->integer(2) + std::int64_t(pairing->real(3)) + pairing->text(5).size());
-            pairing->reset();
-            animal->bind(0, id);
-            animal->rows(state, read);
-            owner->bind(0, ownerCode);
-            owner->rows(state, read);
-            stored->bind(0, barcode);
-            if (stored->scalar(state) != 0)
-                qFatal("stored already");
-            const std::int64_t year = std::get<std::int64_t>(day[dayYear]), date = std::get<std::int64_t>(day[dayDate]);
-            births->bind(0, id);
-            births->rows(state, read);
-            previous->bindAll(id, year, date, barcode);
-            previous->rows(state, read);
-            lactation->bindAll(id, year);
-            const bool found = lactation->step();
-            lactation->reset();
-            const CRow &l = lactations[lactationOf.at({id, year})];
-            const std::int64_t number = std::get<std::int64_t>(l[lactationNumber]);
-            if (!found) {
-                earlier->bind(0, id);
-                earlier->rows(state, read);
-                addLactation.bindRow(l);
-                addLactation.run();
+        benchsupport::timedStrictRun([&] {
+            begin.run();
+            for (size_t i = 0; i < lines.size(); ++i) {
+                const Line &line = lines[i];
+                const CRow &day = days[i];
+                pairing->bind(0, line.barcode);
+                if (!pairing->step())
+                    qFatal("no pairing");
+                const std::string id(pairing->text(0)), barcode(pairing->text(1)), ownerCode(pairing->text(4));
+                benchmark::DoNotOptimize(pairing->integer(2) + std::int64_t(pairing->real(3)) + pairing->text(5).size());
+                pairing->reset();
+                animal->bind(0, id);
+                animal->rows(state, read);
+                owner->bind(0, ownerCode);
+                owner->rows(state, read);
+                stored->bind(0, barcode);
+                if (stored->scalar(state) != 0)
+                    qFatal("stored already");
+                const std::int64_t year = std::get<std::int64_t>(day[dayYear]), date = std::get<std::int64_t>(day[dayDate]);
+                births->bind(0, id);
+                births->rows(state, read);
+                previous->bindAll(id, year, date, barcode);
+                previous->rows(state, read);
+                lactation->bindAll(id, year);
+                const bool found = lactation->step();
+                lactation->reset();
+                const CRow &l = lactations[lactationOf.at({id, year})];
+                const std::int64_t number = std::get<std::int64_t>(l[lactationNumber]);
+                if (!found) {
+                    earlier->bind(0, id);
+                    earlier->rows(state, read);
+                    addLactation.bindRow(l);
+                    addLactation.run();
+                }
+                setPairing->bindAll(line.protein, line.fat, barcode);
+                setPairing->run();
+                addDay.bindRow(day);
+                addDay.run();
+                remark->bindAll(id, year, number);
+                remark->rows(state, read);
+                testDays->bindAll(id, year);
+                testDays->rows(state, read);
+                for (size_t f = 0; f < figureColumns.size(); ++f)
+                    setLactation->bind(int(f), l[figureColumns[f]]);
+                setLactation->bind(8, id);
+                setLactation->bind(9, year);
+                setLactation->bind(10, number);
+                setLactation->run();
+                if ((i + 1) % 500 == 0) {
+                    commit.run();
+                    begin.run();
+                }
             }
-            setPairing->bindAll(line.protein, line.fat, barcode);
-            setPairing->run();
-            addDay.bindRow(day);
-            addDay.run();
-            remark->bindAll(id, year, number);
-            remark->rows(state, read);
-            testDays->bindAll(id, year);
-            testDays->rows(state, read);
-            for (size_t f = 0; f < figureColumns.size(); ++f)
-                setLactation->bind(int(f), l[figureColumns[f]]);
-            setLactation->bind(8, id);
-            setLactation->bind(9, year);
-            setLactation->bind(10, number);
-            setLactation->run();
-            if ((i + 1) % 500 == 0) {
-                commit.run();
-                begin.run();
-            }
-        }
-        commit.run();
+            commit.run();
+        });
     }
 }
 

@@ -134,12 +134,8 @@ public:
     data::Result lookupIfAny(const Reading &reading, bool *found)
     {
         *found = false;
-        QVariantList values;
-        values.reserve(reading.keyFields.size());
-        for (const int f : reading.keyFields)
-            values << access.sqlValue(f);
         qint64 rows = 0;
-        if (data::Result r = access.count(reading.keyFields, values, &rows); !r)
+        if (data::Result r = access.countMatching(reading.keyFields, &rows); !r)
             return r;
         if (rows == 0)
             return {};
@@ -170,28 +166,24 @@ public:
         return c;
     }
     // Sets the changing's fields to `values` (one each, in its order) in the
-    // rows whose `where` fields hold `whereValues`.
-    data::Result change(const Changing &c, const QVariantList &whereValues, const QVariantList &values)
+    // rows whose `where` fields hold `whereValues`; the values go as they
+    // are given, none made into a QVariant.
+    data::Result change(const Changing &c, std::initializer_list<data::BoundValue> whereValues,
+                        std::initializer_list<data::BoundValue> values)
     {
         if (c.whole)
-            return c.set.isEmpty() ? data::Result() : access.updateRows(c.where, whereValues, c.set, values);
+            return c.set.isEmpty() ? data::Result() : access.changeRows(c.where, whereValues, c.set, values);
         QList<int> f;
-        QVariantList v;
+        std::vector<data::BoundValue> v;
         for (qsizetype i = 0; i < c.set.size(); ++i) {
             if (c.set.at(i) >= 0) {
                 f << c.set.at(i);
-                v << values.at(i);
+                v.push_back(values.begin()[i]);
             }
         }
         if (f.isEmpty())
             return {};
-        return access.updateRows(c.where, whereValues, f, v);
-    }
-    // Sets `fields` of the rows whose `where` fields hold `whereValues`.
-    data::Result change(const QList<QByteArray> &where, const QVariantList &whereValues,
-                        const QList<QByteArray> &fields, const QVariantList &values)
-    {
-        return change(changing(where, fields), whereValues, values);
+        return access.changeRows(c.where, whereValues, f, v);
     }
 
     const data::TableDef &def;

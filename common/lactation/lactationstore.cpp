@@ -199,7 +199,7 @@ data::Result LactationStore::testDays(const QString &animal, QList<TestDay> *out
         !r)
         return r;
     data::RepeatedStatement &st = *m_testDaysRead;
-    if (data::Result r = st.openInOrder(QVariantList{animal}); !r)
+    if (data::Result r = st.openWith({animal}); !r)
         return r;
     // Typed reads, no QVariant a value; the texts (a few spellings over an
     // animal's rows) made once for each spelling.
@@ -233,7 +233,7 @@ data::Result LactationStore::calvings(const QString &animal, QList<Calving> *out
         !r)
         return r;
     data::RepeatedStatement &st = *m_calvingsRead;
-    if (data::Result r = st.openInOrder(QVariantList{animal}); !r)
+    if (data::Result r = st.openWith({animal}); !r)
         return r;
     while (st.next())
         out->append({qint32(st.integer(0)), int(qint32(st.integer(1))), qint32(st.integer(2)),

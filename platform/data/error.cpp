@@ -18,18 +18,19 @@ QString driverWords(const QString &text)
 
 QString Error::engineWords() const
 {
-    if (m_hasMessage)
-        return m_message.text;
-    return driverWords(m_text) + QStringLiteral(" # ") + (m_sqlState.isEmpty() ? QString::number(m_code) : m_sqlState);
+    if (hasMessage())
+        return m_detail->message.text;
+    const QString state = sqlState();
+    return driverWords(text()) + QStringLiteral(" # ") + (state.isEmpty() ? QString::number(m_code) : state);
 }
 
 PlatformMessage Error::message() const
 {
-    if (m_hasMessage)
-        return m_message;
+    if (hasMessage())
+        return m_detail->message;
     if (m_code == BackEndError)
-        return {QStringLiteral("Error"), m_text + QStringLiteral(" # ") + m_sqlState};
-    return {QStringLiteral("Error"), QStringLiteral("Error: %1 # %2").arg(m_code).arg(m_text)};
+        return {QStringLiteral("Error"), text() + QStringLiteral(" # ") + sqlState()};
+    return {QStringLiteral("Error"), QStringLiteral("Error: %1 # %2").arg(m_code).arg(text())};
 }
 
 namespace messages {

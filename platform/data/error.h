@@ -6,6 +6,8 @@
 
 #include <QtCore/QString>
 
+#include <memory>
+
 namespace data {
 
 // The codes the programs branch on.
@@ -46,22 +48,29 @@ class Error
 public:
     Error() = default;
     Error(int code, QString text, QString sqlState = QString())
-        : m_code(code), m_text(std::move(text)), m_sqlState(std::move(sqlState)) {}
+        : m_code(code), m_detail(std::make_shared<Detail>(Detail{std::move(text), std::move(sqlState), {}, false}))
+    {
+    }
 
     int code() const { return m_code; }
     // The driver's text for back-end errors, otherwise a short description.
-    QString text() const { return m_text; }
-    QString sqlState() const { return m_sqlState; }
+    QString text() const { return m_detail ? m_detail->text : QString(); }
+    QString sqlState() const { return m_detail ? m_detail->sqlState : QString(); }
     bool isError() const { return m_code != NoError; }
 
     // The message the platform shows for this error (title and text filled in).
     PlatformMessage message() const;
-    bool hasMessage() const { return m_hasMessage; }
+    bool hasMessage() const { return m_detail && m_detail->hasMessage; }
     // The engine's words as a user is told them after what happened and what
     // to do: the platform's message where it worded one, else the driver's
     // text and the engine's code (its SQL state where it gave one).
     QString engineWords() const;
-    void setMessage(PlatformMessage message) { m_message = std::move(message); m_hasMessage = true; }
+    void setMessage(PlatformMessage message)
+    {
+        Detail &d = ownDetail();
+        d.message = std::move(message);
+        d.hasMessage = true;
+    }
     // The database itself failed (its file locked, full, read-only, damaged
     // or unreadable on the disk, the server's connection lost), not what was
     // written: a batch that lists a refused row and goes on stops at it.
@@ -72,15 +81,31 @@ public:
     void setDatabaseFailure() { m_databaseFailure = true; }
 
 private:
+    // The texts of an error, apart: a result that is no error (by far the
+    // most made, copied and let go) holds none of them.
+    struct Detail
+    {
+        QString text;
+        QString sqlState;
+        PlatformMessage message;
+        bool hasMessage = false;
+    };
+    // The detail this error alone holds, made or copied first (an error's
+    // copies share it until one of them is changed).
+    Detail &ownDetail()
+    {
+        if (!m_detail)
+            m_detail = std::make_shared<Detail>();
+        else if (m_detail.use_count() > 1)
+            m_detail = std::make_shared<Detail>(*m_detail);
+        return *m_detail;
+    }
+
     int m_code = NoError;
-    QString m_text;
-    QString m_sqlState;
-    PlatformMessage m_message;
-    bool m_hasMessage = false;
     bool m_databaseFailure = false;
+    std::shared_ptr<Detail> m_detail;
 };
 
-// The result of an operation: ok, or an Error. Converts to bool (true = ok).
 class [[nodiscard]] Result
 {
 public:

@@ -133,14 +133,16 @@ bool isIntegerType(FieldType t)
 // as 0 on the way into a field.
 bool wholeNumberOf(const QVariant &v, qint64 *out)
 {
+    // The common kinds read from the variant's own storage (its toLongLong()
+    // and toDouble() convert through Qt's registry for any type not its own).
     switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Short: *out = v.toLongLong(); return true;   // what the engines give for integer columns
+    case QMetaType::Int: *out = *static_cast<const int *>(v.constData()); return true;
+    case QMetaType::LongLong: *out = *static_cast<const qlonglong *>(v.constData()); return true;
+    case QMetaType::Short: *out = *static_cast<const short *>(v.constData()); return true;   // what the engines give for integer columns
     case QMetaType::Double:
     case QMetaType::Float: {
         // Exactly: a fraction however small is one.
-        const double d = v.toDouble();
+        const double d = v.typeId() == QMetaType::Double ? *static_cast<const double *>(v.constData()) : v.toDouble();
         if (!std::isfinite(d) || std::trunc(d) != d || std::fabs(d) >= 9.2e18)
             return false;
         *out = qint64(d);
@@ -199,7 +201,7 @@ Result checkValue(const FieldDef &f, const QVariant &v)
 {
     if (v.isNull())
         return {};
-    if (isTextType(f.type) && v.typeId() == QMetaType::QString && holdsNul(v.toString()))
+    if (isTextType(f.type) && v.typeId() == QMetaType::QString && holdsNul(*static_cast<const QString *>(v.constData())))
         return nulRefused(f);
     qint64 n = 0;
     if (isIntegerType(f.type)) {
@@ -209,7 +211,7 @@ Result checkValue(const FieldDef &f, const QVariant &v)
     }
     switch (f.type) {
     case FieldType::Real: {
-        if (v.typeId() == QMetaType::Double && !std::isfinite(v.toDouble()))
+        if (v.typeId() == QMetaType::Double && !std::isfinite(*static_cast<const double *>(v.constData())))
             return outOfRange(f, QStringLiteral("konačne brojeve"));
         return {};
     }
@@ -227,6 +229,31 @@ Result checkValue(const FieldDef &f, const QVariant &v)
     }
     default: return {};
     }
+}
+
+Result checkBound(const FieldDef &f, const BoundValue &v)
+{
+    switch (v.kind()) {
+    case BoundValue::Variant: return checkValue(f, v.variant());
+    case BoundValue::Text:
+        if (isTextType(f.type) && !v.text().isNull())
+            return holdsNul(v.text()) ? nulRefused(f) : Result();
+        break;
+    case BoundValue::Whole: {
+        qint64 low = 0, high = 0;
+        if (integerRange(f.type, &low, &high) && v.whole() >= low && v.whole() <= high)
+            return f.meaning == FieldMeaning::DayNumber ? checkDay(f, v.whole()) : Result();
+        if (f.type == FieldType::Real)
+            return {};
+        break;
+    }
+    case BoundValue::Real:
+        if (f.type == FieldType::Real && std::isfinite(v.real()))
+            return {};
+        break;
+    }
+    // Any other pairing (and any refusal) as checkValue() answers it.
+    return checkValue(f, v.toVariant());
 }
 
 qint32 lastDayNumber()

@@ -3,6 +3,7 @@
 // right-trimmed and cut to their declared length, day numbers to SQL dates,
 // clock values to SQL times, NULL read as 0 or blank.
 
+#include "boundvalue.h"
 #include "error.h"
 #include "tabledef.h"
 
@@ -59,6 +60,9 @@ inline QStringView textToBind(const FieldDef &field, const void *address)
 // without the character NUL (cut to their length when stored). A NULL value
 // always fits. Refused with ValueOutOfRange and a message naming the field.
 Result checkValue(const FieldDef &field, const QVariant &value);
+// checkValue() of a value at hand, without a QVariant made where it is a
+// text for a text field, a whole number or a real for a number field.
+Result checkBound(const FieldDef &field, const BoundValue &value);
 // Whether the buffer's value at `address` can be stored in the field's column
 // (DECIMAL precision, dates up to 31.12.9999, texts without NUL).
 Result checkBuffer(const FieldDef &field, const void *address);

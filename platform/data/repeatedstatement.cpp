@@ -76,8 +76,38 @@ Result RepeatedStatement::openInOrder(const QVariantList &values)
     if (!m_prepared)
         return m_prepared;
     m_query->finish();
-    for (int i = 0; i < m_slots.size(); ++i)
-        m_query->bindValue(i, values.value(m_slots[i]));
+    static const QVariant none;
+    for (int i = 0; i < m_slots.size(); ++i) {
+        const int slot = m_slots[i];
+        m_query->bindValue(i, slot < values.size() ? values.at(slot) : none);
+    }
+    m_ran = m_query->exec();
+    return m_ran;
+}
+
+Result RepeatedStatement::execWith(std::initializer_list<BoundValue> values)
+{
+    const Result result = openWith(values);
+    m_rows = result && m_query ? m_query->numRowsAffected() : 0;
+    close();
+    return result;
+}
+
+Result RepeatedStatement::openWith(std::initializer_list<BoundValue> values)
+{
+    if (!m_prepared)
+        return m_prepared;
+    m_query->finish();
+    static const QVariant none;
+    const BoundValue *given = values.begin();
+    const int count = int(values.size());
+    for (int i = 0; i < m_slots.size(); ++i) {
+        const int slot = m_slots[i];
+        if (slot < count)
+            m_query->bind(i, given[slot]);
+        else
+            m_query->bindValue(i, none);
+    }
     m_ran = m_query->exec();
     return m_ran;
 }

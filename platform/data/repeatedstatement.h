@@ -4,6 +4,7 @@
 // connection and kept by this object, its named values bound by position at
 // each run. A Statement, by contrast, is made, bound and read for one run.
 
+#include "boundvalue.h"
 #include "error.h"
 
 #include <QtCore/QByteArray>
@@ -12,6 +13,7 @@
 #include <QtCore/QVariant>
 #include <QtCore/QVariantMap>
 
+#include <initializer_list>
 #include <memory>
 
 namespace data {
@@ -40,6 +42,10 @@ public:
     // engine's run over many rows makes no map for each of them.
     Result execInOrder(const QVariantList &values);
     Result openInOrder(const QVariantList &values);
+    // The same with the values as they are at hand (texts, whole numbers,
+    // reals), bound without a QVariant or a list made.
+    Result execWith(std::initializer_list<BoundValue> values);
+    Result openWith(std::initializer_list<BoundValue> values);
     // The next row of the last open(); false after the last one and when the
     // engine failed to read one, which readResult() then tells (as it tells
     // a run that failed).

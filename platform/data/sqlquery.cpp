@@ -726,23 +726,31 @@ void SqlQuery::bindValue(int index, const QVariant &value)
         bindNull(index);
         return;
     }
+    // The numbers read from the variant's own storage: toLongLong() and
+    // toDouble() go through Qt's conversion for any other type than their own.
     const int type = value.userType();
     switch (type) {
     case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-        bindInteger(index, value.toLongLong());
+        bindInteger(index, *static_cast<const int *>(value.constData()));
         return;
-    case QMetaType::Bool:
+    case QMetaType::LongLong:
+        bindInteger(index, *static_cast<const qlonglong *>(value.constData()));
+        return;
+    case QMetaType::UInt:
+        bindInteger(index, *static_cast<const uint *>(value.constData()));
+        return;
+    case QMetaType::Bool: {
+        const bool b = *static_cast<const bool *>(value.constData());
         if (d->stmt)
-            bindInteger(index, value.toBool() ? 1 : 0);
+            bindInteger(index, b ? 1 : 0);
         else {
-            d->keepLatin1(index, value.toBool() ? QByteArrayLiteral("true") : QByteArrayLiteral("false"));
+            d->keepLatin1(index, b ? QByteArrayLiteral("true") : QByteArrayLiteral("false"));
             d->boundText(index, false);
         }
         return;
+    }
     case QMetaType::Double:
-        bindReal(index, value.toDouble());
+        bindReal(index, *static_cast<const double *>(value.constData()));
         return;
     case QMetaType::QByteArray:
         bindBlob(index, *static_cast<const QByteArray *>(value.constData()));
@@ -781,6 +789,26 @@ void SqlQuery::bindValue(int index, const QVariant &value)
     default:
         bindText(index, value.toString());
         return;
+    }
+}
+
+void SqlQuery::bind(int index, const BoundValue &value)
+{
+    if (d->query) {
+        bindValue(index, value.toVariant());
+        return;
+    }
+    switch (value.kind()) {
+    case BoundValue::Text:
+        // A null text is NULL, as in a QVariant.
+        if (value.text().isNull())
+            bindNull(index);
+        else
+            bindText(index, value.text());
+        return;
+    case BoundValue::Whole: bindInteger(index, value.whole()); return;
+    case BoundValue::Real: bindReal(index, value.real()); return;
+    case BoundValue::Variant: bindValue(index, value.variant()); return;
     }
 }
 

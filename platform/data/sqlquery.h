@@ -12,6 +12,7 @@
 // through Qt's driver. A statement left when its connection closes is given
 // up (it answers the connection's "not open" from then on).
 
+#include "boundvalue.h"
 #include "error.h"
 
 #include <QtCore/QByteArray>
@@ -48,6 +49,9 @@ public:
     Result exec(const QString &sql);
     // Binds the value of the `index`-th '?' (from 0) for the next exec().
     void bindValue(int index, const QVariant &value);
+    // The same for a value at hand, bound as bindValue() binds it in a
+    // QVariant, without one made (on SQL Server, through Qt's driver, it is).
+    void bind(int index, const BoundValue &value);
     // The same for values at hand without a QVariant (the table manager binds
     // a record buffer's fields so): NULL, a whole number, a real, a text as it
     // is (never NULL), a day of the calendar, a time of day, a blob.

@@ -412,6 +412,7 @@ struct TableAccess::Private
     struct Kept
     {
         char kind;
+        int key;   // a look-up's key (-1 for the others)
         QList<int> first, second;
         std::unique_ptr<SqlQuery> query;
     };
@@ -419,14 +420,15 @@ struct TableAccess::Private
     int keptOpening = -1;   // the connection's opening the kept statements were prepared on
 
     template<class Build>
-    Result keptQuery(char kind, const QList<int> &first, const QList<int> &second, Build &&build, SqlQuery **out)
+    Result keptQuery(char kind, int key, const QList<int> &first, const QList<int> &second, Build &&build,
+                     SqlQuery **out)
     {
         if (keptOpening != conn->openings()) {
             kept.clear();
             keptOpening = conn->openings();
         }
         for (Kept &k : kept)
-            if (k.kind == kind && k.first == first && k.second == second) {
+            if (k.kind == kind && k.key == key && k.first == first && k.second == second) {
                 *out = k.query.get();
                 return {};
             }
@@ -435,7 +437,7 @@ struct TableAccess::Private
             return r;
         if (kept.size() >= 64)
             kept.clear();
-        kept.push_back(Kept{kind, first, second, std::move(q)});
+        kept.push_back(Kept{kind, key, first, second, std::move(q)});
         *out = kept.back().query.get();
         return {};
     }
@@ -639,7 +641,69 @@ struct TableAccess::Private
         return conn->dialect().quote(QString::fromRawData(reinterpret_cast<const QChar *>(letters), size));
     }
 
+    // clearBuffer(): the buffer's fields sorted by kind once, so that a
+    // batch that clears a wide record before every row sets its numbers by
+    // their width and empties only the texts that hold something; the rest
+    // (decimals, blobs) as Internal::clear() clears them.
+    struct Cleared
+    {
+        bool found = false;
+        std::vector<quint8 *> bytes;
+        std::vector<quint16 *> shorts;
+        std::vector<quint32 *> longs;
+        std::vector<double *> reals;
+        std::vector<QString *> texts;
+        std::vector<int> others;
+    } cleared;
+    void clearFields()
+    {
+        Cleared &c = cleared;
+        if (!c.found) {
+            for (int i = 0; i < def->fieldCount; ++i) {
+                void *a = ptrs[size_t(i)];
+                switch (def->fields[i].type) {
+                case FieldType::Byte: c.bytes.push_back(static_cast<quint8 *>(a)); break;
+                case FieldType::Short:
+                case FieldType::UShort: c.shorts.push_back(static_cast<quint16 *>(a)); break;
+                case FieldType::Long:
+                case FieldType::ULong:
+                case FieldType::Date:
+                case FieldType::Time: c.longs.push_back(static_cast<quint32 *>(a)); break;
+                case FieldType::Real: c.reals.push_back(static_cast<double *>(a)); break;
+                case FieldType::String:
+                case FieldType::CString:
+                case FieldType::PString:
+                case FieldType::Memo: c.texts.push_back(static_cast<QString *>(a)); break;
+                default: c.others.push_back(i); break;
+                }
+            }
+            c.found = true;
+        }
+        for (quint8 *a : c.bytes)
+            *a = 0;
+        for (quint16 *a : c.shorts)
+            *a = 0;
+        for (quint32 *a : c.longs)
+            *a = 0;
+        for (double *a : c.reals)
+            *a = 0.0;
+        for (QString *a : c.texts)
+            if (!a->isNull())
+                *a = QString();
+        for (const int i : c.others)
+            Internal::clear(def->fields[i], ptrs[size_t(i)]);
+    }
+
     QString label() const { return QString::fromUtf8(def->label); }
+    // The text of a key value no row has, made once: a batch's look-ups
+    // mostly find nothing (a row looked for before it is written).
+    mutable QString noRowText;
+    const QString &noRowForKey() const
+    {
+        if (noRowText.isNull())
+            noRowText = QStringLiteral("Tabela %1 nema zapis sa ovom vrednošću ključa.").arg(label());
+        return noRowText;
+    }
     Error notOpen() const { return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label())); }
     // Whether the table is open and `k` one of its keys.
     Result canRead(int k) const
@@ -1326,8 +1390,7 @@ Result TableAccess::drop()
 
 void TableAccess::clearBuffer()
 {
-    for (int i = 0; i < d->def->fieldCount; ++i)
-        Internal::clear(d->def->fields[i], d->ptrs[size_t(i)]);
+    d->clearFields();
 }
 
 Result TableAccess::fetch(int key)
@@ -1350,7 +1413,7 @@ Result TableAccess::fetch(int key)
     SqlQuery *q = nullptr;
     if (Result r = d->prepareAndRun(sql, params, &q); !r)
         return r;
-    return d->readFirst(q, [this] { return QStringLiteral("Tabela %1 nema zapis sa ovom vrednošću ključa.").arg(label()); });
+    return d->readFirst(q, [this] { return d->noRowForKey(); });
 }
 
 Result TableAccess::lookup(int key, const QList<int> &fields)
@@ -1368,7 +1431,7 @@ Result TableAccess::lookupOnce(int key, const QList<int> &fields)
     d->resetRead(key, 0, true);
     const KeyDef &kd = d->def->keys[key];
     SqlQuery *q = nullptr;
-    if (Result r = d->keptQuery('L', {key}, fields,
+    if (Result r = d->keptQuery('L', key, {}, fields,
                                 [&] {
                                     QStringList columns;
                                     columns.reserve(fields.size());
@@ -1398,7 +1461,7 @@ Result TableAccess::lookupOnce(int key, const QList<int> &fields)
                 loaded = r;
     q->finish();
     if (!found)
-        return Error(RecordNotFound, QStringLiteral("Tabela %1 nema zapis sa ovom vrednošću ključa.").arg(label()));
+        return Error(RecordNotFound, d->noRowForKey());
     return loaded;
 }
 
@@ -1714,7 +1777,7 @@ Result TableAccess::count(const QList<int> &fields, const QVariantList &values, 
         return d->notOpen();
     SqlQuery *q = nullptr;
     for (int attempt = 0;; ++attempt) {
-        Result r = d->keptQuery('C', fields, {}, [&] { return d->selectWhere(QStringLiteral("COUNT(*)"), fields); }, &q);
+        Result r = d->keptQuery('C', -1, fields, {}, [&] { return d->selectWhere(QStringLiteral("COUNT(*)"), fields); }, &q);
         if (r)
             r = d->run(q, values);
         if (r)
@@ -1742,16 +1805,47 @@ Result TableAccess::selectRows(const QList<int> &fields, const QVariantList &val
     return read;
 }
 
-Result TableAccess::updateRows(const QList<int> &fields, const QVariantList &whereValues, const QList<int> &setFields,
-                               const QVariantList &newValues, int *affected)
+Result TableAccess::countMatching(const QList<int> &fields, qint64 *count)
 {
     if (d->opens == 0)
         return d->notOpen();
-    for (int i = 0; i < setFields.size(); ++i)
-        if (Result r = Internal::checkValue(d->def->fields[setFields[i]], newValues.value(i)); !r)
+    SqlQuery *q = nullptr;
+    for (int attempt = 0;; ++attempt) {
+        Result r = d->keptQuery('C', -1, fields, {}, [&] { return d->selectWhere(QStringLiteral("COUNT(*)"), fields); }, &q);
+        if (r) {
+            for (int i = 0; i < fields.size(); ++i)
+                Internal::bindField(*q, i, d->def->fields[fields[i]], d->ptrs[size_t(fields[i])]);
+            r = q->exec();
+        }
+        if (r)
+            break;
+        if (attempt > 0 || !d->conn->reopenedAfter(&r))
+            return r;
+    }
+    *count = q->next() ? q->integer(0) : 0;
+    q->finish();
+    return {};
+}
+
+Result TableAccess::updateRows(const QList<int> &fields, const QVariantList &whereValues, const QList<int> &setFields,
+                               const QVariantList &newValues, int *affected)
+{
+    const std::vector<BoundValue> where(whereValues.begin(), whereValues.end());
+    const std::vector<BoundValue> values(newValues.begin(), newValues.end());
+    return changeRows(fields, where, setFields, values, affected);
+}
+
+Result TableAccess::changeRows(const QList<int> &fields, std::span<const BoundValue> whereValues,
+                               const QList<int> &setFields, std::span<const BoundValue> newValues, int *affected)
+{
+    if (d->opens == 0)
+        return d->notOpen();
+    // A value not given is NULL, which every field takes.
+    for (int i = 0; i < setFields.size() && size_t(i) < newValues.size(); ++i)
+        if (Result r = Internal::checkBound(d->def->fields[setFields[i]], newValues[size_t(i)]); !r)
             return r;
     SqlQuery *q = nullptr;
-    if (Result r = d->keptQuery('U', fields, setFields,
+    if (Result r = d->keptQuery('U', -1, fields, setFields,
                                 [&] {
                                     QStringList sets;
                                     for (int f : setFields)
@@ -1762,10 +1856,10 @@ Result TableAccess::updateRows(const QList<int> &fields, const QVariantList &whe
                                 &q);
         !r)
         return r;
-    for (int i = 0; i < newValues.size(); ++i)
-        q->bindValue(i, newValues[i]);
-    for (int i = 0; i < whereValues.size(); ++i)
-        q->bindValue(int(newValues.size()) + i, whereValues[i]);
+    for (size_t i = 0; i < newValues.size(); ++i)
+        q->bind(int(i), newValues[i]);
+    for (size_t i = 0; i < whereValues.size(); ++i)
+        q->bind(int(newValues.size() + i), whereValues[i]);
     Result r = q->exec();
     if (!r)
         return r;

@@ -17,12 +17,14 @@
 // the field, that field reading 0, and update() refuses it: such a value is
 // never wrapped in the buffer nor written back wrapped.
 
+#include "boundvalue.h"
 #include "error.h"
 #include "tabledef.h"
 
 #include <QtCore/QVariantList>
 
 #include <memory>
+#include <span>
 
 namespace data {
 
@@ -84,6 +86,9 @@ public:
     bool hasCurrentRow() const;
     // Rows of the table whose fields equal the values (for relations).
     Result count(const QList<int> &fields, const QVariantList &values, qint64 *count);
+    // Rows whose fields hold the buffer's values, bound from the buffer as
+    // lookup() binds its key's (a batch asking whether a row is there).
+    Result countMatching(const QList<int> &fields, qint64 *count);
 
     // Writing from the record buffer.
     Result insert();
@@ -114,6 +119,10 @@ public:
     // Sets fields of all rows matching `whereValues` to `newValues` (set-based).
     Result updateRows(const QList<int> &fields, const QVariantList &whereValues, const QList<int> &setFields,
                       const QVariantList &newValues, int *affected = nullptr);
+    // The same with the values as they are at hand (a batch's change of a
+    // row by its key), none made into a QVariant.
+    Result changeRows(const QList<int> &fields, std::span<const BoundValue> whereValues, const QList<int> &setFields,
+                      std::span<const BoundValue> newValues, int *affected = nullptr);
     // The buffer's value of a field as bound to SQL.
     QVariant sqlValue(int field) const;
     // Stores a value into the buffer; a value the field cannot hold (a number

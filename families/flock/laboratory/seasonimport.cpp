@@ -87,13 +87,16 @@ struct SeasonQueries
     data::RepeatedStatement lactationOf, births, previous, remark, testDays, numbers;
     // The earlier test days' milkings, each spelling made once.
     common::lactation::TrimmedTexts milkings;
+    // The test days a computation credits, kept from one line to the next
+    // (emptied, its room kept).
+    QList<flock::lactation::SeasonTestDay> days;
 };
 
 // The first lactation of (identifier, year) in number order.
 data::Result findLactation(SeasonQueries &q, const QString &id, int year, FoundLactation *out)
 {
     *out = {};
-    if (data::Result r = q.lactationOf.openInOrder(QVariantList{id, year}); !r)
+    if (data::Result r = q.lactationOf.openWith({id, year}); !r)
         return r;
     if (q.lactationOf.next()) {
         out->found = true;
@@ -108,7 +111,7 @@ data::Result findLactation(SeasonQueries &q, const QString &id, int year, FoundL
 // The number a new lactation of (identifier, year) takes after the animal's others.
 data::Result nextNumber(SeasonQueries &q, const QString &id, int year, int *number)
 {
-    if (data::Result r = q.numbers.openInOrder(QVariantList{id}); !r)
+    if (data::Result r = q.numbers.openWith({id}); !r)
         return r;
     QList<flock::lactation::YearNumber> rows;
     while (q.numbers.next())
@@ -124,7 +127,7 @@ data::Result nextNumber(SeasonQueries &q, const QString &id, int year, int *numb
 data::Result readBirths(SeasonQueries &q, const QString &id, QList<qint32> *out)
 {
     out->clear();
-    if (data::Result r = q.births.openInOrder(QVariantList{id}); !r)
+    if (data::Result r = q.births.openWith({id}); !r)
         return r;
     while (q.births.next())
         if (const qint32 d = qint32(q.births.integer(0)); d != 0)
@@ -140,7 +143,7 @@ data::Result previousMilking(SeasonQueries &q, const QString &id, int year, qint
                              QString *out)
 {
     out->clear();
-    if (data::Result r = q.previous.openInOrder(QVariantList{id, year, date, barcode}); !r)
+    if (data::Result r = q.previous.openWith({id, year, date, barcode}); !r)
         return r;
     bool any = false;
     while (q.previous.next()) {
@@ -271,7 +274,7 @@ data::Result computeWith(SeasonQueries &q, LabRow &row, const LabRow::Changing &
     flock::lactation::SeasonLactation result;
     QString remark;
     {
-        if (data::Result r = q.remark.openInOrder(QVariantList{id, year, number}); !r)
+        if (data::Result r = q.remark.openWith({id, year, number}); !r)
             return r;
         const bool found = q.remark.next();
         if (found)
@@ -292,9 +295,10 @@ data::Result computeWith(SeasonQueries &q, LabRow &row, const LabRow::Changing &
             *out = result;
         return {};
     }
-    QList<flock::lactation::SeasonTestDay> days;
+    QList<flock::lactation::SeasonTestDay> &days = q.days;
+    days.clear();
     {
-        if (data::Result r = q.testDays.openInOrder(QVariantList{id, year}); !r)
+        if (data::Result r = q.testDays.openWith({id, year}); !r)
             return r;
         while (q.testDays.next())
             days.append({qint32(q.testDays.integer(0)), q.testDays.real(1), q.testDays.real(2), q.testDays.real(3)});

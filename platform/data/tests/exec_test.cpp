@@ -640,6 +640,21 @@ TEST_P(ExecTest, RepeatedStatementTakesValuesInOrderAndReadsTypedValues)
         }
         EXPECT_EQ(got, c.codes) << c.values.value(0).toString().toStdString();
     }
+    // The same runs with the values as they are at hand, and a null text
+    // bound as NULL as it is in a QVariant.
+    const auto codesWith = [&](std::initializer_list<data::BoundValue> values) {
+        QStringList got;
+        EXPECT_TRUE(select.openWith(values));
+        while (select.next())
+            got << QString::fromUtf8(select.utf8(0));
+        return got;
+    };
+    for (const Case &c : cases) {
+        const QString n = c.values.value(0).toString(), s = c.values.value(1).toString();
+        EXPECT_EQ(c.values.size() == 2 ? codesWith({n, s}) : codesWith({n}), c.codes) << n.toStdString();
+    }
+    EXPECT_EQ(codesWith({QString(), QStringLiteral("3")}), (QStringList{QStringLiteral("3"), QStringLiteral("7")}));
+    EXPECT_EQ(codesWith({QString(), QString()}), QStringList());
     select.close();
 
     data::RepeatedStatement broken(*session, QStringLiteral("SELECT NEPOSTOJI FROM {PLACES} WHERE SIFRA = :s"));

@@ -388,6 +388,79 @@ TEST_P(FieldRangeTest, ANumberItsFieldCannotHoldIsRefusedWhenReadAndNeverWritten
     EXPECT_GE(held, 3);   // 300 and -1 in a BYTE, -5 in a ULONG hold on every engine
 }
 
+// A batch's change of rows with its values as they are at hand (texts,
+// whole numbers, reals) refuses and stores each value exactly as the change
+// with the same values in QVariants does: the same refusal naming the field,
+// the same value stored, a null text as NULL; and a count of the rows holding
+// the buffer's key values finds them as the key's look-up does.
+TEST_P(FieldRangeTest, AChangeWithValuesAtHandChecksAndStoresAsOneWithVariants)
+{
+    auto &a = session->access<ANIMALS>();
+    ASSERT_TRUE(a.open());
+    ANIMALS &r = session->record<ANIMALS>();
+    r.IDG = QStringLiteral("RS1");
+    ASSERT_TRUE(a.insert());
+    r.IDG = QStringLiteral("RS2");
+    ASSERT_TRUE(a.insert());
+    using F = ANIMALS::Field;
+    const QString text = QStringLiteral("Šarulja"), withNul = QStringLiteral("M") + QChar(0) + QStringLiteral("a"),
+                  none;
+    const qint32 lastDay = core::dayNumber(9999, 12, 31);
+    const struct { int field; const char *name; data::BoundValue value; } cases[] = {
+        {F::BROJ, "BROJ", 255},
+        {F::BROJ, "BROJ", 256},
+        {F::BROJ, "BROJ", -1},
+        {F::KAT, "KAT", qint64(-32768)},
+        {F::UL, "UL", qint64(4294967296)},
+        {F::DATUM, "DATUM", lastDay},
+        {F::DATUM, "DATUM", lastDay + 1},
+        {F::ROD, "ROD", 80000},
+        {F::TEZINA, "TEZINA", 412.5},
+        {F::TEZINA, "TEZINA", 7},
+        {F::TEZINA, "TEZINA", std::numeric_limits<double>::infinity()},
+        {F::BROJ, "BROJ", 12.0},
+        {F::BROJ, "BROJ", 12.5},
+        {F::IME, "IME", text},
+        {F::IME, "IME", withNul},
+        {F::IME, "IME", none},
+        {F::BROJ, "BROJ", text},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QVariant variant = c.value.toVariant();
+        const Result byVariant = a.updateRows({F::IDG}, {QStringLiteral("RS1")}, {c.field}, {variant});
+        const data::BoundValue where[] = {QStringLiteral("RS2")};
+        const Result atHand = a.changeRows({F::IDG}, where, {c.field}, {&c.value, 1});
+        EXPECT_EQ(atHand.code(), byVariant.code());
+        if (!byVariant) {
+            // Refused alike, by the table manager or by the engine.
+            EXPECT_EQ(atHand.error().message().text, byVariant.error().message().text);
+            continue;
+        }
+        const QString column = QString::fromUtf8(ANIMALS::def().fields[c.field].column);
+        // The two rows alike, each value as the engine keeps it (on SQLite a
+        // whole number and a real of the same worth read differently).
+        const QStringList stored = rows(
+            QStringLiteral("SELECT COALESCE(CAST(%1 AS VARCHAR(40)), 'NULL') FROM {ANIMALS} ORDER BY IDG").arg(column));
+        ASSERT_EQ(stored.size(), 2);
+        EXPECT_EQ(stored[1], stored[0]);
+    }
+
+    // The count binds the buffer's key as the look-up does: cut to the
+    // field's length and without trailing blanks.
+    a.clearBuffer();
+    r.IDG = QStringLiteral("RS2   ");
+    qint64 count = -1;
+    ASSERT_TRUE(a.countMatching({F::IDG}, &count));
+    EXPECT_EQ(count, 1);
+    r.IDG = QStringLiteral("RS2") + QString(20, QLatin1Char(' ')) + QStringLiteral("x");
+    ASSERT_TRUE(a.countMatching({F::IDG}, &count));
+    EXPECT_EQ(count, 1);
+    r.IDG = QStringLiteral("RS3");
+    ASSERT_TRUE(a.countMatching({F::IDG}, &count));
+    EXPECT_EQ(count, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, FieldRangeTest, HB_ENGINES);
 
 } // namespace
