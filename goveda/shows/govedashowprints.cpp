@@ -86,8 +86,8 @@ report::ReportDefinition workingDefinition()
         .add(Item::field(x[1] + 27, l3, u"SS:RASA"_s, u"@s19"_s));
     detail.add(Item::field(x[2] + 1, l1, u"SS:DATUM"_s, u"@d5"_s))
         .add(Item::field(x[2] + 1, l2, u"SS:KNJIGA"_s, u"@s3"_s))
-        .add(Item::field(x[2] + 7, l2, u"SS:GODREG"_s, u"@n04b"_s))
-        .add(Item::field(x[2] + 16, l2, u"SS:REGBR"_s, u"@n_5b"_s))
+        .add(Item::field(x[2] + 7, l2, u"SS:GODREG"_s, u"@n04"_s))
+        .add(Item::field(x[2] + 16, l2, u"SS:REGBR"_s, u"@n_5"_s))
         .add(Item::field(x[2] + 1, l3, u"GRL:REGISTAR2"_s, u"@s14"_s));
     detail.add(Item::field(x[3] + 1, l1, u"GRL:POL"_s, u"@s1"_s))
         .add(Item::field(x[3] + 1, l2, u"GOD"_s, u"@n02"_s))
@@ -138,6 +138,7 @@ std::unique_ptr<report::ViewReport> workingRecord(data::Session &session, const 
             e.setValue(u"MES"_s, age.months);
         });
     print->controller().setProgressTitle(u"Report GRLA"_s);
+    print->controller().setDocumentInfo({.title = u"Zapisnik"_s});
     return print;
 }
 

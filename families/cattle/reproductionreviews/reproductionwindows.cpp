@@ -89,7 +89,7 @@ protected:
             q("SH VLASNIKA", "UPPER(SPE:SH_VLASNIKA)", "@s4"), q("SH MESTA", "UPPER(SPE:SH_MESTA)", "@s5"),
             q("RASA", "UPPER(SPE:RASA)", "@s25"), q("SH SLUZBE", "UPPER(SPE:SH_SLUZBE)", "@n02"), q("DATUM I", "SPE:DATUMI", "@D5")};
         if (m_look.cullingReasonQuery)
-            query << q("RAZLOG", "SPE:NACINIZLUCENJA", "@s15");
+            query << q("RAZLOG", "UPPER(SPE:NACINIZLUCENJA)", "@s15");
         query << q("DATUM O", "UPPER(SPE:DATUMO)", "@d5b") << q("DATUM POSL. O.", "SPE:DATUMSP", "@d5b") << q("RBR", "SPE:TEL", "@n2");
         if (m_look.cullingReasonQuery)
             query << q("SP", "SPE:UKMRT", "@n4") << q("SIFRA ASISTENTA", "UPPER(VLA:SHASIST)", "@n03");

@@ -267,7 +267,7 @@ TEST_P(GovedaReproductionTest, TheWholeIdentifierHeadingSortsAndTheCullingWay)
             EXPECT_EQ(titles, (QStringList{"DATUM T", "DATUM R", "IDG", "IDM", "HB OTAC", "SH VLASNIKA", "SH MESTA",
                                            "RASA", "SH SLUZBE", "DATUM I", "RAZLOG", "DATUM O", "DATUM POSL. O.",
                                            "RBR", "SP", "SIFRA ASISTENTA"}));
-            EXPECT_EQ(list.declaration().queryFields.value(10).field, QStringLiteral("SPE:NACINIZLUCENJA"));
+            EXPECT_EQ(list.declaration().queryFields.value(10).field, QStringLiteral("UPPER(SPE:NACINIZLUCENJA)"));
             // The identifiers compare in capitals, as typed in small letters too.
             EXPECT_EQ(list.declaration().queryFields.value(2).field, QStringLiteral("UPPER(SPE:IDG)"));
             EXPECT_EQ(list.declaration().queryFields.value(3).field, QStringLiteral("UPPER(SPE:IDM)"));

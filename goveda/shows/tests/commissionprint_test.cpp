@@ -427,7 +427,12 @@ TEST_P(GovedaCommissionPrintTest, WorkingRecordListsTheOrdersAnimalsByBreedAndSh
     order.OZNAKA = 0;
     order.SH_VLASNIKA = u"0001"_s;
     report::TextRenderer text;
-    ASSERT_EQ(goveda::workingRecord(*session, u"PO ID4"_s, QString())->runTo(text), report::ReportOutcome::Completed);
+    const std::unique_ptr<report::ViewReport> print = goveda::workingRecord(*session, u"PO ID4"_s, QString());
+    // A PDF of the sheet is named for what it is, not for its procedure.
+    const std::optional<report::PdfDocumentInfo> info = print->controller().documentInfo();
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->title, u"Zapisnik"_s);
+    ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
     const QString printed = text.text();
     EXPECT_LT(printed.indexOf(u"A1"_s), printed.indexOf(u"A3"_s));
     EXPECT_FALSE(printed.contains(u"B1"_s));
