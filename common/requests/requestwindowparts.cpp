@@ -2,6 +2,7 @@
 #include "requestwindows.h"
 #include "windowrow.h"
 
+#include "common/frame/profile.h"
 #include "common/roles/rolemap.h"
 #include "platform/data/tabledef.h"
 
@@ -40,7 +41,8 @@ QVariant currentValue(const ui::ListWindow &w, int table, int field)
 
 QString organisationId()
 {
-    return ui::AppState::instance().setting(u"MaticniBrojOOO"_s);
+    // Each program keeps the number under its own settings name.
+    return ui::AppState::instance().setting(common::profile().registrationSetting);
 }
 
 QLabel *requestCaption(qint32 number, qint32 date, const QString &description, const QString &numberPicture,

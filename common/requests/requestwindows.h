@@ -71,7 +71,8 @@ QColor red();
 using core::clipped;
 // A value of the current row of a list (invalid without one).
 QVariant currentValue(const ui::ListWindow &w, int table, int field);
-// The organisation's registration number of the settings.
+// The organisation's registration number, from the setting the program's
+// profile names (`registrationSetting`).
 QString organisationId();
 // "ZAHTEV BROJ: n   DATUM: d   description" above a list of a request's owners or lines,
 // the number and the date in the pictures given (an empty number picture: the bare number).

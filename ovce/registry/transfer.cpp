@@ -36,8 +36,13 @@ struct SheepTransfer
 
 const flock::CodeTakeOverWindowDeclaration &window()
 {
-    static const flock::CodeTakeOverWindowDeclaration declaration =
-        flock::flockTakeOverWindow<VLASNICI, AVLASNICI>(sheepTakeOver(), u"UVOZ PODATAKA (ovce)"_s);
+    static const flock::CodeTakeOverWindowDeclaration declaration = [] {
+        flock::CodeTakeOverWindowDeclaration d =
+            flock::flockTakeOverWindow<VLASNICI, AVLASNICI>(sheepTakeOver(), u"UVOZ PODATAKA (ovce)"_s);
+        d.showsRowCounters = true;
+        d.countersLook = flock::TakeOverCountersLook::Sheep;
+        return d;
+    }();
     return declaration;
 }
 

@@ -5,6 +5,7 @@
 // windows' animal picker and line form read the flock's sheep and write its
 // lines (the head as its windows keep it, RQW.dict).
 
+#include "common/frame/profile.h"
 #include "common/requests/centralexchange.h"
 #include "common/requests/holdingsfill.h"
 #include "common/requests/lineprofile.h"
@@ -335,7 +336,11 @@ protected:
         ASSERT_TRUE(windows->connect());
         procedures = std::make_unique<uitest::ProcedureWindows>(
             folder.filePath(u"Ovce.INI"_s), [](ui::ProcedureRegistry &r) { registerRequestWindows<FlockWindows>(r); });
-        procedures->state.setSetting(u"MaticniBrojOOO"_s, kOrg);
+        // The program's profile names the setting that holds the organisation's number.
+        common::Profile profile;
+        profile.registrationSetting = u"MATICNIBROJ"_s;
+        common::setProfile(profile);
+        procedures->state.setSetting(u"MATICNIBROJ"_s, kOrg);
         smallherd::RQW_ZAHTEV &head = windows->record<smallherd::RQW_ZAHTEV>();
         head.BROJ = 1;
         ASSERT_TRUE(windows->access<smallherd::RQW_ZAHTEV>().open());
@@ -346,6 +351,7 @@ protected:
     {
         procedures.reset();
         windows.reset();
+        common::setProfile(common::Profile{});
         FlockRequestTest::TearDown();
     }
 

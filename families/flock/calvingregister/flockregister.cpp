@@ -9,6 +9,7 @@
 
 #include "common/frame/copiesdialog.h"
 #include "common/frame/periodlookups.h"
+#include "families/flock/extracts/installationtext.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/dialect.h"
@@ -421,11 +422,13 @@ report::ReportDefinition latinLayout(const QString &breed, const FlockRegisterWo
     return r;
 }
 
+// The main breeding organisation's letterhead: its name; its place and street
+// address; its telephone numbers (the installation's texts).
 QList<Item> cyrillicLetterhead(double y)
 {
-    const ui::AppState &state = ui::AppState::instance();
-    return {Item::text(0, y, core::clipped(state.setting(u"ZAGLAVLJE1"_s))), Item::text(0, y + 4, core::clipped(state.setting(u"ZAGLAVLJE2"_s))),
-            Item::text(0, y + 8, core::clipped(state.setting(u"ZAGLAVLJE3"_s)))};
+    return {Item::text(0, y, flock::installationText(u"ZAGLAVLJE1"_s)),
+            Item::text(0, y + 4, flock::installationText(u"ZAGLAVLJE2"_s)),
+            Item::text(0, y + 8, flock::installationText(u"ZAGLAVLJE3"_s))};
 }
 
 // Titles of several lines, `step` millimetres apart, in `points`.

@@ -1,5 +1,6 @@
 #include "flockextractsummaries.h"
 #include "flockfailure.h"
+#include "installationtext.h"
 
 #include "common/frame/ruminantsettings.h"
 #include "common/frame/workingyear.h"
@@ -7,7 +8,6 @@
 #include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
 #include "platform/core/dataroot.h"
-#include "platform/core/installationsettings.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/exchange/xmldocument.h"
@@ -45,21 +45,6 @@ QString summarySetting(const char *name)
     return core::clipped(ui::AppState::instance().setting(QString::fromLatin1(name)));
 }
 
-// The letterheads' texts that belong to the installation, not to the organisation's
-// settings: the main breeding organisation's name (two lines) and place, and the
-// agrarian-payments authority's place and address. They are read from the
-// installation's settings file, section [Letterhead]; a value the program holds
-// under the same name comes first.
-QString installationText(const char *name)
-{
-    if (const QString held = summarySetting(name); !held.isEmpty())
-        return held;
-    core::InstallationSettings installation;
-    if (!installation.load())
-        return QString();
-    return core::clipped(installation.value(u"Letterhead"_s, QString::fromLatin1(name)));
-}
-
 // "Date:" and "Time:" in the desktop's short formats, set when the report opens, and
 // "Page" with the page number.
 QList<Item> dateFooter()
@@ -73,8 +58,8 @@ report::ReportDefinition summaryLayout(const FlockSummaryProfile &profile, const
     const report::ColumnReport columns{
         .name = u"SpecifikacijaIzvod"_s,
         .headerHeight = 48,
-        .header = {Item::text(0, 0, installationText("GOONaziv1")), Item::text(0, 4, installationText("GOONaziv2")),
-                   Item::text(0, 8, u"Glavna odgajivačka organizacija"_s), Item::text(0, 12, installationText("GOOMesto")),
+        .header = {Item::text(0, 0, flock::installationText(u"GOONaziv1"_s)), Item::text(0, 4, flock::installationText(u"GOONaziv2"_s)),
+                   Item::text(0, 8, u"Glavna odgajivačka organizacija"_s), Item::text(0, 12, flock::installationText(u"GOOMesto"_s)),
                    Item::text(120, 0, summarySetting(common::ruminantSettings::kOrganisationName).left(64)),
                    report::titleText(70, 18, u"Spisak odgajivača"_s),
                    Item::text(40, 24, u"za koje se podnosi Zahtev za overu grla ("_s + profile.animals + u") na Izvodu iz ME"_s),
@@ -205,7 +190,7 @@ std::unique_ptr<FlockLinesReport> flockSubsidyPrint(data::Session &session, cons
                    Item::text(0, 12, summarySetting("TELEFONI")),
                    Item::text(120, 4, u"UPRAVA ZA AGRARNA PLAĆANJA"_s),
                    // The authority's place and street address, settings of the installation.
-                   Item::text(120, 8, installationText("UAPMesto")), Item::text(120, 12, installationText("UAPAdresa")),
+                   Item::text(120, 8, flock::installationText(u"UAPMesto"_s)), Item::text(120, 12, flock::installationText(u"UAPAdresa"_s)),
                    report::titleText(35, 24, u"SPISAK ODGAJIVAČA KOJI PODNOSE ZAHTEV ZA PODSTICAJE"_s),
                    Item::text(45, 31, u"ZA KVALITETNA PRIPLODNA GRLA ("_s + profile.animals.toUpper() + u") ZA "_s
                                           + common::heldWorkingYearText() + u" GODINU"_s),

@@ -211,6 +211,9 @@ void TakeOverCounters::animalRows(bool male)
         plansBegin();
     m_male = male;
     m_plansBegun = false;
+    // A sheep's own rows are counted from 0.
+    if (look == TakeOverCountersLook::Sheep && !move)
+        matings = 0;
 }
 
 void TakeOverCounters::plansBegin()
@@ -233,7 +236,8 @@ void TakeOverCounters::tableRows(int table, int count)
     if (table == TakenOverPlanEwes || table == TakenOverPlanPeriods) {
         if (m_male && !m_plansBegun)
             plansBegin();
-        matings += added;
+        if (look == TakeOverCountersLook::Goats || table == TakenOverPlanEwes)
+            matings += added;
     } else if (table == TakenOverBirths) {
         matings += added;
     }
@@ -241,6 +245,12 @@ void TakeOverCounters::tableRows(int table, int count)
 
 QString TakeOverCounters::text() const
 {
+    if (look == TakeOverCountersLook::Sheep) {
+        const core::Picture &shown = core::Picture::cached(u"@n4"_s);
+        return u"Broj: %1   Grla pod kodom: %2   Preuzeto: %3   Broj spar.: %4"_s.arg(
+            shown.format(rows), shown.format(underCode), shown.format(takenOver),
+            core::Picture::cached(u"@n4b"_s).format(matings));
+    }
     return u"Grla pod kodom: %1   Preuzeto: %2   Broj: %3   Broj spar.: %4"_s.arg(underCode)
         .arg(takenOver)
         .arg(rows)
@@ -285,6 +295,7 @@ ui::ResponseCode runCodeTakeOver(const ui::ProcedureCall &call, const CodeTakeOv
         progress.setProcedureName(call.name);
         progress.setCancellable(false);
         TakeOverCounters counters;
+        counters.look = d.countersLook;
         counters.move = move;
         if (d.showsRowCounters) {
             common::addTransferPictures(progress);

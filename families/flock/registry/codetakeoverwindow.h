@@ -22,6 +22,9 @@ struct TableDef;
 
 namespace flock {
 
+// How the take-over's progress counters count and read (TakeOverCounters).
+enum class TakeOverCountersLook { Goats, Sheep };
+
 struct CodeTakeOverWindowDeclaration
 {
     const common::TakeOverDeclaration *takeOver = nullptr;
@@ -61,6 +64,7 @@ struct CodeTakeOverWindowDeclaration
     // besides the animals under the code and those taken over, the rows that
     // came with them (TakeOverCounters); otherwise those two counts only.
     bool showsRowCounters = false;
+    TakeOverCountersLook countersLook = TakeOverCountersLook::Goats;
 };
 
 // The four counters of the progress window, fed by the take-over's progress:
@@ -69,8 +73,17 @@ struct CodeTakeOverWindowDeclaration
 // a move; `matings` the births and mating plans an import brings, counted
 // afresh when a male's mating plans begin (after his offspring, before the
 // next animal's rows).
+//
+// The goats' look counts the births and plans on across the goats and reads
+// "Grla pod kodom: N   Preuzeto: P   Broj: R   Broj spar.: M". The sheep's
+// counts the rows of the current sheep only (its lambings, or a ram's
+// offspring, each from 0, then a ram's mating plans from 0; the plans'
+// periods are not counted) and reads "Broj: R   Grla pod kodom: N
+// Preuzeto: P   Broj spar.: M", each number in four digits, the last blank
+// when zero.
 struct TakeOverCounters
 {
+    TakeOverCountersLook look = TakeOverCountersLook::Goats;
     bool move = false;
     int underCode = 0;
     int takenOver = 0;
@@ -81,7 +94,6 @@ struct TakeOverCounters
     // Before an animal's rows: a male's mating plans follow his offspring.
     void animalRows(bool male);
     void tableRows(int table, int count);
-    // "Grla pod kodom: N   Preuzeto: P   Broj: R   Broj spar.: M"
     QString text() const;
 
 private:

@@ -8,6 +8,7 @@
 // Cyrillic form per breed with its title, sire, regional organisation and code.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/frame/govedaprofile.h"
 #include "goveda/requests/requestprocedures.h"
 #include "goveda/requests/govedarequestprints.h"
 #include "goveda/requests/govedarequestprofile.h"
@@ -377,12 +378,14 @@ protected:
         ASSERT_TRUE(windows->connect());
         procedures = std::make_unique<uitest::ProcedureWindows>(folder.filePath(u"Goveda.INI"_s),
                                                                 &goveda::registerRequestProcedures, 2);   // "Ne"
-        procedures->state.setSetting(u"MaticniBrojOOO"_s, kOrg);
+        common::setProfile(goveda::profile());
+        procedures->state.setSetting(common::profile().registrationSetting, kOrg);
     }
     void TearDown() override
     {
         procedures.reset();
         windows.reset();
+        common::setProfile(common::Profile{});
         GovedaRequestsTest::TearDown();
     }
 

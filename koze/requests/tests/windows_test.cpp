@@ -6,6 +6,7 @@
 // the owners on a request under it, queried by place and office; the goat
 // picker's colours; and the part fill.
 
+#include "koze/frame/kozeprofile.h"
 #include "koze/requests/goatrequests.h"
 #include "koze/requests/requestprocedures.h"
 
@@ -53,6 +54,7 @@ namespace {
 struct GoatRequests
 {
     static inline const QString program = u"Koze"_s;
+    static common::Profile profile() { return koze::profile(); }
     static void registerProcedures(ui::ProcedureRegistry &registry) { registerRequestProcedures(registry); }
     using Requests = ZAHTEVHB;
 };
@@ -65,7 +67,7 @@ protected:
         RequestWindowsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        windows->state.setSetting(u"MaticniBrojOOO"_s, u"111"_s);
+        setOrganisation(u"111"_s);
         data::Session &s = *session;
         for (int office : {1, 2})
             datatest::insertRow<Sluzbe>(s, [&](Sluzbe &r) { r.SH_SLUZBE = qint16(office); });

@@ -7,6 +7,7 @@
 
 #include "families/cattle/tests/extracts/cattleframefixture.h"
 
+#include "krave/frame/kraveprofile.h"
 #include "krave/herdbook/herdbookprocedures.h"
 #include "krave/herdbook/kraverequestprints.h"
 #include "krave_dict/tables/BIKOVI.h"
@@ -55,11 +56,17 @@ namespace {
 class RequestWindowTest : public cattletest::FrameFixture<kravetest::EngineTest>
 {
 protected:
+    void TearDown() override
+    {
+        FrameFixture::TearDown();
+        common::setProfile(common::Profile{});
+    }
     void SetUp() override
     {
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        common::setProfile(krave::profile());
         openFrame(u"Krave"_s,
                   {{u"NAZIVFIRME"_s, u"PSS Mačva"_s},
                    {u"Mesto"_s, u"Šabac"_s},

@@ -8,6 +8,7 @@
 // owner's lines' hidden clear-all, the sheep picker and the sheets' runs.
 
 #include "families/flock/requests/flockperiod.h"
+#include "ovce/frame/ovceprofile.h"
 #include "ovce/herdbook/herdbookprocedures.h"
 #include "ovce/herdbook/requesttraits.h"
 #include "ovce/herdbook/sheetruns.h"
@@ -50,6 +51,7 @@ namespace {
 struct SheepRequests
 {
     static inline const QString program = u"Ovce"_s;
+    static common::Profile profile() { return ovce::profile(); }
     static void registerProcedures(ui::ProcedureRegistry &registry) { registerHerdBookProcedures(registry); }
     using Requests = ZAHTEVHB;
 };

@@ -16,6 +16,8 @@
 
 #include "families/flock/tests/registry/flocktakeoveranswers.h"
 
+#include "families/flock/registry/codetakeoverwindow.h"
+
 #include "families/flock/owners/registrylink.h"
 #include "common/registry/takeover.h"
 #include "ovce_dict/dictionary.h"
@@ -23,6 +25,7 @@
 
 #include "platform/data/exec.h"
 #include "platform/data/statement.h"
+#include "progresswindows.h"
 
 using namespace Qt::StringLiterals;
 
@@ -261,6 +264,47 @@ TEST_P(OvceTakeOver, WindowAsksTakesOverAndTells)
                                             u"Ukupno je uvezeno      2 grla.\nOdbijeno:\n"_s + kTattooTaken}));
     EXPECT_EQ(messages->messages().value(1).caption, u"UVOZ OVCE"_s);
     EXPECT_EQ(asLines(receiver()), asLines(kImported));
+}
+
+// The progress window's four counters in four digits, the last blank at zero:
+// the sheep taken, those under the code and taken over, and the rows of the
+// current sheep (the ewe's two lambings, the ram's offspring, then his plan
+// from 0); a move counts the lambings and production given the new owner.
+TEST_P(OvceTakeOver, TheProgressCountersCountEachSheepsRows)
+{
+    const auto run = [](data::Session &on, common::TakeOverRequest request, bool move, QStringList *texts) {
+        flock::TakeOverCounters counters;
+        counters.look = flock::TakeOverCountersLook::Sheep;
+        counters.move = move;
+        const auto shown = [&] {
+            if (texts && (texts->isEmpty() || texts->last() != counters.text()))
+                texts->append(counters.text());
+        };
+        request.progress = [&](int under, int taken) { counters.animals(under, taken); shown(); };
+        request.animalRows = [&](bool male) { counters.animalRows(male); };
+        request.rowsProgress = [&](int table, int rows) { counters.tableRows(table, rows); shown(); };
+        EXPECT_TRUE(common::takeOverAnimals(on, sheepTakeOver(), request).result);
+        return counters.text();
+    };
+    QStringList texts;
+    EXPECT_EQ(run(*session, request(), false, &texts),
+              u"Broj:    2   Grla pod kodom:    3   Preuzeto:    2   Broj spar.:    1"_s);
+    EXPECT_EQ(texts, (QStringList{u"Broj:    0   Grla pod kodom:    3   Preuzeto:    0   Broj spar.:     "_s,
+                                  u"Broj:    1   Grla pod kodom:    3   Preuzeto:    1   Broj spar.:     "_s,
+                                  u"Broj:    1   Grla pod kodom:    3   Preuzeto:    1   Broj spar.:    1"_s,
+                                  u"Broj:    1   Grla pod kodom:    3   Preuzeto:    1   Broj spar.:    2"_s,
+                                  u"Broj:    2   Grla pod kodom:    3   Preuzeto:    2   Broj spar.:    2"_s,
+                                  // the ram's offspring row, then his plan counted from 0
+                                  u"Broj:    2   Grla pod kodom:    3   Preuzeto:    2   Broj spar.:    1"_s}));
+}
+
+// Started from its window, the run shows its pictures and those counters.
+TEST_P(OvceTakeOver, TheProgressWindowShowsTheFourCounters)
+{
+    uitest::ProgressWindows progress;
+    typeAndOk(kCode, kCode);
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed),
+              QStringList{u"PRENOS U TOKU ...|Broj: 2 Grla pod kodom: 3 Preuzeto: 2 Broj spar.: 1"_s});
 }
 
 // Characters 7 to 9 are this organisation's number in the central registry:

@@ -8,6 +8,7 @@
 // (FLOCK_DUPLICATE_IDS_CASE).
 
 #include "families/flock/calvingregister/flockregister.h"
+#include "platform/core/dataroot.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/report/tests/support/checkedpages.h"
@@ -33,6 +34,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -57,6 +59,17 @@ void expectRegisterPrints(data::Session &session, const flock::FlockRegisterSele
     } cases[] = {{flock::FlockRegisterLayout::Latin, "IspisRegistraJagnjenja.txt", 1},
                  {flock::FlockRegisterLayout::Cyrillic, "IspisRegistraJagnjenjaBG.txt", 3},
                  {flock::FlockRegisterLayout::Newer, "IspisRegistraJagnjenjaNov.txt", 3}};
+    // The Cyrillic layout's letterhead: the main breeding organisation's texts of the installation.
+    QTemporaryDir root;
+    const QByteArray savedRoot = qgetenv("HERDBOOK_DATA_ROOT");
+    qputenv("HERDBOOK_DATA_ROOT", root.path().toUtf8());
+    const auto restore = qScopeGuard([&] { qputenv("HERDBOOK_DATA_ROOT", savedRoot); });
+    ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("Config"))));
+    QFile ini(core::DataRoot::installationSettingsPath());
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[Letterhead]\nZAGLAVLJE1=Институт за сточарство\nZAGLAVLJE2=Београд-Земун, Аутопут 16\n"
+                             "ZAGLAVLJE3=Тел. 011/2691-611, 011/2670-121\n").toUtf8());
+    ini.close();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.golden);
         std::unique_ptr<report::ViewReport> print = flock::flockRegisterPrint<Records>(session, c.layout, selection, 3);

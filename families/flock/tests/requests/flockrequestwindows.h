@@ -8,9 +8,11 @@
 // opens answered), the owner's animals' picker read with its colours, and a
 // procedure of the requests called with its question answered.
 //
-// P names the program (program, its INI file's name), its request procedures
-// (registerProcedures) and its requests' record (Requests).
+// P names the program (program, its INI file's name), its profile (profile:
+// the settings names the windows read, the organisation's number among them),
+// its request procedures (registerProcedures) and its requests' record (Requests).
 
+#include "common/frame/profile.h"
 #include "families/flock/requests/flockperiod.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
@@ -48,11 +50,25 @@ protected:
         Engine::SetUp();
         if (this->IsSkipped() || this->HasFatalFailure())
             return;
+        common::setProfile(P::profile());
         windows = std::make_unique<uitest::ProcedureWindows>(this->folder.filePath(P::program + QStringLiteral(".INI")),
                                                              &P::registerProcedures);
         shared = this->newSession();
         ASSERT_TRUE(shared->connect());
         flock::requests::setFillPeriod({false, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
+    }
+    void TearDown() override
+    {
+        windows.reset();
+        shared.reset();
+        common::setProfile(common::Profile{});
+        Engine::TearDown();
+    }
+
+    // Sets the organisation's registration number under the name the program's settings give it.
+    void setOrganisation(const QString &number)
+    {
+        windows->state.setSetting(common::profile().registrationSetting, number);
     }
 
     // Inserts a request through the form UpdateZAHTEVHB: `number` typed,

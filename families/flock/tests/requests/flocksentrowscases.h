@@ -34,7 +34,7 @@ struct SentRow
 #define FLOCK_SENT_ROWS_CASE(Suite, P)                                                                                  \
     TEST_P(Suite, TheSentRowsCountTheEnteredAndTheRefused)                                                              \
     {                                                                                                                   \
-        windows->state.setSetting(QStringLiteral("MaticniBrojOOO"), QStringLiteral("111"));                             \
+        setOrganisation(QStringLiteral("111"));                                                                         \
         for (const flockrequesttest::SentRow &r : P::rows())                                                            \
             ASSERT_TRUE(datatest::insertRow<typename P::Numbers>(*session, [&](typename P::Numbers &h) {                \
                 h.IDOOO = QString::fromLatin1(r.org);                                                                   \
@@ -51,7 +51,8 @@ struct SentRow
         EXPECT_TRUE(windows->call<ui::ListWindow>(QStringLiteral("PoslatZahtevHB"), ui::RequestCode::None, shared,      \
                                                   [&](ui::ListWindow &list) {                                           \
                                                       shown = list.list()->totalRows();                                 \
-                                                      key = list.list()->row(0)->texts.value(2).trimmed();              \
+                                                      if (const ui::ListRow *first = list.list()->row(0))               \
+                                                          key = first->texts.value(2).trimmed();                        \
                                                       for (QLabel *label : list.window()->findChildren<QLabel *>())     \
                                                           if (label->text().startsWith(QStringLiteral("Ukupno")))       \
                                                               counts = label->text();                                   \
