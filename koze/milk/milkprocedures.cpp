@@ -56,6 +56,8 @@ void registerMilkProcedures(ui::ProcedureRegistry &registry)
          .typedTestDayOwned = false,
          // A lactation typed by hand has its start and last test day typed too.
          .lactationDatesTyped = true,
+         // The lactations list's "PRIMEDBA" follows the production's group.
+         .remarkInProductionGroup = false,
          .closed = {.parentsById = true, .refusedPeriod = u"\"Do datuma\" je pre \"Od datuma\"!"_s, .printsListQuery = false},
          .samplesInChosenOrder = true,
          .samplesWithRunningSum = true,

@@ -40,6 +40,16 @@ void registerPedigreeProcedures(ui::ProcedureRegistry &registry)
             u"KOZE - poreklo"_s, ui::LocatorKind::Incremental);
         w.hiddenButtons = {u"view"_s};
         w.questionIcon = ui::MessageIcon::Question;
+        // The day of the send and the holder stand before the parents' tattoos.
+        const auto indexOf = [&w](const QString &field) {
+            for (qsizetype i = 0; i < w.formFields.size(); ++i)
+                if (w.formFields.at(i).field == field)
+                    return i;
+            return qsizetype(-1);
+        };
+        for (const QString &field : {u"DATUM_SIN"_s, u"IDPKPO"_s})
+            if (const qsizetype at = indexOf(field), before = indexOf(u"TETOVIR_O"_s); before >= 0 && at > before)
+                w.formFields.move(at, before);
         return w;
     }();
     flock::registerCentralPedigree(registry, goatCentralPedigree(), windows);

@@ -9,6 +9,7 @@
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
@@ -121,9 +122,29 @@ private:
         if (fill.organisation)
             passes << 0;
         for (const int office : passes) {
-            const FirstBirthOutcome out = markFlockFirstBirths(
-                *session(), *m_declaration.tables,
-                {.from = period.from, .to = period.to, .office = office, .clearFirst = m_clear->isChecked()});
+            FirstBirthOutcome out;
+            // Each pass under "Preuzimanje stavki ...": the bar over the register, the
+            // females marked and read, counted on over both passes.
+            const ui::ProcessDeclaration progress{.procedure = procedureName(), .title = u"Preuzimanje stavki ..."_s,
+                                                  .look = ui::ProcessWindow::Look::ExecutingQuery,
+                                                  .cancellable = false, .doneText = QString()};
+            (void)ui::runProcess(progress, [&](ui::ProcessRun &run) -> data::Result {
+                run.setText(counters());
+                out = markFlockFirstBirths(
+                    *session(), *m_declaration.tables,
+                    {.from = period.from, .to = period.to, .office = office, .clearFirst = m_clear->isChecked(),
+                     .range = [&](qint64 rows) { run.setRange(rows); },
+                     .shown = [&](qint64 read, qint64 marked) {
+                         run.setProgress(read - m_read);
+                         run.setText(counters(marked, read));
+                         if (read % 100 == 0)
+                             (void)run.keepGoing();
+                     },
+                     .read = m_read, .marked = m_marked});
+                return {};
+            }, window());
+            m_read += out.read;
+            m_marked += out.marked;
             // The clearing that failed, the office's or the organisation's, leaves the
             // earlier marks; the marking runs all the same.
             if (!out.cleared)
@@ -139,7 +160,14 @@ private:
         }
     }
 
+    // The progress window's counters: the females marked, then those read, six digits each.
+    QString counters(qint64 marked = -1, qint64 read = -1) const
+    {
+        return u"%1   %2"_s.arg(marked < 0 ? m_marked : marked, 6).arg(read < 0 ? m_read : read, 6);
+    }
+
     FirstBirthWindow m_declaration;
+    qint64 m_read = 0, m_marked = 0;
     common::DateEntry *m_from = nullptr;
     common::DateEntry *m_to = nullptr;
     QCheckBox *m_clear = nullptr;

@@ -475,17 +475,45 @@ FirstBirthOutcome markFlockFirstBirths(data::Session &session, const FlockExtrac
     const QString active = u" AND COALESCE(v.NEAKTIVAN, 0) = 0"_s;
     const QString listed = marks.office ? u" AND EXISTS (SELECT 1 FROM {%1} s WHERE s.SH_SLUZBE = m.SH_SLUZBE)"_s.arg(t.offices)
                                         : QString();
-    data::Statement mark(session, u"UPDATE {%1} SET FLAG1 = 1 WHERE COALESCE(ACS, '') <> '' AND COALESCE(HB, '') <> '' "
-                                  "AND COALESCE(DATUMIZL, 0) = 0 AND COALESCE(POL, '') <> :male AND %2 "
-                                  "AND COALESCE((SELECT MIN(p.DATUM) FROM {%3} p WHERE p.IDM = {%1}.ACS), 0) BETWEEN :od AND :do"_s
+    if (marks.range) {
+        data::Statement rows(session, u"SELECT COUNT(*) FROM {%1}"_s.arg(t.animals));
+        marks.range(rows.exec() && rows.next() ? rows.value(0).toLongLong() : 0);
+    }
+    // The living females with an identifier and a herd-book number, each with whether
+    // her owner (active, placed, of the office) and her first birth let her be marked.
+    data::Statement pick(session, u"SELECT ACS, CASE WHEN %2 AND COALESCE((SELECT MIN(p.DATUM) FROM {%3} p "
+                                  "WHERE p.IDM = {%1}.ACS), 0) BETWEEN :od AND :do THEN 1 ELSE 0 END FROM {%1} "
+                                  "WHERE COALESCE(ACS, '') <> '' AND COALESCE(HB, '') <> '' AND COALESCE(DATUMIZL, 0) = 0 "
+                                  "AND COALESCE(POL, '') <> :male ORDER BY ACS"_s
                                       .arg(t.animals, placed(active + listed), t.births));
-    mark.bind(u"male"_s, t.male);
-    mark.bind(u"od"_s, marks.from);
-    mark.bind(u"do"_s, marks.to);
+    pick.bind(u"male"_s, t.male);
+    pick.bind(u"od"_s, marks.from);
+    pick.bind(u"do"_s, marks.to);
     if (marks.office)
-        mark.bind(u"office"_s, marks.office);
-    out.result = mark.exec();
-    out.marked = out.result ? mark.rowsAffected() : 0;
+        pick.bind(u"office"_s, marks.office);
+    out.result = data::Transaction::run(session, [&]() -> data::Result {
+        if (const data::Result r = pick.exec(); !r)
+            return r;
+        QList<QPair<QString, bool>> females;
+        while (pick.next())
+            females.append({pick.value(0).toString(), pick.value(1).toInt() == 1});
+        if (const data::Result read = pick.readResult(); !read)
+            return read;
+        data::RepeatedStatement mark(session, u"UPDATE {%1} SET FLAG1 = 1 WHERE ACS = :acs"_s.arg(t.animals));
+        for (const auto &[id, marked] : females) {
+            ++out.read;
+            if (marked) {
+                if (const data::Result r = mark.exec({{u"acs"_s, id}}); !r)
+                    return r;
+                ++out.marked;
+            }
+            if (marks.shown)
+                marks.shown(marks.read + out.read, marks.marked + out.marked);
+        }
+        return {};
+    });
+    if (!out.result)
+        out.marked = 0;
     return out;
 }
 

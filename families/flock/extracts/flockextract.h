@@ -18,6 +18,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
+
 namespace data {
 class Session;
 }
@@ -135,18 +137,26 @@ data::Result writeFlockIdFile(const QString &path, const QString &owner, const Q
 // `office` is not 0) whose first birth lies in the period (a ewe without one counts with
 // day 0); with `clearFirst` the marks of the same scope are cleared before. A failed
 // clearing is step 'A' (an office's) or 'B' (all), and the marking runs all the same.
+// The females are read one by one in the order of their identifier: `range` is told
+// the register's size first, `shown` the count read and the count marked after each
+// (read and marked count on from `read` and `marked` given). The marking is one
+// transaction: a failed write marks none of the pass.
 struct FirstBirthMarks
 {
     qint32 from = 0, to = 0;
     int office = 0;
     bool clearFirst = false;
+    std::function<void(qint64 rows)> range = nullptr;
+    std::function<void(qint64 read, qint64 marked)> shown = nullptr;
+    qint64 read = 0, marked = 0;
 };
 struct FirstBirthOutcome
 {
     data::Result cleared;      // the clearing's
     char step = 0;
     data::Result result;       // the marking's
-    int marked = 0;
+    int marked = 0;            // in this pass
+    int read = 0;              // in this pass
 };
 FirstBirthOutcome markFlockFirstBirths(data::Session &session, const FlockExtractTables &tables, const FirstBirthMarks &marks);
 

@@ -35,6 +35,9 @@ struct SeasonLactationWindows
     // The lactation form's start ("P:>>>") and last test day ("Z:>>>") are
     // typed (Koze), or shown only (Ovce).
     bool lactationDatesTyped = false;
+    // The lactations list's "PRIMEDBA" stands under the production's group
+    // title (Ovce), or after it (Koze).
+    bool remarkInProductionGroup = true;
     std::function<int()> workingYear;
     // The lactation's computation of the laboratory's import, run when the
     // form closes a lactation.

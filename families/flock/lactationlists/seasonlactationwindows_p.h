@@ -175,7 +175,7 @@ protected:
         d.column(lact, QStringLiteral("MLEKA (KG)"), F::MLEKA_KG, QStringLiteral("@n7")).group = production;
         d.column(lact, QStringLiteral("MM %"), F::MM_PROC, QStringLiteral("@n10.2")).group = production;
         d.column(lact, QStringLiteral("PROT. %"), F::PROT_PROC, QStringLiteral("@n10.2")).group = production;
-        d.column(lact, QStringLiteral("PRIMEDBA"), F::PRIMEDBA, QStringLiteral("@s20")).group = production;
+        d.column(lact, QStringLiteral("PRIMEDBA"), F::PRIMEDBA, QStringLiteral("@s20")).group = seasonDeclared<T>().remarkInProductionGroup ? production : QString();
         d.value(QStringLiteral("GRLOID"), [s] { return s->template record<typename T::Animal>().ACS.trimmed(); });
         d.filter = seasonField(L::def(), "ID") + QStringLiteral(" = GRLOID");
         d.form = QStringLiteral("UpdateKPROIZ");

@@ -62,6 +62,7 @@ struct FlockMilkWindows
     bool formsShowHelp = false;                     // the test-day and lactation forms show "&Help"
     bool typedTestDayOwned = true;
     bool lactationDatesTyped = false;
+    bool remarkInProductionGroup = true;            // the lactations list's "PRIMEDBA" under the group title
     lactation::SeasonClosedRules closed;            // the closed lactations' list and print
     // The delivered samples: an owner's samples in the order chosen before;
     // the owners' print with the running sum beneath each count.
@@ -93,6 +94,7 @@ void registerFlockMilkWindows(ui::ProcedureRegistry &registry, const FlockMilkRu
     lactations.formsShowHelp = w.formsShowHelp;
     lactations.typedTestDayOwned = w.typedTestDayOwned;
     lactations.lactationDatesTyped = w.lactationDatesTyped;
+    lactations.remarkInProductionGroup = w.remarkInProductionGroup;
     // A working year that is no year is told, and no lactation is of the year 0.
     lactations.workingYear = [] { return FlockMilkRuns::workingYear().value_or(0); };
     lactations.compute = [&runs](data::Session &s, const QString &id, int year, int number,

@@ -19,6 +19,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -160,6 +161,12 @@ protected:
         auto *general = new QWidget(tabs);
         tabs->addTab(general, u"&1) General"_s);
         auto *form = new QFormLayout(general);
+        QStringList names = m_w.formNames ? m_w.formNames(*session()) : QStringList();
+        const auto nameLabel = [&](const QString &name) {
+            auto *shown = new QLabel(name, w);
+            shown->setObjectName(u"name%1"_s.arg(form->rowCount()));
+            return shown;
+        };
         for (const CentralPedigreeWindows::FormField &f : m_w.formFields) {
             const int i = m_d.central->fieldIndex(f.field.toLatin1().constData());
             const QVariant v = i >= 0 ? row.sqlValue(i) : QVariant();
@@ -173,14 +180,21 @@ protected:
                 value->setToolTip(f.tip);
                 prompt->setToolTip(f.tip);
             }
-            form->addRow(prompt, value);
-        }
-        if (m_w.formNames)
-            for (const QString &name : m_w.formNames(*session())) {
-                auto *shown = new QLabel(name, w);
-                shown->setObjectName(u"name%1"_s.arg(form->rowCount()));
-                form->addRow(QString(), shown);
+            if (f.field != m_w.holderField || names.isEmpty()) {
+                form->addRow(prompt, value);
+                continue;
             }
+            // The holder's number with his name beside it, the sending
+            // organisation's name below.
+            auto *beside = new QHBoxLayout;
+            beside->addWidget(value);
+            beside->addWidget(nameLabel(names.takeFirst()), 1);
+            form->addRow(prompt, beside);
+            if (!names.isEmpty())
+                form->addRow(QString(), nameLabel(names.takeFirst()));
+        }
+        for (const QString &name : names)
+            form->addRow(QString(), nameLabel(name));
         auto *ok = ui::namedButton(u"&OK"_s, u"ok"_s, w);
         auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, w);
         ok->setToolTip(u"Accept data and close the window"_s);

@@ -25,9 +25,11 @@ struct CentralPedigreeWindows
         QString prompt, field, picture, tip = {};
     };
     QList<FormField> formFields;
-    // The names shown below the fields (the sending organisation's, the
-    // holder's), read for the row in the central table's buffer.
+    // The holder's name and the sending organisation's, read for the row in
+    // the central table's buffer: the holder's stands beside the field
+    // `holderField`, the organisation's on the row below it.
     std::function<QStringList(data::Session &)> formNames;
+    QString holderField = QStringLiteral("IDPKPO");
     QString sendButton, deleteButton, viewButton, idButton, dataButton;
     // The list's own buttons left off (by name: "view", "insert", "close" ...).
     QStringList hiddenButtons;

@@ -14,6 +14,7 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/tests/support/progresswindows.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -140,7 +141,22 @@ TEST_P(KozeOrderTest, TheFirstKiddersOfThePeriodAreMarkedOverTheOrderFormsScope)
                 ids << QString::fromUtf16(g.id);
         return ids;
     };
+    // Each pass shows the females marked and read (G1, G2, G5, G6 and G8 are read:
+    // living does with a herd-book number), counted on over both passes (the helper
+    // reads the counters with their padding closed up).
+    uitest::ProgressWindows progress;
     EXPECT_EQ(run(true, false, false), expected(false));
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed),
+              QStringList{u"Preuzimanje stavki ...|1 5"_s});
+    EXPECT_EQ(progress.closed.at(0).progress, 5);
+    progress.closed.clear();
     EXPECT_EQ(run(false, true, true), expected(true));
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed),
+              QStringList{u"Preuzimanje stavki ...|2 5"_s});
+    progress.closed.clear();
     EXPECT_EQ(run(false, false, true), expected(true));   // no scope: nothing changes
+    EXPECT_TRUE(progress.closed.isEmpty());
+    EXPECT_EQ(run(true, true, false), expected(true));
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed),
+              (QStringList{u"Preuzimanje stavki ...|1 5"_s, u"Preuzimanje stavki ...|3 10"_s}));
 }

@@ -336,12 +336,20 @@ TEST_P(KozeMilkWindows, TheLactationListIsTheGoatsUnderItsOwnTitle)
     select("RS0000000001", 2024, 1);
     QString title;
     int rows = 0;
+    QStringList columns;
     callWindow<ui::ListWindow>(u"BrowseKPROIZ"_s, RequestCode::None, [&](ui::ListWindow &list) {
         title = list.widget()->window()->windowTitle();
         rows = list.list()->rowCount();
+        for (const ui::ListColumn &c : list.declaration().columns)
+            columns << (c.group.isEmpty() ? c.header : c.group + u" / "_s + c.header);
     });
     EXPECT_EQ(title, u"PROIZVODNJA MLEKA (KOZE)"_s);
     EXPECT_EQ(rows, 1);
+    // "PRIMEDBA" follows the production's group, not under its title.
+    const QString production = u"P R O I Z V O D NJ A  M L E K A / "_s;
+    EXPECT_EQ(columns, (QStringList{u"GODINA"_s, u"DATUM P"_s, u"DATUM Z"_s, u"Rb.L."_s, production + u"DUZINA LAKTACIJE"_s,
+                                    production + u"MLEKA (KG)"_s, production + u"MM %"_s, production + u"PROT. %"_s,
+                                    u"PRIMEDBA"_s}));
 }
 
 // The goat's lactations and a lactation's test days show every button of the

@@ -22,6 +22,7 @@
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtCore/QFile>
+#include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -476,11 +477,33 @@ TEST_P(KozeCentralPedigree, TheRowsFormShowsItOnItsOneTab)
         EXPECT_EQ(id->text(), u"RK0000000001"_s);
         EXPECT_TRUE(id->isReadOnly());
         EXPECT_EQ(page->findChild<QLineEdit *>(u"DATUM"_s)->text(), u"03/02/21"_s);
-        QStringList names;
-        for (const QLabel *l : page->findChildren<QLabel *>())
-            if (!l->buddy() && !l->text().isEmpty())
-                names << l->text();
-        EXPECT_EQ(names, (QStringList{u"Petrović Ana"_s, u"OOO Devet"_s}));
+        // The form's rows: each prompt, or the name standing on a row of its own.
+        auto *form = page->findChild<QFormLayout *>();
+        ASSERT_NE(form, nullptr);
+        QStringList rows;
+        for (int r = 0; r < form->rowCount(); ++r) {
+            QLayoutItem *label = form->itemAt(r, QFormLayout::LabelRole);
+            QLayoutItem *field = form->itemAt(r, QFormLayout::FieldRole);
+            if (label && label->widget())
+                rows << qobject_cast<QLabel *>(label->widget())->text();
+            else if (field && field->widget())
+                rows << qobject_cast<QLabel *>(field->widget())->text();
+        }
+        EXPECT_EQ(rows, (QStringList{u"ID:"_s, u"TETOVIR:"_s, u"HB:"_s, u"DATUM:"_s, u"POL:"_s, u"PEDIGRE:"_s,
+                                     u"KLASA:"_s, u"MASA:"_s, u"PLODNOST:"_s, u"VUNA:"_s, u"DATUM IZL:"_s,
+                                     u"ID OCA:"_s, u"ID MAJKE:"_s, u"AŽURIRANO:"_s, u"VLASNIK:"_s, u"OOO Devet"_s,
+                                     u"TETOVIR O:"_s, u"TETOVIR M:"_s}));
+        // The holder's name stands beside his number.
+        int row = -1;
+        for (int r = 0; r < form->rowCount(); ++r)
+            if (QLayoutItem *field = form->itemAt(r, QFormLayout::FieldRole); field && field->layout()) {
+                QLayout *beside = field->layout();
+                ASSERT_EQ(beside->count(), 2);
+                EXPECT_EQ(beside->itemAt(0)->widget()->objectName(), u"IDPKPO"_s);
+                EXPECT_EQ(qobject_cast<QLabel *>(beside->itemAt(1)->widget())->text(), u"Petrović Ana"_s);
+                row = r;
+            }
+        EXPECT_EQ(row, 14);
     });
     EXPECT_EQ(callWindow<ui::WindowController>(u"VidiPOREKLO_O"_s, ui::RequestCode::Insert, {}),
               ui::ResponseCode::Cancelled);
