@@ -38,7 +38,8 @@ LetterText textOf(PedigreeLetter kind)
 {
     if (kind == PedigreeLetter::Pedigrees)
         return {u"IspisPedigrea"_s, u"Za izdavanje pedigrea/uverenja o poreklu broj:"_s,
-                u"Molim Vas da izdate pedigrea za"_s, {u"1.Matični list grla"_s, u"2.Pripusnicu"_s}, 3, u"PEDS Report"_s};
+                u"Molim Vas da izdate pedigrea za"_s, {u"1.Matični list grla"_s, u"2.Pripusnicu"_s}, 3,
+                u"PEDS Report"_s};
     return {u"IspisPromenaVlasnika"_s, u"ZA PROMENU VLASNIKA"_s, u"Molim Vas da izvršite promenu vlasnika za"_s,
             {u"1.Original zootehnički dokument/identifikacioni dokument"_s}, 2};
 }

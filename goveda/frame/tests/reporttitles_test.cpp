@@ -59,7 +59,9 @@ TEST_P(GovedaReportTitles, EachPrintCarriesItsOwnTitle)
 {
     using goveda::OwnerPrint;
     data::Session &s = *session;
-    auto ownerPrint = [&s](OwnerPrint::Kind kind) { return OwnerPrint(s, kind, QString(), u"0001"_s).controller().definition().title; };
+    auto ownerPrint = [&s](OwnerPrint::Kind kind) {
+        return OwnerPrint(s, kind, QString(), u"0001"_s).controller().definition().title;
+    };
     const struct
     {
         const char *procedure;
@@ -76,7 +78,8 @@ TEST_P(GovedaReportTitles, EachPrintCarriesItsOwnTitle)
          },
          u"GRLA Report"_s},
         {"MlistKrava", [] { return common::certificateDefinition(goveda::femaleSheetForm()).title; }, u"GRLA Report"_s},
-        {"MlistKrava2pdf", [] { return common::certificateDefinition(goveda::femaleSheetForm(u"MlistKrava2pdf"_s)).title; },
+        {"MlistKrava2pdf",
+         [] { return common::certificateDefinition(goveda::femaleSheetForm(u"MlistKrava2pdf"_s)).title; },
          u"GRLA Report"_s},
         {"RadniListVlasnik", [&] { return goveda::workSheets(s, {.owner = u"0001"_s})->definition().title; },
          u"GRLA Report"_s},

@@ -101,13 +101,21 @@ TEST_P(KozeReportTitles, EachPrintCarriesItsOwnTitle)
          [&] { return flock::seasonOwnerSamplesPrint<Milk>(s, u"0001"_s, QString())->definition().title; },
          "UPARENO Report"},
         {"SpecifikacijaIzvod",
-         [] { return flock::extracts::FlockSummaryReport(koze::extracts::summaryProfile(), QString()).definition.title; },
+         [] {
+             return flock::extracts::FlockSummaryReport(koze::extracts::summaryProfile(), QString()).definition.title;
+         },
          "QIZVOD Report"},
         {"SpecifikacijaIzvodAP",
-         [&] { return flock::extracts::flockSubsidyPrint(s, koze::extracts::summaryProfile(), false)->view->definition().title; },
+         [&] {
+             const auto print = flock::extracts::flockSubsidyPrint(s, koze::extracts::summaryProfile(), false);
+             return print->view->definition().title;
+         },
          "QIZVOD Report"},
         {"SpecifikacijaIzvodROO",
-         [&] { return flock::extracts::flockOfficesPrint(s, koze::extracts::summaryProfile(), false)->view->definition().title; },
+         [&] {
+             const auto print = flock::extracts::flockOfficesPrint(s, koze::extracts::summaryProfile(), false);
+             return print->view->definition().title;
+         },
          "QIZVOD Report"},
         {"ZahtevZaHB", [&] { return Letters::letter(s, u"0001"_s)->definition().title; }, "Ovce Report"},
         {"ZahtevHBOvceGr", [&] { return Letters::letter(s, QString())->definition().title; }, "Ovce Report"},
