@@ -7,6 +7,7 @@
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/owners/ownerprints.h"
 #include "goveda/registry/govedaregistryprints.h"
+#include "goveda/shows/commissionrecords.h"
 #include "goveda/shows/govedashowprints.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Sluzbe.h"
@@ -102,6 +103,11 @@ TEST_P(GovedaReportTitles, EachPrintCarriesItsOwnTitle)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.procedure);
         EXPECT_EQ(c.title(), c.expected);
+    }
+    // The commission records of every kind are titled as the show's other prints.
+    for (const cattle::shows::CommissionVariant &v : goveda::commissionVariants()) {
+        SCOPED_TRACE(v.list.toStdString());
+        EXPECT_EQ(goveda::commissionPass(s, v, {}, QString(), QString(), nullptr)->definition().title, u"GRLA Report"_s);
     }
 }
 
