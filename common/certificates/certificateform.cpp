@@ -73,6 +73,7 @@ report::DrawFunction ruledFormArt(QList<QRectF> boxes, QList<FormCaption> captio
 report::ReportDefinition certificateDefinition(const CertificateForm &form)
 {
     report::ReportDefinition def(form.name);
+    def.title = form.title;
     def.page.orientation = form.portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
     def.page.margins = form.portrait ? QMarginsF(6, 6, 6, 6) : QMarginsF(6, 3, 6, 3);
     const double width = form.portrait ? 194 : 275;

@@ -57,6 +57,7 @@ report::Item formCheckBox(const char *field, double x, double y, double size = 3
 struct CertificateForm
 {
     QString name;                    // the report's (and the procedure's) name
+    QString title;                   // the print job's and the preview's (empty: the name)
     QString key;                     // the dispatch key that chooses it
     QString progressTitle;           // the progress window's: "Report " and the register the row comes from
     // Where each side's band stands in the page's printable area (left 6, top 3).

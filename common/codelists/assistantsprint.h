@@ -21,6 +21,7 @@ std::unique_ptr<report::ViewReport> assistantsPrint(data::Session &session)
     using report::Item;
     static const report::ColumnReport columns{
         .name = QStringLiteral("IspisAsist"),
+        .title = QStringLiteral("Asist Report"),
         .margins = QMarginsF(15, 10, 10, 10),
         .headerHeight = 20,
         .header = {report::titleText(80, 4, QStringLiteral("Asistenti")), Item::line(0, 18, 120, 18)},

@@ -24,6 +24,7 @@ const report::ColumnReport &placesColumns()
     using report::Item;
     static const report::ColumnReport columns{
         .name = QStringLiteral("IspisMesta"),
+        .title = QStringLiteral("MESTA Report"),
         .margins = QMarginsF(15, 10, 10, 10),
         .headerHeight = 24,
         .header = Ruled ? QList<Item>{Item::field(0, 0, QStringLiteral("NAZIVFIRME"), QStringLiteral("@s64")).points(9),

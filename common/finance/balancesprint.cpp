@@ -16,6 +16,7 @@ namespace {
 report::ReportDefinition balancesDefinition()
 {
     report::ReportDefinition r(u"IspisFStanja"_s);
+    r.title = u"FStanja Report"_s;
     r.addGroup({.name = u"all"_s, .fields = {}});
     Band &header = r.addBand(Band::pageHeader(30));
     header.items = {

@@ -211,6 +211,7 @@ report::ReportDefinition compactInvoiceDefinition(const FinanceProfile &profile,
                                                   const FinanceOrganisation &organisation)
 {
     report::ReportDefinition r(batch ? u"IspisFaktura"_s : u"IspisFakture"_s);
+    r.title = u"StavkeF Report"_s;
     r.addGroup({.name = u"invoice"_s, .fields = {u"STA:BROJ"_s}, .pageBreakAfter = true});
     Band &header = r.addBand(Band::pageHeader(62));
     // Each page shows the invoice whose lines it holds.
@@ -285,6 +286,7 @@ report::ReportDefinition fullPageInvoiceDefinition(const FinanceProfile &profile
                                                    const FinanceOrganisation &organisation)
 {
     report::ReportDefinition r(batch ? u"IspisFaktura"_s : u"IspisFakture"_s);
+    r.title = u"StavkeF Report"_s;
     // The head 194 x 95 mm at (6, 6), the foot 194 x 31 mm at (6, 242).
     r.page.margins = QMarginsF(6, 6, 10, 24);
     r.addGroup({.name = u"invoice"_s, .fields = {u"STA:BROJ"_s}, .pageBreakAfter = true});
@@ -401,6 +403,7 @@ report::ReportDefinition invoiceDefinition(const FinanceProfile &profile, bool b
 report::ReportDefinition fullPageInvoiceListDefinition()
 {
     report::ReportDefinition r(u"IspisSpiskaFaktura"_s);
+    r.title = u"Fakture Report"_s;
     r.page.margins = QMarginsF(6, 6, 10, 10);
     const report::FontSpec text10{.points = 10};
     report::FontSpec bold10 = text10;
@@ -441,6 +444,7 @@ report::ReportDefinition fullPageInvoiceListDefinition()
 report::ReportDefinition invoiceListDefinition(bool ofOwner, bool amountsBeforeBuyer)
 {
     report::ReportDefinition r(ofOwner ? u"SpisakVFaktura"_s : u"IspisSpiskaFaktura"_s);
+    r.title = u"Fakture Report"_s;
     if (ofOwner)
         r.addGroup({.name = u"owner"_s, .fields = {u"FAK:SH_VLASNIKA"_s}});
     const double top = ofOwner ? 30 : 16;

@@ -20,6 +20,7 @@ namespace {
 report::ReportDefinition cardDefinition()
 {
     report::ReportDefinition r(u"IspisFKarice"_s);
+    r.title = u"FPromene Report"_s;
     r.addGroup({.name = u"card"_s, .fields = {u"FPR:SH_VLASNIKA"_s}});
     Band &header = r.addBand(Band::pageHeader(36));
     header.items = {
@@ -51,6 +52,7 @@ report::ReportDefinition cardDefinition()
 report::ReportDefinition orderLinesDefinition()
 {
     report::ReportDefinition r(u"IspisFPromena"_s);
+    r.title = u"FPromene Report"_s;
     r.addGroup({.name = u"all"_s, .fields = {}});
     Band &header = r.addBand(Band::pageHeader(34));
     header.items = {

@@ -204,6 +204,7 @@ QList<Item> slipItems(const SlipLayout &l, double dy = 0)
 report::ReportDefinition slipsDefinition(bool plain, double points, double accountPoints)
 {
     report::ReportDefinition r(plain ? u"IspisUplatA4"_s : u"IspisUplatnica"_s);
+    r.title = u"Uplat Report"_s;
     r.page.margins = {0, 0, 0, 0};
     Band &slip = r.addBand(Band::detail(99));
     slip.x = plain ? 2 : 0;
@@ -224,6 +225,7 @@ report::ReportDefinition slipInvoicesDefinition(bool single, const std::function
                                                 bool wholeVat, double titlePoints)
 {
     report::ReportDefinition r(single ? u"Ispis1FaktUpl"_s : u"IspisFaktUpl"_s);
+    r.title = u"Uplat Report"_s;
     r.page.margins = {6, 6, 6, 0};
     r.addGroup({.name = u"owner"_s, .fields = {u"STU:SH_VLASNIKA"_s}, .pageBreakAfter = true});
     Band &header = r.addBand(Band::pageHeader(100));
@@ -268,6 +270,7 @@ report::ReportDefinition slipInvoicesDefinition(bool single, const std::function
 report::ReportDefinition slipListDefinition()
 {
     report::ReportDefinition r(u"IspisSpisakUpl"_s);
+    r.title = u"STUPLAT Report"_s;
     r.page.margins = {6, 6, 6, 6};
     Band &header = r.addBand(Band::pageHeader(30));
     header.items = {Item::field(3, 2, u"NAZIVFIRME"_s, u"@s45"_s).bold(),
@@ -439,6 +442,7 @@ report::ReportDefinition proformaDefinition(const FinanceProfile &profile, const
     const QString &suffix = profile.invoiceNumberSuffix;
     const double titlePoints = profile.invoiceWithSlipTitlePoints;
     report::ReportDefinition r(u"FakturaUplatnica"_s);
+    r.title = u"Uplat Report"_s;
     r.page.margins = {6, 6, 6, 0};
     r.addGroup({.name = u"invoice"_s, .fields = {u"STA:BROJ"_s}, .pageBreakAfter = true});
     Band &header = r.addBand(Band::pageHeader(100));

@@ -10,6 +10,7 @@ using report::Item;
 report::ReportDefinition drawnFormDefinition(const DrawnForm &form)
 {
     report::ReportDefinition def(form.name);
+    def.title = form.title;
     def.page.margins = form.margins;
     // One row, one page: the form and its values in the row's band.
     Band &page = def.addBand(Band::detail(form.height));

@@ -49,6 +49,7 @@ struct FormValue
 struct DrawnForm
 {
     QString name;                 // the procedure's; the PDF's too
+    QString title;                // the print job's and the preview's (empty: the name)
     QMarginsF margins = QMarginsF(6, 6, 10, 5);   // of the page, in mm
     double height = 275;          // of the form
     QList<FormText> texts;

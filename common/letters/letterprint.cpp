@@ -114,6 +114,7 @@ LetterPrint::LetterPrint(const QString &name, const QList<LetterDocument> &docum
     : d(std::make_unique<Private>(name))
 {
     report::ReportDefinition &def = d->definition;
+    def.title = QStringLiteral("Let_tmp Report");
     def.page.margins = marginsMm;
     const QRectF area = def.page.contentMm();
     std::vector<LetterDocument> ordered(documents.begin(), documents.end());

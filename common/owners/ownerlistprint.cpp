@@ -64,6 +64,7 @@ report::ReportDefinition ownerListDefinition(const OwnerListPrintOptions &option
         .footer = report::pageNumberFooter(u"Strana"_s),
     };
     report::ReportDefinition d = r.definition();
+    d.title = u"VLASNICI Report"_s;
     for (report::Band &b : d.bands) {
         if (b.kind != report::BandKind::Detail)
             continue;

@@ -102,6 +102,7 @@ std::unique_ptr<report::ViewReport> licenceListPrint(data::Session &session, con
     const bool requests = which == LicenceList::RequestsSent;
     report::ColumnReport r;
     r.name = p.prints[member];
+    r.title = QStringLiteral("Ovce Report");
     r.orientation = QPageLayout::Landscape;
     r.headerHeight = 27;
     const QString firm = ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")).trimmed();

@@ -43,6 +43,7 @@ std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session, con
     using windowparts::rowName;
     report::ColumnReport columns{
         .name = QStringLiteral("IspisNalogaSmotre"),
+        .title = QStringLiteral("SMOTRAN Report"),
         .headerHeight = 30,
         .header = {Item::text(0, 0, organisation),
                    report::titleText(80, 6, QStringLiteral("SMOTRA ") + QString::number(show.GODINA).rightJustified(4, u'0')),

@@ -78,6 +78,7 @@ report::ReportDefinition table1Definition(const QString &name, const Table1Profi
                                           const Table1Heading &heading)
 {
     report::ReportDefinition def(name);
+    def.title = u"GRLA Report"_s;
     def.page.orientation = QPageLayout::Portrait;
     def.page.margins = QMarginsF(6, 6, 10, 6);
     // The block of the holding opens the list once; the later pages carry the column titles.

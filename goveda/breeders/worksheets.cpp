@@ -40,6 +40,7 @@ std::unique_ptr<report::ViewReport> workSheets(data::Session &session, const Wor
     return cattle::workSheetPrint<GRLA, VLASNICI, MESTA>(
         session, milkRecordingProfile(),
         {.name = perPlace ? u"RadniListVlasnikM"_s : u"RadniListVlasnik"_s,
+         .title = u"GRLA Report"_s,
          .firm = request.firm,
          .remark = request.remark,
          .animalHeading = perPlace ? u"PODATCI O JUNICI"_s : u"PODATCI O GRLU"_s,

@@ -240,6 +240,7 @@ common::CertificateForm femaleSheetForm(const QString &name)
 {
     common::CertificateForm form;
     form.name = name;
+    form.title = u"GRLA Report"_s;
     form.progressTitle = u"Report GRLA"_s;
     form.key = u"Ž"_s;
     form.portrait = true;

@@ -67,6 +67,7 @@ report::ReportDefinition ownerDataSheet()
 {
     using report::Band;
     report::ReportDefinition def(u"IspisPodatakaV"_s);
+    def.title = u"VLASNICI Report"_s;
     Band &h = def.addBand(Band::pageHeader(28));
     for (const Item &i : organisationLines())
         h.add(i);
@@ -125,7 +126,10 @@ report::ReportDefinition definitionOf(OwnerPrint::Kind kind, const QString &plac
                          : kind == OwnerPrint::Kind::OwnersOfPlace ? u"IspisVlasnikaMesto"_s
                                                                    : u"IspisVlasnikaIme"_s;
     // Each owner's second line: the holding number, the e-mail, the second holding and phone, the contract's date.
-    return cattle::ownerListDefinition(ownerList(name, placeName), listPictures());
+    report::ReportDefinition def = cattle::ownerListDefinition(ownerList(name, placeName), listPictures());
+    if (kind != OwnerPrint::Kind::OwnersByName)
+        def.title = u"VLASNICI Report"_s;
+    return def;
 }
 
 } // namespace

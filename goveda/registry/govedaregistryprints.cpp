@@ -39,6 +39,7 @@ report::ColumnReport animalRegister()
     const data::View::OrderColumn cs4{0, F::CS4};
     return {
         .name = u"IspisGrla"_s,
+        .title = u"GRLA Report"_s,
         .orientation = QPageLayout::Landscape,
         .headerHeight = 30,
         // The organisation's name, address and place in 25 characters each.

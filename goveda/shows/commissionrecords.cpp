@@ -70,6 +70,7 @@ constexpr double kLine3 = 14;
 report::ReportDefinition commissionDefinition(const QString &name, Layout layout, bool byOwner)
 {
     report::ReportDefinition def(name);
+    def.title = u"GRLA Report"_s;
     printparts::commissionSheet(def.page);
     def.addGroup({.name = u"group"_s, .fields = {byOwner ? u"SS:SH_VLASNIKA"_s : u"SS:RASA"_s}, .restartPageNumbers = true});
     // Column edges: number, name, birth, months/sex, parents, scores, class, last date, sheet, owner, end.

@@ -214,6 +214,7 @@ std::unique_ptr<report::ViewReport> reasonsPrint(data::Session &session)
     const ui::AppState &state = ui::AppState::instance();
     const report::ColumnReport columns{
         .name = u"IspisRIZL"_s,
+        .title = u"RIZL Report"_s,
         .margins = QMarginsF(15, 10, 10, 10),
         .headerHeight = 24,
         .header = {report::titleText(60, 2, u"ISPIS RAZLOGA IZLUČENJA"_s),

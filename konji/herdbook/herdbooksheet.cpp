@@ -245,6 +245,7 @@ report::Row breedingRow(qint32 covered, const QString &partner, qint32 born, con
 report::ReportDefinition herdBookSheetDefinition(const QImage &photo)
 {
     report::ReportDefinition def(u"IspisMLista"_s);
+    def.title = u"KONJI Report"_s;
     def.page.orientation = QPageLayout::Portrait;
     def.page.margins = QMarginsF(8, 8, 8, 14);
     firstPage(def);

@@ -31,13 +31,15 @@ struct LetterText
     QString request;         // the sentence before the count
     QStringList enclosures;  // the fixed ones, numbered
     int firstFurther = 0;    // the number of the first further enclosure
+    QString title = {};      // the print job's and the preview's (empty: the name)
 };
 
 LetterText textOf(PedigreeLetter kind)
 {
     if (kind == PedigreeLetter::Pedigrees)
         return {u"IspisPedigrea"_s, u"Za izdavanje pedigrea/uverenja o poreklu broj:"_s,
-                u"Molim Vas da izdate pedigrea za"_s, {u"1.Matični list grla"_s, u"2.Pripusnicu"_s}, 3};
+                u"Molim Vas da izdate pedigrea za"_s, {u"1.Matični list grla"_s, u"2.Pripusnicu"_s}, 3,
+                u"PEDS Report"_s};
     return {u"IspisPromenaVlasnika"_s, u"ZA PROMENU VLASNIKA"_s, u"Molim Vas da izvršite promenu vlasnika za"_s,
             {u"1.Original zootehnički dokument/identifikacioni dokument"_s}, 2};
 }
@@ -62,6 +64,7 @@ report::ReportDefinition letterDefinition(const LetterText &text)
 {
     ui::AppState &state = ui::AppState::instance();
     report::ReportDefinition def(text.name);
+    def.title = text.title;
     Band &head = def.addBand(Band::pageHeader(50));
     head.holdUntilFirstBand = true;
     head.add(Item::text(0, 0, settingOr("GOONAZIV1", u"Poljoprivredni fakultet"_s)))

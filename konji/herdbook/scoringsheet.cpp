@@ -38,6 +38,7 @@ Item field(double x, double y, const char *name, const char *picture, double wid
 report::ReportDefinition scoringSheetDefinition()
 {
     report::ReportDefinition def(u"IspisOcenjivackogLista"_s);
+    def.title = u"KONJI Report"_s;
     def.page.orientation = QPageLayout::Portrait;
     def.page.margins = QMarginsF(10, 10, 10, 10);
     Band &b = def.addBand(Band::detail(270, u"SCORING"_s));

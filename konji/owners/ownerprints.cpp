@@ -239,6 +239,7 @@ std::unique_ptr<report::ViewReport> inactiveBreedersPrint(data::Session &session
     using V = VLASNICI::Field;
     ui::AppState &state = ui::AppState::instance();
     report::ReportDefinition def(QStringLiteral("IspisNeaktivnihO"));
+    def.title = QStringLiteral("VLASNICI Report");
     // The body 6 mm from the left and 31 mm from the top, 197 mm wide; the
     // page footer at 280 mm.
     def.page.margins = QMarginsF(6, 6, 7, 11);

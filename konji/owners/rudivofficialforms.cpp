@@ -59,6 +59,7 @@ DrawnForm form(const QString &name, bool covered)
 {
     DrawnForm f;
     f.name = name;
+    f.title = u"VLASNICI Report"_s;
     if (covered) {
         f.cover = QRectF(69, 240, 57, 8);
         // The 6 mm rule at the right edge of the report's body, 21 mm from the top of the page.

@@ -274,6 +274,7 @@ report::ColumnReport remarkedColumns(qint32 from, qint32 to)
     ui::AppState &state = ui::AppState::instance();
     const core::Picture day = core::Picture::cached(u"@d6."_s);
     return {.name = u"IspisRemarkiranihGrla"_s,
+            .title = u"REMARK Report"_s,
             .header = {Item::text(0, 0, state.setting(u"NAZIVFIRME"_s)), Item::text(0, 4, state.setting(u"ADRESA"_s)),
                        Item::text(0, 8, state.setting(u"MESTO"_s)),
                        report::titleText(70, 10, u"ISPIS REMARKIRANIH GRLA"_s),

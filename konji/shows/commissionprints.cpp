@@ -259,6 +259,7 @@ QString commissionProcedure(ShowForm form, RecordScope scope)
 report::ReportDefinition definition(ShowForm form, RecordScope scope, const QString &breed)
 {
     report::ReportDefinition def(commissionProcedure(form, scope));
+    def.title = u"SMOTRAS Report"_s;
     def.page.orientation = QPageLayout::Landscape;
     def.page.margins = QMarginsF(10, 6, 10, 6);
     const bool v = holding(scope);

@@ -107,6 +107,7 @@ Item kpr(double x, const char *field, const char *picture)
 report::ReportDefinition buckSheetDefinition(const QString &name)
 {
     report::ReportDefinition def = sheetPage(name);
+    def.title = u"Ovce Report"_s;
     Band &sheet = def.addBand(Band::detail(267, u"SHEET"_s));
     topBlock(sheet, "Matični list za jarca", "Ojaren:", true);
 
@@ -123,6 +124,7 @@ report::ReportDefinition buckSheetDefinition(const QString &name)
 report::ReportDefinition doeSheetDefinition(const QString &name)
 {
     report::ReportDefinition def = sheetPage(name);
+    def.title = u"OVCE Report"_s;
     Band &sheet = def.addBand(Band::detail(267, u"SHEET"_s));
     topBlock(sheet, "Matični list za kozu", "Ojarena:", false);
 

@@ -89,6 +89,7 @@ report::ColumnReport checkReport()
 {
     ui::AppState &state = ui::AppState::instance();
     return {.name = u"IspisXXBik"_s,
+            .title = u"XXB Report"_s,
             .header = {report::titleText(70, 8, u"Report XXB file"_s)},
             .columns = {{u"UNETO"_s, u"UNETO"_s, u"@s15"_s, 0},
                         {u"IME BIKA"_s, u"BIK:IME_BIKA"_s, u"@s30"_s, 32},

@@ -114,6 +114,7 @@ common::CertificateForm breedForm(const QString &name, const BreedSheet &sheet)
 {
     common::CertificateForm form;
     form.name = name;
+    form.title = QStringLiteral("GRLA Report");
     form.progressTitle = QStringLiteral("Report GRLA");
     form.key = sheet.key;
     form.front = sheet.front.items;

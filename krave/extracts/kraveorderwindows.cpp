@@ -487,6 +487,7 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
                            layout.perOwner ? perOwner.value(l.ownerCode) : int(lines.size()),
                            layout.perOwner ? l.ownerCode : QString()));
     definition = std::make_unique<report::ReportDefinition>(layout.name);
+    definition->title = u"GRLA Report"_s;
     report::ReportDefinition &def = *definition;
     def.page.orientation = QPageLayout::Landscape;
     def.addGroup({.name = u"owner"_s, .fields = {u"EXTRACT"_s}, .pageBreakAfter = true});

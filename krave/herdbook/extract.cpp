@@ -132,6 +132,7 @@ std::unique_ptr<report::ViewReport> extractReport(data::Session &s, const QList<
                                                  const QString &mark, qint32 signatureDay)
 {
     report::ReportDefinition def(supplement ? u"IzvodDopuna"_s : u"Ispis1Izvoda2"_s);
+    def.title = u"GRLA Report"_s;
     def.page.orientation = QPageLayout::Landscape;
     def.addGroup({.name = u"owner"_s, .fields = {u"SH_VLASNIKA"_s}});
     // The first page carries the titles in the letterhead; every later one in its header.

@@ -164,6 +164,7 @@ QString sendLactationCopy(data::Session &s, const QList<report::Row> &rows, qint
 std::unique_ptr<ClosedLactationPrint> officeLactationList(data::Session &s, bool withCode)
 {
     const ClosedPrintOptions o{.name = withCode ? u"IspisZavrsenihL1"_s : u"IspisLaktacijaVlasnika"_s,
+                               .title = withCode ? u"ZLaktac Report"_s : QString(),
                                .owner = PrintOwner::Present, .perOwner = false, .summary = PrintSummary::Staff,
                                .logo = withCode, .herdBookParts = true, .sendCode = withCode,
                                .officeHeading = withCode};
@@ -219,6 +220,7 @@ std::unique_ptr<report::ViewReport> instituteLactationReview(data::Session &s, c
     ui::AppState &state = ui::AppState::instance();
     const ui::Period period = state.period();
     ReportDefinition def(u"IspisLaktInsGrlo"_s);
+    def.title = u"ZLaktac Report"_s;
     def.page.orientation = QPageLayout::Landscape;
     def.page.margins = QMarginsF(6, 6, 6, 6);
     Band &header = def.addBand(Band::pageHeader(52));

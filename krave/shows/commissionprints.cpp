@@ -279,6 +279,7 @@ void addBreedFooter(report::ReportDefinition &def)
 report::ReportDefinition commissionDefinition(const PrintForm &form)
 {
     report::ReportDefinition def(form.name);
+    def.title = form.layout == Layout::Working ? QStringLiteral("GRLA Report") : QString();
     def.page.orientation = QPageLayout::Landscape;
     def.page.margins = QMarginsF(8, 6, 8, 6);
     def.addGroup({.name = QStringLiteral("breed"), .fields = {QStringLiteral("SS:RASA")}});

@@ -99,6 +99,7 @@ void woolLine(Band &band, const char *totals)
 report::ReportDefinition eweSheetDefinition(const QString &name, EweHead head)
 {
     report::ReportDefinition def = sheetPage(name);
+    def.title = u"Ovce Report"_s;
     Band &sheet = def.addBand(Band::detail(267, u"SHEET"_s));
     sheet.add(centred(label(75, 11, "Matični list za ovcu", FormFont::Arial10Bold), 44));
     if (head == EweHead::Second) {
@@ -203,6 +204,7 @@ report::ReportDefinition eweSheetDefinition(const QString &name, EweHead head)
 report::ReportDefinition ramSheetDefinition(const QString &name)
 {
     report::ReportDefinition def = sheetPage(name);
+    def.title = u"Ovce Report"_s;
     Band &sheet = def.addBand(Band::detail(267, u"SHEET"_s));
     sheet.add(label(1, 1, "List broj:"))
         .add(sheep(163, 1, "KLJUC", "@n-14B", FormFont::Arial10Bold, 28).align(Align::Right))

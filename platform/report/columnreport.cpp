@@ -84,6 +84,7 @@ QList<double> ruleXs(const ColumnRules &rules, const QList<Column> &columns)
 ReportDefinition ColumnReport::definition() const
 {
     ReportDefinition def(name);
+    def.title = title;
     def.page.orientation = orientation;
     def.page.margins = margins;
     Band &head = def.addBand(Band::pageHeader(headerHeight));

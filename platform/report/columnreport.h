@@ -77,6 +77,7 @@ struct ColumnRules
 struct ColumnReport
 {
     QString name = QString(); // the procedure's name; the PDF's too
+    QString title = QString(); // the print job's and the preview's (empty: the name)
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QMarginsF margins = QMarginsF(6, 6, 6, 6);
 

@@ -76,6 +76,7 @@ std::unique_ptr<report::ViewReport> cullingReasonsPrint(data::Session &session)
     const core::Clock &clock = core::Clock::current();
     const report::ColumnReport columns{
         .name = u"IspisRazlogaIzlucenja"_s,
+        .title = u"RIZL Report"_s,
         .margins = QMarginsF(15, 10, 10, 10),
         .headerHeight = 24,
         .header = {Item::field(0, 0, u"NAZIVFIRME"_s, u"@s64"_s).points(9),

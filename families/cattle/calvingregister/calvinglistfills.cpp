@@ -204,6 +204,7 @@ report::ReportDefinition withoutNumberReport(const WithoutNumberProfile &profile
         {u"\nMesto"_s, u"MES:NAZIV"_s, u"@s25"_s, 336}};
     report::ColumnReport columns{
         .name = u"IspisTelenjaBez"_s,
+        .title = u"Promene Report"_s,
         .orientation = QPageLayout::Landscape,
         .headerHeight = 36,
         .header = {Item::text(0, 0, profile.printNameWidth > 0 ? state.setting(u"NAZIVFIRME"_s).left(profile.printNameWidth).trimmed()

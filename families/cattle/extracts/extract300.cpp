@@ -575,6 +575,7 @@ report::ReportDefinition subsidyList(const ExtractProfile &profile, const Subsid
     const ExtractProfile::Work300 &w = profile.work300;
     report::ColumnReport c;
     c.name = u"IzvodTov"_s;
+    c.title = u"ZZIZVOD Report"_s;
     c.headerHeight = 27;
     c.header = {Item::text(0, 0, organisation.trimmed().left(64)), Item::text(0, 4, place.trimmed().left(64)),
                 Item::text(0, 15, texts.title).bold(),

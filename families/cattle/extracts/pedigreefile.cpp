@@ -100,6 +100,7 @@ report::ColumnReport pedigreeReport(int identifierLength)
     const auto setting = [&state](const QString &name) { return state.setting(name).trimmed().left(25); };
     report::ColumnReport r;
     r.name = u"IspisPedigreFajla"_s;
+    r.title = u"GRLA Report"_s;
     r.orientation = QPageLayout::Landscape;
     r.headerHeight = 30;
     r.header = {Item::text(0, 0, setting(u"NAZIVFIRME"_s)), Item::text(0, 4, setting(u"Adresa"_s)),

@@ -70,6 +70,7 @@ const OwnerChangeRequestLayout &ownerChangeLayout()
 report::ReportDefinition issueDefinition(const PedigreeOrderHead &order, const QString &organisation, const QString &place)
 {
     report::ReportDefinition def(u"IspisPedigreNS"_s);
+    def.title = u"GRLA Report"_s;
     def.page.orientation = QPageLayout::Landscape;
     const QString day = core::Picture::cached(u"@d5"_s).format(QVariant(order.day));
     const QString count = core::Picture::cached(u"@n4"_s).format(QVariant(order.animals)).trimmed();

@@ -65,6 +65,7 @@ ReportDefinition herdCountPrintDefinition(const HerdCountProfile &profile, const
     const data::TableDef &work = tableOf(dictionary, holding ? profile.holdingCount : profile.officeCount);
     const QString prefix = rowName(work, QString());
     ColumnReport r{.name = holding ? QStringLiteral("IspisBrojnogStanjaGaz") : QStringLiteral("IspisBrojnogStanja"),
+                   .title = holding ? QString() : QStringLiteral("GODOBR Report"),
                    .orientation = QPageLayout::Landscape,
                    .margins = QMarginsF(8, 8, 8, 8),
                    .headerHeight = 44,

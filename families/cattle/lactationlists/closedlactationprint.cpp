@@ -207,6 +207,7 @@ ClosedPrintNames ClosedPrintNames::of(const data::Dictionary &dictionary, const 
 ReportDefinition ClosedLactationPrint::definition(const ClosedPrintOptions &o, const ClosedPrintNames &n)
 {
     ReportDefinition r(o.name);
+    r.title = o.title;
     r.page.orientation = QPageLayout::Landscape;
     r.page.margins = QMarginsF(6, 6, 6, 6);
     if (o.perOwner)

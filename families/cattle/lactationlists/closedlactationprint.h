@@ -55,6 +55,7 @@ enum class PrintSummary {
 struct ClosedPrintOptions
 {
     QString name;                   // the procedure's name (the report's, the PDF's)
+    QString title;                  // the print job's and the preview's (empty: the name)
     PrintOwner owner = PrintOwner::Present;
     bool perOwner = false;          // grouped by the owner's name, a summary per owner
     PrintSummary summary = PrintSummary::Received;

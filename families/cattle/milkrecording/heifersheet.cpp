@@ -19,6 +19,7 @@ report::ReportDefinition heiferSheetDefinition(const HeiferSheetLayout &layout, 
     using report::Band;
     using report::Item;
     report::ReportDefinition def(layout.name);
+    def.title = layout.title;
     def.addGroup({.name = u"owner"_s, .fields = {n.ownerCode}, .pageBreakAfter = true});
     Band &h = def.addBand(Band::pageHeader(52));
     h.holdUntilFirstBand = true;

@@ -29,6 +29,7 @@ namespace cattle {
 struct HeiferSheetLayout
 {
     QString name;                                           // the report's name
+    QString title;                                          // the print job's and the preview's (empty: the name)
     QString firm;                                           // the organisation's name
     QString remark;                                         // under each owner's signatures
     QString animalHeading;                                  // over the animal's columns (the program's word)

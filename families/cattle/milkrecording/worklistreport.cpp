@@ -374,6 +374,7 @@ void WorkListReport::Private::linePerCow(report::ReportDefinition &def)
 report::ReportDefinition WorkListReport::Private::definition()
 {
     report::ReportDefinition def(variant.procedure);
+    def.title = QStringLiteral("GRLA Report");
     def.page.margins = QMarginsF(6, 6, 6, 6);
     if (variant.linePerCow) {
         linePerCow(def);

@@ -48,6 +48,7 @@ report::ColumnReport ownerAnimalsReport(double headerHeight, const QList<report:
     using F = typename GRLA::Field;
     const data::View::OrderColumn cs4{0, F::CS4};
     return {.name = QStringLiteral("IspisGrla_Vlasnik"),
+            .title = QStringLiteral("GRLA Report"),
             .orientation = QPageLayout::Landscape,
             .headerHeight = headerHeight,
             .header = header,

@@ -44,6 +44,7 @@ report::ReportDefinition ownerChangeRequestDefinition(const OwnerChangeRequestLa
     const OwnerChangeRequestLayout &l = layout;
     const auto cut = [](const QString &s, int length) { return withoutTrailingBlanks(s).left(length); };
     report::ReportDefinition def(u"IspisPromenaVlasnika"_s);
+    def.title = u"GRLA Report"_s;
     def.page.orientation = QPageLayout::Landscape;
     const QString count = l.countPicture.isEmpty()
                               ? QString::number(order.animals)

@@ -73,6 +73,7 @@ std::unique_ptr<report::ViewReport> ownerYoungStockPrint(data::Session &s, const
     const data::TableDef &young = tableOf(s, y.table);
     report::ColumnReport columns{
         .name = QStringLiteral("IspisPodmlatkaV"),
+        .title = QStringLiteral("Podmlad Report"),
         .header = {Item::text(0, 0, shownAs(QStringLiteral("@s25"), bufferText(s, t.owners, t.ownerName))).bold()},
         .titleY = 12,
         .columns = {{t.texts.identifier, y.identifier, QStringLiteral("@s13"), 0},

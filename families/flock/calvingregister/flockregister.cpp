@@ -358,6 +358,7 @@ void addRegisterHeading(report::Band &header, const RegisterHeading &h)
 report::ReportDefinition latinLayout(const QString &breed, const FlockRegisterWords &w)
 {
     report::ReportDefinition r = landscapeReport(u"IspisRegistraJagnjenja"_s);
+    r.title = u"PJAG Report"_s;
     report::Band &header = pageHeader(r, 34);
     addRegisterHeading(header, {.title = w.latinTitle, .breed = breed, .from = u"od"_s, .to = u"do"_s,
                                 .datePicture = u"@D5"_s, .pageNumber = u"@pList broj <<#p"_s,
@@ -452,6 +453,7 @@ report::ReportDefinition uprightCyrillicLayout(const FlockRegisterWords &w)
     const ui::AppState &state = ui::AppState::instance();
     constexpr double kPoints = 6, kTitleY = 22, kStep = 3;
     report::ReportDefinition r(u"IspisRegistraJagnjenjaBG"_s);
+    r.title = u"PJAG Report"_s;
     r.page.orientation = QPageLayout::Portrait;
     r.page.margins = QMarginsF(6, 6, 6, 6);
     report::Band &header = pageHeader(r, 36);
@@ -521,6 +523,7 @@ report::ReportDefinition cyrillicLayout(const FlockRegisterWords &w)
         return uprightCyrillicLayout(w);
     const ui::AppState &state = ui::AppState::instance();
     report::ReportDefinition r = landscapeReport(u"IspisRegistraJagnjenjaBG"_s);
+    r.title = u"PJAG Report"_s;
     report::Band &header = pageHeader(r, 44);
     for (const Item &item : cyrillicLetterhead(0))
         header.add(item);
@@ -579,6 +582,7 @@ report::ReportDefinition cyrillicLayout(const FlockRegisterWords &w)
 report::ReportDefinition newerApartLayout(const QString &breed, const FlockRegisterWords &w)
 {
     report::ReportDefinition r = landscapeReport(u"IspisRegistraJagnjenjaNov"_s);
+    r.title = u"PJAG Report"_s;
     report::Band &header = pageHeader(r, 33);
     addRegisterHeading(header, {.title = w.cyrillicTitle, .breed = breed, .from = u"од"_s, .to = u"до"_s,
                                 .datePicture = u"@d5"_s, .pageNumber = u"@pЛист број <<#p"_s, .addressFirst = true});
@@ -644,6 +648,7 @@ report::ReportDefinition newerLayout(const QString &breed, const FlockRegisterWo
     if (w.newerParentsApart)
         return newerApartLayout(breed, w);
     report::ReportDefinition r = landscapeReport(u"IspisRegistraJagnjenjaNov"_s);
+    r.title = u"PJAG Report"_s;
     report::Band &header = pageHeader(r, 36);
     addRegisterHeading(header, {.title = w.cyrillicTitle, .breed = breed, .from = u"од"_s, .to = u"до"_s,
                                 .datePicture = u"@d5"_s, .pageNumber = u"@pЛист број <<#p"_s});

@@ -85,6 +85,7 @@ std::unique_ptr<report::ViewReport> servicesPrint(data::Session &session, const 
     const double *x = ownForm ? formAt : at;
     report::ColumnReport columns{
         .name = book ? u"KnjigaPripusta"_s : u"IspisPripusta"_s,
+        .title = book ? QString() : u"PJAG Report"_s,
         .headerHeight = 40,
         .header = header,
         .titleY = 23,

@@ -184,6 +184,7 @@ report::ReportDefinition extractLayout(const FlockPrintTexts &words, bool supple
 {
     const bool internal = working != Working::No;
     report::ReportDefinition def(u"Ispis1Izvoda2"_s);
+    def.title = u"GRLA Report"_s;
     def.page.orientation = QPageLayout::Landscape;
     def.page.margins = QMarginsF(6, 29, 21, 19);
     // Each owner of a whole order on pages of his own, numbered from 1.

@@ -57,6 +57,7 @@ report::ReportDefinition summaryLayout(const FlockSummaryProfile &profile, const
 {
     const report::ColumnReport columns{
         .name = u"SpecifikacijaIzvod"_s,
+        .title = u"QIZVOD Report"_s,
         .headerHeight = 48,
         .header = {Item::text(0, 0, flock::installationText(u"GOONaziv1"_s)), Item::text(0, 4, flock::installationText(u"GOONaziv2"_s)),
                    Item::text(0, 8, u"Glavna odgajivačka organizacija"_s), Item::text(0, 12, flock::installationText(u"GOOMesto"_s)),
@@ -184,6 +185,7 @@ std::unique_ptr<FlockLinesReport> flockSubsidyPrint(data::Session &session, cons
 {
     const report::ColumnReport columns{
         .name = u"IspisSpiskaZaIzvod"_s,
+        .title = u"QIZVOD Report"_s,
         .headerHeight = 52,
         .header = {Item::text(0, 0, summarySetting(common::ruminantSettings::kOrganisationName).left(profile.organisationWidth)),
                    Item::text(0, 4, summarySetting("ADRESA")), Item::text(0, 8, summarySetting("MESTO")),
@@ -222,6 +224,7 @@ std::unique_ptr<FlockLinesReport> flockOfficesPrint(data::Session &session, cons
     const FlockOrderState order = profile.print->order(session);
     const report::ColumnReport columns{
         .name = u"IspisSpiskaZaIzvod"_s,
+        .title = u"QIZVOD Report"_s,
         .headerHeight = 36,
         .header = {Item::text(3, 0, summarySetting(common::ruminantSettings::kOrganisationName).left(profile.organisationWidth)),
                    Item::field(3, 5, u"SLU:NAZIV1"_s, u"@s30"_s),

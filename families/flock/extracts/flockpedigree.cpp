@@ -97,6 +97,7 @@ QString registrationNumber()
 report::ReportDefinition requestDefinition(const FlockPedigreeWords &words, const FlockPedigreeLetter &order)
 {
     report::ReportDefinition def(u"IspisPEDONS"_s);
+    def.title = u"PEDO Report"_s;
     def.page.orientation = QPageLayout::Landscape;
 
     report::Band &head = def.addBand(report::Band::reportHeader(42));

@@ -217,6 +217,7 @@ std::unique_ptr<MemoryReport> seasonLactationsReport(const QList<SeasonLactation
                                                      const QString &owner, const SeasonSheetTexts &texts)
 {
     report::ReportDefinition def(u"IspisMlekaKoze"_s);
+    def.title = u"KPROIZ Report"_s;
     def.addGroup({.name = u"tattoo"_s, .fields = {u"TETOVIR"_s}});
     Band &h = def.addBand(Band::pageHeader(44));
     h.add(Item::text(0, 0, firm).points(9).bold());

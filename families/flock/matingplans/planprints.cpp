@@ -148,7 +148,8 @@ std::unique_ptr<report::ViewReport> pairingsPrint(data::Session &s, const Mating
         columns << report::Column{p.words.lastBirthPrintColumn, QStringLiteral("POSLJAG"), QStringLiteral("@d5b"), 152};
     const QString name = family == Family::Period ? p.names.periodPrint
                          : family == Family::Owner ? p.names.ownerPrint : p.names.allPrint;
-    report::ColumnReport layout{.name = name, .headerHeight = 40, .header = header, .titleY = 34, .columns = columns,
+    report::ColumnReport layout{.name = name, .title = QStringLiteral("SPARS Report"), .headerHeight = 40,
+                                .header = header, .titleY = 34, .columns = columns,
                                 .footer = printedAt(p.words.printPage)};
     report::ReportDefinition def = layout.definition();
     const QString male = plain(sp, p.plan.male), rowOwner = plain(sp, p.plan.owner);
@@ -238,6 +239,7 @@ std::unique_ptr<report::ViewReport> femalePrint(data::Session &s, const MatingPl
     };
     report::ColumnReport layout{
         .name = p.names.femalePrint,
+        .title = QStringLiteral("SPARS Report"),
         .headerHeight = 40,
         .header = header,
         .titleY = 34,

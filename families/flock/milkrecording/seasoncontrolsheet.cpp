@@ -130,6 +130,7 @@ Item small(Item i)
 report::ReportDefinition sheetDefinition(const SeasonControlOwner &o, const SeasonControlTexts &texts)
 {
     report::ReportDefinition def(texts.name);
+    def.title = QStringLiteral("Ovce Report");
     Band &h = def.addBand(Band::pageHeader(50));
     h.add(Item::text(0, 0, o.firm).points(9).bold());
     h.add(Item::text(0, 6, o.placeCode).points(8));

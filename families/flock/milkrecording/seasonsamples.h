@@ -168,6 +168,7 @@ std::unique_ptr<report::ViewReport> seasonSamplesPrint(data::Session &s, const Q
     const ui::Period p = Internal::samplePeriod();
     const report::ColumnReport columns{
         .name = QStringLiteral("IspisQSpisakUzo"),
+        .title = QStringLiteral("QSpisak Report"),
         .headerHeight = 30,
         .header = {Item::text(0, 0, Internal::samplesSetting("NAZIVFIRME").left(40)),
                    Item::text(0, 5, Internal::samplesSetting("ADRESA").left(40)),
@@ -228,6 +229,7 @@ std::unique_ptr<report::ViewReport> seasonOwnerSamplesPrint(data::Session &s, co
     const ui::Period p = Internal::samplePeriod();
     const report::ColumnReport columns{
         .name = QStringLiteral("IspisSvihKontVL"),
+        .title = QStringLiteral("UPARENO Report"),
         .headerHeight = 22,
         .header = {Item::text(0, 0, Internal::samplesSetting("NAZIVFIRME").left(50)),
                    report::titleText(80, 6, QStringLiteral("SPISAK UZORAKA"))},

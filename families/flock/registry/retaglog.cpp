@@ -142,6 +142,7 @@ report::ColumnReport retagColumns(const FlockRetagLog &l, qint32 from, qint32 to
     const core::Picture &date = core::Picture::cached(l.printDatePicture);
     return report::ColumnReport{
         .name = l.printName,
+        .title = u"REMARK Report"_s,
         .headerHeight = 34,
         .header = {Item::text(0, 0, setting(common::ruminantSettings::kOrganisationName).left(45)),
                    Item::text(0, 4, setting("ADRESA")), Item::text(0, 8, setting("MESTO")),

@@ -75,6 +75,7 @@ struct FlockLetters
         const ui::AppState &state = ui::AppState::instance();
         const FillPeriod period = fillPeriod();
         report::ReportDefinition def(owner.isEmpty() ? u"ZahtevHBOvceGr"_s : u"ZahtevZaHB"_s);
+        def.title = u"Ovce Report"_s;
         def.page.orientation = QPageLayout::Landscape;
         def.addGroup({.name = u"all"_s, .fields = {u"SVI"_s}});
         report::Band &top = def.addBand(report::Band::pageHeader(44));

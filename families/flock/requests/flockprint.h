@@ -71,6 +71,7 @@ struct FlockPrints
         const ui::AppState &state = ui::AppState::instance();
         const ZAHTEVHB head = s.record<ZAHTEVHB>();
         report::ReportDefinition def(oneOwner ? u"IspisZahtevaHBV"_s : u"IspisZahtevaHB"_s);
+        def.title = u"Ovce Report"_s;
         def.page.orientation = QPageLayout::Landscape;
         // One group per breed, regional office and owner's name.
         def.addGroup({.name = u"group"_s, .fields = {u"ZHBS:RASA"_s, u"ZHBS:SH_SLUZBE"_s, u"ZHBS:VLASNIK"_s},
@@ -168,6 +169,7 @@ struct FlockPrints
         const ZAHTEVHB head = s.record<ZAHTEVHB>();
         const report::ColumnReport columns{
             .name = u"IspisSpecifikacijeHB"_s,
+            .title = u"ZAHTEVHBV Report"_s,
             .headerHeight = 36,
             .header = {Item::text(0, 0, core::clipped(state.setting(u"NAZIVFIRME"_s)).left(45)),
                        Item::text(0, 4, core::clipped(state.setting(u"ADRESA"_s))),

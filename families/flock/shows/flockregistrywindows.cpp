@@ -180,6 +180,7 @@ std::unique_ptr<report::ViewReport> officeSummaryPrintOver(data::Session &sessio
                  {.title = u"VLASNIKA"_s, .field = u"UKVLASNIKA"_s, .picture = u"@n7"_s, .x = 150, .width = 18},
                  {.title = u"GRLA"_s, .field = u"UKGRLA"_s, .picture = u"@n7"_s, .x = 172, .width = 18}};
     report::ReportDefinition def = r.definition();
+    def.title = u"SMOTRAVLA Report"_s;
     for (Band &b : def.bands)
         if (b.kind == report::BandKind::PageHeader)
             b.holdUntilFirstBand = everyYear;
@@ -211,6 +212,7 @@ std::unique_ptr<report::ViewReport> ownerSummaryPrintOver(data::Session &session
                  {.title = u"NAZIV VLASNIKA"_s, .field = u"NAZIVV"_s, .picture = u"@s30"_s, .x = 60},
                  {.title = u"UKUPNO GRLA"_s, .field = u"UKGRLA"_s, .picture = u"@n7"_s, .x = 138, .width = 22}};
     report::ReportDefinition def = r.definition();
+    def.title = u"SMOTRAVLA Report"_s;
     def.addBand(Band::reportFooter(8))
         .add(Item::line(0, 1, 160, 1))
         .add(Item::total(0, 2, report::TotalKind::Count, u"ID_VLASNIKA"_s, u"@n5"_s))   // the holdings printed
@@ -266,6 +268,7 @@ std::unique_ptr<report::ViewReport> showRowsPrintOver(data::Session &session, co
                                     .width = 16};
     }
     report::ReportDefinition def = r.definition();
+    def.title = u"SMOTRAROO Report"_s;
     def.addGroup({.name = u"owner"_s, .fields = {u"ID_VLASNIKA"_s}});
     def.addBand(report::Band::groupFooter(u"owner"_s, 8))
         .add(Item::text(42, 1, u"UKUPNO GRLA:"_s))
