@@ -9,6 +9,7 @@
 // regional organisation for the request forms' signatures, and
 // requestPrint() makes each print of a request over the program's form.
 
+#include "common/frame/profile.h"
 #include "common/requests/requestwindows.h"
 
 #include "platform/core/clippedtext.h"
@@ -134,7 +135,7 @@ requestPrint(data::Session &s, common::requests::RequestPrint kind, const Reques
         print->view().orderByKey(HBBROJ::Key::PO_RBSMOTRA);
         print->setBaseFilter(
             C::compare(0, HBBROJ::F::IDOOO.index, C::Op::Equal,
-                       core::clipped(ui::AppState::instance().setting(QStringLiteral("MaticniBrojOOO"))))
+                       core::clipped(ui::AppState::instance().setting(common::profile().registrationSetting)))
             && C::compare(0, HBBROJ::F::BROJ.index, C::Op::Equal, head.BROJ)
             && C::compare(0, HBBROJ::F::KOD.index, C::Op::Equal, core::clipped(head.KOD)));
         return print;

@@ -47,6 +47,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
@@ -290,8 +291,11 @@ TEST_P(GovedaRequestsTest, TheFormPrintsOneListPerBreedWithItsTitleSireAndCode)
     core::FixedClock clock(QDateTime(QDate(2025, 8, 1), QTime(10, 0)));
     core::ClockOverride fixed(clock);
     ui::AppState state;
+    // The organisation's number where Goveda keeps it, under Goveda's profile.
+    common::setProfile(goveda::profile());
+    const auto restore = qScopeGuard([] { common::setProfile(common::Profile{}); });
+    state.setSetting(QString::fromLatin1(goveda::settings::kRegistrationNumber), kOrg);
     state.setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
-    state.setSetting(u"MaticniBrojOOO"_s, kOrg);
     // The place at the top and both organisations' heads under their signatures.
     state.setSetting(u"MESTO"_s, u"Šabac"_s);
     state.setSetting(u"KADAR2"_s, u"Petar Perić"_s);
