@@ -47,9 +47,11 @@ QString FileNameDialog::fileName() const { return m_name->text(); }
 void FileNameDialog::browse()
 {
     const QString current = QDir::currentPath();
-    m_name->setText(ui::FileDialogs::openFile(windowTitle(), QString(),
-                                              m_filter, this));
+    // Leaving the file dialog without a choice keeps the name as it was.
+    const QString chosen = ui::FileDialogs::openFile(windowTitle(), QString(), m_filter, this);
     QDir::setCurrent(current);
+    if (!chosen.isEmpty())
+        m_name->setText(chosen);
 }
 
 std::optional<QString> chooseExportFile(const QString &proposed, QWidget *parent)
