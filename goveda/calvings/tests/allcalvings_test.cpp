@@ -37,6 +37,7 @@
 #include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/filedialogs.h"
+#include "platform/ui/inimanager.h"
 #include "platform/ui/processwindow.h"
 #include "reportgolden.h"
 #include "tools/testmain/workingfolderhere.h"
@@ -901,6 +902,9 @@ TEST_P(GovedaAllCalvingsTest, TheExportWritesWhatTheListHolds)
     EXPECT_EQ(named, 2);
     EXPECT_EQ(asked, QStringList(2, u"Odredi naziv datoteke za eksport u excel | All Files (*.txt) | 1"_s));
     EXPECT_EQ(progress, QStringList{u"Process Promene"_s});
+    // The name's window keeps its place in the INI file.
+    common::FileNameDialog placed{QString()};
+    EXPECT_TRUE(ui::IniManager::instance().fetchWindow(u"IzaberiDatoteku"_s, &placed));
 }
 
 } // namespace
