@@ -13,6 +13,8 @@
 #include "platform/data/statement.h"
 #include "platform/data/view.h"
 #include "platform/report/columnreport.h"
+#include "platform/report/pdfreportwriter.h"
+#include "platform/report/reportcontroller.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
@@ -634,6 +636,23 @@ QStringList holdingOrders()
     return {QStringLiteral("Po datumu"), QStringLiteral("Po ID plotkinje"), QStringLiteral("Po biku")};
 }
 
+namespace {
+
+// The owner's cards as a PDF file names them, and their progress window.
+std::unique_ptr<report::ViewReport> ownerCards(std::unique_ptr<report::ViewReport> print, const PrintProfile &profile,
+                                               const QString &producer)
+{
+    if (profile.ownerCardsPdfCreator.isEmpty())
+        return print;
+    print->controller().setDocumentInfo({.title = QString(), .author = QString(), .subject = producer,
+                                         .keywords = QString(), .creator = profile.ownerCardsPdfCreator,
+                                         .producer = producer});
+    print->controller().setProgressTitle(QStringLiteral("Report GRLA"));
+    return print;
+}
+
+} // namespace
+
 std::unique_ptr<report::ViewReport> makePrint(data::Session &session, const PrintProfile &profile, Print print,
                                               const PrintOptions &options)
 {
@@ -647,11 +666,12 @@ std::unique_ptr<report::ViewReport> makePrint(data::Session &session, const Prin
     case Print::BlankCard: return cardImage(session, t, profile, false, false);
     case Print::OwnerBlankCards: return cardImage(session, t, profile, false, true);
     case Print::CardTable: return cardTable(session, t, profile.calfIdWidth, false);
-    case Print::OwnerCardTables: return cardTable(session, t, profile.calfIdWidth, true);
+    case Print::OwnerCardTables: return ownerCards(cardTable(session, t, profile.calfIdWidth, true), profile,
+                                                   QStringLiteral("KartonOsemen"));
     case Print::CalvingCard: return cardImage(session, t, profile, true, false);
     case Print::OwnerCalvingCards: break;
     }
-    return cardImage(session, t, profile, true, true);
+    return ownerCards(cardImage(session, t, profile, true, true), profile, QStringLiteral("BlankoKartonO"));
 }
 
 } // namespace cattle::reproduction
