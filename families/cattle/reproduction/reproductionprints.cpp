@@ -408,7 +408,7 @@ void addAnimalCells(const Tables &t, report::Band &band, double top, const data:
 // The n-th calving's variables (1 to 9) of the calving card.
 QString nth(const char *name, int n) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(n); }
 
-void addCalvingCells(report::Band &band)
+void addCalvingCells(report::Band &band, bool bookFirst)
 {
     using BC = cattle::cards::BlockColumn;
     for (int n = 1; n <= 9; ++n) {
@@ -423,11 +423,11 @@ void addCalvingCells(report::Band &band)
         f(BC::Bull, y0, "BIK", "@s50");
         f(BC::CalvingDate, y0, "DT", "@d5b");
         f(BC::Sex, y0, "POL", "@s1");
-        f(BC::Register, y0, "REG", "@s20");
-        f(BC::Register, y1, "REGG", "@s4");
-        f(BC::Register, y2, "REGK", "@s3");
+        f(BC::Register, bookFirst ? y1 : y0, "REG", "@s20");
+        f(BC::Register, bookFirst ? y2 : y1, "REGG", "@s4");
+        f(BC::Register, bookFirst ? y0 : y2, "REGK", "@s3");
         f(BC::CalfId, y0, "ID", "@s20");
-        f(BC::CalfId, y1, "TET", "@s20");
+        f(BC::CalfId, bookFirst ? y2 : y1, "TET", "@s20");
     }
 }
 
@@ -506,7 +506,7 @@ std::unique_ptr<report::ViewReport> cardImage(data::Session &s, const Tables &t,
         card.add(Item::field(owner.x(), owner.y(), ref(t.owners, t.o.name), QStringLiteral("@s30")).points(8));
     addAnimalCells(t, card, 0, t.bulls, true);
     if (withCalvings)
-        addCalvingCells(card);
+        addCalvingCells(card, profile.calvingBookFirst);
     def.addBand(report::Band::detail(0));
     auto print = std::make_unique<report::ViewReport>(s, t.animals, def);
     joinCardTables(t, print->view());
