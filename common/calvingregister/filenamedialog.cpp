@@ -2,6 +2,7 @@
 
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/filedialogs.h"
+#include "platform/ui/inimanager.h"
 
 #include <QtCore/QDir>
 #include <QtWidgets/QHBoxLayout>
@@ -47,9 +48,11 @@ QString FileNameDialog::fileName() const { return m_name->text(); }
 void FileNameDialog::browse()
 {
     const QString current = QDir::currentPath();
-    m_name->setText(ui::FileDialogs::openFile(windowTitle(), QString(),
-                                              m_filter, this));
+    // Leaving the file dialog without a choice keeps the name as it was.
+    const QString chosen = ui::FileDialogs::openFile(windowTitle(), QString(), m_filter, this);
     QDir::setCurrent(current);
+    if (!chosen.isEmpty())
+        m_name->setText(chosen);
 }
 
 std::optional<QString> chooseExportFile(const QString &proposed, QWidget *parent)
@@ -60,7 +63,12 @@ std::optional<QString> chooseExportFile(const QString &proposed, QWidget *parent
 std::optional<QString> chooseExportFile(const QString &proposed, const ExportFileTexts &texts, QWidget *parent)
 {
     FileNameDialog dialog(proposed, texts, parent);
-    if (dialog.exec() != QDialog::Accepted)
+    // The window opens where it was left, in the INI file under its name.
+    ui::IniManager &ini = ui::IniManager::instance();
+    ini.fetchWindow(dialog.objectName(), &dialog);
+    const int answer = dialog.exec();
+    ini.updateWindow(dialog.objectName(), &dialog);
+    if (answer != QDialog::Accepted)
         return std::nullopt;
     return dialog.fileName();
 }

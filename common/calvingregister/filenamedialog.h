@@ -35,6 +35,8 @@ public:
     FileNameDialog(const QString &proposed, const ExportFileTexts &texts, QWidget *parent = nullptr);
     QString fileName() const;
     QLineEdit *nameEntry() const { return m_name; }
+    // The file dialog's file types.
+    const QString &filter() const { return m_filter; }
     // The file dialog's choice, as the button gets it.
     void browse();
 

@@ -14,7 +14,8 @@ const cattle::reproduction::PrintProfile &reproductionPrintProfile()
     static const cattle::reproduction::PrintProfile profile{
         .tables = cattle::reproductionPrintTables(dictionary()),
         .allInPeriod = false, .allOwnerFirst = true, .allIdPicture = u"@s14"_s, .holdingIdPicture = u"@s14"_s, .calfIdWidth = 14,
-        .holdingHeaderSorting = true, .calvingBullWidth = 15, .treatmentsWithoutRows = true};
+        .holdingHeaderSorting = true, .calvingBullWidth = 15, .treatmentsWithoutRows = true,
+        .ownerCardsPdfCreator = u"Grla"_s, .calvingBookFirst = true};
     return profile;
 }
 

@@ -32,6 +32,8 @@ cattle::ProductionSheetProfile productionSheetProfile()
     cattle::ProductionSheetProfile p = cattle::productionSheetProfile();
     p.organisationSettings = {QStringLiteral("NAZIVFIRME"), QStringLiteral("MESTO"), QStringLiteral("ADRESA"),
                               QStringLiteral("TELEFONI")};
+    // The header names the organisation with its place.
+    p.organisationPlaceShown = true;
     return p;
 }
 

@@ -104,6 +104,10 @@ const cattle::RegisterProgram &govedaRegister()
         p.eRegisterRow = &eRegisterRow;
         p.bookAsksCopies = false;
         p.exportByBook = true;
+        // The export's file dialog offers its text files as "All Files"; its
+        // progress window is titled after the events it reads.
+        p.exportFilter = QStringLiteral("All Files (*.txt)");
+        p.exportTitle = QStringLiteral("Process Promene");
         p.datePlaceThird = true;
         // Goveda's identifiers are fourteen characters; its header lines thirty.
         p.idPicture = QStringLiteral("@s14");

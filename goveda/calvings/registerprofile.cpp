@@ -20,9 +20,10 @@ constexpr auto kBatch = ui::ProcedureKind::Process;
 constexpr auto kOwnSession = ui::SessionUse::OwnSession;
 
 // A correction batch: the question (none when empty), then the run in a
-// progress window; a failure is told with its step's mark.
+// progress window of `steps` steps, advanced before each statement; a
+// failure is told with its step's mark.
 ui::ResponseCode runCorrection(const ui::ProcedureCall &call, const QString &procedure, const QString &title,
-                               const QString &question, const QString &caption,
+                               const QString &question, const QString &caption, int steps,
                                const std::function<data::Result(const std::function<void(int, int)> &)> &work)
 {
     if (!call.session)
@@ -33,10 +34,9 @@ ui::ResponseCode runCorrection(const ui::ProcedureCall &call, const QString &pro
     const ui::ProcessDeclaration process{.procedure = procedure, .title = title, .cancellable = false,
                                          .doneText = QString(), .failedMessage = &common::registerFailureText};
     return ui::runProcess(process, [&](ui::ProcessRun &run) {
-        return work([&](int done, int total) {
-            run.setRange(total);
-            run.setProgress(done + 1);
-        });
+        run.setRange(steps);
+        run.setProgress(0);
+        return work([&](int done, int) { run.setProgress(done + 1); });
     }, call.caller);
 }
 
@@ -44,14 +44,14 @@ void registerCorrections(ui::ProcedureRegistry &r)
 {
     r.add(QStringLiteral("KorekcijaMesta"), kBatch, kOwnSession, [](const ui::ProcedureCall &call) {
         return runCorrection(call, QStringLiteral("KorekcijaMesta"), QStringLiteral("KOREKCIJA MESTA..."), QString(),
-                             QString(), [&](const auto &step) {
+                             QString(), 5, [&](const auto &step) {
                                  return cattle::birthregister::correctPlaces(*call.session, calvingRegisterProfile(), step);
                              });
     });
     r.add(QStringLiteral("UpisIDaMajki"), kBatch, kOwnSession, [](const ui::ProcedureCall &call) {
         return runCorrection(call, QStringLiteral("UpisIDaMajki"), QStringLiteral("UPIS IDa MAJKI"),
                              QStringLiteral("Upis IDa majke kod grla za grla čije su majke u bazi?"),
-                             QStringLiteral("UPIS IDa MAJKE"), [&](const auto &step) {
+                             QStringLiteral("UPIS IDa MAJKE"), 2, [&](const auto &step) {
                                  step(0, 1);
                                  return br::settleDamIdentifiers(*call.session, calvingRegisterProfile());
                              });
@@ -60,7 +60,7 @@ void registerCorrections(ui::ProcedureRegistry &r)
         return runCorrection(
             call, QStringLiteral("UpisPoslednjihPodataka"), QStringLiteral("UPIS TELENJA, OSEMENJAVANJA, LAKTACIJA..."),
             QStringLiteral("Upis poslednjih podataka telenja,osemenjavanja i laktacija u maticnu evidenciju?"),
-            QStringLiteral("UPIS PODATAKA"),
+            QStringLiteral("UPIS PODATAKA"), 7,
             [&](const auto &step) { return cattle::birthregister::writeLastEvents(*call.session, calvingRegisterProfile(), step); });
     });
 }

@@ -224,12 +224,17 @@ ui::ResponseCode exportRegister(const RegisterProgram &program, data::Session &s
     if (program.exportByBook)
         request.book = registerText(book.code);
     request.registerOrder = program.exportByBook;
-    const std::optional<QString> name = chooseExportFile(RegisterExport::proposedName(request.firm, request.bookName),
-                                                         parent);
+    common::ExportFileTexts texts;
+    if (!program.exportFilter.isEmpty())
+        texts.filter = program.exportFilter;
+    const std::optional<QString> name =
+        chooseExportFile(RegisterExport::proposedName(request.firm, request.bookName), texts, parent);
     if (!name || name->trimmed().isEmpty())
         return ui::ResponseCode::Cancelled;
     const QString path = RegisterExport::resolvedPath(*name);
     const ui::ProcessDeclaration exporting{.procedure = QStringLiteral("ExportKnjigeRegistar"),
+                                           .title = program.exportTitle,
+                                           .recordsText = !program.exportTitle.isEmpty(),
                                            .doneText = QString(),
                                            .cancelledText = QString(),
                                            .failedIcon = ui::MessageIcon::Exclamation};

@@ -47,6 +47,10 @@ struct RegisterProgram
     // The export holds the book's register in register order (else every
     // calving of the period in calving-date order).
     bool exportByBook = false;
+    // The export's file types in the file dialog (empty: the dialog's own) and
+    // the title of its progress window (empty: the window's own).
+    QString exportFilter = QString();
+    QString exportTitle = QString();
     // The footer's date-and-place line is the third signature line (after the
     // basic and the regional organisation), else the first.
     bool datePlaceThird = false;

@@ -100,6 +100,8 @@ std::unique_ptr<ViewReport> productionSheet(data::Session &s, const ProductionSh
                     {120, 44, "Majka:", u"ZIVOTINJA.MAJKA"_s, "@s13"}});
     h.add(Item::text(0, 50, u"Napomena:"_s).points(7));
     h.add(Item::field(120, 50, u"NAZIVFIRME"_s, u"@s40"_s).points(7));
+    if (profile.organisationPlaceShown)
+        h.add(Item::field(120, 54, u"MESTO"_s, u"@s40"_s).points(7));
     const struct { double x; const char *top, *bottom; } titles[] = {
         {0, "Redni", "broj"}, {14, "O S E M E NJ A V A NJ E", "Datum"}, {34, "", "Bik"}, {64, "Kontrola", "Datum"},
         {82, "", "poz/neg"}, {96, "T E L E NJ E", "Datum"}, {114, "", "Tok"}, {124, "", "Pol teleta"},
@@ -154,6 +156,7 @@ std::unique_ptr<ViewReport> productionSheet(data::Session &s, const ProductionSh
         {u"ZIVOTINJA.ROĐENA"_s, animal.born}, {u"ZIVOTINJA.OTAC"_s, animal.sire},
         {u"ZIVOTINJA.MAJKA"_s, animal.damTattoo},
         {u"NAZIVFIRME"_s, organisation.value(0).trimmed()},
+        {u"MESTO"_s, organisation.value(1).trimmed()},
         {u"ZADNJI"_s, sheetOrganisationLine(organisation)}};
     print->setStartValues(values);
     // The owner's data are read as the sheet starts; a read that fails ends

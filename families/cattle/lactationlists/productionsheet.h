@@ -54,6 +54,8 @@ struct ProductionSheetProfile
     QString breedPicture = QStringLiteral("@s19");
     double classX = 164;
     QString bullPicture = QStringLiteral("@s15");
+    // Whether the organisation's place stands under its name.
+    bool organisationPlaceShown = false;
 };
 
 // The animal the sheet is of, as the caller's record holds it.

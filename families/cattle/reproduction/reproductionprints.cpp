@@ -13,6 +13,8 @@
 #include "platform/data/statement.h"
 #include "platform/data/view.h"
 #include "platform/report/columnreport.h"
+#include "platform/report/pdfreportwriter.h"
+#include "platform/report/reportcontroller.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
@@ -406,7 +408,7 @@ void addAnimalCells(const Tables &t, report::Band &band, double top, const data:
 // The n-th calving's variables (1 to 9) of the calving card.
 QString nth(const char *name, int n) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(n); }
 
-void addCalvingCells(report::Band &band)
+void addCalvingCells(report::Band &band, bool bookFirst)
 {
     using BC = cattle::cards::BlockColumn;
     for (int n = 1; n <= 9; ++n) {
@@ -421,11 +423,11 @@ void addCalvingCells(report::Band &band)
         f(BC::Bull, y0, "BIK", "@s50");
         f(BC::CalvingDate, y0, "DT", "@d5b");
         f(BC::Sex, y0, "POL", "@s1");
-        f(BC::Register, y0, "REG", "@s20");
-        f(BC::Register, y1, "REGG", "@s4");
-        f(BC::Register, y2, "REGK", "@s3");
+        f(BC::Register, bookFirst ? y1 : y0, "REG", "@s20");
+        f(BC::Register, bookFirst ? y2 : y1, "REGG", "@s4");
+        f(BC::Register, bookFirst ? y0 : y2, "REGK", "@s3");
         f(BC::CalfId, y0, "ID", "@s20");
-        f(BC::CalfId, y1, "TET", "@s20");
+        f(BC::CalfId, bookFirst ? y2 : y1, "TET", "@s20");
     }
 }
 
@@ -504,7 +506,7 @@ std::unique_ptr<report::ViewReport> cardImage(data::Session &s, const Tables &t,
         card.add(Item::field(owner.x(), owner.y(), ref(t.owners, t.o.name), QStringLiteral("@s30")).points(8));
     addAnimalCells(t, card, 0, t.bulls, true);
     if (withCalvings)
-        addCalvingCells(card);
+        addCalvingCells(card, profile.calvingBookFirst);
     def.addBand(report::Band::detail(0));
     auto print = std::make_unique<report::ViewReport>(s, t.animals, def);
     joinCardTables(t, print->view());
@@ -634,6 +636,23 @@ QStringList holdingOrders()
     return {QStringLiteral("Po datumu"), QStringLiteral("Po ID plotkinje"), QStringLiteral("Po biku")};
 }
 
+namespace {
+
+// The owner's cards as a PDF file names them, and their progress window.
+std::unique_ptr<report::ViewReport> ownerCards(std::unique_ptr<report::ViewReport> print, const PrintProfile &profile,
+                                               const QString &producer)
+{
+    if (profile.ownerCardsPdfCreator.isEmpty())
+        return print;
+    print->controller().setDocumentInfo({.title = QString(), .author = QString(), .subject = producer,
+                                         .keywords = QString(), .creator = profile.ownerCardsPdfCreator,
+                                         .producer = producer});
+    print->controller().setProgressTitle(QStringLiteral("Report GRLA"));
+    return print;
+}
+
+} // namespace
+
 std::unique_ptr<report::ViewReport> makePrint(data::Session &session, const PrintProfile &profile, Print print,
                                               const PrintOptions &options)
 {
@@ -647,11 +666,12 @@ std::unique_ptr<report::ViewReport> makePrint(data::Session &session, const Prin
     case Print::BlankCard: return cardImage(session, t, profile, false, false);
     case Print::OwnerBlankCards: return cardImage(session, t, profile, false, true);
     case Print::CardTable: return cardTable(session, t, profile.calfIdWidth, false);
-    case Print::OwnerCardTables: return cardTable(session, t, profile.calfIdWidth, true);
+    case Print::OwnerCardTables: return ownerCards(cardTable(session, t, profile.calfIdWidth, true), profile,
+                                                   QStringLiteral("KartonOsemen"));
     case Print::CalvingCard: return cardImage(session, t, profile, true, false);
     case Print::OwnerCalvingCards: break;
     }
-    return cardImage(session, t, profile, true, true);
+    return ownerCards(cardImage(session, t, profile, true, true), profile, QStringLiteral("BlankoKartonO"));
 }
 
 } // namespace cattle::reproduction

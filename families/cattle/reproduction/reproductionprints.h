@@ -116,6 +116,14 @@ struct PrintProfile
     // IspisLecenja: an animal without treatments gets its head and column
     // titles on one page (else there is nothing to print).
     bool treatmentsWithoutRows = false;
+    // The owner's cards (KartonOsemenV, KartonOsemenTV) in a PDF file name
+    // this creator, with their own producer and subject, and their progress
+    // window names the animals (empty: no document information).
+    QString ownerCardsPdfCreator = QString();
+    // The calving card's register cell: the book on its first line, the
+    // number under it and the year last, the calf's tattoo on the year's line
+    // (else the number, the year, the book, the tattoo under the calf's ID).
+    bool calvingBookFirst = false;
 };
 
 // The orders IspisOsemenGazd offers, as "Select the Order" shows them.

@@ -30,6 +30,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/exec.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
@@ -151,6 +152,28 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaReproductionPrintTest, HB_ENGINES);
+
+// The owner's cards name themselves in a PDF file (creator "Grla", producer
+// and subject by the card) and show "Report GRLA" while they run; the one
+// animal's T card goes straight to the preview and names nothing.
+TEST_P(GovedaReproductionPrintTest, OwnerCardsNameTheirPdfAndProgress)
+{
+    const struct { Print kind; const char *producer; } cases[] = {
+        {Print::OwnerCardTables, "KartonOsemen"}, {Print::OwnerCalvingCards, "BlankoKartonO"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.producer);
+        auto p = cattle::reproduction::makePrint(*windows, reproductionPrintProfile(), c.kind, {});
+        const std::optional<report::PdfDocumentInfo> info = p->controller().documentInfo();
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(QStringList({info->title, info->author, info->subject, info->keywords, info->creator,
+                               info->producer}),
+                  QStringList({QString(), QString(), QString::fromLatin1(c.producer), QString(), u"Grla"_s,
+                               QString::fromLatin1(c.producer)}));
+        EXPECT_EQ(p->controller().progressTitle(), u"Report GRLA"_s);
+    }
+    auto one = cattle::reproduction::makePrint(*windows, reproductionPrintProfile(), Print::CalvingCard, {});
+    EXPECT_EQ(one->controller().progressTitle(), u"Report GRLA"_s);
+}
 
 // The T card: the first nine calvings in calving order, the register as text
 // where it stands as text, the bull's name only where the bull is known.

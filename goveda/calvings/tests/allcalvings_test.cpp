@@ -36,6 +36,9 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/textrenderer.h"
+#include "platform/ui/filedialogs.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/processwindow.h"
 #include "reportgolden.h"
 #include "tools/testmain/workingfolderhere.h"
 #include "platform/report/viewreport.h"
@@ -843,13 +846,26 @@ TEST_P(GovedaAllCalvingsTest, TheExportWritesWhatTheListHolds)
     const QString name = u"sva_telenja.txt"_s;
     const QString path = working.filePath(name);
     int named = 0;
+    QStringList asked, progress;
     uitest::WindowEvents answer([&] {
-        for (QWidget *top : uitest::visibleTopLevels())
+        for (QWidget *top : uitest::visibleTopLevels()) {
             if (auto *dialog = qobject_cast<common::FileNameDialog *>(top); dialog && dialog->isVisible()) {
                 ++named;
+                // The file dialog left without a choice keeps the proposed name.
+                const QString proposed = dialog->nameEntry()->text();
+                ui::FileDialogs::setAnswerer([](ui::FileDialogs::Kind, const QString &, const QString &) {
+                    return QString();
+                });
+                dialog->browse();
+                ui::FileDialogs::setAnswerer({});
+                asked << dialog->windowTitle() + u" | "_s + dialog->filter() + u" | "_s
+                             + QString::number(dialog->nameEntry()->text() == proposed && !proposed.isEmpty());
                 dialog->nameEntry()->setText(name);
                 dialog->accept();
             }
+            if (auto *p = qobject_cast<ui::ProcessWindow *>(top); p && p->isVisible() && !progress.contains(p->windowTitle()))
+                progress << p->windowTitle();
+        }
     });
     const auto lines = [&path] {
         QFile file(path);
@@ -884,6 +900,11 @@ TEST_P(GovedaAllCalvingsTest, TheExportWritesWhatTheListHolds)
     });
     answer.stop();
     EXPECT_EQ(named, 2);
+    EXPECT_EQ(asked, QStringList(2, u"Odredi naziv datoteke za eksport u excel | All Files (*.txt) | 1"_s));
+    EXPECT_EQ(progress, QStringList{u"Process Promene"_s});
+    // The name's window keeps its place in the INI file.
+    common::FileNameDialog placed{QString()};
+    EXPECT_TRUE(ui::IniManager::instance().fetchWindow(u"IzaberiDatoteku"_s, &placed));
 }
 
 } // namespace

@@ -376,6 +376,37 @@ TEST_P(GovedaRegisterTest, ThePrintsShowWholeIdentifiersUnderAHeaderOfThirtyChar
 // under the next second's code.
 // The two refresh batches ask their question first; "Ne" (the default, and a
 // closed box) changes nothing, "Da" runs them.
+// A correction's bar has the steps its window was made with (five, two and
+// seven) and has gone one of them when its first statement fails.
+TEST_P(GovedaRegisterTest, CorrectionWindowsHaveTheirOwnSteps)
+{
+    own(&registerCalvingProcedures);
+    exec(u"UPDATE {GRLA} SET IDM = '', IDM2 = 'COW3' WHERE IDG = 'COW1'"_s);
+    refuseStatements(u"GRLA"_s, u"UPDATE"_s);
+    QString shown;
+    ui::MessageBox::setResponder([&shown](const ui::MessageRequest &m) {
+        if (m.buttons.size() == 1)   // the failure, while its window stands
+            for (QWidget *w : QApplication::allWidgets())
+                if (auto *p = qobject_cast<ui::ProcessWindow *>(w))
+                    shown = p->percentText();
+        return 1;   // "Da" to the question
+    });
+    const struct { const char *name, *percent; } batches[] = {
+        {"KorekcijaMesta", "20% Completed"}, {"UpisIDaMajki", "50% Completed"},
+        {"UpisPoslednjihPodataka", "14% Completed"}};
+    for (const auto &b : batches) {
+        shown.clear();
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = windows;
+        EXPECT_EQ(ui::ProcedureRegistry::program().call(QString::fromLatin1(b.name), ui::RequestCode::None, caller,
+                                                        nullptr),
+                  ui::ResponseCode::Cancelled);
+        EXPECT_EQ(shown, QString::fromLatin1(b.percent)) << b.name;
+    }
+    ui::MessageBox::setResponder({});
+}
+
 TEST_P(GovedaRegisterTest, RefreshBatchesAskFirstAndOnlyDaRunsThem)
 {
     own(&registerCalvingProcedures);
