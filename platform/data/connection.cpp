@@ -79,9 +79,15 @@ struct Connection::Private
         size_t operator()(const TextAt &t) const noexcept { return std::hash<const void *>()(t.chars) ^ size_t(t.size); }
     };
     std::unordered_map<TextAt, SqlQuery *, TextAtHash> cacheAt;
+    // The texts of later callers that found a statement by its words (a
+    // second list over the same statement), held so that their characters
+    // stay listed in cacheAt; a few a statement, so that a text made anew at
+    // each call does not pile up.
+    std::unordered_map<const SqlQuery *, std::vector<QString>> callerTexts;
     void clearCache()
     {
         cacheAt.clear();
+        callerTexts.clear();
         qDeleteAll(cache);
         cache.clear();
     }
@@ -1198,8 +1204,14 @@ SqlQuery *Connection::prepared(const QString &sql, Error *error)
     if (auto at = d->cacheAt.find({sql.constData(), sql.size()}); at != d->cacheAt.end())
         return at->second;
     auto it = d->cache.constFind(sql);
-    if (it != d->cache.constEnd())
+    if (it != d->cache.constEnd()) {
+        std::vector<QString> &held = d->callerTexts[it.value()];
+        if (held.size() < 4) {
+            held.push_back(sql);
+            d->cacheAt.emplace(Private::TextAt{held.back().constData(), held.back().size()}, it.value());
+        }
         return it.value();
+    }
     // Statements differ by filter and by the NULLs of a row's image: keep the
     // cache bounded. No caller holds a statement across two calls.
     if (d->cache.size() >= 512)

@@ -523,6 +523,51 @@ TEST_P(ExecTest, PreparedStatementsAreFoundByTheirTextHoweverItWasMade)
     EXPECT_EQ(read(other, "3").second, u"Mesto 3x"_s);
 }
 
+// Two lists over one statement, each with its own copy of the words, share the
+// statement prepared for the first; with the first list's text gone, the
+// second's still finds it, and other words, wherever they now lie, get a
+// statement of their own.
+TEST_P(ExecTest, ASecondCallerOfAStatementFindsTheOnePreparedForTheFirst)
+{
+    data::Connection &c = session->connection();
+    const QString table = session->access<PLACES>().sqlName();
+    const auto words = [&](const char *column) { return u"SELECT %1 FROM %2 WHERE SIFRA = ?"_s.arg(QLatin1String(column), table); };
+    const auto read = [&](const QString &sql) {
+        data::Error e;
+        data::SqlQuery *q = c.prepared(sql, &e);
+        EXPECT_TRUE(q) << e.text().toStdString();
+        if (!q)
+            return std::pair<data::SqlQuery *, QString>{};
+        q->bindValue(0, u"2"_s);
+        EXPECT_TRUE(q->exec());
+        const QString value = q->next() ? q->value(0).toString() : QString();
+        q->finish();
+        return std::pair{q, value};
+    };
+    auto first = std::make_unique<QString>(words("NAZIV"));
+    const QString second = words("NAZIV");
+    ASSERT_NE(first->constData(), second.constData());
+    const auto prepared = read(*first);
+    EXPECT_EQ(prepared.second, u"Mesto 2"_s);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(read(second), prepared);
+        EXPECT_EQ(read(*first), prepared);
+    }
+    first.reset();
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(read(words("NAZIV || 'y'")).second, u"Mesto 2y"_s);
+        EXPECT_EQ(read(words("SIFRA")).second, u"2"_s);
+    }
+    EXPECT_EQ(read(second), prepared);
+    // Texts made anew at each call find it too, and hold nothing the cache lets go.
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(read(words("NAZIV")), prepared);
+    for (int i = 0; i < 600; ++i)
+        ASSERT_TRUE(read(u"SELECT NAZIV FROM %1 WHERE SIFRA = ? AND %2 = %2"_s.arg(table).arg(i)).first);
+    EXPECT_EQ(read(second).second, u"Mesto 2"_s);
+    EXPECT_EQ(read(words("SIFRA")).second, u"2"_s);
+}
+
 TEST_P(ExecTest, RepeatedStatementRunsOnePreparedStatementPerRow)
 {
     data::RepeatedStatement insert(*session, QStringLiteral("INSERT INTO {PLACES} (SIFRA, NAZIV) VALUES (:s, :n)"));
