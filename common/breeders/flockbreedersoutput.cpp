@@ -22,11 +22,13 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <QtCore/QMutex>
@@ -214,7 +216,8 @@ std::unique_ptr<report::ViewReport> flockBreedersPrint(data::Session &session, c
 }
 
 std::unique_ptr<exchange::XmlDocument> flockBreedersXml(data::Session &session, const FlockBreedersSetup &setup,
-                                                        const QString &query, const QString &breed, QString *error)
+                                                        const QString &query, const QString &breed, QString *error,
+                                                        ui::ProcessWindow *progress)
 {
     const FlockBreedersWords &w = setup.words;
     report::ReportDefinition none(u"ExportOdgajivaciXML"_s);
@@ -229,13 +232,23 @@ std::unique_ptr<exchange::XmlDocument> flockBreedersXml(data::Session &session, 
     xml.addComment(core::clipped(breed));
     QString why;
     report::ViewRowSource &rows = read.rows();
-    if (!rows.open(&why) || (!query.trimmed().isEmpty() && !rows.applyFilter(query, &why))) {
+    if (!rows.open(&why)) {
+        if (error)
+            *error = why;
+        return nullptr;
+    }
+    // The bar runs over the whole work table, the rows the query leaves out included.
+    const qint64 total = progress ? rows.count().value_or(0) : 0;
+    if (progress)
+        progress->setRange(total);
+    if (!query.trimmed().isEmpty() && !rows.applyFilter(query, &why)) {
         if (error)
             *error = why;
         return nullptr;
     }
     report::Row row;
     int number = 0;
+    QElapsedTimer drawn;
     const auto text = [&row](const char16_t *field) { return core::clipped(row.value(QString::fromUtf16(field))); };
     const auto element = [](const QString &first, const char16_t *rest) { return first + QString::fromUtf16(rest); };
     const struct { QString element; const char16_t *field, *picture; } figures[] = {
@@ -256,7 +269,17 @@ std::unique_ptr<exchange::XmlDocument> flockBreedersXml(data::Session &session, 
         for (const auto &f : figures)
             add(f.element, figure(row.value(QString::fromUtf16(f.field)), f.picture, w.wideFiguresWhole));
         add(u"cilj"_s, text(u"MET:OPISW"));
+        if (progress) {
+            progress->step();
+            // Drawn a few times a second, not for every row.
+            if (!drawn.isValid() || drawn.elapsed() >= 100) {
+                drawn.start();
+                progress->keepGoing();
+            }
+        }
     }
+    if (progress)
+        progress->setProgress(total);
     if (!rows.readError().isEmpty() && error)
         *error = rows.readError();
     return rows.readError().isEmpty() ? std::move(document) : nullptr;
@@ -267,7 +290,18 @@ bool writeFlockBreedersXml(data::Session &session, const FlockBreedersSetup &set
 {
     setup.source.nameTable(session);
     QString why;
-    const auto document = flockBreedersXml(session, setup, query, listBreed(session), &why);
+    std::unique_ptr<exchange::XmlDocument> document;
+    {
+        ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, parent);
+        progress.setWindowTitle(u"XML c:/tolvenk/xml"_s);
+        progress.setProcedureName(u"ExportOdgajivaciXML"_s);
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.setCancellable(false);
+        progress.run([&](ui::ProcessWindow &w) {
+            document = flockBreedersXml(session, setup, query, listBreed(session), &why, &w);
+            return false;
+        });
+    }
     const QString file = QDir::toNativeSeparators(setup.words.xmlPath);
     if (!document) {
         ui::MessageBox::show(u"Spisak odgajivača nije pročitan, pa datoteka %1 nije kreirana; ranija datoteka tog "

@@ -26,6 +26,7 @@ struct TableDef;
 } // namespace data
 namespace exchange { class XmlDocument; }
 namespace report { class ViewReport; }
+namespace ui { class ProcessWindow; }
 
 namespace common::breeders {
 
@@ -87,12 +88,14 @@ std::unique_ptr<report::ViewReport> flockBreedersPrint(data::Session &session, c
                                                        bool detailed, const QString &query, const QString &breed);
 
 // The breeders file of the work table, the rows `query` keeps; none, with
-// `error`, when the rows cannot be read.
+// `error`, when the rows cannot be read. `progress`, when given, has its bar
+// run over the work table's rows.
 std::unique_ptr<exchange::XmlDocument> flockBreedersXml(data::Session &session, const FlockBreedersSetup &setup,
                                                         const QString &query, const QString &breed,
-                                                        QString *error = nullptr);
-// The file written to `path` through a temporary one, then "Kreirana je
-// datoteka ..."; a failure is told in its place. True when written.
+                                                        QString *error = nullptr, ui::ProcessWindow *progress = nullptr);
+// The file written to `path` through a temporary one, the rows read under the
+// progress window "XML c:/tolvenk/xml", then "Kreirana je datoteka ..."; a
+// failure is told in its place. True when written.
 bool writeFlockBreedersXml(data::Session &session, const FlockBreedersSetup &setup, const QString &query,
                            const QString &path, QWidget *parent);
 

@@ -134,13 +134,15 @@ protected:
         };
     }
 
-    // The owner's males open on the tattoo the caller typed, while the list is by tattoo.
+    // The owner's males open on what the caller left in the buffer: the
+    // tattoo on the tattoo tab, the identifier on the identifier tab.
     void afterOpen() override
     {
         ui::ListWindow::afterOpen();
-        if (!m_ofOwner || this->list()->order() != 0)
+        if (!m_ofOwner)
             return;
-        const QString typed = this->session()->template record<typename R::Sires>().TETOVIR.trimmed();
+        const auto &sire = this->session()->template record<typename R::Sires>();
+        const QString typed = (this->list()->order() == 0 ? sire.TETOVIR : sire.ACS).trimmed();
         if (!typed.isEmpty())
             this->list()->locate(typed);
     }

@@ -28,6 +28,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
+#include "progresswindows.h"
 #include "reportgolden.h"
 
 #include <QtCore/QFile>
@@ -417,7 +418,14 @@ TEST_P(KozeBreeders, TheFileIsWrittenOrItsFailureTold)
     cbr::setListBreed(*session, u"SANSKA"_s);
     ui::MessageRecorder messages;
     const QString path = folder.filePath(u"xml/spisak_odgajivaca_koze.XML"_s);
-    ASSERT_TRUE(cbr::writeFlockBreedersXml(*session, breedersSetup(), QString(), path, nullptr));
+    {
+        // The rows are read under a progress window, its bar run through every row.
+        uitest::ProgressWindows progress;
+        ASSERT_TRUE(cbr::writeFlockBreedersXml(*session, breedersSetup(), QString(), path, nullptr));
+        EXPECT_EQ(progress.shownTitles(), QStringList{u"XML c:/tolvenk/xml"_s});
+        ASSERT_EQ(progress.closed.size(), 1);
+        EXPECT_EQ(progress.closed[0].progress, rows(u"SELECT COUNT(*) FROM {QSpisak}"_s).value(0).toLongLong());
+    }
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages()[0].text, u"Kreirana je datoteka c:\\tolvenk\\xml\\spisak_odgajivaca_koze.XML"_s);
     QFile written(path);

@@ -17,6 +17,7 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/form/formfield.h"
+#include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 
@@ -152,6 +153,21 @@ TEST_P(KozeKiddingLists, TheTattooPickerOpensOnTheTypedTattoo)
         ASSERT_GE(w.list()->currentIndex(), 0);
         EXPECT_EQ(w.list()->row(w.list()->currentIndex())->texts.value(0).trimmed(), u"B3"_s);
     });
+}
+
+// Reopened on its identifier tab, it opens on the identifier the caller left.
+TEST_P(KozeKiddingLists, TheTattooPickerOnItsIdTabOpensOnTheIdentifier)
+{
+    currentAnimal(u"RK0000000001"_s);
+    ui::IniManager::instance().update(u"SelektOvanTet"_s, u"SortOrder"_s, 2);
+    windows->record<koze::AOVCE>().TETOVIR = u"B1"_s;
+    windows->record<koze::AOVCE>().ACS = u"RK0000000012"_s;
+    callWindow<ui::ListWindow>(u"SelektOvanTet"_s, RequestCode::Select, [&](ui::ListWindow &w) {
+        ASSERT_EQ(w.list()->order(), 1);
+        ASSERT_GE(w.list()->currentIndex(), 0);
+        EXPECT_EQ(w.list()->row(w.list()->currentIndex())->texts.value(1).trimmed(), u"RK0000000012"_s);
+    });
+    ui::IniManager::instance().update(u"SelektOvanTet"_s, u"SortOrder"_s, 1);
 }
 
 TEST_P(KozeKiddingLists, EveryBucksPickerFiltersByTheTextItsTattooOrIdentifierContains)
