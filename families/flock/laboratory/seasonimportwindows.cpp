@@ -213,7 +213,10 @@ protected:
                       data::Session &s = *list.session();
                       writeSeasonSendFile(s, t, query.isEmpty() ? data::Condition() : query.condition(s.dialect()),
                                           list.window());
-                  }});
+                  },
+                  // The file also takes the period's samples without an ID or
+                  // bar code, which the list leaves out: an empty list sends too.
+                  .needsRows = false});
     }
 
     int startup() override

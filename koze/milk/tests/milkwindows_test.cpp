@@ -81,6 +81,11 @@ TEST_P(KozeMilkWindows, TheSendFileIsMadeInTheLaboratoryFolderUnderItsName)
     theSendFileIsMadeUnderItsName(u"_kupareno_01 MAR 24_31 MAR 24.txt"_s, 'K');
 }
 
+TEST_P(KozeMilkWindows, AnUnlistedSampleIsSentFromAnEmptyList)
+{
+    anUnlistedSampleIsSentFromAnEmptyList(u"_kupareno_01 MAR 24_31 MAR 24.txt"_s);
+}
+
 TEST_P(KozeMilkWindows, ARepeatedNumberOrBarcodeIsRefused)
 {
     afterTheOtherOwnersBarcodeRefused([&](ui::FormWindow &form) {

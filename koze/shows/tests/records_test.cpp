@@ -275,6 +275,55 @@ TEST_P(KozeRecords, MakesUpTheWeightsByGroupCategoryAndAge)
     }
 }
 
+// A young doe born within two years grows from her weaning weight, or from
+// her birth weight without one, and is held to a year-old's weight above 65;
+// a year-old or two-year-old doe below her weight is raised. A breed of no
+// group keeps what this estimate makes (draws at their lowest).
+TEST_P(KozeRecords, EstimatesAYoungDoesWeightFromHerGrowth)
+{
+    const RecordKey other{2024, 0, u"V1"_s, u"ALPINA"_s};
+    const auto goat = [&](const char *tattoo, qint32 born, qint32 weaned, double weaning, double birth) {
+        addGoat(u"G"_s + QString::fromLatin1(tattoo), QString::fromLatin1(tattoo), u"V1"_s, [&](Ovce &o) {
+            o.DATUM = born;
+            o.DATUMZALUCENJA = weaned;
+            o.TEZINAZALUC = weaning;
+            o.TEZINAJAG = birth;
+        });
+    };
+    struct Case
+    {
+        const char *tattoo;
+        int category;
+        qint32 born;
+        double weight;
+        double expected;
+    };
+    const qint32 twoYearsBefore = day(2022, 3, 1), yearBefore = day(2023, 3, 1);
+    goat("21", twoYearsBefore, show - 100, 20, 3);   // weaned: 20 + 0.2 x 100 - 1
+    goat("22", show - 50, 0, 0, 3);                  // not weaned: 3 + 0.3 x 50 - 1
+    goat("23", show - 300, show - 100, 60, 3);       // 79 is above 65: 62.0
+    goat("24", show - 50, 0, 20, 3);                 // a weaning weight without its day: from birth
+    goat("27", day(2021, 12, 31), show - 100, 20, 3);  // born three years before: no estimate
+    const Case cases[] = {
+        {"21", 2, twoYearsBefore, 0, 39},
+        {"22", 2, show - 50, 0, 17},
+        {"23", 2, show - 300, 0, 62},
+        {"24", 2, show - 50, 0, 17},
+        {"25", 1, yearBefore, 60, 60},     // a year-old at 60.0 is kept
+        {"26", 1, yearBefore, 59.9, 60},   // below 60: 600 tenths
+        {"28", 1, twoYearsBefore, 65.9, 66},  // two years before, below 66: 660 tenths
+        {"29", 1, twoYearsBefore, 66, 66},
+        {"27", 2, day(2021, 12, 31), 0, 0},
+        {"30", 2, show - 50, 12, 12},      // not in the register: kept
+    };
+    for (const Case &c : cases)
+        addItem(other, QString::fromLatin1(c.tattoo), u"G"_s + QString::fromLatin1(c.tattoo), c.category, c.born,
+                [&](KZAPO_NS &i) { i.MASA = c.weight; });
+    ASSERT_TRUE(records->fillShowData(other, show, flock::shows::WeightFill::Every).ok());
+    for (const Case &c : cases)
+        EXPECT_NEAR(item(QString::fromLatin1(c.tattoo)).MASA, c.expected, 1e-9) << c.tattoo;
+}
+
 TEST_P(KozeRecords, TakesWeightMilkAndRegisterNumbersFromTheRegister)
 {
     addGoat(u"G1"_s, u"01"_s, u"V1"_s, [](Ovce &o) {

@@ -70,6 +70,11 @@ TEST_P(OvceMilkWindows, TheSendFileIsMadeInTheLaboratoryFolderUnderItsName)
     theSendFileIsMadeUnderItsName(u"_oupareno_01 MAR 24_31 MAR 24.txt"_s, 'E');
 }
 
+TEST_P(OvceMilkWindows, AnUnlistedSampleIsSentFromAnEmptyList)
+{
+    anUnlistedSampleIsSentFromAnEmptyList(u"_oupareno_01 MAR 24_31 MAR 24.txt"_s);
+}
+
 TEST_P(OvceMilkWindows, ABarcodePairedBeforeIsRefusedAndTheSampleKeepsItsNumber)
 {
     pairing("B100", "RS0000000003", "E3", "0002", day(2024, 3, 20), 1, 1);

@@ -171,6 +171,42 @@ protected:
         EXPECT_TRUE(told.contains(QStringLiteral("Kreirana je datoteka ") + path)) << told.join(u'|').toStdString();
     }
 
+    // A period whose only sample has no ID lists nothing, yet "PRIPREMI ZA
+    // SLANJE" stays enabled and writes that sample under the header.
+    void anUnlistedSampleIsSentFromAnEmptyList(const QString &name)
+    {
+        this->pairing("B002", "", "", "0002", day(2024, 3, 15), 0, 1);
+        ui::Period p = this->state->period();
+        p.from = day(2024, 3, 1);
+        p.to = day(2024, 3, 31);
+        this->state->setPeriod(p);
+        registry.remove(QStringLiteral("OdDoDatuma"));
+        registry.add({QStringLiteral("OdDoDatuma"), ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                      [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; }});
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QByteArray saved = qgetenv("HERDBOOK_DATA_ROOT");
+        qputenv("HERDBOOK_DATA_ROOT", root.path().toUtf8());
+        const auto restore = qScopeGuard([&] {
+            if (saved.isEmpty())
+                qunsetenv("HERDBOOK_DATA_ROOT");
+            else
+                qputenv("HERDBOOK_DATA_ROOT", saved);
+        });
+        ASSERT_TRUE(core::DataRoot::createFolders());
+        const QString path = QDir(core::DataRoot::kvirn()).filePath(name);
+        callWindow<ui::ListWindow>(QStringLiteral("PosaljiUpareno"), ui::RequestCode::None, [&](ui::ListWindow &list) {
+            EXPECT_EQ(list.list()->rowCount(), 0);
+            QPushButton *send = list.button(QStringLiteral("send"));
+            ASSERT_TRUE(send);
+            EXPECT_TRUE(send->isEnabled());
+            send->click();
+        });
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << path.toStdString();
+        EXPECT_EQ(written.readAll(), QByteArray("BARCODE;IDG;MLEKO;KVIRN;DAN;\r\nB002;;  0.00;     0;   0;\r\n"));
+    }
+
     // The lactation lists open after their period window, here answered at once.
     void periodAnswered()
     {
