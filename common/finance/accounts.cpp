@@ -173,13 +173,18 @@ QString openingBalanceFailureText(const AccountsFailure &failure)
                           failure);
 }
 
-AccountsFailure AccountsEngine::openingBalance(qint32 day, int *owners) const
+AccountsFailure AccountsEngine::openingBalance(qint32 day, int *owners, const std::function<void(int step)> &step) const
 {
     AccountsFailure failure;
+    const auto stepTo = [&step](int at) {
+        if (step)
+            step(at);
+    };
     std::vector<CarriedBalance> carried;
     const data::Result r = data::Transaction::run(m_session, [&]() -> data::Result {
         // #A: the opening and transfer lines of earlier runs dated up to the day,
         // of any year; a user's order that only begins with "Q" keeps its lines.
+        stepTo(0);
         data::Statement families(m_session, u"SELECT DISTINCT NALOG FROM "_s + table(m_profile.postings)
                                                 + u" WHERE COMP = 1 AND DATUM <= :d"_s);
         families.bind(u"d"_s, day);
@@ -204,6 +209,7 @@ AccountsFailure AccountsEngine::openingBalance(qint32 day, int *owners) const
         // #B: each owner code's sums of the lines dated before the day, also
         // of a code whose owner row is gone. The day's own lines stay in the
         // new period only, so they count once.
+        stepTo(1);
         data::Statement sums(m_session, u"SELECT SH_VLASNIKA, SUM(DUGUJE), SUM(POTRAZUJE) FROM "_s + table(m_profile.postings)
                                             + u" WHERE DATUM < :d GROUP BY SH_VLASNIKA ORDER BY SH_VLASNIKA"_s);
         sums.bind(u"d"_s, day);
@@ -217,12 +223,13 @@ AccountsFailure AccountsEngine::openingBalance(qint32 day, int *owners) const
             failure = failedAt(" #B ", done);
             return done;
         }
-        // #C and #D: the opening line on the day and the transfer line the day before.
+        // #C and #D: the opening lines on the day, then the transfer lines the day before.
         const QString order = openingBalanceOrder(core::yearOf(day));
         const QString insert = u"INSERT INTO "_s + table(m_profile.postings)
                                + u" (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO)"
                                  u" VALUES (:nalog, :datum, :opis, :vlasnik, :duguje, :potrazuje, 1, :recno)"_s;
         const core::Decimal zero;
+        stepTo(2);
         for (const CarriedBalance &b : carried) {
             const bool owes = b.debit > b.credit;
             done = data::exec(m_session, insert,
@@ -237,6 +244,9 @@ AccountsFailure AccountsEngine::openingBalance(qint32 day, int *owners) const
                 failure = failedAt(" #C ", done);
                 return done;
             }
+        }
+        stepTo(3);
+        for (const CarriedBalance &b : carried) {
             done = data::exec(m_session, insert,
                               {{u"nalog"_s, order},
                                {u"datum"_s, day - 1},
@@ -250,6 +260,7 @@ AccountsFailure AccountsEngine::openingBalance(qint32 day, int *owners) const
                 return done;
             }
         }
+        stepTo(4);
         return {};
     });
     if (!r && failure.result)

@@ -79,7 +79,10 @@ public:
     // D - 1 cancelling those lines and "Pocetno stanje" on D with their net
     // balance, under "Q" and D's year. One transaction: a failed step changes
     // nothing. `owners` (when given) gets the number of owners carried over.
-    AccountsFailure openingBalance(qint32 day, int *owners = nullptr) const;
+    // `step` (when given) is told 0, 1, 2 and 3 before the removal, the sums,
+    // the opening lines and the transfer lines, and 4 after the last.
+    AccountsFailure openingBalance(qint32 day, int *owners = nullptr,
+                                   const std::function<void(int step)> &step = {}) const;
 
 private:
     QString table(const QString &label) const { return u'{' + label + u'}'; }

@@ -475,9 +475,16 @@ ui::ResponseCode createOpeningBalance(const ui::ProcedureCall &call)
     ui::AppState::instance().setPeriod(period);
     AccountsFailure failed;
     (void)ui::runProcess(ui::quietProcess(QStringLiteral("KreirajPocetnoStanje"), QStringLiteral("Executing query..."),
-                                          QStringLiteral("Obrada u toku...")),
-                         [&](ui::ProcessRun &) {
-                             failed = AccountsEngine(*call.session, R::profile()).openingBalance(opening);
+                                          QStringLiteral("Obrada u toku...1")),
+                         [&](ui::ProcessRun &run) {
+                             // Four steps, each one's text shown before it and the bar a step further after it.
+                             run.setRange(4);
+                             failed = AccountsEngine(*call.session, R::profile()).openingBalance(opening, nullptr, [&run](int step) {
+                                 run.setProgress(step);
+                                 if (step < 4)
+                                     run.setText(QStringLiteral("Obrada u toku...%1").arg(step == 1 ? 2 : 1));
+                                 (void)run.keepGoing();
+                             });
                              return data::Result();
                          },
                          call.caller);

@@ -11,7 +11,9 @@
 #include "koze_dict/tables/KZAPO_N_NS.h"
 #include "koze_dict/tables/OPROIZ.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -116,6 +118,36 @@ TEST_P(KozeMilkFromShows, AGoatWithTwoItemsInTheYearIsNamedAndNothingIsMerged)
     EXPECT_EQ(rows(), before);
     EXPECT_EQ(shownMessages(), (QStringList{u"Upis vune?"_s,
                                             u"Mleko nije upisano: grla sa više stavki komisijskih zapisnika u godini: 0001 K1"_s}));
+}
+
+// The bar of two steps goes a step further after each statement: at half
+// once the milk is merged (its rows still marked), whole once they are dated.
+TEST_P(KozeMilkFromShows, TheBarAdvancesAfterEachStep)
+{
+    QStringList seen;
+    QObject watcher;
+    struct ShowFilter : QObject
+    {
+        std::function<void(QWidget *)> shown;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show && o->isWidgetType() && o->objectName() == u"processWindow"_s)
+                shown(static_cast<QWidget *>(o));
+            return false;
+        }
+    } filter;
+    filter.shown = [&](QWidget *window) {
+        auto *bar = window->findChild<QProgressBar *>(u"progressBar"_s);
+        QObject::connect(bar, &QProgressBar::valueChanged, &watcher, [&, bar](int value) {
+            if (value != 0)
+                seen << u"%1/%2 marked:%3"_s.arg(value).arg(bar->maximum()).arg(
+                            column(u"SELECT COUNT(*) FROM {OPROIZ} WHERE DATUM = 1"_s).join(u','));
+        });
+    };
+    qApp->installEventFilter(&filter);
+    takeOver(1);
+    qApp->removeEventFilter(&filter);
+    EXPECT_EQ(seen, (QStringList{u"500/1000 marked:2"_s, u"1000/1000 marked:1"_s}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeMilkFromShows, HB_ENGINES);

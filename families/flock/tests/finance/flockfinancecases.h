@@ -31,6 +31,7 @@
     FLOCK_FINANCE_CASE(Suite, BalancesOfTheWorkTable, balancesOfTheWorkTable)                       \
     FLOCK_FINANCE_CASE(Suite, OpeningBalanceCarriesTheNetBalanceOnce, openingBalanceCarriesTheNetBalanceOnce) \
     FLOCK_FINANCE_CASE(Suite, AnOpeningDateThatDoesNotReadIsRefusedByItsField, anOpeningDateThatDoesNotReadIsRefusedByItsField) \
+    FLOCK_FINANCE_CASE(Suite, TheOpeningBalanceShowsItsFourSteps, theOpeningBalanceShowsItsFourSteps) \
     FLOCK_FINANCE_CASE(Suite, LedgerPrintsAsText, ledgerPrintsAsText)
 
 #define FLOCK_INVOICE_CASES(Suite)                                                                  \

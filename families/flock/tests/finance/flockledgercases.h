@@ -9,6 +9,9 @@
 
 #include "platform/data/exec.h"
 
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
+
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
 
@@ -373,6 +376,59 @@ protected:
         EXPECT_TRUE(refused.value(1).contains(u"\"nije datum\""_s));
         EXPECT_EQ(ui::AppState::instance().period().from, d);
         EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {FPROMENE} WHERE NALOG = 'Q2025'"_s), QStringList{u"2"_s});
+    }
+
+    // The opening balance's window "Executing query..." has a bar of four
+    // steps: the removal, the sums, the opening lines and the transfer lines,
+    // each one's text shown while it runs and the bar a step further after it.
+    void theOpeningBalanceShowsItsFourSteps()
+    {
+        const qint32 d = core::dayNumber(2025, 1, 1);
+        posting("N1", d - 100, "0017", 100, 0, "1");
+        posting("N1", d - 50, "0018", 0, 40, "2");
+        ASSERT_TRUE(common::AccountsEngine(*session, Finance::profile()).openingBalance(d).result.ok());   // an earlier run
+        QStringList seen;
+        QObject watcher;
+        struct ShowFilter : QObject
+        {
+            std::function<void(QWidget *)> shown;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::Show && o->isWidgetType() && o->objectName() == u"processWindow"_s)
+                    shown(static_cast<QWidget *>(o));
+                return false;
+            }
+        } filter;
+        filter.shown = [&](QWidget *window) {
+            auto *bar = window->findChild<QProgressBar *>(u"progressBar"_s);
+            auto *text = window->findChild<QLabel *>(u"textLabel"_s);
+            QObject::connect(bar, &QProgressBar::valueChanged, &watcher, [&, bar, text](int value) {
+                if (value == 0)
+                    return;
+                // Counted on the run's own connection, inside its transaction.
+                data::Statement q(*windows, u"SELECT COUNT(*) FROM {FPROMENE} WHERE NALOG = 'Q2025'"_s);
+                const bool read = q.exec() && q.next();
+                seen << u"%1/%2 %3 Q:%4"_s.arg(value).arg(bar->maximum()).arg(text->text(),
+                                                        read ? q.value(0).toString() : u"?"_s);
+            });
+        };
+        qApp->installEventFilter(&filter);
+        uitest::WindowEvents events([&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != u"SetKreirajPS"_s)
+                return;
+            dialog->findChild<QLineEdit *>(u"day"_s)->setText(u"01/01/25"_s);
+            dialog->findChild<QPushButton *>(u"ok"_s)->click();
+        });
+        ui::ProcedureCall caller;
+        caller.session = windows;
+        EXPECT_EQ(ui::ProcedureRegistry::program().call(u"SetKreirajPS"_s, RequestCode::None, caller, nullptr),
+                  ui::ResponseCode::Completed);
+        events.stop();
+        qApp->removeEventFilter(&filter);
+        EXPECT_EQ(seen, (QStringList{u"250/1000 Obrada u toku...1 Q:0"_s, u"500/1000 Obrada u toku...2 Q:0"_s,
+                                     u"750/1000 Obrada u toku...1 Q:2"_s, u"1000/1000 Obrada u toku...1 Q:4"_s}));
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {FPROMENE} WHERE NALOG = 'Q2025'"_s), QStringList{u"4"_s});
     }
 
     void ledgerPrintsAsText()
