@@ -13,13 +13,15 @@ using namespace Qt::StringLiterals;
 
 namespace goveda::extracts {
 
-data::Result renameSaroleBooks(data::Session &session, BookRename *renamed)
+data::Result renameSaroleBooks(data::Session &session, BookRename *renamed, const std::function<void()> &beforeEach)
 {
     BookRename counts;
     if (data::Result r = session.access<Promene>().open(); !r)
         return r;
     // The first letter compared exactly, on every engine: a lower-case "c" is another book.
     auto rename = [&](const char *column, int *count) {
+        if (beforeEach)
+            beforeEach();
         const data::Dialect &d = session.dialect();
         const QString name = QLatin1String(column);
         data::Statement s(session, QStringLiteral("UPDATE {Promene} SET %1 = %2 WHERE %3 = :c")
@@ -50,14 +52,18 @@ ui::ResponseCode saroleBooksProcedure(const ui::ProcedureCall &call)
         || !call.session)
         return ui::ResponseCode::Cancelled;
     const ui::ProcessDeclaration renaming{
-        .procedure = call.name, .title = u"PROMENA KNJIGE ZA SAROLE..."_s, .look = ui::ProcessWindow::Look::ExecutingQuery,
+        .procedure = call.name, .title = u"PROMENA KNJIGE ZA SAROLE..."_s, .look = ui::ProcessWindow::Look::ProcessingRecords,
         .cancellable = false, .caption = u"PROMENA KNJIGE REGISTRA"_s,
         .doneText = u"Promenjena je knjiga registra kod %1 telenja i prethodna knjiga kod %2 telenja."_s,
         .failedMessage = [](const data::Result &r) { return saroleBooksUnchanged(r); },
         .failedIcon = ui::MessageIcon::Exclamation};
     return ui::runProcess(renaming, [&](ui::ProcessRun &run) {
+        // Four steps: the start, each of the two statements, the end.
+        run.setRange(4);
+        run.step();
         BookRename counts;
-        const data::Result r = renameSaroleBooks(*call.session, &counts);
+        const data::Result r = renameSaroleBooks(*call.session, &counts, [&run] { run.step(); });
+        run.step();
         run.count(0, counts.books);
         run.count(1, counts.previousBooks);
         return r;

@@ -6,6 +6,8 @@
 #include "platform/data/error.h"
 #include "platform/ui/procedure.h"
 
+#include <functional>
+
 namespace data { class Session; }
 
 namespace goveda::extracts {
@@ -16,7 +18,9 @@ struct BookRename
     int books = 0;           // calvings whose KNJIGA changed
 };
 
-data::Result renameSaroleBooks(data::Session &session, BookRename *renamed = nullptr);
+// `beforeEach` runs before each of the two statements (the progress window's step).
+data::Result renameSaroleBooks(data::Session &session, BookRename *renamed = nullptr,
+                               const std::function<void()> &beforeEach = {});
 
 // PromenaKnjigeSarole: the question, then the rename with the counts told.
 ui::ResponseCode saroleBooksProcedure(const ui::ProcedureCall &call);

@@ -312,7 +312,8 @@ void UpdateBOKSOVI::declare()
 void UpdateMERESH::declare()
 {
     setTable<MERESH>(u"Form MERESH"_s);
-    optionGroup(u"POL:"_s, MERESH::Field::POL, {{u"M"_s, {}}, {u"Ž"_s, {}}});
+    // A viewed template's sex can be clicked; the view stores nothing.
+    optionGroup(u"POL:"_s, MERESH::Field::POL, {{u"M"_s, {}}, {u"Ž"_s, {}}}).clickableInView();
     // A blank breed is no lookup; an unknown one opens the breeds' list.
     entry(u"RASA:"_s, MERESH::Field::RASA, u"@s19"_s)
         .lookup(ui::fieldOf<Rase>(Rase::Field::RASA), Rase::Key::Po_Rasi, u"BrowseRase"_s);

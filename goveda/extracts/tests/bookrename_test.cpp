@@ -10,6 +10,10 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+
+#include <QtCore/QEvent>
+#include <QtWidgets/QApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -72,9 +76,28 @@ TEST_P(GovedaBookRenameTest, CBooksBecomeShBooksOnce)
     }
     const QStringList before = books();
     EXPECT_EQ(before, (QStringList{u"C12/C12"_s, u"C07/A01"_s, u"c33/B44"_s, u"S10/C99"_s, u"/"_s}));
+    // The progress window's bar goes through its four steps.
+    struct Watch : QObject
+    {
+        QString title;
+        qint64 done = -1;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Hide)
+                if (auto *w = qobject_cast<ui::ProcessWindow *>(o)) {
+                    title = w->windowTitle();
+                    done = w->progress();
+                }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
     {
         ui::MessageRecorder yes(1);
         EXPECT_EQ(gbx::saroleBooksProcedure(call), ui::ResponseCode::Completed);
+        qApp->removeEventFilter(&watch);
+        EXPECT_EQ(watch.title, u"PROMENA KNJIGE ZA SAROLE..."_s);
+        EXPECT_EQ(watch.done, 4);
         ASSERT_FALSE(yes.messages().isEmpty());
         EXPECT_EQ(yes.messages().back().text, u"Promenjena je knjiga registra kod 2 telenja i prethodna knjiga kod 2 telenja."_s);
     }

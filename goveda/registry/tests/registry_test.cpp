@@ -22,6 +22,7 @@
 #include "goveda_dict/tables/HIDOVI.h"
 #include "goveda_dict/tables/Knjige.h"
 #include "goveda_dict/tables/Majke.h"
+#include "goveda_dict/tables/MERESH.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Ocevi.h"
 #include "goveda_dict/tables/Promene.h"
@@ -582,6 +583,84 @@ TEST_P(GovedaRegistryTest, DamLookupCancelledClearsTheDamAndTheOwnersFormChecksT
     });
     EXPECT_EQ(r, ResponseCode::Cancelled);
     EXPECT_EQ(value(u"B3"_s, u"SH_VLASNIKA"_s), u"0002"_s);
+}
+
+// A template's breed: a blank one is no lookup, a known one is taken as typed
+// in any case, an unknown one opens the breeds list; cancelled, the form stays
+// on the breed typed and saves nothing. One breed and sex take one template a day.
+TEST_P(GovedaRegistryTest, MeasureTemplatesCheckTheBreedAndRefuseASecondDay)
+{
+    QStringList asked;
+    QString chosen;
+    ui::ProcedureRegistry::program().remove(u"BrowseRase"_s);
+    ui::ProcedureRegistry::program().add(u"BrowseRase"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                                         [&](const ui::ProcedureCall &call) {
+                                             asked << call.session->record<Rase>().RASA.trimmed();
+                                             if (chosen.isEmpty())
+                                                 return ResponseCode::Cancelled;
+                                             call.session->record<Rase>().RASA = chosen;
+                                             return ResponseCode::Completed;
+                                         });
+    EXPECT_EQ(run<UpdateMERESH>(u"UpdateMERESH"_s, RequestCode::Insert, [&](UpdateMERESH &form) {
+                  EXPECT_EQ(form.record<MERESH>().POL, u"M"_s);
+                  ui::FormField *breed = form.field(MERESH::Field::RASA);
+                  breed->typeText(QString());
+                  EXPECT_TRUE(breed->accept());
+                  EXPECT_TRUE(asked.isEmpty());
+                  breed->typeText(u"angus"_s);
+                  EXPECT_TRUE(breed->accept());
+                  EXPECT_TRUE(asked.isEmpty());
+                  breed->typeText(u"HEREFORD"_s);
+                  EXPECT_FALSE(breed->accept());
+                  EXPECT_EQ(asked.size(), 1);
+                  EXPECT_EQ(breed->displayText().trimmed(), u"HEREFORD"_s);
+                  type(form.field(MERESH::Field::DAN), u"30"_s);
+                  EXPECT_FALSE(form.pressOk());
+                  chosen = u"ANGUS"_s;
+                  breed->typeText(u"HEREFORD"_s);
+                  EXPECT_TRUE(breed->accept());
+                  EXPECT_EQ(form.record<MERESH>().RASA.trimmed(), u"ANGUS"_s);
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    // The same breed in other letters, sex and day: refused, the form stays.
+    EXPECT_EQ(run<UpdateMERESH>(u"UpdateMERESH"_s, RequestCode::Insert, [&](UpdateMERESH &form) {
+                  type(form.field(MERESH::Field::RASA), u"Angus"_s);
+                  type(form.field(MERESH::Field::DAN), u"30"_s);
+                  EXPECT_FALSE(form.pressOk());
+                  type(form.field(MERESH::Field::DAN), u"60"_s);
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    // A blank breed is a template of its own.
+    EXPECT_EQ(run<UpdateMERESH>(u"UpdateMERESH"_s, RequestCode::Insert, [&](UpdateMERESH &form) {
+                  type(form.field(MERESH::Field::DAN), u"30"_s);
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    // Viewed: the entries are read-only and the lookup is off; the sex can be
+    // clicked, but OK only closes and nothing is stored.
+    windows->access<MERESH>().clearBuffer();
+    windows->record<MERESH>().RASA = u"ANGUS"_s;
+    windows->record<MERESH>().POL = u"M"_s;
+    windows->record<MERESH>().DAN = 30;
+    ASSERT_TRUE(windows->access<MERESH>().open());
+    ASSERT_TRUE(windows->access<MERESH>().fetch(MERESH::Key::PO_DANU));
+    run<UpdateMERESH>(u"UpdateMERESH"_s, RequestCode::View, [&](UpdateMERESH &form) {
+        ui::FormField *breed = form.field(MERESH::Field::RASA);
+        EXPECT_TRUE(breed->isReadOnly());
+        EXPECT_TRUE(form.field(MERESH::Field::DAN)->isReadOnly());
+        EXPECT_TRUE(form.field(MERESH::Field::OPIS)->isReadOnly());
+        ASSERT_TRUE(breed->lookupButton());
+        EXPECT_FALSE(breed->lookupButton()->isEnabled());
+        const QList<QAbstractButton *> sexes = form.field(MERESH::Field::POL)->widget()->findChildren<QAbstractButton *>();
+        ASSERT_EQ(sexes.size(), 2);
+        for (QAbstractButton *sex : sexes)
+            EXPECT_TRUE(sex->isEnabled()) << sex->text().toStdString();
+        sexes.last()->click();
+        form.pressOk();
+    });
+    EXPECT_EQ(rows(u"SELECT POL FROM {MERESH} WHERE DAN = 30 AND RASA = 'ANGUS'"_s, {}), QStringList{u"M"_s});
 }
 
 // The holding's button opens the owner's holdings with what the entry holds,
