@@ -101,10 +101,13 @@ void addRightHeadings(report::Band &page, const ExtractMember &m, double top)
         lines(m.date, {u"Датум последњег"_s, u"регистрованог"_s, u"потомка"_s});
     else
         lines(m.date, {u"Датум посл."_s, u"рег."_s, u"потомка"_s});
-    // A reprint of every owner's autochthonous breeds (and its certified copy) sets the breed heading a
-    // little into its column.
+    // A reprint of every owner's autochthonous breeds sets the breed heading a little into its column,
+    // its certified copy a little before its column.
     const bool everyOwner = m.family == PF::ByCode || m.family == PF::Copy;
-    const double breedX = everyOwner && autochthonous ? 195.5 : m.breed;
+    const double breedX = !autochthonous      ? m.breed
+                          : m.family == PF::ByCode ? 195.5
+                          : m.family == PF::Copy   ? 192.5
+                                                   : m.breed;
     lines(breedX, autochthonous ? QStringList{u"Раса"_s, u"(ПОД,"_s, u"БУША,"_s, u"БИВО)"_s} : QStringList{u"Раса"_s});
     page.add(Item::text(m.parity + 0.5, top + 0.5, u"Паритет"_s).points(5).rotated(90).size(4, 16));
     const bool sent = everyOwner || m.family == PF::ByCodeOwner;

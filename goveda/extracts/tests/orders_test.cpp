@@ -578,9 +578,9 @@ TEST_P(GovedaOrderTest, EachLayoutPlacesItsHeadingAndItsLines)
                                                                 : u"ГРЛА ТОВНИХ РАСА ГОВЕДА"_s;
         EXPECT_EQ(x.value(words), c.words) << m->procedure.toStdString();
     }
-    // The autochthonous breed heading: at 196 mm in every owner's reprint and its certified copy, in its
-    // own column in one owner's.
-    for (const auto &[member, x] : {std::pair{u"IspisIzvodaPoKoduA", 196.0}, std::pair{u"IzvodPoKoduKopijaA", 196.0},
+    // The autochthonous breed heading: at 196 mm in every owner's reprint, at 193 mm in its certified
+    // copy, in its own column in one owner's.
+    for (const auto &[member, x] : {std::pair{u"IspisIzvodaPoKoduA", 196.0}, std::pair{u"IzvodPoKoduKopijaA", 193.0},
                                     std::pair{u"IspisIzvodaPoKodu1A", 203.5}}) {
         gx::ExtractPages pages({l}, *gx::extractMember(QString::fromUtf16(member)), {});
         const report::Band *header = pages.definition->find(report::BandKind::PageHeader);
