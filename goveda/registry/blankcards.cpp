@@ -14,6 +14,8 @@
 #include "platform/report/reportdefinition.h"
 #include "platform/report/viewreport.h"
 
+#include <QtGui/QImage>
+
 using namespace Qt::StringLiterals;
 
 namespace goveda {
@@ -26,6 +28,22 @@ using C = data::Condition;
 QString cardText(const QString &s)
 {
     return core::clipped(s);
+}
+
+// The card's form; in the logo's place the insemination cards show "logo.jpg"
+// of the working folder (nothing where the folder has none), the treatment
+// card none.
+void addForm(report::Band &card, const QList<Item> &form, bool withLogo)
+{
+    for (const Item &i : form) {
+        if (i.kind != report::ItemKind::Drawing || i.textOrField != u"logo"_s) {
+            card.add(i);
+            continue;
+        }
+        const QImage logo(u"logo.jpg"_s);
+        if (withLogo && !logo.isNull())
+            card.add(Item::image(i.rect.x(), i.rect.y(), i.rect.width(), i.rect.height(), logo));
+    }
 }
 
 void addCardCells(report::Band &card)
@@ -67,8 +85,7 @@ std::unique_ptr<report::ViewReport> blankCard(data::Session &s, BlankCard kind)
     def.addGroup({.name = u"animal"_s, .fields = {u"GRL:IDG"_s}, .restartPageNumbers = true});
     report::Band &card = def.addBand(report::Band::groupHeader(u"animal"_s, cattle::cards::kCardHeight));
     if (kind == BlankCard::Treatment) {
-        for (const Item &i : cattle::cards::treatmentCard())
-            card.add(i);
+        addForm(card, cattle::cards::treatmentCard(), false);
         const QPointF owner = cattle::cards::treatmentCell(u"VLASNIK:"_s);
         const QPointF tattoo = cattle::cards::treatmentCell(u"Tetovir broj"_s);
         const QPointF id = cattle::cards::treatmentCell(u"ID broj"_s);
@@ -76,8 +93,7 @@ std::unique_ptr<report::ViewReport> blankCard(data::Session &s, BlankCard kind)
         card.add(Item::field(tattoo.x(), tattoo.y(), u"GRL:TETOVIR_GR"_s, u"@s13"_s));
         card.add(Item::field(id.x(), id.y(), u"GRL:IDG"_s, u"@s14"_s));
     } else {
-        for (const Item &i : cattle::cards::inseminationCard())
-            card.add(i);
+        addForm(card, cattle::cards::inseminationCard(), true);
         const QPointF owner = cattle::cards::ownerCell();
         // The owner's cards name the owner the caller holds; one animal's card its own owner.
         if (kind == BlankCard::OwnersInseminations)

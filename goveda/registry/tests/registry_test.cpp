@@ -30,6 +30,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 #include "goveda_dict/tables/ZAHTEVHBV.h"
 
+#include "common/finance/tests/logofolder.h"
 #include "common/registry/registernumber.h"
 
 #include "platform/core/clock.h"
@@ -926,13 +927,21 @@ TEST_P(GovedaRegistryTest, BlankCardsForOneAnimalAndForTheLivingAnimalsOfAnOwner
     EXPECT_TRUE(culled.contains(u"TA2"_s));
     EXPECT_TRUE(culled.contains(u"Ana"_s));
     session->record<GRLA>().IDG = u"B4"_s;
-    const QString one = render(BlankCard::Insemination);
-    EXPECT_TRUE(one.contains(u"000042"_s)) << one.toStdString();   // the register serial number
-    EXPECT_TRUE(one.contains(u"04.03.2023"_s));
-    report::testing::expectMatchesGolden(one, QStringLiteral(HERDBOOK_TEST_DATA "/insemination_card.txt"));
-    const QString treatment = render(BlankCard::Treatment);
-    EXPECT_TRUE(treatment.contains(u"TB4"_s));
-    report::testing::expectMatchesGolden(treatment, QStringLiteral(HERDBOOK_TEST_DATA "/treatment_card.txt"));
+    // The insemination card shows "logo.jpg" of the working folder, the treatment card no logo.
+    financetest::withAndWithoutLogo([&](bool logo) {
+        const QString one = render(BlankCard::Insemination);
+        EXPECT_EQ(one.contains(u"[image 10.0,10.0 40.0x30.0]"_s), logo) << one.toStdString();
+        EXPECT_FALSE(one.contains(u"[drawing logo"_s));
+        const QString treatment = render(BlankCard::Treatment);
+        EXPECT_FALSE(treatment.contains(u"[image "_s) || treatment.contains(u"[drawing logo"_s)) << treatment.toStdString();
+        if (logo)
+            return;
+        EXPECT_TRUE(one.contains(u"000042"_s)) << one.toStdString();   // the register serial number
+        EXPECT_TRUE(one.contains(u"04.03.2023"_s));
+        report::testing::expectMatchesGolden(one, QStringLiteral(HERDBOOK_TEST_DATA "/insemination_card.txt"));
+        EXPECT_TRUE(treatment.contains(u"TB4"_s));
+        report::testing::expectMatchesGolden(treatment, QStringLiteral(HERDBOOK_TEST_DATA "/treatment_card.txt"));
+    });
     // The owner's living animals, by the short identifier, a page each; the culled one not.
     exec(u"UPDATE {GRLA} SET STATUS = 'I' WHERE IDG = 'B3'"_s);
     session->record<VLASNICI>().SH_VLASNIKA = u"0002"_s;
