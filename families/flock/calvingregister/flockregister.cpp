@@ -1354,7 +1354,8 @@ const QColor kNotWeaned(Qt::blue);
 
 ui::ResponseCode chooseFlockExportName(const ui::ProcedureCall &call)
 {
-    const ExportFileTexts texts{.title = u"Odredi naziv datoteke za eksport"_s};
+    // One entry of 29 characters, OK and Cancel.
+    const ExportFileTexts texts{.title = u"Odredi naziv datoteke za eksport"_s, .visibleChars = 29, .browse = false};
     const std::optional<QString> name = chooseExportFile(u"EKSPORT.TXT"_s, texts, call.caller);
     if (!name)
         return ui::ResponseCode::Cancelled;
