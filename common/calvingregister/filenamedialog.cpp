@@ -26,19 +26,21 @@ FileNameDialog::FileNameDialog(const QString &proposed, const ExportFileTexts &t
     m_name = new QLineEdit(proposed);
     m_name->setMaxLength(254);
     m_name->setObjectName(QStringLiteral("name"));
-    m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 60);
-    auto *pick = ui::namedButton(QStringLiteral("..."), QStringLiteral("browse"), this);
+    m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * texts.visibleChars);
+    QPushButton *pick = texts.browse ? ui::namedButton(QStringLiteral("..."), QStringLiteral("browse"), this) : nullptr;
     auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), this);
     auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), this);
     auto *row = new QHBoxLayout;
     if (!texts.prompt.isEmpty())
         row->addWidget(new QLabel(texts.prompt));
     row->addWidget(m_name);
-    row->addWidget(pick);
+    if (pick)
+        row->addWidget(pick);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addLayout(ui::buttonRow({ok, cancel}));
-    connect(pick, &QPushButton::clicked, this, &FileNameDialog::browse);
+    if (pick)
+        connect(pick, &QPushButton::clicked, this, &FileNameDialog::browse);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

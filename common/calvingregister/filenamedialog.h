@@ -25,6 +25,9 @@ struct ExportFileTexts
     QString title = QStringLiteral("Odredi naziv datoteke za eksport u excel");
     QString prompt = QString();
     QString filter = QStringLiteral("Text (*.txt);;All Files (*)");
+    // The characters the entry shows, and whether "..." opens the file dialog.
+    int visibleChars = 60;
+    bool browse = true;
 };
 
 class FileNameDialog : public QDialog

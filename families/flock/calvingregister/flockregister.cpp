@@ -24,6 +24,7 @@
 #include "platform/report/row.h"
 #include "platform/report/viewrowsource.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/list/listformatmanager.h"
 #include "platform/ui/calendardialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/processwindow.h"
@@ -910,6 +911,15 @@ protected:
         table->setColumnWidth(0, 200);
         table->setColumnWidth(1, 200);
         table->setMinimumSize(440, 300);
+        if (m_withPrint) {
+            // The columns as the user left them, kept by the list-format manager.
+            m_table = table;
+            m_formats = std::make_unique<ui::ListFormatManager>(session(), ui::AppState::instance().programName(),
+                                                                procedureName());
+            table->horizontalHeader()->setSectionsMovable(true);
+            if (const QString kept = m_formats->layout(ui::ListFormatManager::kOwnLayout); !kept.isEmpty())
+                ui::ListFormatManager::apply(*table->horizontalHeader(), kept);
+        }
         layout->addWidget(table);
         connect(locator, &QLineEdit::textEdited, table, [this, table](const QString &text) {
             for (int i = 0; i < m_pairs.size(); ++i)
@@ -954,10 +964,20 @@ protected:
         return 0;
     }
 
+    void shutdown() override
+    {
+        if (m_formats && m_table)
+            m_formats->store(ui::ListFormatManager::kOwnLayout, QString(),
+                             ui::ListFormatManager::layoutOf(*m_table->horizontalHeader()));
+        WindowController::shutdown();
+    }
+
 private:
     QList<QPair<QString, QString>> m_pairs;
     bool m_withPrint;
     QString m_notice;
+    QTableWidget *m_table = nullptr;
+    std::unique_ptr<ui::ListFormatManager> m_formats;
 };
 
 QList<QPair<QString, QString>> periodDuplicates(data::Session &session, const FlockRegisterTables &tables, QWidget *parent)
@@ -1354,7 +1374,8 @@ const QColor kNotWeaned(Qt::blue);
 
 ui::ResponseCode chooseFlockExportName(const ui::ProcedureCall &call)
 {
-    const ExportFileTexts texts{.title = u"Odredi naziv datoteke za eksport"_s};
+    // One entry of 29 characters, OK and Cancel.
+    const ExportFileTexts texts{.title = u"Odredi naziv datoteke za eksport"_s, .visibleChars = 29, .browse = false};
     const std::optional<QString> name = chooseExportFile(u"EKSPORT.TXT"_s, texts, call.caller);
     if (!name)
         return ui::ResponseCode::Cancelled;

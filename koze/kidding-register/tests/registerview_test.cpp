@@ -27,6 +27,7 @@
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtGui/QAction>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -322,6 +323,23 @@ TEST_P(KozeRegisterView, TheMenusDuplicateCheckOffersItsPrintInThePopUpMenu)
         w.widget()->findChild<QTableWidget *>(u"pairs"_s)->findChild<QAction *>(u"printItem"_s)->trigger();
         ASSERT_EQ(messages->messages().size(), shown + 1);
         EXPECT_EQ(messages->messages().last().text, u"The Procedure IspisDuplihID has not been defined."_s);
+    });
+}
+
+// The menu's check keeps its columns as the user left them.
+TEST_P(KozeRegisterView, TheMenusDuplicateCheckKeepsItsColumns)
+{
+    const auto header = [](ui::WindowController &w) {
+        return w.widget()->findChild<QTableWidget *>(u"pairs"_s)->horizontalHeader();
+    };
+    callWindow<ui::WindowController>(u"ProveraDuplihID"_s, RequestCode::None, [&](ui::WindowController &w) {
+        EXPECT_TRUE(header(w)->sectionsMovable());
+        header(w)->moveSection(1, 0);
+        header(w)->resizeSection(0, 150);
+    });
+    callWindow<ui::WindowController>(u"ProveraDuplihID"_s, RequestCode::None, [&](ui::WindowController &w) {
+        EXPECT_EQ(header(w)->visualIndex(1), 0);
+        EXPECT_EQ(header(w)->sectionSize(0), 150);
     });
 }
 

@@ -7,6 +7,7 @@
 // (FLOCK_REGISTER_TEXT_CASE) and a period's duplicate identifiers
 // (FLOCK_DUPLICATE_IDS_CASE).
 
+#include "common/calvingregister/filenamedialog.h"
 #include "families/flock/calvingregister/flockregister.h"
 #include "platform/core/dataroot.h"
 #include "platform/data/exec.h"
@@ -325,6 +326,35 @@ inline void answerOutputDialog(bool cancel)
         EXPECT_EQ(registry.call(QStringLiteral("RegJag2TXT"), ui::RequestCode::None, c, frame.get()),                  \
                   ui::ResponseCode::Completed);                                                                        \
         EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("EKSPORT.TXT"))));                                    \
+    }                                                                                                                  \
+    /* The name's window: its caption, one entry of 29 characters primed with EKSPORT.TXT, OK and Cancel; */         \
+    /* Cancel writes nothing. */                                                                                       \
+    TEST_P(Suite, TheExportNameWindowHoldsOneEntryOkAndCancel)                                                         \
+    {                                                                                                                  \
+        const QString was = QDir::currentPath();                                                                       \
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));                                                                  \
+        const auto back = qScopeGuard([&] { QDir::setCurrent(was); });                                                 \
+        ui::AppState::instance().keptInput<QString>(QStringLiteral("flock.register.exportFileName")) =                 \
+            QStringLiteral("DRUGO.TXT");                                                                               \
+        QStringList seen;                                                                                              \
+        uitest::WindowEvents answer([&] {                                                                              \
+            for (QWidget *top : uitest::visibleTopLevels())                                                            \
+                if (auto *d = qobject_cast<common::FileNameDialog *>(top); d && d->isVisible() && seen.isEmpty()) {    \
+                    seen << d->windowTitle() << d->nameEntry()->text()                                                 \
+                         << QString::number(d->nameEntry()->minimumWidth()                                             \
+                                            / d->nameEntry()->fontMetrics().averageCharWidth());                       \
+                    for (QPushButton *b : d->findChildren<QPushButton *>())                                            \
+                        seen << b->text();                                                                             \
+                    d->reject();                                                                                       \
+                }                                                                                                      \
+        });                                                                                                            \
+        const ui::ProcedureCall c = caller();                                                                          \
+        EXPECT_EQ(registry.call(QStringLiteral("RegJag2TXT"), ui::RequestCode::None, c, frame.get()),                  \
+                  ui::ResponseCode::Cancelled);                                                                        \
+        EXPECT_EQ(seen, QStringList({QStringLiteral("Odredi naziv datoteke za eksport"), QStringLiteral("EKSPORT.TXT"), \
+                                     QStringLiteral("29"), QStringLiteral("&OK"), QStringLiteral("&Cancel")}));        \
+        EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("EKSPORT.TXT"))));                                   \
+        EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("DRUGO.TXT"))));                                     \
     }                                                                                                                  \
     /* The view's query compares in capitals, its numbers as numbers. */                                             \
     TEST_P(Suite, TheRegisterViewsQueryComparesInCapitals)                                                             \
