@@ -45,7 +45,8 @@ void registerMilkProcedures(ui::ProcedureRegistry &registry)
     flock::registerFlockMilkWindows<Internal::MilkTables, Internal::LactationTables, FMLEKO, FMAST>(
         registry, milkRuns(),
         {.animalPrompt = u"KOZA"_s,
-         .texts = {.species = u"KOZE"_s, .pdfApplication = u"Koze"_s, .lactationsSubject = u"IspisMlekaKoze"_s},
+         .texts = {.species = u"KOZE"_s, .pdfApplication = u"Koze"_s, .lactationsSubject = u"IspisMlekaKoze"_s,
+                   .percentOverBoth = true},
          .testDaysTitle = u"KONTROLE MLEKA (KOZE)"_s,
          .viewedTestDaysTitle = u"KONTROLE MLEKA (koze)"_s,   // the closed lactations' "&KONTROLE"
          .lactationsTitle = u"PROIZVODNJA MLEKA (KOZE)"_s,

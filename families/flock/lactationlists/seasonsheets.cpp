@@ -148,7 +148,13 @@ std::unique_ptr<MemoryReport> seasonSheetReport(const SeasonSheet &sheet, const 
         {101, "proteini", " % "}, {114, "mm", " % "}, {127, "ZA KONTROLNI PERIOD (kg)", ""}, {127, "", "mleka"},
         {145, "", "proteina"}, {163, "", "mm"}, {181, "OD POČETKA LAKTACIJE (kg)", ""}, {181, "", "mleka"},
         {199, "", "proteina"}, {217, "", "mm"}, {236, "PRIMEDBA", ""}};
-    for (const auto &t : titles) {
+    for (auto t : titles) {
+        if (texts.percentOverBoth && t.x >= 101 && t.x < 127) {
+            // " % " heads both columns, their names under it.
+            if (t.x == 101)
+                h.add(small(Item::text(101, 32, u" % "_s)).bold());
+            t = {t.x, "", t.top};
+        }
         const bool group = QByteArray(t.bottom).isEmpty();
         if (group)
             h.add(small(Item::text(t.x, 32, QString::fromUtf8(t.top))).bold());

@@ -27,6 +27,7 @@ struct SeasonSheetTexts
     QString species;                // "OVCE": under the sheet's title, in the print's header
     QString pdfApplication;         // the PDF's application name ("Ovce")
     QString lactationsSubject;      // the lactations print's PDF subject and program name
+    bool percentOverBoth = false;   // the sheet's " % " one heading over "proteini" and "mm"
 };
 
 // One test day as read, in date order.

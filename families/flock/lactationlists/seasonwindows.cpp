@@ -214,12 +214,19 @@ data::Result recomputeSeasonLactationOver(data::Session &s, const SeasonLactatio
     return w;
 }
 
-data::Result seasonSheetOver(data::Session &s, const SeasonLactationTables &t, SeasonSheet *out, const SeasonTell &tell)
+namespace {
+
+// The sheet's figures; `step`, when given, hears of the births read (2) and
+// of the test days read and summed (3).
+data::Result seasonSheetSteps(data::Session &s, const SeasonLactationTables &t, SeasonSheet *out,
+                              const SeasonTell &tell, const std::function<void(int)> &step)
 {
     const FlockNamedRow l = seasonRow(s, t.lactation);
     QList<qint32> births;
     if (data::Result r = readSeasonBirths(s, *t.birth, l.text("ID"), &births); !r)
         return r;
+    if (step)
+        step(2);
     if (births.isEmpty()) {
         if (tell)
             tell(noBirthText(), true);
@@ -232,7 +239,16 @@ data::Result seasonSheetOver(data::Session &s, const SeasonLactationTables &t, S
     if (!days.isEmpty() && days.constFirst().date < births.constLast() && tell)
         tell(dateBeforeStartText(), true);
     *out = seasonSheet(births.constLast(), days);
+    if (step)
+        step(3);
     return {};
+}
+
+} // namespace
+
+data::Result seasonSheetOver(data::Session &s, const SeasonLactationTables &t, SeasonSheet *out, const SeasonTell &tell)
+{
+    return seasonSheetSteps(s, t, out, tell, {});
 }
 
 std::pair<QString, QString> seasonOwnerOf(data::Session &s, const SeasonLactationTables &t, const QString &code,
@@ -263,7 +279,21 @@ QString seasonSheetUnread(const data::Result &failed)
 std::unique_ptr<MemoryReport> seasonSheetPrintOver(data::Session &s, const SeasonLactationTables &t, const SeasonTell &tell)
 {
     SeasonSheet sheet;
-    data::Result read = seasonSheetOver(s, t, &sheet, tell);
+    data::Result read;
+    // The sheet's figures are made under "Obrada u toku...", whose bar goes in
+    // three steps: opened, the births read, the test days read and summed.
+    const ui::ProcessDeclaration progress{.title = QStringLiteral("Obrada u toku..."),
+                                          .cancellable = false,
+                                          .doneText = QString()};
+    (void)ui::runProcess(progress, [&](ui::ProcessRun &run) -> data::Result {
+        run.setRange(3);
+        run.setProgress(1);
+        read = seasonSheetSteps(s, t, &sheet, tell, [&run](int done) {
+            run.setProgress(done);
+            (void)run.keepGoing();
+        });
+        return {};   // a failed read is told below, with the sheet not printed
+    });
     const FlockNamedRow l = seasonRow(s, t.lactation);
     const FlockNamedRow a = seasonRow(s, t.animal);
     const QString owner = seasonPrintOwner(l, a);

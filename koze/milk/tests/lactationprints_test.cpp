@@ -10,6 +10,7 @@
 #include "koze_dict/tables/MESTA.h"
 #include "families/flock/lactationlists/seasonwindows.h"
 #include "families/flock/tests/milkrecording/flockmilkselect.h"
+#include "families/flock/tests/milkrecording/flockprocesswatch.h"
 #include "reportgolden.h"
 
 using namespace Qt::StringLiterals;
@@ -70,9 +71,31 @@ TEST_P(KozeLactationPrints, TheTestDaySheetSumsThePeriodsApartFromTheLactationsT
     lactation("RS0000000001", 2024, 1, "A");
     select(2024, 1);
     // Periods 60, 90 and 75 kg (225), since the kidding 60, 180 and 225; the lactation 210 kg.
+    flockmilktest::ProcessWatch watch(*messages);
     auto print = flock::lactation::seasonSheetPrint<LactTables>(*windows, {});
+    // The figures are made under "Obrada u toku...", whose bar goes all three steps.
+    EXPECT_EQ(watch.shown, QStringList{u"Obrada u toku...|3|100% Completed"_s});
     report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/testdaysheet.txt"));
     EXPECT_EQ(column(u"SELECT MLEKA_KG FROM {KPROIZ}"_s), QStringList{u"0"_s});   // the sheet writes nothing
+}
+
+// Without a kidding the sheet says so over its progress window, which stops
+// with the births read, and prints no lines.
+TEST_P(KozeLactationPrints, WithoutAKiddingTheSheetSaysSoOverItsProgressAndHasNoLines)
+{
+    control("T1", day(2024, 3, 1), 2.0);
+    lactation("RS0000000001", 2024, 1, "A");
+    data::Statement none(*session, u"DELETE FROM {PJAG} WHERE IDM = 'RS0000000001'"_s);
+    ASSERT_TRUE(none.exec());
+    select(2024, 1);
+    flockmilktest::ProcessWatch watch(*messages);
+    QStringList told;
+    auto print = flock::lactation::seasonSheetPrint<LactTables>(
+        *windows, [&](const QString &text, bool) { told << text; });
+    EXPECT_EQ(told, QStringList{u"Nema podataka o datumu jarenja!"_s});
+    EXPECT_EQ(watch.shown, QStringList{u"Obrada u toku...|2|66% Completed"_s});
+    ASSERT_TRUE(print);
+    EXPECT_FALSE(rendered(*print).contains(u"01/03/24"_s));   // no line of the test day
 }
 
 TEST_P(KozeLactationPrints, OneLactationShowsTheSameFiguresUnderItsTotalAndItsAverage)
