@@ -17,14 +17,13 @@
 #include "common/letters/letterprint.h"
 #include "common/letters/letterqueue.h"
 
-#include "platform/core/clock.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/viewreport.h"
-#include "platform/ui/appstate.h"
+#include "platform/ui/tests/support/reporttitles.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -38,22 +37,16 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
-        clockGuard = std::make_unique<core::ClockOverride>(*clock);
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Goveda"_s);
+        titled.emplace(u"Goveda"_s);
     }
 
     void TearDown() override
     {
-        state.reset();
-        clockGuard.reset();
+        titled.reset();
         EngineTest::TearDown();
     }
 
-    std::unique_ptr<core::FixedClock> clock;
-    std::unique_ptr<core::ClockOverride> clockGuard;
-    std::unique_ptr<ui::AppState> state;
+    std::optional<uitest::TitledPrints> titled;
 };
 
 TEST_P(GovedaReportTitles, EachPrintCarriesItsOwnTitle)
@@ -63,12 +56,7 @@ TEST_P(GovedaReportTitles, EachPrintCarriesItsOwnTitle)
     auto ownerPrint = [&s](OwnerPrint::Kind kind) {
         return OwnerPrint(s, kind, QString(), u"0001"_s).controller().definition().title;
     };
-    const struct
-    {
-        const char *procedure;
-        std::function<QString()> title;
-        QString expected;
-    } cases[] = {
+    uitest::expectTitles({
         {"IspisGrla",
          [&] {
              return goveda::RegistryPrint(s, goveda::RegistryPrint::Kind::Animals,
@@ -99,11 +87,7 @@ TEST_P(GovedaReportTitles, EachPrintCarriesItsOwnTitle)
          u"Let_tmp Report"_s},
         {"IspisUgovora", [] { return common::LetterPrint(u"IspisUgovora"_s, {}).controller().definition().title; },
          u"Let_tmp Report"_s},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.procedure);
-        EXPECT_EQ(c.title(), c.expected);
-    }
+    });
     // The commission records of every kind are titled as the show's other prints.
     for (const cattle::shows::CommissionVariant &v : goveda::commissionVariants()) {
         SCOPED_TRACE(v.list.toStdString());

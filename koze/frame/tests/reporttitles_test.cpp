@@ -25,14 +25,13 @@
 #include "common/letters/letterprint.h"
 #include "common/letters/letterqueue.h"
 
-#include "platform/core/clock.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/viewreport.h"
-#include "platform/ui/appstate.h"
+#include "platform/ui/tests/support/reporttitles.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -46,22 +45,16 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
-        clockGuard = std::make_unique<core::ClockOverride>(*clock);
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Koze"_s);
+        titled.emplace(u"Koze"_s);
     }
 
     void TearDown() override
     {
-        state.reset();
-        clockGuard.reset();
+        titled.reset();
         EngineTest::TearDown();
     }
 
-    std::unique_ptr<core::FixedClock> clock;
-    std::unique_ptr<core::ClockOverride> clockGuard;
-    std::unique_ptr<ui::AppState> state;
+    std::optional<uitest::TitledPrints> titled;
 };
 
 TEST_P(KozeReportTitles, EachPrintCarriesItsOwnTitle)
@@ -76,12 +69,7 @@ TEST_P(KozeReportTitles, EachPrintCarriesItsOwnTitle)
     auto ownerList = [&s](Owners kind) {
         return flock::flockOwnerListReport<koze::OwnerTables>(s, kind, u"00001"_s, QString())->definition().title;
     };
-    const struct
-    {
-        const char *procedure;
-        std::function<QString()> title;
-        const char *expected;
-    } cases[] = {
+    uitest::expectTitles({
         {"IspisSparenih",
          [&] { return mp::yearPrint(s, koze::matingPlanProfile(), 2024, 1, owner, false)->definition().title; },
          "SPARS Report"},
@@ -133,11 +121,7 @@ TEST_P(KozeReportTitles, EachPrintCarriesItsOwnTitle)
         {"IspisVlasnikaMesto", [&] { return ownerList(Owners::OfPlace); }, "VLASNICI Report"},
         {"IspisUgovora", [] { return common::LetterPrint(u"IspisUgovora"_s, {}).controller().definition().title; },
          "Let_tmp Report"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.procedure);
-        EXPECT_EQ(c.title(), QString::fromLatin1(c.expected));
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeReportTitles, HB_ENGINES);

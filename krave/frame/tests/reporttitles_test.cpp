@@ -15,14 +15,13 @@
 #include "common/shows/table1.h"
 #include "common/shows/table1report.h"
 
-#include "platform/core/clock.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/viewreport.h"
-#include "platform/ui/appstate.h"
+#include "platform/ui/tests/support/reporttitles.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -36,34 +35,23 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
-        clockGuard = std::make_unique<core::ClockOverride>(*clock);
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Krave"_s);
+        titled.emplace(u"Krave"_s);
     }
 
     void TearDown() override
     {
-        state.reset();
-        clockGuard.reset();
+        titled.reset();
         EngineTest::TearDown();
     }
 
-    std::unique_ptr<core::FixedClock> clock;
-    std::unique_ptr<core::ClockOverride> clockGuard;
-    std::unique_ptr<ui::AppState> state;
+    std::optional<uitest::TitledPrints> titled;
 };
 
 TEST_P(KraveReportTitles, EachPrintCarriesItsOwnTitle)
 {
     namespace hb = krave::herdbook;
     data::Session &s = *session;
-    const struct
-    {
-        const char *procedure;
-        std::function<QString()> title;
-        const char *expected;
-    } cases[] = {
+    uitest::expectTitles({
         {"IspisZavrsenihL1", [&] { return krave::officeLactationList(s, true)->controller().definition().title; },
          "ZLaktac Report"},
         // The owners' list of the same print has no title of its own.
@@ -90,11 +78,7 @@ TEST_P(KraveReportTitles, EachPrintCarriesItsOwnTitle)
              return common::shows::table1Definition(u"IspisTabele1OOO"_s, common::shows::cattleTable1(), {}, {}).title;
          },
          "GRLA Report"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.procedure);
-        EXPECT_EQ(c.title(), QString::fromLatin1(c.expected));
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KraveReportTitles, HB_ENGINES);

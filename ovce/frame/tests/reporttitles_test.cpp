@@ -11,14 +11,13 @@
 #include "common/letters/letterprint.h"
 #include "common/letters/letterqueue.h"
 
-#include "platform/core/clock.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/viewreport.h"
-#include "platform/ui/appstate.h"
+#include "platform/ui/tests/support/reporttitles.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -32,33 +31,22 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
-        clockGuard = std::make_unique<core::ClockOverride>(*clock);
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Ovce"_s);
+        titled.emplace(u"Ovce"_s);
     }
 
     void TearDown() override
     {
-        state.reset();
-        clockGuard.reset();
+        titled.reset();
         EngineTest::TearDown();
     }
 
-    std::unique_ptr<core::FixedClock> clock;
-    std::unique_ptr<core::ClockOverride> clockGuard;
-    std::unique_ptr<ui::AppState> state;
+    std::optional<uitest::TitledPrints> titled;
 };
 
 TEST_P(OvceReportTitles, EachPrintCarriesItsOwnTitle)
 {
     data::Session &s = *session;
-    const struct
-    {
-        const char *procedure;
-        std::function<QString()> title;
-        const char *expected;
-    } cases[] = {
+    uitest::expectTitles({
         {"MListOvca", [] { return ovce::eweSheetDefinition(u"MListOvca"_s, ovce::EweHead::First).title; }, "Ovce Report"},
         {"MlistOvca2PDF", [] { return ovce::eweSheetDefinition(u"MlistOvca2PDF"_s, ovce::EweHead::FirstPdf).title; },
          "Ovce Report"},
@@ -75,11 +63,7 @@ TEST_P(OvceReportTitles, EachPrintCarriesItsOwnTitle)
          "REMARK Report"},
         {"IspisUgovora", [] { return common::LetterPrint(u"IspisUgovora"_s, {}).controller().definition().title; },
          "Let_tmp Report"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.procedure);
-        EXPECT_EQ(c.title(), QString::fromLatin1(c.expected));
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceReportTitles, HB_ENGINES);

@@ -10,14 +10,13 @@
 #include "common/letters/letterprint.h"
 #include "common/letters/letterqueue.h"
 
-#include "platform/core/clock.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/viewreport.h"
-#include "platform/ui/appstate.h"
+#include "platform/ui/tests/support/reporttitles.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -31,22 +30,16 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
-        clockGuard = std::make_unique<core::ClockOverride>(*clock);
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Svinje"_s);
+        titled.emplace(u"Svinje"_s);
     }
 
     void TearDown() override
     {
-        state.reset();
-        clockGuard.reset();
+        titled.reset();
         EngineTest::TearDown();
     }
 
-    std::unique_ptr<core::FixedClock> clock;
-    std::unique_ptr<core::ClockOverride> clockGuard;
-    std::unique_ptr<ui::AppState> state;
+    std::optional<uitest::TitledPrints> titled;
 };
 
 TEST_P(SvinjeReportTitles, EachPrintCarriesItsOwnTitle)
@@ -55,12 +48,7 @@ TEST_P(SvinjeReportTitles, EachPrintCarriesItsOwnTitle)
     const auto shown = [](const std::unique_ptr<report::ViewReport> &print) {
         return print ? print->definition().shownTitle() : u"(no print)"_s;
     };
-    const struct
-    {
-        const char *procedure;
-        std::function<QString()> title;
-        const char *expected;
-    } cases[] = {
+    uitest::expectTitles({
         {"IspisRazlogaIzlucenja", [&] { return shown(svinje::cullingReasonsPrint(s)); }, "RIZL Report"},
         {"IspisMesta",
          [&] {
@@ -69,11 +57,7 @@ TEST_P(SvinjeReportTitles, EachPrintCarriesItsOwnTitle)
          "MESTA Report"},
         {"IspisUgovora", [] { return common::LetterPrint(u"IspisUgovora"_s, {}).controller().definition().shownTitle(); },
          "Let_tmp Report"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.procedure);
-        EXPECT_EQ(c.title(), QString::fromLatin1(c.expected));
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeReportTitles, HB_ENGINES);
