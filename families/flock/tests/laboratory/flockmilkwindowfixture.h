@@ -29,7 +29,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
@@ -136,23 +135,9 @@ protected:
         this->pairing("B001", "RS0000000001", t1.constData(), "0001", day(2024, 3, 1), 1.5, 1);
         this->pairing("B002", "", "", "0002", day(2024, 3, 15), 0, 1);
         this->pairing("B003", "RS0000000001", t1.constData(), "0001", day(2024, 4, 1), 1.0, 1);
-        ui::Period p = this->state->period();
-        p.from = day(2024, 3, 1);
-        p.to = day(2024, 3, 31);
-        this->state->setPeriod(p);
-        registry.remove(QStringLiteral("OdDoDatuma"));
-        registry.add({QStringLiteral("OdDoDatuma"), ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
-                      [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; }});
-        QTemporaryDir root;
-        ASSERT_TRUE(root.isValid());
-        const QByteArray saved = qgetenv("HERDBOOK_DATA_ROOT");
-        qputenv("HERDBOOK_DATA_ROOT", root.path().toUtf8());
-        const auto restore = qScopeGuard([&] {
-            if (saved.isEmpty())
-                qunsetenv("HERDBOOK_DATA_ROOT");
-            else
-                qputenv("HERDBOOK_DATA_ROOT", saved);
-        });
+        sendsMarch();
+        const ScratchDataRoot root;
+        ASSERT_TRUE(root.folder.isValid());
         ASSERT_TRUE(core::DataRoot::createFolders());   // as the program makes them at its start
         const QString path = QDir(core::DataRoot::kvirn()).filePath(name);
         bool clicked = false;
@@ -171,11 +156,9 @@ protected:
         EXPECT_TRUE(told.contains(QStringLiteral("Kreirana je datoteka ") + path)) << told.join(u'|').toStdString();
     }
 
-    // A period whose only sample has no ID lists nothing, yet "PRIPREMI ZA
-    // SLANJE" stays enabled and writes that sample under the header.
-    void anUnlistedSampleIsSentFromAnEmptyList(const QString &name)
+    // The send's period, March 2024, taken as chosen (its dialog answers at once).
+    void sendsMarch()
     {
-        this->pairing("B002", "", "", "0002", day(2024, 3, 15), 0, 1);
         ui::Period p = this->state->period();
         p.from = day(2024, 3, 1);
         p.to = day(2024, 3, 31);
@@ -183,16 +166,31 @@ protected:
         registry.remove(QStringLiteral("OdDoDatuma"));
         registry.add({QStringLiteral("OdDoDatuma"), ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
                       [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; }});
-        QTemporaryDir root;
-        ASSERT_TRUE(root.isValid());
-        const QByteArray saved = qgetenv("HERDBOOK_DATA_ROOT");
-        qputenv("HERDBOOK_DATA_ROOT", root.path().toUtf8());
-        const auto restore = qScopeGuard([&] {
+    }
+
+    // A data root of its own while it lives, the process's put back after.
+    struct ScratchDataRoot
+    {
+        QTemporaryDir folder;
+        QByteArray saved = qgetenv("HERDBOOK_DATA_ROOT");
+        ScratchDataRoot() { qputenv("HERDBOOK_DATA_ROOT", folder.path().toUtf8()); }
+        ~ScratchDataRoot()
+        {
             if (saved.isEmpty())
                 qunsetenv("HERDBOOK_DATA_ROOT");
             else
                 qputenv("HERDBOOK_DATA_ROOT", saved);
-        });
+        }
+    };
+
+    // A period whose only sample has no ID lists nothing, yet "PRIPREMI ZA
+    // SLANJE" stays enabled and writes that sample under the header.
+    void anUnlistedSampleIsSentFromAnEmptyList(const QString &name)
+    {
+        this->pairing("B002", "", "", "0002", day(2024, 3, 15), 0, 1);
+        sendsMarch();
+        const ScratchDataRoot root;
+        ASSERT_TRUE(root.folder.isValid());
         ASSERT_TRUE(core::DataRoot::createFolders());
         const QString path = QDir(core::DataRoot::kvirn()).filePath(name);
         callWindow<ui::ListWindow>(QStringLiteral("PosaljiUpareno"), ui::RequestCode::None, [&](ui::ListWindow &list) {
