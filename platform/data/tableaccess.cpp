@@ -973,6 +973,27 @@ struct TableAccess::Private
         return q->exec();
     }
 
+    // The count of the rows whose `fields` hold what `bindAndRun` binds before
+    // it runs the kept COUNT(*) statement of those fields; one that the lost
+    // server connection failed is counted again on the connection made anew.
+    template<class BindAndRun>
+    Result countKept(const QList<int> &fields, BindAndRun &&bindAndRun, qint64 *count)
+    {
+        SqlQuery *q = nullptr;
+        for (int attempt = 0;; ++attempt) {
+            Result r = keptQuery('C', -1, fields, {}, [&] { return selectWhere(QStringLiteral("COUNT(*)"), fields); }, &q);
+            if (r)
+                r = bindAndRun(*q);
+            if (r)
+                break;
+            if (attempt > 0 || !conn->reopenedAfter(&r))
+                return r;
+        }
+        *count = q->next() ? q->integer(0) : 0;
+        q->finish();
+        return {};
+    }
+
     // Prepares and runs a read; one that the lost server connection failed
     // outside a transaction is read again on the connection made anew.
     Result prepareAndRun(const QString &sql, const QVariantList &params, SqlQuery **out)
@@ -1775,19 +1796,7 @@ Result TableAccess::count(const QList<int> &fields, const QVariantList &values, 
 {
     if (d->opens == 0)
         return d->notOpen();
-    SqlQuery *q = nullptr;
-    for (int attempt = 0;; ++attempt) {
-        Result r = d->keptQuery('C', -1, fields, {}, [&] { return d->selectWhere(QStringLiteral("COUNT(*)"), fields); }, &q);
-        if (r)
-            r = d->run(q, values);
-        if (r)
-            break;
-        if (attempt > 0 || !d->conn->reopenedAfter(&r))
-            return r;
-    }
-    *count = q->next() ? q->value(0).toLongLong() : 0;
-    q->finish();
-    return {};
+    return d->countKept(fields, [&](SqlQuery &q) { return d->run(&q, values); }, count);
 }
 
 Result TableAccess::selectRows(const QList<int> &fields, const QVariantList &values, std::vector<QVariantList> *rows)
@@ -1809,22 +1818,14 @@ Result TableAccess::countMatching(const QList<int> &fields, qint64 *count)
 {
     if (d->opens == 0)
         return d->notOpen();
-    SqlQuery *q = nullptr;
-    for (int attempt = 0;; ++attempt) {
-        Result r = d->keptQuery('C', -1, fields, {}, [&] { return d->selectWhere(QStringLiteral("COUNT(*)"), fields); }, &q);
-        if (r) {
+    return d->countKept(
+        fields,
+        [&](SqlQuery &q) {
             for (int i = 0; i < fields.size(); ++i)
-                Internal::bindField(*q, i, d->def->fields[fields[i]], d->ptrs[size_t(fields[i])]);
-            r = q->exec();
-        }
-        if (r)
-            break;
-        if (attempt > 0 || !d->conn->reopenedAfter(&r))
-            return r;
-    }
-    *count = q->next() ? q->integer(0) : 0;
-    q->finish();
-    return {};
+                Internal::bindField(q, i, d->def->fields[fields[i]], d->ptrs[size_t(fields[i])]);
+            return q.exec();
+        },
+        count);
 }
 
 Result TableAccess::updateRows(const QList<int> &fields, const QVariantList &whereValues, const QList<int> &setFields,
