@@ -39,6 +39,7 @@ flock::reviews::ShowYieldProgram showYieldProgram()
     p.note = u"Proizvodnja vune će biti upisana sa komisijskih zapisnika za godinu koja je uneta  !"_s;
     p.question = u"Upis vune?"_s;
     p.tables = flock::reviews::smallRuminantShowYieldTables();
+    p.stepBeforeStatement = true;
     return p;
 }
 

@@ -107,10 +107,11 @@ protected:
         e->setMaximumWidth(width > 5 ? 160 : 60);
         return e;
     }
-    // The run in the small window; a failure is told as `told` says it, with
+    // The run in the small window, its bar `steps` long and a step further
+    // before and after the work; a failure is told as `told` says it, with
     // what failed the database and what to do, then the engine's words.
     ui::ResponseCode runStatement(const QString &procedure, const RegisterRunFailure &told, const std::function<data::Result()> &work,
-                                  const QString &title = QString())
+                                  const QString &title = QString(), int steps = 3)
     {
         const ui::ProcessDeclaration process{.procedure = procedure, .title = title,
                                              .look = title.isEmpty() ? ui::ProcessWindow::Look::ExecutingQuery
@@ -120,7 +121,7 @@ protected:
                                                  return registerFailureTold(told, r);
                                              }};
         return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
-            run.setRange(3);
+            run.setRange(steps);
             run.step();
             const data::Result r = work();
             run.step();
@@ -285,7 +286,7 @@ private:
             result = br::copyBreedNumbersIntoAnimals(*session(), m_w.reg(), period.from, period.to,
                                                      breedRegisterValues().alsoNumbered);
             return result;
-        }, QStringLiteral("UPIS BROJEVA REGISTRA..."));
+        }, QStringLiteral("UPIS BROJEVA REGISTRA..."), 2);
         if (result)
             ui::MessageBox::show(m_w.texts.copiedMessage);
         finish(ui::ResponseCode::Completed);

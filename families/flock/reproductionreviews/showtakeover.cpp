@@ -203,11 +203,12 @@ private:
             const ui::ProcessDeclaration process =
                 ui::quietProcess(procedureName(), QString(), QStringLiteral("Obrada u toku..."));
             (void)ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
-                // The bar goes a step further after each statement; a merge
-                // refused for doubled animals counts as its step.
+                // The bar goes a step further after each statement, or just
+                // before it; a merge refused for doubled animals counts as its step.
                 run.setRange(2);
+                const int ahead = m_program.stepBeforeStatement ? 1 : 0;
                 failures = takeOverShowYields(*session(), year, m_program.tables, m_program.rules,
-                                              [&](int done, int total) { run.setProgress(2 - total + done); });
+                                              [&](int done, int total) { run.setProgress(2 - total + done + ahead); });
                 run.setProgress(2);
                 return {};
             }, window());

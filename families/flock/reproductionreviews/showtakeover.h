@@ -86,6 +86,7 @@ struct ShowYieldProgram
     QString questionCaption = {};     // empty: the title
     ShowYieldTables tables = {};
     ShowYieldRules rules = {};
+    bool stepBeforeStatement = false; // the bar goes a step further before each statement (else after it)
 };
 
 // The small ruminants' shared layouts (OPROIZ, KZAPO_NS, KZAPO_N_NS and the

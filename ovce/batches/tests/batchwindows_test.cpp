@@ -15,11 +15,17 @@
 #include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
+#include <QtSql/QSqlDriver>
+#include <QtSql/QSqlQuery>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -204,6 +210,44 @@ TEST_P(OvceBatchWindows, WoolWindowAsksAndRunsForTheTypedYear)
     });
     ASSERT_EQ(shown().size(), 4) << shown().join(u"; ").toStdString();
     EXPECT_TRUE(shown().at(3).contains(u" #A "_s)) << shown().at(3).toStdString();
+}
+
+// The wool window's bar stands at 1 of 2 while the merge runs and at 2 while
+// the dates are written (SQLite, whose statements the test sees start).
+TEST_P(OvceBatchWindows, WoolBarStepsBeforeEachStatement)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "statements are watched on SQLite";
+    ASSERT_TRUE(datatest::insertRow<ovce::KZAPO_NS>(*session, [&](ovce::KZAPO_NS &k) {
+        k.GODINA = 2024;
+        k.ID = u"S1"_s;
+        k.SH_VLASNIKA = u"0001"_s;
+        k.VUNA_MLEKO = 4;
+    }));
+    ASSERT_TRUE(session->connect());
+    const QVariant handle = session->connection().query().driver()->handle();
+    ASSERT_EQ(qstrcmp(handle.typeName(), "sqlite3*"), 0);
+    sqlite3 *db = *static_cast<sqlite3 *const *>(handle.constData());
+    QStringList seen;
+    const auto onStatement = [](unsigned, void *seenList, void *statement, void *) -> int {
+        const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement)));
+        const QString verb = sql.section(u' ', 0, 0).toUpper();
+        if (!sql.contains(u"OPROIZ"_s) || (verb != u"UPDATE"_s && verb != u"INSERT"_s))
+            return 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *p = qobject_cast<ui::ProcessWindow *>(w); p && p->isVisible())
+                *static_cast<QStringList *>(seenList) << verb + u' ' + QString::number(p->progress());
+        return 0;
+    };
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, onStatement, &seen);
+    messages->setAnswer(1);
+    start(u"UpisVuneIzKZ"_s, [&](ui::WindowController &w) {
+        type(w, "GODINAV", u"2024"_s);
+        press(w, "ok");
+    });
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    EXPECT_EQ(seen, (QStringList{u"UPDATE 1"_s, u"INSERT 1"_s, u"UPDATE 2"_s}));
+    EXPECT_EQ(column(u"SELECT ACS, GODINA, DATUM, SVEGA FROM {OPROIZ}"_s), QStringList{u"S1|2024|1|4"_s});
 }
 
 // The keys tell their success only when both steps wrote.

@@ -15,7 +15,9 @@
 #include "families/flock/calvingregister/breedregisterwindows.h"
 #include "platform/data/connection.h"
 #include "platform/data/exec.h"
+#include "platform/ui/processwindow.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -25,7 +27,10 @@
 #include <QtCore/QFile>
 #include <QtCore/QSet>
 #include <QtCore/QtEndian>
+#include <QtSql/QSqlDriver>
 #include <QtSql/QSqlQuery>
+
+#include <sqlite3.h>
 
 
 using namespace Qt::StringLiterals;
@@ -165,6 +170,56 @@ TEST_P(OvceClosedRegister, TheCopyIntoTheSheepRegisterWithAndWithoutCorrection)
     ASSERT_TRUE(br::copyBreedNumbersIntoAnimals(*session, ovce::lambingRegister(), day(2024, 3, 1), day(2024, 3, 31),
                                                 true, &copied));
     EXPECT_EQ(youngNumbers(), (QStringList{u"L-a|11|2024"_s, u"L-b|12|2024"_s}));
+}
+
+// The copy's window: its texts, the correction kept for the next run, the
+// copy under a bar of two steps (SQLite, whose statements the test sees
+// start on the windows' connection) and the message after it.
+TEST_P(OvceClosedRegister, TheCopyWindowCopiesUnderATwoStepBar)
+{
+    youngInTheRegister();
+    young(u"a"_s, day(2024, 3, 1), u"0001"_s, u"E1"_s, 11);
+    young(u"b"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 12);
+    workingPeriod(day(2024, 3, 1), day(2024, 3, 31));
+    flock::breedRegisterValues().alsoNumbered = false;
+    QStringList seen;
+    sqlite3 *db = nullptr;
+    if (!isPostgres()) {
+        ASSERT_TRUE(windows->connect());
+        const QVariant handle = windows->connection().query().driver()->handle();
+        ASSERT_EQ(qstrcmp(handle.typeName(), "sqlite3*"), 0);
+        db = *static_cast<sqlite3 *const *>(handle.constData());
+        const auto onStatement = [](unsigned, void *seenList, void *statement, void *) -> int {
+            const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement)));
+            if (!sql.startsWith(u"UPDATE"_s, Qt::CaseInsensitive) || !sql.section(u' ', 1, 1).contains(u"O_OVCE"_s))
+                return 0;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *p = qobject_cast<ui::ProcessWindow *>(w); p && p->isVisible())
+                    *static_cast<QStringList *>(seenList) << p->windowTitle() + u' ' + p->percentText();
+            return 0;
+        };
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, onStatement, &seen);
+    }
+    QStringList texts;
+    callWindow<ui::WindowController>(u"SetUpisiRegBr"_s, RequestCode::None, [&](ui::WindowController &w) {
+        texts << w.widget()->windowTitle();
+        for (const QLabel *l : w.widget()->findChildren<QLabel *>())
+            if (!l->text().isEmpty())
+                texts << l->text();
+        auto *all = w.widget()->findChild<QCheckBox *>(u"all"_s);
+        texts << all->text();
+        all->setChecked(true);
+        w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    if (db)
+        sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    EXPECT_EQ(texts, (QStringList{u"UPIS BROJEVA REGISTRA..."_s, u"Upis brojeva registra u matičnu evidenciju ovaca"_s,
+                                  u"od datuma"_s, u"do datuma"_s, u" Koriguj i već upisane brojeve registra"_s}));
+    if (db)
+        EXPECT_EQ(seen, QStringList{u"UPIS BROJEVA REGISTRA... 50% Completed"_s});
+    EXPECT_EQ(youngNumbers(), (QStringList{u"L-a|11|2024"_s, u"L-b|12|2024"_s}));
+    EXPECT_TRUE(flock::breedRegisterValues().alsoNumbered);
+    EXPECT_EQ(shownMessages(), QStringList{u"Upisani su brojevi registara u maticnu evidenciju iz registra jagnjenja."_s});
 }
 
 TEST_P(OvceClosedRegister, TwoClosingsOnTwoConnectionsGiveUniqueNumbers)
