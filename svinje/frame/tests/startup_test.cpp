@@ -184,7 +184,7 @@ TEST_F(SvinjeStart, APictureIsShownWhileTheShellTablesOpen)
     ASSERT_EQ(start(Answer(), watched), common::Main::Outcome::Opened);
     EXPECT_TRUE(pictureShown);
     for (QWidget *w : QApplication::topLevelWidgets())
-        EXPECT_FALSE(qobject_cast<QLabel *>(w) && w->isVisible()) << w->objectName().toStdString();
+        EXPECT_FALSE(w->windowFlags().testFlag(Qt::SplashScreen) && w->isVisible()) << w->objectName().toStdString();
     EXPECT_EQ(books(), QStringList{QStringLiteral("XX|Registri drugih OOO")});
 }
 
