@@ -128,22 +128,24 @@ private:
         const QList<int> named = stepsOfVersion(steps, m_version->text());
         const data::SchemaUpgrade::Outcome out =
             named.isEmpty() ? upgradeSchema(steps, *session()) : runStepsAgain(steps, *session(), named);
+        const QString caption = steps.plainMessages ? QString() : kConversionTitle;
+        const ui::MessageIcon told = steps.plainMessages ? ui::MessageIcon::None : ui::MessageIcon::Information;
         QStringList shown;
         for (const data::AppliedStep &s : out.applied)
             shown += s.lines;
         for (const QString &line : std::as_const(shown))
-            ui::MessageBox::show(line, kConversionTitle, ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, window());
+            ui::MessageBox::show(line, caption, told, QStringLiteral("&OK"), 1, false, window());
         if (!out.result) {
-            ui::MessageBox::show(upgradeFailureText(out), kConversionTitle, ui::MessageIcon::Error, QStringLiteral("&OK"), 1,
-                                 true, window());
+            ui::MessageBox::show(upgradeFailureText(out), caption, ui::MessageIcon::Error, QStringLiteral("&OK"), 1, true,
+                                 window());
         } else if (out.applied.isEmpty()) {
-            ui::MessageBox::show(QStringLiteral("Proverite da li koristite poslednju verziju programa"), kConversionTitle,
-                                 ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, window());
+            ui::MessageBox::show(QStringLiteral("Proverite da li koristite poslednju verziju programa"), caption, told,
+                                 QStringLiteral("&OK"), 1, false, window());
         }
         if (steps.refresh) {
             if (const data::Result r = data::Transaction::run(*session(), [&] { return steps.refresh(*session()); }); !r)
-                ui::MessageBox::show(refreshFailureText(r.error()), kConversionTitle, ui::MessageIcon::Error, QStringLiteral("&OK"), 1, true,
-                                     window());
+                ui::MessageBox::show(refreshFailureText(r.error()), caption, ui::MessageIcon::Error, QStringLiteral("&OK"), 1,
+                                     true, window());
         }
         // Rudiv's window stays for another version, showing what was applied.
         if (steps.windowStaysOpen) {

@@ -44,6 +44,10 @@ struct SchemaSteps
     // The conversion window stays open after OK, its steps shown again (what
     // was applied, what each reported), until Cancel; otherwise OK closes it.
     bool windowStaysOpen = false;
+    // What the conversion window tells comes in plain boxes under the
+    // program's own caption (no icon but a failure's); otherwise under the
+    // window's title, with the information icon.
+    bool plainMessages = false;
 
     bool declared() const { return bool(steps); }
 };

@@ -18,6 +18,7 @@
 #include "platform/ui/messagebox.h"
 
 #include <QtGui/QIcon>
+#include <QtGui/QPixmap>
 
 namespace svinje {
 
@@ -91,6 +92,9 @@ common::Profile profile()
     p.titlePattern = QStringLiteral("SVINE-%1 %2 - %3");
     p.connectionLabel = QStringLiteral("SVINJE");
     p.programIcon = &pigHead;
+    // The borderless picture shown while the start opens the check file, the
+    // register books and the settings.
+    p.openingImage = [] { return pigHead().pixmap(128); };
     p.toolbarIcon = &toolbarIcon;
     p.iconButtons = {QString::fromLatin1(kPigsButton), QString::fromLatin1(kOwnersButton)};
     p.frame = &frameDeclaration;

@@ -69,6 +69,7 @@ common::SchemaSteps schemaSteps()
                    QStringLiteral("2.1.28"), QStringLiteral("2.1.25"), QStringLiteral("2.4.21")};
     steps.okTip = QStringLiteral("Accept operation");
     steps.refresh = &refreshOrganisations;
+    steps.plainMessages = true;
     return steps;
 }
 

@@ -59,6 +59,47 @@ protected:
     {
         return session->connection().columns(QString::fromUtf8(t.connection), QString::fromUtf8(t.sqlName)).keys();
     }
+
+    // "Errorcode 47" as the menu starts it, with `steps`, the version typed
+    // and OK pressed (its tip checked).
+    ui::ResponseCode convert(common::SchemaSteps steps, const QString &version)
+    {
+        ui::ProcedureRegistry registry;
+        svinje::registerProcedures(registry);
+        common::Profile profile = svinje::profile();
+        profile.schemaSteps = std::move(steps);
+        common::setProfile(profile);
+        QWidget caller;
+        caller.show();
+        ui::ProcedureCall c;
+        c.name = QStringLiteral("ZZZErrorcode47");
+        c.session = std::shared_ptr<data::Session>(newSession());
+        c.caller = &caller;
+        QTimer::singleShot(0, [version] {
+            QWidget *w = QApplication::activeModalWidget();
+            ASSERT_TRUE(w);
+            w->findChild<QLineEdit *>(QStringLiteral("VERZIJA"))->setText(version);
+            QPushButton *ok = w->findChild<QPushButton *>(QStringLiteral("OK"));
+            EXPECT_EQ(ok->toolTip(), QStringLiteral("Accept operation"));
+            ok->click();
+        });
+        const ui::ResponseCode response = registry.find(c.name)->entry(c);
+        common::setProfile(svinje::profile());
+        return response;
+    }
+
+    // The state "Errorcode 47" needs: an administrator, the program's version.
+    struct ConversionState
+    {
+        ConversionState()
+        {
+            state.setVersion(QStringLiteral("2.4.21"));
+            ui::Login admin;
+            admin.administrator = true;
+            state.setLogin(admin);
+        }
+        ui::AppState state;
+    };
 };
 
 // A 2.1.24 database: its sows' lines without the pedigree number, its pigs
@@ -188,34 +229,9 @@ TEST_P(SvinjeSchemaSteps, TheConversionItemRefreshesInOneTransaction)
         k.SH_VLASNIKA = QStringLiteral("0001");
         k.TETOVIR = QStringLiteral("100");
     }));
-    ui::AppState state;
-    state.setVersion(QStringLiteral("2.4.21"));
-    ui::Login admin;
-    admin.administrator = true;
-    state.setLogin(admin);
+    ConversionState conversion;
+    ui::AppState &state = conversion.state;
     ui::MessageRecorder recorder;
-    ui::ProcedureRegistry registry;
-    svinje::registerProcedures(registry);
-    const auto convert = [&](common::SchemaSteps steps, const QString &version) {
-        common::Profile profile = svinje::profile();
-        profile.schemaSteps = std::move(steps);
-        common::setProfile(profile);
-        QWidget caller;
-        caller.show();
-        ui::ProcedureCall c;
-        c.name = QStringLiteral("ZZZErrorcode47");
-        c.session = std::shared_ptr<data::Session>(newSession());
-        c.caller = &caller;
-        QTimer::singleShot(0, [version] {
-            QWidget *w = QApplication::activeModalWidget();
-            ASSERT_TRUE(w);
-            w->findChild<QLineEdit *>(QStringLiteral("VERZIJA"))->setText(version);
-            QPushButton *ok = w->findChild<QPushButton *>(QStringLiteral("OK"));
-            EXPECT_EQ(ok->toolTip(), QStringLiteral("Accept operation"));
-            ok->click();
-        });
-        return registry.find(c.name)->entry(c);
-    };
     EXPECT_EQ(convert(svinje::schemaSteps(), QStringLiteral("2.1.28")), ui::ResponseCode::Completed);
     EXPECT_EQ(rows(QStringLiteral("SELECT SH_SLUZBE FROM {KZSTA_K}")), QStringList{QStringLiteral("3")});
     EXPECT_EQ(state.version(), QStringLiteral("2.1.28"));
@@ -255,7 +271,33 @@ TEST_P(SvinjeSchemaSteps, TheConversionItemRefreshesInOneTransaction)
         << told.toStdString();
     EXPECT_GT(told.indexOf(u'\n'), 0) << "the engine's words on a line of their own: " << told.toStdString();
     EXPECT_EQ(rows(QStringLiteral("SELECT SH_SLUZBE FROM {KZSTA_K}")), QStringList{QStringLiteral("9")});
-    common::setProfile(svinje::profile());
+}
+
+// What "Errorcode 47" tells comes in plain boxes, under the program's caption
+// with one OK: the line of a version's step that added its columns, and the
+// notice for a version without a step of its own.
+TEST_P(SvinjeSchemaSteps, TheConversionItemTellsInPlainBoxes)
+{
+    createOld(svinje::SVINJE::def(), {QStringLiteral("DATUMSMOTRE"), QStringLiteral("SMOTRAREDBR")});
+    ConversionState conversion;
+    ui::MessageRecorder recorder;
+    const auto plain = [](const ui::MessageRequest &m) {
+        EXPECT_EQ(m.caption, QString()) << m.text.toStdString();
+        EXPECT_EQ(m.icon, ui::MessageIcon::None) << m.text.toStdString();
+        EXPECT_EQ(m.buttons, QStringList{QStringLiteral("&OK")}) << m.text.toStdString();
+    };
+    EXPECT_EQ(convert(svinje::schemaSteps(), QStringLiteral("2.1.25")), ui::ResponseCode::Completed);
+    ASSERT_EQ(recorder.messages().size(), 1);
+    EXPECT_EQ(recorder.messages().first().text, QString::fromUtf8("SVINJE 1 od 1# Konverzija uspešno izvršena"));
+    plain(recorder.messages().first());
+    EXPECT_TRUE(columnsOf(svinje::SVINJE::def()).contains(QLatin1String("smotraredbr")));
+
+    // The database holds every step now; another version's text finds nothing to do.
+    ASSERT_TRUE(common::upgradeSchema(svinje::schemaSteps(), *session).result);
+    EXPECT_EQ(convert(svinje::schemaSteps(), QStringLiteral("2.3.38")), ui::ResponseCode::Completed);
+    ASSERT_EQ(recorder.messages().size(), 2);
+    EXPECT_EQ(recorder.messages().last().text, QStringLiteral("Proverite da li koristite poslednju verziju programa"));
+    plain(recorder.messages().last());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeSchemaSteps, HB_ENGINES);

@@ -29,6 +29,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTableView>
 
@@ -161,6 +162,30 @@ TEST_F(SvinjeStart, FirstStartOnAnEmptyDataFolderOpensTheFrame)
     // No login: everybody is the administrator; the take-over waits for its key.
     EXPECT_TRUE(state->login().administrator);
     EXPECT_FALSE(main->frame()->action(QString::fromLatin1(svinje::kOldProgramItem))->isVisible());
+}
+
+// While the start opens the check file, the register books and the settings,
+// a borderless window shows the program's picture; it is gone when the frame
+// opens.
+TEST_F(SvinjeStart, APictureIsShownWhileTheShellTablesOpen)
+{
+    common::Profile watched = svinje::profile();
+    bool pictureShown = false;
+    const auto afterSettings = watched.afterSettings;
+    watched.afterSettings = [&pictureShown, afterSettings](data::Session &session, ui::AppState &state) {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *picture = qobject_cast<QLabel *>(w);
+            if (picture && picture->isVisible() && (picture->windowFlags() & Qt::SplashScreen) == Qt::SplashScreen
+                && !picture->pixmap().isNull())
+                pictureShown = true;
+        }
+        afterSettings(session, state);
+    };
+    ASSERT_EQ(start(Answer(), watched), common::Main::Outcome::Opened);
+    EXPECT_TRUE(pictureShown);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->windowFlags().testFlag(Qt::SplashScreen) && w->isVisible()) << w->objectName().toStdString();
+    EXPECT_EQ(books(), QStringList{QStringLiteral("XX|Registri drugih OOO")});
 }
 
 // The organisation's database damaged in the middle of its file: the frame

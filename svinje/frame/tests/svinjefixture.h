@@ -47,7 +47,9 @@ protected:
     };
 
     common::Main::Outcome start() { return start(Answer()); }
-    common::Main::Outcome start(const Answer &answer)
+    common::Main::Outcome start(const Answer &answer) { return start(answer, svinje::profile()); }
+    // The start of the program with `profile` (the program's, a step of it watched).
+    common::Main::Outcome start(const Answer &answer, const common::Profile &profile)
     {
         closeWindows();
         main.reset();
@@ -61,7 +63,7 @@ protected:
             w->findChild<QLineEdit *>(QStringLiteral("GLO_PASSWORD"))->setText(answer.password);
             w->findChild<QPushButton *>(answer.cancel ? QStringLiteral("cancel") : QStringLiteral("connect"))->click();
         });
-        main = std::make_unique<common::Main>(svinje::profile(), registry);
+        main = std::make_unique<common::Main>(profile, registry);
         main->setShowSplash(false);
         return main->start();
     }
