@@ -75,6 +75,8 @@ common::Profile profile()
     p.versionCheckProcedure = QStringLiteral("AzuriranjePrograma");
     p.versionKeyIgnoresCase = true;
     p.offerUpdateWhenCurrent = true;
+    // File / Update shows a current version's notes window also when it has no notes.
+    p.emptyNotesOfCurrent = true;
 
     // Everybody works as the administrator: the program has no users' login.
     p.userLogin = false;

@@ -166,7 +166,10 @@ namespace {
 // the file takes them: FROM and WHERE, bound by :godina and :sluzba.
 QString linesOf(CommissionFile file, const CommissionXmlChoice &choice)
 {
-    QString where = u"l.GODINA = :godina AND l.SH_SLUZBE = :sluzba AND m.SH_SLUZBE = :sluzba"_s;
+    // A line is left out only for an owner whose place is known to lie in
+    // another organisation: one whose owner or place is missing is written
+    // with what is missing empty.
+    QString where = u"l.GODINA = :godina AND l.SH_SLUZBE = :sluzba AND (m.SH_MESTA IS NULL OR m.SH_SLUZBE = :sluzba)"_s;
     if (choice.supplementOnly)
         where += u" AND l.OZNAKA <> 0"_s;
     if (file == CommissionFile::Sows)

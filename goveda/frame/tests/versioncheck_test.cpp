@@ -79,15 +79,17 @@ TEST_P(GovedaVersion, AtTheStart)
     EXPECT_EQ(messages.messages().size(), asked);
 }
 
-// On demand a current version says so and still offers the updater: "Da"
-// starts it (the block list asked, no request recorded), "Ne" does nothing.
+// On demand a current version shows its notes window (also with no notes),
+// says so and still offers the updater: "Da" starts it (the block list
+// asked, no request recorded), "Ne" does nothing.
 TEST_F(GovedaFixture, OnDemandACurrentVersionIsStillOfferedTheUpdater)
 {
     state->setUserName(QStringLiteral("marko"));
     state->setWorkstationName(QStringLiteral("PC7"));
-    for (const int answer : {1, 2}) {
+    for (const auto &[answer, stored] : {std::pair{1, "Novo"}, std::pair{2, "Novo"}, std::pair{2, ""}}) {
         ListedVersions database;
-        database.rows << common::VersionRow{QStringLiteral("goveda"), QStringLiteral("3.1.27"), 0, QStringLiteral("Novo")};
+        database.rows << common::VersionRow{QStringLiteral("goveda"), QStringLiteral("3.1.27"), 0,
+                                            QString::fromLatin1(stored)};
         common::VersionCheck check(database, QStringLiteral("goveda"), QStringLiteral("3.1.27"));
         QStringList notes;
         check.setNotesViewer([&notes](const common::VersionRow &row, QWidget *) { notes << row.version; });
@@ -100,7 +102,7 @@ TEST_F(GovedaFixture, OnDemandACurrentVersionIsStillOfferedTheUpdater)
         EXPECT_EQ(check.onDemand(), answer == 1 ? VR::UpdaterStarted : VR::Current) << answer;
         EXPECT_EQ(runs, answer == 1 ? 1 : 0);
         EXPECT_TRUE(database.requests.isEmpty());
-        EXPECT_EQ(notes, QStringList{QStringLiteral("3.1.27")});
+        EXPECT_EQ(notes, QStringList{QStringLiteral("3.1.27")}) << answer << " " << stored;
         EXPECT_TRUE(messageTexts().join(u'\n').contains(QString::fromUtf8("Vaš program je ažuran.")));
         EXPECT_TRUE(messageTexts().join(u'\n').contains(QString::fromUtf8("Želite li preuzeti poslednju verziju programa ?")));
     }

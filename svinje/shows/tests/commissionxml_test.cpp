@@ -251,6 +251,25 @@ TEST_P(CommissionXml, ALineTableThatCannotBeReadWritesNoFile)
     EXPECT_EQ(bytes(svinje::CommissionFile::Sows), sows);
 }
 
+// A line filed under the organisation whose owner is not in the register is
+// written all the same, with the owner's elements empty, and counted for its
+// owner's code; only an owner whose place is known to lie elsewhere leaves it out.
+TEST_P(CommissionXml, ALineWhoseOwnerIsNotInTheRegisterIsWritten)
+{
+    exec(u"INSERT INTO {KZSTA_N} (GODINA, OZNAKA, TIP, RASA, SH_VLASNIKA, REDBR, TETOVIR, IDBROJ, DATUM_R, OCENA_EXT, "
+         "SH_SLUZBE) VALUES (2024, 0, 'Nerastovi', 'LANDRAS', '0009', 2, '90', 'RS000990', %1, 4, 5)"_s.arg(day(2022, 2, 3)));
+    QString failure;
+    EXPECT_EQ(svinje::commissionLineCount(*session, svinje::CommissionFile::Boars, {5, 2024, false}, &failure), 2);
+    ASSERT_EQ(svinje::writeCommissionXml(*session, {5, 2024, false}), QString());
+    QFile boars(file(svinje::CommissionFile::Boars));
+    ASSERT_TRUE(boars.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(boars.readAll()).remove(u'\r');
+    EXPECT_TRUE(text.contains(u"<kz_nerastovi rb=\"     2\">\n  <tetovir>\n90\n  </tetovir>"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"<naziv_vlasnika/>\n  <adresa_vlasnika/>\n  <mesto_vlasnika/>"_s)) << text.toStdString();
+    EXPECT_EQ(values(u"SELECT SH_VLASNIKA, KRMACEHB, NAZIMICE, NERASTOVIHB FROM {SPISODG} ORDER BY SH_VLASNIKA"_s),
+              (QStringList{u"0001|2|1|0"_s, u"0002|1|0|1"_s, u"0009|0|0|1"_s}));
+}
+
 // A file that cannot be written after others were says which were written.
 TEST_P(CommissionXml, AWriteThatFailsAfterOthersNamesTheFilesWritten)
 {
