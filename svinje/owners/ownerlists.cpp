@@ -187,6 +187,9 @@ protected:
 
     int startup() override
     {
+        // The number of copies chosen for another print goes back to one
+        // each time the owners' list opens.
+        ui::AppState::instance().setNumberOfCopies(1);
         if (const int level = OwnerRegisterWindow::startup(); level != 0)
             return level;
         // An icon with the action's text as its tip (the pop-up menu names it).

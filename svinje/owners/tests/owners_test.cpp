@@ -16,6 +16,7 @@
 #include "svinje/owners/ownerprocedures.h"
 
 #include "common/owners/ownerregisterwindow.h"
+#include "platform/ui/appstate.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -119,7 +120,10 @@ constexpr int kName = 2;   // the column of the owner's name
 // "Aktivni" is ticked at opening: the inactive owner shows only without it, grey.
 TEST_P(SvinjeOwners, TheActiveSwitchHidesTheInactiveOwnersWhoAreGrey)
 {
+    // The copies chosen for an earlier print go back to one when the list opens.
+    ui::AppState::instance().setNumberOfCopies(5);
     onRegister([&](common::OwnerRegisterWindow &w) {
+        EXPECT_EQ(ui::AppState::instance().numberOfCopies(), 1);
         ASSERT_TRUE(w.activeBox());
         EXPECT_EQ(w.activeBox()->text(), u"Aktivni"_s);
         EXPECT_TRUE(w.activeBox()->isChecked());
