@@ -52,11 +52,13 @@ protected:
         auto *layout = new QVBoxLayout(page);
         layout->addWidget(text, 1);
         layout->addLayout(buttons);
-        page->resize(560, 420);
         setWidget(page);
         finishOn(ok, ui::ResponseCode::Completed);
         return 0;
     }
+
+    // Room for a page of notes where the user has not sized the window.
+    QSize preferredSize() const override { return QSize(560, 420); }
 
 private:
     QString m_notes;

@@ -60,8 +60,10 @@ TEST_F(VersionNotesWindow, ShowsTheStoredNotesReadOnly)
         QString title, shown;
         bool readOnly = false, boldStart = false;
         Qt::ContextMenuPolicy menu = Qt::DefaultContextMenu;
+        QSize size;
         onWindow(u"PokaziVer"_s, [&](QWidget *w) {
             title = w->windowTitle();
+            size = w->window()->size();
             const auto *box = w->findChild<QTextBrowser *>(u"notes"_s);
             ASSERT_TRUE(box);
             shown = box->toPlainText();
@@ -78,6 +80,9 @@ TEST_F(VersionNotesWindow, ShowsTheStoredNotesReadOnly)
         EXPECT_TRUE(readOnly);
         EXPECT_EQ(menu, Qt::NoContextMenu);
         EXPECT_EQ(boldStart, c.boldStart);
+        // Where no size is stored the window has room for a page of notes.
+        EXPECT_GE(size.width(), 560);
+        EXPECT_GE(size.height(), 420);
     }
 }
 
