@@ -17,6 +17,7 @@
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -108,6 +109,15 @@ TEST_P(CardsTest, ReviewParametersKeepWhatWasTypedAndClearTheHeifersBox)
             if (!dialog || dialog->objectName() != u"UnosBrojaGrla"_s)
                 return false;
             EXPECT_FALSE(dialog->findChild<QCheckBox *>(u"JUNICE"_s)->isChecked());
+            // The prompts, and the breed's hint once.
+            QStringList shown;
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                shown << label->text();
+            for (const QLineEdit *entry : dialog->findChildren<QLineEdit *>())
+                if (!entry->placeholderText().isEmpty())
+                    shown << entry->placeholderText();
+            EXPECT_EQ(shown, (QStringList{u"DATUM IZVEŠTAJA:"_s, u"BROJ GRLA:"_s, u"RASA:"_s,
+                                          u"za sve rase ostavite prazno"_s}));
             dialog->findChild<QLineEdit *>(u"BROJGRLA"_s)->setText(u"12"_s);
             dialog->findChild<QLineEdit *>(u"RASA"_s)->setText(u"SIM"_s);
             dialog->findChild<QCheckBox *>(u"JUNICE"_s)->setChecked(tick);

@@ -22,6 +22,7 @@
 #include "krave_dict/tables/SMOTRAS.h"
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
@@ -448,6 +449,12 @@ TEST_P(ShowWindowsTest, SupplementNumbersFromTheStartNumbersItsDialogAnswers)
     }
     // The year's last numbers are read under the small window, each time the dialog opens.
     EXPECT_EQ(progress.shownTitles().count(QStringLiteral("Executing query...")), 2) << progress.shownTitles().join(u'|').toStdString();
+    // The numbering's bar went through the holding fill, the line's number and its write-back.
+    QList<qint64> numbering;
+    for (const uitest::ProgressWindows::Window &w : progress.closed)
+        if (w.title == QStringLiteral("OBRADA U TOKU"))
+            numbering << w.progress;
+    EXPECT_EQ(numbering, QList<qint64>{3});
 }
 
 // Both menu names of the client installer ask Krave's question (the question
@@ -473,6 +480,50 @@ TEST_P(ShowWindowsTest, ClientInstallerAsksWithTheQuestionIcon)
 
 // The shows' list keeps View, Insert, Change and Delete off its button row:
 // the keys, the toolbar and the pop-up menu still reach the show's form.
+// A show's form offers OK and Cancel alone, proposes mark 0 for a new show
+// and stores the day of each save, also when only the description changed.
+TEST_P(ShowWindowsTest, ShowFormProposesMarkZeroAndStoresTheDayOfTheSave)
+{
+    using F = SMOTRAO::Field;
+    core::FixedClock clock{QDateTime(QDate(2025, 6, 2), QTime(10, 0))};
+    core::ClockOverride clockGuard(clock);
+    const auto type = [](ui::FormField *f, const QString &text) {
+        ASSERT_TRUE(f);
+        f->typeText(text);
+        f->accept();
+    };
+    const auto savedDay = [this](int year) {
+        SMOTRAO &show = windows->record<SMOTRAO>();
+        show.GODINA = qint16(year);
+        show.OZNAKA = 0;
+        EXPECT_TRUE(windows->access<SMOTRAO>().fetch(SMOTRAO::Key::PO_OZNACI));
+        return show.DATUM;
+    };
+    ASSERT_TRUE(windows->access<SMOTRAO>().open());
+    windows->record<SMOTRAO>() = SMOTRAO();
+    windows->record<SMOTRAO>().OZNAKA = 7;
+    EXPECT_EQ(open<ui::FormWindow>(QStringLiteral("UpdateSMOTRAO"), ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+                  EXPECT_TRUE(form.okButton()->isVisibleTo(form.widget()));
+                  EXPECT_TRUE(form.cancelButton()->isVisibleTo(form.widget()));
+                  ASSERT_TRUE(form.helpButton());
+                  EXPECT_FALSE(form.helpButton()->isVisibleTo(form.widget()));
+                  EXPECT_EQ(form.record<SMOTRAO>().OZNAKA, 0);
+                  type(form.field(F::GODINA), QStringLiteral("2026"));
+                  type(form.field(F::OPIS), QStringLiteral("Nova smotra"));
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(savedDay(2026), core::dayNumber(2025, 6, 2));
+    clock.setNow(QDateTime(QDate(2025, 6, 9), QTime(8, 0)));
+    (void)savedDay(2026);
+    EXPECT_EQ(open<ui::FormWindow>(QStringLiteral("UpdateSMOTRAO"), ui::RequestCode::Change, [&](ui::FormWindow &form) {
+                  type(form.field(F::OPIS), QStringLiteral("Druga"));
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(savedDay(2026), core::dayNumber(2025, 6, 9));
+}
+
 TEST_P(ShowWindowsTest, ShowListReachesItsFormByKeysAndToolbar)
 {
     QList<ui::RequestCode> requests;
