@@ -480,6 +480,60 @@ TEST_P(ShowWindowsTest, ClientInstallerAsksWithTheQuestionIcon)
 
 // The shows' list keeps View, Insert, Change and Delete off its button row:
 // the keys, the toolbar and the pop-up menu still reach the show's form.
+// Ctrl+H shows the shows list's "UPIS HIDOVA": after the question it gives the
+// show's lines without a holding their animal's holding of the line's owner,
+// says so, and hides the button again; "Ne" fills nothing and hides it too.
+TEST_P(ShowWindowsTest, ShowListsHoldingFillAsksFillsAndHidesItsButtonAgain)
+{
+    for (const char *idg : {"D1", "C1"})
+        datatest::insertRow<SMOTRAS>(*session, [idg](SMOTRAS &s) {
+            s.GODINA = 2025;
+            s.SH_VLASNIKA = QStringLiteral("0013");
+            s.IDG = QString::fromLatin1(idg);
+            s.HID = idg == std::string_view("C1") ? QStringLiteral("KEPT") : QString();
+        });
+    exec(QStringLiteral("UPDATE {GRLA} SET HID = 'RS0013'"));
+    datatest::insertRow<HIDOVI>(*session, [](HIDOVI &h) {
+        h.SH_VLASNIKA = QStringLiteral("0013");
+        h.HID = QStringLiteral("RS0013");
+        h.HIDADRESA = QStringLiteral("Put 1");
+        h.HIDMESTO = QStringLiteral("Preljina");
+    });
+    for (const int answer : {2, 1}) {
+        SCOPED_TRACE(answer);
+        const qsizetype before = messages->messages().size();
+        open<BrowseSmotreOznake>(QStringLiteral("BrowseSmotreOznake"), ui::RequestCode::None, [&](BrowseSmotreOznake &w) {
+            QPushButton *fill = w.button(QStringLiteral("holdings"));
+            ASSERT_TRUE(fill);
+            EXPECT_FALSE(fill->isVisibleTo(w.widget()));
+            w.list()->setCurrentIndex(0);
+            w.window()->findChild<QShortcut *>(QStringLiteral("holdingsKey"))->activated();
+            EXPECT_TRUE(fill->isVisibleTo(w.widget()));
+            messages->setAnswer(answer);
+            uitest::click(w, QStringLiteral("holdings"));
+            EXPECT_FALSE(fill->isVisibleTo(w.widget()));
+        });
+        const QList<ui::MessageRequest> told = messages->messages().mid(before);
+        ASSERT_FALSE(told.isEmpty());
+        const ui::MessageRequest &asked = told.first();
+        EXPECT_EQ(asked.text, QStringLiteral("Upis hidova u smotri za grla kojima nije unet hid?"));
+        EXPECT_EQ(asked.caption, QStringLiteral("UPIS HID BROJEVA"));
+        EXPECT_EQ(asked.icon, ui::MessageIcon::Exclamation);
+        EXPECT_EQ(asked.buttons, (QStringList{QStringLiteral("Da"), QStringLiteral("Ne")}));
+        EXPECT_EQ(asked.defaultButton, 2);
+        if (answer == 2) {
+            EXPECT_EQ(told.size(), 1);
+            EXPECT_EQ(rows(QStringLiteral("SELECT IDG, HID FROM {SMOTRAS} ORDER BY IDG")),
+                      (QStringList{QStringLiteral("C1|KEPT"), QStringLiteral("D1|")}));
+        } else {
+            ASSERT_EQ(told.size(), 2);
+            EXPECT_EQ(told.last().text, QStringLiteral("Uspesno su dopisani hid brojevi."));
+            EXPECT_EQ(rows(QStringLiteral("SELECT IDG, HID, HIDADRESA, HIDMESTO FROM {SMOTRAS} ORDER BY IDG")),
+                      (QStringList{QStringLiteral("C1|KEPT||"), QStringLiteral("D1|RS0013|Put 1|Preljina")}));
+        }
+    }
+}
+
 // A show's form offers OK and Cancel alone, proposes mark 0 for a new show
 // and stores the day of each save, also when only the description changed.
 TEST_P(ShowWindowsTest, ShowFormProposesMarkZeroAndStoresTheDayOfTheSave)
