@@ -480,6 +480,48 @@ TEST_P(ShowWindowsTest, ClientInstallerAsksWithTheQuestionIcon)
 
 // The shows' list keeps View, Insert, Change and Delete off its button row:
 // the keys, the toolbar and the pop-up menu still reach the show's form.
+// The shows list: a locked show in grey with a grey selection bar;
+// "OBRADA &SMOTRE" (button and pop-up entry) opens the orders of the
+// highlighted show, and is disabled while there is no show.
+TEST_P(ShowWindowsTest, ShowListGreysALockedShowAndOpensTheOrdersOfTheHighlighted)
+{
+    QStringList opened;
+    ui::ProcedureRegistry::program().remove(QStringLiteral("BrowseSmotreN"));
+    ui::ProcedureRegistry::program().add(QStringLiteral("BrowseSmotreN"), ui::ProcedureKind::ListWindow,
+                                         ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &c) {
+                                             const SMOTRAO &show = c.session->record<SMOTRAO>();
+                                             opened << QStringLiteral("%1/%2").arg(show.GODINA).arg(show.OZNAKA);
+                                             return ui::ResponseCode::Completed;
+                                         });
+    const QColor grey(128, 128, 128);
+    for (const int locked : {1, 0}) {
+        SCOPED_TRACE(locked);
+        exec(QStringLiteral("UPDATE {SMOTRAO} SET ZAKLJUCANA = %1").arg(locked));
+        open<BrowseSmotreOznake>(QStringLiteral("BrowseSmotreOznake"), ui::RequestCode::None, [&](BrowseSmotreOznake &w) {
+            w.list()->setCurrentIndex(0);
+            const ui::ListRow *row = w.list()->current();
+            ASSERT_TRUE(row);
+            EXPECT_EQ(row->colours.text, locked ? grey : QColor());
+            EXPECT_EQ(row->colours.selectedBackground, locked ? grey : QColor());
+            EXPECT_EQ(row->colours.selectedText, QColor());
+            EXPECT_EQ(row->colours.background, QColor());
+            QStringList menu;
+            for (const int i : w.menuActions())
+                menu << w.declaration().actions[i].text;
+            EXPECT_EQ(menu, QStringList{QStringLiteral("OBRADA &SMOTRE")});
+            ASSERT_TRUE(w.button(QStringLiteral("process"))->isEnabled());
+            uitest::click(w, QStringLiteral("process"));
+        });
+    }
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("2025/0"), QStringLiteral("2025/0")}));
+    exec(QStringLiteral("DELETE FROM {SMOTRAN}"));
+    exec(QStringLiteral("DELETE FROM {SMOTRAO}"));
+    open<BrowseSmotreOznake>(QStringLiteral("BrowseSmotreOznake"), ui::RequestCode::None, [&](BrowseSmotreOznake &w) {
+        EXPECT_EQ(w.list()->rowCount(), 0);
+        EXPECT_FALSE(w.button(QStringLiteral("process"))->isEnabled());
+    });
+}
+
 // Ctrl+H shows the shows list's "UPIS HIDOVA": after the question it gives the
 // show's lines without a holding their animal's holding of the line's owner,
 // says so, and hides the button again; "Ne" fills nothing and hides it too.
