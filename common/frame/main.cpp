@@ -31,9 +31,9 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
 #include <QtGui/QAction>
+#include <QtGui/QIcon>
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
-#include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
