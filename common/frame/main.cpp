@@ -31,6 +31,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
 #include <QtGui/QAction>
+#include <QtGui/QIcon>
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
@@ -260,6 +261,9 @@ Main::Outcome Main::start()
             data::FileChecks::instance().deferChecks(false);
     });
     const Profile &p = d->profile;
+    // The program's icon is every window's, the start's own before the frame's.
+    if (p.programIcon)
+        QApplication::setWindowIcon(p.programIcon());
     state.setProgramName(p.programName);
     state.setVersion(p.version);
     state.resetPeriod();

@@ -131,7 +131,7 @@ struct Profile
     QString splashTitleFont;         // its font family (empty: the window's own)
     int splashNameLength = 0;        // the organisation's name cut to so many characters (0: whole)
     QString loginTitle;              // the login window's title
-    std::function<QIcon()> programIcon;
+    std::function<QIcon()> programIcon;   // every window's, from the start's first window on
     // The large toolbar buttons' icons by procedure (null icon: the default).
     std::function<QIcon(const QString &procedure)> toolbarIcon;
     QStringList iconButtons;         // the procedures whose large buttons get toolbarIcon()

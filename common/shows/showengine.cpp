@@ -467,7 +467,8 @@ QString ShowEngine::numberingStatement() const
         .arg(t(l.table), l.number, l.year, l.mark, l.owner, l.identifier);
 }
 
-StepResult ShowEngine::number(const ShowKey &show, int office, const QMap<QString, int> &starts)
+StepResult ShowEngine::number(const ShowKey &show, int office, const QMap<QString, int> &starts,
+                              const std::function<void(int done, int total)> &progress)
 {
     if (StepResult refused = refusal(ShowWork::Numbering); !refused.ok())
         return refused;
@@ -506,6 +507,15 @@ StepResult ShowEngine::number(const ShowKey &show, int office, const QMap<QStrin
                 return e;
             }
         }
+        // The fill, then a number and a write-back for each line.
+        const int steps = 1 + 2 * int(lines.size());
+        int done = 0;
+        const auto advance = [&](int by = 1) {
+            done += by;
+            if (progress)
+                progress(done, steps);
+        };
+        advance();
         QHash<QString, int> next;
         for (const BreedGroup &g : m_profile.groups)
             next.insert(g.name, starts.value(g.name));
@@ -520,6 +530,7 @@ StepResult ShowEngine::number(const ShowKey &show, int office, const QMap<QStrin
         }
         data::RepeatedStatement numbering(m_session, numberingStatement());
         for (Line &line : lines) {
+            advance();
             const BreedGroup *g = m_profile.groupOf(line.breed);
             if (!g)
                 continue;
@@ -565,8 +576,10 @@ StepResult ShowEngine::number(const ShowKey &show, int office, const QMap<QStrin
                     {a.secondScore, keep(two ? QStringLiteral(":vime") : QStringLiteral("0"), a.secondScore)},
                     {a.klass, keep(QStringLiteral(":klasa"), a.klass)},
                 });
-                if (sql.isEmpty())
+                if (sql.isEmpty()) {
+                    advance(steps - done);
                     break;   // the program keeps nothing of the show in its register
+                }
                 statement = std::make_unique<data::RepeatedStatement>(m_session, sql);
             }
             const data::Result r = statement->exec({{QStringLiteral("n"), line.number},
@@ -581,6 +594,7 @@ StepResult ShowEngine::number(const ShowKey &show, int office, const QMap<QStrin
                 failed = {r, mark, failureOf(r, mark)};
                 return r;
             }
+            advance();
         }
         return {};
     });

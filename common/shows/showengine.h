@@ -27,6 +27,8 @@
 #include <QtCore/QMap>
 #include <QtCore/QString>
 
+#include <functional>
+
 namespace data { class Session; }
 
 namespace common::shows {
@@ -136,8 +138,11 @@ public:
     // (missing start: 0), and the write-back into the register ("C", "D").
     // A supplement's group starts at least after the highest number the
     // year's other shows of the organisation hold when it is numbered.
-    // One transaction; `rows` of the result: the lines numbered.
-    StepResult number(const ShowKey &show, int office, const QMap<QString, int> &starts);
+    // One transaction; `rows` of the result: the lines numbered. `progress`,
+    // when given, hears how far it got (done of total): after the holding fill,
+    // then after each line's number and each line's write-back.
+    StepResult number(const ShowKey &show, int office, const QMap<QString, int> &starts,
+                      const std::function<void(int done, int total)> &progress = {});
 
     // Numbering per breed and herd kind.
     //

@@ -242,14 +242,14 @@ ui::ResponseCode ownerPicker(const ui::ProcedureCall &call)
 
 // Registers BrowseSmotreOznake, UpdateSMOTRAO, BrowseSmotreN, UpdateSMOTRAN and
 // IzborVlasnikaROO; the lists as the classes given (a program's own subclass
-// of ShowList<T> and OrderList<T>, or those).
-template<class T, class Shows = ShowList<T>, class Orders = OrderList<T>>
+// of ShowList<T>, OrderList<T> and ShowForm<T>, or those).
+template<class T, class Shows = ShowList<T>, class Orders = OrderList<T>, class Form = ShowForm<T>>
 void registerShowWindows(ui::ProcedureRegistry &r)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     r.add(QStringLiteral("BrowseSmotreOznake"), K::ListWindow, S::OwnSession, &ui::ListWindow::run<Shows>);
-    r.add(ui::FormWindow::procedure<ShowForm<T>>(QStringLiteral("UpdateSMOTRAO")));
+    r.add(ui::FormWindow::procedure<Form>(QStringLiteral("UpdateSMOTRAO")));
     r.add(QStringLiteral("BrowseSmotreN"), K::ListWindow, S::CallersSession, &ui::ListWindow::run<Orders>);
     r.add(QStringLiteral("UpdateSMOTRAN"), K::Form, S::CallersSession, [](const ui::ProcedureCall &call) {
         if (!OrderForm<T>::mayOpen(call))

@@ -45,7 +45,8 @@ namespace {
 ui::ResponseCode unosBrojaGrla(const ui::ProcedureCall &call)
 {
     const BreedersReviewParameters p = breedersReviewParameters();
-    const cattle::BreedersReviewLook look{.breedPlaceholder = u"za sve rase ostavite prazno"_s,
+    // The breed's hint stands on its own line below the breed, once.
+    const cattle::BreedersReviewLook look{.breedPlaceholder = QString(),
                                                   .heifersText = u"Uključi i junice iz podmlatka"_s,
                                                   .okIsDefault = false,
                                                   .cancelKeepsValues = true};

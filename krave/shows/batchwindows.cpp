@@ -268,12 +268,26 @@ private:
 common::shows::StepResult runQuery(const QString &procedure, const QString &title,
                                    const std::function<common::shows::StepResult()> &work, QWidget *parent)
 {
+    return runSteppedQuery(procedure, title, [&work](const std::function<void(int, int)> &advance) {
+        common::shows::StepResult out = work();
+        advance(1, 1);
+        return out;
+    }, parent);
+}
+
+common::shows::StepResult runSteppedQuery(
+    const QString &procedure, const QString &title,
+    const std::function<common::shows::StepResult(const std::function<void(int done, int total)> &advance)> &work,
+    QWidget *parent)
+{
     common::shows::StepResult out;
     const ui::ProcessDeclaration process = ui::quietProcess(procedure, title, QStringLiteral("Obrada u toku..."));
     (void)ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         run.setRange(1);
-        out = work();
-        run.setProgress(1);
+        out = work([&run](int done, int total) {
+            run.setRange(total);
+            run.setProgress(done);
+        });
         return {};
     }, parent);
     return out;

@@ -21,6 +21,11 @@ void registerBatchWindows(ui::ProcedureRegistry &registry);
 // query..." when empty), kept in the INI file under `procedure`.
 common::shows::StepResult runQuery(const QString &procedure, const QString &title,
                                    const std::function<common::shows::StepResult()> &work, QWidget *parent);
+// The same, the work moving the window's bar itself through `advance` (done of total).
+common::shows::StepResult runSteppedQuery(
+    const QString &procedure, const QString &title,
+    const std::function<common::shows::StepResult(const std::function<void(int done, int total)> &advance)> &work,
+    QWidget *parent);
 
 // OcenjivanjeGrla: the classes of the place's animals on `day`, with its progress window.
 void runClasses(data::Session &session, const QString &place, qint32 day, QWidget *parent);

@@ -79,6 +79,17 @@ void BrowseSmotreOznake::declare(ui::ListDeclaration &declaration)
             c.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
 }
 
+// ---- UpdateSMOTRAO ----
+
+int UpdateSMOTRAO::startup()
+{
+    if (const int level = ShowForm::startup(); level != 0)
+        return level;
+    if (helpButton())
+        helpButton()->hide();
+    return 0;
+}
+
 // ---- BrowseSmotreN ----
 
 void BrowseSmotreN::declare(ui::ListDeclaration &declaration)

@@ -56,14 +56,15 @@ void KraveShows::number(ui::ListWindow &orders, int office)
         if (const auto *numbers = confirmed.valueAs<QMap<QString, int>>())
             starts = *numbers;
     }
-    const common::shows::StepResult r = runQuery(
+    // The bar of "OBRADA U TOKU" moves on after the holding fill and after each line's number and write-back.
+    const common::shows::StepResult r = runSteppedQuery(
         QStringLiteral("KreirajRedneBrojeve"), QStringLiteral("OBRADA U TOKU"),
-        [&] {
+        [&](const std::function<void(int, int)> &advance) {
             common::shows::ShowEngine engine(s, showProfile());
             common::shows::StepResult out;
             out.result = engine.open();
             if (out.ok())
-                out = engine.number({show.GODINA, show.OZNAKA}, office, starts);
+                out = engine.number({show.GODINA, show.OZNAKA}, office, starts, advance);
             else
                 out.message = common::shows::windowparts::failureText(out.result);
             return out;

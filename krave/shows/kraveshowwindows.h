@@ -59,6 +59,17 @@ protected:
     void declare(ui::ListDeclaration &declaration) override;
 };
 
+// The show's form with OK and Cancel alone (no Help).
+class UpdateSMOTRAO : public common::shows::ShowForm<KraveShows>
+{
+    Q_OBJECT
+public:
+    using ShowForm::ShowForm;
+
+protected:
+    int startup() override;
+};
+
 // The order list with "&UPIT" over its columns.
 class BrowseSmotreN : public common::shows::OrderList<KraveShows>
 {

@@ -135,7 +135,7 @@ ui::ResponseCode guardedForm(const ui::ProcedureCall &call, bool (*mayOpen)(cons
 
 void registerShowProcedures(ui::ProcedureRegistry &r)
 {
-    common::shows::registerShowWindows<KraveShows, BrowseSmotreOznake, BrowseSmotreN>(r);
+    common::shows::registerShowWindows<KraveShows, BrowseSmotreOznake, BrowseSmotreN, UpdateSMOTRAO>(r);
     r.add(QStringLiteral("OdrediPrviRB"), K::Form, S::CallersSession,
           [](const ui::ProcedureCall &call) { return (new StartNumbersDialog(call))->execute(); });
     r.add(QStringLiteral("ObradaZapisnika"), K::ListWindow, S::CallersSession, &ui::ListWindow::run<ObradaZapisnika>);

@@ -4,6 +4,7 @@
 #include "common/frame/dateentry.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/inimanager.h"
+#include "platform/ui/typedentry.h"
 
 #include <QtGui/QIntValidator>
 #include <QtWidgets/QCheckBox>
@@ -70,6 +71,12 @@ ui::ResponseCode breedersReviewDialog(const ui::ProcedureCall &call, const Breed
         keep(typed);
     };
     QObject::connect(ok, &QPushButton::clicked, &dialog, [&] {
+        // A date that does not read is refused, naming its entry: the review
+        // would otherwise be built for the date the period had before.
+        if (const core::TypedValue day = date->read(u"DATUM IZVEŠTAJA"_s); !day) {
+            ui::showRefusal(date, day.refusal, QString());
+            return;
+        }
         take();
         dialog.accept();
     });

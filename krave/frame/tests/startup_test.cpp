@@ -43,6 +43,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
+#include <QtGui/QIcon>
+#include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -307,6 +309,23 @@ TEST_F(StartTest, CancelledConnectionEndsWithoutFrameOrMessage)
     EXPECT_FALSE(main->frame());
     EXPECT_TRUE(messages.messages().isEmpty());
     EXPECT_FALSE(QFile::exists(core::DataRoot::loginIniPath())) << "Cancel wrote the connection file";
+}
+
+// The program's icon is the whole program's: the connection window, which
+// shows before the frame, carries it, as every window opened later does.
+TEST_F(StartTest, ConnectionWindowCarriesTheProgramsIcon)
+{
+    const QImage cow = krave::profile().programIcon().pixmap(32).toImage();
+    ASSERT_FALSE(cow.isNull());
+    QImage shown;
+    onWindow(QStringLiteral("LoginSQL"), [&shown](QWidget *w) {
+        shown = w->windowIcon().pixmap(32).toImage();
+        w->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    });
+    main = std::make_unique<common::Main>(krave::profile(), registry);
+    main->setShowSplash(false);
+    EXPECT_EQ(main->start(), common::Main::Outcome::Cancelled);
+    EXPECT_TRUE(shown == cow) << "the connection window shows another icon";
 }
 
 // An unreachable PostgreSQL server: the driver's message, two beeps, the end.

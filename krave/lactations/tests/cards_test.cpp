@@ -17,6 +17,7 @@
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -108,6 +109,15 @@ TEST_P(CardsTest, ReviewParametersKeepWhatWasTypedAndClearTheHeifersBox)
             if (!dialog || dialog->objectName() != u"UnosBrojaGrla"_s)
                 return false;
             EXPECT_FALSE(dialog->findChild<QCheckBox *>(u"JUNICE"_s)->isChecked());
+            // The prompts, and the breed's hint once.
+            QStringList shown;
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                shown << label->text();
+            for (const QLineEdit *entry : dialog->findChildren<QLineEdit *>())
+                if (!entry->placeholderText().isEmpty())
+                    shown << entry->placeholderText();
+            EXPECT_EQ(shown, (QStringList{u"DATUM IZVEŠTAJA:"_s, u"BROJ GRLA:"_s, u"RASA:"_s,
+                                          u"za sve rase ostavite prazno"_s}));
             dialog->findChild<QLineEdit *>(u"BROJGRLA"_s)->setText(u"12"_s);
             dialog->findChild<QLineEdit *>(u"RASA"_s)->setText(u"SIM"_s);
             dialog->findChild<QCheckBox *>(u"JUNICE"_s)->setChecked(tick);
@@ -121,6 +131,32 @@ TEST_P(CardsTest, ReviewParametersKeepWhatWasTypedAndClearTheHeifersBox)
     EXPECT_EQ(breedersReviewParameters().minimumAnimals, 12);
     EXPECT_EQ(breedersReviewParameters().breed, u"SIM"_s);
     EXPECT_FALSE(breedersReviewParameters().heifers);
+}
+
+// A report date that does not read is refused at OK, naming its entry: the
+// dialog stays open on it and the period keeps its end; Cancel then leaves
+// with the date as it was.
+TEST_P(CardsTest, ReviewParametersRefuseADateThatDoesNotRead)
+{
+    ui::Period period = state->period();
+    period.to = core::dayNumber(2024, 6, 30);
+    state->setPeriod(period);
+    bool stayed = false;
+    EXPECT_EQ(lactationstest::callOpen(u"UnosBrojaGrla"_s, ui::RequestCode::None, forms, [&](QWidget *top) {
+                  auto *dialog = qobject_cast<QDialog *>(top);
+                  if (!dialog || dialog->objectName() != u"UnosBrojaGrla"_s)
+                      return false;
+                  dialog->findChild<QLineEdit *>(u"DODATUMA"_s)->setText(u"31.02.25"_s);
+                  dialog->findChild<QPushButton *>(u"ok"_s)->click();
+                  stayed = dialog->isVisible();
+                  dialog->findChild<QPushButton *>(u"cancel"_s)->click();
+                  return true;
+              }),
+              ui::ResponseCode::Cancelled);
+    EXPECT_TRUE(stayed);
+    ASSERT_FALSE(texts().isEmpty());
+    EXPECT_TRUE(texts().last().contains(u"DATUM IZVEŠTAJA"_s)) << texts().last().toStdString();
+    EXPECT_EQ(state->period().to, core::dayNumber(2024, 6, 30));
 }
 
 // The dialog opens where it was last left, at the size it was left with.

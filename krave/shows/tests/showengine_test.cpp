@@ -237,8 +237,17 @@ TEST_P(ShowEngineTest, NumberingRanksByOwnerThenBirthDatePerGroup)
         s.IDG = QStringLiteral("DAM1");
         s.RASA = QStringLiteral("HF");
     });
-    const common::shows::StepResult r = engine->number({2025, 0}, 1, {});
+    QStringList steps;
+    const common::shows::StepResult r = engine->number({2025, 0}, 1, {}, [&steps](int done, int total) {
+        steps << QStringLiteral("%1/%2").arg(done).arg(total);
+    });
     ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    // The progress moves on after the holding fill, then after each of the
+    // organisation's nine lines numbered and each written back.
+    QStringList everyStep;
+    for (int done = 1; done <= 19; ++done)
+        everyStep << QStringLiteral("%1/19").arg(done);
+    EXPECT_EQ(steps, everyStep);
     const QStringList numbers = rows(QStringLiteral("SELECT IDG, REDBR FROM {SMOTRAS} ORDER BY IDG"));
     EXPECT_EQ(numbers, (QStringList{"ANA1|1", "BRO1|1", "C2018|3", "C2019|4", "DAM1|0", "GONE_AFTER|2", "HEIFER|5",
                                     "JER1|0", "MEL1|1", "SIM1|1"}));

@@ -22,6 +22,7 @@
 #include "krave_dict/tables/SMOTRAS.h"
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
@@ -448,6 +449,12 @@ TEST_P(ShowWindowsTest, SupplementNumbersFromTheStartNumbersItsDialogAnswers)
     }
     // The year's last numbers are read under the small window, each time the dialog opens.
     EXPECT_EQ(progress.shownTitles().count(QStringLiteral("Executing query...")), 2) << progress.shownTitles().join(u'|').toStdString();
+    // The numbering's bar went through the holding fill, the line's number and its write-back.
+    QList<qint64> numbering;
+    for (const uitest::ProgressWindows::Window &w : progress.closed)
+        if (w.title == QStringLiteral("OBRADA U TOKU"))
+            numbering << w.progress;
+    EXPECT_EQ(numbering, QList<qint64>{3});
 }
 
 // Both menu names of the client installer ask Krave's question (the question
@@ -473,6 +480,146 @@ TEST_P(ShowWindowsTest, ClientInstallerAsksWithTheQuestionIcon)
 
 // The shows' list keeps View, Insert, Change and Delete off its button row:
 // the keys, the toolbar and the pop-up menu still reach the show's form.
+// The shows list: a locked show in grey with a grey selection bar;
+// "OBRADA &SMOTRE" (button and pop-up entry) opens the orders of the
+// highlighted show, and is disabled while there is no show.
+TEST_P(ShowWindowsTest, ShowListGreysALockedShowAndOpensTheOrdersOfTheHighlighted)
+{
+    QStringList opened;
+    ui::ProcedureRegistry::program().remove(QStringLiteral("BrowseSmotreN"));
+    ui::ProcedureRegistry::program().add(QStringLiteral("BrowseSmotreN"), ui::ProcedureKind::ListWindow,
+                                         ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &c) {
+                                             const SMOTRAO &show = c.session->record<SMOTRAO>();
+                                             opened << QStringLiteral("%1/%2").arg(show.GODINA).arg(show.OZNAKA);
+                                             return ui::ResponseCode::Completed;
+                                         });
+    const QColor grey(128, 128, 128);
+    for (const int locked : {1, 0}) {
+        SCOPED_TRACE(locked);
+        exec(QStringLiteral("UPDATE {SMOTRAO} SET ZAKLJUCANA = %1").arg(locked));
+        open<BrowseSmotreOznake>(QStringLiteral("BrowseSmotreOznake"), ui::RequestCode::None, [&](BrowseSmotreOznake &w) {
+            w.list()->setCurrentIndex(0);
+            const ui::ListRow *row = w.list()->current();
+            ASSERT_TRUE(row);
+            EXPECT_EQ(row->colours.text, locked ? grey : QColor());
+            EXPECT_EQ(row->colours.selectedBackground, locked ? grey : QColor());
+            EXPECT_EQ(row->colours.selectedText, QColor());
+            EXPECT_EQ(row->colours.background, QColor());
+            QStringList menu;
+            for (const int i : w.menuActions())
+                menu << w.declaration().actions[i].text;
+            EXPECT_EQ(menu, QStringList{QStringLiteral("OBRADA &SMOTRE")});
+            ASSERT_TRUE(w.button(QStringLiteral("process"))->isEnabled());
+            uitest::click(w, QStringLiteral("process"));
+        });
+    }
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("2025/0"), QStringLiteral("2025/0")}));
+    exec(QStringLiteral("DELETE FROM {SMOTRAN}"));
+    exec(QStringLiteral("DELETE FROM {SMOTRAO}"));
+    open<BrowseSmotreOznake>(QStringLiteral("BrowseSmotreOznake"), ui::RequestCode::None, [&](BrowseSmotreOznake &w) {
+        EXPECT_EQ(w.list()->rowCount(), 0);
+        EXPECT_FALSE(w.button(QStringLiteral("process"))->isEnabled());
+    });
+}
+
+// Ctrl+H shows the shows list's "UPIS HIDOVA": after the question it gives the
+// show's lines without a holding their animal's holding of the line's owner,
+// says so, and hides the button again; "Ne" fills nothing and hides it too.
+TEST_P(ShowWindowsTest, ShowListsHoldingFillAsksFillsAndHidesItsButtonAgain)
+{
+    for (const char *idg : {"D1", "C1"})
+        datatest::insertRow<SMOTRAS>(*session, [idg](SMOTRAS &s) {
+            s.GODINA = 2025;
+            s.SH_VLASNIKA = QStringLiteral("0013");
+            s.IDG = QString::fromLatin1(idg);
+            s.HID = idg == std::string_view("C1") ? QStringLiteral("KEPT") : QString();
+        });
+    exec(QStringLiteral("UPDATE {GRLA} SET HID = 'RS0013'"));
+    datatest::insertRow<HIDOVI>(*session, [](HIDOVI &h) {
+        h.SH_VLASNIKA = QStringLiteral("0013");
+        h.HID = QStringLiteral("RS0013");
+        h.HIDADRESA = QStringLiteral("Put 1");
+        h.HIDMESTO = QStringLiteral("Preljina");
+    });
+    for (const int answer : {2, 1}) {
+        SCOPED_TRACE(answer);
+        const qsizetype before = messages->messages().size();
+        open<BrowseSmotreOznake>(QStringLiteral("BrowseSmotreOznake"), ui::RequestCode::None, [&](BrowseSmotreOznake &w) {
+            QPushButton *fill = w.button(QStringLiteral("holdings"));
+            ASSERT_TRUE(fill);
+            EXPECT_FALSE(fill->isVisibleTo(w.widget()));
+            w.list()->setCurrentIndex(0);
+            w.window()->findChild<QShortcut *>(QStringLiteral("holdingsKey"))->activated();
+            EXPECT_TRUE(fill->isVisibleTo(w.widget()));
+            messages->setAnswer(answer);
+            uitest::click(w, QStringLiteral("holdings"));
+            EXPECT_FALSE(fill->isVisibleTo(w.widget()));
+        });
+        const QList<ui::MessageRequest> told = messages->messages().mid(before);
+        ASSERT_FALSE(told.isEmpty());
+        const ui::MessageRequest &asked = told.first();
+        EXPECT_EQ(asked.text, QStringLiteral("Upis hidova u smotri za grla kojima nije unet hid?"));
+        EXPECT_EQ(asked.caption, QStringLiteral("UPIS HID BROJEVA"));
+        EXPECT_EQ(asked.icon, ui::MessageIcon::Exclamation);
+        EXPECT_EQ(asked.buttons, (QStringList{QStringLiteral("Da"), QStringLiteral("Ne")}));
+        EXPECT_EQ(asked.defaultButton, 2);
+        if (answer == 2) {
+            EXPECT_EQ(told.size(), 1);
+            EXPECT_EQ(rows(QStringLiteral("SELECT IDG, HID FROM {SMOTRAS} ORDER BY IDG")),
+                      (QStringList{QStringLiteral("C1|KEPT"), QStringLiteral("D1|")}));
+        } else {
+            ASSERT_EQ(told.size(), 2);
+            EXPECT_EQ(told.last().text, QStringLiteral("Uspesno su dopisani hid brojevi."));
+            EXPECT_EQ(rows(QStringLiteral("SELECT IDG, HID, HIDADRESA, HIDMESTO FROM {SMOTRAS} ORDER BY IDG")),
+                      (QStringList{QStringLiteral("C1|KEPT||"), QStringLiteral("D1|RS0013|Put 1|Preljina")}));
+        }
+    }
+}
+
+// A show's form offers OK and Cancel alone, proposes mark 0 for a new show
+// and stores the day of each save, also when only the description changed.
+TEST_P(ShowWindowsTest, ShowFormProposesMarkZeroAndStoresTheDayOfTheSave)
+{
+    using F = SMOTRAO::Field;
+    core::FixedClock clock{QDateTime(QDate(2025, 6, 2), QTime(10, 0))};
+    core::ClockOverride clockGuard(clock);
+    const auto type = [](ui::FormField *f, const QString &text) {
+        ASSERT_TRUE(f);
+        f->typeText(text);
+        f->accept();
+    };
+    const auto savedDay = [this](int year) {
+        SMOTRAO &show = windows->record<SMOTRAO>();
+        show.GODINA = qint16(year);
+        show.OZNAKA = 0;
+        EXPECT_TRUE(windows->access<SMOTRAO>().fetch(SMOTRAO::Key::PO_OZNACI));
+        return show.DATUM;
+    };
+    ASSERT_TRUE(windows->access<SMOTRAO>().open());
+    windows->record<SMOTRAO>() = SMOTRAO();
+    windows->record<SMOTRAO>().OZNAKA = 7;
+    EXPECT_EQ(open<ui::FormWindow>(QStringLiteral("UpdateSMOTRAO"), ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+                  EXPECT_TRUE(form.okButton()->isVisibleTo(form.widget()));
+                  EXPECT_TRUE(form.cancelButton()->isVisibleTo(form.widget()));
+                  ASSERT_TRUE(form.helpButton());
+                  EXPECT_FALSE(form.helpButton()->isVisibleTo(form.widget()));
+                  EXPECT_EQ(form.record<SMOTRAO>().OZNAKA, 0);
+                  type(form.field(F::GODINA), QStringLiteral("2026"));
+                  type(form.field(F::OPIS), QStringLiteral("Nova smotra"));
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(savedDay(2026), core::dayNumber(2025, 6, 2));
+    clock.setNow(QDateTime(QDate(2025, 6, 9), QTime(8, 0)));
+    (void)savedDay(2026);
+    EXPECT_EQ(open<ui::FormWindow>(QStringLiteral("UpdateSMOTRAO"), ui::RequestCode::Change, [&](ui::FormWindow &form) {
+                  type(form.field(F::OPIS), QStringLiteral("Druga"));
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(savedDay(2026), core::dayNumber(2025, 6, 9));
+}
+
 TEST_P(ShowWindowsTest, ShowListReachesItsFormByKeysAndToolbar)
 {
     QList<ui::RequestCode> requests;
