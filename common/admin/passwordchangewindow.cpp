@@ -52,7 +52,8 @@ protected:
         m_old = entry("STARALOZINKA", QStringLiteral("Stara lozinka:"));
         m_new = entry("NOVALOZINKA", QStringLiteral("Nova lozinka:"));
         m_repeat = entry("POTVRDALOZINKE", QStringLiteral("Potvrdite lozinku:"));
-        auto *ok = ui::acceptButton(QStringLiteral("&OK"), QStringLiteral("OK"));
+        // OK is the OK icon alone, with its tip; Enter presses it.
+        auto *ok = ui::acceptButton(QString(), QStringLiteral("OK"));
         ok->setDefault(true);
         auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("Cancel"));
         cancel->setToolTip(QStringLiteral("Cancel Operation"));

@@ -27,6 +27,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
 namespace common {
@@ -78,7 +79,10 @@ protected:
         layout->addLayout(versionRow);
         for (const QString &hint : profile().schemaSteps.hints)
             layout->addWidget(new QLabel(hint));
-        auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("OK"));
+        auto *ok = ui::namedButton(profile().schemaSteps.okIconOnly ? QString() : QStringLiteral("&OK"),
+                                   QStringLiteral("OK"));
+        if (profile().schemaSteps.okIconOnly)
+            ok->setIcon(ok->style()->standardIcon(QStyle::SP_DialogOkButton));
         if (!profile().schemaSteps.okTip.isEmpty())
             ok->setToolTip(profile().schemaSteps.okTip);
         auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("Cancel"));

@@ -59,6 +59,13 @@ struct PlaceLists
     bool scoresWaitForBreed = true;
 };
 
+// The districts' "&ISPIS".
+struct DistrictPrint
+{
+    bool besideView = false;     // stands after "&View" (before "&Insert"), not after "&Delete"
+    bool whileViewing = true;    // false: a list opened to view runs no print, as it runs no form
+};
+
 namespace detail {
 
 // The dictionary's lookup of a form field, with a blank code looked up too.
@@ -186,10 +193,11 @@ private:
 
 // The districts: BrowseTrezor with its print IspisTrezor (no layout: "not
 // defined") and the form UpdateTrezor; `prepare` as PlaceLists::prepare; the
-// code centred in its column when `codeCentred`.
+// code centred in its column when `codeCentred`; where "&ISPIS" stands and
+// whether a list opened to view runs it as `print` says.
 template<class Trezor>
 void registerDistrictLists(ui::ProcedureRegistry &registry, const std::function<void(data::Session &)> &prepare = {},
-                           bool codeCentred = false)
+                           bool codeCentred = false, DistrictPrint print = {})
 {
     using namespace Qt::StringLiterals;
     CodeListProfile<Trezor> districtList;
@@ -207,9 +215,13 @@ void registerDistrictLists(ui::ProcedureRegistry &registry, const std::function<
     districts.list.headerSorting = true;
     districts.formFields({Trezor::F::ADRESA});
     districts.fields({Trezor::F::MESTO});
-    districts.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
-        callOnCurrent(list, u"IspisTrezor"_s, true);
-    }).name = u"print"_s;
+    ui::ListAction &printButton =
+        districts.action(u"&ISPIS"_s, [print](ui::ListWindow &list, const data::FilterExpression &) {
+            if (print.whileViewing || list.request() != ui::RequestCode::View)
+                callOnCurrent(list, u"IspisTrezor"_s, true);
+        });
+    printButton.name = u"print"_s;
+    printButton.besideView = print.besideView;
     districts.add(registry);
 
     // The district print has no layout: the platform's "not defined" message.

@@ -40,12 +40,15 @@ class AssistantList : public ui::ListWindow
 {
 public:
     AssistantList(const ui::ProcedureCall &call, const QString &form, bool administratorsOnly,
-                  ui::LocatorKind locator = ui::LocatorKind::Step, bool keepOrder = false)
+                  ui::LocatorKind locator = ui::LocatorKind::Step, bool keepOrder = false,
+                  bool printsWhileViewing = true, bool printBesideView = false)
         : ListWindow(call)
         , m_form(form)
         , m_administratorsOnly(administratorsOnly)
         , m_locator(locator)
         , m_keepOrder(keepOrder)
+        , m_printsWhileViewing(printsWhileViewing)
+        , m_printBesideView(printBesideView)
     {
     }
 
@@ -60,12 +63,17 @@ protected:
         d.storeSortOrder = m_keepOrder;
         d.column(u"Šifra"_s, Records::Assistants::Field::SHASIST, u"@n03"_s).alignment = Qt::AlignHCenter;
         d.column(u"Naziv"_s, Records::Assistants::Field::NAZIV, u"@s30"_s);
-        ui::ListAction &print = d.action(u"&ISPIS"_s, [](ui::ListWindow &w, const data::FilterExpression &) {
-            w.callProcedure(u"IspisAsist"_s);
+        const bool printsWhileViewing = m_printsWhileViewing;
+        ui::ListAction &print = d.action(u"&ISPIS"_s, [printsWhileViewing](ui::ListWindow &w,
+                                                                            const data::FilterExpression &) {
+            // A list opened to view runs no print where the program says so, as it runs no form.
+            if (printsWhileViewing || w.request() != ui::RequestCode::View)
+                w.callProcedure(u"IspisAsist"_s);
             w.list()->table()->setFocus(Qt::OtherFocusReason);
         });
         print.name = u"print"_s;
         print.needsRows = false;
+        print.besideView = m_printBesideView;
     }
 
     int startup() override
@@ -106,6 +114,8 @@ private:
     bool m_administratorsOnly;
     ui::LocatorKind m_locator;
     bool m_keepOrder;
+    bool m_printsWhileViewing;
+    bool m_printBesideView;
 };
 
 // While the login is switched on (its settings row as stored, what the next
@@ -307,16 +317,20 @@ void registerRightsList(ui::ProcedureRegistry &registry, bool keepOrder = false)
 // without users' login (its print IspisAsist is registered with the rights).
 // `locator`: how typing finds an assistant, each character by itself (Step)
 // or the typed code or name whole (Incremental); `keepOrder`: the list opens
-// on the order last chosen ("SortOrder" of the INI file).
+// on the order last chosen ("SortOrder" of the INI file); `printsWhileViewing`
+// false: the list opened with the view request runs no print ("&ISPIS" does
+// nothing); `printBesideView`: "&ISPIS" stands after "&View", not after "&Delete".
 template<class Records>
 void registerAssistantWindows(ui::ProcedureRegistry &registry, ui::LocatorKind locator = ui::LocatorKind::Step,
-                              bool keepOrder = false)
+                              bool keepOrder = false, bool printsWhileViewing = true, bool printBesideView = false)
 {
     using namespace Qt::StringLiterals;
     using namespace detail;
     registry.add(u"BrowseAsist"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [locator, keepOrder](const ui::ProcedureCall &call) {
-                     return (new AssistantList<Records>(call, u"UpdateAsist"_s, false, locator, keepOrder))->execute();
+                 [locator, keepOrder, printsWhileViewing, printBesideView](const ui::ProcedureCall &call) {
+                     return (new AssistantList<Records>(call, u"UpdateAsist"_s, false, locator, keepOrder,
+                                                        printsWhileViewing, printBesideView))
+                         ->execute();
                  });
     registry.add(ui::FormWindow::procedure<UpdateAsist<Records>>(u"UpdateAsist"_s));
 }

@@ -116,7 +116,9 @@ void registerHoldingWindows(ui::ProcedureRegistry &registry, const AnimalProfile
                      d.column(HIDOVI::Field::HID).picture = QStringLiteral("@s12");
                      d.column(HIDOVI::Field::HIDADRESA).picture = QStringLiteral("@s50");
                      d.column(HIDOVI::Field::HIDMESTO).picture = QStringLiteral("@s50");
-                     d.order(QStringLiteral("&1) PO HIDU"), HIDOVI::Key::PO_HIDU, ui::LocatorKind::Incremental);
+                     // Typing finds the holding identifier among the owner's holdings.
+                     d.order(QStringLiteral("&1) PO HIDU"), HIDOVI::Key::PO_HIDU, ui::LocatorKind::Incremental)
+                         .locatorField = HIDOVI::Field::HID;
                      // The owner in the caller's owners buffer.
                      d.filter = QStringLiteral("HID:SH_VLASNIKA = VLASNIK");
                      std::shared_ptr<data::Session> s = call.session;

@@ -37,6 +37,8 @@ struct SchemaSteps
     QStringList hints;
     // The tip of the conversion window's OK button (none when empty).
     QString okTip;
+    // The conversion window's OK shows the OK icon alone, without its label.
+    bool okIconOnly = false;
     // Run by the conversion window after the steps, whatever they did, in one
     // transaction (rows the steps' tables keep derived from others, brought up
     // to date); a failure is reported and undoes the whole refresh.

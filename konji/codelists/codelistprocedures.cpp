@@ -241,10 +241,12 @@ void registerCodeListProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"IspisMesta"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printPlaces);
     registry.add(u"SelectMESTA"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, common::placePicker<MESTA>()); });
-    common::registerDistrictLists<Trezor>(registry, {}, true);
+    // "&ISPIS" after "&View"; opened to view, the list runs neither its form nor its print.
+    common::registerDistrictLists<Trezor>(registry, {}, true, {.besideView = true, .whileViewing = false});
     // The template is printed whole: no warning for a long one; a view shows it.
     common::registerContractTypes<Ugovori, common::ContractTexts{.warnWhenLong = false, .shownInView = true}>(registry);
-    common::registerAssistantWindows<AssistantRecords>(registry, ui::LocatorKind::Incremental);
+    // "&ISPIS" after "&View"; opened to view, the list runs neither its form nor its print.
+    common::registerAssistantWindows<AssistantRecords>(registry, ui::LocatorKind::Incremental, false, false, true);
     registry.add(u"IspisAsist"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printAssistants);
     Internal::registerHoldings(registry);
 }

@@ -137,6 +137,8 @@ common::SchemaSteps schemaSteps()
             steps.byVersion << common::VersionSteps{versions, {s.number}};
     }
     steps.hints = {QStringLiteral("1.3.27  SMOTRAS")};
+    steps.okTip = QStringLiteral("Accept operation");
+    steps.okIconOnly = true;
     steps.windowStaysOpen = true;
     return steps;
 }

@@ -36,6 +36,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
 
@@ -344,6 +345,49 @@ TEST_P(RudivCodeLists, TheDistrictsPrintIsNotDefined)
 {
     callWindow(u"BrowseTrezor"_s, RequestCode::None, [&](ui::WindowController &w) { click(asList(w), u"print"_s); });
     EXPECT_EQ(shown(), QStringList{u"Procedure not defined: The Procedure IspisTrezor has not been defined."_s});
+}
+
+// The districts' and the assistants' "&ISPIS" stands after "&View", before
+// "&Insert"; opened with the view request, the lists run no print, as they run
+// no form.
+TEST_P(RudivCodeLists, ThePrintStandsAfterViewAndAViewingListRunsNone)
+{
+    const struct { const char *list; const char *print; } cases[] = {
+        {"BrowseTrezor", "IspisTrezor"},
+        {"BrowseAsist", "IspisAsist"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        const QString print = QString::fromLatin1(c.print);
+        int printed = 0;
+        registry.remove(print);
+        registry.add(print, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &) {
+            ++printed;
+            return ResponseCode::Cancelled;
+        });
+        callWindow(QString::fromLatin1(c.list), RequestCode::None, [&](ui::WindowController &w) {
+            // The buttons in the order they stand, row by row.
+            QList<QPushButton *> buttons = asList(w).window()->findChildren<QPushButton *>();
+            buttons.removeIf([&](QPushButton *b) { return !b->isVisibleTo(asList(w).window()) || b->objectName().isEmpty(); });
+            std::sort(buttons.begin(), buttons.end(), [](QPushButton *a, QPushButton *b) {
+                const QPoint p = a->mapToGlobal(QPoint()), q = b->mapToGlobal(QPoint());
+                return p.y() != q.y() ? p.y() < q.y() : p.x() < q.x();
+            });
+            QStringList names;
+            for (QPushButton *b : std::as_const(buttons))
+                names << b->objectName();
+            EXPECT_EQ(names, (QStringList{u"view"_s, u"print"_s, u"insert"_s, u"change"_s, u"delete"_s, u"close"_s,
+                                          u"help"_s}));
+            click(asList(w), u"print"_s);
+        });
+        EXPECT_EQ(printed, 1);
+        callWindow(QString::fromLatin1(c.list), RequestCode::View, [&](ui::WindowController &w) {
+            click(asList(w), u"print"_s);
+            EXPECT_TRUE(asList(w).window()->isVisible());
+        });
+        EXPECT_EQ(printed, 1);
+    }
+    EXPECT_EQ(shown(), QStringList());
 }
 
 void expectPrint(report::ViewReport &print, const QString &golden)

@@ -15,7 +15,9 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QTableView>
 #include "platform/ui/list/recordlistview.h"
 
 using namespace Qt::StringLiterals;
@@ -132,6 +134,27 @@ TEST_P(RudivHoldings, AChangedHoldingIsWrittenIntoTheOwnersHorsesWithoutOne)
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, HID, HIDMESTO FROM {HIDOVI} WHERE HID = 'RS5'"_s), QStringList{u"0001|RS5|Požarevac"_s});
     EXPECT_EQ(horses(), (QStringList{u"A1|RS5"_s, u"A2|RS7"_s, u"B1|RS9"_s, u"C1|RS9"_s, u"C2|"_s, u"C3|RS7"_s}));
     EXPECT_TRUE(shown().contains(u": Uspesno su upisani HID brojevi."_s)) << shown().join(u'\n').toStdString();
+}
+
+// Typing in an owner's holdings finds the holding identifier typed: the
+// owner's code, which every row of the list shares, is not what is typed.
+TEST_P(RudivHoldings, TypingFindsTheHoldingIdentifier)
+{
+    for (const char *hid : {"RS1", "RS5", "RS8"})
+        ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [&](HIDOVI &h) {
+            h.SH_VLASNIKA = u"0001"_s;
+            h.HID = QString::fromLatin1(hid);
+        }));
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    for (auto [typed, found] : {std::pair{"RS5", "RS5"}, std::pair{"rs6", "RS8"}, std::pair{"RS1", "RS1"}})
+        callWindow(u"BrowseHIDovi"_s, RequestCode::None, [&](ui::WindowController &w) {
+            SCOPED_TRACE(typed);
+            ui::ListWindow &list = asList(w);
+            EXPECT_EQ(column(list, 0), (QStringList{u"RS1"_s, u"RS5"_s, u"RS8"_s}));
+            QTest::keyClicks(list.list()->table(), QString::fromLatin1(typed));
+            ASSERT_TRUE(list.list()->current());
+            EXPECT_EQ(column(list, 0).value(list.list()->table()->currentIndex().row()), QString::fromLatin1(found));
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivHoldings, HB_ENGINES);

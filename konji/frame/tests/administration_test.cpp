@@ -11,7 +11,10 @@
 #include "rudiv_dict/tables/KONJI.h"
 #include "rudiv_dict/tables/ZDREBLJ.h"
 
+#include "common/admin/adminprocedures.h"
 #include "common/admin/passwordchange.h"
+#include "common/frame/profile.h"
+#include "konji/frame/rudivprofile.h"
 #include "common/schema/schemasteps.h"
 #include "common/schema/tests/support/refusedfill.h"
 #include "common/admin/tests/support/failingstep.h"
@@ -23,12 +26,14 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 #include "platform/data/tests/support/enginetest.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -419,6 +424,68 @@ TEST_P(RudivSchemaSteps, TheHerdBookPartOf1_1_21IsToldAsTheFirstOfFour)
     EXPECT_EQ(lines(out), QStringList{done("KONJI", 1, 4)});
 }
 
+// The window "ERRORCODE 47": the version under "verzija", the usual one named
+// below it, OK as its icon alone with its tip, and "&Cancel". OK over a
+// database whose foalings alone lack the registry's keys tells only their
+// step and stays open; a second OK finds nothing to do and says nothing.
+TEST_P(RudivSchemaSteps, TheConversionWindowTellsOnlyWhatItDidAndStaysOpen)
+{
+    createWithout(rudiv::ZDREBLJ::def(), {u"OKLJUC"_s, u"MKLJUC"_s});
+    ui::AppState &state = ui::AppState::instance();
+    const ui::Login before = state.login();
+    const QString version = state.version();
+    ui::Login administrator;
+    administrator.administrator = true;
+    state.setLogin(administrator);
+    state.setVersion(u"1.3.29"_s);
+    common::setProfile(rudiv::profile());
+    ui::MessageRecorder messages;
+    QWidget caller;
+    ui::ProcedureCall call;
+    call.name = u"ZZZErrorcode47"_s;
+    call.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    call.caller = &caller;
+    QStringList labels, afterFirst, afterSecond;
+    QString title, shownVersion, okText, okTip, cancelText;
+    bool okIcon = false, openAfterOk = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *w = QApplication::activeModalWidget();
+        ASSERT_TRUE(w);
+        title = w->windowTitle();
+        for (QLabel *l : w->findChildren<QLabel *>())
+            labels << l->text();
+        shownVersion = w->findChild<QLineEdit *>(u"VERZIJA"_s)->text();
+        QPushButton *ok = w->findChild<QPushButton *>(u"OK"_s);
+        okText = ok->text();
+        okTip = ok->toolTip();
+        okIcon = !ok->icon().isNull();
+        cancelText = w->findChild<QPushButton *>(u"Cancel"_s)->text();
+        ok->click();
+        for (const ui::MessageRequest &m : messages.messages())
+            afterFirst << m.text;
+        ok->click();
+        for (const ui::MessageRequest &m : messages.messages())
+            afterSecond << m.text;
+        openAfterOk = w->isVisible();
+        w->findChild<QPushButton *>(u"Cancel"_s)->click();
+    });
+    const ui::ResponseCode answer = common::schemaConversion(call);
+    state.setLogin(before);
+    state.setVersion(version);
+    EXPECT_EQ(answer, ui::ResponseCode::Cancelled);
+    EXPECT_EQ(title, u"ERRORCODE 47"_s);
+    EXPECT_TRUE(labels.contains(u"verzija"_s)) << labels.join(u'|').toStdString();
+    EXPECT_TRUE(labels.contains(u"1.3.27  SMOTRAS"_s)) << labels.join(u'|').toStdString();
+    EXPECT_EQ(shownVersion, u"1.3.29"_s);
+    EXPECT_EQ(okText, QString());
+    EXPECT_TRUE(okIcon);
+    EXPECT_EQ(okTip, u"Accept operation"_s);
+    EXPECT_EQ(cancelText, u"&Cancel"_s);
+    EXPECT_EQ(afterFirst, QStringList{u"ZDREBLJ 2 od 3# Konverzija uspešno izvršena"_s});
+    EXPECT_EQ(afterSecond, afterFirst);
+    EXPECT_TRUE(openAfterOk);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RudivSchemaSteps, HB_ENGINES);
 
 // The password change as Rudiv registers it, on a throwaway login of the
@@ -454,7 +521,7 @@ TEST_F(RudivLoginPassword, TheLoginBeforeTheAtChangesItsPasswordAndAWrongOldOneI
     EXPECT_FALSE(canLogIn(u"staro1"_s));
 }
 
-// The window "PROMENA LOZINKE": OK says "Accept operation" and Cancel
+// The window "PROMENA LOZINKE": OK, its icon alone, says "Accept operation" and Cancel
 // "Cancel Operation"; Cancel sends nothing.
 TEST_F(RudivLoginPassword, TheButtonsCarryTheirTips)
 {
@@ -466,13 +533,17 @@ TEST_F(RudivLoginPassword, TheButtonsCarryTheirTips)
     c.name = u"PromenaLozinke"_s;
     c.session = std::make_shared<data::Session>(programDictionary(), login);
     c.caller = &caller;
-    QString title, okTip, cancelTip;
+    QString title, okText, okTip, cancelTip;
+    bool okIcon = false;
     QTimer::singleShot(0, [&] {
         QWidget *w = QApplication::activeModalWidget();
         if (!w)
             return;
         title = w->windowTitle();
-        okTip = w->findChild<QPushButton *>(u"OK"_s)->toolTip();
+        QPushButton *ok = w->findChild<QPushButton *>(u"OK"_s);
+        okText = ok->text();
+        okIcon = !ok->icon().isNull();
+        okTip = ok->toolTip();
         QPushButton *cancel = w->findChild<QPushButton *>(u"Cancel"_s);
         cancelTip = cancel->toolTip();
         cancel->click();
@@ -481,6 +552,8 @@ TEST_F(RudivLoginPassword, TheButtonsCarryTheirTips)
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->entry(c), ui::ResponseCode::Cancelled);
     EXPECT_EQ(title, u"PROMENA LOZINKE"_s);
+    EXPECT_EQ(okText, QString());
+    EXPECT_TRUE(okIcon);
     EXPECT_EQ(okTip, u"Accept operation"_s);
     EXPECT_EQ(cancelTip, u"Cancel Operation"_s);
     EXPECT_TRUE(canLogIn(u"staro1"_s));

@@ -129,6 +129,7 @@ struct ListAction
     bool inMenu = true;        // an entry of the list's pop-up menu too
     bool withCurrentRow = false;   // the highlighted row is loaded into the record buffers first
     bool rereadAfter = true;   // the list reads its rows again afterwards
+    bool besideView = false;   // the button stands right after "&View" (before "&Insert"), not after "&Delete"
     int menuOrder = 0;         // entries of the pop-up menu stand by this number, then as declared
     // Shown only while this holds (asked whenever the buttons are brought up to date).
     std::function<bool()> visible{};

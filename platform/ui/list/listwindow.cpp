@@ -367,9 +367,17 @@ void ListWindow::build()
             d->keysOnly.insert(b->objectName());
         }
     }
+    QWidget *beforeInsert = viewButton;
     for (int i = 0; i < d->decl.actions.size(); ++i) {
         const ListAction &a = d->decl.actions[i];
         QPushButton *b = add(a.name.isEmpty() ? QStringLiteral("action%1").arg(i) : a.name, a.text);
+        if (a.besideView) {
+            buttons->removeWidget(b);
+            buttons->insertWidget(buttons->indexOf(beforeInsert) + 1, b);
+            QWidget::setTabOrder(beforeInsert, b);
+            QWidget::setTabOrder(b, insert);
+            beforeInsert = b;
+        }
         b->setToolTip(a.tooltip);
         connect(b, &QPushButton::clicked, this, [this, i] { runAction(i); });
         d->actionButtons << b;
