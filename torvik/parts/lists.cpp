@@ -33,6 +33,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 
@@ -157,6 +158,9 @@ protected:
         if (const int level = OwnerAnimalsWindow::startup(); level != 0)
             return level;
         activeBox()->setObjectName(u"AKTIVNA"_s);
+        // The locator finds a part of the four-digit ID part: no longer text can match.
+        if (QLineEdit *typed = locator())
+            typed->setMaxLength(GRLA::def().fields[GRLA::F::CS4].maxChars);
         for (const char *hidden : {"insert", "change", "delete"}) {
             if (QPushButton *b = button(QString::fromLatin1(hidden)))
                 b->setVisible(false);

@@ -39,6 +39,10 @@ void hideSeasonButtons(ui::ListWindow &list, const SeasonLactationWindows &decla
     for (const char *name : {"view", "help"})
         if (QPushButton *b = list.button(QString::fromLatin1(name)))
             b->hide();
+    // Insert stays in sight only as the keys' way to the form: the list's own
+    // "&ISPIS" keeps Alt+I.
+    if (QPushButton *insert = list.button(QStringLiteral("insert")))
+        insert->setText(QStringLiteral("I&nsert"));
 }
 
 void hideSeasonFormHelp(ui::FormWindow &form, const SeasonLactationWindows &declared)

@@ -83,7 +83,8 @@ void primeSeasonLactation(data::Session &s, typename T::Lactation &l)
 
 // The lists' view and help buttons and the forms' help button are hidden unless
 // the program shows them; insert, change and delete stay: the keys and the
-// pop-up menu reach the form through them.
+// pop-up menu reach the form through them, and insert gives its Alt+I to the
+// list's print.
 void hideSeasonButtons(ui::ListWindow &list, const SeasonLactationWindows &declared);
 void hideSeasonFormHelp(ui::FormWindow &form, const SeasonLactationWindows &declared);
 void seasonMessage(const QString &text, bool beep, QWidget *parent);

@@ -130,6 +130,9 @@ TEST_P(OvceLactationWindows, ClosingTheTestDaysRecomputesTheWorkingYearsLactatio
         callWindow<ui::ListWindow>(u"BrowseKMLEKO"_s, RequestCode::None, [&](ui::ListWindow &list) {
             EXPECT_EQ(list.list()->rowCount(), 1);
             EXPECT_TRUE(list.button(u"insert"_s)->isVisibleTo(list.widget()));   // the keys' way to the form
+            // The print keeps its letter; the insert button shown beside it gives way.
+            EXPECT_EQ(list.button(u"print"_s)->text(), u"&ISPIS"_s);
+            EXPECT_EQ(list.button(u"insert"_s)->text(), u"I&nsert"_s);
         });
     }
     EXPECT_EQ(column(u"SELECT GODINA, DUZINA_LAK, MLEKA_KG, MM_PROC, PROT_PROC FROM {KPROIZ} ORDER BY GODINA"_s),
@@ -298,6 +301,7 @@ TEST_P(OvceLactationWindows, TheLactationListOfAEweWithoutLactationsDisablesItsB
         EXPECT_EQ(list.list()->rowCount(), 0);
         EXPECT_FALSE(list.button(u"print"_s)->isEnabled());
         EXPECT_FALSE(list.button(u"testDays"_s)->isEnabled());
+        EXPECT_EQ(list.button(u"print"_s)->text(), u"&ISPIS"_s);
         EXPECT_LE(list.window()->window()->width(), 1366);
     });
 }

@@ -193,7 +193,9 @@ TEST_P(ListsTest, CowsListHoldsTheFarmsCowsWithColoursAndCounts)
         EXPECT_EQ(label(w, "UKUPNO"), QStringLiteral("0"));
         EXPECT_FALSE(w.button(QStringLiteral("milk"))->isEnabled());
         EXPECT_TRUE(w.setQuery(QString()));
-        // The locator keeps the cows whose ID part contains what is typed.
+        // The locator keeps the cows whose ID part contains what is typed,
+        // and takes no more than the part's four characters.
+        EXPECT_EQ(w.locator()->maxLength(), 4);
         w.locator()->setText(QStringLiteral("12"));
         emit w.locator()->textEdited(QStringLiteral("12"));
         EXPECT_EQ(column(w, GRLA::F::IDG),
