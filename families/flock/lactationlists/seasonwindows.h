@@ -81,10 +81,9 @@ void primeSeasonLactation(data::Session &s, typename T::Lactation &l)
     l.STATUSL = QStringLiteral("A");
 }
 
-// The lists' view and help buttons and the forms' help button are hidden unless
-// the program shows them; insert, change and delete stay: the keys and the
-// pop-up menu reach the form through them, and insert gives its Alt+I to the
-// list's print.
+// The lists' view and help buttons and the forms' help button are hidden unless the program
+// shows them; insert, change and delete stay (the keys and the pop-up menu reach the form
+// through them), insert leaving its Alt+I to the list's print.
 void hideSeasonButtons(ui::ListWindow &list, const SeasonLactationWindows &declared);
 void hideSeasonFormHelp(ui::FormWindow &form, const SeasonLactationWindows &declared);
 void seasonMessage(const QString &text, bool beep, QWidget *parent);
