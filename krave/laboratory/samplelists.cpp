@@ -191,11 +191,12 @@ protected:
                   .inMenu = false, .visible = [this] { return m_reentry; }});
     }
 
-    int startup() override
+    // The key belongs to the whole window, which exists once the list is open.
+    void afterOpen() override
     {
-        if (const int r = ui::ListWindow::startup(); r != 0)
-            return r;
+        ui::ListWindow::afterOpen();
         auto *key = new QShortcut(QKeySequence(u"Ctrl+Alt+P"_s), window());
+        key->setObjectName(u"reentryKey"_s);
         key->setContext(Qt::WindowShortcut);
         connect(key, &QShortcut::activated, this, [this] {
             m_reentry = true;
@@ -203,7 +204,6 @@ protected:
             ui::MessageBox::show(u"Ponovni upis kontrola mleka!"_s, QString(), ui::MessageIcon::Exclamation, u"&OK"_s,
                                  1, true, window());
         });
-        return 0;
     }
 
 private:

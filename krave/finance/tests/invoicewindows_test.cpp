@@ -636,6 +636,62 @@ TEST_P(InvoiceWindowsTest, TheInvoiceListsButtonsAndPopUpEntries)
     }
 }
 
+// "SPISAK USLUGA" with its form "Form Usluge": the tabs, columns and buttons,
+// "ISPIS" telling that the catalogue has no print, and a service named by an
+// invoice line neither deleted nor given another code; one on no line is.
+TEST_P(InvoiceWindowsTest, TheServicesCatalogueAndTheServicesItsLinesName)
+{
+    exec(u"INSERT INTO {Usluge} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('B2', 'Savet', 'h', 55, 10)"_s);
+    exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, DATUM) VALUES (1, '0001', 45000)"_s);
+    exec(u"INSERT INTO {StavkeF} (BROJ, SH_VLASNIKA, DATUM, ARTIKAL, KOLICINA, RECNO) VALUES (1, '0001', 45000, 'A1', 1, 'a')"_s);
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseUsluge"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        const ui::ListDeclaration &d = w.declaration();
+        EXPECT_EQ(w.window()->windowTitle(), u"SPISAK USLUGA"_s);
+        QStringList tabs, columns, buttons;
+        for (const ui::ListSortOrder &o : d.orders)
+            tabs << o.tab;
+        for (const ui::ListColumn &c : d.columns)
+            columns << c.header + u' ' + c.picture;
+        for (QPushButton *b : w.widget()->findChildren<QPushButton *>())
+            if (b->isVisibleTo(w.widget()))
+                buttons << b->text().remove(u'&');
+        EXPECT_EQ(tabs, (QStringList{u"&1) Sifra"_s, u"&2) Naziv"_s}));
+        EXPECT_EQ(columns, (QStringList{u"Sifra @s5"_s, u"NAZIV @s30"_s, u"JM @s3"_s, u"CENA @n-12.2"_s,
+                                        u"Stopa PDVa @n2"_s}));
+        EXPECT_EQ(buttons, (QStringList{u"View"_s, u"Insert"_s, u"Change"_s, u"Delete"_s, u"ISPIS"_s, u"Close"_s,
+                                        u"Help"_s}));
+        EXPECT_EQ(w.list()->rowCount(), 2);
+        w.button(u"print"_s)->click();
+        uitest::settle();
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(messageTexts(), QStringList{u"The Procedure IspisUsluga has not been defined."_s});
+
+    const auto remove = [&](const char *code) {
+        windows->record<Usluge>().ARTIKAL = QString::fromLatin1(code);
+        run<ui::FormWindow>(u"UpdateUsluge"_s, RequestCode::Delete, [&](ui::FormWindow &f) { f.pressOk(); });
+    };
+    const auto codes = [&] { return rows(u"SELECT ARTIKAL FROM {Usluge} ORDER BY ARTIKAL"_s); };
+    const QString referenced = u"This record is referenced from the file StavkeF."_s;
+    remove("A1");
+    EXPECT_EQ(codes(), (QStringList{u"A1"_s, u"B2"_s}));
+    ASSERT_FALSE(messageTexts().isEmpty());
+    EXPECT_TRUE(messageTexts().last().startsWith(referenced)) << messageTexts().last().toStdString();
+    windows->record<Usluge>().ARTIKAL = u"A1"_s;
+    run<ui::FormWindow>(u"UpdateUsluge"_s, RequestCode::Change, [&](ui::FormWindow &f) {
+        EXPECT_EQ(f.window()->windowTitle(), u"Record Will Be Changed"_s);
+        f.field(Usluge::Field::ARTIKAL)->setEditValue(u"A9"_s);
+        f.pressOk();
+        EXPECT_EQ(f.field(Usluge::Field::ARTIKAL)->editValue().toString().trimmed(), u"A1"_s);   // set back
+    });
+    EXPECT_TRUE(messageTexts().last().startsWith(referenced)) << messageTexts().last().toStdString();
+    EXPECT_EQ(codes(), (QStringList{u"A1"_s, u"B2"_s}));
+    remove("B2");
+    EXPECT_EQ(codes(), QStringList{u"A1"_s});
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, InvoiceWindowsTest, HB_ENGINES);
 
 // The orders and their lines, the ledger card and the slip orders with their

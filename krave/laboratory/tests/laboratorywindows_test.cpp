@@ -2,7 +2,8 @@
 // a scanner's keystrokes, reads of animals or an owner that fail, the pairing
 // dialog's refusals, the import window's refusal of the file sent to the
 // laboratory and its failures (a failure list not made among them), a file
-// whose rows cannot be read, and the colours of the failure list.
+// whose rows cannot be read, the colours of the failure list, and the list of
+// all controls with its hidden re-entry of test days.
 
 #include "krave/laboratory/laboratory_p.h"
 #include "krave/laboratory/laboratoryruns.h"
@@ -15,6 +16,8 @@
 
 #include "common/frame/profile.h"
 #include "krave/frame/kraveprofile.h"
+#include "krave_dict/tables/FMAST.h"
+#include "krave_dict/tables/FMLEKO.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HBZAHTEV.h"
 #include "krave_dict/tables/UPARENO.h"
@@ -39,6 +42,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -691,6 +695,67 @@ TEST_P(LaboratoryWindowsTest, FailureListColoursItsKinds)
     EXPECT_EQ(colours[1], QColor(Qt::red));
     EXPECT_EQ(colours[2], QColor(128, 128, 128));
     EXPECT_EQ(total, 3);
+}
+
+// "SVE UNETE KONTROLE MLEČNOSTI": the re-entry's button stays hidden until
+// Ctrl+Alt+P, which tells so with a beep; pressing it writes the test day of
+// the pairing that has none, and hides it again, as does every opening.
+TEST_P(LaboratoryWindowsTest, AllControlsShowTheReentryOnlyAfterItsKeys)
+{
+    for (double lower : {9.0, 11.0, 13.0}) {
+        datatest::insertRow<FMLEKO>(*session, [&](FMLEKO &f) {
+            f.DINTERVAL = lower;
+            f.JF = f.VF = 1.0;
+        });
+        datatest::insertRow<FMAST>(*session, [&](FMAST &f) {
+            f.DINTERVAL = lower;
+            f.F_ = 1.0;
+        });
+    }
+    herd.calving(u"RS0000000001"_s, kLabWindowDay - 200, 1);
+    herd.testDay(u"RS0000000001"_s, kLabWindowDay, 12, [](UPARENO &u) {
+        u.BCODE = u"B1"_s;
+        u.SH_VLASNIKA = u"0001"_s;
+        u.JV = u"Jutro"_s;
+        u.STATUS_L = u"A"_s;
+        u.RB = 1;
+    });
+    const auto testDays = [&] {
+        return data::scalar(*session, u"SELECT COUNT(*) FROM {Promene} WHERE BCODE = 'B1'"_s).toInt();
+    };
+    const auto open = [&](const std::function<void(ui::ListWindow &, QPushButton &)> &act) {
+        run<ui::ListWindow>(u"SveKontroleVL"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+            EXPECT_EQ(w.window()->windowTitle(), u"SVE UNETE KONTROLE MLEČNOSTI"_s);
+            QPushButton *reentry = w.button(u"reentry"_s);
+            ASSERT_TRUE(reentry);
+            EXPECT_EQ(reentry->text(), u"UPIŠI PONOVO NA KARTONE"_s);
+            EXPECT_FALSE(reentry->isVisibleTo(w.window()));
+            act(w, *reentry);
+            w.finish(ui::ResponseCode::Cancelled);
+        });
+    };
+    open([&](ui::ListWindow &w, QPushButton &reentry) {
+        QShortcut *keys = nullptr;
+        for (QShortcut *s : w.window()->findChildren<QShortcut *>())
+            if (s->key() == QKeySequence(u"Ctrl+Alt+P"_s))
+                keys = s;
+        ASSERT_TRUE(keys);
+        const int beeps = ui::MessageBox::beepCount();
+        emit keys->activated();
+        uitest::settle();
+        EXPECT_EQ(texts(), QStringList{u"Ponovni upis kontrola mleka!"_s});
+        EXPECT_EQ(ui::MessageBox::beepCount() - beeps, 1);
+        ASSERT_TRUE(reentry.isVisibleTo(w.window()));
+        EXPECT_TRUE(reentry.isEnabled());
+        EXPECT_EQ(testDays(), 0);
+        reentry.click();
+        uitest::settle();
+        EXPECT_EQ(testDays(), 1);
+        EXPECT_FALSE(reentry.isVisibleTo(w.window()));
+        EXPECT_EQ(w.list()->rowCount(), 1);
+    });
+    // Hidden again at the next opening.
+    open([](ui::ListWindow &, QPushButton &) {});
 }
 
 } // namespace

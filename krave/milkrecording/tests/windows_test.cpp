@@ -1,6 +1,7 @@
 // The milk-recording windows driven as a user drives them, on each engine:
 // the owner's animals of the pairing form with its colours and counters and
-// the query it hands to its prints, the
+// the query it hands to its prints, each of its buttons and pop-up entries
+// opening its procedure with the highlighted animal, the
 // control plan of a regional organisation, and the placeholder of its print;
 // the cows of a pairing's owner and day still without a sample, the charge
 // dialog's refusal of an amount that does not read, and a failed fill told.
@@ -187,6 +188,84 @@ TEST_P(MilkRecordingWindowsTest, OwnersAnimalsHandTheQueryToThePrintOnly)
     EXPECT_TRUE(handed.value(u"IspisGrla_Vlasnik"_s).first().contains(u"STATUS"_s))
         << handed.value(u"IspisGrla_Vlasnik"_s).first().toStdString();
     EXPECT_EQ(handed.value(u"IspisTabele1"_s), QStringList{QString()});
+}
+
+// Each button of the owner's animals opens its procedure with the highlighted
+// animal in the record, and so does each entry of the pop-up menu, which has
+// them all but "ISPIS".
+TEST_P(MilkRecordingWindowsTest, OwnersAnimalsOpenEachButtonsProcedureWithTheAnimal)
+{
+    herd.place(u"00001"_s, u"Čačak"_s).owner(u"0001"_s, u"Ana"_s, u"00001"_s);
+    for (const char *id : {"RS0000000001", "RS0000000002"})
+        herd.animal(QString::fromLatin1(id), u"0001"_s, [&](GRLA &g) {
+            g.CS4 = QString::fromLatin1(id).right(4);
+            g.STATUS = u"Ž"_s;
+        });
+    const struct { const char *text, *procedure; bool inMenu; } buttons[] = {
+        {"PROIZVODNJA MLEKA (Majke)", "LaktacijeMajke", true}, {"PROIZVODNJA &MLEKA", "Laktacija", true},
+        {"PROIZVODNJA &TELADI", "Telenja", true},              {"&OSEMENJEVANJE", "BrowseOsemen", true},
+        {"MATIČNI LIST", "MListPoRasi", true},                 {"ISPIS", "IspisGrla_Vlasnik", false},
+        {"TABELA 1", "IspisTabele1", true},                    {"LINEARNE OCENE", "LOPoRasi", true},
+        {"ZAKLJUČENE LAKTACIJE", "BrowseZakLakG", true},       {"PODMLADAK", "BrowsePodmladG", true},
+        {"BLANKO KARTON (O)", "BlankoKartonO", true},          {"&LEČENJE", "BrowseLecenje", true},
+    };
+    QStringList called;
+    struct Unregister
+    {
+        QStringList names;
+        ~Unregister()
+        {
+            for (const QString &n : names)
+                ui::ProcedureRegistry::program().remove(n);
+        }
+    } unregister;
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    for (const auto &b : buttons) {
+        const QString name = QString::fromLatin1(b.procedure);
+        registry.remove(name);
+        registry.add(name, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     [&called, name](const ui::ProcedureCall &call) {
+                         called << name + u' ' + call.session->record<GRLA>().IDG.trimmed();
+                         return ui::ResponseCode::Completed;
+                     });
+        unregister.names << name;
+    }
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    QStringList expected, menuExpected, menu;
+    run<ui::ListWindow>(u"GrlaPoVlasnikuUpar"_s, ui::RequestCode::Select, [&](ui::ListWindow &w) {
+        ASSERT_EQ(w.list()->rowCount(), 2);
+        w.list()->table()->selectRow(1);
+        uitest::settle();
+        const QString current = u"RS0000000002"_s;
+        const ui::ListDeclaration &d = w.declaration();
+        for (const auto &b : buttons) {
+            const QString text = QString::fromUtf8(b.text);
+            int index = -1;
+            for (int i = 0; i < d.actions.size(); ++i)
+                if (d.actions[i].text == text)
+                    index = i;
+            ASSERT_GE(index, 0) << b.text;
+            QPushButton *button = w.button(d.actions[index].name);
+            ASSERT_TRUE(button) << b.text;
+            EXPECT_TRUE(button->isVisibleTo(w.widget()) && button->isEnabled()) << b.text;
+            button->click();
+            uitest::settle();
+            expected << QString::fromLatin1(b.procedure) + u' ' + current;
+            if (b.inMenu)
+                menuExpected << text;
+        }
+        for (const int i : w.menuActions())
+            if (!d.actions[i].procedure.isEmpty())
+                menu << d.actions[i].text;
+        const qsizetype pressed = called.size();
+        for (const int i : w.menuActions())
+            w.runAction(i);
+        uitest::settle();
+        EXPECT_EQ(called.mid(pressed).size(), menuExpected.size());
+        w.finish(ui::ResponseCode::Cancelled);
+    });
+    EXPECT_EQ(called.mid(0, expected.size()), expected);
+    EXPECT_EQ(menu, menuExpected);
 }
 
 TEST_P(MilkRecordingWindowsTest, ControlPlanListsTheOfficesOwners)

@@ -1112,6 +1112,10 @@ bool FormWindow::save()
             r.error(), QStringLiteral("Podaci nisu upisani: baza podataka nije prihvatila upis. Ono što ste uneli "
                                       "ostalo je u formi."));
         showError(caption, text);
+        // A change the related rows restrict has its linking fields set back
+        // in the record, as the message says: the form shows them so.
+        if (r.code() == data::RelationUpdateRefused)
+            refresh();
         return false;
     }
     tellSettledWrite();
