@@ -97,7 +97,9 @@ void UpdateFOTO::declare()
 {
     setTable(u"Fotografije Konja"_s);
     addTab(u"&1) Izbor Konja"_s);
+    // A row needs its horse: an empty chip opens the horse list as an unknown one does.
     entry(u"MIKROČIP:"_s, F::MIKROCIP, u"@s20"_s)
+        .required()
         .lookup(ui::fieldOf<KONJI>(KONJI::F::MIKROCIP), KONJI::Key::PK_MIKROCIP, u"BrowseKonji"_s);
     display(u"IME GRLA :"_s, ui::fieldOf<KONJI>(KONJI::F::IME_GRLA), u"@s100"_s);
     m_owner = &display(u"VLASNIK:"_s, ui::fieldOf<VLASNICI>(VLASNICI::F::SH_VLASNIKA), u"@s5"_s)

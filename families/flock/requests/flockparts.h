@@ -67,7 +67,9 @@ struct LetterColumn
 // The headings at `title1Y` and `title2Y` with the rules from `ruleTop` to the
 // header's bottom `ruleBottom`, and the detail's values ruled alike. A heading
 // stands at its column, or just past the heading before it on its line where
-// the type face prints that one so wide that it runs into this one.
+// the type face prints that one so wide that it runs into this one; a heading
+// between the rules that would still reach the next column's rule prints
+// smaller, to stay clear of it.
 inline void addLetterColumns(report::Band &header, report::Band &detail, std::span<const LetterColumn> columns,
                              double title1Y, double title2Y, double ruleTop, double ruleBottom)
 {
@@ -75,20 +77,35 @@ inline void addLetterColumns(report::Band &header, report::Band &detail, std::sp
     // A measured width holds the last letter's side room: a heading reaching
     // less than this into the next one only touches it.
     constexpr double kTouching = 0.8;
+    constexpr double kWidth = 275;
     double end1 = 0;   // where the last heading of each line ends
     double end2 = 0;
-    const auto heading = [&header](const char *title, double x, double y, double &end) {
+    const auto heading = [&header, ruleTop](const char *title, double x, double y, double rule, double &end) {
         Item item = Item::text(x, y, QString::fromUtf8(title));
         if (end - item.rect.x() > kTouching)
             item.rect.moveLeft(end + 1);
-        end = item.rect.x() + report::textWidthMm(item.textOrField, item.font_);
+        double width = report::textWidthMm(item.textOrField, item.font_);
+        const double room = rule - item.rect.x() - 0.5;
+        // Only a line of headings the rules run through: one above them may span columns.
+        if (y >= ruleTop && width > room && room > 0) {
+            // Half points down until it fits, never below six.
+            double points = item.font_.points;
+            while (width > room && points > 6) {
+                points -= 0.5;
+                item.points(points);
+                width = report::textWidthMm(item.textOrField, item.font_);
+            }
+        }
+        end = item.rect.x() + width;
         header.add(item);
     };
-    for (const LetterColumn &c : columns) {
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const LetterColumn &c = columns[i];
+        const double rule = i + 1 < columns.size() ? columns[i + 1].from : kWidth;
         if (c.title1)
-            heading(c.title1, c.from + 1, title1Y, end1);
+            heading(c.title1, c.from + 1, title1Y, rule, end1);
         if (c.title2)
-            heading(c.title2, c.from + 1, title2Y, end2);
+            heading(c.title2, c.from + 1, title2Y, rule, end2);
         if (c.from > 0) {
             header.add(Item::line(c.from, ruleTop, c.from, ruleBottom));
             detail.add(Item::line(c.from, 0, c.from, 6));
@@ -96,7 +113,7 @@ inline void addLetterColumns(report::Band &header, report::Band &detail, std::sp
         if (c.field)
             detail.add(Item::field(c.from + 1, 1, QString::fromLatin1(c.field), QString::fromLatin1(c.picture)));
     }
-    detail.add(Item::line(275, 0, 275, 6)).add(Item::line(0, 6, 275, 6));
+    detail.add(Item::line(kWidth, 0, kWidth, 6)).add(Item::line(0, 6, kWidth, 6));
 }
 
 } // namespace flock::requests

@@ -259,6 +259,28 @@ TEST_P(RudivPhotos, AChipOfNoHorseShowsNoOtherHorse)
     EXPECT_EQ(started, QStringList{u"BrowseKonji"_s});
 }
 
+// OK with a chip of no horse, or with none, opens the horse list to pick one;
+// closed without a choice, nothing is written and the form stays open.
+TEST_P(RudivPhotos, OkWithoutAHorsesChipOpensTheHorseListAndWritesNothing)
+{
+    stubOut(u"BrowseKonji"_s);
+    for (const QString &chip : {QString(), u"999"_s}) {
+        SCOPED_TRACE(chip.toStdString());
+        started.clear();
+        callWindow(u"UpdateFOTO"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+            ui::FormWindow &f = uitest::asForm(c);
+            if (!chip.isEmpty())
+                (void)uitest::enter(f, FOTO::Field::MIKROCIP, chip);
+            started.clear();
+            EXPECT_FALSE(f.pressOk());
+            EXPECT_EQ(started, QStringList{u"BrowseKonji"_s});
+            EXPECT_TRUE(f.isOpen());
+            f.pressCancel();
+        });
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {FOTO}"_s, {}), QStringList{u"0"_s});
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RudivPhotos, HB_ENGINES);
 
 } // namespace

@@ -391,6 +391,14 @@ TEST_P(RudivCommissionPrints, Table1NamesItsPdfAndTellsAReadThatFailed)
     EXPECT_TRUE(told.endsWith(u"\n\n"_s + words)) << told.toStdString();
 }
 
+// The donkeys' table 1 is not written: it says so and answers cancelled.
+TEST_P(RudivCommissionPrints, TheDonkeysTable1SaysItIsNotDefined)
+{
+    answerMessages();
+    EXPECT_EQ(callWindow(u"IspisTabela1M"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(shown(), QStringList{u"Procedure not defined: The Procedure IspisTabela1M has not been defined."_s});
+}
+
 // The organisation's dialog opens on the working year (0 without one) and
 // starts the print of the breed's form; a breed without one, or unknown, is told.
 TEST_P(RudivCommissionPrints, TheOrganisationsDialogStartsTheBreedsForm)

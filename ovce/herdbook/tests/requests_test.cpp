@@ -32,6 +32,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
@@ -409,6 +410,28 @@ TEST_P(HerdBookRequests, PartsFollowTheNumberAndAFilledPartStays)
 
 namespace {
 
+// The page check, and a column's rule running through a text's letters as a
+// fault too: each heading and value stays between its column's rules.
+struct RulesClearOfTexts : report::testing::CheckedPages
+{
+    bool addPage(const report::Page &page) override
+    {
+        for (const report::PlacedItem &rule : page.items) {
+            if (rule.kind != report::PlacedItem::Kind::Line || rule.line.x1() != rule.line.x2())
+                continue;
+            const double top = std::min(rule.line.y1(), rule.line.y2());
+            const double bottom = std::max(rule.line.y1(), rule.line.y2());
+            for (const report::PlacedItem &text : page.items) {
+                const QRectF ink = report::inkOf(text);
+                if (!ink.isEmpty() && rule.line.x1() > ink.left() && rule.line.x1() < ink.right() && top < ink.bottom()
+                    && bottom > ink.top())
+                    faults << u"Strana %1: linija na %2 mm prelazi preko \"%3\""_s.arg(page.index).arg(rule.line.x1()).arg(text.text);
+            }
+        }
+        return CheckedPages::addPage(page);
+    }
+};
+
 TEST_P(HerdBookRequests, TheLetterGroupsTheSheepByBreedOfficeAndOwnerAndTheOwnerSummaryCountsThem)
 {
     exec(u"UPDATE {Ovce} SET BROJ_REGISTRA = 17 WHERE ACS = 'E2'"_s);
@@ -428,7 +451,7 @@ TEST_P(HerdBookRequests, TheLetterGroupsTheSheepByBreedOfficeAndOwnerAndTheOwner
     for (const bool oneOwner : {false, true}) {
         SCOPED_TRACE(oneOwner);
         auto print = flock::requests::FlockPrints<SheepRequests>::requestLetter(*session, oneOwner);
-        report::testing::CheckedPages out;
+        RulesClearOfTexts out;
         ASSERT_EQ(print->runTo(out), report::ReportOutcome::Completed);
         EXPECT_TRUE(out.faults.isEmpty()) << out.faults.join(u'\n').toStdString();
         report::testing::expectMatchesGolden(

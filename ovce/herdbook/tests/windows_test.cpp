@@ -354,6 +354,27 @@ TEST_P(HerdBookWindows, TheHiddenClearAllDeletesTheOwnersLinesOfAnUnfetchedReque
     EXPECT_EQ(rows(u"SELECT UKGRLA FROM {ZAHTEVHBV} WHERE SH_VLASNIKA = '0001'"_s), QStringList{u"0"_s});
 }
 
+// The owner's count written on closing is of all his lines on the request,
+// also when a query narrowed the list.
+TEST_P(HerdBookWindows, AnOwnersCountIsOfAllHisLinesWhateverTheQueryShowed)
+{
+    for (const char *id : {"A1", "A2"})
+        datatest::insertRow<ZAHTEVHBS>(*session, [&](ZAHTEVHBS &l) {
+            l.BROJ = 4;
+            l.SH_VLASNIKA = u"0001"_s;
+            l.ID = QString::fromLatin1(id);
+        });
+    datatest::insertRow<ZAHTEVHBV>(*session, [](ZAHTEVHBV &v) { v.BROJ = 4; v.SH_VLASNIKA = u"0001"_s; });
+    shared->record<ZAHTEVHB>().BROJ = 4;
+    shared->record<ZAHTEVHBV>().BROJ = 4;
+    shared->record<ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseHBS"_s, ui::RequestCode::None, shared, [](ui::ListWindow &list) {
+        ASSERT_TRUE(list.setQuery(u"ZHBS:ID = 'A1'"_s));
+        EXPECT_EQ(list.list()->rowCount(), 1);
+    }));
+    EXPECT_EQ(rows(u"SELECT UKGRLA FROM {ZAHTEVHBV}"_s), QStringList{u"2"_s});
+}
+
 // The owner row refusing its count when the owner's lines close: the driver's
 // text is told, the window closes and the row keeps its count.
 TEST_P(HerdBookWindows, AnOwnersCountThatCannotBeWrittenIsTold)
