@@ -263,7 +263,8 @@ protected:
         d.title = title();
         const int place = joinBalances<R>(d);
         d.order(QString::fromUtf8("&1) Šifra"), FStanja::Key::Po_Sifri);
-        d.order(QStringLiteral("&2) Prezime i ime"), FStanja::Key::Po_Imenu, ui::LocatorKind::Contains);
+        d.order(QStringLiteral("&2) Prezime i ime"), FStanja::Key::Po_Imenu,
+                R::profile().balancesNameTypedAhead ? ui::LocatorKind::Incremental : ui::LocatorKind::Contains);
         d.headerSorting = true;
         d.column(QString::fromUtf8("Šifra"), FStanja::Field::SH_VLASNIKA, QStringLiteral("@s4"));
         d.column(QStringLiteral("Prezime i ime"), FStanja::Field::IME, QStringLiteral("@s25"));

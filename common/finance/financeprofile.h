@@ -89,6 +89,9 @@ struct FinanceProfile
     bool invoiceListKeepsOrder = false;
     // The balances' debtor row is red also as the selected row's bar.
     bool debtorSelectionRed = false;
+    // Typing on the balances' name tab moves to the first name at or after
+    // the text; otherwise it narrows the list to the names that hold it.
+    bool balancesNameTypedAhead = false;
     // An invoice's lines' list prints its invoice ("ISPIS", IspisFakture).
     bool invoiceLinesPrint = false;
     // Invoice numbers are typed, never given: a new invoice without one is

@@ -62,6 +62,9 @@ protected:
         }
         if (m_d.query.isEmpty()) {
             d.queryFromColumns();
+            if (m_d.queryInCapitals)
+                for (ui::QueryField &f : d.queryFields)
+                    f.field = QStringLiteral("UPPER(") + f.field + u')';
         } else {
             QList<ui::QueryField> fields;
             for (const ItemQueryField &q : m_d.query) {

@@ -256,6 +256,17 @@ protected:
             opened = true;
             EXPECT_EQ(called, QStringList{u"OdDoDatuma"_s});
             ASSERT_EQ(w.list()->rowCount(), 3);
+            // Typing on the name tab moves to the first name at or after the
+            // text and keeps every row listed.
+            ASSERT_EQ(w.declaration().orders.size(), 2);
+            w.list()->setOrder(1);
+            EXPECT_TRUE(w.list()->locate(u"P"_s));
+            EXPECT_EQ(w.list()->rowCount(), 3);
+            ASSERT_TRUE(w.list()->current());
+            EXPECT_EQ(w.list()->view().value(w.list()->current()->values, 0, FSTANJA::Field::IME).toString().trimmed(),
+                      u"Petrović Petar"_s);
+            w.list()->setOrder(0);
+            w.list()->first();
             const auto colours = w.declaration().rowColours;
             EXPECT_EQ(colours(*w.list(), w.list()->row(0)->values).text, QColor(255, 0, 0));
             EXPECT_FALSE(colours(*w.list(), w.list()->row(1)->values).text.isValid());
