@@ -154,13 +154,21 @@ private:
         line->addWidget(edit);
     }
 
-    void showCount() { m_count->setText(QStringLiteral("%1 %2").arg(m_d.countCaption).arg(qMax<qint64>(0, list()->totalRows()))); }
+    // A count that could not be made (the rows could not be read) leaves the
+    // one shown before.
+    void showCount()
+    {
+        if (const qint64 n = list()->totalRows(); n >= 0)
+            m_counted = n;
+        m_count->setText(QStringLiteral("%1 %2").arg(m_d.countCaption).arg(m_counted));
+    }
 
     ItemViewDeclaration m_d;
     RequestPeriod m_period;
     SummaryChoice m_choice;
     QString m_organisation;
     QLabel *m_count = nullptr;
+    qint64 m_counted = 0;
 };
 
 } // namespace

@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -345,6 +346,23 @@ TEST_P(PeriodList, AViewsQueryFindsATextWhateverItsCase)
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
         ASSERT_TRUE(v.setQuery(text)) << text.toStdString();
         EXPECT_EQ(v.list()->totalRows(), 1);
+    }));
+}
+
+// A count the rows that cannot be read stop keeps the count shown before.
+TEST_P(PeriodList, AViewsCountStaysWhenItsRowsCannotBeRead)
+{
+    windows->setAnswer(1);
+    onPeriod(u"1"_s, [](ui::ListWindow &list) { list.button(u"send"_s)->click(); });
+    flock::ereports::RequestPeriod period;
+    ASSERT_NO_FATAL_FAILURE(viewPeriod(u"1"_s, &period));
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"VidiEIKP_O"_s, ui::RequestCode::None, shared, [this](ui::ListWindow &v) {
+        const QLabel *count = v.widget()->findChild<QLabel *>(u"count"_s);
+        ASSERT_TRUE(count);
+        EXPECT_EQ(count->text(), u"Ukupno: 1"_s);
+        exec(u"DROP TABLE {EIOKP}"_s);
+        v.setQuery(u"EOK:ACS <> 'E9'"_s);
+        EXPECT_EQ(count->text(), u"Ukupno: 1"_s);
     }));
 }
 
