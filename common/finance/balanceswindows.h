@@ -309,7 +309,7 @@ protected:
             w.callProcedure(QStringLiteral("IspisFStanja"), {.query = query.text()});
         });
         print.name = QStringLiteral("print");
-        print.needsRows = false;
+        print.needsRows = R::profile().balancesPrintNeedsRows;
         ui::ListAction &card = d.action(QStringLiteral("VIDI KARTICU"),
                                         [this](ui::ListWindow &, const data::FilterExpression &) { openCard(); });
         card.name = QStringLiteral("card");
