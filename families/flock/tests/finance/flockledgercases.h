@@ -8,6 +8,7 @@
 #include "flockfinancecasebase.h"
 
 #include "platform/data/exec.h"
+#include "platform/ui/tests/support/progresswindows.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
@@ -307,6 +308,27 @@ protected:
         EXPECT_TRUE(opened);
         EXPECT_EQ(messageTexts(), (QStringList{u"Pismo nije kreirano!"_s, u"Nije kreirano pisama: 1"_s}));
         EXPECT_TRUE(windows->attachment<common::LetterQueue>().documents().isEmpty());
+    }
+
+    // The balances are summed under "Executing query...": "Open files..." while
+    // the work table opens, its bar at 1 of 4, then "Obrada u toku..." from
+    // the sums' first statement, its bar at 2, each with the time of day.
+    void theBalancesAreSummedUnderTheirProgressWindow()
+    {
+        const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
+        posting("B1", from, "0017", 200, 50, "1");
+        setPeriod(from, to);
+        uitest::ProgressWindows progress;
+        bool opened = false;
+        run<ui::ListWindow>(u"BrowseFStanja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+            opened = w.list()->rowCount() == 1;
+            EXPECT_EQ(uitest::ProgressWindows::lines(progress.shown), QStringList{u"Executing query...|Open files..."_s});
+            EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed),
+                      QStringList{u"Executing query...|Obrada u toku... 10:00:00"_s});
+            ASSERT_EQ(progress.closed.size(), 1);
+            EXPECT_EQ(progress.closed.front().progress, 2);
+        });
+        EXPECT_TRUE(opened);
     }
 
     void balancesOfTheWorkTable()
