@@ -70,9 +70,8 @@ inline constexpr char kLettersNotMade[] = "Nije kreirano pisama: %1";
 // Names the balances work table on the session, creates it and fills it with
 // the period's balances; the failure's message (what happened and what to do,
 // then the error code, the step's tag and the text) when a step failed, else
-// empty. Under a process window its bar of four steps stands at 1 with "Open
-// files..." while the work table opens, then at 2 with "Obrada u toku..." from
-// the first statement on, each with the time of day its statement starts.
+// empty. Under a process window its bar of four stands at 1 with "Open files..."
+// while the table opens, at 2 with "Obrada u toku..." and the time of day after.
 template<class R>
 QString fillBalanceTable(data::Session &session, qint32 from, qint32 to, ui::ProcessRun *run = nullptr)
 {
@@ -266,6 +265,7 @@ protected:
         d.order(QStringLiteral("&2) Prezime i ime"), FStanja::Key::Po_Imenu,
                 R::profile().balancesNameTypedAhead ? ui::LocatorKind::Incremental : ui::LocatorKind::Contains);
         d.headerSorting = true;
+        d.storeSortOrder = R::profile().balancesKeepOrder;
         d.column(QString::fromUtf8("Šifra"), FStanja::Field::SH_VLASNIKA, QStringLiteral("@s4"));
         d.column(QStringLiteral("Prezime i ime"), FStanja::Field::IME, QStringLiteral("@s25"));
         d.column(QStringLiteral("Mesto"), MESTA::Field::NAZIV, QStringLiteral("@s25"), place);

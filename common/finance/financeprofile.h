@@ -94,6 +94,8 @@ struct FinanceProfile
     bool balancesNameTypedAhead = false;
     // The balances' print "ISPIS" is disabled while the list shows no row.
     bool balancesPrintNeedsRows = false;
+    // The balances' list keeps the tab chosen in the INI file ("SortOrder").
+    bool balancesKeepOrder = false;
     // An invoice's lines' list prints its invoice ("ISPIS", IspisFakture).
     bool invoiceLinesPrint = false;
     // Invoice numbers are typed, never given: a new invoice without one is

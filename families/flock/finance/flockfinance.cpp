@@ -33,6 +33,7 @@ FinanceProfile flockFinanceProfile(const FlockAnimals &animals)
     p.debtorSelectionRed = true;
     // Typing on the balances' name tab moves to the name, as on the code tab.
     p.balancesNameTypedAhead = true;
+    p.balancesKeepOrder = true;
     p.invoiceWithSlipIsInvoice = true;
     p.invoiceLogoBesideSeller = true;
     // The query names the amounts as the list's columns do.

@@ -257,8 +257,9 @@ protected:
             opened = true;
             EXPECT_EQ(called, QStringList{u"OdDoDatuma"_s});
             ASSERT_EQ(w.list()->rowCount(), 3);
-            // Typing on the name tab moves to the first name at or after the
-            // text and keeps every row listed.
+            // The tab chosen is kept in the INI file; typing on the name tab
+            // moves to the first name at or after the text, every row listed.
+            EXPECT_TRUE(w.declaration().storeSortOrder);
             ASSERT_EQ(w.declaration().orders.size(), 2);
             w.list()->setOrder(1);
             EXPECT_TRUE(w.list()->locate(u"P"_s));
