@@ -260,6 +260,14 @@ protected:
             // The tab chosen is kept in the INI file; typing on the name tab
             // moves to the first name at or after the text, every row listed.
             EXPECT_TRUE(w.declaration().storeSortOrder);
+            QStringList query;
+            for (const ui::QueryField &f : w.declaration().queryFields)
+                query << f.title + u' ' + f.field + u' ' + f.picture;
+            EXPECT_EQ(query, (QStringList{u"Sifra vlasnika UPPER(FST:Sh_Vlasnika) @s4"_s, u"Ime vlasnika UPPER(FST:Ime) @s25"_s,
+                                          u"Sifra asistenta UPPER(VLA:ShAsist) @n03"_s, u"Sifra mesta UPPER(VLA:Sh_Mesta) @s5"_s,
+                                          u"Mesto UPPER(MES:NAZIV) @s25"_s, u"Sifra strucne sluzbe UPPER(SLU:Sh_Sluzbe) @n02"_s,
+                                          u"Saldo UPPER(FST:Saldo) @n-12.2"_s, u"Procenat UPPER(FST:Procenat) @n6.2"_s,
+                                          u"NEAKTIVAN UPPER(VLA:Neaktivan) @n3"_s}));
             ASSERT_EQ(w.declaration().orders.size(), 2);
             w.list()->setOrder(1);
             EXPECT_TRUE(w.list()->locate(u"P"_s));
