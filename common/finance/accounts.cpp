@@ -113,12 +113,17 @@ data::Result AccountsEngine::postInvoicePayments(const QString &order, qint32 fr
     return r;
 }
 
-AccountsFailure AccountsEngine::fillBalances(qint32 from, qint32 to) const
+AccountsFailure AccountsEngine::fillBalances(qint32 from, qint32 to, const std::function<void()> &beforeStep) const
 {
+    const auto starting = [&beforeStep] {
+        if (beforeStep)
+            beforeStep();
+    };
     const QString work = table(m_profile.balances);
     AccountsFailure failure;
     // One transaction: a failed step leaves no row of sums without their balance.
     const data::Result r = data::Transaction::run(m_session, [&]() -> data::Result {
+        starting();
         data::Result done = data::exec(m_session,
                                        u"INSERT INTO "_s + work
                                            + u" (SH_VLASNIKA, IME, DUGUJE, POTRAZUJE, SALDO, LET_FLAG, PROCENAT)"
@@ -132,11 +137,13 @@ AccountsFailure AccountsEngine::fillBalances(qint32 from, qint32 to) const
             failure = failedAt(" #A ", done);
             return done;
         }
+        starting();
         done = data::exec(m_session, u"UPDATE "_s + work + u" SET SALDO = "_s + toThePara(u"DUGUJE - POTRAZUJE"_s));
         if (!done) {
             failure = failedAt(" #B ", done);
             return done;
         }
+        starting();
         done = data::exec(m_session, u"UPDATE "_s + work + u" SET PROCENAT = POTRAZUJE / DUGUJE WHERE DUGUJE <> 0"_s);
         if (!done) {
             failure = failedAt(" #C ", done);

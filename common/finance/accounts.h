@@ -71,7 +71,8 @@ public:
     // code without its owner row stands under its code with an empty name.
     // The steps run in order in one transaction; the first that fails is
     // returned with its tag and leaves the table as it was.
-    AccountsFailure fillBalances(qint32 from, qint32 to) const;
+    // `beforeStep`, when given, is called before each of the three statements.
+    AccountsFailure fillBalances(qint32 from, qint32 to, const std::function<void()> &beforeStep = {}) const;
 
     // Closes the accounts at `day` D: removes the earlier opening and transfer
     // lines (order "Q" and four digits, COMP 1) dated up to D, then writes, for

@@ -27,6 +27,7 @@
 #include "financetraits.h"
 
 #include "common/letters/letterqueue.h"
+#include "platform/core/clock.h"
 #include "platform/core/picture.h"
 #include "platform/data/exec.h"
 #include "platform/data/filterexpression.h"
@@ -67,30 +68,28 @@ inline constexpr char kLetterNotMade[] = "Pismo nije kreirano!";
 inline constexpr char kLettersNotMade[] = "Nije kreirano pisama: %1";
 
 // Names the balances work table on the session, creates it and fills it with
-// the balances of the period; the failure's message (what happened and what to
-// do, then the error code, the step's tag and the text) when a step failed,
-// empty when all went well.
-// Under a process window its bar of four steps says "Open files..." while
-// the work table opens, then "Obrada u toku..." while its sums are made.
+// the period's balances; the failure's message (what happened and what to do,
+// then the error code, the step's tag and the text) when a step failed, else
+// empty. Under a process window its bar of four stands at 1 with "Open files..."
+// while the table opens, at 2 with "Obrada u toku..." and the time of day after.
 template<class R>
 QString fillBalanceTable(data::Session &session, qint32 from, qint32 to, ui::ProcessRun *run = nullptr)
 {
-    if (run) {
+    const auto show = [run](qint64 at, const QString &text) {
+        if (run) {
+            run->setProgress(at);
+            run->setText(text + u' ' + core::Clock::current().now().time().toString(QStringLiteral("HH:mm:ss")));
+            run->keepGoing();
+        }
+    };
+    if (run)
         run->setRange(4);
-        run->setText(QStringLiteral("Open files..."));
-        run->keepGoing();
-    }
+    show(1, QStringLiteral("Open files..."));
     R::nameWorkTable(session);
     if (data::Result r = session.access<typename R::FStanja>().open(); !r)
         return balancesFailureText({QStringLiteral(" "), r});
-    if (run) {
-        run->step();
-        run->setText(QStringLiteral("Obrada u toku..."));
-        run->keepGoing();
-    }
-    const AccountsFailure failed = AccountsEngine(session, R::profile()).fillBalances(from, to);
-    if (run)
-        run->setProgress(4);
+    const AccountsFailure failed =
+        AccountsEngine(session, R::profile()).fillBalances(from, to, [&show] { show(2, QStringLiteral("Obrada u toku...")); });
     return failed.result ? QString() : balancesFailureText(failed);
 }
 
@@ -263,8 +262,10 @@ protected:
         d.title = title();
         const int place = joinBalances<R>(d);
         d.order(QString::fromUtf8("&1) Šifra"), FStanja::Key::Po_Sifri);
-        d.order(QStringLiteral("&2) Prezime i ime"), FStanja::Key::Po_Imenu, ui::LocatorKind::Contains);
+        d.order(QStringLiteral("&2) Prezime i ime"), FStanja::Key::Po_Imenu,
+                R::profile().balancesNameTypedAhead ? ui::LocatorKind::Incremental : ui::LocatorKind::Contains);
         d.headerSorting = true;
+        d.storeSortOrder = R::profile().balancesKeepOrder;
         d.column(QString::fromUtf8("Šifra"), FStanja::Field::SH_VLASNIKA, QStringLiteral("@s4"));
         d.column(QStringLiteral("Prezime i ime"), FStanja::Field::IME, QStringLiteral("@s25"));
         d.column(QStringLiteral("Mesto"), MESTA::Field::NAZIV, QStringLiteral("@s25"), place);
@@ -308,7 +309,7 @@ protected:
             w.callProcedure(QStringLiteral("IspisFStanja"), {.query = query.text()});
         });
         print.name = QStringLiteral("print");
-        print.needsRows = false;
+        print.needsRows = R::profile().balancesPrintNeedsRows;
         ui::ListAction &card = d.action(QStringLiteral("VIDI KARTICU"),
                                         [this](ui::ListWindow &, const data::FilterExpression &) { openCard(); });
         card.name = QStringLiteral("card");

@@ -89,6 +89,13 @@ struct FinanceProfile
     bool invoiceListKeepsOrder = false;
     // The balances' debtor row is red also as the selected row's bar.
     bool debtorSelectionRed = false;
+    // Typing on the balances' name tab moves to the first name at or after
+    // the text; otherwise it narrows the list to the names that hold it.
+    bool balancesNameTypedAhead = false;
+    // The balances' print "ISPIS" is disabled while the list shows no row.
+    bool balancesPrintNeedsRows = false;
+    // The balances' list keeps the tab chosen in the INI file ("SortOrder").
+    bool balancesKeepOrder = false;
     // An invoice's lines' list prints its invoice ("ISPIS", IspisFakture).
     bool invoiceLinesPrint = false;
     // Invoice numbers are typed, never given: a new invoice without one is

@@ -20,6 +20,8 @@ void registerEReportViews(ui::ProcedureRegistry &registry)
     w.commissionYield = {{"VUNA", "VUNA", "@n10.2"}, {"MASA", "MASA", "@n10.2"}};
     w.culledBirthNumber = "RB JAG";
     w.pairingHeadings = {"VLASNIK OVNA", "ID OVNA", "TETOVIR OVNA", "HB OVNA", "VLASNIK OVCE", "ID_OVCE", "TETOVIR OVCE"};
+    // Every query item compares its field in capitals: a text is found whatever the case typed.
+    w.queryInCapitals = true;
     flock::ereports::registerSmallRuminantViews(registry, ereports::tables(), w);
 }
 

@@ -10,7 +10,12 @@ namespace ovce {
 
 const common::FinanceProfile &financeProfile()
 {
-    static const common::FinanceProfile profile = flock::flockFinanceProfile(flock::flockAnimalsOf<Ovce>());
+    static const common::FinanceProfile profile = [] {
+        common::FinanceProfile p = flock::flockFinanceProfile(flock::flockAnimalsOf<Ovce>());
+        // Ovce's lists keep their prints disabled while they show no row.
+        p.balancesPrintNeedsRows = true;
+        return p;
+    }();
     return profile;
 }
 

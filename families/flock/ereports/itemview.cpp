@@ -62,6 +62,9 @@ protected:
         }
         if (m_d.query.isEmpty()) {
             d.queryFromColumns();
+            if (m_d.queryInCapitals)
+                for (ui::QueryField &f : d.queryFields)
+                    f.field = QStringLiteral("UPPER(") + f.field + u')';
         } else {
             QList<ui::QueryField> fields;
             for (const ItemQueryField &q : m_d.query) {
@@ -151,13 +154,21 @@ private:
         line->addWidget(edit);
     }
 
-    void showCount() { m_count->setText(QStringLiteral("%1 %2").arg(m_d.countCaption).arg(qMax<qint64>(0, list()->totalRows()))); }
+    // A count that could not be made (the rows could not be read) leaves the
+    // one shown before.
+    void showCount()
+    {
+        if (const qint64 n = list()->totalRows(); n >= 0)
+            m_counted = n;
+        m_count->setText(QStringLiteral("%1 %2").arg(m_d.countCaption).arg(m_counted));
+    }
 
     ItemViewDeclaration m_d;
     RequestPeriod m_period;
     SummaryChoice m_choice;
     QString m_organisation;
     QLabel *m_count = nullptr;
+    qint64 m_counted = 0;
 };
 
 } // namespace

@@ -150,12 +150,12 @@ QStringList fillBreedSummary(data::Session &s, const BreedSummary &sum, const Re
         return {failure(r, tag)};
     auto wc = [&w](const char *name) { return column(w, QString::fromLatin1(name)); };
     const QString breed = column(c, u"IDRASE"_s);
-    QString sql = u"INSERT INTO {%1} (%2) SELECT %3, %4, '', '', '', '', '', COUNT(*), NULL, NULL FROM {%5}"_s.arg(
+    QString sql = u"INSERT INTO {%1} (%2) SELECT 0, %3, '', '', '', '', '', COUNT(*), NULL, NULL FROM {%4}"_s.arg(
                       label(w),
                       QStringList{wc("RB"), wc("ID"), wc("TETOVIR"), wc("HB"), wc("REGBR"), wc("OVAN"), wc("KATEGORIJA"),
                                   wc("SMOTRA"), wc("DATUM"), wc("DATUMPJ")}
                           .join(u", "_s),
-                      breed, s.dialect().cast(breed, u"VARCHAR(20)"_s), label(c))
+                      s.dialect().cast(breed, u"VARCHAR(20)"_s), label(c))
                   + periodWhere(c);
     if (choice.office != 0) {
         // The rows carry no office code, only the office's registration number;
@@ -173,12 +173,14 @@ QStringList fillBreedSummary(data::Session &s, const BreedSummary &sum, const Re
     QStringList failures;
     if (data::Result r = data::exec(s, sql, boundOf(sql, values)); !r)
         failures << failure(r, tag);
-    // The breeds' names from the organisation's own breed table; none: blank.
+    // The breeds' names from the organisation's own breed table, the breed's
+    // number read as the row's text; none: blank.
     const data::TableDef *breeds = s.dictionary().table(sum.breeds.toLatin1().constData());
     if (!breeds)
         return failures << u"%1?"_s.arg(sum.breeds);
     const QString name = u"UPDATE {%1} SET %2 = COALESCE((SELECT MAX(%3) FROM {%4} WHERE %5 = %6), '')"_s.arg(
-        label(w), wc("KATEGORIJA"), column(*breeds, sum.breedName), sum.breeds, column(*breeds, sum.breedNumber), wc("RB"));
+        label(w), wc("KATEGORIJA"), column(*breeds, sum.breedName), sum.breeds,
+        s.dialect().cast(column(*breeds, sum.breedNumber), u"VARCHAR(20)"_s), wc("ID"));
     if (data::Result r = data::exec(s, name); !r)
         failures << failure(r, " #R ");
     return failures;
@@ -313,8 +315,8 @@ std::unique_ptr<report::ViewReport> breedSummaryPrint(data::Session &session, co
     addDatedPageFooter(def, 165);
 
     auto print = std::make_unique<report::ViewReport>(session, w, std::move(def));
-    // Breeds in the order of their number.
-    print->view().orderBy({{0, w.fieldIndex("RB")}, {0, w.fieldIndex("ID")}});
+    // Breeds by the work table's key on their code as a text: "10" before "2".
+    print->view().orderBy({{0, w.fieldIndex("ID")}});
     return print;
 }
 

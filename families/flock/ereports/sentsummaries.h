@@ -7,7 +7,8 @@
 // the productivity control), or the productivity control with its sums and
 // averages, the footer's averages being the plain mean of the owners'
 // averages. Per breed: the lambing register's rows counted, the breeds named
-// from the organisation's breed table and printed in the order of their number.
+// from the organisation's breed table and printed in the order of their codes
+// as texts.
 
 #include "requestperiods.h"
 
@@ -53,10 +54,10 @@ struct OwnerSummary
     bool asksOutput = true;
 };
 
-// A summary per breed. The work table has the columns RB (the breed's number,
-// its order), ID (the number as text), KATEGORIJA (the breed's name) and
-// SMOTRA (the rows counted), and TETOVIR, HB, REGBR, OVAN, DATUM, DATUMPJ left
-// empty. The office chosen limits the rows to its registration number.
+// A summary per breed. The work table has the columns ID (the breed's number
+// as text, its order), KATEGORIJA (the breed's name) and SMOTRA (the rows
+// counted), RB 0, and TETOVIR, HB, REGBR, OVAN, DATUM, DATUMPJ left empty. The
+// office chosen limits the rows to its registration number.
 struct BreedSummary
 {
     const data::TableDef *central = nullptr;

@@ -31,6 +31,9 @@ FinanceProfile flockFinanceProfile(const FlockAnimals &animals)
     p.reportFailedLetters = true;
     // A debtor's row in the balances is red, its selection bar too.
     p.debtorSelectionRed = true;
+    // Typing on the balances' name tab moves to the name, as on the code tab.
+    p.balancesNameTypedAhead = true;
+    p.balancesKeepOrder = true;
     p.invoiceWithSlipIsInvoice = true;
     p.invoiceLogoBesideSeller = true;
     // The query names the amounts as the list's columns do.

@@ -10,7 +10,6 @@
 
 #include "platform/data/exec.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/tests/support/progresswindows.h"
 #include "platform/ui/tests/support/windowdriver.h"
 
 #include <QtCore/QTimer>
@@ -155,23 +154,6 @@ TEST_P(KozeLedgerTest, ADebtorsRowIsRedAlsoWhenSelected)
         const ui::RowColours paid = colours(*w.list(), w.list()->row(1)->values);
         EXPECT_FALSE(paid.text.isValid());
         EXPECT_FALSE(paid.selectedBackground.isValid());
-    });
-    EXPECT_TRUE(opened);
-}
-
-// The balances are summed under "Executing query...": "Open files..." while
-// the work table opens, then "Obrada u toku..." while the sums are made.
-TEST_P(KozeLedgerTest, TheBalancesAreSummedUnderTheirProgressWindow)
-{
-    const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
-    posting("B1", from, "0017", 200, 50, "1");
-    setPeriod(from, to);
-    uitest::ProgressWindows progress;
-    bool opened = false;
-    run<ui::ListWindow>(u"BrowseFStanja"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        opened = w.list()->rowCount() == 1;
-        EXPECT_EQ(uitest::ProgressWindows::lines(progress.shown), QStringList{u"Executing query...|Open files..."_s});
-        EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed), QStringList{u"Executing query...|Obrada u toku..."_s});
     });
     EXPECT_TRUE(opened);
 }

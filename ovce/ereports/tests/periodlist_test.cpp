@@ -12,6 +12,7 @@
 #include "families/flock/ereports/requestwindow.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
+#include "ovce_dict/tables/EIIZLUCEN_O.h"
 #include "ovce_dict/tables/EIREGO.h"
 #include "ovce_dict/tables/EIZAHTEVOOO.h"
 #include "ovce_dict/tables/MESTA.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/querybyexample.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
 
@@ -36,6 +38,7 @@
 
 #include <algorithm>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -245,6 +248,121 @@ TEST_P(PeriodList, TheViewsOfficeAndBreedGoToTheSummaryItStarts)
     EXPECT_TRUE(windows->call<ui::ListWindow>(u"VidiEIIzl_O"_s, ui::RequestCode::None, shared, [](ui::ListWindow &view) {
         EXPECT_EQ(view.widget()->findChild<QLineEdit *>(u"office"_s)->text(), u"05"_s);
         EXPECT_EQ(view.widget()->findChild<QLineEdit *>(u"breed"_s), nullptr);
+    }));
+}
+
+// Each view of the rows sent as the sheep see it: its title, tab, columns
+// (heading and picture), query items (title, expression, picture), each
+// comparing its field in capitals, and its buttons.
+TEST_P(PeriodList, EachViewDeclaresTheSheepColumnsQueryItemsAndButtons)
+{
+    struct View
+    {
+        const char *name, *title, *tab;
+        QStringList columns, query, buttons;
+    };
+    const View views[] = {
+        {"VidiEIKP_O", "Kontrola produktivnosti ovce", "&1) ID",
+         {"ID @s19", "VL. @s4", "TETOVIR @s19", "HB @s19", "DATUM R @d17", "DATUM PJ @D17", "MASA @n10.2", "VUNA @n10.2",
+          "BROJ J @n-7", "PROS. BROJ JAGNJADI/RODJ. @n10.2", "PROS. BROJ JAGNJADI/ZAL. @n10.2", "PROS. MASA/RODJ. @n10.2",
+          "PROS. MASA/ZAL. @n10.2"},
+         {"IDROO UPPER(EOK:IDROO) @n-7", "SH_VLASNIKA UPPER(EOK:SH_VLASNIKA) @s4", "IDRASE UPPER(EOK:IDRASE) @n02",
+          "SIFRA ROO UPPER(EOK:SH_SLUZBE) @n-7", "RASA UPPER(EOK:RASA) @s25"},
+         {"&ISPIS", "&SPECIFIKACIJA", "SPECIFIKACIJA &DETALJNA"}},
+        {"VidiEIReg_O", "Registar jagnjenja", "&1) GODINA",
+         {"BROJ @s6", "GODINA @n04", "RASA @n02", "ODG. @s4", "DATUM @d17", "TETOVIR @s14", "ID @s20", "TETOVIR O @s14",
+          "TETOVIR M @s14", "TIP @s1", "OCENA @n1", "NAPOMENA @s15"},
+         {"IDROO UPPER(ERO:IDROO) @n-7", "SH_VLASNIKA UPPER(ERO:SH_VLASNIKA) @s4", "IDRASE UPPER(ERO:IDRASE) @n02"},
+         {"&ISPIS", "&SPECIFIKACIJA"}},
+        {"VidiEIKZ_O", "KOMISIJSKI ZAPISNIK OVCE", "&1) VLASNIK",
+         {"VLASNIK @s4", "RBSMOTRA @n13", "TETOVIR @s19", "ID @s19", "HB @s19", "POL @s1", "KL. @s3", "DATUM @d5",
+          "TETOVIR O @s19", "TETOVIR M @s19", "VUNA @n10.2", "MASA @n10.2"},
+         {"IDROO UPPER(EOZ:IDROO) @n-7", "SH_VLASNIKA UPPER(EOZ:SH_VLASNIKA) @s4", "IDRASE UPPER(EOZ:IDRASE) @n02"},
+         {}},
+        {"VidiEIIzl_O", "IZLUCENA GRLA", "&1) ID",
+         {"ID GRLA @s20", "TETOVIR @s12", "POL @s1", "DATUM R @d10-", "DATUM I @D10-", "RAZLOG I @s29", "DATUM PJ @D10-B",
+          "RB JAG @n2", "UBJ @n5", "UBZ @n5", "BMJ @n5", "BJA @n5", "ROO @n02B", "VLASNIK @s25"},
+         {"SIFRA ROO UPPER(EIZL:SH_SLUZBE) @n-7", "SIFRA VLASNIKA UPPER(EIZL:SH_VLASNIKA) @s4", "MESTO UPPER(EIZL:MESTO) @s25",
+          "RAZLOG_I UPPER(EIZL:RAZLOG_I) @s29", "POL UPPER(EIZL:POL) @s1", "VLASNIK UPPER(EIZL:VLASNIK) @s25"},
+         {"&ISPIS", "&SPECIFIKACIJA PO VLASNICIMA"}},
+        {"VidiEISpar_O", "SPARENA GRLA", "&1) ID_OVNA",
+         {"VLASNIK OVNA @s4", "ID OVNA @s19", "TETOVIR OVNA @s19", "HB OVNA @s19", "VLASNIK OVCE @s4", "ID_OVCE @s19",
+          "TETOVIR OVCE @s19", "ODDANA @d6.", "DODANA @d6."},
+         // Every column, each in capitals.
+         {"VLASNIK OVNA UPPER(ESO:SH_VLASNIKA_O) @s4", "ID OVNA UPPER(ESO:ID_OVNA) @s19",
+          "TETOVIR OVNA UPPER(ESO:TETOVIR_OVNA) @s19", "HB OVNA UPPER(ESO:HB_OVNA) @s19",
+          "VLASNIK OVCE UPPER(ESO:SH_VLASNIKA) @s4", "ID_OVCE UPPER(ESO:ID_OVCE) @s19",
+          "TETOVIR OVCE UPPER(ESO:TETOVIR_OVCE) @s19", "ODDANA UPPER(ESO:ODDANA) @d6.", "DODANA UPPER(ESO:DODANA) @d6."},
+         {}},
+    };
+    const auto lines = [](const QStringList &l) { return l.join(u'\n').toStdString(); };
+    for (const View &view : views) {
+        SCOPED_TRACE(view.name);
+        EXPECT_TRUE(windows->call<ui::ListWindow>(QString::fromLatin1(view.name), ui::RequestCode::None, shared, [&](ui::ListWindow &v) {
+            const ui::ListDeclaration &d = v.declaration();
+            EXPECT_EQ(d.title, QString::fromUtf8(view.title));
+            ASSERT_EQ(d.orders.size(), 1);
+            EXPECT_EQ(d.orders.front().tab, QString::fromUtf8(view.tab));
+            QStringList columns;
+            for (const ui::ListColumn &c : d.columns)
+                columns << (c.group.isEmpty() ? QString() : c.group + u'/') + c.header + u' ' + c.picture;
+            EXPECT_EQ(lines(columns), lines(view.columns));
+            QStringList query;
+            ui::QueryByExample *q = v.queryByExample();
+            ASSERT_TRUE(q);
+            for (const ui::QueryField &f : q->fields())
+                query << f.title + u' ' + f.field + u' ' + f.picture;
+            EXPECT_EQ(lines(query), lines(view.query));
+            QStringList buttons;
+            for (const ui::ListAction &a : d.actions)
+                buttons << a.text;
+            EXPECT_EQ(lines(buttons), lines(view.buttons));
+        }));
+    }
+}
+
+// A text typed into the query in small letters finds the rows that hold it
+// in capitals.
+TEST_P(PeriodList, AViewsQueryFindsATextWhateverItsCase)
+{
+    for (const char *owner : {"PETROVIĆ ANA", "ILIĆ JOVAN"})
+        ASSERT_TRUE(datatest::insertRow<EIIZLUCEN_O>(*session, [&](EIIZLUCEN_O &r) {
+            r.IDOOO = u"M12"_s;
+            r.OZNAKAPERIODA = u"2024"_s;
+            r.VLASNIK = QString::fromUtf8(owner);
+            r.ID = r.VLASNIK.left(3);
+        }));
+    flock::ereports::RequestPeriod period;
+    period.organisationId = u"M12"_s;
+    period.kind = u"I"_s;
+    period.period.mark = u"2024"_s;
+    flock::ereports::setViewedPeriod(period);
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"VidiEIIzl_O"_s, ui::RequestCode::None, shared, [](ui::ListWindow &v) {
+        ASSERT_EQ(v.list()->totalRows(), 2);
+        ui::QueryByExample *q = v.queryByExample();
+        ASSERT_TRUE(q);
+        QString error;
+        const QString text = q->textOf({{5, ui::QueryByExample::Operator::Equal, u"petrović ana"_s}}, &error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        ASSERT_TRUE(v.setQuery(text)) << text.toStdString();
+        EXPECT_EQ(v.list()->totalRows(), 1);
+    }));
+}
+
+// A count the rows that cannot be read stop keeps the count shown before.
+TEST_P(PeriodList, AViewsCountStaysWhenItsRowsCannotBeRead)
+{
+    windows->setAnswer(1);
+    onPeriod(u"1"_s, [](ui::ListWindow &list) { list.button(u"send"_s)->click(); });
+    flock::ereports::RequestPeriod period;
+    ASSERT_NO_FATAL_FAILURE(viewPeriod(u"1"_s, &period));
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"VidiEIKP_O"_s, ui::RequestCode::None, shared, [this](ui::ListWindow &v) {
+        const QLabel *count = v.widget()->findChild<QLabel *>(u"count"_s);
+        ASSERT_TRUE(count);
+        EXPECT_EQ(count->text(), u"Ukupno: 1"_s);
+        exec(u"DROP TABLE {EIOKP}"_s);
+        v.setQuery(u"EOK:ACS <> 'E9'"_s);
+        EXPECT_EQ(count->text(), u"Ukupno: 1"_s);
     }));
 }
 

@@ -3,9 +3,9 @@
 // lambings from the sums, the footer's averages the plain mean of the owners'
 // averages, a breed and an office narrowing it), the culled sheep counted per
 // owner (one line per variant of an owner, office 5 alone), and the lambing
-// register per breed in the order of the breeds' numbers (a breed the
-// organisation does not know without a name, an office by its registration
-// number). Another organisation's rows and another period's never count.
+// register per breed in the order of the breeds' codes as texts, "10" before
+// "2" (a breed the organisation does not know without a name, an office by
+// its registration number). Another organisation's rows and another period's never count.
 
 #include "ovce/ereports/ereportprocedures.h"
 
@@ -166,7 +166,7 @@ TEST_P(SentSummaries, TheCulledSheepAreCountedPerOwnerAndOffice)
     EXPECT_FALSE(office.contains(u"Ilić Jovan"_s));
 }
 
-TEST_P(SentSummaries, TheLambingRegisterIsCountedPerBreedInTheOrderOfTheirNumbers)
+TEST_P(SentSummaries, TheLambingRegisterIsCountedPerBreedInTheOrderOfTheirCodesAsTexts)
 {
     for (const auto &[number, name] : {std::pair{2, "Pramenka"}, std::pair{10, "Virtemberg"}})
         ASSERT_TRUE(datatest::insertRow<Rase>(*session, [&](Rase &r) {

@@ -56,6 +56,28 @@ TEST_P(OvceLedgerTest, AllAnOrdersLinesGoBehindCtrlDAndTheButtonHidesAgain)
     EXPECT_EQ(rows(u"SELECT NALOG, RECNO FROM {FPROMENE}"_s), QStringList{u"U2|other"_s});
 }
 
+// The balances' print, as every print of a list, waits for a row to print:
+// disabled while the list (or its query) keeps none.
+TEST_P(OvceLedgerTest, TheBalancesPrintIsDisabledWhileTheListIsEmpty)
+{
+    using namespace Qt::StringLiterals;
+    const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
+    posting("B1", from, "0017", 200, 50, "1");
+    setPeriod(from, to);
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseFStanja"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        QPushButton *print = w.button(u"print"_s);
+        ASSERT_NE(print, nullptr);
+        EXPECT_TRUE(print->isEnabled());
+        ASSERT_TRUE(w.setQuery(u"FST:Saldo < 0"_s));
+        EXPECT_EQ(w.list()->rowCount(), 0);
+        EXPECT_FALSE(print->isEnabled());
+    });
+    EXPECT_TRUE(opened);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OvceLedgerTest, HB_ENGINES);
 
 // A typed line's identity: the day (5 digits), the clock value (hundredths

@@ -28,6 +28,7 @@
     FLOCK_FINANCE_CASE(Suite, TheOwnersListAsksThePeriodAndOpensTheCard, theOwnersListAsksThePeriodAndOpensTheCard) \
     FLOCK_FINANCE_CASE(Suite, BalancesWithDebtorsAndLettersMerged, balancesWithDebtorsAndLettersMerged) \
     FLOCK_FINANCE_CASE(Suite, ALetterThatCannotBeMadeIsTold, aLetterThatCannotBeMadeIsTold)         \
+    FLOCK_FINANCE_CASE(Suite, TheBalancesAreSummedUnderTheirProgressWindow, theBalancesAreSummedUnderTheirProgressWindow) \
     FLOCK_FINANCE_CASE(Suite, BalancesOfTheWorkTable, balancesOfTheWorkTable)                       \
     FLOCK_FINANCE_CASE(Suite, OpeningBalanceCarriesTheNetBalanceOnce, openingBalanceCarriesTheNetBalanceOnce) \
     FLOCK_FINANCE_CASE(Suite, AnOpeningDateThatDoesNotReadIsRefusedByItsField, anOpeningDateThatDoesNotReadIsRefusedByItsField) \

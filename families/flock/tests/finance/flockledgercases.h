@@ -2,10 +2,10 @@
 // The ledger cases both small-ruminant programs run over their own tables: a
 // line charged by heads, the invoice payments of an order's range, the ledger
 // card with its owner looked up and its order "ZZ" made once, the owners' list
-// that opens it, the balances with their debtors and letters, the opening
-// balance and the ledger's prints.
+// that opens it, the opening balance and the ledger's prints, over the
+// balances' cases (flockbalancecases.h).
 
-#include "flockfinancecasebase.h"
+#include "flockbalancecases.h"
 
 #include "platform/data/exec.h"
 
@@ -21,10 +21,10 @@
 namespace flockfinancetest {
 
 template<class T>
-class LedgerCases : public FinanceCaseBase<T>
+class LedgerCases : public BalanceCases<T>
 {
 protected:
-    FLOCK_FINANCE_CASE_NAMES(FinanceCaseBase<T>);
+    FLOCK_FINANCE_CASE_NAMES(BalanceCases<T>);
 
     void aLineChargedByHeadsIsCutToItsThirtyCharacters()
     {
@@ -235,83 +235,6 @@ protected:
         EXPECT_TRUE(opened);
         EXPECT_EQ(cardRows, 1);   // the period's line alone
         EXPECT_EQ(cardCaption, u"PERIOD: 01/03/24 - 11/03/24     0017  Petrović Petar  Glavna 1  Novi Sad"_s);
-    }
-
-    void balancesWithDebtorsAndLettersMerged()
-    {
-        const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
-        posting("B1", from, "0017", 200, 50, "1");
-        posting("B1", to, "0018", 0, 30, "2");
-        posting("B1", to + 1, "0018", 500, 0, "3");     // after the period
-        posting("B1", from, "7777", 0, 40, "4");         // no such owner: listed under its code
-        exec(u"INSERT INTO {PISMA} (NAZIVPISMA, TEKST) VALUES ('Opomena', :t)"_s,
-             {{u"t"_s, T::letterTemplate}});
-        state->setSetting(u"NAZIVFIRME"_s, u"Savez"_s);
-        setPeriod(from, to);
-        ui::Period period = state->period();
-        period.reportDate = core::dayNumber(2024, 6, 1);
-        state->setPeriod(period);
-        bool opened = false;
-        run<ui::ListWindow>(u"BrowseFStanja"_s, RequestCode::None, [&](ui::ListWindow &w) {
-            opened = true;
-            EXPECT_EQ(called, QStringList{u"OdDoDatuma"_s});
-            ASSERT_EQ(w.list()->rowCount(), 3);
-            const auto colours = w.declaration().rowColours;
-            EXPECT_EQ(colours(*w.list(), w.list()->row(0)->values).text, QColor(255, 0, 0));
-            EXPECT_FALSE(colours(*w.list(), w.list()->row(1)->values).text.isValid());
-            auto &balances = dynamic_cast<Balances &>(w);
-            balances.createLetters(false);
-            balances.createLetters(false);
-            EXPECT_EQ(messageTexts(), QStringList{u"Za ovaj red je vec kreirano pismo!"_s});
-            ASSERT_TRUE(w.setQuery(u"FST:Saldo > 0"_s));
-            EXPECT_EQ(w.list()->rowCount(), 1);
-            w.widget()->window()->findChild<QCheckBox *>(u"all"_s)->setChecked(true);
-            balances.createLetters(true);
-        });
-        EXPECT_TRUE(opened);
-        const QList<common::LetterDocument> letters = windows->attachment<common::LetterQueue>().documents();
-        ASSERT_EQ(letters.size(), 2);
-        QTextDocument merged;
-        ASSERT_TRUE(exchange::RtfReader::read(letters.back().rtf, &merged));
-        EXPECT_EQ(merged.toPlainText(), T::mergedLetter);
-    }
-
-    void aLetterThatCannotBeMadeIsTold()
-    {
-        const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
-        posting("B1", from, "0017", 200, 50, "1");
-        exec(u"INSERT INTO {PISMA} (NAZIVPISMA, TEKST) VALUES ('Opomena', '{\\rtf1 P:IME}')"_s);
-        setPeriod(from, to);
-        bool opened = false;
-        run<ui::ListWindow>(u"BrowseFStanja"_s, RequestCode::None, [&](ui::ListWindow &w) {
-            opened = true;
-            ASSERT_EQ(w.list()->rowCount(), 1);
-            // The templates' table gone after the list opened: no letter can be read.
-            exec(u"DROP TABLE {PISMA}"_s);
-            auto &balances = dynamic_cast<Balances &>(w);
-            balances.createLetters(false);
-            w.widget()->window()->findChild<QCheckBox *>(u"all"_s)->setChecked(true);
-            balances.createLetters(true);
-        });
-        EXPECT_TRUE(opened);
-        EXPECT_EQ(messageTexts(), (QStringList{u"Pismo nije kreirano!"_s, u"Nije kreirano pisama: 1"_s}));
-        EXPECT_TRUE(windows->attachment<common::LetterQueue>().documents().isEmpty());
-    }
-
-    void balancesOfTheWorkTable()
-    {
-        const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
-        posting("B1", from, "0017", 200, 50, "1");
-        posting("B1", to, "0018", 0, 30, "2");
-        posting("B1", to, "0018", 30, 0, "3");
-        posting("B1", to, "7777", 40, 0, "4");   // no such owner: under its code
-        Finance::nameWorkTable(*session);
-        ASSERT_TRUE(session->access<FSTANJA>().open().ok());
-        const common::AccountsFailure failed = common::AccountsEngine(*session, Finance::profile()).fillBalances(from, to);
-        ASSERT_TRUE(failed.result.ok()) << failed.tag.toStdString() << failed.result.text().toStdString();
-        EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, IME, DUGUJE, POTRAZUJE, SALDO, PROCENAT, LET_FLAG FROM {FSTANJA} ORDER BY SH_VLASNIKA"_s),
-                  (QStringList{u"0017|Petrović Petar|200|50|150|0.25|0"_s, u"0018|Jovanović Jovan|30|30|0|1|0"_s,
-                               u"7777||40|0|40|0|0"_s}));
     }
 
     void openingBalanceCarriesTheNetBalanceOnce()
