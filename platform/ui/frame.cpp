@@ -143,7 +143,14 @@ Frame::Frame(const FrameDeclaration &declaration, ProcedureRegistry &registry, Q
     d->mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(d->mdi);
 
-    // The menu bar, built from its declaration.
+    // The menu bar, built from its declaration; its keys' table made once to its size.
+    std::function<qsizetype(const QList<MenuEntry> &)> entries = [&entries](const QList<MenuEntry> &list) {
+        qsizetype n = list.size();
+        for (const MenuEntry &entry : list)
+            n += entries(entry.children);
+        return n;
+    };
+    d->actions.reserve(entries(declaration.menu) + declaration.toolbar.size());
     std::function<void(const MenuEntry &, QWidget *)> addEntry =
         [this, &addEntry](const MenuEntry &entry, QWidget *into) {
             auto *intoMenu = qobject_cast<QMenu *>(into);
