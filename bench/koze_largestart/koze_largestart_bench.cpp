@@ -40,12 +40,10 @@ std::unique_ptr<benchsupport::KozeShell> shell;
 benchsupport::StartTrace trace;
 qint64 fileBytes = 0;
 
-// A statement of a file's check (its quick check, or the read of its schema
-// its opening makes): the bare start opens its files without them.
+// A statement of a file's whole check: the bare start opens its files without them.
 bool checksAFile(const std::string &sql)
 {
-    return sql.find("quick_check") != std::string::npos
-           || (sql.rfind("SELECT count(*) FROM \"", 0) == 0 && sql.find("\".sqlite_master") != std::string::npos);
+    return sql.find("quick_check") != std::string::npos;
 }
 
 // A key pressed on `window` and handled: the frame answers the user once

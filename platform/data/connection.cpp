@@ -245,13 +245,13 @@ QString sqliteMainFile(const ConnectionSettings &s)
 
 // The check of one file of the connection as it is opened (FileChecks): a
 // file that is no database, or one known damaged, is refused by name; the
-// rest of the file is checked on a thread of its own.
+// rest of the file is checked on a thread of its own. Its schema is read by
+// the first statement on it (the main file's journal mode, an attached
+// file's ATTACH), whose failure names the file.
 Result checkFileAtOpen(Internal::WriteGate &gate, sqlite3 *h, const QString &schema, const QString &file)
 {
-    const QString key = FileChecks::keyOf(file);
-    Result r = FileChecks::instance().opened(h, schema, file, key, [&file](int code, const QString &text) {
-        return sqliteFileError(code, text, file);
-    });
+    QString key;
+    Result r = FileChecks::instance().opened(h, schema, file, key);
     if (r)
         gate.add(key);
     return r;
@@ -565,22 +565,24 @@ Result prepareDatabase(QSqlDatabase &db, const QString &name, const ConnectionSe
         // only before it starts).
         static const bool journalInMemory = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, -1) == SQLITE_OK;
         Q_UNUSED(journalInMemory);
-        const QString file = !s.mainFile.isEmpty() ? s.mainFile
-                                                   : QDir(s.dataFolder).filePath(s.organisationDatabase() + QLatin1String(".db"));
+        const QString file = sqliteMainFile(s);
+        // One look at the file: whether it is there, and its size.
+        const QFileInfo found(file);
         // A database file already in the data folder shows the folder is there.
-        const bool inFolder = s.mainFile.isEmpty() && !s.dataFolder.isEmpty() && QFileInfo(file).isFile();
+        const bool inFolder = !s.dataFolder.isEmpty() && found.isFile()
+                              && (s.mainFile.isEmpty() || found.absolutePath() == QDir(s.dataFolder).absolutePath());
         if (!inFolder && !core::DataRoot::makeFolder(s.dataFolder))
             return Error(BackEndError, QStringLiteral("The data folder %1 cannot be created.").arg(s.dataFolder));
         // An organisation's file of no bytes is one emptied since it was
         // made (a made file holds its first page): opened, it would be a new
         // herd-book with no rows and no word said. A file a caller names
         // (a hand-off file) may be made empty on purpose.
-        if (const QFileInfo found(file); s.mainFile.isEmpty() && found.isFile() && found.size() == 0)
+        if (s.mainFile.isEmpty() && found.isFile() && found.size() == 0)
             return sqliteFileError(SQLITE_CORRUPT, QStringLiteral("the database file is empty (0 bytes)"), file,
                                    messages::EngineFailure::Damaged);
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         if (!inFolder)
-            *made = createPrivately(file);
+            *made = !found.exists() && createPrivately(file);
         db.setDatabaseName(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(s.busyTimeoutMs));
         break;

@@ -64,33 +64,43 @@ QStringList Dialect::createTable(const TableDef &t, const QString &sqlName, cons
     return out;
 }
 
-QList<Dialect::KeyIndex> Dialect::keyIndexes(const TableDef &t, const QString &sqlName, const QString &database,
-                                             bool organisation) const
+QList<std::pair<int, QString>> Dialect::keyIndexNames(const TableDef &t, const QString &sqlName)
 {
-    const QString name = tableName(database, sqlName, organisation);
-    const bool temporary = isTemporary(sqlName);
     const int pk = t.primaryKey();
     const bool pkIsPrimary = pk >= 0 && t.keys[pk].has(KeyPrimary) && !t.keys[pk].has(KeyOptional);
     // Index names must be unique per schema: table name + key name.
     QString base = sqlName;
     base.remove(QLatin1Char('#'));
-    QList<KeyIndex> out;
+    base += QLatin1Char('_');
+    QList<std::pair<int, QString>> out;
+    out.reserve(t.keyCount);
     for (int k = 0; k < t.keyCount; ++k) {
         if (pkIsPrimary && k == pk)
             continue;
+        out.append({k, base + QString::fromUtf8(t.keys[k].name)});
+    }
+    return out;
+}
+
+QList<Dialect::KeyIndex> Dialect::keyIndexes(const TableDef &t, const QString &sqlName, const QString &database,
+                                             bool organisation) const
+{
+    const QString name = tableName(database, sqlName, organisation);
+    const bool temporary = isTemporary(sqlName);
+    QList<KeyIndex> out;
+    for (auto &[k, indexName] : keyIndexNames(t, sqlName)) {
         const KeyDef &key = t.keys[k];
         QStringList comps;
         for (int c = 0; c < key.componentCount; ++c) {
             const KeyComponent &kc = key.components[c];
             comps << quote(QString::fromUtf8(t.fields[kc.field].column)) + (kc.descending ? QStringLiteral(" DESC") : QString());
         }
-        const QString indexName = base + QLatin1Char('_') + QString::fromUtf8(key.name);
         QString where;
         if (key.has(KeyOptional))
             where = QStringLiteral(" WHERE ") + keyNotBlank(t, key);
-        out.append({k, indexName,
-                    createIndex(indexName, name, database, organisation, temporary, key.isUnique(),
-                                comps.join(QLatin1String(", ")), where)});
+        QString statement = createIndex(indexName, name, database, organisation, temporary, key.isUnique(),
+                                        comps.join(QLatin1String(", ")), where);
+        out.append({k, std::move(indexName), std::move(statement)});
     }
     return out;
 }

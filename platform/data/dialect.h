@@ -11,6 +11,7 @@
 #include <QtCore/QVariant>
 
 #include <memory>
+#include <utility>
 
 namespace data {
 
@@ -55,6 +56,9 @@ public:
     // One per key but a primary key made with the table (its PRIMARY KEY).
     QList<KeyIndex> keyIndexes(const TableDef &table, const QString &sqlName, const QString &database,
                                bool organisation) const;
+    // The same indexes' keys and names alone, their statements not made (a
+    // look for the indexes a table lacks).
+    static QList<std::pair<int, QString>> keyIndexNames(const TableDef &table, const QString &sqlName);
     virtual QString addColumn(const QString &qualifiedTable, const FieldDef &field, bool noCase) const;
     // Whether a field's column takes the Serbian collation: a text component
     // of a case-insensitive key.

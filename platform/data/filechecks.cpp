@@ -44,6 +44,11 @@ struct Stamp
     bool operator==(const Stamp &) const = default;
 };
 
+Stamp stampOf(const struct stat &st)
+{
+    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, quint64(st.st_ino)};
+}
+
 Stamp stampOf(const QString &file)
 {
     struct stat st
@@ -51,7 +56,7 @@ Stamp stampOf(const QString &file)
     };
     if (::stat(QFile::encodeName(file).constData(), &st) != 0)
         return {};
-    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, quint64(st.st_ino)};
+    return stampOf(st);
 }
 
 // A damaged file as every failure of it is told: what happened and what to
@@ -144,23 +149,6 @@ Verdict checkHeader(sqlite3 *handle, const QString &schema, qint64 size)
         return {SQLITE_CORRUPT, QStringLiteral("database disk image is malformed (%1 pages of %2 bytes, the file holds %3 bytes)")
                                     .arg(pages).arg(pageSize).arg(size)};
     return {};
-}
-
-// The pages of the file's schema, read through the opening connection.
-Verdict readSchema(sqlite3 *handle, const QString &schema)
-{
-    const QByteArray sql = "SELECT count(*) FROM \"" + schema.toUtf8() + "\".sqlite_master";
-    sqlite3_stmt *st = nullptr;
-    Verdict v;
-    v.rc = sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &st, nullptr);
-    if (v.rc == SQLITE_OK) {
-        v.rc = sqlite3_step(st);
-        if (v.rc == SQLITE_ROW || v.rc == SQLITE_DONE)
-            v.rc = SQLITE_OK;
-    }
-    v.text = QString::fromUtf8(sqlite3_errmsg(handle));
-    sqlite3_finalize(st);
-    return v;
 }
 
 // The reads of a file's check give the processor away every few pages:
@@ -282,6 +270,51 @@ struct FileChecks::Private
     // The checks begun while the checks are put off or held: their threads
     // start once the checks may read (none is made during the start).
     std::vector<std::pair<QString, std::shared_ptr<Entry>>> pending;
+
+    // The name a file is known by (see keyOf); `seen`, when given, is
+    // what the file is on the disk when that name was made now (its look
+    // at the file tells), else left as it is.
+    QString keyOf(const QString &file, Stamp *seen)
+    {
+        // Made canonical once a start: it reads every folder of the path on the
+        // disk. The files of a start lie in a few folders: each folder is made
+        // canonical once, a file in it that is no link named in it.
+        {
+            std::lock_guard lock(mutex);
+            if (auto it = keys.constFind(file); it != keys.constEnd())
+                return *it;
+        }
+        const QFileInfo info(file);
+        const QString folder = info.absolutePath();
+        QString canonicalFolder;
+        {
+            std::lock_guard lock(mutex);
+            canonicalFolder = keys.value(folder + QLatin1Char('/'));
+        }
+        struct stat st
+        {
+        };
+        QString canonical;
+        if (::lstat(QFile::encodeName(info.absoluteFilePath()).constData(), &st) != 0)
+            return info.absoluteFilePath();   // not there yet: asked again once it is
+        if (seen && S_ISREG(st.st_mode))
+            *seen = stampOf(st);
+        if (S_ISREG(st.st_mode)) {
+            if (canonicalFolder.isEmpty())
+                canonicalFolder = QFileInfo(folder).canonicalFilePath();
+            if (!canonicalFolder.isEmpty())
+                canonical = canonicalFolder + QLatin1Char('/') + info.fileName();
+        }
+        if (canonical.isEmpty())
+            canonical = info.canonicalFilePath();
+        if (canonical.isEmpty())
+            return info.absoluteFilePath();
+        std::lock_guard lock(mutex);
+        keys.insert(file, canonical);
+        if (S_ISREG(st.st_mode) && !canonicalFolder.isEmpty())
+            keys.insert(folder + QLatin1Char('/'), canonicalFolder);
+        return canonical;
+    }
 
     std::shared_ptr<Entry> &entry(const QString &key)
     {
@@ -501,43 +534,7 @@ void FileChecks::forget()
 
 QString FileChecks::keyOf(const QString &file)
 {
-    // Made canonical once a start: it reads every folder of the path on the
-    // disk. The files of a start lie in a few folders: each folder is made
-    // canonical once, a file in it that is no link named in it.
-    Private &d = *instance().d;
-    {
-        std::lock_guard lock(d.mutex);
-        if (auto it = d.keys.constFind(file); it != d.keys.constEnd())
-            return *it;
-    }
-    const QFileInfo info(file);
-    const QString folder = info.absolutePath();
-    QString canonicalFolder;
-    {
-        std::lock_guard lock(d.mutex);
-        canonicalFolder = d.keys.value(folder + QLatin1Char('/'));
-    }
-    struct stat st
-    {
-    };
-    QString canonical;
-    if (::lstat(QFile::encodeName(info.absoluteFilePath()).constData(), &st) != 0)
-        return info.absoluteFilePath();   // not there yet: asked again once it is
-    if (S_ISREG(st.st_mode)) {
-        if (canonicalFolder.isEmpty())
-            canonicalFolder = QFileInfo(folder).canonicalFilePath();
-        if (!canonicalFolder.isEmpty())
-            canonical = canonicalFolder + QLatin1Char('/') + info.fileName();
-    }
-    if (canonical.isEmpty())
-        canonical = info.canonicalFilePath();
-    if (canonical.isEmpty())
-        return info.absoluteFilePath();
-    std::lock_guard lock(d.mutex);
-    d.keys.insert(file, canonical);
-    if (S_ISREG(st.st_mode) && !canonicalFolder.isEmpty())
-        d.keys.insert(folder + QLatin1Char('/'), canonicalFolder);
-    return canonical;
+    return instance().d->keyOf(file, nullptr);
 }
 
 bool FileChecks::anyRunning() const { return d->running.load(std::memory_order_relaxed) > 0; }
@@ -639,10 +636,12 @@ void FileChecks::holdChecks(bool held)
     d->changed.notify_all();
 }
 
-Result FileChecks::opened(sqlite3 *handle, const QString &schema, const QString &file, const QString &key,
-                          const std::function<Error(int code, const QString &text)> &failureOf)
+Result FileChecks::opened(sqlite3 *handle, const QString &schema, const QString &file, QString &key)
 {
     using Entry = Private::Entry;
+    // The first look at the file in a start, for its name, tells what it is too.
+    Stamp seen;
+    key = d->keyOf(file, &seen);
     std::unique_lock lock(d->mutex);
     std::shared_ptr<Entry> e = d->entry(key);
     e->file = file;
@@ -653,23 +652,17 @@ Result FileChecks::opened(sqlite3 *handle, const QString &schema, const QString 
         ++e->open;
         return {};
     }
-    const Stamp now = stampOf(key);
+    const Stamp now = seen.size >= 0 ? seen : stampOf(key);
     // Changed on the disk while no connection here had it open: another file now.
     if (e->open == 0 && (e->state == Entry::Clean || e->state == Entry::Damaged) && e->stamp != now)
         d->forget(*e);
     if (e->state == Entry::Unchecked) {
-        // Its header and schema now, the rest on a thread of its own.
-        Verdict v = checkHeader(handle, schema, now.size);
-        if (v.rc == SQLITE_OK) {
-            lock.unlock();
-            v = readSchema(handle, schema);
-            lock.lock();
-        }
-        if (v.damaged()) {
+        // Its header now, the rest on a thread of its own. Its schema is read
+        // by the engine with the connection's first statement on the file,
+        // which fails naming the file when the schema is damaged.
+        if (const Verdict v = checkHeader(handle, schema, now.size); v.damaged()) {
             d->setDamaged(*e, damageError(v.rc, v.text, file));
-        } else if (v.rc != SQLITE_OK) {
-            return failureOf(v.rc, v.text);
-        } else if (e->state == Entry::Unchecked) {
+        } else {
             // The thread of an earlier check of the file has ended: its state says so.
             e->state = Entry::Running;
             e->stop = false;

@@ -5,12 +5,13 @@
 // from writing to that file.
 //
 // When a connection first opens a file, its header is read (a file that is
-// no database, or is shorter than its header says, is refused by name then)
-// and its schema; the file is then checked whole on a thread of its own, at
-// the machine's idle priority, through a read-only connection of its own
-// that takes no lock and gives the processor away every few pages: the frame
-// opens and answers while the pages are read, and the user's reads and
-// writes go on.
+// no database, or is shorter than its header says, is refused by name then);
+// its schema is read by the connection's first statement on it (a damaged
+// schema fails that statement, which names the file). The file is then
+// checked whole on a thread of its own, at the machine's idle priority,
+// through a read-only connection of its own that takes no lock and gives the
+// processor away every few pages: the frame opens and answers while the
+// pages are read, and the user's reads and writes go on.
 // A damage it finds is believed only when the file reads so again under the
 // engine's lock (a page another connection was writing then is no damage). A
 // damage believed is told to the damage listener (the frame shows it).
@@ -88,13 +89,12 @@ public:
     // nothing of it: their files are checked anew when next opened.
     void forget();
 
-    // A connection opening `file` (attached as `schema` on `handle`), known
-    // by `key` (keyOf(file)): the check at the opening, its whole check
-    // begun; a file known damaged is refused, nothing registered; another
-    // failure of the engine then is told by `failureOf`. Each file registered so is let go of with
-    // `closed` (by its key).
-    Result opened(sqlite3 *handle, const QString &schema, const QString &file, const QString &key,
-                  const std::function<Error(int code, const QString &text)> &failureOf);
+    // A connection opening `file` (attached as `schema` on `handle`): the
+    // check at the opening (its header), its whole check begun; a file known
+    // damaged, or whose header is damaged, is refused, nothing registered.
+    // `key` is set to the name the file is known by (keyOf(file)). Each file
+    // registered so is let go of with `closed` (by its key).
+    Result opened(sqlite3 *handle, const QString &schema, const QString &file, QString &key);
     void closed(const QString &file);
     // The name a file is known by (its path made canonical, once a start).
     static QString keyOf(const QString &file);

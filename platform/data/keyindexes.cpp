@@ -11,11 +11,29 @@
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace data {
 
 namespace {
+
+// A name in lower case. The names of tables and indexes are nearly all
+// plain ASCII: folded here, where the full case tables cost several times
+// as much; any other through them.
+QString lowerName(const QString &name)
+{
+    QString lower = name;
+    for (qsizetype i = 0; i < lower.size(); ++i) {
+        const char16_t c = lower.at(i).unicode();
+        if (c >= 0x80)
+            return name.toLower();
+        if (c >= 'A' && c <= 'Z')
+            lower[i] = QChar(char16_t(c + ('a' - 'A')));
+    }
+    return lower;
+}
 
 // The tables and indexes of one database, their names in lower case.
 struct Catalogue
@@ -51,7 +69,7 @@ Result readCatalogue(Connection &conn, const QString &database, Catalogue *out)
         return conn.errorOf(q.lastError());
     while (q.next())
         (q.value(0).toString() == QLatin1String("index") ? out->indexes : out->tables)
-            .insert(q.value(1).toString().toLower());
+            .insert(lowerName(q.value(1).toString()));
     // Qt's query ends a failed fetch as it ends the last row.
     if (q.lastError().isValid())
         return conn.errorOf(q.lastError());
@@ -61,7 +79,7 @@ Result readCatalogue(Connection &conn, const QString &database, Catalogue *out)
 // An index's name as the catalogue keeps it: PostgreSQL cuts a name to 63 bytes.
 QString catalogued(const Connection &conn, const QString &name)
 {
-    const QString lower = name.toLower();
+    const QString lower = lowerName(name);
     if (conn.engine() != Engine::Postgres)
         return lower;
     return QString::fromUtf8(lower.toUtf8().left(63));
@@ -98,30 +116,51 @@ Result addMissingKeyIndexes(Session &session, QList<RefusedIndex> *refused)
     const Dictionary &dictionary = session.dictionary();
     std::optional<Catalogue> catalogue;
     QSet<QString> seen;
+    // The tables of one connection mostly follow each other: whether it is
+    // the organisation's is asked again only when the connection changes.
+    const char *lastConnection = nullptr;
+    bool lastIsOrganisation = false;
     for (int i = 0; i < dictionary.tableCount; ++i) {
         const TableDef &t = *dictionary.tables[i];
         if (t.kind != TableKind::Sql || t.workTable || t.aliasOf >= 0)
             continue;
-        const QString connection = QString::fromUtf8(t.connection);
-        if (!conn.isOrganisation(connection))
+        if (!lastConnection || std::strcmp(lastConnection, t.connection) != 0) {
+            lastConnection = t.connection;
+            lastIsOrganisation = conn.isOrganisation(QString::fromUtf8(t.connection));
+        }
+        if (!lastIsOrganisation)
             continue;
         const QString raw = session.nameOf(t);
-        if (raw.isEmpty() || Dialect::isTemporary(raw) || seen.contains(raw.toLower()))
+        if (raw.isEmpty() || Dialect::isTemporary(raw))
             continue;
-        seen.insert(raw.toLower());
+        // The name as the catalogue keeps it, made once.
+        const QString lower = lowerName(raw);
+        if (seen.contains(lower))
+            continue;
+        seen.insert(lower);
+        const QString connection = QString::fromUtf8(t.connection);
         const QString database = conn.settings().databaseOf(connection);
         if (!catalogue) {
             catalogue.emplace();
             if (Result r = readCatalogue(conn, database, &*catalogue); !r)
                 return r;
         }
-        if (!catalogue->tables.contains(raw.toLower()))
+        if (!catalogue->tables.contains(lower))
             continue;
         std::optional<QHash<QString, QString>> columns;
-        for (const Dialect::KeyIndex &index : conn.dialect().keyIndexes(t, raw, database, true)) {
-            const QString name = catalogued(conn, index.name);
+        // The statements are made only for a table that lacks an index: most lack none.
+        std::optional<QList<Dialect::KeyIndex>> statements;
+        for (const auto &[keyNumber, indexName] : Dialect::keyIndexNames(t, raw)) {
+            const QString name = catalogued(conn, indexName);
             if (catalogue->indexes.contains(name))
                 continue;
+            if (!statements)
+                statements = conn.dialect().keyIndexes(t, raw, database, true);
+            const auto found = std::find_if(statements->cbegin(), statements->cend(),
+                                            [k = keyNumber](const Dialect::KeyIndex &i) { return i.key == k; });
+            if (found == statements->cend())
+                continue;
+            const Dialect::KeyIndex &index = *found;
             // Read only for a table that lacks an index: most lack none.
             if (!columns) {
                 columns.emplace();

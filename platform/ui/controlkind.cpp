@@ -20,13 +20,21 @@ namespace {
 const char kRequired[] = "herdbookRequired";
 const char kMovesOnEnter[] = "herdbookTextMovesOnEnter";
 const char kRichText[] = "herdbookRichText";
+
+// A mark set on a control (a property of its own, which no class declares):
+// looked for among the control's own properties, not first through every
+// property its classes declare.
+bool marked(const QWidget *control, const char *mark)
+{
+    return control->dynamicPropertyNames().contains(mark) && control->property(mark).toBool();
+}
 } // namespace
 
 ControlKind controlKindOf(const QWidget *control)
 {
     if (!control)
         return ControlKind::Other;
-    if (control->property(kRichText).toBool())
+    if (marked(control, kRichText))
         return ControlKind::RichText;
     if (qobject_cast<const QLineEdit *>(control))
         return ControlKind::Entry;

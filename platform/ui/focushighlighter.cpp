@@ -339,7 +339,14 @@ private:
     {
         if (control->focusPolicy() == Qt::NoFocus || m_excluded.contains(controlKindOf(control)))
             return 0;
-        return FocusHighlighter::markerRoom(control->font(), m_options);
+        // A window's controls mostly share one font: its room is measured once.
+        const QFont &font = control->font();
+        if (!m_measured || font != m_measuredFont) {
+            m_measuredFont = font;
+            m_measuredRoom = FocusHighlighter::markerRoom(font, m_options);
+            m_measured = true;
+        }
+        return m_measuredRoom;
     }
 
     // How much free room the item needs left of its left edge.
@@ -487,6 +494,10 @@ private:
     }
 
     const FocusHighlightOptions &m_options;
+    // The room of the font last measured.
+    mutable QFont m_measuredFont;
+    mutable int m_measuredRoom = 0;
+    mutable bool m_measured = false;
     QSet<ControlKind> m_excluded;
 };
 

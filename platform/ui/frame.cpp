@@ -35,22 +35,25 @@ Frame *g_currentFrame = nullptr;
 
 const QString kMainSection = QStringLiteral("Main");
 
-QString normalisedKey(QString key)
+QString normalisedKey(const QString &key)
 {
-    key.remove(QLatin1Char('&'));
-    key = std::move(key).trimmed();
-    // Plain ASCII, nearly every key, folds to its letters' lower case.
-    bool upper = false;
-    for (const QChar c : std::as_const(key)) {
-        if (c.unicode() >= 0x80)
-            return std::move(key).toCaseFolded();
-        upper = upper || (c.unicode() >= 'A' && c.unicode() <= 'Z');
+    // Plain ASCII, nearly every key, is folded in one pass: its '&' left
+    // out, its letters in lower case. Any other goes through the case tables.
+    QString folded(key.size(), Qt::Uninitialized);
+    QChar *to = folded.data();
+    for (const QChar c : key) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80) {
+            QString other = key;
+            other.remove(QLatin1Char('&'));
+            return std::move(other).trimmed().toCaseFolded();
+        }
+        if (u == '&')
+            continue;
+        *to++ = QChar(char16_t(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u));
     }
-    if (upper)
-        for (QChar &c : key)
-            if (c.unicode() >= 'A' && c.unicode() <= 'Z')
-                c = QChar(char16_t(c.unicode() + ('a' - 'A')));
-    return key;
+    folded.truncate(to - folded.constData());
+    return std::move(folded).trimmed();
 }
 
 
@@ -143,7 +146,14 @@ Frame::Frame(const FrameDeclaration &declaration, ProcedureRegistry &registry, Q
     d->mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(d->mdi);
 
-    // The menu bar, built from its declaration.
+    // The menu bar, built from its declaration; its keys' table made once to its size.
+    std::function<qsizetype(const QList<MenuEntry> &)> entries = [&entries](const QList<MenuEntry> &list) {
+        qsizetype n = list.size();
+        for (const MenuEntry &entry : list)
+            n += entries(entry.children);
+        return n;
+    };
+    d->actions.reserve(entries(declaration.menu) + declaration.toolbar.size());
     std::function<void(const MenuEntry &, QWidget *)> addEntry =
         [this, &addEntry](const MenuEntry &entry, QWidget *into) {
             auto *intoMenu = qobject_cast<QMenu *>(into);

@@ -200,6 +200,34 @@ TEST_F(EngineFailureTest, ADamagedFileIsNamedAndLeftAsItWas)
     }
 }
 
+// A file whose schema cannot be read (its header sound) is refused when a
+// session opens, the file named, for the organisation's file and for an
+// attached one alike; the next session is refused so too, and nothing is
+// written to the file.
+TEST_F(EngineFailureTest, AFileWhoseSchemaIsDamagedIsRefusedByNameWhenOpened)
+{
+    for (const char *connection : {"VezaSQL", "VezaCentralna"}) {
+        SCOPED_TRACE(connection);
+        refill();
+        data::FileChecks::instance().waitForAll();
+        const QString file = fileOf(QString::fromLatin1(connection));
+        // The schema's first page past the file's header: its page header and cells.
+        overwrite(file, 100, garbage(8));
+        overwrite(file, 3000, garbage(4096 - 3000));
+        const QByteArray before = bytesOf(file);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            SCOPED_TRACE(attempt);
+            std::unique_ptr<data::Session> s = newSession();
+            const Result opened = s->connect();
+            ASSERT_EQ(opened.code(), data::DatabaseDamaged) << opened.text().toStdString();
+            EXPECT_TRUE(opened.error().message().text.startsWith(damagedSaid(file))) << opened.text().toStdString();
+            EXPECT_FALSE(s->access<PLACES>().open());
+        }
+        data::FileChecks::instance().waitForAll();
+        EXPECT_EQ(bytesOf(file), before) << "nothing is written to a damaged file";
+    }
+}
+
 TEST_F(EngineFailureTest, EngineFailuresAreSaidInSerbianNamingTheFileWithTheEngineWordsAfter)
 {
     const QString file = QDir::toNativeSeparators(fileOf(QStringLiteral("VezaSQL")));
