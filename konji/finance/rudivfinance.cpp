@@ -24,6 +24,10 @@ const common::FinanceProfile &financeProfile()
         p.wholeVatOnLastLabel = true;
         p.invoiceBuyerX = 123;
         p.invoiceRangeFirstTo = 0;
+        // The invoices' list keeps its tab; its pop-up menu starts with the lines.
+        p.invoiceListKeepsOrder = true;
+        p.invoiceMenuOrder = {QStringLiteral("lines"), QStringLiteral("printInvoice"), QStringLiteral("printInvoices"),
+                              QStringLiteral("proformaSlip"), QStringLiteral("posting"), QStringLiteral("list")};
         p.invoiceWithSlipTitlePoints = 14;
         p.ledgerCard = true;
         p.cardOwnerPictures = {.jmbg = QStringLiteral("@N013"), .bpg = QStringLiteral("@N012"), .pib = QStringLiteral("@s9")};

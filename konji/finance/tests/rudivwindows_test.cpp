@@ -257,6 +257,31 @@ TEST_P(RudivFinanceWindowsTest, TheInvoicesBuyerStandsInBold)
     });
 }
 
+// The invoices' pop-up menu starts with the lines and prints the batch before
+// the invoice with its slip; the tab chosen is the one the list opens on next.
+TEST_P(RudivFinanceWindowsTest, TheInvoiceListsMenuOrderAndItsTabKept)
+{
+    ASSERT_TRUE(session->access<Fakture>().open().ok());
+    exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
+         u"VALUES (12, '0001', 'usluge', 80000, 80000, 0, 0, 0)"_s);
+    int opened = 0;
+    run<ui::ListWindow>(u"BrowseSveFakture"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        ++opened;
+        QStringList menu;
+        for (const int a : w.menuActions())
+            menu << w.declaration().actions[a].text;
+        EXPECT_EQ(menu, (QStringList{u"&STAVKE FAKTURE"_s, u"&FAKTURA"_s, u"&ISPIS FAKTURA"_s, u"FAKTURA I &UPLATNICA"_s,
+                                     u"KNJIŽENJE"_s, u"&SPISAK FAKTURA"_s}));
+        EXPECT_EQ(w.list()->order(), 0);
+        w.list()->setOrder(1);
+    });
+    run<ui::ListWindow>(u"BrowseSveFakture"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        ++opened;
+        EXPECT_EQ(w.list()->order(), 1) << "the tab \"&2) Vlasnik\" chosen before";
+    });
+    EXPECT_EQ(opened, 2);
+}
+
 TEST_P(RudivFinanceWindowsTest, ALockedOrdersSlipsGoAtOnceWithoutAQuestion)
 {
     const qint32 day = core::dayNumber(2024, 3, 15);
