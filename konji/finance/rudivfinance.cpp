@@ -26,6 +26,8 @@ const common::FinanceProfile &financeProfile()
         p.invoiceRangeFirstTo = 0;
         // The invoices' list keeps its tab; its pop-up menu starts with the lines.
         p.invoiceListKeepsOrder = true;
+        // The query names the VAT total as its column does.
+        p.invoiceQueryVatTitle = QStringLiteral("IZNOS PDVa");
         p.invoiceMenuOrder = {QStringLiteral("lines"), QStringLiteral("printInvoice"), QStringLiteral("printInvoices"),
                               QStringLiteral("proformaSlip"), QStringLiteral("posting"), QStringLiteral("list")};
         p.invoiceWithSlipTitlePoints = 14;

@@ -258,7 +258,8 @@ TEST_P(RudivFinanceWindowsTest, TheInvoicesBuyerStandsInBold)
 }
 
 // The invoices' pop-up menu starts with the lines and prints the batch before
-// the invoice with its slip; the tab chosen is the one the list opens on next.
+// the invoice with its slip, its query asks the eight fields in capitals; the
+// tab chosen is the one the list opens on next.
 TEST_P(RudivFinanceWindowsTest, TheInvoiceListsMenuOrderAndItsTabKept)
 {
     ASSERT_TRUE(session->access<Fakture>().open().ok());
@@ -272,6 +273,15 @@ TEST_P(RudivFinanceWindowsTest, TheInvoiceListsMenuOrderAndItsTabKept)
             menu << w.declaration().actions[a].text;
         EXPECT_EQ(menu, (QStringList{u"&STAVKE FAKTURE"_s, u"&FAKTURA"_s, u"&ISPIS FAKTURA"_s, u"FAKTURA I &UPLATNICA"_s,
                                      u"KNJIŽENJE"_s, u"&SPISAK FAKTURA"_s}));
+        // The query asks every field in capitals, with the columns' pictures.
+        QStringList query;
+        for (const ui::QueryField &q : w.declaration().queryFields)
+            query << q.title + u" "_s + q.field + u" "_s + q.picture;
+        EXPECT_EQ(query, (QStringList{u"BROJ UPPER(FAK:Broj) @n07"_s, u"SIFRA UPPER(FAK:Sh_Vlasnika) @s4"_s,
+                                      u"PREZIME I IME UPPER(VLA:Ime) @s25"_s, u"OPIS UPPER(FAK:Opis) @s20"_s,
+                                      u"DATUM UPPER(FAK:DATUM) @d5"_s, u"VALUTA UPPER(FAK:Valuta) @d5b"_s,
+                                      u"IZNOS UPPER(FAK:Iznos) @n-12.2"_s, u"IZNOS PDVa UPPER(FAK:IznosPDV) @n-12.2"_s}));
+        EXPECT_EQ(w.declaration().queryButton, u"&UPIT"_s);
         EXPECT_EQ(w.list()->order(), 0);
         w.list()->setOrder(1);
     });
