@@ -32,6 +32,8 @@ const common::FinanceProfile &financeProfile()
                               QStringLiteral("proformaSlip"), QStringLiteral("posting"), QStringLiteral("list")};
         p.invoiceWithSlipTitlePoints = 14;
         p.ledgerCard = true;
+        // A debtor's row is red, under the selection bar too.
+        p.debtorSelectionRed = true;
         p.cardOwnerPictures = {.jmbg = QStringLiteral("@N013"), .bpg = QStringLiteral("@N012"), .pib = QStringLiteral("@s9")};
         p.qrSlip = false;
         p.slipPoints = 10;

@@ -341,7 +341,7 @@ TEST_P(RudivFinanceWindowsTest, ALockedOrdersSlipsGoAtOnceWithoutAQuestion)
     EXPECT_EQ(rows(u"SELECT BROJ, RBR FROM {STUPLAT}"_s), QStringList{u"13|1"_s});
 }
 
-// The balances of the period asked: a debtor in red, one letter to every
+// The balances of the period asked: a debtor in red, his selection bar too, one letter to every
 // row under the list's query ("Svi"), a negative balance with its sign.
 TEST_P(RudivFinanceWindowsTest, BalancesWithLettersToAllUnderTheQuery)
 {
@@ -368,6 +368,9 @@ TEST_P(RudivFinanceWindowsTest, BalancesWithLettersToAllUnderTheQuery)
         const auto colours = w.declaration().rowColours;
         EXPECT_FALSE(colours(*w.list(), w.list()->row(0)->values).text.isValid());   // 0001 owes nothing
         EXPECT_EQ(colours(*w.list(), w.list()->row(1)->values).text, QColor(255, 0, 0));
+        EXPECT_EQ(colours(*w.list(), w.list()->row(1)->values).selectedBackground, QColor(255, 0, 0))
+            << "a debtor's selection bar is red too";
+        EXPECT_FALSE(colours(*w.list(), w.list()->row(0)->values).selectedBackground.isValid());
         ASSERT_TRUE(w.setQuery(u"FST:Saldo < 100"_s));
         EXPECT_EQ(w.list()->rowCount(), 2);
         w.widget()->window()->findChild<QCheckBox *>(u"all"_s)->setChecked(true);
