@@ -3,14 +3,12 @@
 #include "calvingrules.h"
 
 #include "platform/core/clippedtext.h"
+#include "platform/core/clock.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
-
-#include <QtCore/QRandomGenerator>
-#include <QtCore/QTime>
 
 namespace common {
 
@@ -257,8 +255,9 @@ data::Result CalvingSave::followUps(const CalvingWrite &write)
 QString CalvingSave::newRowId(qint32 today)
 {
     auto drawId = [this, today] {
-        const int time = m_rowIds.timeOfDay ? m_rowIds.timeOfDay() : QTime::currentTime().msecsSinceStartOfDay() / 10;
-        const int drawn = m_rowIds.drawn ? m_rowIds.drawn() : QRandomGenerator::global()->bounded(1, 1000);
+        // The program's clock: hundredths of a second since midnight, plus one.
+        const int time = m_rowIds.timeOfDay ? m_rowIds.timeOfDay() : core::Clock::current().clockNow();
+        const int drawn = m_rowIds.drawn ? m_rowIds.drawn() : core::Clock::current().random(1, 999);
         return calvingRowId(today, time, drawn);
     };
     const CalvingTables::Births &b = m_tables.births;

@@ -24,8 +24,16 @@ const common::FinanceProfile &financeProfile()
         p.wholeVatOnLastLabel = true;
         p.invoiceBuyerX = 123;
         p.invoiceRangeFirstTo = 0;
+        // The invoices' list keeps its tab; its pop-up menu starts with the lines.
+        p.invoiceListKeepsOrder = true;
+        // The query names the VAT total as its column does.
+        p.invoiceQueryVatTitle = QStringLiteral("IZNOS PDVa");
+        p.invoiceMenuOrder = {QStringLiteral("lines"), QStringLiteral("printInvoice"), QStringLiteral("printInvoices"),
+                              QStringLiteral("proformaSlip"), QStringLiteral("posting"), QStringLiteral("list")};
         p.invoiceWithSlipTitlePoints = 14;
         p.ledgerCard = true;
+        // A debtor's row is red, under the selection bar too.
+        p.debtorSelectionRed = true;
         p.cardOwnerPictures = {.jmbg = QStringLiteral("@N013"), .bpg = QStringLiteral("@N012"), .pib = QStringLiteral("@s9")};
         p.qrSlip = false;
         p.slipPoints = 10;

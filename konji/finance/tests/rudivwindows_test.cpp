@@ -257,6 +257,41 @@ TEST_P(RudivFinanceWindowsTest, TheInvoicesBuyerStandsInBold)
     });
 }
 
+// The invoices' pop-up menu starts with the lines and prints the batch before
+// the invoice with its slip, its query asks the eight fields in capitals; the
+// tab chosen is the one the list opens on next.
+TEST_P(RudivFinanceWindowsTest, TheInvoiceListsMenuOrderAndItsTabKept)
+{
+    ASSERT_TRUE(session->access<Fakture>().open().ok());
+    exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
+         u"VALUES (12, '0001', 'usluge', 80000, 80000, 0, 0, 0)"_s);
+    int opened = 0;
+    run<ui::ListWindow>(u"BrowseSveFakture"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        ++opened;
+        QStringList menu;
+        for (const int a : w.menuActions())
+            menu << w.declaration().actions[a].text;
+        EXPECT_EQ(menu, (QStringList{u"&STAVKE FAKTURE"_s, u"&FAKTURA"_s, u"&ISPIS FAKTURA"_s, u"FAKTURA I &UPLATNICA"_s,
+                                     u"KNJIŽENJE"_s, u"&SPISAK FAKTURA"_s}));
+        // The query asks every field in capitals, with the columns' pictures.
+        QStringList query;
+        for (const ui::QueryField &q : w.declaration().queryFields)
+            query << q.title + u" "_s + q.field + u" "_s + q.picture;
+        EXPECT_EQ(query, (QStringList{u"BROJ UPPER(FAK:Broj) @n07"_s, u"SIFRA UPPER(FAK:Sh_Vlasnika) @s4"_s,
+                                      u"PREZIME I IME UPPER(VLA:Ime) @s25"_s, u"OPIS UPPER(FAK:Opis) @s20"_s,
+                                      u"DATUM UPPER(FAK:DATUM) @d5"_s, u"VALUTA UPPER(FAK:Valuta) @d5b"_s,
+                                      u"IZNOS UPPER(FAK:Iznos) @n-12.2"_s, u"IZNOS PDVa UPPER(FAK:IznosPDV) @n-12.2"_s}));
+        EXPECT_EQ(w.declaration().queryButton, u"&UPIT"_s);
+        EXPECT_EQ(w.list()->order(), 0);
+        w.list()->setOrder(1);
+    });
+    run<ui::ListWindow>(u"BrowseSveFakture"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        ++opened;
+        EXPECT_EQ(w.list()->order(), 1) << "the tab \"&2) Vlasnik\" chosen before";
+    });
+    EXPECT_EQ(opened, 2);
+}
+
 TEST_P(RudivFinanceWindowsTest, ALockedOrdersSlipsGoAtOnceWithoutAQuestion)
 {
     const qint32 day = core::dayNumber(2024, 3, 15);
@@ -306,7 +341,7 @@ TEST_P(RudivFinanceWindowsTest, ALockedOrdersSlipsGoAtOnceWithoutAQuestion)
     EXPECT_EQ(rows(u"SELECT BROJ, RBR FROM {STUPLAT}"_s), QStringList{u"13|1"_s});
 }
 
-// The balances of the period asked: a debtor in red, one letter to every
+// The balances of the period asked: a debtor in red, his selection bar too, one letter to every
 // row under the list's query ("Svi"), a negative balance with its sign.
 TEST_P(RudivFinanceWindowsTest, BalancesWithLettersToAllUnderTheQuery)
 {
@@ -333,6 +368,9 @@ TEST_P(RudivFinanceWindowsTest, BalancesWithLettersToAllUnderTheQuery)
         const auto colours = w.declaration().rowColours;
         EXPECT_FALSE(colours(*w.list(), w.list()->row(0)->values).text.isValid());   // 0001 owes nothing
         EXPECT_EQ(colours(*w.list(), w.list()->row(1)->values).text, QColor(255, 0, 0));
+        EXPECT_EQ(colours(*w.list(), w.list()->row(1)->values).selectedBackground, QColor(255, 0, 0))
+            << "a debtor's selection bar is red too";
+        EXPECT_FALSE(colours(*w.list(), w.list()->row(0)->values).selectedBackground.isValid());
         ASSERT_TRUE(w.setQuery(u"FST:Saldo < 100"_s));
         EXPECT_EQ(w.list()->rowCount(), 2);
         w.widget()->window()->findChild<QCheckBox *>(u"all"_s)->setChecked(true);

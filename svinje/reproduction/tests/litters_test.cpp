@@ -10,6 +10,8 @@
 
 #include "svinje_dict/tables/ODABRANO.h"
 
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
 #include "platform/ui/appstate.h"
 
 #include <QtWidgets/QAbstractButton>
@@ -190,6 +192,9 @@ TEST_P(SvinjeLitters, TheDaysOfGestationShowInTheirPicture)
 
 TEST_P(SvinjeLitters, ANewLitterIsFilledWarnedNumberedAndStamped)
 {
+    // The row's identifier takes the clock's value of the moment it is saved.
+    core::FixedClock fixed(QDateTime(QDate(2024, 6, 3), QTime(10, 20, 30, 450)));
+    core::ClockOverride clock(fixed);
     mating(kFarrowing, 105);
     litter(kFarrowing - 139, u"1"_s);
     withLitterForm(u"insert"_s, [&](ui::FormWindow &form) {
@@ -213,6 +218,8 @@ TEST_P(SvinjeLitters, ANewLitterIsFilledWarnedNumberedAndStamped)
     EXPECT_EQ(v.mid(0, 10), (QStringList{QString::number(kFarrowing - 105), u"103"_s, u"101"_s, u"103"_s, u"104"_s,
                                          u"107"_s, u"28"_s, u"RP05"_s, u"2024"_s, u"2024"_s}));
     EXPECT_EQ(v.value(10).size(), 15);
+    EXPECT_EQ(v.value(10).mid(5, 7), QString::number(core::clockValue(QTime(10, 20, 30, 450))).rightJustified(7, u'0'))
+        << "hundredths of a second since midnight, plus one";
 }
 
 // A new litter is refused without its boar, and a litter whose males and
