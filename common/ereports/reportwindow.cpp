@@ -151,8 +151,8 @@ private:
 
     void send()
     {
-        if (ui::MessageBox::show(m_d.question, m_d.caption, ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 2,
-                                 false, widget()) != 1)
+        if (ui::MessageBox::show(m_d.question, m_d.caption, m_d.questionIcon, QStringLiteral("Da|Ne"), 2, false,
+                                 widget()) != 1)
             return;
         Organisation organisation = m_organisation;
         if (m_refusal.isEmpty()) {

@@ -8,6 +8,7 @@
 #include "centralsend.h"
 
 #include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <functional>
@@ -19,6 +20,7 @@ struct ReportWindowDeclaration
     QString title;             // the window's title
     QString caption;           // the send question's caption
     QString question;          // the send question
+    ui::MessageIcon questionIcon = ui::MessageIcon::Question;   // the send question's icon
     CentralReport report;
     // The period the window works in (RecordNotFound: none is set; none given: the same).
     std::function<data::Result(data::Session &, Period *)> period;

@@ -1,5 +1,7 @@
 #include "commissionrecords.h"
 
+#include "common/frame/perioddialogs.h"
+
 #include "printparts.h"
 
 #include "families/cattle/shows/commissionprintparts.h"
@@ -264,6 +266,12 @@ struct GovedaCommissionLists : cattle::CommissionRecords<SMOTRAS, GRLA, VLASNICI
     static constexpr bool numbersQueriedAsTheyAre = true;   // "Junica", "Red.br." without UPPER
     static QString defaultBreed() { return u"ANG"_s; }
     static QStringList kindChoices() { return {u"Tovna"_s, u"Autohtona"_s, u"Dojilje"_s}; }
+    // The choice windows start the period dialog's last serial number over at 0.
+    static void selectionOpened()
+    {
+        common::setLastSerialNumber(0);
+        ui::AppState::instance().setSetting(u"RB_BS"_s, u"0"_s);
+    }
     static QList<cattle::shows::CommissionVariant> variants() { return commissionVariants(); }
     static const cattle::shows::CommissionVariant *variantFor(cattle::shows::CommissionScope scope, const cattle::shows::CommissionSelection &sel)
     {

@@ -34,6 +34,7 @@ common::ereports::ReportWindowDeclaration commissionEReportWindow()
     w.title = QStringLiteral("e-Izvestaji (Komisijski zapisnici)");
     w.caption = QStringLiteral("e-izvestaji (Komisijski zapisnici)");
     w.question = QStringLiteral("Slanje svih komisijskih zapisnika u GOO?");
+    w.questionIcon = ui::MessageIcon::Exclamation;
     w.report = commissionEReport();
     // What a line left out lacks, in this report's words.
     w.texts.leftOut = QStringLiteral("Izostavljeno slogova: %1 (bez vlasnika, grla u matičnoj evidenciji, mesta ili ROO). "

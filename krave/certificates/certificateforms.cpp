@@ -2,6 +2,9 @@
 
 #include "families/cattle/certificates/formitems.h"
 
+#include "platform/report/pagecheck.h"
+#include "platform/report/valuescope.h"
+
 #include <QtGui/QPainter>
 
 #include <array>
@@ -95,6 +98,24 @@ void ownLactationRows(FormItems &f, const QList<double> &own, const QList<double
     for (size_t i = 0; i < xs.size(); ++i) {
         f.rows(values[i].main, xs[i], own, values[i].picture);
         f.rows(values[i].per305, xs[i], own305, values[i].picture);
+    }
+}
+
+// The numbered fields of `pattern` at `ys`, each cut where it would run past
+// the `width` mm of its box on the blank form (the report draws a text whole).
+void boxedRows(FormItems &f, const char *pattern, double x, const QList<double> &ys, double width)
+{
+    const report::FontSpec font = common::formFont(Font::Normal);
+    for (int n = 1; n <= ys.size(); ++n) {
+        const QString name = QString::fromLatin1(pattern).arg(n);
+        report::Item item = report::Item::computed(x, ys[n - 1], [name, font, width](const report::ValueScope &scope) {
+            QString text = scope.value(name).toString().trimmed();
+            while (!text.isEmpty() && report::textWidthMm(text, font) > width)
+                text.chop(1);
+            return QVariant(text);
+        });
+        item.font(font).width(width);
+        f.items.append(item);
     }
 }
 
@@ -418,7 +439,7 @@ FormItems holsteinBack()
     b.rows("MAT:DO%1", 74, upper, "@D5B");
     b.rows("MAT:OS%1", 94, upper, "@n2b");
     b.rows("MAT:SP%1", 107, upper, "@n5b");
-    b.rows("MAT:IMEBIK%1", 119, upper, "@s30");
+    boxedRows(b, "MAT:IMEBIK%1", 119, upper, 16);
     b.rows("MAT:POL%1", 139, upper, "@s1");
     b.rows("MAT:OT%1", 147, upper, "@n1B");
     b.rows("MAT:REG%1", 155, {40, 50, 60, 71, 81}, "@s15");
@@ -427,7 +448,7 @@ FormItems holsteinBack()
     b.rows("MAT:DT%1", 74, lower, "@D5B");
     b.rows("MAT:PAR%1", 94, lower, "@n2b");
     b.rows("MAT:MT%1", 107, lower, "@n5b");
-    b.rows("MAT:BIK%1", 119, lower, "@s20");
+    boxedRows(b, "MAT:BIK%1", 119, lower, 16);
     b.rows("MAT:TTT%1", 137, lower, "@n3B");
     b.rows("OTT%1", 145, lower, "@n1b");
     b.rows("MAT:OTT%1", 149, lower, "@s1");

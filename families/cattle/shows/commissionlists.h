@@ -20,6 +20,7 @@
 //                                   const QString &query, QWidget *caller);
 //   static QList<QString> kindChoices();       // optional: "VRSTA:" offers these (the first the default)
 //   static constexpr bool showsBreed = true;   // optional: an organisation's list shows the breed chosen
+//   static void selectionOpened();             // optional: what the program resets when a dialog opens
 
 #include "common/shows/showyearentry.h"
 #include "platform/core/picture.h"
@@ -191,6 +192,8 @@ protected:
 
     int startup() override
     {
+        if constexpr (requires { T::selectionOpened(); })
+            T::selectionOpened();
         CommissionSelection &sel = commissionSelectionOf<T>();
         if (sel.breed.trimmed().isEmpty())
             sel.breed = T::defaultBreed();

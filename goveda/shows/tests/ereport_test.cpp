@@ -197,4 +197,26 @@ TEST_P(GovedaShowsEReportWindowTest, SendTellsTheLinesItLeftOut)
     EXPECT_EQ(w->list()->totalRows(), 1);
 }
 
+// The send asks first, under the window's caption with the exclamation icon,
+// "Ne" the default; "Ne" sends nothing.
+TEST_P(GovedaShowsEReportWindowTest, SendAsksWithTheExclamationIconAndNeSendsNothing)
+{
+    cattletest::insertEReportPeriod<goveda::EIPERIODI>(*session, u"KZ"_s, core::dayNumber(2025, 1, 1),
+                                                        core::dayNumber(2025, 12, 31));
+    const QStringList before = centralRows();
+    ui::MessageRecorder messages(2);
+    ui::ListWindow *w = start(u"EIKomisijski"_s);
+    ASSERT_TRUE(w);
+    w->button(u"send"_s)->click();
+    QApplication::processEvents();
+    ASSERT_EQ(messages.messages().size(), 1);
+    const ui::MessageRequest &asked = messages.messages().first();
+    EXPECT_EQ(asked.text, u"Slanje svih komisijskih zapisnika u GOO?"_s);
+    EXPECT_EQ(asked.caption, u"e-izvestaji (Komisijski zapisnici)"_s);
+    EXPECT_EQ(asked.icon, ui::MessageIcon::Exclamation);
+    EXPECT_EQ(asked.buttons, (QStringList{u"Da"_s, u"Ne"_s}));
+    EXPECT_EQ(asked.defaultButton, 2);
+    EXPECT_EQ(centralRows(), before);
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 // queries of the orders and of the record, and "IZABERI SMOTRU" and
 // "Odredi vrstu zapisnika" as typed into. Owner 0002 (cow C2) where a test adds it.
 
+#include "common/frame/perioddialogs.h"
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/shows/showprocedures.h"
 #include "goveda_dict/dictionary.h"
@@ -572,6 +573,21 @@ TEST_P(GovedaShowWindowsTest, OrganisationsCommissionRecordShowsItsOrganisationA
         EXPECT_EQ(shown, (QStringList{u"ROO Kraljevo"_s, u"ANGUS"_s}));
         d->findChild<QPushButton *>(u"cancel"_s)->click();
     });
+}
+
+// Either choice window of the commission records sets the last serial number
+// of the period dialog back to 0 when it opens.
+TEST_P(GovedaShowWindowsTest, CommissionChoiceWindowsSetTheLastSerialNumberToZero)
+{
+    for (const char *dialog : {"SetKomisijskiZapisnikROO", "SetKomisijskiZapisnikVL"}) {
+        common::setLastSerialNumber(41);
+        ui::AppState::instance().setSetting(u"RB_BS"_s, u"41"_s);
+        open<ui::WindowController>(QString::fromLatin1(dialog), ui::RequestCode::None, [&](ui::WindowController &w) {
+            EXPECT_EQ(common::lastSerialNumber(), 0) << dialog;
+            EXPECT_EQ(ui::AppState::instance().setting(u"RB_BS"_s), u"0"_s) << dialog;
+            w.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+        });
+    }
 }
 
 // A holding's commission record names the owner the line was recorded for,

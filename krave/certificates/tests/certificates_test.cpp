@@ -213,6 +213,33 @@ TEST_P(CertificateOutputTest, ThreeFormsRenderTheirValuesInPlace)
     }
 }
 
+// The Holstein-Friesian calvings hold the bull's name and herd-book number in
+// boxes 16 mm wide: a long name or number stops at its box instead of running
+// into the calf's sex, score and register number beside it.
+TEST_P(CertificateOutputTest, HolsteinBullsNameAndNumberStayInTheirBoxes)
+{
+    herd.animal(QStringLiteral("RS11"), QStringLiteral("0001"));
+    ASSERT_TRUE(datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) {
+        b.HB = QStringLiteral("HB7777777777777");
+        b.IME_BIKA = QStringLiteral("Veliki Gospodar Šumadije");
+    }));
+    herd.calving(QStringLiteral("RS11"), day(2021, 6, 1), 1, [](Promene &p) {
+        p.POL = QStringLiteral("M");
+        p.BIK_OS = QStringLiteral("HB7777777777777");
+        p.ID_TELETA = QStringLiteral("RS4400000012");
+    });
+    cattletest::CheckedText text(report::TextRenderer::Options{.graphics = false});   // no text runs into another
+    QString error;
+    ASSERT_TRUE(renderCertificate(*session, animal(QStringLiteral("RS11")), QStringLiteral("HF"), text, &error))
+        << error.toStdString();
+    const QString out = text.text();
+    // What stands of the two is the start of each.
+    EXPECT_TRUE(out.contains(QStringLiteral("| Veliki"))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("Šumadije"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("| HB777"))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("HB7777777777777"))) << out.toStdString();
+}
+
 TEST_P(CertificateOutputTest, PdfFileNamedAfterPlaceOwnerAndAnimalIsReplacedOnRerun)
 {
     herd.animal(QStringLiteral("RS20"), QStringLiteral("0001"), [](GRLA &g) { g.RASA = QStringLiteral("HF"); })
