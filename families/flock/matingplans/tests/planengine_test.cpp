@@ -172,7 +172,8 @@ TEST_P(PlanEngine, TheBirthsMakeOneRowPerDamAndAPeriodPerKnownSire)
     birth(u"3"_s, u"F2"_s, u"M1"_s, day(2024, 10, 11), day(2025, 3, 2), u"1"_s);
     birth(u"4"_s, u"F2"_s, u"X9"_s, day(2024, 10, 12), day(2025, 3, 9), u"1"_s);
     for (int run = 0; run < 2; ++run) {
-        ASSERT_TRUE(createFromBirths(*session, plans(), 2025, 1).ok());
+        const CreationOutcome made = createFromBirths(*session, plans(), 2025, 1);
+        ASSERT_TRUE(made.ok()) << made.failure.toStdString();
         EXPECT_EQ(rows(u"SELECT ZENKA, MUZJAK, GOD, KV, PRVI, BELESKA FROM {Planirane} ORDER BY ZENKA"_s),
                   (QStringList{u"F1|M1|2025|1|%1|#"_s.arg(f), u"F2|X9|2025|1|%1|#"_s.arg(f)}));
         EXPECT_EQ(rows(u"SELECT MUZJAK, PRVI, POSLEDNJI, VLASNIK, TEKST FROM {Periodi}"_s),
