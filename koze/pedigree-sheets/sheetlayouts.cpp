@@ -52,7 +52,11 @@ const OffspringHeadWords kBuckOffspring{.served = {"Klasa", "oplođ.", "koza"},
                                         .bred = "Ojareno",
                                         .young = "Proizveo jaradi",
                                         .averageWeight = {"Prosečna", "težina na", "jarenju"},
-                                        .use = "Upotreba jaradi"};
+                                        .use = "Upotreba jaradi",
+                                        // Over the buck's values: the class at 17, the served at 28,
+                                        // the kidded at 34, the barren at 41, the aborted at 51 mm.
+                                        .firstColumns = {15, 24.5, 32.5, 39, 47, 57},
+                                        .aborted = "Pobacilo"};
 
 // The page's top block, the same on both certificates but for the title,
 // the birth word and the buck's licence.
