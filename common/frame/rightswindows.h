@@ -22,7 +22,6 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
@@ -41,7 +40,7 @@ class AssistantList : public ui::ListWindow
 public:
     AssistantList(const ui::ProcedureCall &call, const QString &form, bool administratorsOnly,
                   ui::LocatorKind locator = ui::LocatorKind::Step, bool keepOrder = false,
-                  bool printsWhileViewing = true, bool printBesideView = false)
+                  bool printsWhileViewing = true, bool printBesideView = true)
         : ListWindow(call)
         , m_form(form)
         , m_administratorsOnly(administratorsOnly)
@@ -82,34 +81,11 @@ protected:
             return 1;
         if (const int level = ListWindow::startup())
             return level;
-        // The print stands between "&View" and "&Insert".
-        QPushButton *print = button(u"print"_s);
-        QPushButton *insert = button(u"insert"_s);
-        if (auto *row = qobject_cast<QBoxLayout *>(findLayoutOf(print->parentWidget()->layout(), print))) {
-            row->removeWidget(print);
-            row->insertWidget(row->indexOf(insert), print);
-        }
         button(u"help"_s)->setEnabled(false);
         return 0;
     }
 
 private:
-    // The layout (nested in `layout`) that holds `widget`.
-    static QLayout *findLayoutOf(QLayout *layout, QWidget *widget)
-    {
-        if (!layout)
-            return nullptr;
-        if (layout->indexOf(widget) >= 0)
-            return layout;
-        for (int i = 0; i < layout->count(); ++i) {
-            if (QLayout *inner = layout->itemAt(i)->layout()) {
-                if (QLayout *found = findLayoutOf(inner, widget))
-                    return found;
-            }
-        }
-        return nullptr;
-    }
-
     QString m_form;
     bool m_administratorsOnly;
     ui::LocatorKind m_locator;
@@ -319,10 +295,11 @@ void registerRightsList(ui::ProcedureRegistry &registry, bool keepOrder = false)
 // or the typed code or name whole (Incremental); `keepOrder`: the list opens
 // on the order last chosen ("SortOrder" of the INI file); `printsWhileViewing`
 // false: the list opened with the view request runs no print ("&ISPIS" does
-// nothing); `printBesideView`: "&ISPIS" stands after "&View", not after "&Delete".
+// nothing); `printBesideView`: "&ISPIS" stands after "&View", before
+// "&Insert", in the row and in the Tab order (false: after "&Delete").
 template<class Records>
 void registerAssistantWindows(ui::ProcedureRegistry &registry, ui::LocatorKind locator = ui::LocatorKind::Step,
-                              bool keepOrder = false, bool printsWhileViewing = true, bool printBesideView = false)
+                              bool keepOrder = false, bool printsWhileViewing = true, bool printBesideView = true)
 {
     using namespace Qt::StringLiterals;
     using namespace detail;

@@ -2,6 +2,9 @@
 
 #include "families/flock/certificates/flocksheetlayout.h"
 
+#include <algorithm>
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace koze {
@@ -28,6 +31,17 @@ const PedigreeFrame kGoatFrame{.headingY = 118, .top = 123, .bottom = 263, .damT
                                .grand = {123, 157.5, 194, 227.5},
                                .great = {123, 141, 158, 175, 194, 210, 227, 244}};
 
+// The buck's frame places its grandparents' and great-grandparents' names
+// where his certificate has always printed them.
+const PedigreeFrame kBuckFrame = [] {
+    PedigreeFrame f = kGoatFrame;
+    const double grand[4] = {125, 159, 195, 229};
+    const double great[8] = {125, 142, 159, 176, 194, 211, 228, 245};
+    std::copy(std::begin(grand), std::end(grand), std::begin(f.grandNames));
+    std::copy(std::begin(great), std::end(great), std::begin(f.greatNames));
+    return f;
+}();
+
 const YoungWords kKidWords{"Tip jarenja:", "Masa na jarenju (kg):"};
 
 const LitterWords kKidLitters{.sire = "Od jarca", .bred = "Ojarila", .atBirth = "Jar."};
@@ -38,11 +52,15 @@ const OffspringHeadWords kBuckOffspring{.served = {"Klasa", "oplođ.", "koza"},
                                         .bred = "Ojareno",
                                         .young = "Proizveo jaradi",
                                         .averageWeight = {"Prosečna", "težina na", "jarenju"},
-                                        .use = "Upotreba jaradi"};
+                                        .use = "Upotreba jaradi",
+                                        // Over the buck's values: the class at 17, the served at 28,
+                                        // the kidded at 34, the barren at 41, the aborted at 51 mm.
+                                        .firstColumns = {15, 24.5, 32.5, 39, 47, 57},
+                                        .aborted = "Pobacilo"};
 
 // The page's top block, the same on both certificates but for the title,
 // the birth word and the buck's licence.
-void topBlock(Band &sheet, const char *title, const char *born, bool licence)
+void topBlock(Band &sheet, const char *title, const char *born, bool licence, const PedigreeFrame &frame)
 {
     sheet.add(label(1, 1, "List broj:"))
         .add(label(124, 1, "ID broj:"))
@@ -84,7 +102,7 @@ void topBlock(Band &sheet, const char *title, const char *born, bool licence)
     youngWeights(sheet, 0, kKidWords);
     sheet.add(Item::box(65, 51, 64, 35));   // the picture's frame, left empty
     inspections(sheet, 90, 95, 79);
-    pedigree(sheet, kGoatFrame, kGoatPedigree);
+    pedigree(sheet, frame, kGoatPedigree);
 }
 
 Band goatClosing(bool testes)
@@ -109,7 +127,7 @@ report::ReportDefinition buckSheetDefinition(const QString &name)
     report::ReportDefinition def = sheetPage(name);
     def.title = u"Ovce Report"_s;
     Band &sheet = def.addBand(Band::detail(267, u"SHEET"_s));
-    topBlock(sheet, "Matični list za jarca", "Ojaren:", true);
+    topBlock(sheet, "Matični list za jarca", "Ojaren:", true, kBuckFrame);
 
     offspringBands(def, centred(label(74, 2, "UPOTREBA U PRIPLODU", FormFont::Arial10Bold), 46), kBuckOffspring,
                    u"mjarac2.JPG"_s,
@@ -126,7 +144,7 @@ report::ReportDefinition doeSheetDefinition(const QString &name)
     report::ReportDefinition def = sheetPage(name);
     def.title = u"OVCE Report"_s;
     Band &sheet = def.addBand(Band::detail(267, u"SHEET"_s));
-    topBlock(sheet, "Matični list za kozu", "Ojarena:", false);
+    topBlock(sheet, "Matični list za kozu", "Ojarena:", false, kGoatFrame);
 
     // The kiddings.
     litterBands(def, kKidLitters);

@@ -236,12 +236,13 @@ void drawOffspringHead(QPainter &p, const QRectF &area, const OffspringHeadWords
     p.drawRect(QRectF(0, 0, 192, 34));
     const auto line = [&](double x1, double y1, double x2, double y2) { p.drawLine(QPointF(x1, y1), QPointF(x2, y2)); };
     // Whole-height columns, then the groups' rules and their columns.
-    for (double x : {19.0, 29.0, 37.0, 57.0, 123.0, 134.0, 172.0})
+    const double *c = w.firstColumns;
+    for (double x : {c[0], c[1], c[2], c[5], 123.0, 134.0, 172.0})
         line(x, 0, x, 34);
-    line(37, 14, 57, 14);
-    line(57, 14, 123, 14);
+    line(c[2], 14, c[5], 14);
+    line(c[5], 14, 123, 14);
     line(134, 14, 172, 14);
-    for (double x : {44.0, 51.0})
+    for (double x : {c[3], c[4]})
         line(x, 14, x, 34);
     for (double x : {93.0, 99.0})
         line(x, 14, x, 34);
@@ -270,18 +271,18 @@ void drawOffspringHead(QPainter &p, const QRectF &area, const OffspringHeadWords
         p.drawText(QPointF(0, 0), caption);
         p.restore();
     };
-    text(0, 19, 15, "Godine", 2.4);
-    text(19, 29, 12, w.served[0]);
-    text(19, 29, 14.5, w.served[1]);
-    text(19, 29, 17, w.served[2]);
-    text(29, 37, 12, w.servedTotal[0], 1.7);
-    text(29, 37, 14.5, w.servedTotal[1], 1.7);
-    text(29, 37, 17, w.servedTotal[2], 1.7);
-    text(37, 57, 4, w.fromServed[0]);
-    text(37, 57, 7, w.fromServed[1]);
-    text(37, 44, 22, w.bred, 1.5);
-    text(44, 51, 22, "Jalovo", 1.5);
-    text(51, 57, 22, "Pobac.", 1.5);
+    text(0, c[0], 15, "Godine", 2.4);
+    text(c[0], c[1], 12, w.served[0]);
+    text(c[0], c[1], 14.5, w.served[1]);
+    text(c[0], c[1], 17, w.served[2]);
+    text(c[1], c[2], 12, w.servedTotal[0], 1.7);
+    text(c[1], c[2], 14.5, w.servedTotal[1], 1.7);
+    text(c[1], c[2], 17, w.servedTotal[2], 1.7);
+    text(c[2], c[5], 4, w.fromServed[0]);
+    text(c[2], c[5], 7, w.fromServed[1]);
+    text(c[2], c[3], 22, w.bred, 1.5);
+    text(c[3], c[4], 22, "Jalovo", 1.5);
+    text(c[4], c[5], 22, w.aborted, 1.5);
     text(57, 123, 5, w.young, 2.4);
     text(57, 75, 16, "Muških");
     text(75, 93, 16, "Ženskih");

@@ -116,6 +116,12 @@ struct OffspringHeadWords
     const char *young;         // "Proizveo jagnjadi"
     const char *averageWeight[3];
     const char *use;           // "Upotreba jagnjadi"
+    // The right edges of the first columns, in mm from the head's left edge
+    // (the year, the class served, the total served, bred, barren,
+    // aborted; the rest of the head stands where it stands), so that each
+    // column stands over its values; and the aborted column's word.
+    double firstColumns[6] = {19, 29, 37, 44, 51, 57};
+    const char *aborted = "Pobac.";
 };
 Item offspringHead(double x, double y, const OffspringHeadWords &words, const QString &description);
 

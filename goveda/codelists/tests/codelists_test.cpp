@@ -273,7 +273,8 @@ TEST_F(GovedaCodeLists, DistrictPrintIsNotDefined)
     EXPECT_TRUE(messages->messages().value(0).text.contains(u"IspisTrezor"_s));
 }
 
-// The assistants' form keeps code and name only: the login fields stay.
+// The assistants' form keeps code and name only: the login fields stay; the
+// list's print stands after its View.
 TEST_F(GovedaCodeLists, AssistantsChangeKeepsTheLoginFields)
 {
     using goveda::Asist;
@@ -292,6 +293,10 @@ TEST_F(GovedaCodeLists, AssistantsChangeKeepsTheLoginFields)
             enter(form, u"Prezime i ime"_s, u"Jović Janko"_s);
             EXPECT_TRUE(form.pressOk());
         });
+        // "&ISPIS" stands after "&View", before "&Insert", where Tab reaches it too.
+        const QStringList order{u"view"_s, u"print"_s, u"insert"_s, u"change"_s, u"delete"_s, u"close"_s, u"help"_s};
+        EXPECT_EQ(uitest::buttonsAsTheyStand(c.window()), order);
+        EXPECT_EQ(uitest::buttonsInTabOrder(c.window()), order);
         click(list, u"print"_s);
     });
     ASSERT_TRUE(read<Asist>(Asist::Key::Po_ShAsist, [](Asist &a) { a.SHASIST = 7; }));

@@ -22,11 +22,14 @@
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/page.h"
+#include "platform/report/pagecheck.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtWidgets/QDialog>
 
 #include <cmath>
@@ -357,6 +360,68 @@ TEST(CertificateFiles, NamesKeepTheirFolderAndExtension)
               folder + u"/Cacak_Farma Sljivik  d.o.o._123_45.PDF"_s);
     const QString dots = sheetFile(u"Šid"_s, u".."_s, u".."_s);
     EXPECT_EQ(QFileInfo(dots).absolutePath(), QDir(folder).absolutePath()) << dots.toStdString();
+}
+
+// The buck's offspring head stands over his year lines: the year, the class
+// and the served, kidded, barren and aborted counts each print, at their full
+// width, between the two rules of their own column of the drawn head.
+TEST(BuckSheetLayout, TheOffspringHeadsFirstColumnsStandOverTheirValues)
+{
+    const report::ReportDefinition def = buckSheetDefinition(u"MListJarac"_s);
+    const auto band = [&def](const QString &name) -> const report::Band * {
+        for (const report::Band &b : def.bands)
+            if (b.name == name)
+                return &b;
+        return nullptr;
+    };
+    const report::Band *head = band(u"OFFHEAD"_s);
+    const report::Band *line = band(u"OFF"_s);
+    ASSERT_TRUE(head && line);
+    const report::Item *drawing = nullptr;
+    for (const report::Item &item : head->items)
+        if (item.draw)
+            drawing = &item;
+    ASSERT_TRUE(drawing);
+
+    // The head painted at 10 pixels a millimetre; its rules read along a row
+    // near its foot, where every column's rule reaches.
+    constexpr int perMm = 10;
+    const QRectF area(QPointF(0, 0), drawing->rect.size());
+    QImage image(int(area.width() * perMm) + 1, int(area.height() * perMm) + 1, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.scale(perMm, perMm);
+        drawing->draw(painter, area);
+    }
+    QList<double> rules;
+    const int row = int((area.height() - 2) * perMm);
+    for (int x = 0; x < image.width(); ++x) {
+        if (qGray(image.pixel(x, row)) >= 128)
+            continue;
+        const double mm = drawing->rect.x() + double(x) / perMm;
+        if (rules.isEmpty() || mm - rules.last() > 1)
+            rules << mm;
+        else
+            rules.last() = mm;
+    }
+    ASSERT_GE(rules.size(), 7);
+
+    const struct { const char *field; const char *widest; int column; } values[] = {
+        {"PRI:GODINA", "0000", 0}, {"PRI:KLASA", "III", 1},   {"PRI:UKUPNOP", "999", 2},
+        {"PRI:UKUPNOOJ", "999", 3}, {"PRI:UKUPNOJA", "999", 4}, {"PRI:UKUPNOPO", "999", 5}};
+    for (const auto &v : values) {
+        SCOPED_TRACE(v.field);
+        const report::Item *item = nullptr;
+        for (const report::Item &i : line->items)
+            if (i.textOrField == QLatin1String(v.field))
+                item = &i;
+        ASSERT_TRUE(item);
+        const double left = item->rect.x();
+        const double right = left + report::textWidthMm(QString::fromLatin1(v.widest), item->font_);
+        EXPECT_GT(left, rules[v.column]) << "rules " << rules[v.column] << " - " << rules[v.column + 1];
+        EXPECT_LT(right, rules[v.column + 1]) << "rules " << rules[v.column] << " - " << rules[v.column + 1];
+    }
 }
 
 TEST(CertificateDispatch, BySexOfficeAndOutput)

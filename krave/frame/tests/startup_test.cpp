@@ -1,5 +1,7 @@
 #include "kravefixture.h"
 
+#include "codelistdriver.h"
+
 #include "common/frame/tests/startdatabases.h"
 #include "common/frame/tests/versioncheckfakes.h"
 
@@ -1537,13 +1539,17 @@ TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
     EXPECT_EQ(cell(table, 0, 1), startupText("Petrović Đorđe"));
     EXPECT_EQ(cell(table, 1, 1), startupText("Šošić Živko"));
 
-    // The print button stands between View and Insert and shows the placeholder message.
+    // The print button stands between View and Insert, where Tab reaches it
+    // too, and shows the placeholder message; so in the code list.
     QApplication::processEvents();
     auto *print = rights->findChild<QPushButton *>(QStringLiteral("print"));
     // Alt+I belongs to Insert: the print's mark moves to a free letter.
     EXPECT_EQ(print->text().remove(u'&'), QStringLiteral("ISPIS"));
-    EXPECT_LT(rights->findChild<QPushButton *>(QStringLiteral("view"))->x(), print->x());
-    EXPECT_LT(print->x(), rights->findChild<QPushButton *>(QStringLiteral("insert"))->x());
+    const QStringList order{QStringLiteral("view"),   QStringLiteral("print"), QStringLiteral("insert"),
+                            QStringLiteral("change"), QStringLiteral("delete"), QStringLiteral("close"),
+                            QStringLiteral("help")};
+    EXPECT_EQ(uitest::buttonsAsTheyStand(rights), order);
+    EXPECT_EQ(uitest::buttonsInTabOrder(rights), order);
     rights->findChild<QPushButton *>(QStringLiteral("print"))->click();
     EXPECT_EQ(messages.messages().last().text, QStringLiteral("The Procedure IspisAsist has not been defined."));
 
@@ -1551,6 +1557,8 @@ TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
     main->frame()->action(QStringLiteral("BrowseAsist"))->trigger();
     QWidget *codes = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseAsist"));
     ASSERT_TRUE(codes);
+    EXPECT_EQ(uitest::buttonsAsTheyStand(codes), order);
+    EXPECT_EQ(uitest::buttonsInTabOrder(codes), order);
     onWindow(QStringLiteral("UpdateAsist"), [](QWidget *w) {
         EXPECT_FALSE(w->findChild<QLineEdit *>(QStringLiteral("LOZINKA")));
         w->findChild<QLineEdit *>(QStringLiteral("SHASIST"))->setText(QStringLiteral("10"));

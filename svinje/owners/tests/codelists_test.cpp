@@ -303,10 +303,16 @@ TEST_P(SvinjeCodeLists, AnOrganisationIsLinkedToTheCentralListByItsPick)
     EXPECT_EQ(count("ROO"), 2);
 }
 
-// The assistants' print is not defined: the platform's message and nothing else.
-TEST_P(SvinjeCodeLists, TheAssistantsPrintIsNotDefined)
+// The assistants' print is not defined: the platform's message and nothing
+// else. "&ISPIS" stands after "&View", before "&Insert", where Tab reaches it too.
+TEST_P(SvinjeCodeLists, TheAssistantsPrintStandsAfterViewAndIsNotDefined)
 {
-    callWindow(u"BrowseAsist"_s, RequestCode::None, [&](ui::WindowController &w) { click(asList(w), u"print"_s); });
+    callWindow(u"BrowseAsist"_s, RequestCode::None, [&](ui::WindowController &w) {
+        const QStringList order{u"view"_s, u"print"_s, u"insert"_s, u"change"_s, u"delete"_s, u"close"_s, u"help"_s};
+        EXPECT_EQ(buttonsAsTheyStand(w.window()), order);
+        EXPECT_EQ(buttonsInTabOrder(w.window()), order);
+        click(asList(w), u"print"_s);
+    });
     EXPECT_EQ(shown(), QStringList{u"Procedure not defined: The Procedure IspisAsist has not been defined."_s});
 }
 

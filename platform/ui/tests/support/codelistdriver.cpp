@@ -10,6 +10,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace uitest {
@@ -87,6 +89,48 @@ QStringList column(const ui::ListWindow &list, int column)
     for (int i = 0; i < rows.rowCount(); ++i)
         out << rows.row(i)->texts.value(column).trimmed();
     return out;
+}
+
+namespace {
+
+QList<QPushButton *> buttonsInSight(QWidget *window)
+{
+    QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
+    buttons.removeIf([window](QPushButton *b) { return b->objectName().isEmpty() || !b->isVisibleTo(window); });
+    return buttons;
+}
+
+QStringList namesOf(const QList<QPushButton *> &buttons)
+{
+    QStringList names;
+    for (QPushButton *b : buttons)
+        names << b->objectName();
+    return names;
+}
+
+} // namespace
+
+QStringList buttonsAsTheyStand(QWidget *window)
+{
+    QApplication::processEvents();
+    QList<QPushButton *> buttons = buttonsInSight(window);
+    std::sort(buttons.begin(), buttons.end(), [](QPushButton *a, QPushButton *b) {
+        const QPoint p = a->mapToGlobal(QPoint()), q = b->mapToGlobal(QPoint());
+        return p.y() != q.y() ? p.y() < q.y() : p.x() < q.x();
+    });
+    return namesOf(buttons);
+}
+
+QStringList buttonsInTabOrder(QWidget *window)
+{
+    const QList<QPushButton *> inSight = buttonsInSight(window);
+    QList<QPushButton *> reached;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        auto *b = qobject_cast<QPushButton *>(w);
+        if (b && inSight.contains(b) && !reached.contains(b))
+            reached << b;
+    }
+    return namesOf(reached);
 }
 
 } // namespace uitest

@@ -19,6 +19,8 @@ class ListWindow;
 class WindowController;
 } // namespace ui
 
+class QWidget;
+
 namespace uitest {
 
 ui::ListWindow &asList(ui::WindowController &c);
@@ -42,5 +44,9 @@ bool enter(ui::FormWindow &form, int field, const QString &text);
 bool moveTo(ui::ListWindow &list, const QString &text, int column);
 // What a column shows in every row, trimmed.
 QStringList column(const ui::ListWindow &list, int column);
+// The object names of a window's buttons in sight, as they stand (row by
+// row, left to right) and as Tab reaches them.
+QStringList buttonsAsTheyStand(QWidget *window);
+QStringList buttonsInTabOrder(QWidget *window);
 
 } // namespace uitest
