@@ -10,7 +10,8 @@ namespace koze {
 void registerCodeListProcedures(ui::ProcedureRegistry &registry)
 {
     flock::registerFlockCodeLists<KozeTables>(registry);
-    common::registerAssistantWindows<KozeTables>(registry);
+    // The assistants' print runs as the forms do: not from a list opened to view.
+    common::registerAssistantWindows<KozeTables>(registry, ui::LocatorKind::Step, false, false);
 }
 
 } // namespace koze

@@ -196,6 +196,28 @@ TEST_P(KozeCodeLists, TheAssistantsPrint)
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/assistants.txt"));
 }
 
+// "&ISPIS" of the assistants prints from the list, after "&View"; the list
+// opened to view only runs no print.
+TEST_P(KozeCodeLists, TheAssistantsListPrintsUnlessOpenedToView)
+{
+    int printed = 0;
+    registry.remove(u"IspisAsist"_s);
+    registry.add(u"IspisAsist"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &) {
+        ++printed;
+        return ui::ResponseCode::Cancelled;
+    });
+    callWindow(u"BrowseAsist"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+        EXPECT_EQ(uitest::buttonsAsTheyStand(asList(w).window()).mid(0, 3), (QStringList{u"view"_s, u"print"_s, u"insert"_s}));
+        click(asList(w), u"print"_s);
+    });
+    EXPECT_EQ(printed, 1);
+    callWindow(u"BrowseAsist"_s, ui::RequestCode::View, [&](ui::WindowController &w) {
+        click(asList(w), u"print"_s);
+        EXPECT_TRUE(asList(w).window()->isVisible());
+    });
+    EXPECT_EQ(printed, 1);
+}
+
 // A contract template of 70,000 characters is stored whole, after the warning.
 TEST_P(KozeCodeLists, ALongContractTemplateIsStoredWhole)
 {
