@@ -271,16 +271,17 @@ private:
 } // namespace detail
 
 // The rights alone: PravaAsistenata with UpdatePrava, and IspisAsist;
-// `keepOrder`: the list opens on the order last chosen ("SortOrder").
+// `keepOrder`: the list opens on the order last chosen ("SortOrder");
+// `printBesideView` false: "&ISPIS" stands after "&Delete".
 template<class Records>
-void registerRightsList(ui::ProcedureRegistry &registry, bool keepOrder = false)
+void registerRightsList(ui::ProcedureRegistry &registry, bool keepOrder = false, bool printBesideView = true)
 {
     using namespace Qt::StringLiterals;
     using namespace detail;
     registry.add(u"PravaAsistenata"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [keepOrder](const ui::ProcedureCall &call) {
+                 [keepOrder, printBesideView](const ui::ProcedureCall &call) {
                      return (new AssistantList<Records>(call, u"UpdatePrava"_s, true, ui::LocatorKind::Step,
-                                                        keepOrder))
+                                                        keepOrder, true, printBesideView))
                          ->execute();
                  },
                  ui::DataUse::Writes);

@@ -19,7 +19,8 @@ void registerAdministration(ui::ProcedureRegistry &registry)
     using ui::SessionUse;
     common::registerAdminProcedures(registry);
     // The assistants' rights open on the order chosen last.
-    common::registerRightsList<ShellRecords>(registry, true);
+    // The rights' list keeps its last order and its print after "&Delete".
+    common::registerRightsList<ShellRecords>(registry, true, false);
     registry.add(QStringLiteral("ZZZErrorcode47"), ProcedureKind::PlainWindow, SessionUse::OwnSession,
                  &common::schemaConversion);
     registry.add(QStringLiteral("PreuzmiStariProgram"), ProcedureKind::PlainWindow, SessionUse::OwnSession,

@@ -20,6 +20,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/tests/support/codelistdriver.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -163,7 +164,11 @@ TEST_F(GovedaRights, AssistantsRightsAreKeptAsDataWithHashedPasswords)
     rights->findChild<QTabBar *>(QStringLiteral("orders"))->setCurrentIndex(1);
     EXPECT_EQ(cellOf(table, 0, 1), u8("Šošić Žika"));
 
-    // The print is not defined.
+    // "&ISPIS" stands after "&Delete", in the row and for Tab; its print is not defined.
+    for (const QStringList &order : {uitest::buttonsAsTheyStand(rights), uitest::buttonsInTabOrder(rights)}) {
+        const QStringList near = order.mid(order.indexOf(QStringLiteral("delete")), 3);
+        EXPECT_EQ(near, (QStringList{QStringLiteral("delete"), QStringLiteral("print"), QStringLiteral("close")})) << order.join(QLatin1Char(' ')).toStdString();
+    }
     rights->findChild<QPushButton *>(QStringLiteral("print"))->click();
     EXPECT_EQ(messages.messages().last().text, QStringLiteral("The Procedure IspisAsist has not been defined."));
 }
