@@ -103,12 +103,16 @@ QTableView *RecordListView::table() const
     // every page read over as many rows: it is not told of them.
     QObject::disconnect(d->model, SIGNAL(dataChanged(QModelIndex, QModelIndex, QList<int>)), t->horizontalHeader(),
                         SLOT(dataChanged(QModelIndex, QModelIndex, QList<int>)));
-    // Nor of the rows a page read adds: its sections are the columns, and a
-    // column header has nothing to do for rows.
-    QObject::disconnect(d->model, SIGNAL(rowsInserted(QModelIndex, int, int)), t->horizontalHeader(),
-                        SLOT(rowsInserted(QModelIndex, int, int)));
-    QObject::disconnect(d->model, SIGNAL(rowsInserted(QModelIndex, int, int)), t->horizontalHeader(),
-                        SLOT(_q_rowsInserted(QModelIndex, int, int)));
+    // Nor of the rows a page read adds: a header is a view of the model too,
+    // and as one it has nothing to do for rows (the column header's sections
+    // are the columns; the row header, hidden, takes the rows as its sections
+    // through a signal of its own, which stays).
+    for (QHeaderView *header : {t->horizontalHeader(), t->verticalHeader()}) {
+        QObject::disconnect(d->model, SIGNAL(rowsInserted(QModelIndex, int, int)), header,
+                            SLOT(rowsInserted(QModelIndex, int, int)));
+        QObject::disconnect(d->model, SIGNAL(rowsInserted(QModelIndex, int, int)), header,
+                            SLOT(_q_rowsInserted(QModelIndex, int, int)));
+    }
     // One row at most is selected, so no range of the selection can straddle
     // the rows a page read adds, and every selection made takes in the one
     // before it: the selection need not be told of the rows before they come
