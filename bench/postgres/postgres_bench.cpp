@@ -408,8 +408,18 @@ void BM_ListPageDown(benchmark::State &state)
     const int rows = rowsOf(state);
     const std::unique_ptr<ui::RecordListView> opened = openList(state, rows);
     ui::RecordListView &list = *opened;
+    // Shown, as a program's list is: a grid not shown takes another path at
+    // each page read (it starts a timer to ask for more rows where a shown
+    // one lays out its editors). It is not painted: a paint takes longer than
+    // the turn's untimed gap, which would leave the server idle longer before
+    // the list's read than before the libpq side's.
+    QTableView *grid = list.table();
+    grid->resize(900, 600);
+    grid->show();
+    grid->setUpdatesEnabled(false);
     const QString start = idg(pageDownStart(rows));
     list.locate(start);
+    QApplication::processEvents();   // laid out
     for (auto _ : state) {
         timedListPageDown(list, start);
         state.PauseTiming();

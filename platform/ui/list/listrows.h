@@ -46,8 +46,11 @@ public:
     void appendMoved(std::vector<data::ViewRow> &values)
     {
         reserve(m_size + values.size());
+        ListRow *ring = m_ring.data();
+        std::size_t at = m_head + m_size;
         for (data::ViewRow &v : values)
-            m_ring[(m_head + m_size++) & m_mask].values = std::move(v);
+            ring[at++ & m_mask].values = std::move(v);
+        m_size += values.size();
     }
     // Lets the first `count` rows go.
     void dropFront(std::size_t count)

@@ -103,6 +103,22 @@ QTableView *RecordListView::table() const
     // every page read over as many rows: it is not told of them.
     QObject::disconnect(d->model, SIGNAL(dataChanged(QModelIndex, QModelIndex, QList<int>)), t->horizontalHeader(),
                         SLOT(dataChanged(QModelIndex, QModelIndex, QList<int>)));
+    // Nor of the rows a page read adds: a header is a view of the model too,
+    // and as one it has nothing to do for rows (the column header's sections
+    // are the columns; the row header, hidden, takes the rows as its sections
+    // through a signal of its own, which stays).
+    for (QHeaderView *header : {t->horizontalHeader(), t->verticalHeader()}) {
+        QObject::disconnect(d->model, SIGNAL(rowsInserted(QModelIndex, int, int)), header,
+                            SLOT(rowsInserted(QModelIndex, int, int)));
+        QObject::disconnect(d->model, SIGNAL(rowsInserted(QModelIndex, int, int)), header,
+                            SLOT(_q_rowsInserted(QModelIndex, int, int)));
+    }
+    // One row at most is selected, so no range of the selection can straddle
+    // the rows a page read adds, and every selection made takes in the one
+    // before it: the selection need not be told of the rows before they come
+    // (it moves with them all the same).
+    QObject::disconnect(d->model, SIGNAL(rowsAboutToBeInserted(QModelIndex, int, int)), t->selectionModel(),
+                        SLOT(_q_rowsAboutToBeInserted(QModelIndex, int, int)));
     // The grid's own delegate serves a list whose rows have no colours of
     // their own and are not typed into.
     const bool cellColours = std::any_of(decl.columns.cbegin(), decl.columns.cend(),

@@ -7,6 +7,8 @@
 #include "platform/data/connection.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QStandardItemModel>
 #include <QtSql/QSqlDriver>
 #include <QtSql/QSqlQuery>
@@ -424,6 +426,57 @@ TEST_F(PagingTest, TheHeaderLaysItsTitlesOutOnceOverPageReads)
     list.first();
     list.last();
     EXPECT_EQ(laidOut(), made);
+}
+
+// Pages read on in a shown grid, at either end: the row stood on stays current
+// and the only one selected as rows come before and after it; the keys then
+// move the one row selected, and a row let go of with Ctrl stays let go.
+TEST_F(PagingTest, PagesReadInAShownGridKeepTheOneRowSelected)
+{
+    ui::RecordListView &list = *w->list();
+    QTableView *t = list.table();
+    ASSERT_TRUE(t->isVisible());
+    ASSERT_TRUE(list.locate(QStringLiteral("P1234")));
+    QApplication::processEvents();
+    const int located = list.currentIndex();
+    ASSERT_EQ(currentText(list), QStringLiteral("P1234"));
+    const auto selectedRows = [&] {
+        QList<int> rows;
+        for (const QModelIndex &i : t->selectionModel()->selectedRows())
+            rows << i.row();
+        return rows;
+    };
+    const int after = list.fetchAfter();
+    ASSERT_EQ(after, 100);
+    QApplication::processEvents();
+    EXPECT_EQ(list.currentIndex(), located);
+    EXPECT_EQ(selectedRows(), QList<int>{located});
+    const int before = list.fetchBefore();
+    ASSERT_EQ(before, 100);
+    QApplication::processEvents();
+    EXPECT_EQ(list.currentIndex(), located + before);
+    EXPECT_EQ(currentText(list), QStringLiteral("P1234"));
+    EXPECT_EQ(selectedRows(), QList<int>{located + before});
+    t->setFocus();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(t, &down);
+    EXPECT_EQ(currentText(list), QStringLiteral("P1235"));
+    EXPECT_EQ(selectedRows(), QList<int>{list.currentIndex()});
+    // Clicked with Ctrl held, the row selected is let go; a page read selects none.
+    const QPoint at = t->visualRect(t->currentIndex()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, t->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::ControlModifier);
+    QApplication::sendEvent(t->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, t->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::ControlModifier);
+    QApplication::sendEvent(t->viewport(), &release);
+    EXPECT_EQ(selectedRows(), QList<int>{});
+    ASSERT_EQ(list.fetchAfter(), 100);
+    EXPECT_EQ(selectedRows(), QList<int>{});
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(t, &up);
+    EXPECT_EQ(currentText(list), QStringLiteral("P1234"));
+    EXPECT_EQ(selectedRows(), QList<int>{list.currentIndex()});
 }
 
 // The header's height is laid out once, not at every page the grid resets
