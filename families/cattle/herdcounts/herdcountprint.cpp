@@ -133,10 +133,8 @@ ReportDefinition herdCountPrintDefinition(const HerdCountProfile &profile, const
                         .picture = all ? QStringLiteral("@n7b") : QStringLiteral("@n7"), .x = x, .width = 16};
     x += 18;
     if (!holding) {
-        // Goveda's form heads the average on three lines.
-        const QString average = look.officeOnTheRight ? QStringLiteral("Prosečno\nkrava\n(hr. dana)")
-                                                      : QStringLiteral("Prosečno krava\n(hr. dana)");
-        r.columns << Column{.title = average, .field = prefix + QStringLiteral("HRDANI"),
+        // The average is headed on three lines: "Prosečno" over "krava" and "(hr. dana)".
+        r.columns << Column{.title = QStringLiteral("Prosečno\nkrava\n(hr. dana)"), .field = prefix + QStringLiteral("HRDANI"),
                             .picture = all ? QStringLiteral("@n9b") : QStringLiteral("@n9"), .x = x, .width = 18};
         x += 20;
     }

@@ -269,7 +269,10 @@ void YoungStockList::updateLabels()
     m_place->setText(s25(m_options.placeName ? m_options.placeName() : rowText(m_places, t.placeName)));
     m_grade->setText(core::Picture::cached(QStringLiteral("@s10"))
                          .format(t.further.grade.isEmpty() ? QString() : rowText(0, t.further.grade)));
-    m_count->setText(core::Picture::cached(QStringLiteral("@n7")).format(std::max<qint64>(0, list()->totalRows())));
+    // A count that could not be read (told by the list) leaves the one read before.
+    if (const qint64 counted = list()->totalRows(); counted >= 0)
+        m_shownCount = counted;
+    m_count->setText(core::Picture::cached(QStringLiteral("@n7")).format(m_shownCount));
 }
 
 } // namespace cattle

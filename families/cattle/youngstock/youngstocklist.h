@@ -67,6 +67,7 @@ private:
     QLabel *m_place = nullptr;
     QLabel *m_grade = nullptr;
     QLabel *m_count = nullptr;
+    qint64 m_shownCount = 0;   // "Ukupno:" as last counted
 };
 
 } // namespace cattle

@@ -1,6 +1,6 @@
 // The registry's list prints in each order they offer: re-tagged animals, the
-// animals of a pen (ages, the culled left out, the count) and holdings (the
-// whole print under its two headings).
+// pens and the animals of a pen (ages, the culled left out, the count, each
+// whole print) and holdings (the whole print under its two headings).
 
 #include "registrytestsupport.h"
 
@@ -91,8 +91,12 @@ TEST_P(ListPrintTest, AnimalsOfAPenByAgeWithoutTheCulled)
     animal("RSA", "0002", 45, "Ž");
     animal("RSC", "0001", 44, "Ž");
     animal("RSX", "0000", 400, "i");   // culled (any case): left out
+    state->setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PS Čačak"));
     session->record<krave::BOKSOVI>().SIFRABOKSA = QStringLiteral("P1");
+    session->record<krave::BOKSOVI>().NAZIV = QStringLiteral("Boks kod štale");
     const QString byAge = print(ListPrint::Kind::PenAnimals, QStringLiteral("Po Starosti"), QString(), today);
+    // The whole print: the organisation, the title, the pen's name and code, the day.
+    report::testing::expectMatchesGolden(byAge, QStringLiteral(HERDBOOK_TEST_DATA "/pen_animals_by_age.txt"));
     const QStringList ids = {QStringLiteral("RSA"), QStringLiteral("RSB"), QStringLiteral("RSC")};
     EXPECT_EQ(order(byAge, ids), ids);   // the oldest first, the same day by ID4
     EXPECT_FALSE(byAge.contains(QStringLiteral("RSX")));
@@ -112,6 +116,27 @@ TEST_P(ListPrintTest, AnimalsOfAPenByAgeWithoutTheCulled)
     EXPECT_TRUE(queried.contains(QStringLiteral("RSA")));
     EXPECT_FALSE(queried.contains(QStringLiteral("RSO")));
     EXPECT_FALSE(queried.contains(QStringLiteral("RSB")));
+}
+
+// "ISPIS BOKSOVA": every pen in the order of its code, under the
+// organisation's name, with the day and time of printing at the foot.
+TEST_P(ListPrintTest, PensInTheOrderOfTheirCode)
+{
+    state->setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PS Čačak"));
+    data::TableAccess &pens = session->access<krave::BOKSOVI>();
+    ASSERT_TRUE(pens.open());
+    for (const auto &[code, name] : {std::pair{"B2", "Štala za junice"}, std::pair{"A1", "Boks kod izlaza"}}) {
+        krave::BOKSOVI &b = session->record<krave::BOKSOVI>();
+        b = krave::BOKSOVI();
+        b.SIFRABOKSA = QString::fromLatin1(code);
+        b.NAZIV = QString::fromUtf8(name);
+        ASSERT_TRUE(pens.insert());
+    }
+    core::FixedClock fixed(QDateTime(QDate(2025, 3, 2), QTime(10, 5)));
+    core::ClockOverride clock(fixed);
+    EXPECT_TRUE(ListPrint::orders(ListPrint::Kind::Pens).isEmpty());   // nothing to choose
+    report::testing::expectMatchesGolden(print(ListPrint::Kind::Pens, QString()),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/pens.txt"));
 }
 
 // A full identifier (14 characters, wide capitals and digits in the print's

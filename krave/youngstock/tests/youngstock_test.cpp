@@ -30,6 +30,7 @@
 #include "platform/data/dialect.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "tableaway.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/tests/support/checkedpages.h"
 #include "reportgolden.h"
@@ -431,6 +432,31 @@ TEST_P(YoungStockTest, ListsByRange)
         EXPECT_FALSE(w.button(QStringLiteral("print"))->isEnabled());
         EXPECT_FALSE(w.button(QStringLiteral("transfer"))->isEnabled());
         EXPECT_EQ(w.widget()->findChild<QLabel *>(QStringLiteral("count"))->text(), QStringLiteral("      0"));
+    });
+}
+
+// A reload whose count cannot be read is told and leaves "Ukupno:" at the
+// count read before it, not at 0; the next good reload counts again.
+TEST_P(YoungStockTest, OwnersCountThatCannotBeReadKeepsTheCountBefore)
+{
+    calf(QStringLiteral("A"), QStringLiteral("RSA"), 1);
+    calf(QStringLiteral("B"), QStringLiteral("RSB"), 2);
+    VLASNICI &owner = windows->record<VLASNICI>();
+    owner = VLASNICI();
+    owner.SH_VLASNIKA = QStringLiteral("0001");
+    run<cattle::YoungStockList>(QStringLiteral("BrowsePodmladV"), RequestCode::None, [&](cattle::YoungStockList &w) {
+        const QLabel *count = w.widget()->findChild<QLabel *>(QStringLiteral("count"));
+        ASSERT_EQ(count->text(), QStringLiteral("      2"));
+        const qsizetype told = messageTexts().size();
+        {
+            datatest::TableAway away(*windows, Podmlad::def());
+            w.list()->refresh();
+        }
+        EXPECT_GT(messageTexts().size(), told);
+        EXPECT_EQ(count->text(), QStringLiteral("      2"));
+        calf(QStringLiteral("C"), QStringLiteral("RSC"), 3);
+        w.list()->refresh();
+        EXPECT_EQ(count->text(), QStringLiteral("      3"));
     });
 }
 
