@@ -71,7 +71,7 @@ PlatformMessage duplicateKey(const QString &tableLabel, const QString &keyLabel)
 {
     return {QStringLiteral("Duplicate Key Error"),
             keyLabel.isEmpty() ? QStringLiteral("Zapis sa istim ključem već postoji u %1.").arg(tableLabel)
-                               : QStringLiteral("Adding this record creates a duplicate entry for the key: %1.").arg(keyLabel)};
+                               : QStringLiteral("Adding this record creates a duplicate entry for the key: %1").arg(keyLabel)};
 }
 
 PlatformMessage changedByOther(const QString &tableLabel)

@@ -366,7 +366,7 @@ TEST_P(TableAccessTest, CaseInsensitiveKeysFoldSerbianLettersAndOrderThem)
     EXPECT_EQ(dup.code(), data::DuplicateKey);
     EXPECT_EQ(dup.error().sqlState(), QStringLiteral("23000"));
     EXPECT_EQ(dup.error().message().text,
-              QStringLiteral("Adding this record creates a duplicate entry for the key: IDG."));
+              QStringLiteral("Adding this record creates a duplicate entry for the key: IDG"));
 
     // A change onto another row's key is refused naming that key too.
     a.clearBuffer();
@@ -376,7 +376,7 @@ TEST_P(TableAccessTest, CaseInsensitiveKeysFoldSerbianLettersAndOrderThem)
     dup = a.update();
     EXPECT_EQ(dup.code(), data::DuplicateKey);
     EXPECT_EQ(dup.error().message().text,
-              QStringLiteral("Adding this record creates a duplicate entry for the key: IDG."));
+              QStringLiteral("Adding this record creates a duplicate entry for the key: IDG"));
 
     a.clearBuffer();
     ani().IDG = QStringLiteral("ČAVIĆ");

@@ -101,7 +101,7 @@ TEST_P(SvinjeRetags, RefusalsAndFailuresAreToldAsWhatTheyAre)
 {
     EXPECT_EQ(retag(RequestCode::Insert, u"RS7001"_s, u"RS7002"_s, 5), ResponseCode::Cancelled);
     EXPECT_EQ(shown(), QStringList{u"Duplicate Key Error: Adding this record creates a duplicate entry for the key: "
-                                   u"SVI:PO_ID."_s});
+                                   u"SVI:PO_ID"_s});
 
     refuseStatements(u"SVINJE"_s, u"UPDATE"_s);
     EXPECT_EQ(retag(RequestCode::Insert, u"RS7001"_s, u"RS9001"_s, 5), ResponseCode::Cancelled);
