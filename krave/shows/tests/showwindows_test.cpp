@@ -274,6 +274,38 @@ TEST_P(ShowWindowsTest, ANewOrderWaitsForAnOrganisationChosen)
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {SMOTRAN}")), QStringList{QStringLiteral("1")});
 }
 
+// The order form's owner picker: the chosen organisation's owners, and the
+// highlighted one's form to look at.
+TEST_P(ShowWindowsTest, OwnerPickerListsTheOrganisationsOwnersAndViewsOne)
+{
+    currentShow(1);
+    QString viewed;
+    ui::RequestCode asked = ui::RequestCode::None;
+    ui::ProcedureRegistry::program().add(QStringLiteral("UpdateVLASNICI"), ui::ProcedureKind::Form,
+                                         ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &call) {
+                                             viewed = call.session->record<VLASNICI>().SH_VLASNIKA.trimmed();
+                                             asked = call.request;
+                                             return ui::ResponseCode::Completed;
+                                         });
+    QStringList buttons;
+    int owners = -1;
+    open<ui::ListWindow>(QStringLiteral("IzborVlasnikaROO"), ui::RequestCode::Select, [&](ui::ListWindow &w) {
+        owners = w.list()->rowCount();
+        for (const QPushButton *b : w.window()->findChildren<QPushButton *>())
+            if (b->isVisibleTo(w.window()))
+                buttons << b->text();
+        w.list()->setOrder(1);
+        w.list()->first();
+        w.button(QStringLiteral("view"))->click();
+    });
+    ui::ProcedureRegistry::program().remove(QStringLiteral("UpdateVLASNICI"));
+    EXPECT_EQ(owners, 2);
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("&Select"), QStringLiteral("&View"), QStringLiteral("&Close"),
+                                    QStringLiteral("&Help")}));
+    EXPECT_EQ(viewed, QStringLiteral("0012"));
+    EXPECT_EQ(asked, ui::RequestCode::View);
+}
+
 TEST_P(ShowWindowsTest, FailedTakeOverStoresNeitherOrderNorLines)
 {
     currentShow(1);
