@@ -182,6 +182,8 @@ int ClosedLactationList::startup()
         return refused;
     if (!m_member.helpShown && button(u"help"_s))
         button(u"help"_s)->hide();
+    if (!m_member.viewShown && button(u"view"_s))
+        button(u"view"_s)->hide();
     if (m_member.heading) {
         auto *heading = new QLabel(m_member.heading());
         heading->setObjectName(u"heading"_s);

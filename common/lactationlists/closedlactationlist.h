@@ -117,6 +117,7 @@ struct ClosedListMember
     QString queryButton = QStringLiteral("UPIT");
     QString countCaption = QStringLiteral("Ukupno zaključeno:");
     bool helpShown = true;                         // the list's "&Help" button
+    bool viewShown = true;                         // "&View" beside a form's Insert, Change and Delete
     // A line above the list (the period the rows are of); empty: none.
     std::function<QString()> heading;
     // The yields' columns under `yieldsGroup`; empty: the whole and the

@@ -65,36 +65,39 @@ void fillShowHoldings(data::Session &session, const ShowProfile &profile, const 
 bool saveTakingOver(ui::FormWindow &form, const ShowProfile &profile, const OrderKey &order, qint32 day,
                     const std::function<void()> &restore, const std::function<void(int lines)> &counted)
 {
-    TakeOverScope scope = TakeOverScope::AllAnimals;
-    if (order.mark != 0
-        && ui::MessageBox::show(QStringLiteral("Preuzmi samo grla koja nisu bila na smotri?"),
-                                QStringLiteral("DOPUNA SMOTRE"), profile.questionIcon,
-                                QStringLiteral("Da|Ne (preuzmi sva grla)"), 1, false, form.window())
-               == 1)
-        scope = TakeOverScope::NotShownThisYear;
     data::Session &session = *form.session();
     ShowEngine engine(session, profile);
     StepResult taken;
     taken.result = engine.open();
     bool written = false;
-    data::Result r = data::Transaction::run(session, [&]() -> data::Result {
-        if (!taken.ok())
-            return taken.result;
-        // The animals are taken over under a small window that says so;
-        // what went wrong is told once it has closed.
-        const ui::ProcessDeclaration look = ui::quietProcess(
-            QStringLiteral("UpdateSMOTRAN"), QStringLiteral("PREUZIMANJE GRLA"), QStringLiteral("PREUZIMANJE U TOKU..."));
-        (void)ui::runProcess(look, [&](ui::ProcessRun &) {
+    data::Result r;
+    // The animals are taken over under a small window that says so; a
+    // supplement asks over it which animals to take, before the transaction
+    // begins, so that no other workstation waits on the answer. What went
+    // wrong is told once the window has closed.
+    const ui::ProcessDeclaration look = ui::quietProcess(
+        QStringLiteral("UpdateSMOTRAN"), QStringLiteral("PREUZIMANJE GRLA"), QStringLiteral("PREUZIMANJE U TOKU..."));
+    (void)ui::runProcess(look, [&](ui::ProcessRun &) {
+        TakeOverScope scope = TakeOverScope::AllAnimals;
+        if (taken.ok() && order.mark != 0
+            && ui::MessageBox::show(QStringLiteral("Preuzmi samo grla koja nisu bila na smotri?"),
+                                    QStringLiteral("DOPUNA SMOTRE"), profile.questionIcon,
+                                    QStringLiteral("Da|Ne (preuzmi sva grla)"), 1, false, form.window())
+                   == 1)
+            scope = TakeOverScope::NotShownThisYear;
+        r = data::Transaction::run(session, [&]() -> data::Result {
+            if (!taken.ok())
+                return taken.result;
             taken = engine.takeOver(order, day, scope);
-            return data::Result();
-        }, form.window());
-        if (!taken.ok())
-            return taken.result;
-        restore();
-        const data::Result w = form.relations().insert();
-        written = w.ok();
-        return w;
-    });
+            if (!taken.ok())
+                return taken.result;
+            restore();
+            const data::Result w = form.relations().insert();
+            written = w.ok();
+            return w;
+        });
+        return data::Result();
+    }, form.window());
     if (!taken.ok()) {
         showFailure(taken.message.isEmpty() ? failureText(taken.result, QStringLiteral("A")) : taken.message, form.window());
         return false;

@@ -237,6 +237,12 @@ ui::ResponseCode ownerPicker(const ui::ProcedureCall &call)
     d.column(QStringLiteral("Telefon"), V::TELEFON1, QStringLiteral("@s10"));
     d.value(QStringLiteral("roo"), [office] { return office; });
     d.filter = windowparts::rowName<MESTA>("SH_SLUZBE") + QStringLiteral(" = roo");
+    // "&View" shows the highlighted owner's form; the picker changes no owner.
+    d.action({.name = QStringLiteral("view"), .text = QStringLiteral("&View"),
+              .run = [](ui::ListWindow &w, const data::FilterExpression &) {
+                  w.callProcedure(QStringLiteral("UpdateVLASNICI"), ui::RequestCode::View);
+              },
+              .inMenu = false, .withCurrentRow = true, .rereadAfter = false});
     return ui::ListWindow::run(call, std::move(d));
 }
 

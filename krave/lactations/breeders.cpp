@@ -92,8 +92,8 @@ std::unique_ptr<report::ViewReport> breederProductionPrint(data::Session &s)
                     {.title = u"Kvirn"_s, .field = u"VLA:SHKVIRN"_s, .picture = u"@n_8"_s, .x = 14},
                     {.title = u"Odgajivač"_s, .field = u"VLA:IME"_s, .picture = u"@s30"_s, .x = 32},
                     {.title = u"Mesto"_s, .field = u"MES:NAZIV"_s, .picture = u"@s20"_s, .x = 90},
-                    {.title = u"Broj\nkrava"_s, .field = u"QSP:UKUPNO"_s, .picture = u"@n6"_s, .x = 130, .width = 12},
-                    {.title = u"Broj\nzaključenih\nlaktacija"_s, .field = u"QSP:UKLAKTACIJA"_s, .picture = u"@n7"_s,
+                    {.title = u"Broj\nkrava"_s, .field = u"QSP:UKUPNO"_s, .picture = u"@n6."_s, .x = 130, .width = 12},
+                    {.title = u"Broj\nzaključenih\nlaktacija"_s, .field = u"QSP:UKLAKTACIJA"_s, .picture = u"@n9."_s,
                      .x = 146, .width = 14},
                     {.title = u"Broj dana\nzaključenih\nlaktacija"_s, .field = u"QSP:UKDANA"_s, .picture = u"@n9."_s,
                      .x = 164, .width = 16},
@@ -104,7 +104,7 @@ std::unique_ptr<report::ViewReport> breederProductionPrint(data::Session &s)
     ReportDefinition def = c.definition();
     Band &sums = def.addBand(Band::reportFooter(8));
     const struct { const char *field; double x, w; const char *picture; } totals[] = {
-        {"QSP:UKUPNO", 130, 12, "@n6"}, {"QSP:UKLAKTACIJA", 146, 14, "@n7"}, {"QSP:UKDANA", 164, 16, "@n9."},
+        {"QSP:UKUPNO", 130, 12, "@n7."}, {"QSP:UKLAKTACIJA", 146, 14, "@n9."}, {"QSP:UKDANA", 164, 16, "@n9."},
         {"QSP:UKMLEKA", 184, 22, "@n12."}, {"QSP:UKMM", 210, 22, "@n12."}, {"QSP:UKPROT", 236, 22, "@n12."}};
     for (const auto &t : totals)
         sums.add(Item::total(t.x, 2, TotalKind::Sum, QString::fromLatin1(t.field), QString::fromLatin1(t.picture))

@@ -149,6 +149,7 @@ ui::ResponseCode browseAnimalLactations(const ui::ProcedureCall &call, Range ran
     member.joins = ClosedJoins::None;
     member.fullQuery = false;
     member.orders = {{u"&1) ID"_s, "Po_IDG", range == Range::Outside ? "IDG" : "RBR"}};
+    member.viewShown = false;   // the form is for Insert, Change and Delete
     data::Session *s = call.session.get();
     if (range == Range::Outside) {
         member.filter = u"(ZLA:SH_VLASNIKA = '...')"_s;

@@ -242,6 +242,7 @@ ui::ResponseCode laktacijeUzPregled(const ui::ProcedureCall &call)
                     "((tab = 0 AND SLU:SH_SLUZBE = godsluzba AND ZLA:RASA = godrasa) OR "
                     "(tab = 1 AND SLU:SH_SLUZBE = Sh_Sluzbe AND GRL:RASA = rasa)))"_s;
     member.form = u"UpdateZavrsene"_s;
+    member.viewShown = false;   // the form is for Insert, Change and Delete
     member.count = true;
     data::Session *s = call.session.get();
     return ClosedLactationList::run(call, closedListProfile(), member, [s](ClosedLactationList &w, ui::ListDeclaration &d) {

@@ -173,12 +173,30 @@ TEST_P(ClosedListsTest, AnimalDamAndOutsideListsTakeTheirRanges)
     ASSERT_TRUE(forms->access<GRLA>().open());
     ASSERT_TRUE(forms->access<GRLA>().fetch(GRLA::Key::Po_IDG));
     QStringList own, dam, outside, name;
+    // Each list's form is for Insert, Change and Delete; none has a View.
+    QStringList buttons;
+    const auto shown = [&](const ui::ListWindow &w) {
+        QStringList texts;
+        for (const QPushButton *b : w.window()->findChildren<QPushButton *>())
+            if (b->isVisibleTo(w.window()))
+                texts << b->text();
+        buttons << texts.join(u' ');
+    };
     run<ui::ListWindow>(u"BrowseZakLakG"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
         own = column(w, 5);
         name = column(w, 2);
+        shown(w);
     });
-    run<ui::ListWindow>(u"LaktacijeMajke"_s, ui::RequestCode::None, [&](ui::ListWindow &w) { dam = column(w, 0); });
-    run<ui::ListWindow>(u"SveZakLaktacije"_s, ui::RequestCode::None, [&](ui::ListWindow &w) { outside = column(w, 0); });
+    run<ui::ListWindow>(u"LaktacijeMajke"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        dam = column(w, 0);
+        shown(w);
+    });
+    run<ui::ListWindow>(u"SveZakLaktacije"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        outside = column(w, 0);
+        shown(w);
+    });
+    const QString withRows = u"&Insert &Change &Delete ISPIS ISPIS ZA INSTITUT PROIZVODNJA MLEKA PROIZVODNJA TELADI UPIT C&lose &Help"_s;
+    EXPECT_EQ(buttons, (QStringList{withRows, withRows, u"&Insert &Change &Delete UPIT C&lose &Help"_s}));
     EXPECT_EQ(own, (QStringList{u"1"_s, u"2"_s}));
     EXPECT_EQ(name, (QStringList{u"Ime K1"_s, u"Ime K1"_s}));
     EXPECT_EQ(dam, (QStringList{u"M1"_s}));

@@ -17,6 +17,7 @@
 #include "krave_dict/tables/QSpisak.h"
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/tableaccess.h"
 #include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
@@ -127,12 +128,20 @@ TEST_P(LactationReviewsTest, ReviewWindowProposesTheWorkingYearAndOpensTheRowsLa
     closedRow(u"A2"_s, 1, p.to, 305, 6000, u"00002"_s);
     int reviewRows = -1, behind = -1;
     bool emptyDisabled = false;
+    QStringList buttons;
     run<ui::ListWindow>(u"PregledMlecnosti"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
         reviewRows = w.list()->rowCount();
         w.list()->loadCurrent();
-        run<ui::ListWindow>(u"LaktacijeUzPregledMlecnosti"_s, ui::RequestCode::None,
-                            [&](ui::ListWindow &l) { behind = l.list()->rowCount(); });
+        run<ui::ListWindow>(u"LaktacijeUzPregledMlecnosti"_s, ui::RequestCode::None, [&](ui::ListWindow &l) {
+            behind = l.list()->rowCount();
+            for (const QPushButton *b : l.window()->findChildren<QPushButton *>())
+                if (b->isVisibleTo(l.window()))
+                    buttons << b->text();
+        });
     });
+    // The form behind Insert, Change and Delete, without a View of its own.
+    EXPECT_EQ(buttons, (QStringList{u"&Insert"_s, u"&Change"_s, u"&Delete"_s, u"PROIZVODNJA MLEKA"_s, u"TELENJA"_s,
+                                    u"UPIT"_s, u"C&lose"_s, u"&Help"_s}));
     EXPECT_EQ(state->period().from, p.from);
     EXPECT_EQ(state->period().to, p.to);
     EXPECT_EQ(reviewRows, 1);
@@ -203,6 +212,31 @@ TEST_P(LactationReviewsTest, BreederSumsTheLactationsOfHisCowsOfTheBreed)
     cattletest::CheckedText text(report::TextRenderer::Options{.graphics = false});   // and no text runs into another
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/breederproduction.txt"));
+}
+
+// Every count of the print, its sums too, has a point between its thousands.
+TEST_P(LactationReviewsTest, BreederPrintPointsTheThousandsOfItsCounts)
+{
+    const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
+    ASSERT_TRUE(fillBreederProduction(*session, from, to, u"HF"_s));
+    data::TableAccess &work = session->access<QSpisak>();
+    ASSERT_TRUE(work.open());
+    const struct { const char *owner; quint16 cows; qint32 lactations; } rows[] = {{"0002", 1200, 1100}, {"0003", 900, 950}};
+    for (const auto &r : rows) {
+        QSpisak &row = session->record<QSpisak>();
+        row = QSpisak();
+        row.RBR = 1;
+        row.SH_VLASNIKA = QString::fromLatin1(r.owner);
+        row.UKUPNO = r.cows;
+        row.UKLAKTACIJA = r.lactations;
+        ASSERT_TRUE(work.insert());
+    }
+    auto print = breederProductionPrint(*session);
+    cattletest::CheckedText text(report::TextRenderer::Options{.graphics = false});
+    ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.text().contains(u"| Bora | Niš | 1.200 | 1.100 | 0 |"_s)) << qPrintable(text.text());
+    EXPECT_TRUE(text.text().contains(u"| Ceca | Subotica | 900 | 950 | 0 |"_s)) << qPrintable(text.text());
+    EXPECT_TRUE(text.text().contains(u"| 2.100 | 2.050 | 0 |"_s)) << qPrintable(text.text());
 }
 
 TEST_P(LactationReviewsTest, BreedersLactationsStandUnderTheirPeriodAndAreDeletedAtOnceUnlessLocked)

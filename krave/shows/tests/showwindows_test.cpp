@@ -274,6 +274,74 @@ TEST_P(ShowWindowsTest, ANewOrderWaitsForAnOrganisationChosen)
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {SMOTRAN}")), QStringList{QStringLiteral("1")});
 }
 
+// A supplement's take-over asks which animals to take over the small window
+// that says the animals are being taken, and takes them as answered.
+TEST_P(ShowWindowsTest, SupplementAsksUnderTheTakeOverWindow)
+{
+    uitest::ProgressWindows progress;
+    datatest::insertRow<SMOTRAO>(*session, [](SMOTRAO &s) {
+        s.GODINA = 2025;
+        s.OZNAKA = 1;
+        s.OPIS = QStringLiteral("Dopuna");
+    });
+    currentShow(1);
+    windows->record<SMOTRAN>() = SMOTRAN();
+    bool asked = false, underWindow = false;
+    ui::MessageBox::setResponder([&](const ui::MessageRequest &m) {
+        if (m.caption != QStringLiteral("DOPUNA SMOTRE"))
+            return 1;
+        asked = true;
+        const QStringList open = uitest::ProgressWindows::lines(progress.shown);
+        underWindow = open.contains(QStringLiteral("PREUZIMANJE GRLA|PREUZIMANJE U TOKU...")) && progress.closed.isEmpty();
+        return 2;   // "Ne (preuzmi sva grla)"
+    });
+    open<ui::FormWindow>(QStringLiteral("UpdateSMOTRAN"), ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+        form.field(SMOTRAN::Field::GODINA)->typeText(QStringLiteral("2025"));
+        form.field(SMOTRAN::Field::OZNAKA)->typeText(QStringLiteral("1"));
+        form.field(SMOTRAN::Field::DATUM)->typeText(QStringLiteral("15.05.2025"));
+        form.field(SMOTRAN::Field::SH_VLASNIKA)->typeText(QStringLiteral("0012"));
+        form.window()->findChild<QCheckBox *>(QStringLiteral("PREUZMIGRLA"))->setChecked(true);
+        EXPECT_TRUE(form.pressOk());
+    });
+    ui::MessageBox::setResponder({});
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(underWindow) << uitest::ProgressWindows::lines(progress.shown).join(u';').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG FROM {SMOTRAS} WHERE OZNAKA = 1 ORDER BY IDG")), (QStringList{"C1", "C2"}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA FROM {SMOTRAN} WHERE OZNAKA = 1")), QStringList{QStringLiteral("0012")});
+}
+
+// The order form's owner picker: the chosen organisation's owners, and the
+// highlighted one's form to look at.
+TEST_P(ShowWindowsTest, OwnerPickerListsTheOrganisationsOwnersAndViewsOne)
+{
+    currentShow(1);
+    QString viewed;
+    ui::RequestCode asked = ui::RequestCode::None;
+    ui::ProcedureRegistry::program().add(QStringLiteral("UpdateVLASNICI"), ui::ProcedureKind::Form,
+                                         ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &call) {
+                                             viewed = call.session->record<VLASNICI>().SH_VLASNIKA.trimmed();
+                                             asked = call.request;
+                                             return ui::ResponseCode::Completed;
+                                         });
+    QStringList buttons;
+    int owners = -1;
+    open<ui::ListWindow>(QStringLiteral("IzborVlasnikaROO"), ui::RequestCode::Select, [&](ui::ListWindow &w) {
+        owners = w.list()->rowCount();
+        for (const QPushButton *b : w.window()->findChildren<QPushButton *>())
+            if (b->isVisibleTo(w.window()))
+                buttons << b->text();
+        w.list()->setOrder(1);
+        w.list()->first();
+        w.button(QStringLiteral("view"))->click();
+    });
+    ui::ProcedureRegistry::program().remove(QStringLiteral("UpdateVLASNICI"));
+    EXPECT_EQ(owners, 2);
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("&Select"), QStringLiteral("&View"), QStringLiteral("&Close"),
+                                    QStringLiteral("&Help")}));
+    EXPECT_EQ(viewed, QStringLiteral("0012"));
+    EXPECT_EQ(asked, ui::RequestCode::View);
+}
+
 TEST_P(ShowWindowsTest, FailedTakeOverStoresNeitherOrderNorLines)
 {
     currentShow(1);
