@@ -15,6 +15,7 @@
 //   static constexpr bool firstOfficeOnOpen = true;   // optional: the order list opens on the first organisation
 
 #include "showengine.h"
+#include "showownerpicker.h"
 #include "showwindowparts.h"
 #include "showyear.h"
 
@@ -38,14 +39,6 @@ class QLabel;
 namespace common::shows {
 
 namespace windowparts {
-
-// A field of the program's record type R as lists' filters and prints' rows
-// name it ("SN:GODINA"), by the table's own prefix.
-template<class R>
-QString rowName(const char *field)
-{
-    return filterName(R::def(), QLatin1StringView(field), PrefixCase::Upper);
-}
 
 // The order's lines counted into the order row; -1 when they could not be,
 // told to the user (the lines stay, the order keeps its former count).
@@ -213,38 +206,6 @@ protected:
 #include "showorderwindows_p.h"
 
 namespace common::shows {
-
-// IzborVlasnikaROO: the owners of the regional organisation in the session's
-// Sluzbe buffer (the one chosen in the order list).
-template<class T>
-ui::ResponseCode ownerPicker(const ui::ProcedureCall &call)
-{
-    using VLASNICI = typename T::VLASNICI;
-    using MESTA = typename T::MESTA;
-    using Sluzbe = typename T::Sluzbe;
-    using J = data::View::Join;
-    using V = typename VLASNICI::F;
-    const int office = call.session ? call.session->template record<Sluzbe>().SH_SLUZBE : -1;
-    ui::ListOf<VLASNICI> d;
-    d.title = QStringLiteral("IZABERI VLASNIKA");
-    const auto place = d.template join<MESTA>(J::Inner, {{V::SH_MESTA, MESTA::F::SH_MESTA}});
-    d.order(QStringLiteral("&1) Ime"), VLASNICI::Key::Po_Imenu);
-    d.order(QStringLiteral("&2) Šifra"), VLASNICI::Key::Po_ShVlasnika);
-    d.column(QStringLiteral("Šifra"), V::SH_VLASNIKA, QStringLiteral("@s4"));
-    d.column(QStringLiteral("Prezime i ime"), V::IME, QStringLiteral("@s25"));
-    d.column(place, QStringLiteral("Mesto"), MESTA::F::NAZIV, QStringLiteral("@s25"));
-    d.column(QStringLiteral("Adresa"), V::ADRESA, QStringLiteral("@s25"));
-    d.column(QStringLiteral("Telefon"), V::TELEFON1, QStringLiteral("@s10"));
-    d.value(QStringLiteral("roo"), [office] { return office; });
-    d.filter = windowparts::rowName<MESTA>("SH_SLUZBE") + QStringLiteral(" = roo");
-    // "&View" shows the highlighted owner's form; the picker changes no owner.
-    d.action({.name = QStringLiteral("view"), .text = QStringLiteral("&View"),
-              .run = [](ui::ListWindow &w, const data::FilterExpression &) {
-                  w.callProcedure(QStringLiteral("UpdateVLASNICI"), ui::RequestCode::View);
-              },
-              .inMenu = false, .withCurrentRow = true, .rereadAfter = false});
-    return ui::ListWindow::run(call, std::move(d));
-}
 
 // Registers BrowseSmotreOznake, UpdateSMOTRAO, BrowseSmotreN, UpdateSMOTRAN and
 // IzborVlasnikaROO; the lists as the classes given (a program's own subclass
