@@ -480,6 +480,13 @@ TEST_P(GovedaFirstCalversTest, TheRequestDialogAndListsAsGovedaDeclaresThem)
                 EXPECT_TRUE(!b || b->isHidden()) << button;
             }
             EXPECT_EQ(bool(w.button(u"printByOwner"_s)), fromRegister);
+            if (fromRegister) {
+                // The register's pop-up menu carries the two outputs of its own, not the letter.
+                QStringList menu;
+                for (const int i : w.menuActions())
+                    menu.append(w.declaration().actions.at(i).text);
+                EXPECT_EQ(menu, (QStringList{u"ISPIS PO &VLASNICIMA"_s, u"MATIČNI LISTOVI"_s}));
+            }
             // From the register a row is taken out through the frame's delete, never added.
             EXPECT_FALSE(w.toolbar().handles(ui::ToolbarAction::Insert));
             const int rows = w.list()->rowCount();
