@@ -491,6 +491,12 @@ TEST_P(GovedaFirstCalversTest, TheRequestDialogAndListsAsGovedaDeclaresThem)
             EXPECT_FALSE(w.toolbar().handles(ui::ToolbarAction::Insert));
             const int rows = w.list()->rowCount();
             ASSERT_GT(rows, 0);
+            // Neither key inserts, changes or deletes a row of the request.
+            for (const auto &key : {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_Return)}) {
+                QTest::keySequence(w.list()->table(), key);
+                EXPECT_EQ(w.list()->rowCount(), rows) << key.toString().toStdString();
+                EXPECT_TRUE(confirmed.messages().isEmpty()) << key.toString().toStdString();
+            }
             EXPECT_EQ(w.toolbar().dispatch(ui::ToolbarAction::Delete), fromRegister);
             EXPECT_EQ(w.list()->rowCount(), fromRegister ? rows - 1 : rows);
         }, [&] { return registry.call(name, ui::RequestCode::None, caller, nullptr); });
