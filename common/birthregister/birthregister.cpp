@@ -86,6 +86,71 @@ QString placeBookCode(data::Session &session, const RegisterTables &t)
              placeOfBirth(t));
 }
 
+// The books of the codes that born births carry, each made once: named by
+// its letter's kind and the place of the service its two digits give, a code
+// of any other letter without a name; an empty code makes no book.
+data::Result addBooksOfBirths(data::Session &session, const RegisterProfile &profile, int *added)
+{
+    const RegisterTables &t = profile.tables;
+    const BookRoles &k = t.books;
+    const BirthRoles &b = t.births;
+    if (data::Result r = requireRoles({{"births.birthDay", b.birthDay}, {"births.assignedBook", b.assignedBook}}); !r)
+        return r;
+    QStringList codes;
+    {
+        data::Statement st(session, QStringLiteral("SELECT DISTINCT %1 FROM {%2} WHERE %3 > 0")
+                                        .arg(assignedBook(b), b.table, b.birthDay));
+        if (data::Result r = st.exec(); !r)
+            return r;
+        while (st.next()) {
+            const QString code = st.value(0).toString().trimmed().left(3);
+            if (!code.isEmpty() && !codes.contains(code))
+                codes.append(code);
+        }
+        if (data::Result r = st.readResult(); !r)
+            return r;
+    }
+    codes.sort();
+    for (const QString &code : codes) {
+        data::Result r;
+        const int count = data::scalar(session, QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE %2 = :code").arg(k.table, k.code),
+                                       {{QStringLiteral("code"), code}}, &r)
+                              .toInt();
+        if (!r)
+            return r;
+        if (count > 0)
+            continue;
+        QString name;
+        for (const QList<BookKind> *kinds : {&profile.books, &profile.alsoNamed}) {
+            for (const BookKind &kind : *kinds) {
+                if (!name.isEmpty() || kind.letter != code.left(kind.letter.size()))
+                    continue;
+                bool numbered = false;
+                const int service = code.mid(kind.letter.size(), 2).toInt(&numbered);
+                QString place;
+                if (numbered) {
+                    place = data::scalar(session, QStringLiteral("SELECT %1 FROM {%2} WHERE %3 = :service")
+                                                      .arg(t.services.seat, t.services.table, t.services.number),
+                                         {{QStringLiteral("service"), service}}, &r)
+                                .toString()
+                                .trimmed();
+                    if (!r)
+                        return r;
+                }
+                name = (kind.namePrefix + place).left(profile.bookNameWidth);
+            }
+        }
+        r = data::exec(session,
+                       QStringLiteral("INSERT INTO {%1} (%2, %3, %4, %5, %6) VALUES (:code, :name, 0, 0, 0)")
+                           .arg(k.table, k.code, k.name, k.year, k.number, k.closedOn),
+                       {{QStringLiteral("code"), code}, {QStringLiteral("name"), name}});
+        if (!r)
+            return r;
+        ++*added;
+    }
+    return {};
+}
+
 data::Result addMissingBooks(data::Session &session, const RegisterProfile &profile, int *added)
 {
     const RegisterTables &t = profile.tables;
@@ -164,8 +229,13 @@ AssignmentOutcome assignBooks(data::Session &session, const RegisterProfile &pro
                           {"places.code", t.places.code}, {"places.service", t.places.service},
                           {"services.table", t.services.table}, {"services.number", t.services.number},
                           {"services.seat", t.services.seat}});
+    if (r && profile.placeWithDamOnly)
+        r = requireRoles({{"births.dam", b.dam}, {"animals.table", t.animals.table},
+                          {"animals.identifier", t.animals.identifier}});
     if (r)
         r = openTables(session, {b.table, t.owners.table, t.places.table, t.services.table, t.books.table});
+    if (r && profile.placeWithDamOnly)
+        r = openTables(session, {t.animals.table});
     if (!r) {
         out.failures.append(failureWords(r));
         return out;
@@ -177,13 +247,19 @@ AssignmentOutcome assignBooks(data::Session &session, const RegisterProfile &pro
         QVariantMap values;
     };
     QList<Statement> statements;
-    // A birth row that keeps a place takes its owner's first.
+    // A birth row that keeps a place takes its owner's first (where the
+    // profile says so, only a birth whose dam is in the register).
     if (!b.place.isEmpty()) {
+        QString withDam;
+        if (profile.placeWithDamOnly)
+            withDam = QStringLiteral(" AND EXISTS (SELECT 1 FROM {%1} g WHERE g.%2 = {%3}.%4)")
+                          .arg(t.animals.table, t.animals.identifier, b.table, b.dam);
         statements.append(
             {QStringLiteral("MES"),
              QStringLiteral("UPDATE {%1} SET %4 = (SELECT v.%5 FROM {%2} v WHERE v.%6 = {%1}.%7)"
-                            " WHERE %3 AND EXISTS (SELECT 1 FROM {%2} v WHERE v.%6 = {%1}.%7)")
-                 .arg(b.table, t.owners.table, outsideRegister(b), b.place, t.owners.place, t.owners.code, b.owner),
+                            " WHERE %3 AND EXISTS (SELECT 1 FROM {%2} v WHERE v.%6 = {%1}.%7)%8")
+                 .arg(b.table, t.owners.table, outsideRegister(b), b.place, t.owners.place, t.owners.code, b.owner,
+                      withDam),
              {}});
     }
     const QString code = placeBookCode(session, t);
@@ -209,8 +285,10 @@ AssignmentOutcome assignBooks(data::Session &session, const RegisterProfile &pro
     }
     if (step)
         step(total - 1, total);
-    if (data::Result r = addMissingBooks(session, profile, &out.booksAdded); !r)
-        out.failures.append(failureText(r, QString()));
+    const data::Result books = profile.booksOfBirthsOnly ? addBooksOfBirths(session, profile, &out.booksAdded)
+                                                         : addMissingBooks(session, profile, &out.booksAdded);
+    if (!books)
+        out.failures.append(failureText(books, QString()));
     return out;
 }
 

@@ -168,6 +168,13 @@ struct RegisterProfile
     QList<BookStep> steps;        // in order, after the place step ("#MES ")
     QList<BookKind> books;        // in order, every service gets each
     bool crossbreeds = false;     // the organisation keeps a crossbreed register
+    // The book assignment's place step takes only the births whose dam is in the animals' table.
+    bool placeWithDamOnly = false;
+    // The book assignment makes the books of the codes the born births carry
+    // (named by `books` and `alsoNamed`, a code of another letter without a
+    // name), not every service's books of every kind.
+    bool booksOfBirthsOnly = false;
+    QList<BookKind> alsoNamed;    // letters of earlier codes named as one of `books`
     int bookNameWidth = 30;
     int tattooDigits = 5;         // a birth's tattoo number, with leading zeros
     // The first letters of the books whose tattoos a clearing takes (empty:

@@ -56,6 +56,10 @@ ui::ResponseCode runBooks(const ui::ProcedureCall &call, const QString &title,
 br::RegisterProfile bookAssignmentProfile(const data::Dialect &d)
 {
     br::RegisterProfile p = calvingRegisterProfile();
+    p.placeWithDamOnly = true;   // a calving of a cow outside the register keeps its place
+    // The books the calvings' codes name, an earlier "C" or "S" book as Šarole's.
+    p.booksOfBirthsOnly = true;
+    p.alsoNamed = {{u"C"_s, u"ŠAROLE - "_s}, {u"S"_s, u"ŠAROLE - "_s}};
     for (const QString &letter : {u"A"_s, u"U"_s, u"B"_s})
         p.steps << byFirstLetter(d, letter);
     p.steps << br::BookStep{.mark = u"S"_s, .letter = u"Š"_s,

@@ -99,6 +99,8 @@ protected:
                                               printLetter(false, q);
                                           }});
         print.needsRows = false;
+        // The register's pop-up menu offers its own two outputs alone.
+        print.inMenu = !fromRegister();
         if (fromRegister()) {
             d.action({.name = u"printByOwner"_s, .text = u"ISPIS PO &VLASNICIMA"_s,
                       .run = [this](ui::ListWindow &, const data::FilterExpression &q) { printLetter(true, q); }});

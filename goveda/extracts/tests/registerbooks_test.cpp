@@ -90,6 +90,13 @@ TEST_P(GovedaRegisterBooksTest, BreedLettersAndBooksNamedFromThePlace)
 {
     for (const QString &breed : {u"SALERS"_s, u"ŠAROLE"_s, u"SIMENTAL"_s, u"CHAROLAIS"_s, u"ANGUS"_s, u"BELGIJSKO"_s, u"NN"_s})
         calving(breed);
+    for (int cow = 1; cow <= recid; ++cow)
+        datatest::insertRow<goveda::GRLA>(*session, [cow](goveda::GRLA &g) { g.IDG = u"K"_s + QString::number(cow); });
+    // Registered calvings of earlier books, one of them unknown to the book table, one of a letter without a name.
+    calving(u"CHAROLAIS"_s, 50, u"T8"_s, 3);
+    calving(u"NN"_s, 50, u"T9"_s, 4);
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {Promene} SET PREKNJIGA = 'C05' WHERE IDG = 'K8'"_s).exec());
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {Promene} SET PREKNJIGA = 'N05' WHERE IDG = 'K9'"_s).exec());
     ui::ProcedureCall call;
     call.name = u"OdrediKnjigeRegistra"_s;
     call.session = session;
@@ -98,16 +105,32 @@ TEST_P(GovedaRegisterBooksTest, BreedLettersAndBooksNamedFromThePlace)
     EXPECT_TRUE(messages.messages().isEmpty());   // no question, no closing message
     EXPECT_EQ(rows(u"SELECT RASA, PREKNJIGA FROM {Promene} ORDER BY IDG"_s),
               (QStringList{u"SALERS|R05"_s, u"ŠAROLE|Š05"_s, u"SIMENTAL|Š05"_s, u"CHAROLAIS|Š05"_s, u"ANGUS|A05"_s,
-                           u"BELGIJSKO|B05"_s, u"NN|"_s}));
+                           u"BELGIJSKO|B05"_s, u"NN|"_s, u"CHAROLAIS|C05"_s, u"NN|N05"_s}));
+    // The books of the codes the calvings carry, and no others; an old "C" code is named as Šarole's.
     const QStringList books = rows(u"SELECT KNJIGA, NAZIV1 FROM {Knjige} ORDER BY KNJIGA"_s);
-    EXPECT_TRUE(books.contains(u"R05|SALERS - Šabac"_s)) << books.join(u", "_s).toStdString();
-    EXPECT_TRUE(books.contains(u"Š05|ŠAROLE - Šabac"_s)) << books.join(u", "_s).toStdString();
-    for (const QString &b : books)
-        EXPECT_FALSE(b.startsWith(u'N') || b.startsWith(u'|')) << b.toStdString();
+    QStringList sorted = books;
+    sorted.sort();
+    EXPECT_EQ(sorted, (QStringList{u"A05|ANGUS - Šabac"_s, u"B05|BEL. PLAVO - Šabac"_s, u"C05|ŠAROLE - Šabac"_s,
+                                   u"N05|"_s, u"R05|SALERS - Šabac"_s, u"Š05|ŠAROLE - Šabac"_s}));
     const common::birthregister::AssignmentOutcome again = grx::assignRegisterBooks(*session);
     EXPECT_TRUE(again.failures.isEmpty());
     EXPECT_EQ(again.booksAdded, 0);
     EXPECT_EQ(rows(u"SELECT KNJIGA FROM {Knjige} ORDER BY KNJIGA"_s).size(), books.size());
+}
+
+// A calving takes its owner's place only when its cow is in the register; one
+// whose cow is not keeps the place it has, and its book follows that place.
+TEST_P(GovedaRegisterBooksTest, ACalvingTakesItsOwnersPlaceOnlyWithItsCowInTheRegister)
+{
+    datatest::insertRow<goveda::Sluzbe>(*session, [](goveda::Sluzbe &s) { s.SH_SLUZBE = 7; s.MESTO = u"Čačak"_s; });
+    datatest::insertRow<goveda::MESTA>(*session, [](goveda::MESTA &m) { m.SH_MESTA = u"P2"_s; m.SH_SLUZBE = 7; });
+    calving(u"ANGUS"_s);   // K1, in the register
+    calving(u"ANGUS"_s);   // K2, not
+    datatest::insertRow<goveda::GRLA>(*session, [](goveda::GRLA &g) { g.IDG = u"K1"_s; });
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {Promene} SET SH_MESTA = 'P2'"_s).exec());
+    EXPECT_TRUE(grx::assignRegisterBooks(*session).failures.isEmpty());
+    EXPECT_EQ(rows(u"SELECT IDG, SH_MESTA, PREKNJIGA FROM {Promene} ORDER BY IDG"_s),
+              (QStringList{u"K1|P1|A05"_s, u"K2|P2|A07"_s}));
 }
 
 TEST_P(GovedaRegisterBooksTest, TheCalfTakesItsLatestCalvingOnce)

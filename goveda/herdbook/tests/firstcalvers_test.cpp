@@ -480,10 +480,23 @@ TEST_P(GovedaFirstCalversTest, TheRequestDialogAndListsAsGovedaDeclaresThem)
                 EXPECT_TRUE(!b || b->isHidden()) << button;
             }
             EXPECT_EQ(bool(w.button(u"printByOwner"_s)), fromRegister);
+            if (fromRegister) {
+                // The register's pop-up menu carries the two outputs of its own, not the letter.
+                QStringList menu;
+                for (const int i : w.menuActions())
+                    menu.append(w.declaration().actions.at(i).text);
+                EXPECT_EQ(menu, (QStringList{u"ISPIS PO &VLASNICIMA"_s, u"MATIČNI LISTOVI"_s}));
+            }
             // From the register a row is taken out through the frame's delete, never added.
             EXPECT_FALSE(w.toolbar().handles(ui::ToolbarAction::Insert));
             const int rows = w.list()->rowCount();
             ASSERT_GT(rows, 0);
+            // Neither key inserts, changes or deletes a row of the request.
+            for (const auto &key : {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_Return)}) {
+                QTest::keySequence(w.list()->table(), key);
+                EXPECT_EQ(w.list()->rowCount(), rows) << key.toString().toStdString();
+                EXPECT_TRUE(confirmed.messages().isEmpty()) << key.toString().toStdString();
+            }
             EXPECT_EQ(w.toolbar().dispatch(ui::ToolbarAction::Delete), fromRegister);
             EXPECT_EQ(w.list()->rowCount(), fromRegister ? rows - 1 : rows);
         }, [&] { return registry.call(name, ui::RequestCode::None, caller, nullptr); });
