@@ -420,7 +420,8 @@ ui::ListDeclaration dueListDeclaration(const data::Dictionary &dictionary, const
         QList<ui::QueryField> query;
         for (const auto &f : fields)
             if (!f.field.isEmpty())
-                query << ui::QueryField{f.title, f.prefix + f.field, f.picture};
+                // In capitals, as the other reviews' queries: a number as what it is.
+                query << ui::QueryField{f.title, u"UPPER("_s + f.prefix + f.field + u')', f.picture};
         l.query(u"PredTelenje"_s, query);
         // Blue: the cow has calved since the period began.
         const int calved = t.animals.lastBirth.isEmpty() ? -1 : fieldOf(animals, t.animals.lastBirth);

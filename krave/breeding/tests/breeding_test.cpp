@@ -22,11 +22,14 @@
 #include "platform/data/view.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/list/querybyexample.h"
 
 
 namespace {
 
 using namespace krave;
+using namespace Qt::StringLiterals;
 namespace br = common::breeding;
 
 const qint32 kBreedingToday = core::dayNumber(2025, 12, 31);
@@ -175,6 +178,33 @@ TEST_P(BreedingTest, RulesBAndCWindows)
         EXPECT_EQ(b.contains(id), c.inB) << c.id;
         EXPECT_EQ(dry.contains(id), c.inC) << c.id;
     }
+}
+
+// The query of the cows due to calve compares codes in capitals: a breed
+// typed in small letters finds the cow, in the list and in its print.
+TEST_P(BreedingTest, DueCalvingQueryComparesInCapitals)
+{
+    const ui::ListDeclaration list = breeding::dueListDeclaration(true, {});
+    QStringList declared;
+    for (const ui::QueryField &f : list.queryFields)
+        declared << f.field + u" / "_s + f.title + u" / "_s + f.picture;
+    EXPECT_EQ(declared, (QStringList{u"UPPER(GRL:RASA) / RASA / @s25"_s, u"UPPER(GRL:SH_VLASNIKA) / SIFRA VLASNIKA / @s4"_s,
+                                     u"UPPER(GRL:OTAC) / OTAC / @s15"_s, u"UPPER(GRL:SH_MESTA) / SIFRA MESTA / @s5"_s,
+                                     u"UPPER(MES:SH_SLUZBE) / SIFRA SLUZBE / @n02"_s, u"UPPER(GRL:RBR) / PARITET / @n2"_s}));
+
+    herd.animal(u"HOLSTEIN"_s, u"0001"_s, [](GRLA &g) { g.RASA = u"HF"_s; });
+    herd.insemination(u"HOLSTEIN"_s, core::dayNumber(2025, 3, 1));
+    herd.animal(u"SIMMENTAL"_s, u"0001"_s, [](GRLA &g) { g.RASA = u"SIM"_s; });
+    herd.insemination(u"SIMMENTAL"_s, core::dayNumber(2025, 3, 1));
+    period(core::dayNumber(2025, 12, 1), core::dayNumber(2025, 12, 31));
+
+    const ui::QueryByExample query(u"PredTelenje"_s, list.queryFields, data::FilterScope());
+    QString error;
+    const QString text = query.textOf({{.field = 0, .op = ui::QueryByExample::Operator::Equal, .value = u"hf"_s}}, &error);
+    ASSERT_FALSE(text.isEmpty()) << error.toStdString();
+    const QString queried = printed(breeding::duePrint(*session, cattle::breeding::DueRule::CalvingInPeriod, u"PO ID"_s), text);
+    EXPECT_TRUE(queried.contains(u"HOLSTEIN"_s)) << text.toStdString() << "\n" << queried.toStdString();
+    EXPECT_FALSE(queried.contains(u"SIMMENTAL"_s));
 }
 
 // A cow inseminated twice within the window stands twice; "NEG" is out of
