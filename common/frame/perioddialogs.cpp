@@ -309,6 +309,7 @@ int PeriodDialog::startup()
         help->setObjectName(QStringLiteral("help"));
         help->setAutoDefault(false);
         help->setEnabled(false);
+        help->setVisible(!policy().helpHidden);
         buttons->addWidget(help);
     }
     auto *layout = new QVBoxLayout(m_page);
