@@ -25,6 +25,7 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/messagebox.h"
+#include "progresswindows.h"
 #include "reportgolden.h"
 
 #include <QtCore/QRegularExpression>
@@ -126,6 +127,17 @@ TEST_P(KozeTattooChange, DoeAndBuckFollowedIntoTheirOwnersKiddingsOnly)
         EXPECT_EQ(births(), u"101/ 100/ /201 /200"_s);
         EXPECT_EQ(pedigree(u"RS0000000301"_s), u"100/100/200/200/200/200/200"_s);
     });
+}
+
+// While the rows are rewritten, "PRENOS U TOKU ..." names the goat's owner
+// and counts the rows changed: none when it opens, then her kidding as dam
+// and her production row.
+TEST_P(KozeTattooChange, ProgressNamesTheOwnerAndCountsTheRowsChanged)
+{
+    uitest::ProgressWindows progress;
+    EXPECT_TRUE(change(u"MenjajTetovir"_s, u"RS0000000100"_s, {u"101"_s}));
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress.shown), QStringList{u"PRENOS U TOKU ...|Vlasnik 0001 Broj: 0"_s});
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed), QStringList{u"PRENOS U TOKU ...|Vlasnik 0001 Broj: 2"_s});
 }
 
 // The lists a goat is chosen from for a change draw a yearling, whatever its
