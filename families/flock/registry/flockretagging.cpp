@@ -62,7 +62,8 @@ public:
     QLineEdit *newValue() const { return m_new; }
 
 protected:
-    virtual void addRows(QFormLayout &) {}
+    // What stands below the buttons.
+    virtual void addBelow(QVBoxLayout &) {}
     // OK with both values given (clipped): the change; whether the window
     // ends. A value left blank is told and ends it.
     virtual bool change(const QString &before, const QString &after) = 0;
@@ -82,10 +83,10 @@ protected:
         auto *form = new QFormLayout;
         form->addRow(m_oldLabel, old);
         form->addRow(m_newLabel, m_new);
-        addRows(*form);
         auto *layout = new QVBoxLayout(w);
         layout->addLayout(form);
         layout->addLayout(ui::buttonRow({ok, cancel}));
+        addBelow(*layout);
         setWidget(w);
         connect(ok, &QPushButton::clicked, this, [this] {
             const QString before = clipped(stored());
@@ -198,13 +199,16 @@ public:
     }
 
 protected:
-    void addRows(QFormLayout &form) override
+    // The old identifier's copy, to select and copy, with its hint.
+    void addBelow(QVBoxLayout &layout) override
     {
         auto *copy = new QLineEdit(clipped(stored()));
         copy->setObjectName(u"copy"_s);
         copy->setMaxLength(20);
         copy->setToolTip(u"Ctrl+C"_s);
-        form.addRow(u"Ctrl+C"_s, copy);
+        auto *row = new QFormLayout;
+        row->addRow(u"Ctrl+C"_s, copy);
+        layout.addLayout(row);
         connect(newValue(), &QLineEdit::editingFinished, this, [this] {
             if (newValue()->isModified())
                 (void)longEnough();

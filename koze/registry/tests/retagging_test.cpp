@@ -29,6 +29,8 @@
 #include "reportgolden.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QLineEdit>
 
 using namespace Qt::StringLiterals;
 using ui::RequestCode;
@@ -80,6 +82,33 @@ TEST_P(KozeRetagging, ShortNewIdBeepsAndIsTaken)
     EXPECT_TRUE(change(u"MenjajID"_s, kNew.left(11), {u"  "_s}));
     EXPECT_EQ(shownMessages().last(), u"Ne mogu se remarkirati neobelezena grla!"_s);
     EXPECT_EQ(logRows(), 1);
+}
+
+// The window reads from the top: the old ID, the new one, "&OK" and "&Cancel",
+// then the old ID's copy with its hint "Ctrl+C"; Tab walks in that order.
+TEST_P(KozeRetagging, IdWindowEndsWithTheCopyOfTheOldId)
+{
+    addAnimal(kOld, u"E1"_s, u"0001"_s, u"Ž"_s);
+    ASSERT_TRUE(windows->access<Ovce>().open());
+    windows->record<Ovce>().ACS = kOld;
+    ASSERT_TRUE(windows->access<Ovce>().fetch(Ovce::Key::PO_ACS));
+    callWindow<ui::WindowController>(u"MenjajID"_s, RequestCode::None, [&](ui::WindowController &w) {
+        QWidget *window = w.window();
+        auto *newId = window->findChild<QLineEdit *>(u"new"_s);
+        auto *ok = window->findChild<QPushButton *>(u"ok"_s);
+        auto *cancel = window->findChild<QPushButton *>(u"cancel"_s);
+        auto *copy = window->findChild<QLineEdit *>(u"copy"_s);
+        ASSERT_TRUE(newId && ok && cancel && copy);
+        EXPECT_EQ(copy->text(), kOld);
+        EXPECT_EQ(copy->toolTip(), u"Ctrl+C"_s);
+        EXPECT_GT(copy->mapTo(window, QPoint()).y(), ok->mapTo(window, QPoint()).y() + ok->height() / 2);
+        QStringList chain;
+        for (QWidget *f = newId; chain.size() < 4; f = f->nextInFocusChain())
+            if (f == newId || f == ok || f == cancel || f == copy)
+                chain << f->objectName();
+        EXPECT_EQ(chain, (QStringList{u"new"_s, u"ok"_s, u"cancel"_s, u"copy"_s}));
+        window->close();
+    });
 }
 
 TEST_P(KozeRetagging, IdHeldByAnotherGoatFailsAtItsOwnRow)
