@@ -130,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GovedaDialog, testing::Values(
     DialogCase{"SetSPOffersHFAndLeavesHeifersOut", "SetSP", "UNESI PERIOD ZA PREGLED",
                [](QWidget *w) {
                    EXPECT_EQ(line(w, "IzabranaRasa")->text(), QStringLiteral("HF"));
+                   // The office in two digits.
+                   EXPECT_EQ(line(w, "SH_SLUZBE")->text(), QStringLiteral("00"));
                    EXPECT_FALSE(w->findChild<QCheckBox *>(QStringLiteral("AUTOM"))->isChecked());
                    line(w, "IzabranaRasa")->setText(QStringLiteral("XYZ"));   // taken as typed
                    w->findChild<QCheckBox *>(QStringLiteral("AUTOM"))->setChecked(true);
