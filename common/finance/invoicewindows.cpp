@@ -133,6 +133,8 @@ void lineTotals(ui::ListDeclaration &d)
         t.places = 2;
     }
     d.showTotals(QStringLiteral("@n-12.2"), QString(), false);
+    // Always shown: there is no box to hide them.
+    d.totalsBar.boxShown = false;
 }
 
 namespace {

@@ -145,6 +145,13 @@ private:
     void showOrganisationName();
     // The code typed, 0 when blank or when it does not read (OK then refuses it).
     int organisationCode() const { return numberOf(m_organisation); }
+    // An office code as the entry shows it: SetSP's in two digits where the family says so.
+    QString officeText(int code) const
+    {
+        return m_layout == Layout::SetSP && policy().setSPOfficeInTwoDigits
+                   ? QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0'))
+                   : QString::number(code);
+    }
     static const core::Picture &wholeNumber() { return core::Picture::cached(QStringLiteral("@n-10")); }
     // The largest code or number the entry takes.
     int limitOf(const QLineEdit *entry) const { return entry == m_serial ? policy().lastSerialLimit : 32767; }
@@ -256,7 +263,7 @@ int PeriodDialog::startup()
         const int row = grid->rowCount();
         m_organisation = new QLineEdit(m_page);
         m_organisation->setObjectName(QStringLiteral("SH_SLUZBE"));
-        m_organisation->setText(QString::number(period.regionalOffice.trimmed().toInt()));
+        m_organisation->setText(officeText(period.regionalOffice.trimmed().toInt()));
         auto *prompt = new QLabel(m_layout == Layout::SetSP ? u8("STRUČNA SLUŽBA:") : u8("ŠIFRA ROO"), m_page);
         prompt->setBuddy(m_organisation);
         QToolButton *lookup = lookupButton(QStringLiteral("SH_SLUZBELookup"), listToolTip(prompt));
@@ -309,6 +316,7 @@ int PeriodDialog::startup()
         help->setObjectName(QStringLiteral("help"));
         help->setAutoDefault(false);
         help->setEnabled(false);
+        help->setVisible(!policy().helpHidden);
         buttons->addWidget(help);
     }
     auto *layout = new QVBoxLayout(m_page);
@@ -385,7 +393,7 @@ bool PeriodDialog::checkOrganisation()
         m_organisation->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    m_organisation->setText(QString::number(*chosen));
+    m_organisation->setText(officeText(*chosen));
     showOrganisationName();
     return true;
 }
@@ -396,7 +404,7 @@ void PeriodDialog::lookUpOrganisation()
     const std::optional<int> chosen = chooseOrganisation(organisationCode(), call(), window());
     m_checking = false;
     if (chosen)
-        m_organisation->setText(QString::number(*chosen));
+        m_organisation->setText(officeText(*chosen));
     showOrganisationName();
 }
 

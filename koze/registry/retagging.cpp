@@ -67,7 +67,8 @@ const flock::FlockRetagging &goatRetagging()
         .choiceTitle = u"PROMENA TETOVIRA/ID BROJA KOZE - IZABERI KOZU"_s,
         .idQuestionCaption = u"PROMENA TETOVIRA"_s,
         .shortIdRefused = false,
-        .logPrint = true};
+        .logPrint = true,
+        .tattooProgressShowsOwner = true};
     return retagging;
 }
 

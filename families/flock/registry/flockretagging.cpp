@@ -5,9 +5,12 @@
 #include "tattoochange.h"
 
 #include "common/registry/animalidchange.h"
+#include "common/registry/transferpictures.h"
+#include "common/roles/rolemap.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
+#include "platform/data/exec.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -59,7 +62,8 @@ public:
     QLineEdit *newValue() const { return m_new; }
 
 protected:
-    virtual void addRows(QFormLayout &) {}
+    // What stands below the buttons.
+    virtual void addBelow(QVBoxLayout &) {}
     // OK with both values given (clipped): the change; whether the window
     // ends. A value left blank is told and ends it.
     virtual bool change(const QString &before, const QString &after) = 0;
@@ -79,10 +83,10 @@ protected:
         auto *form = new QFormLayout;
         form->addRow(m_oldLabel, old);
         form->addRow(m_newLabel, m_new);
-        addRows(*form);
         auto *layout = new QVBoxLayout(w);
         layout->addLayout(form);
         layout->addLayout(ui::buttonRow({ok, cancel}));
+        addBelow(*layout);
         setWidget(w);
         connect(ok, &QPushButton::clicked, this, [this] {
             const QString before = clipped(stored());
@@ -136,11 +140,25 @@ protected:
         if (ui::MessageBox::show(u"Promeni tetovir "_s + oldTattoo + u" u "_s + newTattoo, u"PROMENA TETOVIRA"_s,
                                  ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, window()) != 1)
             return true;
-        ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, window());
+        const bool showsOwner = m_retagging.tattooProgressShowsOwner;
+        ui::ProcessWindow progress(showsOwner ? ui::ProcessWindow::Look::ExecutingQuery
+                                              : ui::ProcessWindow::Look::ProcessingRecords,
+                                   window());
         progress.setWindowTitle(u"PRENOS U TOKU ..."_s);
+        const QString owner = showsOwner ? ownerName() : QString();
+        // The owner's name and the rows changed so far.
+        const auto counted = [&](int rows) { progress.setText(owner + u"   Broj: "_s + QString::number(rows)); };
+        if (showsOwner) {
+            addTransferPictures(progress);
+            counted(0);
+        }
         progress.show();
         QApplication::processEvents();
         const TattooChangeResult r = changeTattoo(*session(), flock(), value(flock().identifier), newTattoo);
+        if (showsOwner && r.result) {
+            counted(r.rows);
+            progress.refresh();
+        }
         progress.close();
         if (!r.result) {
             // The change ran in one transaction: nothing of it stays.
@@ -152,6 +170,21 @@ protected:
         }
         store(newTattoo);
         return true;
+    }
+
+private:
+    // The name of the goat's owner, as the owners' table holds it.
+    QString ownerName()
+    {
+        const FlockProfile &p = flock();
+        if (!p.owners || p.related.ownerName < 0 || p.related.ownerCode < 0)
+            return QString();
+        return clipped(data::scalar(*session(),
+                                    u"SELECT %1 FROM {%2} WHERE %3 = :owner"_s.arg(
+                                        fieldColumn(*p.owners, p.related.ownerName), label(*p.owners),
+                                        fieldColumn(*p.owners, p.related.ownerCode)),
+                                    {{u"owner"_s, clipped(value(p.owner))}})
+                           .toString());
     }
 };
 
@@ -166,13 +199,16 @@ public:
     }
 
 protected:
-    void addRows(QFormLayout &form) override
+    // The old identifier's copy, to select and copy, with its hint.
+    void addBelow(QVBoxLayout &layout) override
     {
         auto *copy = new QLineEdit(clipped(stored()));
         copy->setObjectName(u"copy"_s);
         copy->setMaxLength(20);
         copy->setToolTip(u"Ctrl+C"_s);
-        form.addRow(u"Ctrl+C"_s, copy);
+        auto *row = new QFormLayout;
+        row->addRow(u"Ctrl+C"_s, copy);
+        layout.addLayout(row);
         connect(newValue(), &QLineEdit::editingFinished, this, [this] {
             if (newValue()->isModified())
                 (void)longEnough();

@@ -48,6 +48,9 @@ struct FlockRetagging
     // beep comes after the question and the change still runs.
     bool shortIdRefused = true;
     bool logPrint = false;          // the log's print is registered too
+    // The tattoo change's "PRENOS U TOKU ..." shows the two transfer pictures,
+    // the owner's name and the rows changed; else it is a plain progress window.
+    bool tattooProgressShowsOwner = false;
 };
 
 // The procedures above by their names. `retagging` is kept by reference: it

@@ -105,6 +105,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, GovedaDialog, testing::Values(
     DialogCase{"OdrediPeriodRefusesEndBeforeStartAndOffersToday", "OdrediPeriod", "ODREDI PERIOD ZA PREGLED",
                [](QWidget *w) {
                    EXPECT_EQ(date(w, "DANAS")->day(), dayOf(2026, 12, 17));
+                   // Its "&Help" is there, hidden.
+                   auto *help = w->findChild<QPushButton *>(QStringLiteral("help"));
+                   ASSERT_TRUE(help);
+                   EXPECT_TRUE(help->isHidden());
                    date(w, "ODDATUMA")->setDay(dayOf(2026, 9, 1));
                    date(w, "DODATUMA")->setDay(dayOf(2026, 8, 1));
                    press(w, "ok");
@@ -116,6 +120,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, GovedaDialog, testing::Values(
                [](QWidget *w) {
                    EXPECT_EQ(date(w, "DANAS")->day(), dayOf(2026, 12, 17));
                    EXPECT_FALSE(date(w, "ODDATUMA"));
+                   auto *help = w->findChild<QPushButton *>(QStringLiteral("help"));
+                   ASSERT_TRUE(help);
+                   EXPECT_TRUE(help->isHidden());
                    date(w, "DODATUMA")->setDay(dayOf(2026, 10, 31));
                    press(w, "ok");
                },
@@ -123,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GovedaDialog, testing::Values(
     DialogCase{"SetSPOffersHFAndLeavesHeifersOut", "SetSP", "UNESI PERIOD ZA PREGLED",
                [](QWidget *w) {
                    EXPECT_EQ(line(w, "IzabranaRasa")->text(), QStringLiteral("HF"));
+                   // The office in two digits.
+                   EXPECT_EQ(line(w, "SH_SLUZBE")->text(), QStringLiteral("00"));
                    EXPECT_FALSE(w->findChild<QCheckBox *>(QStringLiteral("AUTOM"))->isChecked());
                    line(w, "IzabranaRasa")->setText(QStringLiteral("XYZ"));   // taken as typed
                    w->findChild<QCheckBox *>(QStringLiteral("AUTOM"))->setChecked(true);

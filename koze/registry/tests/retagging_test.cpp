@@ -25,9 +25,12 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/messagebox.h"
+#include "progresswindows.h"
 #include "reportgolden.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QLineEdit>
 
 using namespace Qt::StringLiterals;
 using ui::RequestCode;
@@ -81,6 +84,33 @@ TEST_P(KozeRetagging, ShortNewIdBeepsAndIsTaken)
     EXPECT_EQ(logRows(), 1);
 }
 
+// The window reads from the top: the old ID, the new one, "&OK" and "&Cancel",
+// then the old ID's copy with its hint "Ctrl+C"; Tab walks in that order.
+TEST_P(KozeRetagging, IdWindowEndsWithTheCopyOfTheOldId)
+{
+    addAnimal(kOld, u"E1"_s, u"0001"_s, u"Ž"_s);
+    ASSERT_TRUE(windows->access<Ovce>().open());
+    windows->record<Ovce>().ACS = kOld;
+    ASSERT_TRUE(windows->access<Ovce>().fetch(Ovce::Key::PO_ACS));
+    callWindow<ui::WindowController>(u"MenjajID"_s, RequestCode::None, [&](ui::WindowController &w) {
+        QWidget *window = w.window();
+        auto *newId = window->findChild<QLineEdit *>(u"new"_s);
+        auto *ok = window->findChild<QPushButton *>(u"ok"_s);
+        auto *cancel = window->findChild<QPushButton *>(u"cancel"_s);
+        auto *copy = window->findChild<QLineEdit *>(u"copy"_s);
+        ASSERT_TRUE(newId && ok && cancel && copy);
+        EXPECT_EQ(copy->text(), kOld);
+        EXPECT_EQ(copy->toolTip(), u"Ctrl+C"_s);
+        EXPECT_GT(copy->mapTo(window, QPoint()).y(), ok->mapTo(window, QPoint()).y() + ok->height() / 2);
+        QStringList chain;
+        for (QWidget *f = newId; chain.size() < 4; f = f->nextInFocusChain())
+            if (f == newId || f == ok || f == cancel || f == copy)
+                chain << f->objectName();
+        EXPECT_EQ(chain, (QStringList{u"new"_s, u"ok"_s, u"cancel"_s, u"copy"_s}));
+        window->close();
+    });
+}
+
 TEST_P(KozeRetagging, IdHeldByAnotherGoatFailsAtItsOwnRow)
 {
     addFamily();
@@ -126,6 +156,17 @@ TEST_P(KozeTattooChange, DoeAndBuckFollowedIntoTheirOwnersKiddingsOnly)
         EXPECT_EQ(births(), u"101/ 100/ /201 /200"_s);
         EXPECT_EQ(pedigree(u"RS0000000301"_s), u"100/100/200/200/200/200/200"_s);
     });
+}
+
+// While the rows are rewritten, "PRENOS U TOKU ..." names the goat's owner
+// and counts the rows changed: none when it opens, then her kidding as dam
+// and her production row.
+TEST_P(KozeTattooChange, ProgressNamesTheOwnerAndCountsTheRowsChanged)
+{
+    uitest::ProgressWindows progress;
+    EXPECT_TRUE(change(u"MenjajTetovir"_s, u"RS0000000100"_s, {u"101"_s}));
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress.shown), QStringList{u"PRENOS U TOKU ...|Vlasnik 0001 Broj: 0"_s});
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed), QStringList{u"PRENOS U TOKU ...|Vlasnik 0001 Broj: 2"_s});
 }
 
 // The lists a goat is chosen from for a change draw a yearling, whatever its

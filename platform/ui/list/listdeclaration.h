@@ -171,6 +171,7 @@ struct ListTotalsBar
     bool onDemand = true;
     QString picture;           // formats each value; empty: the bare number
     QString tooltip;           // of the box
+    bool boxShown = true;      // false: the totals always stand, with no box (not on demand only)
 };
 
 // What runs before a list opens and what is undone when it closes: a dialog

@@ -334,6 +334,7 @@ void ListWindow::build()
         d->totals = new TotalsBar(*d->list, d->decl.totalsBar);
         auto *row = new QHBoxLayout;
         row->addWidget(d->totals->box());
+        d->totals->box()->setVisible(d->decl.totalsBar.boxShown || d->decl.totalsBar.onDemand);
         row->addLayout(d->totals->values());
         row->addStretch();
         d->bottom->addLayout(row);

@@ -6,6 +6,9 @@
 
 #include "flockledgercases.h"
 
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+
 namespace flockfinancetest {
 
 // A line's amounts from its price with VAT, its rate and its quantity.
@@ -125,6 +128,15 @@ protected:
             EXPECT_EQ(w.list()->rowCount(), 1);
             if (const auto *l = w.widget()->window()->findChild<QLabel *>(u"invoice"_s))
                 caption = l->text();
+            // The three totals stand below the lines, with no box that would hide them.
+            QWidget *window = w.widget()->window();
+            const auto *box = window->findChild<QCheckBox *>(u"total"_s);
+            EXPECT_TRUE(!box || !box->isVisibleTo(window));
+            QStringList shown;
+            for (const QLabel *l : window->findChildren<QLabel *>())
+                if (l->isVisibleTo(window) && !l->text().trimmed().isEmpty() && l->objectName() != u"invoice"_s)
+                    shown << l->text().trimmed();
+            EXPECT_EQ(shown, (QStringList{u"Iznos PDVa:"_s, u"60.00"_s, u"Iznos:"_s, u"300.00"_s, u"Ukupno:"_s, u"360.00"_s}));
         });
         EXPECT_EQ(caption, u"0000001   Petrović Petar"_s);
         EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {FAKTURE} WHERE BROJ = 1"_s), QStringList{u"360|60"_s});
