@@ -145,12 +145,11 @@ private:
     void showOrganisationName();
     // The code typed, 0 when blank or when it does not read (OK then refuses it).
     int organisationCode() const { return numberOf(m_organisation); }
-    // An office code as the entry shows it: SetSP's in two digits where the family says so.
+    // An office code as the entry shows it: SetSP's in two digits ("00", "05").
     QString officeText(int code) const
     {
-        return m_layout == Layout::SetSP && policy().setSPOfficeInTwoDigits
-                   ? QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0'))
-                   : QString::number(code);
+        return m_layout == Layout::SetSP ? QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0'))
+                                         : QString::number(code);
     }
     static const core::Picture &wholeNumber() { return core::Picture::cached(QStringLiteral("@n-10")); }
     // The largest code or number the entry takes.

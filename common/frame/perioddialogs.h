@@ -80,8 +80,6 @@ struct PeriodDialogPolicy
     int lastSerialLimit = 32767;
     // OdrediPeriod's and IzaberiDan's "&Help" is there but hidden.
     bool helpHidden = false;
-    // SetSP shows its office code in two digits ("00", "05").
-    bool setSPOfficeInTwoDigits = false;
 };
 
 // A program's own two period dialogs under its names and texts: the period,

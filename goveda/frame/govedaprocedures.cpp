@@ -31,7 +31,6 @@ void registerProcedures(ui::ProcedureRegistry &registry)
     family.firstBreedOfSetSP = QStringLiteral("HF");
     family.lastSerialLimit = 999999;   // six digits
     family.helpHidden = true;
-    family.setSPOfficeInTwoDigits = true;
     common::registerFurtherPeriodDialogs(registry, family);
     common::registerLockedPeriodWindows<ShellRecords>(registry);
     common::registerSettingsWindows<ShellRecords>(registry);

@@ -146,7 +146,7 @@ TEST_F(ServicePeriodDialog, LeavesTheChosenOfficeInTheBuffer)
 
     closeWindows();
     EXPECT_EQ(run([&](QWidget *w) {
-                  EXPECT_EQ(lineIn(w, "SH_SLUZBE")->text(), QStringLiteral("5"));
+                  EXPECT_EQ(lineIn(w, "SH_SLUZBE")->text(), QStringLiteral("05"));
                   lineIn(w, "SH_SLUZBE")->setText(QStringLiteral("0"));
                   press(w, "ok");
               },
