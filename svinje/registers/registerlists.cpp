@@ -10,6 +10,7 @@
 
 #include "svinje/frame/listparts.h"
 #include "svinje/reproduction/litterlists.h"
+#include "svinje/reproduction/litterprint.h"
 
 #include "common/owners/queryaction.h"
 
@@ -50,8 +51,7 @@ QList<ui::QueryField> litterQueryFields()
     });
 }
 
-// The piglets' first tattoo as the piglet list shows it: the smaller start
-// that is not 0, the last tattoo when neither is given; or the last.
+// The piglets' first or last tattoo, as the register's print and files give them.
 ui::ListColumn pigletTattooColumn(bool first)
 {
     ui::ListColumn c;
@@ -61,12 +61,8 @@ ui::ListColumn pigletTattooColumn(bool first)
     c.editable = false;
     c.value = [first](const ui::RecordListView &, const data::ViewRow &row) {
         auto at = [&](int f) { return row.values.value(f).toInt(); };
-        const qint32 last = std::max(at(F::ZTETDO), at(F::MTETDO));
-        qint32 from = last;
-        for (const qint32 start : {at(F::ZTETOD), at(F::MTETOD)})
-            if (start != 0 && start < from)
-                from = start;
-        return QVariant(first ? from : last);
+        const TattooSpan t = pigletRegisterTattoos(at(F::MTETOD), at(F::MTETDO), at(F::ZTETOD), at(F::ZTETDO));
+        return QVariant(first ? t.first : t.last);
     };
     return c;
 }

@@ -247,14 +247,13 @@ const RegisterFile &piglets()
         .numberedOrder = u"p.GODINA, p.REGPRAS, p.RECNO"_s,
         .inRegister = kInLitterRegister + u" AND (COALESCE(p.ZTETOD, 0) <> 0 OR COALESCE(p.MTETOD, 0) <> 0)"_s,
         .children = [](const FileRow &row, bool) {
-            const TattooSpan span = tattooSpan(row[LitterColumn::MTETOD].toInt(), row[LitterColumn::MTETDO].toInt(),
-                                               row[LitterColumn::ZTETOD].toInt(), row[LitterColumn::ZTETDO].toInt());
+            const TattooSpan span = pigletRegisterTattoos(row[LitterColumn::MTETOD].toInt(), row[LitterColumn::MTETDO].toInt(),
+                                                          row[LitterColumn::ZTETOD].toInt(), row[LitterColumn::ZTETDO].toInt());
             const QString sowBreed = row.text(LitterColumn::S_RASA);
             const QString boarBreed = row.text(LitterColumn::ORASA);
             const QString breed = sowBreed == boarBreed ? sowBreed : (boarBreed + sowBreed).left(30);
             return QList<QPair<QString, QString>>{
-                // No start given: the first tattoo is the last one, as the register's list and print show it.
-                {u"od_tetovir"_s, tattooText(span.first != 0 ? span.first : span.last)},
+                {u"od_tetovir"_s, tattooText(span.first)},
                 {u"do_tetovir"_s, tattooText(span.last)},
                 {u"datum_rodjenja"_s, picture("@d6.b", row[LitterColumn::DATUM].toInt())},
                 {u"rasa"_s, breed},

@@ -249,10 +249,14 @@ std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, const 
         // The owner's register prints its owner and office as its opener left them.
         if (const QString notRead = setLitterLineValues(e, *s, row, !owners); !notRead.isEmpty())
             return notRead;
-        // The piglet register's first tattoo is the last one where no start is given, as in its list.
-        if (const int last = std::max(number("SPR:ZTETDO"), number("SPR:MTETDO"));
-            piglets && last != 0 && number("SPR:ZTETOD") == 0 && number("SPR:MTETOD") == 0)
-            e.setValue(u"ODTET"_s, core::Picture::cached(u"@n_6"_s).format(last));
+        // The piglet register's tattoos by the rule of its list.
+        if (piglets) {
+            const TattooSpan t = pigletRegisterTattoos(number("SPR:MTETOD"), number("SPR:MTETDO"), number("SPR:ZTETOD"),
+                                                       number("SPR:ZTETDO"));
+            const core::Picture &six = core::Picture::cached(u"@n_6"_s);
+            e.setValue(u"ODTET"_s, t.first != 0 ? six.format(t.first) : u"/"_s);
+            e.setValue(u"DOTET"_s, t.last != 0 ? six.format(t.last) : u"/"_s);
+        }
         const auto [males, females] = bornAlive(number("SPR:UKM"), number("SPR:UKZ"), number("SPR:ZIVIH"));
         e.setValue(u"UKM"_s, males);
         e.setValue(u"UKZ"_s, females);

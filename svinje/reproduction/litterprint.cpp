@@ -133,6 +133,17 @@ TattooSpan tattooSpan(qint32 maleFrom, qint32 maleTo, qint32 femaleFrom, qint32 
     return t;
 }
 
+TattooSpan pigletRegisterTattoos(qint32 maleFrom, qint32 maleTo, qint32 femaleFrom, qint32 femaleTo)
+{
+    TattooSpan t;
+    t.last = qMax(femaleTo, maleTo);
+    t.first = t.last;
+    for (const qint32 start : {femaleFrom, maleFrom})
+        if (start != 0 && start < t.first)
+            t.first = start;
+    return t;
+}
+
 QString herdBookText(const QString &herdBook, const QString &registerNumber)
 {
     const QString hb = herdBook.trimmed();

@@ -23,6 +23,11 @@ struct TattooSpan
     qint32 first = 0, last = 0;
 };
 TattooSpan tattooSpan(qint32 maleFrom, qint32 maleTo, qint32 femaleFrom, qint32 femaleTo);
+// The piglet register's tattoos, one rule for its list, print and files: the
+// last is the larger end; the first starts from it and takes the female, then
+// the male start where that is not 0 and smaller. So it is the last where no
+// start is given, and 0 where neither range has an end.
+TattooSpan pigletRegisterTattoos(qint32 maleFrom, qint32 maleTo, qint32 femaleFrom, qint32 femaleTo);
 
 // The herd-book number when not blank, else the register number; 10 characters at most.
 QString herdBookText(const QString &herdBook, const QString &registerNumber);

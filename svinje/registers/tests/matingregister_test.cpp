@@ -19,6 +19,7 @@
 #include "svinje/registers/registerprocedures.h"
 #include "svinje/registers/registerxml.h"
 
+#include "platform/core/codepage.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
@@ -207,6 +208,19 @@ TEST_P(SvinjeMatingRegister, TheMatingFilesAreWrittenByteForByte)
     EXPECT_REGISTER_FILE(file(svinje::XmlVariant::Running, false, u"Ilić Jovan "_s), u"registar_pripusta_nov_0412.XML"_s, true);
     EXPECT_REGISTER_FILE(file(svinje::XmlVariant::AllBooks, false, QString()), u"registar_pripusta.XML"_s, true);
     EXPECT_REGISTER_FILE(file(svinje::XmlVariant::AllBooks, true, QString()), u"registar_pripusta_numbered.XML"_s, true);
+}
+
+// A book name with "--" in it would end the file's comment early and leave a
+// file no reader takes: its dashes are set apart, the rest of the name as it is.
+TEST_P(SvinjeMatingRegister, ABookNameWithDoubleDashesKeepsTheCommentWhole)
+{
+    const QByteArray file = svinje::registerXmlBytes(svinje::matingXml(
+        *windows, {.variant = svinje::XmlVariant::Running, .book = u"0412"_s, .bookName = u"Ilić -- Jovan & sin---"_s,
+                   .from = on(2024, 3, 1), .to = on(2024, 3, 31)}));
+    const QList<QByteArray> lines = file.split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[2], core::encodeText(u"<!-- Ilić - - Jovan & sin- - -_01-03-2024_31-03-2024 -->\r"_s, core::CodePage::Cp1250));
+    EXPECT_EQ(file.count("--"), 2) << file.toStdString();   // the comment's own "<!--" and "-->"
 }
 
 // Litters that cannot be read (their table stands without its columns) make

@@ -366,6 +366,40 @@ TEST_P(SvinjeRegisterXml, APigletLineWithoutAFirstTattooBeginsAtItsLast)
     EXPECT_TRUE(file.contains("<od_tetovir>\r\n110\r\n  </od_tetovir>\r\n  <do_tetovir>\r\n110\r\n")) << file.toStdString();
 }
 
+// The piglet register's list, print and files give a litter the same first
+// and last tattoo: a start without any end gives none, as the list shows it.
+TEST_P(SvinjeRegisterXml, ThePigletRegistersListPrintAndFileAgreeOnTheTattoos)
+{
+    windows->record<svinje::Knjige>().KNJIGA = u"0412"_s;
+    const struct { int mFrom, mTo, zFrom, zTo; const char *listed, *printed; QByteArray written; } cases[] = {
+        {101, 105, 106, 110, "101 110", "101 | 110", "<od_tetovir>\r\n101\r\n  </od_tetovir>\r\n  <do_tetovir>\r\n110\r\n"},
+        {0, 0, 201, 204, "201 204", "201 | 204", "<od_tetovir>\r\n201\r\n  </od_tetovir>\r\n  <do_tetovir>\r\n204\r\n"},
+        {0, 0, 120, 0, " ", "/ | /", "<od_tetovir>\r\n/\r\n  </od_tetovir>\r\n  <do_tetovir>\r\n/\r\n"},
+        {130, 0, 0, 110, "110 110", "110 | 110", "<od_tetovir>\r\n110\r\n  </od_tetovir>\r\n  <do_tetovir>\r\n110\r\n"},
+    };
+    for (const auto &c : cases) {
+        exec(u"UPDATE {SPRAS} SET REGPRAS = REDBR, MTETOD = %1, MTETDO = %2, ZTETOD = %3, ZTETDO = %4 WHERE TETOVIRM = 'A'"_s
+                 .arg(c.mFrom).arg(c.mTo).arg(c.zFrom).arg(c.zTo));
+        QString listed;
+        callWindow(u"RegistarPrasadi"_s, RequestCode::None, [&](ui::WindowController &w) {
+            ui::RecordListView &rows = *asList(w).list();
+            ASSERT_EQ(rows.rowCount(), 1);
+            listed = rows.row(0)->texts.value(3) + u' ' + rows.row(0)->texts.value(4);
+        });
+        EXPECT_EQ(listed, QString::fromLatin1(c.listed)) << c.listed;
+        const auto print = svinje::registerPrint(*windows, {.kind = svinje::PrintedRegister::Piglets, .book = u"0412"_s,
+                                                            .from = on(2024, 3, 1), .to = on(2024, 3, 31)});
+        report::TextRenderer text;
+        print->runTo(text, print->request());
+        EXPECT_TRUE(text.text().contains(u"| 2 | %1 | 01/03/24 |"_s.arg(QString::fromLatin1(c.printed))))
+            << c.printed << "\n" << text.text().toStdString();
+        const QByteArray file = svinje::registerXmlBytes(svinje::pigletXml(
+            *windows, {.variant = svinje::XmlVariant::Numbered, .book = u"0412"_s, .bookName = u"Ilić Jovan"_s,
+                       .from = on(2024, 3, 1), .to = on(2024, 3, 31)}));
+        EXPECT_TRUE(file.contains(c.written)) << c.printed << "\n" << file.toStdString();
+    }
+}
+
 // The portrait weaning register sets its letterhead 2 mm in, the landscape
 // registers at the edge; the farrowing register's title stands at 114 mm,
 // the others' in the middle of the page.
