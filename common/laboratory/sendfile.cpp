@@ -187,4 +187,30 @@ bool ResultFileReader::next(FileLine *line)
     return true;
 }
 
+qint64 resultFileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    qint64 lines = 0;
+    char last = '\n';
+    bool crBefore = false;
+    QByteArray chunk;
+    while (!(chunk = file.read(1 << 16)).isEmpty()) {
+        for (const char c : std::as_const(chunk)) {
+            if (c == '\n') {
+                if (!crBefore)
+                    ++lines;
+            } else if (c == '\r') {
+                ++lines;
+            }
+            crBefore = c == '\r';
+        }
+        last = chunk.back();
+    }
+    if (last != '\n' && last != '\r')
+        ++lines;
+    return lines;
+}
+
 } // namespace common::laboratory

@@ -49,6 +49,11 @@ data::Result writeBarcodeFile(const QString &path, const QList<Failure> &failure
 // result file is removed only once its copy stands. `archived` gets the copy's path.
 data::Result archiveResultFile(const QString &path, const QString &folder, QString *archived = nullptr);
 
+// The lines of a result file, the header among them, counted in a first pass
+// for the progress bar (CR LF, LF or CR alone ends a line; a last line
+// without its end counts too); 0 when the file cannot be read.
+qint64 resultFileLines(const QString &path);
+
 // Reads a result file one line at a time, whatever its size (code page 1250;
 // CR LF, LF or CR alone ends a line; empty lines are passed over). A line
 // that is not text in the code page (a NUL byte, UTF-16) or that is longer

@@ -87,7 +87,7 @@ ui::ResponseCode runImport(const ui::ProcedureCall &call, bool retroactive)
                                       .failedIcon = ui::MessageIcon::Exclamation};
     ui::runProcess(look, [&](ui::ProcessRun &run) {
         // The bar runs over the data lines, counted in a first pass.
-        run.setRange(std::max<qint64>(resultFileLines(path) - 1, 0));
+        run.setRange(std::max<qint64>(lab::resultFileLines(path) - 1, 0));
         QElapsedTimer shown;
         shown.start();
         outcome = importResultFile(

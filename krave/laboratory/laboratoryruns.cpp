@@ -62,32 +62,6 @@ LabImport importResultFile(data::Session &session, core::Clock &clock, const QSt
     return out;
 }
 
-qint64 resultFileLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    qint64 lines = 0;
-    char last = '\n';
-    bool crBefore = false;
-    QByteArray chunk;
-    while (!(chunk = file.read(1 << 16)).isEmpty()) {
-        for (const char c : std::as_const(chunk)) {
-            if (c == '\n') {
-                if (!crBefore)
-                    ++lines;
-            } else if (c == '\r') {
-                ++lines;
-            }
-            crBefore = c == '\r';
-        }
-        last = chunk.back();
-    }
-    if (last != '\n' && last != '\r')
-        ++lines;
-    return lines;
-}
-
 QString sendFilePath(qint32 from, qint32 to)
 {
     return QDir(core::DataRoot::kvirn()).filePath(lab::sendFileName(u"_upareno_"_s, from, to));

@@ -43,11 +43,6 @@ LabImport importResultFile(data::Session &session, core::Clock &clock, const QSt
                            const std::function<void(const QString &, bool)> &tell = {},
                            const std::function<bool(qint64 line, qint64 booked, qint64 failed)> &progress = {});
 
-// The lines of a result file, the header among them, counted in a first pass
-// for the progress bar (CR LF, LF or CR alone ends a line; a last line
-// without its end counts too); 0 when the file cannot be read.
-qint64 resultFileLines(const QString &path);
-
 // The paths of the exchange folder's files.
 QString sendFilePath(qint32 from, qint32 to);
 QString barcodeFilePath();

@@ -21,7 +21,7 @@ UpdateVLASNICI::UpdateVLASNICI(const ui::ProcedureCall &call, bool full)
     : OwnerForm(call, full,
                 {.profile = &ownerProfile,
                  .cullIcon = ui::MessageIcon::Exclamation,
-                 .documents = cattle::DocumentsUnder::DataFolder,
+                 .documents = cattle::DocumentsUnder::WorkingFolder,
                  .fullHoldingGap = "",
                  .blankCodesLookedUp = true})
 {

@@ -5,6 +5,7 @@
 #include "seasonparts.h"
 
 #include "common/frame/dateentry.h"
+#include "common/laboratory/sendfile.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
@@ -307,13 +308,17 @@ ui::ResponseCode runSeasonImport(const ui::ProcedureCall &call, const SeasonTabl
                                           return seasonImportFailure(outcome, path, r);
                                       }};
     ui::runProcess(look, [&](ui::ProcessRun &run) {
+        // The bar runs over the data lines, counted in a first pass.
+        run.setRange(std::max<qint64>(common::laboratory::resultFileLines(path) - 1, 0));
         QElapsedTimer shown;
         shown.start();
         outcome = importSeasonFile(
             s, w.profile, t.fillFailures, t.workName, w.failureTable, path, options, core::DataRoot::kvirnArchive(),
             [&](const QString &text, bool beep) { seasonTell(text, beep, call.caller); },
             [&](qint64 line, qint64 booked, qint64 failed) {
-                // The window is brought up to date on a timer, not at every line.
+                // The bar follows every line; the counts are brought up to
+                // date on a timer, not at every line.
+                run.setProgress(line);
                 if (shown.elapsed() < 100)
                     return true;
                 shown.restart();

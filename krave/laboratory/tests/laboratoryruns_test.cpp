@@ -174,9 +174,9 @@ TEST(ResultFileLines, CountsEveryLineEnd)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(c.bytes);
         f.close();
-        EXPECT_EQ(resultFileLines(path), c.lines) << c.bytes.toStdString();
+        EXPECT_EQ(lab::resultFileLines(path), c.lines) << c.bytes.toStdString();
     }
-    EXPECT_EQ(resultFileLines(dir.filePath(u"none.txt"_s)), 0);
+    EXPECT_EQ(lab::resultFileLines(dir.filePath(u"none.txt"_s)), 0);
 }
 
 TEST_P(LaboratoryRunsTest, ImportBooksTheTestDayWithItsDailyYields)

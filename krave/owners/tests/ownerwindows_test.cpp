@@ -35,6 +35,7 @@
 #include "platform/data/opentables.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/filedialogs.h"
 #include "platform/ui/form/formaccess.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
@@ -503,6 +504,46 @@ TEST_P(OwnerWindowsTest, LettersInThePersonalNumberAreRefused)
     EXPECT_EQ(texts.first(), QString::fromUtf8("JMBG: „0101990A10005“ sme da sadrži samo cifre."));
     EXPECT_EQ(value(QStringLiteral("VLASNICI"), QStringLiteral("JMBG"), QStringLiteral("SH_VLASNIKA = '0001'")).toString(),
               QStringLiteral("0101990710005"));
+}
+
+// Each document's "..." opens its file dialog in its own folder under the
+// program's working folder, in the full and the short form alike; the path
+// picked is stored, and a cancelled dialog empties it.
+TEST_P(OwnerWindowsTest, DocumentDialogsStartInTheWorkingFoldersDocumentFolders)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"));
+    QStringList starts;
+    QString answer = QStringLiteral("lk/ana.pdf");
+    ui::FileDialogs::setAnswerer([&](ui::FileDialogs::Kind, const QString &, const QString &start) {
+        starts << QDir::cleanPath(start);
+        return answer;
+    });
+    const auto restore = qScopeGuard([] { ui::FileDialogs::setAnswerer({}); });
+    const auto click = [](ui::FormWindow &f, const char *button) {
+        auto *b = f.widget()->findChild<QPushButton *>(QString::fromLatin1(button));
+        ASSERT_NE(b, nullptr) << button;
+        b->click();
+    };
+    currentOwner(QStringLiteral("0001"));
+    run<UpdateVLASNICI>(QStringLiteral("UpdateVLASNICI"), RequestCode::Change, [&](UpdateVLASNICI &f) {
+        click(f, "file_lk");
+        EXPECT_EQ(f.record<VLASNICI>().JMBGFILE, QDir::toNativeSeparators(QStringLiteral("lk/ana.pdf")));
+        answer.clear();
+        click(f, "file_bpg");
+        EXPECT_TRUE(f.record<VLASNICI>().BPGFILE.isEmpty());
+        EXPECT_TRUE(f.pressOk()) << messageTexts().join(QLatin1Char('|')).toStdString();
+    });
+    currentOwner(QStringLiteral("0001"));
+    run<UpdateVLASNICI_M>(QStringLiteral("UpdateVLASNICI_M"), RequestCode::Change, [&](UpdateVLASNICI_M &f) {
+        click(f, "file_racun");
+        f.pressCancel();
+    });
+    const QDir here = QDir::current();
+    EXPECT_EQ(starts, (QStringList{QDir::cleanPath(here.filePath(QStringLiteral("lk"))),
+                                   QDir::cleanPath(here.filePath(QStringLiteral("bpg"))),
+                                   QDir::cleanPath(here.filePath(QStringLiteral("racun")))}));
+    EXPECT_EQ(value(QStringLiteral("VLASNICI"), QStringLiteral("JMBGFILE"), QStringLiteral("SH_VLASNIKA = '0001'")).toString(),
+              QDir::toNativeSeparators(QStringLiteral("lk/ana.pdf")));
 }
 
 // A value typed wrong is refused where it is typed and the save stops, with

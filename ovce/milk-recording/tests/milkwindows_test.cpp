@@ -6,6 +6,7 @@
 #include "milkwindowfixture.h"
 
 #include "families/flock/tests/milkrecording/flockmilkwindowscases.h"
+#include "families/flock/tests/milkrecording/flockprocesswatch.h"
 
 #include "families/flock/laboratory/seasonwindows.h"
 #include "ovce/milk-recording/milkruns.h"
@@ -131,6 +132,74 @@ TEST_P(OvceMilkWindows, ThePairingDialogKeepsToAnOwnerThatExists)
     EXPECT_EQ(answer, ResponseCode::Completed);
     EXPECT_EQ(SheepWindows::windowState().owner, u"0002"_s);
     EXPECT_EQ(windows->record<ovce::VLASNICI>().IME.trimmed(), u"Jovanović Jovan"_s);
+}
+
+// The import's bar runs over the file's data lines, counted before the
+// reading starts, and stands at the end when the reading has ended.
+TEST_P(OvceMilkWindows, TheImportsBarRunsOverTheDataLinesOfTheFile)
+{
+    answered(u"vidi_nk"_s, ResponseCode::Completed);
+    const QString path = folder.filePath(u"rezultati.txt"_s);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("BARKOD;ID;NAPOMENA;P;X;M;Y;A;B;MLEKO;\r\n"
+                   "B901;;;3.5;0;6.1;0;0;0;1.2;\r\n"
+                   "B902;;;3.6;0;6.2;0;0;0;1.3;\r\n"
+                   "B903;;;3.7;0;6.3;0;0;0;1.4;\r\n");
+    }
+    flockmilktest::ProcessWatch watch(*messages);
+    callWindow<ui::WindowController>(u"PreuzmiIzKvirna"_s, RequestCode::None, [&](ui::WindowController &w) {
+        w.window()->findChild<QLineEdit *>(u"file"_s)->setText(path);
+        w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    ASSERT_FALSE(watch.shown.isEmpty()) << shownMessages().join(u'|').toStdString();
+    EXPECT_EQ(watch.shown.first().section(u'|', 0, 2), u"PREUZIMANJE IZ KVIRNA U TOKU...|3|100% Completed"_s)
+        << watch.shown.join(u'\n').toStdString();
+}
+
+// "IZABERI VLASNIKA": the owners by name, by code and by place, each with his
+// place's name (blank without a place row); what is typed on the first tab
+// narrows the list to the names that hold it anywhere, and the owner picked
+// is in the buffers. Closing without a pick picks nobody, and with no owner
+// at all "&Select" cannot be pressed.
+TEST_P(OvceMilkWindows, TheOwnerPickerNarrowsByNameAndPicksTheOwner)
+{
+    run(u"INSERT INTO {MESTA} (SH_MESTA, NAZIV) VALUES ('M1', 'Sombor')"_s);
+    run(u"UPDATE {VLASNICI} SET SH_MESTA = 'M1' WHERE SH_VLASNIKA = '0001'"_s);
+    run(u"UPDATE {VLASNICI} SET SH_MESTA = 'M9' WHERE SH_VLASNIKA = '0002'"_s);
+    QStringList tabs, headers, rows, narrowed;
+    const ResponseCode picked = callWindow<ui::ListWindow>(u"KojiVlasnik"_s, RequestCode::Select, [&](ui::ListWindow &list) {
+        EXPECT_EQ(list.declaration().title, u"IZABERI VLASNIKA"_s);
+        for (const ui::ListSortOrder &o : list.declaration().orders)
+            tabs << o.tab;
+        for (const ui::ListColumn &c : list.declaration().columns)
+            headers << c.header + u' ' + c.picture;
+        rows = cells(list, {0, 1, 2});
+        EXPECT_TRUE(list.list()->locate(u"ović J"_s));
+        narrowed = cells(list, {0, 1, 2});
+        QPushButton *select = list.button(u"select"_s);
+        ASSERT_TRUE(select && select->isEnabled());
+        select->click();
+    });
+    EXPECT_EQ(picked, ResponseCode::Completed);
+    EXPECT_EQ(tabs, (QStringList{u"&1) Ime"_s, u"&2) Šifra"_s, u"&3) Mesto"_s}));
+    EXPECT_EQ(headers, (QStringList{u"Šifra @s4"_s, u"Prezime i ime @s25"_s, u"Mesto @s25"_s}));
+    EXPECT_EQ(rows, (QStringList{u"0002|Jovanović Jovan|"_s, u"0001|Petrović Petar|Sombor"_s}));
+    EXPECT_EQ(narrowed, QStringList{u"0002|Jovanović Jovan|"_s});
+    EXPECT_EQ(windows->record<ovce::VLASNICI>().SH_VLASNIKA.trimmed(), u"0002"_s);
+
+    EXPECT_EQ(callWindow<ui::ListWindow>(u"KojiVlasnik"_s, RequestCode::Select,
+                                         [](ui::ListWindow &list) { list.window()->close(); }),
+              ResponseCode::Cancelled);
+
+    run(u"DELETE FROM {VLASNICI}"_s);
+    callWindow<ui::ListWindow>(u"KojiVlasnik"_s, RequestCode::Select, [](ui::ListWindow &list) {
+        EXPECT_EQ(list.list()->rowCount(), 0);
+        QPushButton *select = list.button(u"select"_s);
+        EXPECT_TRUE(!select || !select->isEnabled());
+        list.window()->close();
+    });
 }
 
 // "KONTROLE": the owner's samples of the day by tattoo, those without milk
