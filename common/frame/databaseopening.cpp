@@ -17,7 +17,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
-#include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
@@ -89,28 +88,19 @@ bool refusedForRights(const data::Result &r)
 // The embedded files of the session that cannot be written, named as the
 // user knows them: the file itself, or its folder, in which the engine makes
 // the journal of every write. The engine opens such a file for reading
-// without a word; every save would then be refused.
+// without a word (and says so when asked); every save would then be refused.
 QStringList readOnlyFiles(data::Session &session)
 {
     QStringList files;
-    if (session.settings().engine != data::Engine::Sqlite)
-        return files;
-    QSqlQuery q = session.connection().query();
-    if (!q.exec(QStringLiteral("PRAGMA database_list")))
-        return files;
     // The attached files mostly share one folder: each folder is asked once.
     QHash<QString, bool> folderWritable;
-    while (q.next()) {
-        const QString file = q.value(2).toString();
-        if (q.value(1).toString() == QLatin1String("temp") || file.isEmpty())
-            continue;
-        const QFileInfo info(file);
-        const QString folder = info.absolutePath();
+    for (const data::Connection::OpenFile &open : session.connection().openFiles()) {
+        const QString folder = QFileInfo(open.file).absolutePath();
         auto known = folderWritable.constFind(folder);
         if (known == folderWritable.cend())
             known = folderWritable.insert(folder, QFileInfo(folder).isWritable());
-        if (!info.isWritable() || !*known)
-            files << QDir::toNativeSeparators(file);
+        if (open.readOnly || !*known)
+            files << QDir::toNativeSeparators(open.file);
     }
     return files;
 }

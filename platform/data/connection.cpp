@@ -891,6 +891,28 @@ bool Connection::isOrganisation(const QString &dictionaryConnection) const
     return d->settings.databaseOf(dictionaryConnection) == d->settings.organisationDatabase();
 }
 
+QList<Connection::OpenFile> Connection::openFiles() const
+{
+    QList<OpenFile> files;
+    sqlite3 *h = d->link ? d->link->db : nullptr;
+    if (d->settings.engine != Engine::Sqlite || !h || !isOpen())
+        return files;
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(h, "PRAGMA database_list", -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return files;
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const auto *name = reinterpret_cast<const char *>(sqlite3_column_text(st, 1));
+        const auto *file = reinterpret_cast<const char *>(sqlite3_column_text(st, 2));
+        if (!name || !file || !*file || qstrcmp(name, "temp") == 0)
+            continue;
+        files.append({QString::fromUtf8(file), sqlite3_db_readonly(h, name) == 1});
+    }
+    sqlite3_finalize(st);
+    return files;
+}
+
 Result Connection::exec(const QString &sql)
 {
     if (Result r = openIfAway(); !r)

@@ -75,6 +75,17 @@ public:
     QString tableName(const QString &dictionaryConnection, const QString &table) const;
     bool isOrganisation(const QString &dictionaryConnection) const;
 
+    // SQLite: the file of each logical database open on this connection (the
+    // temporary one left out), with whether the engine has it open only for
+    // reading (a file it may not write it opens for reading without a word).
+    // Empty on a server, or on a connection not open.
+    struct OpenFile
+    {
+        QString file;
+        bool readOnly = false;
+    };
+    QList<OpenFile> openFiles() const;
+
     // Transactions. A begin() inside a transaction starts a savepoint; each
     // begin() is matched by one commit() or rollback(). `onFailure` tells
     // what a refused write does to the transaction begun (see execGuarded).

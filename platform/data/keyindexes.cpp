@@ -4,6 +4,7 @@
 #include "dialect.h"
 #include "postgresdialect.h"
 #include "session.h"
+#include "sqlquery.h"
 #include "tabledef.h"
 
 #include <QtCore/QHash>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace data {
@@ -48,11 +50,23 @@ struct Catalogue
 Result readCatalogue(Connection &conn, const QString &database, Catalogue *out)
 {
     *out = Catalogue();
+    if (conn.engine() == Engine::Sqlite) {
+        // On the engine's handle, each name read as the engine holds it.
+        const std::unique_ptr<SqlQuery> q = conn.newQuery();
+        if (Result r = q->exec(QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'index')"));
+            !r)
+            return r;
+        QByteArray made;
+        while (q->next()) {
+            QSet<QString> &names = q->utf8(0, &made) == "index" ? out->indexes : out->tables;
+            names.insert(lowerName(QString::fromUtf8(q->utf8(1, &made))));
+        }
+        return q->readResult();
+    }
     QSqlQuery q = conn.query();
     bool prepared = false;
     switch (conn.engine()) {
     case Engine::Sqlite:
-        prepared = q.prepare(QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'index')"));
         break;
     case Engine::Postgres:
         prepared = q.prepare(QStringLiteral(
