@@ -397,6 +397,37 @@ TEST_P(SvinjeClosingWindows, TheFarrowingListsShowTheirBooksLitters)
               QStringList({u"1|11/03/24|B|"_s, u"2|15/03/24|A|"_s, u"3|12/03/24|E|"_s}));
 }
 
+// Both farrowing lists give a litter's range as it is stored: the smaller start
+// that is not 0 and the larger end, whatever the other half of the range holds.
+TEST_P(SvinjeClosingWindows, TheFarrowingListsGiveTheSmallerStartAndTheLargerEnd)
+{
+    litter(u"A"_s, on(2024, 3, 5), u"0412"_s, [](svinje::SPRAS &l) { l.REDBR = 1; l.GODINA = 2024; });
+    period(on(2024, 3, 1), on(2024, 3, 31));
+    windows->record<svinje::Knjige>().KNJIGA = u"0412"_s;
+    const struct { int mFrom, mTo, zFrom, zTo; const char *shown; } cases[] = {
+        {101, 105, 0, 0, "101|105"},   // males only
+        {0, 0, 0, 0, "|"},             // no tattoos at all
+        {207, 210, 201, 206, "201|210"},
+        {195, 200, 201, 206, "195|206"},
+        {120, 0, 0, 0, "120|"},        // a start with no end
+        {130, 0, 0, 110, "130|110"},   // a start past the end
+    };
+    for (const auto &c : cases) {
+        exec(u"UPDATE {SPRAS} SET MTETOD = %1, MTETDO = %2, ZTETOD = %3, ZTETDO = %4"_s.arg(c.mFrom).arg(c.mTo).arg(c.zFrom)
+                 .arg(c.zTo));
+        for (const QString &name : {u"RegistarPrasenja"_s, u"RegistarPrasenjaNov"_s}) {
+            QString shown;
+            callWindow(name, RequestCode::None, [&](ui::WindowController &w) {
+                const ui::RecordListView *list = asList(w).list();
+                ASSERT_EQ(list->rowCount(), 1);
+                shown = QString(list->row(0)->texts.value(13) + u'|' + list->row(0)->texts.value(14)).remove(u' ');
+            });
+            EXPECT_EQ(shown, QString::fromLatin1(c.shown)) << name.toStdString() << " " << c.mFrom << "-" << c.mTo << " "
+                                                           << c.zFrom << "-" << c.zTo;
+        }
+    }
+}
+
 // Cancel keeps what was typed but answers cancelled; the next dialog shows it.
 TEST_P(SvinjeClosingWindows, TheXmlPeriodKeepsItsValuesAndTheCopiesDialogSpeaksSvinjes)
 {
