@@ -74,6 +74,9 @@ flock::FlockProfile makeProfile()
     // A buck's new tattoo is his own, his kiddings' and his production's: the
     // pedigrees of other goats keep the tattoo they were entered with.
     p.tattooChangeKeepsSireLines = true;
+    // A kidding or production row of the old tattoo that names no ID takes the
+    // new tattoo too.
+    p.tattooChangeTakesRowsWithoutId = true;
     // The whole herd's owner change moves the goats as they are.
     p.flockMoveKeepsParents = true;
 

@@ -53,7 +53,8 @@ const flock::FlockRetagging &sheepRetagging()
                                                                           sheepIdProfile),
         .choiceTitle = u"PROMENA TETOVIRA/ID BROJA OVCE - IZABERI OVCU"_s,
         .idQuestionCaption = u"PROMENA IDa"_s,
-        .shortIdRefused = true};
+        .shortIdRefused = true,
+        .tattooProgressShowsOwner = true};
     return retagging;
 }
 

@@ -202,6 +202,10 @@ struct FlockProfile : common::AnimalProfile
     // A male's tattoo change leaves his owner's animals' sire-line tattoos
     // as they are (else they take his new tattoo).
     bool tattooChangeKeepsSireLines = false;
+    // The tattoo change rewrites the owner's birth and production rows of the
+    // old tattoo that name no identifier as well as those naming the animal's
+    // (else only the latter); a row naming another animal's stays hers.
+    bool tattooChangeTakesRowsWithoutId = false;
     // The whole flock's owner change leaves an empty parent identifier empty
     // (else it is filled from the first owner's animal of the tattoo named).
     bool flockMoveKeepsParents = false;

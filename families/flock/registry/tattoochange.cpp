@@ -76,6 +76,13 @@ TattooChangeResult changeTattoo(data::Session &session, const FlockProfile &p, c
             *counted += st.rowsAffected();
         return r;
     };
+    // A row's identifier column naming the animal (or, where the profile
+    // takes them, naming none).
+    const auto namesAnimal = [&](const QString &column) {
+        return p.tattooChangeTakesRowsWithoutId
+                   ? QStringLiteral("(%1 = :id OR COALESCE(TRIM(%1), '') = '')").arg(column)
+                   : QStringLiteral("%1 = :id").arg(column);
+    };
     out.result = data::Transaction::run(session, [&]() -> data::Result {
         out.rows = 0;
         if (data::Result r = exec(QStringLiteral("UPDATE {%1} SET %2 = :new WHERE %3 = :id")
@@ -87,9 +94,9 @@ TattooChangeResult changeTattoo(data::Session &session, const FlockProfile &p, c
         const data::TableDef &births = *p.births;
         // The births it stands in as dam, then as sire: under its owner, its old tattoo and its identifier.
         for (const auto &[parentTattoo, parent] : {std::pair{b.damTattoo, b.dam}, std::pair{b.sireTattoo, b.sire}}) {
-            if (data::Result r = exec(QStringLiteral("UPDATE {%1} SET %2 = :new WHERE %3 = :owner AND %2 = :old AND %4 = :id")
+            if (data::Result r = exec(QStringLiteral("UPDATE {%1} SET %2 = :new WHERE %3 = :owner AND %2 = :old AND %4")
                                           .arg(label(births), fieldColumn(births, parentTattoo), fieldColumn(births, b.owner),
-                                               fieldColumn(births, parent)),
+                                               namesAnimal(fieldColumn(births, parent))),
                                       &out.rows);
                 !r)
                 return r;
@@ -97,9 +104,10 @@ TattooChangeResult changeTattoo(data::Session &session, const FlockProfile &p, c
         const RelatedFields &o = p.related;
         if (p.productionRecords && o.productionTattoo >= 0) {
             const data::TableDef &production = *p.productionRecords;
-            if (data::Result r = exec(QStringLiteral("UPDATE {%1} SET %2 = :new WHERE %3 = :owner AND %2 = :old AND %4 = :id")
+            if (data::Result r = exec(QStringLiteral("UPDATE {%1} SET %2 = :new WHERE %3 = :owner AND %2 = :old AND %4")
                                           .arg(label(production), fieldColumn(production, o.productionTattoo),
-                                               fieldColumn(production, o.productionOwner), fieldColumn(production, o.productionAnimal)),
+                                               fieldColumn(production, o.productionOwner),
+                                               namesAnimal(fieldColumn(production, o.productionAnimal))),
                                       &out.rows);
                 !r)
                 return r;

@@ -158,6 +158,64 @@ TEST_P(KozeTattooChange, DoeAndBuckFollowedIntoTheirOwnersKiddingsOnly)
     });
 }
 
+// The owner's kidding and production rows of the old tattoo follow the goat
+// when they carry her ID or none; a row under another goat's ID stays hers,
+// and another owner's rows stay as they are.
+TEST_P(KozeTattooChange, RowsOfTheOldTattooFollowTheGoatUnlessAnotherGoatsIdNamesThem)
+{
+    struct Case
+    {
+        const char *kid;   // the kidding row's own ID, or the production row's year
+        const char *owner;
+        const char *dam, *sire;   // the IDs the row names, or "" for none
+        const char *expected;     // TETOVIR_M/TETOVIR_O after both changes
+    };
+    static constexpr Case kiddings[] = {
+        {"RS9000000001", "0001", "", "", "101/201"},
+        {"RS9000000002", "0001", "RS0000000100", "RS0000000200", "101/201"},
+        {"RS9000000003", "0001", "RS0000000999", "RS0000000998", "100/200"},
+        {"RS9000000004", "0002", "", "", "100/200"},
+    };
+    for (const Case &c : kiddings)
+        addBirth([&](PJAG &p) {
+            p.ACS = QString::fromLatin1(c.kid);
+            p.SH_VLASNIKA = QString::fromLatin1(c.owner);
+            p.TETOVIR_M = u"100"_s;
+            p.TETOVIR_O = u"200"_s;
+            p.IDM = QString::fromLatin1(c.dam);
+            p.IDO = QString::fromLatin1(c.sire);
+        });
+    static constexpr Case production[] = {
+        {"2020", "0001", "", "", "101"},
+        {"2021", "0001", "RS0000000999", "", "100"},
+        {"2022", "0002", "", "", "100"},
+    };
+    for (const Case &c : production)
+        ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [&](OPROIZ &p) {
+            p.GODINA = static_cast<qint16>(QString::fromLatin1(c.kid).toInt());
+            p.SH_VLASNIKA = QString::fromLatin1(c.owner);
+            p.TETOVIR = u"100"_s;
+            p.ACS = QString::fromLatin1(c.dam);
+        }));
+
+    const flock::TattooChangeResult doe = flock::changeTattoo(*session, goatProfile(), u"RS0000000100"_s, u"101"_s);
+    ASSERT_TRUE(doe.result) << doe.result.text().toStdString();
+    // Her kidding and production of the fixture, and the two of each with her ID or none.
+    EXPECT_EQ(doe.rows, 5);
+    const flock::TattooChangeResult buck = flock::changeTattoo(*session, goatProfile(), u"RS0000000200"_s, u"201"_s);
+    ASSERT_TRUE(buck.result) << buck.result.text().toStdString();
+    EXPECT_EQ(buck.rows, 3);
+    for (const Case &c : kiddings)
+        EXPECT_EQ(rowsOf(u"SELECT TETOVIR_M, TETOVIR_O FROM {PJAG} WHERE ACS = '%1'"_s.arg(QString::fromLatin1(c.kid))),
+                  QString::fromLatin1(c.expected))
+            << c.kid;
+    for (const Case &c : production)
+        EXPECT_EQ(rowsOf(u"SELECT TETOVIR FROM {OPROIZ} WHERE GODINA = %1 AND SH_VLASNIKA = '%2'"_s.arg(
+                      QString::fromLatin1(c.kid), QString::fromLatin1(c.owner))),
+                  QString::fromLatin1(c.expected))
+            << c.kid;
+}
+
 // While the rows are rewritten, "PRENOS U TOKU ..." names the goat's owner
 // and counts the rows changed: none when it opens, then her kidding as dam
 // and her production row.

@@ -6,7 +6,8 @@
 // statement; the repeat of a logged change keeps a numbered lamb's own
 // identifier and changes nothing the second time; the tattoo follows a ewe
 // into her owner's lambings and production, a ram's also into his owner's
-// sheep's sire lines, and a failure undoes it.
+// sheep's sire lines, its progress names the owner and counts the rows, and
+// a failure undoes it.
 
 #include "sheeprows.h"
 
@@ -18,6 +19,7 @@
 #include "families/flock/tests/registry/flockretaggingcases.h"
 
 #include "platform/ui/messagebox.h"
+#include "progresswindows.h"
 
 using namespace Qt::StringLiterals;
 
@@ -84,6 +86,17 @@ TEST_P(OvceTattooChange, EweAndRamFollowedUnderTheirOwnerOnly)
     // The ram's tattoo is followed into his owner's sheep's sire lines.
     femaleAndMaleFollowedUnderTheirOwnerOnly(
         [&] { EXPECT_EQ(pedigree(u"RS0000000301"_s), u"100/100/201/201/201/201/201"_s); });
+}
+
+// While the rows are rewritten, "PRENOS U TOKU ..." names the sheep's owner
+// and counts the rows changed: none when it opens, then her lambing as dam
+// and her production row.
+TEST_P(OvceTattooChange, ProgressNamesTheOwnerAndCountsTheRowsChanged)
+{
+    uitest::ProgressWindows progress;
+    EXPECT_TRUE(change(u"MenjajTetovir"_s, u"RS0000000100"_s, {u"101"_s}));
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress.shown), QStringList{u"PRENOS U TOKU ...|Vlasnik 0001 Broj: 0"_s});
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed), QStringList{u"PRENOS U TOKU ...|Vlasnik 0001 Broj: 2"_s});
 }
 
 // The lists a sheep is chosen from for a change draw a yearling, whatever its
