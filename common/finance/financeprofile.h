@@ -84,6 +84,10 @@ struct FinanceProfile
     // ("lines", "printInvoice", ...; empty: as the buttons stand), and the tab
     // chosen kept in the INI file.
     QStringList invoiceMenuOrder;
+    // The invoices' list: its buttons (and so their Tab order) by their action
+    // names; the names not given follow in their own order. Empty: the invoice's
+    // print, its lines, the invoice with its slip, the posting, the batch, the list.
+    QStringList invoiceButtonOrder;
     // The same for an order's slips' list ("slips", "slipsA4", "invoices", "invoice", "list", "posting").
     QStringList slipMenuOrder;
     bool invoiceListKeepsOrder = false;
