@@ -90,6 +90,9 @@ struct FinanceProfile
     QStringList invoiceButtonOrder;
     // The same for an order's slips' list ("slips", "slipsA4", "invoices", "invoice", "list", "posting").
     QStringList slipMenuOrder;
+    // Where the foot of an order's list of charges ("Strana" and the page
+    // number) starts, mm from the sheet's top; 0: 8 mm above the bottom margin.
+    double slipListFooterTop = 0;
     bool invoiceListKeepsOrder = false;
     // The balances' debtor row is red also as the selected row's bar.
     bool debtorSelectionRed = false;
