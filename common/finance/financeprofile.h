@@ -84,8 +84,15 @@ struct FinanceProfile
     // ("lines", "printInvoice", ...; empty: as the buttons stand), and the tab
     // chosen kept in the INI file.
     QStringList invoiceMenuOrder;
+    // The invoices' list: its buttons (and so their Tab order) by their action
+    // names; the names not given follow in their own order. Empty: the invoice's
+    // print, its lines, the invoice with its slip, the posting, the batch, the list.
+    QStringList invoiceButtonOrder;
     // The same for an order's slips' list ("slips", "slipsA4", "invoices", "invoice", "list", "posting").
     QStringList slipMenuOrder;
+    // Where the foot of an order's list of charges ("Strana" and the page
+    // number) starts, mm from the sheet's top; 0: 8 mm above the bottom margin.
+    double slipListFooterTop = 0;
     bool invoiceListKeepsOrder = false;
     // The balances' debtor row is red also as the selected row's bar.
     bool debtorSelectionRed = false;

@@ -10,6 +10,8 @@
 #include "platform/data/tablerelations.h"
 #include "platform/ui/form/formfield.h"
 
+#include <algorithm>
+
 namespace common::Internal {
 
 namespace {
@@ -116,7 +118,15 @@ void allInvoicesQuery(ui::ListDeclaration &d, const FinanceProfile &profile)
              {QStringLiteral("VALUTA"), QStringLiteral("UPPER(FAK:Valuta)"), QStringLiteral("@d5b")},
              {profile.invoiceQueryTotalTitle, QStringLiteral("UPPER(FAK:Iznos)"), QStringLiteral("@n-12.2")},
              {profile.invoiceQueryVatTitle, QStringLiteral("UPPER(FAK:IznosPDV)"), QStringLiteral("@n-12.2")}});
-    // The tab chosen kept, and the pop-up menu in the profile's order.
+    // The buttons in the profile's order, the tab chosen kept, and the pop-up menu in the profile's order.
+    if (!profile.invoiceButtonOrder.isEmpty())
+        std::stable_sort(d.actions.begin(), d.actions.end(), [&names = profile.invoiceButtonOrder](const ui::ListAction &a, const ui::ListAction &b) {
+            const auto rank = [&names](const QString &n) {
+                const qsizetype at = names.indexOf(n);
+                return at < 0 ? names.size() : at;
+            };
+            return rank(a.name) < rank(b.name);
+        });
     d.storeSortOrder = profile.invoiceListKeepsOrder;
     orderMenu(d, profile.invoiceMenuOrder);
 }

@@ -267,7 +267,7 @@ report::ReportDefinition slipInvoicesDefinition(bool single, const std::function
     return r;
 }
 
-report::ReportDefinition slipListDefinition()
+report::ReportDefinition slipListDefinition(double footerTop)
 {
     report::ReportDefinition r(u"IspisSpisakUpl"_s);
     r.title = u"STUPLAT Report"_s;
@@ -291,7 +291,9 @@ report::ReportDefinition slipListDefinition()
         Item::line(130, 1, 194, 1), Item::total(142, 2, report::TotalKind::Sum, u"STU:BRGRLA"_s, u"@n5"_s),
         Item::total(158, 2, report::TotalKind::Sum, u"STU:BRJUNICA"_s, u"@n5"_s),
         Item::total(168, 2, report::TotalKind::Sum, u"STU:IZNOS"_s, u"@n-14.2"_s)};
-    r.addBand(Band::pageFooter(8)).items = {Item::text(160, 1, u"Strana "_s), Item::pageNumber(174, 1)};
+    // The foot fills the sheet from `footerTop` down to the bottom margin; 0: 8 mm over the margin.
+    const double footerHeight = footerTop > 0 ? r.page.contentMm().bottom() - footerTop : 8;
+    r.addBand(Band::pageFooter(footerHeight)).items = {Item::text(160, 1, u"Strana "_s), Item::pageNumber(174, 1)};
     return r;
 }
 
@@ -355,7 +357,7 @@ SlipPrint::SlipPrint(data::Session &session, const FinanceProfile &profile, cons
         }
         return t;
     };
-    report::ReportDefinition definition = kind == SlipPrintKind::List ? slipListDefinition()
+    report::ReportDefinition definition = kind == SlipPrintKind::List ? slipListDefinition(profile.slipListFooterTop)
                                           : invoices ? slipInvoicesDefinition(kind == SlipPrintKind::OneInvoice, totalsOf,
                                                                               profile.wholeVatOnLastLabel, profile.invoiceWithSlipTitlePoints)
                                                      : slipsDefinition(kind == SlipPrintKind::PlainA4, profile.slipPoints,

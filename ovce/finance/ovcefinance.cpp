@@ -14,6 +14,9 @@ const common::FinanceProfile &financeProfile()
         common::FinanceProfile p = flock::flockFinanceProfile(flock::flockAnimalsOf<Ovce>());
         // Ovce's lists keep their prints disabled while they show no row.
         p.balancesPrintNeedsRows = true;
+        // The invoices' list opens with the lines and ends with the posting.
+        p.invoiceButtonOrder = {QStringLiteral("lines"), QStringLiteral("printInvoice"), QStringLiteral("proformaSlip"),
+                                QStringLiteral("printInvoices"), QStringLiteral("list"), QStringLiteral("posting")};
         return p;
     }();
     return profile;

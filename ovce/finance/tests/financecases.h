@@ -16,6 +16,7 @@
 #include "families/flock/tests/finance/flockfinancecases.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 namespace ovcetest {
 
@@ -29,6 +30,10 @@ struct FinanceCasesTraits
     static inline const QString name = QStringLiteral("Ovce");
     static inline const QString services = QStringLiteral("USLUGE");
     static inline const QString firm = QStringLiteral("Savez odgajivača ovaca");
+    // The invoices' list's buttons after the form's: the lines first, the posting last.
+    static inline const QStringList invoiceButtons{QStringLiteral("&STAVKE FAKTURE"), QStringLiteral("&FAKTURA"),
+                                                   QStringLiteral("FAKTURA I &UPLATNICA"), QStringLiteral("&ISPIS FAKTURA"),
+                                                   QStringLiteral("&SPISAK FAKTURA"), QStringLiteral("KNJIŽENJE")};
     static inline const QString letterTemplate =
         QStringLiteral("{\\rtf1\\ansi Postovani p:ime, dugujete P:SALDO din. (P:DUGUJE/P:Potrazuje). P:IMEX P:MESTO, p:datum.}");
     static inline const QString mergedLetter =

@@ -13,6 +13,9 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtWidgets/QPushButton>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +154,54 @@ TEST_P(OvceInvoicesTest, TheServicesListShowsNoPrint)
     });
     for (const QString &n : codeLists.names())
         program.remove(n);
+    EXPECT_TRUE(opened);
+}
+
+// The invoices' list opens its buttons after the form's with the invoice's
+// lines and ends them with the posting, in the row as in the Tab order; the
+// pop-up menu follows the buttons.
+TEST_P(OvceInvoicesTest, TheInvoiceListsButtonsStartWithTheLinesAndEndWithThePosting)
+{
+    exec(u"INSERT INTO {FAKTURE} (BROJ, SH_VLASNIKA, DATUM, IZNOS, IZNOSPDV, PROKNJIZENO) VALUES (1, '0017', 45000, 10, 0, 0)"_s);
+    const QStringList expected{u"&View"_s, u"&Insert"_s, u"&Change"_s, u"&Delete"_s, u"&STAVKE FAKTURE"_s, u"&FAKTURA"_s,
+                               u"FAKTURA I &UPLATNICA"_s, u"&ISPIS FAKTURA"_s, u"&SPISAK FAKTURA"_s, u"KNJIŽENJE"_s};
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseSveFakture"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        QList<QPushButton *> shown;
+        for (const QString &name : {u"view"_s, u"insert"_s, u"change"_s, u"delete"_s, u"lines"_s, u"printInvoice"_s,
+                                    u"proformaSlip"_s, u"printInvoices"_s, u"list"_s, u"posting"_s}) {
+            QPushButton *b = w.button(name);
+            ASSERT_NE(b, nullptr) << name.toStdString();
+            ASSERT_TRUE(b->isVisible()) << name.toStdString();
+            shown << b;
+        }
+        // In the row: left to right, a wrapped row below the first.
+        QList<QPushButton *> row = shown;
+        std::stable_sort(row.begin(), row.end(), [](QPushButton *a, QPushButton *b) {
+            const QPoint pa = a->mapToGlobal(QPoint()), pb = b->mapToGlobal(QPoint());
+            return pa.y() + a->height() / 2 < pb.y() ? true : pb.y() + b->height() / 2 < pa.y() ? false : pa.x() < pb.x();
+        });
+        // The buttons' shortcut letters may move off a letter another button holds: the words are compared.
+        const auto words = [](QStringList texts) { return texts.replaceInStrings(u"&"_s, QString()); };
+        QStringList rowTexts;
+        for (QPushButton *b : row)
+            rowTexts << b->text();
+        EXPECT_EQ(words(rowTexts), words(expected));
+        // Tab goes from "&View" through them in the same order.
+        QStringList tabbed;
+        for (QWidget *at = shown.first(); at && tabbed.size() < expected.size(); at = at->nextInFocusChain()) {
+            if (auto *b = qobject_cast<QPushButton *>(at); b && shown.contains(b))
+                tabbed << b->text();
+            if (at->nextInFocusChain() == shown.first())
+                break;
+        }
+        EXPECT_EQ(words(tabbed), words(expected));
+        QStringList menu;
+        for (const int a : w.menuActions())
+            menu << w.declaration().actions[a].text;
+        EXPECT_EQ(menu, expected.mid(4));
+    });
     EXPECT_TRUE(opened);
 }
 

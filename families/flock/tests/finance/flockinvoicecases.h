@@ -224,8 +224,12 @@ protected:
             QStringList actions;
             for (const ui::ListAction &a : d.actions)
                 actions << a.text;
-            EXPECT_EQ(actions, (QStringList{u"&FAKTURA"_s, u"&STAVKE FAKTURE"_s, u"FAKTURA I &UPLATNICA"_s,
-                                            u"KNJIŽENJE"_s, u"&ISPIS FAKTURA"_s, u"&SPISAK FAKTURA"_s}));
+            // A program that orders the buttons its own way names them in its traits.
+            QStringList buttons{u"&FAKTURA"_s, u"&STAVKE FAKTURE"_s, u"FAKTURA I &UPLATNICA"_s,
+                                u"KNJIŽENJE"_s, u"&ISPIS FAKTURA"_s, u"&SPISAK FAKTURA"_s};
+            if constexpr (requires { T::invoiceButtons; })
+                buttons = T::invoiceButtons;
+            EXPECT_EQ(actions, buttons);
             QStringList query;
             for (const ui::QueryField &q : d.queryFields)
                 query << q.title + u'=' + q.field + u' ' + q.picture;
