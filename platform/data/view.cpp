@@ -45,6 +45,7 @@ struct View::Private
     bool opened = false;
     std::vector<ViewRow> page;
     std::vector<ViewRow> spare;   // a page's rows let go, kept for the room they take
+    int readRows = 0;             // the rows the last page read held (some handed over)
     bool atEnd = false, atStart = false;
     size_t bytesPerRow = 64;   // texts of a row read so far, at most: a page's buffer is made once
 
@@ -429,7 +430,7 @@ struct View::Private
     // Reads a page: from the view's end (no key), or from the row whose
     // leading order columns hold the key's values on (`inclusive`: that row
     // too), forward or backward.
-    Result query(const Key &key, bool forward, bool inclusive, int rows)
+    Result query(const Key &key, bool forward, bool inclusive, int rows, TakenRows *taken = nullptr)
     {
         if (!head.made) {
             QVariantList params;
@@ -478,8 +479,19 @@ struct View::Private
         std::vector<ViewRow> out = std::move(spare);
         out.clear();
         const int count = values->rows;
-        out.reserve(size_t(count));
-        if (count > 0) {
+        readRows = count;
+        if (count > 0 && taken) {
+            // Handed over whole (read forward): the page keeps its first and
+            // last row, the taker the shares of all of them.
+            const int kept = count > 1 ? 2 : 1;
+            values->shares.store(size_t(count + kept), std::memory_order_relaxed);
+            const Internal::ViewPage *shared = values.release();
+            out.push_back(ViewRow{ViewValues(shared, 0)});
+            if (count > 1)
+                out.push_back(ViewRow{ViewValues(shared, count - 1)});
+            taken->hand(shared, count);
+        } else if (count > 0) {
+            out.reserve(size_t(count));
             values->shares.store(size_t(count), std::memory_order_relaxed);
             const Internal::ViewPage *shared = values.release();
             // Read backward, the page still runs forward.
@@ -504,18 +516,18 @@ struct View::Private
     // current page stays and RecordNotFound comes back. The rows turned from
     // go to `*left` when given; the rows read to `*taken` when given, the
     // page keeping its first and last row.
-    Result turnPage(bool forward, int rows, std::vector<ViewRow> *left = nullptr, std::vector<ViewRow> *taken = nullptr)
+    Result turnPage(bool forward, int rows, std::vector<ViewRow> *left = nullptr, TakenRows *taken = nullptr)
     {
         std::vector<ViewRow> keep;
         keep.swap(page);
         // Keyed on the row's values as its page holds them (`keep` stays as
         // it is while the page is read).
         const ViewRow &from = forward ? keep.back() : keep.front();
-        if (Result r = query(Key{nullptr, &from, int(orderColumns.size())}, forward, false, rows); !r) {
+        if (Result r = query(Key{nullptr, &from, int(orderColumns.size())}, forward, false, rows, forward ? taken : nullptr); !r) {
             page = std::move(keep);
             return r;
         }
-        (forward ? atEnd : atStart) = int(page.size()) < rows;
+        (forward ? atEnd : atStart) = readRows < rows;
         (forward ? atStart : atEnd) = false;
         if (page.empty()) {
             page.swap(keep);
@@ -525,13 +537,6 @@ struct View::Private
         if (left)
             left->swap(keep);
         letGo(keep);
-        if (taken) {
-            taken->swap(page);
-            page.clear();
-            page.push_back(taken->front());
-            if (taken->size() > 1)
-                page.push_back(taken->back());
-        }
         return {};
     }
 };
@@ -725,7 +730,7 @@ Result View::previous(int rows)
     return d->turnPage(false, rows);
 }
 
-Result View::next(int rows, std::vector<ViewRow> *taken)
+Result View::next(int rows, TakenRows *taken)
 {
     if (d->page.empty())
         return first(rows);

@@ -86,6 +86,7 @@ public:
 
 private:
     friend class View;
+    friend class TakenRows;
     // A row of a page read, given one of the shares the page was made with.
     ViewValues(const Internal::PageShares *page, int row) noexcept : m_page(page), m_row(row) {}
     // Gives up the share held (of a page held).
@@ -104,6 +105,51 @@ private:
 struct ViewRow
 {
     ViewValues values;
+};
+
+// The rows of a page read, handed over whole (see View::next): each row is
+// made where its taker keeps it, with one of the shares the page was given
+// when it was read, so that no row is made twice nor moved. Rows not taken
+// let their shares go with it.
+class TakenRows
+{
+public:
+    TakenRows() = default;
+    TakenRows(const TakenRows &) = delete;
+    TakenRows &operator=(const TakenRows &) = delete;
+    ~TakenRows() { clear(); }
+    std::size_t size() const { return std::size_t(m_count); }
+    bool empty() const { return m_count == 0; }
+    // Gives each row, in the page's order, to `put` (its index among them,
+    // the row): once, after which none is left.
+    template <class Put>
+    void takeAll(Put &&put)
+    {
+        const Internal::PageShares *page = std::exchange(m_page, nullptr);
+        const int count = std::exchange(m_count, 0);
+        for (int i = 0; i < count; ++i)
+            put(i, ViewRow{ViewValues(page, i)});
+    }
+    // Lets the rows not taken go.
+    void clear() noexcept
+    {
+        if (m_count > 0 && m_page->shares.fetch_sub(std::size_t(m_count), std::memory_order_acq_rel) == std::size_t(m_count))
+            Internal::dropPage(m_page);
+        m_page = nullptr;
+        m_count = 0;
+    }
+
+private:
+    friend class View;
+    // The first `count` rows of `page`, each with one of its shares.
+    void hand(const Internal::PageShares *page, int count) noexcept
+    {
+        clear();
+        m_page = page;
+        m_count = count;
+    }
+    const Internal::PageShares *m_page = nullptr;
+    int m_count = 0;
 };
 
 class View
@@ -146,7 +192,7 @@ public:
     // copied: the view keeps of its page only the first and the last row
     // (page() then holds those), from which it reads on either way. When it
     // reads no rows, its page stays whole and `*taken` as it was.
-    Result next(int rows, std::vector<ViewRow> *taken);
+    Result next(int rows, TakenRows *taken);
     // previous() that hands the rows of the page it turned from to `*left`
     // (in place of what it held) where it lets them go otherwise: when it
     // read rows before them. Otherwise `*left` stays as it was.

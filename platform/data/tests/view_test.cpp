@@ -341,7 +341,7 @@ TEST_P(ViewTest, LocatedAtARowAndReadOnWithTheRowsHandedOver)
             o.orderBy(v);
             ASSERT_TRUE(v.locate(all.page()[size_t(at)], 3, 5));
             EXPECT_EQ(ids(v), every.mid(at, 5));
-            std::vector<data::ViewRow> taken;
+            data::TakenRows taken;
             Result r = v.next(5, &taken);
             if (at + 5 >= 250) {
                 EXPECT_EQ(r.code(), data::RecordNotFound);
@@ -350,8 +350,15 @@ TEST_P(ViewTest, LocatedAtARowAndReadOnWithTheRowsHandedOver)
                 continue;
             }
             ASSERT_TRUE(r);
+            EXPECT_EQ(taken.size(), 5u);
+            std::vector<data::ViewRow> rows;
+            taken.takeAll([&](int i, data::ViewRow &&row) {
+                EXPECT_EQ(i, int(rows.size()));
+                rows.push_back(std::move(row));
+            });
+            EXPECT_TRUE(taken.empty());
             QStringList handed;
-            for (const data::ViewRow &row : taken)
+            for (const data::ViewRow &row : rows)
                 handed << v.value(row, 0, ANIMALS::Field::IDG).toString();
             EXPECT_EQ(handed, every.mid(at + 5, 5));
             EXPECT_EQ(ids(v), (QStringList{handed.first(), handed.last()}));

@@ -42,15 +42,16 @@ public:
         ++m_size;
         return front();
     }
-    // Rows with `values` after the last one, their values moved in.
-    void appendMoved(std::vector<data::ViewRow> &values)
+    // The rows of a page handed over after the last one, each made where it
+    // lies in the ring.
+    void appendTaken(data::TakenRows &rows)
     {
-        reserve(m_size + values.size());
+        reserve(m_size + rows.size());
         ListRow *ring = m_ring.data();
-        std::size_t at = m_head + m_size;
-        for (data::ViewRow &v : values)
-            ring[at++ & m_mask].values = std::move(v);
-        m_size += values.size();
+        const std::size_t at = m_head + m_size;
+        const std::size_t mask = m_mask;
+        m_size += rows.size();
+        rows.takeAll([ring, at, mask](int i, data::ViewRow &&row) { ring[(at + std::size_t(i)) & mask].values = std::move(row); });
     }
     // Lets the first `count` rows go.
     void dropFront(std::size_t count)

@@ -45,7 +45,7 @@ bool hasOrderValues(const data::View &view, const QList<QPair<int, int>> &column
 // forward from the view's page, the rows read go to `*taken` when given
 // (see View::next).
 data::Result readBeside(data::View &view, const QList<QPair<int, int>> &columns, const data::ViewRow &anchor,
-                        bool forward, int *from, bool *fromAnchor, std::vector<data::ViewRow> *taken = nullptr)
+                        bool forward, int *from, bool *fromAnchor, data::TakenRows *taken = nullptr)
 {
     *from = 0;
     *fromAnchor = false;
@@ -359,7 +359,7 @@ int RecordListView::fetchAfter()
     int from = 0;
     bool fromAnchor = false;
     // Read on from the view's page, its rows are handed over, not copied.
-    std::vector<data::ViewRow> &taken = d->taken;
+    data::TakenRows &taken = d->taken;
     taken.clear();
     data::Result r = readBeside(*d->view, d->orderColumns, anchor, true, &from, &fromAnchor, &taken);
     if (!d->readWorked(r))
@@ -376,8 +376,7 @@ int RecordListView::fetchAfter()
         for (auto it = page.begin() + from; it != page.end(); ++it)
             d->rows.append().values = *it;
     } else {
-        d->rows.appendMoved(taken);
-        taken.clear();
+        d->rows.appendTaken(taken);
     }
     d->model->endInsert();
     d->atEnd = d->view->atEnd();

@@ -93,8 +93,8 @@ struct RecordListView::Private
     RecordListModel *model = nullptr;
 
     Internal::ListRows rows;
-    // The rows a read on hands over from the view (View::next), kept for its room.
-    std::vector<data::ViewRow> taken;
+    // The rows a read on hands over from the view (View::next) to the ring.
+    data::TakenRows taken;
     bool atStart = true;
     bool atEnd = true;
     bool opened = false;
