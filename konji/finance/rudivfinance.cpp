@@ -31,6 +31,8 @@ const common::FinanceProfile &financeProfile()
         p.invoiceMenuOrder = {QStringLiteral("lines"), QStringLiteral("printInvoice"), QStringLiteral("printInvoices"),
                               QStringLiteral("proformaSlip"), QStringLiteral("posting"), QStringLiteral("list")};
         p.invoiceWithSlipTitlePoints = 14;
+        // The list of an order's charges has its foot at 280 mm from the top of the sheet.
+        p.slipListFooterTop = 280;
         p.ledgerCard = true;
         // A debtor's row is red, under the selection bar too.
         p.debtorSelectionRed = true;

@@ -452,6 +452,10 @@ TEST_P(RudivFinanceTest, SlipPrintsNameTheirDocument)
     common::SlipPrint list(*session, financeProfile(), financeOrganisation(), K::List, 12);
     EXPECT_EQ(document(list.print()), (QStringList{u"IspisSpisakUpl"_s, u"IspisSpisakUpl"_s, u"Grla"_s}));
     EXPECT_EQ(list.print().controller().progressTitle(), u"Report STUPLAT"_s);
+    // The list's foot stands at 280 mm from the top of the sheet.
+    report::TextRenderer listText;
+    ASSERT_EQ(list.print().runTo(listText, list.print().request()), report::ReportOutcome::Completed);
+    EXPECT_TRUE(listText.text().contains(u"281.0 | Strana"_s)) << listText.text().toStdString();
     common::ProformaPrint withSlip(*session, financeProfile(), financeOrganisation(), 43);
     EXPECT_EQ(document(withSlip.print()), slipsDocument);
 }
