@@ -11,6 +11,8 @@
 #include "koze_dict/tables/KZAPO_N_NS.h"
 #include "koze_dict/tables/OPROIZ.h"
 
+#include "platform/ui/tests/support/shownwindows.h"
+
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
@@ -126,27 +128,17 @@ TEST_P(KozeMilkFromShows, TheBarAdvancesAfterEachStep)
 {
     QStringList seen;
     QObject watcher;
-    struct ShowFilter : QObject
     {
-        std::function<void(QWidget *)> shown;
-        bool eventFilter(QObject *o, QEvent *e) override
-        {
-            if (e->type() == QEvent::Show && o->isWidgetType() && o->objectName() == u"processWindow"_s)
-                shown(static_cast<QWidget *>(o));
-            return false;
-        }
-    } filter;
-    filter.shown = [&](QWidget *window) {
-        auto *bar = window->findChild<QProgressBar *>(u"progressBar"_s);
-        QObject::connect(bar, &QProgressBar::valueChanged, &watcher, [&, bar](int value) {
-            if (value != 0)
-                seen << u"%1/%2 marked:%3"_s.arg(value).arg(bar->maximum()).arg(
-                            column(u"SELECT COUNT(*) FROM {OPROIZ} WHERE DATUM = 1"_s).join(u','));
+        uitest::WhenShown watch(u"processWindow"_s, [&](QWidget *window) {
+            auto *bar = window->findChild<QProgressBar *>(u"progressBar"_s);
+            QObject::connect(bar, &QProgressBar::valueChanged, &watcher, [&, bar](int value) {
+                if (value != 0)
+                    seen << u"%1/%2 marked:%3"_s.arg(value).arg(bar->maximum()).arg(
+                                column(u"SELECT COUNT(*) FROM {OPROIZ} WHERE DATUM = 1"_s).join(u','));
+            });
         });
-    };
-    qApp->installEventFilter(&filter);
-    takeOver(1);
-    qApp->removeEventFilter(&filter);
+        takeOver(1);
+    }
     EXPECT_EQ(seen, (QStringList{u"500/1000 marked:2"_s, u"1000/1000 marked:1"_s}));
 }
 

@@ -8,6 +8,7 @@
 #include "flockbalancecases.h"
 
 #include "platform/data/exec.h"
+#include "platform/ui/tests/support/shownwindows.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
@@ -312,17 +313,7 @@ protected:
         ASSERT_TRUE(common::AccountsEngine(*session, Finance::profile()).openingBalance(d).result.ok());   // an earlier run
         QStringList seen;
         QObject watcher;
-        struct ShowFilter : QObject
-        {
-            std::function<void(QWidget *)> shown;
-            bool eventFilter(QObject *o, QEvent *e) override
-            {
-                if (e->type() == QEvent::Show && o->isWidgetType() && o->objectName() == u"processWindow"_s)
-                    shown(static_cast<QWidget *>(o));
-                return false;
-            }
-        } filter;
-        filter.shown = [&](QWidget *window) {
+        uitest::WhenShown watch(u"processWindow"_s, [&](QWidget *window) {
             auto *bar = window->findChild<QProgressBar *>(u"progressBar"_s);
             auto *text = window->findChild<QLabel *>(u"textLabel"_s);
             QObject::connect(bar, &QProgressBar::valueChanged, &watcher, [&, bar, text](int value) {
@@ -334,8 +325,7 @@ protected:
                 seen << u"%1/%2 %3 Q:%4"_s.arg(value).arg(bar->maximum()).arg(text->text(),
                                                         read ? q.value(0).toString() : u"?"_s);
             });
-        };
-        qApp->installEventFilter(&filter);
+        });
         uitest::WindowEvents events([&] {
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             if (!dialog || dialog->objectName() != u"SetKreirajPS"_s)
@@ -348,7 +338,6 @@ protected:
         EXPECT_EQ(ui::ProcedureRegistry::program().call(u"SetKreirajPS"_s, RequestCode::None, caller, nullptr),
                   ui::ResponseCode::Completed);
         events.stop();
-        qApp->removeEventFilter(&filter);
         EXPECT_EQ(seen, (QStringList{u"250/1000 Obrada u toku...1 Q:0"_s, u"500/1000 Obrada u toku...2 Q:0"_s,
                                      u"750/1000 Obrada u toku...1 Q:2"_s, u"1000/1000 Obrada u toku...1 Q:4"_s}));
         EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {FPROMENE} WHERE NALOG = 'Q2025'"_s), QStringList{u"4"_s});
