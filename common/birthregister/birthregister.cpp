@@ -86,6 +86,24 @@ QString placeBookCode(data::Session &session, const RegisterTables &t)
              placeOfBirth(t));
 }
 
+// Whether a book of `code` is there; `r` tells a read that failed.
+bool bookExists(data::Session &session, const BookRoles &k, const QString &code, data::Result *r)
+{
+    return data::scalar(session, QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE %2 = :code").arg(k.table, k.code),
+                        {{QStringLiteral("code"), code}}, r)
+               .toInt()
+           > 0;
+}
+
+// A new book of `code` and `name`, open, numbered from nothing.
+data::Result insertBook(data::Session &session, const BookRoles &k, const QString &code, const QString &name)
+{
+    return data::exec(session,
+                      QStringLiteral("INSERT INTO {%1} (%2, %3, %4, %5, %6) VALUES (:code, :name, 0, 0, 0)")
+                          .arg(k.table, k.code, k.name, k.year, k.number, k.closedOn),
+                      {{QStringLiteral("code"), code}, {QStringLiteral("name"), name}});
+}
+
 // The books of the codes that born births carry, each made once: named by
 // its letter's kind and the place of the service its two digits give, a code
 // of any other letter without a name; an empty code makes no book.
@@ -113,12 +131,9 @@ data::Result addBooksOfBirths(data::Session &session, const RegisterProfile &pro
     codes.sort();
     for (const QString &code : codes) {
         data::Result r;
-        const int count = data::scalar(session, QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE %2 = :code").arg(k.table, k.code),
-                                       {{QStringLiteral("code"), code}}, &r)
-                              .toInt();
-        if (!r)
+        if (const bool there = bookExists(session, k, code, &r); !r)
             return r;
-        if (count > 0)
+        else if (there)
             continue;
         QString name;
         for (const QList<BookKind> *kinds : {&profile.books, &profile.alsoNamed}) {
@@ -140,11 +155,7 @@ data::Result addBooksOfBirths(data::Session &session, const RegisterProfile &pro
                 name = (kind.namePrefix + place).left(profile.bookNameWidth);
             }
         }
-        r = data::exec(session,
-                       QStringLiteral("INSERT INTO {%1} (%2, %3, %4, %5, %6) VALUES (:code, :name, 0, 0, 0)")
-                           .arg(k.table, k.code, k.name, k.year, k.number, k.closedOn),
-                       {{QStringLiteral("code"), code}, {QStringLiteral("name"), name}});
-        if (!r)
+        if (r = insertBook(session, k, code, name); !r)
             return r;
         ++*added;
     }
@@ -172,19 +183,11 @@ data::Result addMissingBooks(data::Session &session, const RegisterProfile &prof
         for (const BookKind &kind : profile.books) {
             const QString code = bookCode(kind.letter, service);
             data::Result r;
-            const int count = data::scalar(session, QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE %2 = :code").arg(k.table, k.code),
-                                           {{QStringLiteral("code"), code}}, &r)
-                                  .toInt();
-            if (!r)
+            if (const bool there = bookExists(session, k, code, &r); !r)
                 return r;
-            if (count > 0)
+            else if (there)
                 continue;
-            const QString name = (kind.namePrefix + place).left(profile.bookNameWidth);
-            r = data::exec(session,
-                           QStringLiteral("INSERT INTO {%1} (%2, %3, %4, %5, %6) VALUES (:code, :name, 0, 0, 0)")
-                               .arg(k.table, k.code, k.name, k.year, k.number, k.closedOn),
-                           {{QStringLiteral("code"), code}, {QStringLiteral("name"), name}});
-            if (!r)
+            if (r = insertBook(session, k, code, (kind.namePrefix + place).left(profile.bookNameWidth)); !r)
                 return r;
             ++*added;
         }
