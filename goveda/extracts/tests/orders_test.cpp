@@ -925,6 +925,27 @@ TEST_P(GovedaOrderTest, TheRecordSheetsOfACodeNameAnAnimalThatCannotBeRead)
     EXPECT_GT(window.run().failures().size(), 0);
 }
 
+// Acts once on the PDF run window a procedure opens, from the event loop as
+// the window shows.
+class OnRunWindow
+{
+public:
+    explicit OnRunWindow(std::function<void(common::PdfRunWindow &)> act)
+        : m_events([this, act = std::move(act)] {
+            auto *window = qobject_cast<common::PdfRunWindow *>(QApplication::activeModalWidget());
+            if (m_done || !window)
+                return;
+            m_done = true;
+            act(*window);
+        })
+    {
+    }
+
+private:
+    bool m_done = false;
+    uitest::WindowEvents m_events;
+};
+
 // The run of a code's sheets shows how many sheets are to come and how many
 // are done, and its window closes by itself once the run is over.
 TEST_P(GovedaOrderTest, TheRecordSheetsOfACodeShowTheirCountsAndCloseWhenDone)
@@ -942,22 +963,16 @@ TEST_P(GovedaOrderTest, TheRecordSheetsOfACodeShowTheirCountsAndCloseWhenDone)
     ui::MessageRecorder messages;
     QString counters = u"(none)"_s;
     bool closedByItself = false;
-    QTimer drive;
-    QObject::connect(&drive, &QTimer::timeout, [&] {
-        auto *window = qobject_cast<common::PdfRunWindow *>(QApplication::activeModalWidget());
-        if (!window)
-            return;
-        drive.stop();
-        window->fromField()->setText(u"0000"_s);
-        window->toField()->setText(u"9999"_s);
-        window->start();
-        if (const QLabel *shown = window->countersLabel())
+    const OnRunWindow drive([&](common::PdfRunWindow &window) {
+        window.fromField()->setText(u"0000"_s);
+        window.toField()->setText(u"9999"_s);
+        window.start();
+        if (const QLabel *shown = window.countersLabel())
             counters = shown->text();
-        closedByItself = !window->isVisible();
+        closedByItself = !window.isVisible();
         if (!closedByItself)
-            window->cancelButton()->click();
+            window.cancelButton()->click();
     });
-    drive.start(10);
     ui::ProcedureCall caller;
     caller.session = shared;
     caller.frame = frame.get();
@@ -988,19 +1003,13 @@ TEST_P(GovedaOrderTest, TheRecordSheetsOfACodeCountOnlyTheSheetsMade)
                  });
     ui::MessageRecorder messages(2);   // "Ne" to stopping: the rest are written
     QString summary;
-    QTimer drive;
-    QObject::connect(&drive, &QTimer::timeout, [&] {
-        auto *window = qobject_cast<common::PdfRunWindow *>(QApplication::activeModalWidget());
-        if (!window)
-            return;
-        drive.stop();
-        window->fromField()->setText(u"0000"_s);
-        window->toField()->setText(u"9999"_s);
-        window->start();
-        summary = window->run().summaryText();
-        window->cancelButton()->click();
+    const OnRunWindow drive([&](common::PdfRunWindow &window) {
+        window.fromField()->setText(u"0000"_s);
+        window.toField()->setText(u"9999"_s);
+        window.start();
+        summary = window.run().summaryText();
+        window.cancelButton()->click();
     });
-    drive.start(10);
     ui::ProcedureCall caller;
     caller.session = shared;
     caller.frame = frame.get();   // the sheets are called through the frame's procedures
