@@ -103,7 +103,8 @@ struct PrintProfile
     bool allInPeriod = true;
     // IspisSvihOsemen: the owner's column before the place's (else after it).
     bool allOwnerFirst = false;
-    // The animal's identifier in IspisSvihOsemen and in IspisOsemenGazd.
+    // The animal's identifier in IspisSvihOsemen and in IspisOsemenGazd (the
+    // holding's: its list, its query item "ID PLOTKINJE" and its print).
     QString allIdPicture = QStringLiteral("@s13");
     QString holdingIdPicture = QStringLiteral("@s12");
     // The calf's identifier on the insemination card's lines, in characters.

@@ -156,7 +156,7 @@ ui::ListDeclaration holdingInseminationsList(data::Session &session, const Print
              {QStringLiteral("Nalaz"), upper(inseminations, o.finding), QStringLiteral("@s20")},
              {QStringLiteral("RASA PLOTKINJE"), upper(animals, t.animal.breed), QStringLiteral("@s25")},
              {QStringLiteral("RASA BIKA"), upper(bulls, t.bull.breed), QStringLiteral("@s25")},
-             {QStringLiteral("ID PLOTKINJE"), upper(inseminations, o.animal), QStringLiteral("@s12")}};
+             {QStringLiteral("ID PLOTKINJE"), upper(inseminations, o.animal), profile.holdingIdPicture}};
     if (t.animal.heifer >= 0)
         queried.append({QStringLiteral("Junica"), upper(animals, t.animal.heifer), QStringLiteral("@n3")});
     d.query(QStringLiteral("OsemenGazdinstvo"), queried);

@@ -425,6 +425,12 @@ TEST_P(GovedaReproductionPrintTest, HoldingListQueryIgnoresCase)
         [&](ui::ListWindow &list) {
             shown = true;
             cattletest::expectHoldingQueryIgnoresCase(*session, list, {u"ANGUS"_s, u"LIMUZIN"_s});
+            // The cow's identifier is typed whole: its entry takes all 14 characters.
+            QStringList cowItem;
+            for (const ui::QueryField &f : list.queryByExample()->fields())
+                if (f.title == u"ID PLOTKINJE"_s)
+                    cowItem << f.field + u' ' + f.picture;
+            EXPECT_EQ(cowItem, QStringList{u"UPPER(OSE:IDG) @s14"_s});
         },
         [&] {
             ui::ProcedureCall caller;
