@@ -215,7 +215,11 @@ data::Result writeOrderTotals(data::Session &session, const ExtractProfile &prof
     s.bind(QStringLiteral("owners"), owners);
     s.bind(QStringLiteral("animals"), animals);
     s.bind(QStringLiteral("order"), order);
-    return s.exec();
+    if (data::Result r = s.exec(); !r)
+        return r;
+    if (s.rowsAffected() == 0)
+        return data::Error(data::RecordNotFound, QStringLiteral("Nalog %1 nije pronađen.").arg(order));
+    return {};
 }
 
 data::Result clearOrder(data::Session &session, const ExtractProfile &profile, qint32 order)

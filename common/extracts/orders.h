@@ -52,7 +52,8 @@ int fillOrderOwners(data::Session &session, const ExtractProfile &profile, qint3
 data::Result clearOrder(data::Session &session, const ExtractProfile &profile, qint32 order);
 // Deletes the owner lines of the order that carry no extract code of their own (KOD empty).
 data::Result clearUncodedLines(data::Session &session, const ExtractProfile &profile, qint32 order);
-// Writes the order's number of owner lines and the sum of their animals into its head.
+// Writes the order's number of owner lines and the sum of their animals into its head
+// (those two fields alone); an order no longer there answers RecordNotFound.
 data::Result writeOrderTotals(data::Session &session, const ExtractProfile &profile, qint32 order, int owners,
                               int animals);
 

@@ -27,6 +27,7 @@ const flock::extracts::FlockPedigreeWords &SheepPedigree::words()
         .headerSorting = true,
         .pickerKeyColumn = true,
         .pickerFiltersByText = true,
+        .tattooFills = false,
     };
     return w;
 }

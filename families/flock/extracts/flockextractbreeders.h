@@ -59,14 +59,14 @@ std::unique_ptr<report::ViewReport> flockExtractBreedersPrint(data::Session &ses
                    Item::text(180, 0, p.species),
                    report::titleText(30, 12, u"Broj kvalitetnih priplodnih grla na izvodima iz GME"_s),
                    Item::box(0, 21, 200, 17), Item::text(60, 22, u"Odgajivač"_s), Item::line(12, 27, 120, 27),
-                   Item::text(120, 22, u"Broj grla sa"_s), Item::text(150, 22, u"Broj grla sa"_s)},
+                   Item::text(126, 22, u"Broj grla sa"_s), Item::text(158, 22, u"Broj grla sa"_s)},
         .titleY = 29,
-        .columns = {{u"R. br."_s, running ? u"RB"_s : u"QSP:SH_VLASNIKA"_s, u"@n5"_s, 0, 10},
+        .columns = {{u"R. br."_s, running ? u"RB"_s : u"QSP:SH_VLASNIKA"_s, u"@n5"_s, 3, 9},
                     {u"Prezime i ime"_s, u"VLA:IME"_s, u"@s25"_s, 13},
                     {u"Mesto"_s, u"MES:NAZIV"_s, u"@s25"_s, 60},
-                    {u"HB brojem"_s, u"SAHB"_s, count, 120, 14},
-                    {u"RB brojem"_s, u"SARB"_s, count, 150, 14},
-                    {u"Ukupno"_s, u"QSP:UKIZVOD"_s, count, 176, 14}},
+                    {u"HB brojem"_s, u"SAHB"_s, count, 126, 14},
+                    {u"RB brojem"_s, u"SARB"_s, count, 158, 14},
+                    {u"Ukupno"_s, u"QSP:UKIZVOD"_s, count, 184, 14}},
         .footer = report::shortDateTimeFooter(state.today(), core::Clock::current().now().time(), 180, u"@pPage <<#p"_s)};
     report::ReportDefinition def = columns.definition();
     // The closing block sums the owners printed, each sum under its column,
@@ -76,9 +76,9 @@ std::unique_ptr<report::ViewReport> flockExtractBreedersPrint(data::Session &ses
     };
     def.addBand(report::Band::reportFooter(30))
         .add(Item::text(13, 1, u"Ukupno:"_s))
-        .add(sum(120, u"SAHB"_s))
-        .add(sum(150, u"SARB"_s))
-        .add(sum(176, u"QSP:UKIZVOD"_s))
+        .add(sum(126, u"SAHB"_s))
+        .add(sum(158, u"SARB"_s))
+        .add(sum(184, u"QSP:UKIZVOD"_s))
         .add(Item::text(13, 12, u"Osnovna odgajivačka organizacija"_s))
         .add(Item::text(90, 12, u"M.P."_s))
         .add(Item::line(13, 24, 80, 24));

@@ -69,6 +69,9 @@ struct FlockPedigreeWords
     // The icon of the orders' questions: the export's, the seller's goats' and their
     // pregnancy's on a new order, and the items' deletion.
     ui::MessageIcon askIcon = ui::MessageIcon::Exclamation;
+    // A new item's tattoo, typed before any identifier, names the owner's animal that
+    // fills the item (else the tattoo is kept as typed and only the identifier fills it).
+    bool tattooFills = true;
 };
 
 // What a new item takes beside its animal's row.

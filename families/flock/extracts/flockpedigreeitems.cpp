@@ -280,12 +280,13 @@ protected:
     }
 
     // A new item's tattoo, typed before any identifier, names the first of the
-    // item's owner's animals under it; the item is filled from that animal as
-    // from its identifier. None found changes nothing.
+    // item's owner's animals under it where the words say so; the item is filled
+    // from that animal as from its identifier. None found changes nothing.
     bool tattooAccepted()
     {
         const Record r = item();
-        if (formRequest() != ui::RequestCode::Insert || isAcceptingAll() || !core::clipped(r.text("ID")).isEmpty())
+        if (!m_t.words->tattooFills || formRequest() != ui::RequestCode::Insert || isAcceptingAll()
+            || !core::clipped(r.text("ID")).isEmpty())
             return true;
         const QString owner = core::clipped(r.text("SH_VLA"));
         const QString tattoo = core::clipped(r.text("TETOVIR"));

@@ -291,7 +291,11 @@ protected:
                 order.BROJ_GRLA = qint16(animals);
             }
             if (data::Result r = common::extracts::writeOrderTotals(*session(), T::profile(), m_order, owners, animals);
-                !r)
+                r.code() == data::RecordNotFound)
+                orderparts::inform(u"Nalog %1 više ne postoji (obrisan je u međuvremenu), pa broj vlasnika i grla nije "
+                                   u"upisan."_s.arg(m_order),
+                                   window(), ui::MessageIcon::Error);
+            else if (!r)
                 orderparts::inform(flockFailureText(u"Broj vlasnika i grla nije upisan u nalog, nalog zadržava raniji broj. "
                                                     u"Otvorite vlasnike naloga ponovo i zatvorite ih da se broj upiše."_s,
                                                     r),

@@ -4,8 +4,6 @@
 
 #include "common/frame/workingyear.h"
 
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTableView>
 
@@ -105,18 +103,20 @@ void takeShow(ui::ListWindow &w, const RegistryShowProfile &profile, const Regis
         ui::MessageBox::show(showTakeUnopened(opened), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, true, w.window());
         return;
     }
-    QProgressDialog progress(w.window());
-    progress.setWindowTitle(u"UPIS SMOTRE..."_s);
-    progress.setCancelButton(nullptr);
-    progress.setRange(0, std::max(expected, 1));
-    progress.setMinimumDuration(0);
-    progress.setLabelText(u"UKUPNO: %1   PREUZETO: 0"_s.arg(expected));
-    const TakeResult result = shows.take(selection, [&](int done) {
-        progress.setValue(std::min(done, progress.maximum()));
-        progress.setLabelText(u"UKUPNO: %1   OBRAĐENO: %2"_s.arg(expected).arg(done));
-        QApplication::processEvents();
-    });
-    progress.close();
+    // The rows are counted in a small window: how many the show holds and how many are written.
+    const auto counts = [expected](int taken) { return u"UKUPNO: %1   PREUZETO: %2"_s.arg(expected).arg(taken); };
+    TakeResult result;
+    (void)ui::runProcess(ui::quietProcess(u"UpisSmotre"_s, u"UPIS SMOTRE..."_s, counts(0)),
+                         [&](ui::ProcessRun &run) {
+                             run.setRange(std::max(expected, 1));
+                             result = shows.take(selection, [&](int done, int taken) {
+                                 run.setProgress(std::min(done, std::max(expected, 1)));
+                                 run.setText(counts(taken));
+                                 (void)run.keepGoing();
+                             });
+                             return data::Result();
+                         },
+                         w.window());
     if (!result.result)
         ui::MessageBox::show(showTakeUnread(result.result), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, true,
                              w.window());

@@ -184,6 +184,37 @@ TEST_P(OvceBreeders, TheExtractListsSumsStandUnderTheirColumns)
     flocktest::expectSumsUnderTheirColumns(pages.pages, 100, 3);
 }
 
+// The owner's line of the print for the extracts: each field starts at its own left edge
+// (measured from the firm's name at the page's top left), the counts set to the right.
+TEST_P(OvceBreeders, TheExtractListsFieldsStartAtTheirLeftEdges)
+{
+    ASSERT_TRUE(ov::fillBreeders(*session, QString()).result);
+    auto print = ov::breedersPrint(*session, ov::BreedersPrint::ForExtracts, u"UPPER(MES:NAZIV) = 'SOMBOR'"_s);
+    flocktest::KeptPages pages;
+    print->controller().setFixedOutput(&pages);
+    ASSERT_EQ(print->controller().run(print->request()), report::ReportOutcome::Completed);
+    ASSERT_FALSE(pages.pages.isEmpty());
+    const QList<report::PlacedItem> &items = pages.pages[0].items;
+    double left = -1, line = -1;
+    for (const report::PlacedItem &i : items) {
+        if (i.text.trimmed() == u"OOO Sombor & Co"_s)
+            left = i.rect.x();
+        if (i.text.trimmed() == u"Marić Mara"_s)
+            line = i.rect.y();
+    }
+    ASSERT_GE(left, 0);
+    ASSERT_GE(line, 0);
+    QList<double> edges;
+    for (const report::PlacedItem &i : items)
+        if (i.kind == report::PlacedItem::Kind::Text && qFuzzyCompare(i.rect.y(), line))
+            edges << std::round((i.rect.x() - left) * 10) / 10;
+    std::sort(edges.begin(), edges.end());
+    EXPECT_EQ(edges, (QList<double>{3, 13, 60, 126, 158, 184}));
+    for (const report::PlacedItem &i : items)
+        if (qFuzzyCompare(i.rect.y(), line) && i.rect.x() - left > 100)
+            EXPECT_EQ(i.align, report::Align::Right) << i.text.toStdString();
+}
+
 TEST_P(OvceBreeders, TheBreedersFileByteForByte)
 {
     ASSERT_TRUE(ov::fillBreeders(*session, QString()).result);

@@ -65,3 +65,22 @@ TEST_P(OvceOrderTest, AFailedCertifiedCopyIsToldAndTheLineStaysCertified)
     EXPECT_FALSE(told[0].mid(notCopied.size()).trimmed().isEmpty()) << "the engine's words";
     EXPECT_EQ(rows(u"SELECT OVEREN FROM {IZVSTAV} WHERE SH_VLASNIKA = '0002'"_s), QStringList{u"1"_s});
 }
+
+// An order deleted on another workstation while its owners are open: closing them
+// tells that the order is gone and its totals were not written anywhere.
+TEST_P(OvceOrderTest, ClosingTheOwnersOfAnOrderDeletedMeanwhileTellsIt)
+{
+    order(3, u"Izvod"_s, {{u"0001"_s, 29}});
+    ui::ListWindow *w = start(u"SpisakVlasnikaIzvod"_s);
+    ASSERT_TRUE(w);
+    exec(u"DELETE FROM {IZVNAL} WHERE BROJ = 3"_s);
+    ui::MessageRecorder told(1);
+    w->window()->close();
+    QApplication::processEvents();
+    const QStringList texts = uitest::messageTexts(told);
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts.at(0).startsWith(u"Nalog 3 više ne postoji (obrisan je u međuvremenu), pa broj vlasnika i grla nije "
+                                       "upisan."_s))
+        << texts.at(0).toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {IZVNAL}"_s), QStringList{u"0"_s});
+}

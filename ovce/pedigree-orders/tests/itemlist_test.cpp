@@ -292,6 +292,29 @@ TEST_P(OvceItemList, AnIdentifierIsTheItemOwnersSheep)
     EXPECT_EQ(rows(u"SELECT ID, TETOVIR, SH_VLA FROM {PEDO} WHERE BROJ = 5 AND RB = 3"_s), QStringList{u"RS05|T5|0001"_s});
 }
 
+// A tattoo typed on a new item stays as typed: only the identifier names the
+// sheep that fills the item.
+TEST_P(OvceItemList, ATattooTypedFillsNothing)
+{
+    ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [](Ovce &o) {
+        o.ACS = u"RS05"_s;
+        o.TETOVIR = u"T5"_s;
+        o.HB = u"1234"_s;
+        o.POL = u"Ž"_s;
+        o.SH_VLASNIKA = u"0001"_s;
+    }));
+    onItems([&](ui::ListWindow &w) {
+        uitest::withForm(w, u"insert"_s, u"UpdatePEDO"_s, [&](ui::FormWindow &form) {
+            EXPECT_TRUE(uitest::enter(form, PEDO::Field::SH_VLA, u"0001"_s));
+            EXPECT_TRUE(uitest::enter(form, PEDO::Field::TETOVIR, u"T5"_s));
+            EXPECT_EQ(form.record<PEDO>().ID.trimmed(), QString());
+            EXPECT_EQ(form.record<PEDO>().HB.trimmed(), QString());
+            EXPECT_EQ(form.record<PEDO>().TETOVIR.trimmed(), u"T5"_s);
+            form.pressCancel();
+        });
+    });
+}
+
 // The sheep picker shows the register key too, and its locators limit the list to the typed text.
 TEST_P(OvceItemList, TheSheepPickerShowsTheKeyAndFiltersByTheTypedText)
 {

@@ -119,7 +119,11 @@ TEST_P(OvceShowWindows, TheShowListsOpenOnTheWorkingYearAndTellARowThatHoldsNoYe
 
 TEST_P(OvceShowWindows, TakesTheOfficesShowOnDaAndTellsTheRowsNoSheepTook)
 {
+    // The rows are counted under "UPIS SMOTRE...": the office's four, of which two are written.
+    uitest::ProgressWindows progress;
     callList(u"SmotreROO"_s, [&](ui::ListWindow &w) { w.runAction(u"take"_s); });
+    EXPECT_TRUE(uitest::ProgressWindows::lines(progress.closed).contains(u"UPIS SMOTRE...|UKUPNO: 4 PREUZETO: 2"_s))
+        << uitest::ProgressWindows::lines(progress.closed).join(u'\n').toStdString();
     EXPECT_EQ(storedAnimal(u"RS001"_s).DATUMSMOTRE, day(2021, 5, 10));
     EXPECT_EQ(storedAnimal(u"RS031"_s).KLASA, u"II"_s);
     const QStringList shown = shownMessages();
