@@ -45,6 +45,8 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     p.plannedFilterById = true;
     p.plannedLeavesOutMaleBirth = true;
     p.allItemsYearFilters = true;
+    p.officeAndQuarterTabsWithoutLocator = true;
+    p.officeCodeCentred = true;
     p.periodDaysTwoDigitYear = true;
     p.periodPrintOrderChoice = false;
     p.pickerBirthPicture = u"@d5"_s;

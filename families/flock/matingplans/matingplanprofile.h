@@ -314,6 +314,12 @@ struct MatingPlanProfile
     // tab, the rows whose year holds it anywhere (else the typed text moves
     // the list to the first year at or after it).
     bool allItemsYearFilters = false;
+    // Typing moves neither the summary by office on its tab by office nor the
+    // pairings behind an office's or a quarter's row on their tab by year
+    // (else the typed text moves the list to the first row at or after it).
+    bool officeAndQuarterTabsWithoutLocator = false;
+    // The summary by office shows the office's code centred (else right-aligned, as numbers stand).
+    bool officeCodeCentred = false;
     // The creation's transaction waits at most this long for another's lock.
     int creationLockWaitMs = 0;
     // The lists' work table names.

@@ -177,9 +177,14 @@ std::unique_ptr<report::ViewReport> pairingsPrint(data::Session &s, const Mating
             *number = 0;
         *group = key;
         engine.setValue(QStringLiteral("RB"), ++*number);
-        if (restarts)
-            engine.setValue(QStringLiteral("POSLJAG"), lastBirthUntil(*session, *profile, row.value(rowOwner).toString(),
-                                                                      row.value(tattoo).toString(), row.value(from).toInt()));
+        // A line whose plan is missing has no first day: no kidding is on or before it.
+        if (restarts) {
+            const qint32 firstDay = row.value(from).toInt();
+            engine.setValue(QStringLiteral("POSLJAG"),
+                            firstDay > 0 ? lastBirthUntil(*session, *profile, row.value(rowOwner).toString(),
+                                                          row.value(tattoo).toString(), firstDay)
+                                         : 0);
+        }
     });
     return print;
 }

@@ -248,12 +248,15 @@ protected:
             const int place = d.join(*f.places, J::LeftOuter, {{f.related.ownerPlace, f.related.placeCode}}, owner);
             d.join(*f.offices, J::LeftOuter, {{f.related.placeOffice, f.related.officeCode}}, place);
             d.order(QStringLiteral("&1) ID"), t.key, idLocator);
-            d.order(QStringLiteral("2) ROO"), t.secondKey);
+            d.order(QStringLiteral("2) ROO"), t.secondKey,
+                    m_p.officeAndQuarterTabsWithoutLocator ? ui::LocatorKind::None : ui::LocatorKind::Incremental);
             d.column(QStringLiteral("ID"), t.male, QStringLiteral("@s20"));
             d.column(QStringLiteral("TETOVIR"), f.fields.tattoo, QStringLiteral("@s12"), male);
             d.column(QStringLiteral("VLASNIK"), f.owner, QStringLiteral("@s4"), male);
             d.column(QStringLiteral("NAZIV VLASNIKA"), f.related.ownerName, QStringLiteral("@s25"), owner);
-            d.column(QStringLiteral("ROO"), t.office, QStringLiteral("@n02"));
+            ui::ListColumn &office = d.column(QStringLiteral("ROO"), t.office, QStringLiteral("@n02"));
+            if (m_p.officeCodeCentred)
+                office.alignment = Qt::AlignCenter;
             d.column(QStringLiteral("UKUPNO"), t.count, QStringLiteral("@n-14"));
             const auto up = [](const data::TableDef &table, int field) {
                 return QStringLiteral("UPPER(%1)").arg(filterName(table, field));
@@ -376,6 +379,8 @@ protected:
         d.storeSortOrder = true;
         if (m_member == ItemList::All && m_p.allItemsYearFilters)
             d.order(QStringLiteral("&1) GODINA"), pf.byQuarter, ui::LocatorKind::Contains).locatorField = pf.year;
+        else if (m_p.officeAndQuarterTabsWithoutLocator && (m_member == ItemList::Office || m_member == ItemList::Quarter))
+            d.order(QStringLiteral("&1) GODINA"), pf.byQuarter, ui::LocatorKind::None);
         else
             d.order(QStringLiteral("&1) GODINA"), pf.byQuarter);
         // The quarter's and every pairing's lists may keep words of their own.

@@ -539,6 +539,20 @@ TEST_P(PlanPrints, APlansDoes)
            u"SpisakSparenihOvaca.txt"_s);
 }
 
+// A doe's last kidding is the last one on or before her plan's first day: a
+// line whose plan is missing has no first day, so none of her kiddings is
+// before it and the column stays blank.
+TEST_P(PlanPrints, ALineWithoutItsPlanPrintsNoLastKidding)
+{
+    ASSERT_TRUE(line(buck, 2025, 4, day(2025, 7, 1), u"RK0000000601"_s, u"T1"_s));
+    const QString text = rendered(*yearPrint(*windows, profile(), 2025, 4, PrintsCase::owner, false));
+    QStringList details;
+    for (const QString &l : text.split(u'\n'))
+        if (l.contains(u"| RK0000000601 |"_s))
+            details << l.section(u'|', 1).trimmed();
+    EXPECT_EQ(details, QStringList{u"1 | RK0000000601 | T1 | SANSKA | 01/02/22"_s}) << text.toStdString();
+}
+
 FLOCK_PLAN_PRINTS_CASES(PlanPrints, PrintsCase)
 
 INSTANTIATE_TEST_SUITE_P(Engines, PlanWindows, HB_ENGINES);

@@ -23,6 +23,7 @@
 #include "platform/ui/windowcontroller.h"
 #include "reportgolden.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -263,6 +264,10 @@ TEST_P(Summaries, TheRegionalSummaryAndTheLinesBehindItsRow)
                                                    u"NAZIV VLASNIKA|@s25"_s, u"ROO|@n02"_s, u"UKUPNO|@n-14"_s}));
             EXPECT_EQ(tabs(list), (QStringList{u"&1) ID"_s, u"2) ROO"_s}));
             EXPECT_EQ(list.list()->total(u"UKUPNO"_s).toLongLong(), 8);
+            // The office's two digits stand centred.
+            EXPECT_EQ(Qt::Alignment(list.list()->model()->index(0, 4).data(Qt::TextAlignmentRole).toInt())
+                          & Qt::AlignHorizontal_Mask,
+                      Qt::AlignHCenter);
             list.list()->first();
             ASSERT_EQ(list.list()->row(0)->texts.value(0).trimmed(), buck);
             uitest::callAndAct<ui::ListWindow>(
@@ -640,6 +645,62 @@ TEST_P(Summaries, TheDoesThatHaveNotKiddedListTheirPeriodColumnsAndQuery)
         EXPECT_EQ(list.list()->total(u"UKUPNO"_s).toInt(), list.list()->rowCount());
     });
     EXPECT_TRUE(opened);
+}
+
+// Typing over a tab that has a locator moves or narrows the list and shows the
+// text; the office summary's "2) ROO" and the first tab of the lines behind an
+// office's or a quarter's row take no text typed.
+TEST_P(Summaries, OnlyTheTabsWithALocatorTakeTheTextTyped)
+{
+    setChosenSummary({2025, 0, 0, {}});
+    const ui::ProcedureCall c = caller();
+    const auto typed = [](ui::ListWindow &list, int tab) {
+        list.tabs()->setCurrentIndex(tab);
+        QApplication::processEvents();
+        QTest::keyClicks(list.list()->table(), u"2"_s);
+        const QString shown = list.locator()->text();
+        QTest::keyClick(list.list()->table(), Qt::Key_Backspace);
+        return shown.isEmpty() ? u"false"_s : u"true"_s;
+    };
+    const auto withLines = [&](ui::ListWindow &summary, const std::function<void(ui::ListWindow &)> &act) {
+        summary.tabs()->setCurrentIndex(0);
+        QApplication::processEvents();
+        summary.list()->first();
+        uitest::callAndAct<ui::ListWindow>(
+            summary.declaration().actions.first().procedure, act, [&] {
+                summary.runAction(u"items"_s);
+                return ui::ResponseCode::Completed;
+            });
+    };
+    QStringList seen;
+    uitest::callAndAct<ui::ListWindow>(
+        u"Sparivanje_ovan_rek"_s,
+        [&](ui::ListWindow &list) {
+            seen << u"ID %1"_s.arg(typed(list, 0)) << u"ROO %1"_s.arg(typed(list, 1));
+            withLines(list, [&](ui::ListWindow &items) {
+                seen << u"office GODINA %1"_s.arg(typed(items, 0)) << u"office ID JARCA %1"_s.arg(typed(items, 1))
+                     << u"office ID KOZE %1"_s.arg(typed(items, 2));
+            });
+        },
+        [&] {
+            return uitest::callAndAct<ui::WindowController>(
+                u"OdaberiKvartal_vla"_s,
+                [&](ui::WindowController &d) { d.window()->findChild<QPushButton *>(u"ok"_s)->click(); },
+                [&] { return registry.call(u"Sparivanje_ovan_rek"_s, ui::RequestCode::None, c, frame.get()); });
+        });
+    uitest::callAndAct<ui::ListWindow>(
+        u"Sparivanje_kvartal"_s,
+        [&](ui::ListWindow &list) {
+            seen << u"GODINA %1"_s.arg(typed(list, 0));
+            withLines(list, [&](ui::ListWindow &items) {
+                seen << u"quarter GODINA %1"_s.arg(typed(items, 0)) << u"quarter ID OVNA %1"_s.arg(typed(items, 1))
+                     << u"quarter ID OVCE %1"_s.arg(typed(items, 2));
+            });
+        },
+        [&] { return registry.call(u"Sparivanje_kvartal"_s, ui::RequestCode::None, c, frame.get()); });
+    EXPECT_EQ(seen, (QStringList{u"ID true"_s, u"ROO false"_s, u"office GODINA false"_s, u"office ID JARCA true"_s,
+                                 u"office ID KOZE true"_s, u"GODINA true"_s, u"quarter GODINA false"_s,
+                                 u"quarter ID OVNA true"_s, u"quarter ID OVCE true"_s}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Summaries, HB_ENGINES);
