@@ -56,6 +56,9 @@ struct FinanceProfile
     // The invoice prints give one VAT total, the invoice's whole VAT beside the
     // last of the labels and no amount beside the others.
     bool wholeVatOnLastLabel = false;
+    // The full page's lines stand in a ruled table: its title row and each line
+    // 6 mm high, a rule between the columns and one under each line.
+    bool ruledInvoiceLines = false;
     // How the prints of one invoice and of a range lay out their page.
     // Compact: the organisation's lines close under each other, the title in
     // 12 points, the foot at the bottom margin. FullPage: the head 95 mm high

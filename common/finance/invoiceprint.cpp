@@ -3,6 +3,7 @@
 #include "financeengine.h"
 #include "vatrows.h"
 
+#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
@@ -114,32 +115,86 @@ QList<Item> serviceNameItems()
     return items;
 }
 
-// One line of an invoice: its service, quantity, prices, rate and amounts.
-void addInvoiceLineBand(report::ReportDefinition &r)
+// The rules of a ruled lines' table, from the left edge to the right one:
+// each between two columns, clear of the amounts that end at their edges.
+const double kLineRules[] = {0, 11, 41.5, 64.5, 87.5, 96.5, 118, 142, 166, 194};
+
+// A line's amount in a ruled column: ending at `right`, in the lines'
+// letters where it fits the column's `width`, else in the largest smaller
+// ones that do (a nine-digit amount stays clear of the rules). One item per
+// size, all but the chosen one empty on each line.
+QList<Item> fittedAmount(double right, const QString &field, double width)
 {
-    Band &line = r.addBand(Band::detail(5));
-    line.items = {
-        Item::field(1, 0, u"STA:ARTIKAL"_s, u"@s5"_s),
-        columnAmount(64, 0, Item::field(0, 0, u"STA:KOLICINA"_s, u"@n-15.2"_s)),
-        columnAmount(87, 0, Item::field(0, 0, u"STA:CENA"_s, u"@n-15.2"_s)),
-        Item::field(88, 0, u"STA:STOPA"_s, u"@n2"_s),
-        columnAmount(117, 0, Item::field(0, 0, u"STA:CENAPDV"_s, u"@n-15.2"_s)),
-        columnAmount(141, 0, Item::field(0, 0, u"STA:IZNOS"_s, u"@n-15.2"_s)),
-        columnAmount(165, 0, Item::field(0, 0, u"STA:IZNOSPDV"_s, u"@n-15.2"_s)),
-        columnAmount(190, 0, Item::field(0, 0, u"STA:IZNOSSAPDV"_s, u"@n-15.2"_s)),
+    static const QList<double> sizes{8, 7.5, 7, 6.5, 6, 5.5, 5};
+    const auto text = [field](const report::ValueScope &v) {
+        return core::Picture::cached(u"@n-15.2"_s).format(v.value(field)).trimmed();
     };
-    line.items << serviceNameItems();
+    const auto chosen = [width](const QString &shown) {
+        for (const double points : sizes)
+            if (report::textWidthMm(shown, report::FontSpec{.points = points}) <= width - 0.5)
+                return points;
+        return sizes.last();
+    };
+    QList<Item> items;
+    for (const double points : sizes)
+        items << columnAmount(right, 0, Item::computed(0, 0, [text, chosen, points](const report::ValueScope &v) {
+            const QString shown = text(v);
+            return QVariant(chosen(shown) == points ? shown : QString());
+        }).points(points), width);
+    return items;
 }
 
-// The titles over the line's columns, in their box.
-void addColumnTitles(Band &header, double y, double boxWidth, double boxHeight)
+// One line of an invoice: its service, quantity, prices, rate and amounts;
+// ruled, 6 mm high between the table's rules with a rule under it.
+void addInvoiceLineBand(report::ReportDefinition &r, bool ruled = false)
+{
+    Band &line = r.addBand(Band::detail(ruled ? 6 : 5));
+    if (ruled) {
+        line.items = {Item::field(1, 0, u"STA:ARTIKAL"_s, u"@s5"_s), Item::field(88, 0, u"STA:STOPA"_s, u"@n2"_s)};
+        const struct { const char *field; double right, width; } amounts[] = {
+            {"STA:KOLICINA", 64, 22}, {"STA:CENA", 87, 22}, {"STA:CENAPDV", 117, 20},
+            {"STA:IZNOS", 141, 22}, {"STA:IZNOSPDV", 165, 22}, {"STA:IZNOSSAPDV", 190, 22}};
+        for (const auto &a : amounts)
+            line.items << fittedAmount(a.right, QString::fromLatin1(a.field), a.width);
+    } else {
+        line.items = {
+            Item::field(1, 0, u"STA:ARTIKAL"_s, u"@s5"_s),
+            columnAmount(64, 0, Item::field(0, 0, u"STA:KOLICINA"_s, u"@n-15.2"_s)),
+            columnAmount(87, 0, Item::field(0, 0, u"STA:CENA"_s, u"@n-15.2"_s)),
+            Item::field(88, 0, u"STA:STOPA"_s, u"@n2"_s),
+            columnAmount(117, 0, Item::field(0, 0, u"STA:CENAPDV"_s, u"@n-15.2"_s)),
+            columnAmount(141, 0, Item::field(0, 0, u"STA:IZNOS"_s, u"@n-15.2"_s)),
+            columnAmount(165, 0, Item::field(0, 0, u"STA:IZNOSPDV"_s, u"@n-15.2"_s)),
+            columnAmount(190, 0, Item::field(0, 0, u"STA:IZNOSSAPDV"_s, u"@n-15.2"_s)),
+        };
+    }
+    line.items << serviceNameItems();
+    if (ruled) {
+        for (const double x : kLineRules)
+            line.add(Item::line(x, 0, x, 6));
+        line.add(Item::line(0, 6, 194, 6));
+    }
+}
+
+// The titles over the line's columns, in their box; ruled, each title in its
+// column between the rules, in smaller letters where it would reach the next.
+void addColumnTitles(Band &header, double y, double boxWidth, double boxHeight, bool ruled = false)
 {
     header.add(Item::box(0, y, boxWidth, boxHeight));
-    const struct { const char *title; double x; } titles[] = {
-        {"Šifra", 1}, {"Opis", 12}, {"Količina", 50}, {"Cena", 76}, {"PDV %", 85}, {"Cena sa PDVom", 97},
-        {"Iznos", 132}, {"PDV", 158}, {"Ukupno", 178}};
-    for (const auto &t : titles)
-        header.add(Item::text(t.x, y + boxHeight / 2 - 1.5, QString::fromUtf8(t.title)).bold());
+    const char *const names[] = {"Šifra", "Opis", "Količina", "Cena", "PDV %", "Cena sa PDVom", "Iznos", "PDV", "Ukupno"};
+    if (ruled) {
+        const report::FontSpec bold{.bold = true};
+        for (int i = 0; i < 9; ++i) {
+            const double left = kLineRules[i], right = kLineRules[i + 1];
+            header.add(fittedText(left + 0.75, y + boxHeight / 2 - 1.5, QString::fromUtf8(names[i]), bold, right - left - 1.5));
+            if (i > 0)
+                header.add(Item::line(left, y, left, y + boxHeight));
+        }
+        return;
+    }
+    const double xs[] = {1, 12, 50, 76, 85, 97, 132, 158, 178};
+    for (int i = 0; i < 9; ++i)
+        header.add(Item::text(xs[i], y + boxHeight / 2 - 1.5, QString::fromUtf8(names[i])).bold());
 }
 
 const QList<int> &printedVatRates(const FinanceProfile &profile, bool batch)
@@ -343,8 +398,8 @@ report::ReportDefinition fullPageInvoiceDefinition(const FinanceProfile &profile
         const double numberX = std::max(41.0, 10 + report::textWidthMm(u"FAKTURA: "_s, title));
         header.add(invoiceNumberItem(numberX, 65, profile.invoiceNumberDigits, profile.invoiceNumberSuffix).font(title));
     }
-    addColumnTitles(header, 89, 194, 6);
-    addInvoiceLineBand(r);
+    addColumnTitles(header, 89, 194, 6, profile.ruledInvoiceLines);
+    addInvoiceLineBand(r, profile.ruledInvoiceLines);
     // The totals in 10 points bold, their labels from 129 mm, the amounts ending
     // at the box's edge; the labels start further left where a nine-digit
     // amount would otherwise run into "UKUPNO ZA NAPLATU" in the printer's font.

@@ -4,17 +4,9 @@
 
 namespace common {
 
-namespace {
-
-const core::Picture &picture()
-{
-    return core::Picture::cached(QStringLiteral("@d5"));
-}
-
-} // namespace
-
-DateEntry::DateEntry(QWidget *parent)
+DateEntry::DateEntry(QWidget *parent, const QString &picture)
     : QLineEdit(parent)
+    , m_picture(picture)
 {
     setMaxLength(10);
     setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 16);
@@ -30,12 +22,12 @@ qint32 DateEntry::day(bool *ok) const
 
 core::TypedValue DateEntry::read(QStringView field) const
 {
-    return core::readTyped(field, text(), picture());
+    return core::readTyped(field, text(), core::Picture::cached(m_picture));
 }
 
 void DateEntry::setDay(qint32 day)
 {
-    setText(day > 0 ? picture().format(day).trimmed() : QString());
+    setText(day > 0 ? core::Picture::cached(m_picture).format(day).trimmed() : QString());
 }
 
 // Leaving the entry shows the date as it was understood.

@@ -1,7 +1,8 @@
 #pragma once
-// An entry for one date, shown as day/month/two-digit year (31/12/24) and
-// read back from whatever a person types that the date picture reads
-// (31/12/24, 31.12.2024, 311224). Its value is a day number, 0 for none.
+// An entry for one date, shown as day/month/two-digit year (31/12/24), or in
+// the date picture it is given ("@d6": 31/12/2024), and read back from
+// whatever a person types that the picture reads (31/12/24, 31.12.2024,
+// 311224). Its value is a day number, 0 for none.
 
 #include "platform/core/typedvalue.h"
 
@@ -13,7 +14,7 @@ class DateEntry : public QLineEdit
 {
     Q_OBJECT
 public:
-    explicit DateEntry(QWidget *parent = nullptr);
+    explicit DateEntry(QWidget *parent = nullptr, const QString &picture = QStringLiteral("@d5"));
 
     // The day typed, 0 when the entry is blank; `ok` is false when the text
     // is not a date.
@@ -25,6 +26,9 @@ public:
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    QString m_picture;
 };
 
 } // namespace common

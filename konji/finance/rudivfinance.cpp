@@ -23,6 +23,8 @@ const common::FinanceProfile &financeProfile()
         p.invoiceLayout = common::FinanceProfile::InvoiceLayout::FullPage;
         p.wholeVatOnLastLabel = true;
         p.invoiceBuyerX = 123;
+        // Its lines in a ruled table.
+        p.ruledInvoiceLines = true;
         p.invoiceRangeFirstTo = 0;
         // The invoices' list keeps its tab; its pop-up menu starts with the lines.
         p.invoiceListKeepsOrder = true;

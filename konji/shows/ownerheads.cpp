@@ -332,6 +332,11 @@ sh::StepResult OwnerHeads::numberHead(const HeadKey &head)
     return failed;
 }
 
+QString startNumbersFailure(const data::Result &result)
+{
+    return QString::number(result.code()) + QStringLiteral("A# ") + result.text();
+}
+
 QList<BreedNumbers> OwnerHeads::startNumbers(const sh::ShowKey &show, int office, QString *error)
 {
     const OwnerHeadProfile &p = m_profile;
@@ -345,7 +350,7 @@ QList<BreedNumbers> OwnerHeads::startNumbers(const sh::ShowKey &show, int office
         data::Statement st(m_session, QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(p.breeds.breed, t(p.breeds.table)));
         if (const data::Result r = st.exec(); !r) {
             if (error)
-                *error = failureOf(r, QStringLiteral("A"));
+                *error = startNumbersFailure(r);
             return out;
         }
         while (st.next()) {
@@ -356,7 +361,7 @@ QList<BreedNumbers> OwnerHeads::startNumbers(const sh::ShowKey &show, int office
         }
         if (const data::Result r = st.readResult(); !r) {
             if (error)
-                *error = failureOf(r, QStringLiteral("A"));
+                *error = startNumbersFailure(r);
             return {};
         }
     }
@@ -372,7 +377,7 @@ QList<BreedNumbers> OwnerHeads::startNumbers(const sh::ShowKey &show, int office
     st.bind(QStringLiteral("office"), office);
     if (const data::Result r = st.exec(); !r) {
         if (error)
-            *error = failureOf(r, QStringLiteral("A"));
+            *error = startNumbersFailure(r);
     } else {
         while (st.next()) {
             const QString key = st.value(0).toString().trimmed().toUpper();
@@ -380,7 +385,7 @@ QList<BreedNumbers> OwnerHeads::startNumbers(const sh::ShowKey &show, int office
             last[key] = std::max(last.value(key), st.value(2).toInt());
         }
         if (const data::Result r = st.readResult(); !r && error)
-            *error = failureOf(r, QStringLiteral("A"));
+            *error = startNumbersFailure(r);
     }
     for (BreedNumbers &b : out) {
         const QString key = b.key.trimmed().toUpper();

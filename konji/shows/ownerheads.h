@@ -110,6 +110,10 @@ bool readRow(data::Statement &st, data::Result *failure);
 // `day`: the band's text, empty when no band holds the age.
 QString categoryByAge(const QList<AgeCategory> &ages, qint32 day, qint32 born);
 
+// How a failed read of the start numbers is told: the driver's code, then
+// "A# ", then the driver's text.
+QString startNumbersFailure(const data::Result &result);
+
 struct HeadKey
 {
     int year = 0;
@@ -156,7 +160,8 @@ public:
     // Per breed of the breeds table in breed order: the rows of the show in
     // the organisation and, for a supplement, the highest show-wide number of
     // the year's other shows there (by the breed's first characters).
-    // A failed read leaves `error` its message and answers the breeds with zeros.
+    // A failed read leaves `error` its message (the driver's code, "A# " and its
+    // text: startNumbersFailure) and answers the breeds with zeros.
     QList<BreedNumbers> startNumbers(const common::shows::ShowKey &show, int office, QString *error = nullptr);
 
     // Numbers the show's rows of the organisation, breed by breed after its

@@ -61,7 +61,7 @@ protected:
         auto *page = new QWidget;
         page->setWindowTitle(u"KOMISIJSKI ZAPISNIK"_s);
         auto *grid = new QGridLayout;
-        m_day = new common::DateEntry(page);
+        m_day = new common::DateEntry(page, u"@d6"_s);
         m_day->setObjectName(u"DATUMIZVESTAJA"_s);
         m_day->setDay(last.reportDay);
         grid->addWidget(new QLabel(u"DATUM IZVEŠTAJA:"_s, page), 0, PromptColumn);

@@ -202,7 +202,7 @@ protected:
         QString failed;
         const data::Result opened = heads.open();
         if (!opened)
-            failed = common::shows::windowparts::failureText(opened, u"A"_s);
+            failed = startNumbersFailure(opened);
         auto *page = new QWidget;
         page->setWindowTitle(u"REDNI BROJEVI ZA DOPUNU SMOTRE"_s);
         auto *table = new QTableWidget(0, 2, page);

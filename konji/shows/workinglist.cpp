@@ -132,8 +132,12 @@ report::ReportDefinition definition(const VLASNICI &owner, const QString &place,
             line.add(Item::field(x + 0.5, 1, c.field, c.picture).points(6));
         x += c.width;
     };
-    for (const Col &c : columns)
+    for (const Col &c : columns) {
+        // The six measures stand under one caption, as the scores do.
+        if (c.field == "VG"_L1)
+            h.add(Item::text(x + 14, top - 4, u"Mere (cm)"_s).points(7));
         addColumn(c);
+    }
     // The last mating under the last foaling.
     line.add(Item::field(x - 22 + 0.5, 4.5, u"DATUMPO"_s, u"@d6b"_s).points(6));
     h.add(Item::text(x + 20, top - 4, u"Ocene"_s).points(7));

@@ -38,6 +38,7 @@
 #include "reportgolden.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QMap>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
@@ -315,6 +316,72 @@ TEST_P(RudivFinanceTest, AnInvoiceAtTwentyPerCentPrintsOneVatTotal)
     EXPECT_LE(warningRight, tableRight);
     EXPECT_GT(totalRight, 0);
     EXPECT_LE(totalRight, tableRight - 1);
+}
+
+// The invoice's lines stand in a ruled table: the title row and each line
+// with a rule between every two columns, a rule under each line, and no
+// title or amount (nine digits and a long service name too) running across
+// a rule.
+TEST_P(RudivFinanceTest, TheInvoicesLinesStandInARuledTable)
+{
+    ui::AppState state;
+    core::FixedClock clock(QDateTime(QDate(2024, 5, 3), QTime(10, 0)));
+    core::ClockOverride guard(clock);
+    state.setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača konja"_s);
+    const qint32 day = core::dayNumber(2024, 5, 2);
+    ASSERT_TRUE(session->access<Usluge>().open().ok());
+    exec(u"INSERT INTO {Usluge} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('A1', 'Pregled i ocena grla na farmi', 'kom', 120, 20)"_s);
+    exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
+         u"VALUES (44, '0001', 'Usluge', :d, :v, 0, 0, 0)"_s,
+         {{u"d"_s, day}, {u"v"_s, day + 15}});
+    for (auto [key, net] : {std::pair{"a", 999999999.99}, std::pair{"b", 2000.0}})
+        exec(u"INSERT INTO {StavkeF} (BROJ, SH_VLASNIKA, DATUM, OPIS, ARTIKAL, KOLICINA, CENA, CENAPDV, IZNOSPDV, IZNOS, "
+             u"IZNOSSAPDV, STOPA, RECNO) VALUES (44, '0001', :d, 'Pregled', 'A1', 1, :c, :c, :c, :c, :c, 20, :r)"_s,
+             {{u"d"_s, day}, {u"c"_s, net}, {u"r"_s, u"44"_s + QString::fromLatin1(key)}});
+    common::InvoicePrint one(*session, financeProfile(), financeOrganisation(), 44);
+    report::PageCollector pages;
+    report::ReportRequest request;
+    ASSERT_EQ(one.print().runTo(pages, request), report::ReportOutcome::Completed);
+    ASSERT_FALSE(pages.pages.isEmpty());
+    const report::Page &page = pages.pages.first();
+    // Where the rules stand: the columns' rules, by the row they rule.
+    QMap<double, QList<double>> rulesOfRow;
+    QList<double> underLines;
+    for (const report::PlacedItem &i : page.items) {
+        if (i.kind != report::PlacedItem::Kind::Line)
+            continue;
+        if (i.line.x1() == i.line.x2())
+            rulesOfRow[std::min(i.line.y1(), i.line.y2())] << i.line.x1() - 6;
+        else if (i.line.x1() <= 6.01 && i.line.x2() >= 199.99)
+            underLines << i.line.y1();
+    }
+    const QList<double> inner{11, 41.5, 64.5, 87.5, 96.5, 118, 142, 166};
+    const QList<double> all = QList<double>{0} + inner + QList<double>{194};
+    // The title row (at 95 mm) and the two lines (from 101 mm, 6 mm apart).
+    ASSERT_TRUE(rulesOfRow.contains(95));
+    QList<double> titleRules = rulesOfRow.value(95);
+    std::sort(titleRules.begin(), titleRules.end());
+    EXPECT_EQ(titleRules, inner);
+    for (const double top : {101.0, 107.0}) {
+        QList<double> lineRules = rulesOfRow.value(top);
+        std::sort(lineRules.begin(), lineRules.end());
+        EXPECT_EQ(lineRules, all) << top;
+        EXPECT_TRUE(underLines.contains(top + 6)) << top;
+    }
+    // No text crosses a rule of the row it stands in.
+    QStringList crossing;
+    for (const report::PlacedItem &rule : page.items) {
+        if (rule.kind != report::PlacedItem::Kind::Line || rule.line.x1() != rule.line.x2())
+            continue;
+        const double top = std::min(rule.line.y1(), rule.line.y2()), bottom = std::max(rule.line.y1(), rule.line.y2());
+        for (const report::PlacedItem &text : page.items) {
+            const QRectF ink = report::inkOf(text);
+            if (text.kind == report::PlacedItem::Kind::Text && !ink.isEmpty() && ink.bottom() > top && ink.top() < bottom
+                && ink.left() < rule.line.x1() && ink.right() > rule.line.x1())
+                crossing << u"%1 at %2"_s.arg(text.text).arg(rule.line.x1() - 6);
+        }
+    }
+    EXPECT_TRUE(crossing.isEmpty()) << crossing.join(u'\n').toStdString();
 }
 
 // The invoices of a period listed on their ruled page: number, dates, text,

@@ -32,6 +32,7 @@
 #include "rudiv_dict/tables/SMOTRAS.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
 #include "platform/ui/focushighlighter.h"
 #include "checkedpages.h"
 #include "platform/report/pdfreportwriter.h"
@@ -419,6 +420,9 @@ TEST_P(RudivCommissionPrints, TheOrganisationsDialogStartsTheBreedsForm)
         int year = -1;
         EXPECT_EQ(callWindow(u"SetKomisijskiZapisnikROO"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
                       year = w.window()->findChild<QSpinBox *>(u"GODINASMOTRE"_s)->value();
+                      // The report date with its year in four digits.
+                      EXPECT_EQ(w.window()->findChild<QLineEdit *>(u"DATUMIZVESTAJA"_s)->text(),
+                                core::Picture::cached(u"@d6"_s).format(ui::AppState::instance().today()).trimmed());
                       auto *breed = w.window()->findChild<QLineEdit *>(u"RASA"_s);
                       breed->setText(QString::fromLatin1(c.breed));
                       w.window()->findChild<QPushButton *>(u"ok"_s)->click();

@@ -24,6 +24,7 @@
 #include "platform/ui/processwindow.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QUuid>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
@@ -415,6 +416,31 @@ TEST_P(RudivShowWindows, AFailedNumberingIsToldWithWhatItLeft)
     EXPECT_EQ(rows(u"SELECT RED_BR FROM {SMOTRAS} ORDER BY MIKROCIP"_s), (QStringList{u"0"_s, u"0"_s}));
 }
 
+// The show's rows per breed that cannot be read for the numbering (another
+// user's work holds them) are told under their mark "A# " (the driver's code,
+// the mark, its text), after what was left and what to do; nothing is numbered.
+TEST_P(RudivShowWindows, StartNumbersThatCannotBeReadAreToldUnderTheirMark)
+{
+    if (std::string(GetParam()) == "sqlite")
+        GTEST_SKIP() << "a lock of the show rows alone needs a server";
+    head(u"0001"_s, u"LIPICANER"_s, 1);
+    ASSERT_TRUE(data::exec(*windows, u"SET lock_timeout = 200"_s));
+    answerMessages(1);
+    withHeads(1, [&](ui::ListWindow &w) {
+        ASSERT_TRUE(w.button(u"number"_s)->isEnabled());
+        ASSERT_TRUE(data::exec(*session, u"BEGIN"_s));
+        ASSERT_TRUE(data::exec(*session, u"LOCK TABLE {SMOTRAS} IN ACCESS EXCLUSIVE MODE"_s));
+        uitest::click(w, u"number"_s);
+        ASSERT_TRUE(data::exec(*session, u"ROLLBACK"_s));
+    });
+    ASSERT_EQ(shown().size(), 2) << shown().join(u'\n').toStdString();   // the question, then what failed
+    const QString told = shown().last();
+    EXPECT_TRUE(told.startsWith(u": Redni brojevi smotre nisu kreirani"_s)) << told.toStdString();
+    static const QRegularExpression mark(u"\\dA# "_s);
+    EXPECT_TRUE(mark.match(told).hasMatch()) << told.toStdString();
+    EXPECT_FALSE(told.contains(u"#A "_s)) << told.toStdString();
+}
+
 // A breed that cannot be read (another user's work holds its table locked)
 // is not told as one that is not defined: the user learns that the read
 // failed and what to do, and nothing is printed.
@@ -481,6 +507,7 @@ TEST_P(RudivShowWindows, StartNumbersHeldByAnotherUserNumberNothing)
     EXPECT_TRUE(shown().last().startsWith(u": Poslednji dati redni brojevi godine nisu pročitani, pa redni brojevi dopune "
                                            u"nisu kreirani: ništa nije izmenjeno.\n"_s))
         << shown().join(u'\n').toStdString();
+    EXPECT_TRUE(shown().last().contains(QRegularExpression(u"\\dA# "_s))) << shown().last().toStdString();
     EXPECT_EQ(rows(u"SELECT RED_BR FROM {SMOTRAS}"_s), QStringList{u"5"_s});
 }
 
