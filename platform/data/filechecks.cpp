@@ -237,6 +237,18 @@ void lowerThisThread()
 #endif
 }
 
+// The thread back at the priority of the process's other threads.
+void raiseThisThread()
+{
+#ifdef __linux__
+    sched_param none{};
+    (void)pthread_setschedparam(pthread_self(), SCHED_OTHER, &none);
+    constexpr int whoThread = 1;   // IOPRIO_WHO_PROCESS: the calling thread with 0
+    constexpr int noClass = 0;     // IOPRIO_CLASS_NONE: the priority that follows the thread's
+    (void)syscall(SYS_ioprio_set, whoThread, 0, noClass << 13);
+#endif
+}
+
 } // namespace
 
 struct FileChecks::Private
@@ -421,11 +433,11 @@ struct FileChecks::Private
             end(Entry::Unchecked);
             return;
         }
-        const auto run = [&](const char *mode) {
+        const auto run = [&](const char *mode, const char *vfs) {
             const QByteArray uri = QUrl::fromLocalFile(key).toString(QUrl::FullyEncoded).toUtf8() + mode;
             sqlite3 *h = nullptr;
             Verdict v;
-            v.rc = sqlite3_open_v2(uri.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, yieldingVfs());
+            v.rc = sqlite3_open_v2(uri.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, vfs);
             if (v.rc == SQLITE_OK) {
                 Internal::registerSqliteFunctionsOn(h);
                 sqlite3_busy_timeout(h, 10000);
@@ -449,10 +461,15 @@ struct FileChecks::Private
         // then (a file being made has its first page written before the
         // rest, with no journal): it is believed only when the file reads
         // so again under the engine's lock, which no writer holds while it
-        // writes the file's pages.
-        Verdict v = run("?immutable=1");
-        if (v.damaged() && !e->stop.load())
-            v = run("?mode=ro");
+        // writes the file's pages. Every writer of the file waits while that
+        // lock is held, so the second reading runs at their priority and
+        // keeps the processor: at the idle one, on a busy machine, it would
+        // hold the lock past a writer's wait and fail the writer's work.
+        Verdict v = run("?immutable=1", yieldingVfs());
+        if (v.damaged() && !e->stop.load()) {
+            raiseThisThread();
+            v = run("?mode=ro", nullptr);
+        }
         std::optional<Error> found;
         DamageListener tell;
         {

@@ -13,7 +13,8 @@
 // processor away every few pages: the frame opens and answers while the
 // pages are read, and the user's reads and writes go on.
 // A damage it finds is believed only when the file reads so again under the
-// engine's lock (a page another connection was writing then is no damage). A
+// engine's lock (a page another connection was writing then is no damage),
+// read then at the priority of the writers that wait for that lock. A
 // damage believed is told to the damage listener (the frame shows it).
 //
 // A connection that writes many rows while a check of its files runs (more

@@ -26,6 +26,7 @@
 #include <functional>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <unistd.h>
 
 using namespace testdict;
@@ -301,12 +302,19 @@ namespace halfwritten {
 std::atomic<int> openings{0};
 QByteArray watched;   // the file whose check's openings are counted
 std::function<void()> putBack;
+int policy = -1;       // the checking thread's scheduling at its second opening
+QByteArray vfs;        // the file access the second opening reads through
 int onOpen(sqlite3 *db, char **, const sqlite3_api_routines *)
 {
     const char *name = sqlite3_db_filename(db, "main");
     if (name && watched == QFileInfo(QString::fromUtf8(name)).canonicalFilePath().toUtf8() && ++openings == 2
-        && putBack)
+        && putBack) {
+        policy = sched_getscheduler(0);
+        sqlite3_vfs *used = nullptr;
+        if (sqlite3_file_control(db, "main", SQLITE_FCNTL_VFS_POINTER, &used) == SQLITE_OK && used)
+            vfs = used->zName;
         putBack();
+    }
     return SQLITE_OK;
 }
 } // namespace halfwritten
@@ -337,6 +345,10 @@ TEST_F(FileCheckTest, APageFoundDamagedWhileWrittenIsNoDamageWhenTheFileReadsSou
     checks.setDamageListener({});
 
     EXPECT_EQ(halfwritten::openings, 2) << "read once as it lay, once under the lock";
+    // Every writer waits while the lock is held: the second reading neither
+    // runs at the idle priority nor gives the processor away.
+    EXPECT_NE(halfwritten::policy, SCHED_IDLE);
+    EXPECT_NE(halfwritten::vfs, QByteArray("hb_yielding")) << halfwritten::vfs.constData();
     EXPECT_TRUE(heard.isEmpty()) << heard.join(u'|').toStdString();
     EXPECT_TRUE(insertPlace(*s, QStringLiteral("ZDRAV"))) << "the file is no damaged one";
 }
