@@ -37,6 +37,7 @@ void OwnerRegisterWindow::declareRegister(ui::ListDeclaration &d)
         print.name = QStringLiteral("print%1").arg(tab + 1);
         print.visible = onTab(tab);
         print.menuOrder = tab == 0 ? -1 : 0;
+        print.menuText = p.menuText;
     }
     if (m_setup.placeTab >= 0 && m_setup.places) {
         d.action({.name = QStringLiteral("place"), .text = m_setup.placeButton,

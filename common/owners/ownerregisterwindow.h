@@ -46,6 +46,7 @@ struct OwnerRegisterSetup
     {
         QString text;
         QString procedure;
+        QString menuText{};   // its entry in the pop-up menu, when not `text`
     };
     QList<TabPrint> tabPrints;
 };

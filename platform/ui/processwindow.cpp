@@ -605,6 +605,8 @@ ResponseCode runProcess(const ProcessDeclaration &process, const ProcessWork &wo
         window.setText(process.text);
     window.setRecordsText(process.recordsText);
     window.setCancellable(process.cancellable);
+    if (!process.cancelTip.isEmpty())
+        window.findChild<QPushButton *>(QStringLiteral("cancelButton"))->setToolTip(process.cancelTip);
     ProcessRun run(window);
     data::Result result;
     const ResponseCode response = window.run([&](ProcessWindow &) {

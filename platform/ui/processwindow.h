@@ -166,6 +166,7 @@ struct ProcessDeclaration
     // the text, say): the whole message, in place of failedText and the reason.
     std::function<QString(const data::Result &)> failedMessage = nullptr;
     MessageIcon failedIcon = MessageIcon::Error;
+    QString cancelTip = QString();                // empty: the window's own ("Cancel Report")
 };
 
 // What the work sees of its run.

@@ -155,8 +155,8 @@ protected:
         notEditedInPlace(d);
         d.total(u"ODGAJIVACA"_s, ui::ListTotal::Count);
         query << ui::QueryField{u"SIFRA VLASNIKA"_s, u"SODG:SH_VLASNIKA"_s, u"@s4"_s}
-              << ui::QueryField{u"SIFRA MESTA"_s, u"UPPER(VLA:SH_MESTA)"_s, u"@s5"_s}
-              << ui::QueryField{u"SIFRA ROO"_s, u"UPPER(MES:SH_SLUZBE)"_s, u"@n02"_s};
+              << ui::QueryField{u"SIFRA MESTA"_s, u"VLA:SH_MESTA"_s, u"@s5"_s}
+              << ui::QueryField{u"SIFRA ROO"_s, u"MES:SH_SLUZBE"_s, u"@n02"_s};
         d.query(u"SpisakOdgajivaca"_s, query);
         d.action(common::startWithListQuery(u"ISPIS"_s, u"IspisSpiskaOdg"_s)).name = u"print"_s;
         d.prepare(u"OdrediRasu"_s, [this, s] {

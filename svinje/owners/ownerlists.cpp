@@ -65,7 +65,7 @@ common::OwnerRegisterSetup registerSetup(bool withSwitch, bool withPrints)
     s.placeCode = PlaceField::SH_MESTA;
     s.ownerPlace = V::SH_MESTA;
     if (withPrints)
-        s.tabPrints = {{u"ISPIS"_s, u"IspisVlasnikaIme"_s},
+        s.tabPrints = {{u"ISPIS"_s, u"IspisVlasnikaIme"_s, u"&Print"_s},
                        {u"ISPIS"_s, u"IspisVlasnikaSifra"_s},
                        {u"&ISPIS"_s, u"IspisVlasnikaMesto"_s}};
     return s;

@@ -382,7 +382,8 @@ ui::ResponseCode writePedigreeXml(data::Session &s, const ui::ProcedureCall &cal
     progress.setCancellable(false);
     progress.setRange(qMax(0, ex::pedigreeItemCount(s, pedigreeOrderProfile(), quint32(order.BROJ))));
     progress.show();
-    const QString failure = writeFile(path, pedigreeOrderXml(s, order, code));
+    // The bar moves on by each line put into the file.
+    const QString failure = writeFile(path, pedigreeOrderXml(s, order, code, [&progress] { progress.step(); }));
     progress.close();
     return toldWritten(call.caller, path, failure);
 }

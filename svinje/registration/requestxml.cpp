@@ -139,8 +139,9 @@ ui::ResponseCode writeRequestXml(data::Session &s, const ui::ProcedureCall &call
     const QString path = requestXmlPath(T::sex, scope, code);
     const QString letter = ui::AppState::instance().setting(QString::fromLatin1(settings::kLetterPosition));
     QString failure;
-    ui::ProcessDeclaration process{.procedure = call.name, .look = ui::ProcessWindow::Look::ExecutingQuery,
-                                   .text = u"IZVOZ u XML"_s, .cancellable = false, .doneText = QString()};
+    ui::ProcessDeclaration process{.procedure = call.name, .title = u"IZVOZ u XML"_s,
+                                   .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false,
+                                   .doneText = QString()};
     ui::runProcess(process, [&](ui::ProcessRun &) {
         failure = writeFile(path, requestXml(s, T::sex, scope, head.BROJ, line.SH_VLASNIKA, letter));
         return data::Result();

@@ -238,7 +238,8 @@ QString pedigreeXmlPath(qint32 order, const QString &producerCode)
     return u"c:\\tolvenk\\xml\\pedigre_%1_%2.XML"_s.arg(order, 6, 10, QChar(u'0')).arg(core::clipped(producerCode));
 }
 
-FileBytes pedigreeOrderXml(data::Session &session, const PEDNS &order, const QString &producerCode)
+FileBytes pedigreeOrderXml(data::Session &session, const PEDNS &order, const QString &producerCode,
+                           const std::function<void()> &lineTaken)
 {
     const QString code = core::clipped(producerCode);
     RegisterXml xml{.root = u"pedigre"_s, .comment = code + u"_"_s + u"%1"_s.arg(order.BROJ, 6, 10, QChar(u'0')),
@@ -280,6 +281,8 @@ FileBytes pedigreeOrderXml(data::Session &session, const PEDNS &order, const QSt
                       {u"adresa_vlasnika"_s, core::clipped(order.ADRESA_V)},
                       {u"mesto_vlasnika"_s, core::clipped(order.MESTO_V)}};
         xml.records.append(r);
+        if (lineTaken)
+            lineTaken();
     }
     if (const data::Result r = st.readResult(); !r)
         return {.bytes = {}, .failure = r.text()};

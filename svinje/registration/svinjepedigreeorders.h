@@ -55,8 +55,10 @@ data::Result addHoldingPigs(data::Session &session, qint32 order, const QString 
 // breeder's code in the producers' register.
 QString pedigreeXmlPath(qint32 order, const QString &producerCode);
 // The order's lines in tattoo order under the order's head and the breeder's
-// code; a failed read gives no bytes and the engine's words.
-FileBytes pedigreeOrderXml(data::Session &session, const PEDNS &order, const QString &producerCode);
+// code; a failed read gives no bytes and the engine's words. `lineTaken`, when
+// given, is called once for each line put into the file.
+FileBytes pedigreeOrderXml(data::Session &session, const PEDNS &order, const QString &producerCode,
+                           const std::function<void()> &lineTaken = {});
 
 // "ЗАХТЕВ ЗА ИЗДАВАЊЕ ПОТВРДЕ О ПОРЕКЛУ" of the order: its lines in tattoo
 // order, two rows each, under the breeder's name and place.

@@ -130,6 +130,9 @@ protected:
         l.RASA = o.RASA;
         l.SH_VLASNIKA = o.SH_VLASNIKA;
         l.REDBR = 0;
+        // A new line belongs to the regional organisation of the owner's
+        // place from the start, whether or not a pig fills it.
+        l.SH_SLUZBE = qint16(PigShows(*session()).ownersOffice(o));
     }
 
     int startup() override
@@ -144,10 +147,6 @@ protected:
             return refused;
         if (m_again)
             m_again->setVisible(formRequest() == ui::RequestCode::Change);
-        if (formRequest() == ui::RequestCode::Insert)
-            m_filled = QString();
-        else
-            m_filled = record<Line>().TETOVIR.trimmed();
         return 0;
     }
 
@@ -220,9 +219,9 @@ private:
         }
         if (!checkPig(l.TETOVIR))
             return false;
-        // A new line is filled once per tattoo: the check of every field on
-        // OK never refills what the user changed.
-        if (formRequest() == ui::RequestCode::Insert && l.TETOVIR.trimmed() != m_filled)
+        // A new line is filled when its tattoo is accepted in its entry, never
+        // by the check of every field on OK, which keeps what the user changed.
+        if (formRequest() == ui::RequestCode::Insert && !isAcceptingAll())
             fill(l.TETOVIR);
         return true;
     }
@@ -240,8 +239,7 @@ private:
         if (callProcedure(u"IzborSvinje_Smotra"_s, ui::RequestCode::Select) == ui::ResponseCode::Completed)
             l.TETOVIR = record<SVINJE>().TETOVIR;
         refresh();
-        if (formRequest() == ui::RequestCode::Insert && !l.TETOVIR.trimmed().isEmpty()
-            && l.TETOVIR.trimmed() != m_filled)
+        if (formRequest() == ui::RequestCode::Insert && !l.TETOVIR.trimmed().isEmpty())
             fill(l.TETOVIR);
     }
 
@@ -261,7 +259,6 @@ private:
         if (read) {
             l = filled;
             m_blank = blank;
-            m_filled = tattoo.trimmed();
             refresh();
             return true;
         }
@@ -299,7 +296,6 @@ private:
         return FormWindow::save();
     }
 
-    QString m_filled;
     QStringList m_blank;
     QCheckBox *m_again = nullptr;
 };

@@ -618,7 +618,7 @@ ui::ResponseCode runExport(data::Session &session, const ui::ProcedureCall &call
         .procedure = name, .doneText = QString(),
         .cancelledText = u"Izvoz je prekinut: datoteka "_s + path + u" nije upisana."_s,
         .failedMessage = [](const data::Result &r) { return r.text(); },
-        .failedIcon = ui::MessageIcon::Exclamation};
+        .failedIcon = ui::MessageIcon::Exclamation, .cancelTip = u"Cancel Process"_s};
     return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         const QString failure = commissionExport(session, kind, choice, path, &run);
         if (run.isCancelled())

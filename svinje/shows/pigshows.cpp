@@ -569,6 +569,13 @@ bool PigShows::ownersPig(const KZNAL &o, const QString &tattoo, SVINJE *pig, dat
     return found;
 }
 
+int PigShows::ownersOffice(const KZNAL &o)
+{
+    data::Statement place(m_session, u"SELECT m.SH_SLUZBE FROM {VLASNICI} v JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA "
+                                     "WHERE v.SH_VLASNIKA = :owner"_s);
+    place.bind(u"owner"_s, o.SH_VLASNIKA);
+    return place.exec() && place.next() ? place.value(0).toInt() : 0;
+}
 
 bool PigShows::finished(const KZNAL &o)
 {

@@ -153,6 +153,9 @@ public:
     // The owner's pig of `tattoo`: false when there is none, or when it
     // could not be read (then `result`, when given, holds why).
     bool ownersPig(const KZNAL &order, const QString &tattoo, SVINJE *pig, data::Result *result = nullptr);
+    // The regional organisation of the order's owner's place (0 when the
+    // owner or the place is missing, or could not be read).
+    int ownersOffice(const KZNAL &order);
     data::Result deleteLines(const KZNAL &order);
     // The order's lines as stored; -1 when they cannot be counted.
     int lineCount(const KZNAL &order);

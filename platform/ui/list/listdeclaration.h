@@ -136,6 +136,7 @@ struct ListAction
     QString tooltip{};
     // Besides `needsRows`, enabled only while this holds (asked with `visible`).
     std::function<bool()> enabled{};
+    QString menuText{};        // the pop-up menu's entry, when it is not the button's text
 };
 
 // A field of the query-by-example form.

@@ -740,7 +740,7 @@ void ListWindow::showMenu(const QPoint &at)
     QMenu menu(d->list->table());
     for (int i : menuActions()) {
         const ListAction &a = d->decl.actions[i];
-        QAction *item = menu.addAction(a.text, this, [this, i] { runAction(i); });
+        QAction *item = menu.addAction(a.menuText.isEmpty() ? a.text : a.menuText, this, [this, i] { runAction(i); });
         item->setToolTip(a.tooltip);
         item->setEnabled(!a.needsRows || !d->list->isEmpty());
     }

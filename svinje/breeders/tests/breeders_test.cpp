@@ -227,6 +227,17 @@ TEST_P(SvinjeBreeders, TheListTotalsItsRowsUnderItsBreed)
         EXPECT_EQ(list.window()->findChild<QLabel *>(u"totals"_s)->text(),
                   u"Odgajivača: 1   0   1   1   1   1   1   2   1   1   1   9"_s);
         EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
+        // The query's items with their expressions and pictures, in their order.
+        QStringList query;
+        for (const ui::QueryField &f : list.declaration().queryFields)
+            query << f.title + u'|' + f.field + u'|' + f.picture;
+        EXPECT_EQ(query, (QStringList{u"Nazimice|SODG:NAZIMICE|@n-7"_s, u"KrmaceHB|SODG:KRMACEHB|@n-7"_s,
+                                      u"KrnaceRB|SODG:KRNACERB|@n-7"_s, u"KrmaceN|SODG:KRMACEN|@n-7"_s,
+                                      u"KrmaceBEZ|SODG:KRMACEBEZ|@n-7"_s, u"NerastoviHB|SODG:NERASTOVIHB|@n-7"_s,
+                                      u"NerastoviBEZ|SODG:NERASTOVIBEZ|@n-7"_s, u"Ukupno|SODG:UKUPNO|@n-7"_s,
+                                      u"SIFRA VLASNIKA|SODG:SH_VLASNIKA|@s4"_s, u"SIFRA MESTA|VLA:SH_MESTA|@s5"_s,
+                                      u"SIFRA ROO|MES:SH_SLUZBE|@n02"_s}));
+        EXPECT_TRUE(list.setQuery(u"MES:SH_SLUZBE >= 0 AND VLA:SH_MESTA <> '#'"_s));
     });
     EXPECT_TRUE(listed);
     EXPECT_EQ(progress.shown, QStringList{u"OBRADA U TOKU..|"_s});

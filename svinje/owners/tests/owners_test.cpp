@@ -18,9 +18,12 @@
 #include "common/owners/ownerregisterwindow.h"
 #include "platform/ui/appstate.h"
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QTabBar>
 
 using namespace Qt::StringLiterals;
@@ -215,6 +218,41 @@ TEST_P(SvinjeOwners, EveryOwnerButtonReachesItsProcedureWithTheOwnersContext)
         EXPECT_EQ(w.button(u"farmFile"_s)->toolTip(), u"KREIRAJ REGISTRACIONI FAJL ZA FARMU"_s);
     });
     EXPECT_EQ(reached.size(), buttons.size() + 2);
+}
+
+// The pop-up menu names the first tab's print "&Print" and the other tabs'
+// prints by their buttons, ahead of the owner's actions.
+TEST_P(SvinjeOwners, ThePopUpMenuNamesEachTabsPrint)
+{
+    onRegister([&](common::OwnerRegisterWindow &w) {
+        const auto entries = [&] {
+            QStringList texts;
+            QTimer::singleShot(0, [&texts] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                for (const QAction *a : menu->actions())
+                    if (!a->isSeparator())
+                        texts << a->text();
+                menu->close();
+            });
+            emit w.list()->table()->customContextMenuRequested(QPoint(1, 1));
+            return texts;
+        };
+        const struct
+        {
+            int tab;
+            const char *print;
+        } cases[] = {{0, "&Print"}, {1, "ISPIS"}, {2, "&ISPIS"}};
+        for (const auto &c : cases) {
+            w.tabs()->setCurrentIndex(c.tab);
+            const QStringList texts = entries();
+            ASSERT_FALSE(texts.isEmpty()) << "tab " << c.tab;
+            EXPECT_EQ(texts.first(), QString::fromLatin1(c.print)) << "tab " << c.tab;
+            EXPECT_EQ(texts.count(u"ISPIS"_s) + texts.count(u"&ISPIS"_s), c.tab == 0 ? 0 : 1) << "tab " << c.tab;
+            EXPECT_TRUE(texts.contains(u"VIDI &SVINJE"_s)) << "tab " << c.tab;
+        }
+    });
 }
 
 // A register book that cannot be read (its table a view without its columns,

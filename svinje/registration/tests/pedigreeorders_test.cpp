@@ -353,6 +353,10 @@ TEST_P(SvinjePedigreeOrders, ThePrintAndTheFileAreWhole)
     QFile written(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\pedigre_000012_ABCD.XML"_s));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_REGISTER_FILE(written.readAll(), u"pedigre_000012_ABCD.XML"_s);
+    // The window's bar moves on by each line put into the file.
+    int taken = 0;
+    (void)pedigreeOrderXml(*windows, order, u"ABCD"_s, [&taken] { ++taken; });
+    EXPECT_EQ(taken, 4);
 
     // An order without lines of a breeder without a code: the frame only, the name ending in "_".
     PEDNS empty = order;

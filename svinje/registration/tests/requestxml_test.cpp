@@ -22,6 +22,7 @@
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/tests/support/progresswindows.h"
 #include "platform/core/daynumber.h"
 
 #include <QtCore/QDir>
@@ -99,7 +100,9 @@ TEST_P(SvinjeRequestXml, TheWriterNamesItsFileByTheOfficeAndTellsItOnceWritten)
     windows->record<ZAHTEVHBZ>().BROJ = 4;
     windows->record<ZAHTEVHBZ>().SH_SLUZBE = 2;
     for (int pass = 0; pass < 2; ++pass) {   // the second file replaces the first
+        uitest::ProgressWindows progress;
         EXPECT_EQ(callWindow(u"ZahtevHBZRoo2XML"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
+        EXPECT_EQ(progress.shownTitles(), QStringList{u"IZVOZ u XML"_s});   // while the file is made
         EXPECT_EQ(shown().last(), u": Kreirana je datoteka: "_s + QDir::toNativeSeparators(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\registracija_z_grla_roo_05.XML"_s)));
     }
     QFile written(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\registracija_z_grla_roo_05.XML"_s));

@@ -1,8 +1,10 @@
 // The line forms on every engine: a finished order refuses inserting,
 // changing and deleting a line in each of the three forms; a new sow's line
-// is filled from her tattoo once (the check of every field on OK keeps what
-// the user changed); a pig of another breed, or a boar on a sows' order, is
-// refused on the tattoo and again on save; the picker offers the owner's
+// is filled from her tattoo each time it is taken in its entry or by the
+// lookup button (the check of every field on OK keeps what the user
+// changed), and stands under the owner's regional organisation from its
+// opening; a pig of another breed, or a boar on a sows' order, is refused on
+// the tattoo and again on save; the picker offers the owner's
 // pigs of the order's breed and sex, a culled pig in grey and a boar in green.
 
 #include "showfixture.h"
@@ -86,6 +88,35 @@ TEST_P(LineForms, ANewSowsLineIsFilledOnceFromHerTattoo)
         asForm(c).pressCancel();
     });
     EXPECT_EQ(shown(), QStringList{u": Rasa komisijskog zapisnika nije ista sa rasom odabranog grla."_s});
+}
+
+// A new line stands under the owner's regional organisation from its opening,
+// before any pig fills it; it is filled again each time its tattoo is accepted
+// in its entry or chosen by the lookup button, never by OK's pass.
+TEST_P(LineForms, ANewLineIsFilledEachTimeItsTattooIsTaken)
+{
+    windows->record<svinje::KZNAL>() = order(u"Krmače"_s);
+    callWindow(u"UpdateKZSTA_K"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &form = asForm(c);
+        const svinje::KZSTA_K &l = form.record<svinje::KZSTA_K>();
+        EXPECT_EQ(l.SH_SLUZBE, 5);
+        EXPECT_TRUE(enter(form, L::TETOVIR, u"10"_s));
+        EXPECT_EQ(l.KLASA.trimmed(), u"I"_s);
+        EXPECT_TRUE(enter(form, L::KLASA, u"E"_s));
+        EXPECT_TRUE(enter(form, L::TETOVIR, u"10"_s));
+        EXPECT_EQ(l.KLASA.trimmed(), u"I"_s) << "the tattoo accepted again";
+        EXPECT_TRUE(enter(form, L::KLASA, u"E"_s));
+        auto *button = form.widget()->window()->findChild<QToolButton *>(u"tattooLookup"_s);
+        ASSERT_TRUE(button);
+        actOn(u"IzborSvinje_Smotra"_s, [&](ui::WindowController &w) {
+            ASSERT_TRUE(moveTo(asList(w), u"10"_s, 1));
+            click(asList(w), u"select"_s);
+        }, [&] { button->click(); });
+        EXPECT_EQ(l.KLASA.trimmed(), u"I"_s) << "the same pig chosen again";
+        EXPECT_TRUE(enter(form, L::KLASA, u"E"_s));
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(values(u"SELECT KLASA, SH_SLUZBE FROM {KZSTA_K} WHERE TETOVIR = '10'"_s), QStringList{u"E|5"_s});
 }
 
 // A pig that cannot be read leaves its breed and sex unchecked, so the line

@@ -530,11 +530,13 @@ TEST_P(PeriodRecords, ATextExportRunsUnderItsProgressWindowAndACancelWritesNothi
     for (const QString &target : {path, fresh}) {
         exportFromTheList(target);
         bool ended = false;
+        QString tip;
         std::function<void()> cancelTheRun = [&] {
             if (ended)
                 return;
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (auto *run = qobject_cast<ui::ProcessWindow *>(w); run && run->isRunning()) {
+                    tip = run->findChild<QPushButton *>(u"cancelButton"_s)->toolTip();
                     run->cancel();
                     return;
                 }
@@ -542,6 +544,7 @@ TEST_P(PeriodRecords, ATextExportRunsUnderItsProgressWindowAndACancelWritesNothi
         };
         QTimer::singleShot(0, cancelTheRun);
         EXPECT_EQ(callWindow(u"expkomnaz"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
+        EXPECT_EQ(tip, u"Cancel Process"_s);
         ended = true;
         EXPECT_TRUE(shown().value(shown().size() - 1).endsWith(u"Izvoz je prekinut: datoteka "_s + target
                                                                 + u" nije upisana."_s))
