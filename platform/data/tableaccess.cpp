@@ -22,6 +22,8 @@
 #include <deque>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace data {
@@ -57,19 +59,18 @@ bool isText(const FieldDef &f) { return f.maxChars > 0; }
 // The class of a column type, to compare the catalogue with a declaration.
 enum class TypeClass { Number, Text, Date, Time, Binary, Unknown, Missing };
 
-// The class of a type's text `t`, its letters compared as `cs` says (the
-// caller gives a lower-case text, or ASCII letters compared in either case).
-template<class View>
-TypeClass classOfText(View t, Qt::CaseSensitivity cs)
+// The class of a lower-case type's text, told by the words it holds
+// (`has`) and the word it begins with (`begins`).
+template<class Has, class Begins>
+TypeClass classOfWords(Has &&has, Begins &&begins)
 {
-    const auto has = [&](const char *word) { return t.contains(QLatin1StringView(word), cs); };
     if (has("char") || has("text") || has("clob"))
         return TypeClass::Text;
     if (has("blob") || has("bytea") || has("binary"))
         return TypeClass::Binary;
-    if (t.startsWith(QLatin1StringView("date"), cs))
+    if (begins("date"))
         return TypeClass::Date;
-    if (t.startsWith(QLatin1StringView("time"), cs))
+    if (begins("time"))
         return TypeClass::Time;
     if (has("int") || has("float") || has("double") || has("real") || has("numeric") || has("decimal")
         || has("money") || has("bit"))
@@ -80,7 +81,26 @@ TypeClass classOfText(View t, Qt::CaseSensitivity cs)
 TypeClass classOf(const QString &sqlType)
 {
     const QString t = sqlType.toLower();
-    return classOfText(QStringView(t), Qt::CaseSensitive);
+    return classOfWords([&](const char *word) { return t.contains(QLatin1StringView(word)); },
+                        [&](const char *word) { return t.startsWith(QLatin1StringView(word)); });
+}
+
+// The same for a type of `size` ASCII bytes where SQLite keeps it, its
+// letters lowered once into a buffer of its own.
+TypeClass classOfAscii(const char *bytes, int size)
+{
+    char buffer[64];
+    std::string longer;
+    char *lower = buffer;
+    if (size > int(sizeof buffer)) {
+        longer.resize(size_t(size));
+        lower = longer.data();
+    }
+    for (int i = 0; i < size; ++i)
+        lower[i] = bytes[i] >= 'A' && bytes[i] <= 'Z' ? char(bytes[i] + ('a' - 'A')) : bytes[i];
+    const std::string_view t(lower, size_t(size));
+    return classOfWords([&](const char *word) { return t.find(word) != std::string_view::npos; },
+                        [&](const char *word) { return t.starts_with(word); });
 }
 
 TypeClass classOf(const FieldDef &f)
@@ -306,8 +326,7 @@ Result existingColumns(Connection &conn, const QString &connection, const QStrin
             continue;
         guess = (field + 1) % t.fieldCount;
         if (ascii(1, &type)) {
-            out.note(t, field, classOfText(QLatin1StringView(type.bytes, type.size), Qt::CaseInsensitive),
-                     datesMayBeText, [&] { return text(1); });
+            out.note(t, field, classOfAscii(type.bytes, type.size), datesMayBeText, [&] { return text(1); });
         } else {
             const QString lowerType = text(1);
             out.note(t, field, classOf(lowerType), datesMayBeText, [&] { return lowerType; });
@@ -1359,11 +1378,22 @@ Result TableAccess::open()
     // by the first opening, kept by the next.
     if (d->columns.size() != size_t(t.fieldCount)) {
         d->columns.clear();
-        QStringList cols;
-        for (int i = 0; i < t.fieldCount; ++i)
-            cols << d->column(i);
-        d->columns.assign(cols.cbegin(), cols.cend());
-        d->selectList = cols.join(QLatin1String(", "));
+        std::vector<QString> cols;
+        cols.reserve(size_t(t.fieldCount));
+        qsizetype length = 0;
+        for (int i = 0; i < t.fieldCount; ++i) {
+            cols.push_back(d->column(i));
+            length += cols.back().size() + 2;
+        }
+        QString list;
+        list.reserve(length);
+        for (const QString &c : cols) {
+            if (!list.isEmpty())
+                list += QLatin1String(", ");
+            list += c;
+        }
+        d->columns = std::move(cols);
+        d->selectList = std::move(list);
     }
     // The insert's text is made by the first insert.
     d->insertSql.clear();

@@ -706,6 +706,32 @@ TEST_P(TableAccessTest, AddsMissingColumnsAndRefusesColumnsOfAnotherKind)
     EXPECT_EQ(session->access<NOTES>().open().code(), data::BadDeclaration);
 }
 
+// A catalogue's types are read in any letter case: a table an older program
+// made with its types in capitals opens as its declaration says, and a column
+// of another kind is refused with its type named in lower case.
+TEST_P(TableAccessTest, ColumnTypesInCapitalsAreReadAsTheirKind)
+{
+    data::Connection &c = session->connection();
+    const QString notes = c.tableName(QStringLiteral("VezaSQL"), QStringLiteral("NOTES"));
+    const auto make = [&](const char *idgType) {
+        return c.exec(QStringLiteral("CREATE TABLE %1 (%2 INTEGER, %3 %4, %5 VARCHAR(51))")
+                          .arg(notes, c.dialect().quote(QStringLiteral("ID")), c.dialect().quote(QStringLiteral("IDG")),
+                               QString::fromLatin1(idgType), c.dialect().quote(QStringLiteral("TEKST"))));
+    };
+    ASSERT_TRUE(make("VARCHAR(14)"));
+    data::TableAccess &n = session->access<NOTES>();
+    const Result opened = n.open();
+    EXPECT_TRUE(opened) << opened.text().toStdString();
+    n.close();
+
+    ASSERT_TRUE(c.exec(QStringLiteral("DROP TABLE ") + notes));
+    c.setChecked(notes, false);
+    ASSERT_TRUE(make("INTEGER"));
+    const Result refused = n.open();
+    EXPECT_EQ(refused.code(), data::BadDeclaration);
+    EXPECT_TRUE(refused.text().contains(QStringLiteral(" is integer,"))) << refused.text().toStdString();
+}
+
 // The columns a table lacks are added when it is opened. Added inside a
 // transaction of the caller's that is then rolled back, they are gone again:
 // the next opening looks at the table anew and adds them again, so its rows
