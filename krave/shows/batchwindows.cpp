@@ -92,8 +92,9 @@ ui::ResponseCode lastEvents(const ui::ProcedureCall &call)
                              call.caller)
         != 1)
         return ui::ResponseCode::Cancelled;
-    tell(runQuery(QStringLiteral("UpisPoslednjihPodataka"), QStringLiteral("UPIS TELENJA, OSEMENJAVANJA, LAKTACIJA..."),
-                  [&] { return writeLastEvents(*call.session); }, call.caller),
+    tell(runSteppedQuery(QStringLiteral("UpisPoslednjihPodataka"), QStringLiteral("UPIS TELENJA, OSEMENJAVANJA, LAKTACIJA..."),
+                         [&](const std::function<void(int, int)> &advance) { return writeLastEvents(*call.session, advance); },
+                         call.caller),
          QStringLiteral("Poslednji podaci telenja, osemenjavanja i laktacija nisu upisani"), call.caller);
     return ui::ResponseCode::Completed;
 }

@@ -11,6 +11,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/core/picture.h"
+#include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/typedentry.h"
 #include "platform/ui/reportui/pdfbatchquestion.h"
@@ -87,6 +88,8 @@ ShowPdfRunWindow::ShowPdfRunWindow(CommissionScope scope, const CommissionSelect
             accept();
     });
     connect(cancel, &QPushButton::clicked, this, &ShowPdfRunWindow::reject);
+    // The window opens where the user left it last.
+    ui::IniManager::instance().fetchWindow(objectName(), this);
 }
 
 ShowPdfRunWindow::~ShowPdfRunWindow() = default;
@@ -98,6 +101,12 @@ void ShowPdfRunWindow::reject()
         return;
     }
     QDialog::reject();
+}
+
+void ShowPdfRunWindow::done(int result)
+{
+    ui::IniManager::instance().updateWindow(objectName(), this);
+    QDialog::done(result);
 }
 
 void ShowPdfRunWindow::setRange(qint64 total)

@@ -21,6 +21,7 @@
 //   static QList<QString> kindChoices();       // optional: "VRSTA:" offers these (the first the default)
 //   static constexpr bool showsBreed = true;   // optional: an organisation's list shows the breed chosen
 //   static void selectionOpened();             // optional: what the program resets when a dialog opens
+//   static constexpr bool buttonIcons = true;  // optional: the dialog's OK and Cancel carry their icons
 
 #include "common/shows/showyearentry.h"
 #include "platform/core/picture.h"
@@ -43,6 +44,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -254,6 +256,12 @@ protected:
         ok->setObjectName(QStringLiteral("ok"));
         auto *cancel = new QPushButton(QStringLiteral("&Cancel"));
         cancel->setObjectName(QStringLiteral("cancel"));
+        if constexpr (requires { T::buttonIcons; }) {
+            if (T::buttonIcons) {
+                ok->setIcon(ok->style()->standardIcon(QStyle::SP_DialogOkButton));
+                cancel->setIcon(cancel->style()->standardIcon(QStyle::SP_DialogCancelButton));
+            }
+        }
         auto *buttons = new QHBoxLayout;
         buttons->addStretch(1);
         buttons->addWidget(ok);

@@ -225,6 +225,10 @@ TEST_P(ShowWindowsTest, SelectionOfABreedWithoutARecordSaysSo)
                                    auto *breed = w.window()->findChild<QLineEdit *>(QStringLiteral("breed"));
                                    ASSERT_TRUE(breed);
                                    breed->setText(QStringLiteral("XY"));
+                                   // OK and Cancel carry their icons.
+                                   for (const char *name : {"ok", "cancel"})
+                                       EXPECT_FALSE(w.window()->findChild<QPushButton *>(QString::fromLatin1(name))
+                                                        ->icon().isNull()) << name;
                                    w.window()->findChild<QPushButton *>(QStringLiteral("ok"))->click();
                                    EXPECT_TRUE(w.window()->isVisible());
                                    w.window()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
