@@ -380,6 +380,7 @@ TEST_F(LoginPasswordTest, WindowConfirmsTheNewPasswordThenChangesIt)
     EXPECT_EQ(start([&](QWidget *w) {
                   ASSERT_TRUE(w);
                   EXPECT_EQ(w->windowTitle(), QStringLiteral("PROMENA LOZINKE"));
+                  EXPECT_EQ(w->findChild<QPushButton *>(QStringLiteral("OK"))->text(), QStringLiteral("&OK"));
                   type(w, "STARALOZINKA", QStringLiteral("staro'1"));
                   type(w, "NOVALOZINKA", QStringLiteral("novo1"));
                   type(w, "POTVRDALOZINKE", QStringLiteral("novo2"));
