@@ -41,6 +41,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTableView>
 #include <QtTest/QTest>
@@ -473,6 +474,42 @@ TEST_P(ShowWindowsTest, LineFormOffersTheScoresOfTheBreed)
         form.field(SMOTRAS::Field::JUNICA)->accept();
         EXPECT_TRUE(form.field(SMOTRAS::Field::VIME)->isVisible());
     });
+}
+
+// The class is one of its five values; the small button beside it empties it,
+// and a line scored for good can no more have its class emptied than changed.
+TEST_P(ShowWindowsTest, LineFormEmptiesTheClassWithItsButton)
+{
+    exec(QStringLiteral("INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, JUNICA, RASA, KLASA, OCENJENO) VALUES "
+                        "(2025, 0, '0013', 'D1', 0, 'HF', 'II', 0)"));
+    exec(QStringLiteral("INSERT INTO {Rase} (RASA, IDRASE) VALUES ('HF', 1)"));
+    currentShow(1);
+    SMOTRAS &line = windows->record<SMOTRAS>();
+    line.GODINA = 2025;
+    line.SH_VLASNIKA = QStringLiteral("0013");
+    line.IDG = QStringLiteral("D1");
+    ASSERT_TRUE(windows->access<SMOTRAS>().open());
+    ASSERT_TRUE(windows->access<SMOTRAS>().fetch(SMOTRAS::Key::PO_VLASNIKU));
+    open<ui::FormWindow>(QStringLiteral("UpdateZapisnik"), ui::RequestCode::Change, [&](ui::FormWindow &form) {
+        ui::FormField *klasa = form.field(SMOTRAS::Field::KLASA);
+        ASSERT_TRUE(klasa);
+        EXPECT_EQ(klasa->displayText(), QStringLiteral("II"));
+        QStringList offered;
+        for (QAbstractButton *b : klasa->widget()->findChildren<QAbstractButton *>())
+            offered << b->text();
+        EXPECT_EQ(offered, (QStringList{"E", "I", "IA", "II", "III"}));
+        auto *clear = form.window()->findChild<QToolButton *>(QStringLiteral("clearClass"));
+        ASSERT_TRUE(clear);
+        EXPECT_TRUE(clear->isEnabled());
+        clear->click();
+        EXPECT_EQ(klasa->displayText(), QString());
+        form.field(SMOTRAS::Field::OCENJENO)->typeText(QStringLiteral("1"));
+        form.field(SMOTRAS::Field::OCENJENO)->accept();
+        EXPECT_FALSE(clear->isEnabled());
+        EXPECT_TRUE(form.pressOk()) << texts().join(u';').toStdString();
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT COALESCE(KLASA, ''), OCENJENO FROM {SMOTRAS} WHERE IDG = 'D1'")),
+              QStringList{QStringLiteral("|1")});
 }
 
 // A supplement numbers from the start numbers its dialog answers as the user
