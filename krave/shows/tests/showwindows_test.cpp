@@ -41,6 +41,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTableView>
@@ -510,6 +511,36 @@ TEST_P(ShowWindowsTest, LineFormEmptiesTheClassWithItsButton)
     });
     EXPECT_EQ(rows(QStringLiteral("SELECT COALESCE(KLASA, ''), OCENJENO FROM {SMOTRAS} WHERE IDG = 'D1'")),
               QStringList{QStringLiteral("|1")});
+}
+
+// Viewed, the line takes nothing: its entries are read-only and the class,
+// look-up and holding buttons cannot be pressed.
+TEST_P(ShowWindowsTest, ViewedLineFormPressesNoButton)
+{
+    exec(QStringLiteral("INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, JUNICA, RASA, KLASA) VALUES "
+                        "(2025, 0, '0013', 'D1', 0, 'HF', 'II')"));
+    currentShow(1);
+    SMOTRAS &line = windows->record<SMOTRAS>();
+    line.GODINA = 2025;
+    line.SH_VLASNIKA = QStringLiteral("0013");
+    line.IDG = QStringLiteral("D1");
+    ASSERT_TRUE(windows->access<SMOTRAS>().open());
+    ASSERT_TRUE(windows->access<SMOTRAS>().fetch(SMOTRAS::Key::PO_VLASNIKU));
+    open<ui::FormWindow>(QStringLiteral("UpdateZapisnik"), ui::RequestCode::View, [&](ui::FormWindow &form) {
+        EXPECT_EQ(form.window()->windowTitle(), QStringLiteral("View Record"));
+        for (const char *name : {"clearClass", "holdingAgain"}) {
+            auto *b = form.window()->findChild<QAbstractButton *>(QString::fromLatin1(name));
+            ASSERT_TRUE(b) << name;
+            EXPECT_FALSE(b->isEnabled()) << name;
+        }
+        for (QLineEdit *e : form.window()->findChildren<QLineEdit *>())
+            if (e->isVisibleTo(form.window()))
+                EXPECT_TRUE(e->isReadOnly() || !e->isEnabled()) << e->objectName().toStdString();
+        // The look-up and calendar buttons beside the entries (the tab bar's arrows are the frame's).
+        for (QToolButton *b : form.window()->findChildren<QToolButton *>())
+            if (!qobject_cast<QTabBar *>(b->parentWidget()))
+                EXPECT_FALSE(b->isEnabled()) << b->toolTip().toStdString();
+    });
 }
 
 // A supplement numbers from the start numbers its dialog answers as the user
