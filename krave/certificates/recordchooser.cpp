@@ -8,6 +8,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
 
+#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -16,6 +17,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTreeView>
 #include <QtWidgets/QVBoxLayout>
 
 namespace krave {
@@ -44,6 +46,14 @@ int ShowRecordChooser::startup()
     m_kinds->button(int(BlankRecordKind::Animals::All))->setChecked(true);
     m_breeds = new QComboBox(page);
     m_breeds->setObjectName(QStringLiteral("RASA"));
+    // The open list is one column headed "RASA".
+    auto *breedRows = new QStandardItemModel(0, 1, m_breeds);
+    breedRows->setHorizontalHeaderLabels({QStringLiteral("RASA")});
+    m_breeds->setModel(breedRows);
+    auto *breedView = new QTreeView(m_breeds);
+    breedView->setRootIsDecorated(false);
+    breedView->setItemsExpandable(false);
+    m_breeds->setView(breedView);
     data::Session &s = *session();
     if (s.access<Rase>().open()) {
         data::Statement st(s, QStringLiteral("SELECT RASA FROM {Rase} ORDER BY RASA"));

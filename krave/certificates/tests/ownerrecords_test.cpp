@@ -11,6 +11,8 @@
 #include "platform/report/textrenderer.h"
 #include "families/cattle/tests/extracts/printedtext.h"
 #include "reportgolden.h"
+
+#include <QtWidgets/QTreeView>
 #include "windowdriver.h"
 
 #include <QtWidgets/QButtonGroup>
@@ -104,6 +106,11 @@ TEST_P(OwnerRecordsTest, TheChooserPrintsTheFormOfTheChosenKindAndBreedWithItsOw
         [&](ShowRecordChooser &w) {
             EXPECT_TRUE(w.kinds()->button(int(B::Animals::All))->isChecked());
             EXPECT_EQ(w.breeds()->count(), 3);
+            // The open list is one column headed "RASA".
+            EXPECT_EQ(w.breeds()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("RASA"));
+            auto *view = qobject_cast<QTreeView *>(w.breeds()->view());
+            ASSERT_TRUE(view);
+            EXPECT_FALSE(view->isHeaderHidden());
             w.kinds()->button(int(B::Animals::Cows))->setChecked(true);
             w.breeds()->setCurrentIndex(w.breeds()->findText(QStringLiteral("RHF")));
             w.scores()->setChecked(true);
