@@ -11,6 +11,8 @@
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/core/picture.h"
+#include "platform/ui/enterkeynavigator.h"
+#include "platform/ui/focushighlighter.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/typedentry.h"
@@ -88,6 +90,13 @@ ShowPdfRunWindow::ShowPdfRunWindow(CommissionScope scope, const CommissionSelect
             accept();
     });
     connect(cancel, &QPushButton::clicked, this, &ShowPdfRunWindow::reject);
+    // Enter and the arrows move on between the bounds, OK and Cancel left
+    // out; the entry with the focus is highlighted.
+    (new ui::FocusHighlighter(this))->setup();
+    auto *navigator = new ui::EnterKeyNavigator(this);
+    navigator->excludeControl(m_ok);
+    navigator->excludeControl(cancel);
+    navigator->setup(false);
     // The window opens where the user left it last.
     ui::IniManager::instance().fetchWindow(objectName(), this);
 }

@@ -36,6 +36,7 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 
@@ -363,6 +364,24 @@ TEST_P(CommissionPrintTest, CertificateRunRefusesABoundThatDoesNotRead)
         EXPECT_TRUE(messages.messages().first().text.startsWith(QString::fromUtf8(c.refusal)))
             << messages.messages().first().text.toStdString();
     }
+}
+
+// Enter moves from the first bound to the second, and from there not onto
+// OK or Cancel; the bound with the focus is highlighted.
+TEST_P(CommissionPrintTest, CertificateRunMovesOnWithEnter)
+{
+    ShowPdfRunWindow window(CommissionScope::Regional, selection, *session, QString());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.fromField()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.fromField()->hasFocus(); }));
+    EXPECT_EQ(window.fromField()->font().bold(), true) << "the bound with the focus is highlighted";
+    QTest::keyClick(window.fromField(), Qt::Key_Return);
+    EXPECT_TRUE(window.toField()->hasFocus());
+    auto *navigator = window.findChild<ui::EnterKeyNavigator *>();
+    ASSERT_TRUE(navigator);
+    for (QPushButton *b : window.findChildren<QPushButton *>())
+        EXPECT_TRUE(navigator->isExcluded(b)) << b->text().toStdString();
 }
 
 // Both certificate runs open where the user left them, each kept under its
