@@ -7,6 +7,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
+#include "platform/ui/enterkeynavigator.h"
 
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QButtonGroup>
@@ -78,6 +79,9 @@ int ShowRecordChooser::startup()
     setWidget(page);
     connect(ok, &QPushButton::clicked, this, [this] { accept(); });
     finishOn(cancel, ui::ResponseCode::Cancelled);
+    // Enter moves on between the controls, not onto OK (nor Cancel).
+    if (navigator())
+        navigator()->excludeControl(ok);
     return 0;
 }
 

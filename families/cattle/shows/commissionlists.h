@@ -29,6 +29,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
@@ -271,6 +272,11 @@ protected:
         layout->addLayout(buttons);
         setWidget(page);
         connect(ok, &QPushButton::clicked, this, [this] { openList(); });
+        // Enter moves on between the entries, not onto OK or Cancel.
+        if (navigator()) {
+            navigator()->excludeControl(ok);
+            navigator()->excludeControl(cancel);
+        }
         connect(cancel, &QPushButton::clicked, this, [this] {
             take();
             finish(ui::ResponseCode::Cancelled);

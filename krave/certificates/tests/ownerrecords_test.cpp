@@ -12,6 +12,8 @@
 #include "families/cattle/tests/extracts/printedtext.h"
 #include "reportgolden.h"
 
+#include "platform/ui/enterkeynavigator.h"
+
 #include <QtWidgets/QTreeView>
 #include "windowdriver.h"
 
@@ -111,6 +113,10 @@ TEST_P(OwnerRecordsTest, TheChooserPrintsTheFormOfTheChosenKindAndBreedWithItsOw
             auto *view = qobject_cast<QTreeView *>(w.breeds()->view());
             ASSERT_TRUE(view);
             EXPECT_FALSE(view->isHeaderHidden());
+            // Enter moves on without OK and Cancel.
+            ASSERT_TRUE(w.navigator());
+            for (QPushButton *b : w.widget()->findChildren<QPushButton *>())
+                EXPECT_TRUE(w.navigator()->isExcluded(b)) << b->text().toStdString();
             w.kinds()->button(int(B::Animals::Cows))->setChecked(true);
             w.breeds()->setCurrentIndex(w.breeds()->findText(QStringLiteral("RHF")));
             w.scores()->setChecked(true);

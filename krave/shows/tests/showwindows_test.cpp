@@ -26,6 +26,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
@@ -227,16 +228,43 @@ TEST_P(ShowWindowsTest, SelectionOfABreedWithoutARecordSaysSo)
                                    auto *breed = w.window()->findChild<QLineEdit *>(QStringLiteral("breed"));
                                    ASSERT_TRUE(breed);
                                    breed->setText(QStringLiteral("XY"));
-                                   // OK and Cancel carry their icons.
-                                   for (const char *name : {"ok", "cancel"})
-                                       EXPECT_FALSE(w.window()->findChild<QPushButton *>(QString::fromLatin1(name))
-                                                        ->icon().isNull()) << name;
+                                   // OK and Cancel carry their icons; Enter moves on without them.
+                                   for (const char *name : {"ok", "cancel"}) {
+                                       auto *b = w.window()->findChild<QPushButton *>(QString::fromLatin1(name));
+                                       EXPECT_FALSE(b->icon().isNull()) << name;
+                                       ASSERT_TRUE(w.navigator());
+                                       EXPECT_TRUE(w.navigator()->isExcluded(b)) << name;
+                                   }
                                    w.window()->findChild<QPushButton *>(QStringLiteral("ok"))->click();
                                    EXPECT_TRUE(w.window()->isVisible());
                                    w.window()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
                                });
     EXPECT_TRUE(texts().contains(QStringLiteral("Za rasu „XY“ se ne vodi komisijski zapisnik: upišite drugu rasu.")))
         << texts().join(u';').toStdString();
+}
+
+// The evaluator's dialog: the place, the evaluator, the two days, then OK and
+// Cancel, which Enter does not step onto, and last the box that overwrites.
+TEST_P(ShowWindowsTest, EvaluatorDialogStepsOverItsButtons)
+{
+    open<ui::WindowController>(QStringLiteral("DopisiOcenjvacaSet"), ui::RequestCode::None, [&](ui::WindowController &w) {
+        EXPECT_EQ(w.window()->windowTitle(), QStringLiteral("Dopiši ocenjivača"));
+        auto *ok = w.window()->findChild<QPushButton *>(QStringLiteral("ok"));
+        auto *cancel = w.window()->findChild<QPushButton *>(QStringLiteral("cancel"));
+        ASSERT_TRUE(ok && cancel && w.navigator());
+        EXPECT_EQ(ok->toolTip(), QStringLiteral("Accept operation"));
+        EXPECT_EQ(cancel->toolTip(), QStringLiteral("Cancel Operation"));
+        EXPECT_TRUE(w.navigator()->isExcluded(ok));
+        EXPECT_TRUE(w.navigator()->isExcluded(cancel));
+        QStringList order;
+        QWidget *at = w.window()->findChild<QLineEdit *>(QStringLiteral("place"));
+        for (int i = 0; at && i < 12 && !order.contains(at->objectName()); ++i, at = at->nextInFocusChain())
+            if (at->focusPolicy() & Qt::TabFocus && !at->objectName().isEmpty())
+                order << at->objectName();
+        EXPECT_EQ(order.mid(0, 8), (QStringList{"place", "placeLookup", "evaluator", "from", "to", "ok", "cancel", "all"}))
+            << order.join(u',').toStdString();
+        cancel->click();
+    });
 }
 
 // With no working year in the settings (none, or mistyped) the selection's
