@@ -192,6 +192,8 @@ protected:
         return {};
     }
     static const core::Picture &d5() { return core::Picture::cached(QStringLiteral("@d5")); }
+    // The organisation's code as its entry shows it: two digits (@n02).
+    static QString officeText(int office) { return core::Picture::cached(QStringLiteral("@n02")).format(office); }
 
     int startup() override
     {
@@ -223,7 +225,7 @@ protected:
         m_breed->setObjectName(QStringLiteral("breed"));
         m_breed->setMaxLength(25);
         form->addRow(QStringLiteral("RASA:"), withLookup(m_breed, [this] { pickBreed(); }));
-        m_code = new QLineEdit(regional ? (sel.office ? QString::number(sel.office) : QString()) : sel.owner);
+        m_code = new QLineEdit(regional ? officeText(sel.office) : sel.owner);
         m_code->setObjectName(regional ? QStringLiteral("office") : QStringLiteral("owner"));
         if (regional) {
             // The organisation's code is a number of two digits: nothing else is typed in.
@@ -369,7 +371,7 @@ private:
         }
         const QString picker = regional ? QStringLiteral("BrowseSluzbe") : QStringLiteral("BrowseVLASNICI");
         if (callProcedure(picker, ui::RequestCode::Select) == ui::ResponseCode::Completed)
-            m_code->setText(regional ? QString::number(session()->template record<Sluzbe>().SH_SLUZBE)
+            m_code->setText(regional ? officeText(session()->template record<Sluzbe>().SH_SLUZBE)
                                      : session()->template record<VLASNICI>().SH_VLASNIKA.trimmed());
         else
             m_code->setFocus();

@@ -223,8 +223,14 @@ TEST_P(ShowWindowsTest, NewOrderTakesTheOwnersAnimalsWithItself)
 TEST_P(ShowWindowsTest, SelectionOfABreedWithoutARecordSaysSo)
 {
     currentShow(1);
+    CommissionSelection kept = commissionSelection();
+    kept.office = 5;
+    setCommissionSelection(kept);
     open<ui::WindowController>(QStringLiteral("SetKomisijskiZapisnikROO"), ui::RequestCode::None,
                                [&](ui::WindowController &w) {
+                                   // The organisation's code in its two digits.
+                                   EXPECT_EQ(w.window()->findChild<QLineEdit *>(QStringLiteral("office"))->text(),
+                                             QStringLiteral("05"));
                                    auto *breed = w.window()->findChild<QLineEdit *>(QStringLiteral("breed"));
                                    ASSERT_TRUE(breed);
                                    breed->setText(QStringLiteral("XY"));
