@@ -7,13 +7,22 @@
 
 #include "platform/ui/procedure.h"
 
+#include <QtCore/QString>
+
 namespace ui { class ProcedureRegistry; }
 
 namespace common {
 
 struct OldFileMigration;
 
-void registerAdminProcedures(ui::ProcedureRegistry &registry);
+// What a program's own windows of these procedures show differently.
+struct AdminWindows
+{
+    // The caption of the password window's OK button; empty: the OK icon alone, with its tip.
+    QString passwordOk;
+};
+
+void registerAdminProcedures(ui::ProcedureRegistry &registry, const AdminWindows &windows = {});
 
 // The schema upgrade steps applied and pending; runs them (administrators only).
 ui::ResponseCode schemaConversion(const ui::ProcedureCall &call);

@@ -86,7 +86,7 @@ protected:
         reads->setObjectName(QStringLiteral("filesRead"));
         reads->setWordWrap(true);
         layout->addWidget(reads);
-        auto *ok = ui::acceptButton(QStringLiteral("&OK"), QStringLiteral("OK"));
+        auto *ok = ui::acceptButton(m_declaration.okCaption, QStringLiteral("OK"));
         auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("Cancel"));
         auto *buttons = ui::buttonRow({ok, cancel});
         layout->addLayout(buttons);

@@ -28,7 +28,10 @@ const QString kTitle = QStringLiteral("PROMENA LOZINKE");
 class PasswordChangeWindow : public ui::WindowController
 {
 public:
-    using WindowController::WindowController;
+    PasswordChangeWindow(const ui::ProcedureCall &call, QString okText)
+        : WindowController(call, ui::ProcedureKind::Form), m_okText(std::move(okText))
+    {
+    }
 
 protected:
     int startup() override
@@ -52,8 +55,8 @@ protected:
         m_old = entry("STARALOZINKA", QStringLiteral("Stara lozinka:"));
         m_new = entry("NOVALOZINKA", QStringLiteral("Nova lozinka:"));
         m_repeat = entry("POTVRDALOZINKE", QStringLiteral("Potvrdite lozinku:"));
-        // OK is the OK icon alone, with its tip; Enter presses it.
-        auto *ok = ui::acceptButton(QString(), QStringLiteral("OK"));
+        // OK is the program's caption, or the OK icon alone with its tip; Enter presses it.
+        auto *ok = ui::acceptButton(m_okText, QStringLiteral("OK"));
         ok->setDefault(true);
         auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("Cancel"));
         cancel->setToolTip(QStringLiteral("Cancel Operation"));
@@ -110,19 +113,17 @@ private:
     QLineEdit *m_old = nullptr;
     QLineEdit *m_new = nullptr;
     QLineEdit *m_repeat = nullptr;
+    QString m_okText;
 };
-
-ui::ResponseCode passwordChange(const ui::ProcedureCall &call)
-{
-    return (new PasswordChangeWindow(call, ui::ProcedureKind::Form))->execute();
-}
 
 } // namespace
 
-void registerAdminProcedures(ui::ProcedureRegistry &registry)
+void registerAdminProcedures(ui::ProcedureRegistry &registry, const AdminWindows &windows)
 {
     registry.add(QStringLiteral("PromenaLozinke"), ui::ProcedureKind::Form, ui::SessionUse::OwnSession,
-                 &passwordChange);
+                 [ok = windows.passwordOk](const ui::ProcedureCall &call) {
+                     return (new PasswordChangeWindow(call, ok))->execute();
+                 });
 }
 
 } // namespace common

@@ -128,6 +128,8 @@ struct OldFileMigration
     QString recordMark;
     // The example the migration window gives of an old program's folder.
     QString folderExample;
+    // The caption of the migration window's OK button; empty: the OK icon alone, with its tip.
+    QString okCaption = QStringLiteral("&OK");
     // The name the progress shows of a file (by its short name) where that
     // is not the short name itself.
     QHash<QString, QString> shownNames;

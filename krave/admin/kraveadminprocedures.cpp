@@ -15,7 +15,7 @@ void registerAdminProcedures(ui::ProcedureRegistry &registry)
 {
     using ui::ProcedureKind;
     using ui::SessionUse;
-    common::registerAdminProcedures(registry);
+    common::registerAdminProcedures(registry, {.passwordOk = QStringLiteral("&OK")});
     registry.add(QStringLiteral("ZZZErrorcode47"), ProcedureKind::PlainWindow, SessionUse::OwnSession,
                  &common::schemaConversion, ui::DataUse::Writes);
     registry.add(QStringLiteral("PreuzmiStariProgram"), ProcedureKind::PlainWindow, SessionUse::OwnSession,

@@ -161,6 +161,7 @@ common::OldFileMigration oldFileMigration()
     m.finish = &finishShows;
     m.recordMark = QStringLiteral("IDG");
     m.folderExample = QStringLiteral("D:\\Dravena\\Grla");
+    m.okCaption.clear();   // OK is its icon, with its tip
     return m;
 }
 

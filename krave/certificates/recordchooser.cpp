@@ -7,7 +7,9 @@
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
+#include "platform/ui/enterkeynavigator.h"
 
+#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -16,6 +18,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTreeView>
 #include <QtWidgets/QVBoxLayout>
 
 namespace krave {
@@ -44,6 +47,14 @@ int ShowRecordChooser::startup()
     m_kinds->button(int(BlankRecordKind::Animals::All))->setChecked(true);
     m_breeds = new QComboBox(page);
     m_breeds->setObjectName(QStringLiteral("RASA"));
+    // The open list is one column headed "RASA".
+    auto *breedRows = new QStandardItemModel(0, 1, m_breeds);
+    breedRows->setHorizontalHeaderLabels({QStringLiteral("RASA")});
+    m_breeds->setModel(breedRows);
+    auto *breedView = new QTreeView(m_breeds);
+    breedView->setRootIsDecorated(false);
+    breedView->setItemsExpandable(false);
+    m_breeds->setView(breedView);
     data::Session &s = *session();
     if (s.access<Rase>().open()) {
         data::Statement st(s, QStringLiteral("SELECT RASA FROM {Rase} ORDER BY RASA"));
@@ -68,6 +79,9 @@ int ShowRecordChooser::startup()
     setWidget(page);
     connect(ok, &QPushButton::clicked, this, [this] { accept(); });
     finishOn(cancel, ui::ResponseCode::Cancelled);
+    // Enter moves on between the controls, not onto OK (nor Cancel).
+    if (navigator())
+        navigator()->excludeControl(ok);
     return 0;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
@@ -92,8 +93,9 @@ ui::ResponseCode lastEvents(const ui::ProcedureCall &call)
                              call.caller)
         != 1)
         return ui::ResponseCode::Cancelled;
-    tell(runQuery(QStringLiteral("UpisPoslednjihPodataka"), QStringLiteral("UPIS TELENJA, OSEMENJAVANJA, LAKTACIJA..."),
-                  [&] { return writeLastEvents(*call.session); }, call.caller),
+    tell(runSteppedQuery(QStringLiteral("UpisPoslednjihPodataka"), QStringLiteral("UPIS TELENJA, OSEMENJAVANJA, LAKTACIJA..."),
+                         [&](const std::function<void(int, int)> &advance) { return writeLastEvents(*call.session, advance); },
+                         call.caller),
          QStringLiteral("Poslednji podaci telenja, osemenjavanja i laktacija nisu upisani"), call.caller);
     return ui::ResponseCode::Completed;
 }
@@ -176,6 +178,15 @@ protected:
         connect(lookup, &QToolButton::clicked, this, [this] { checkPlace(true); });
         connect(ok, &QPushButton::clicked, this, [this] { accept(); });
         finishOn(cancel, ui::ResponseCode::Cancelled);
+        // Enter moves on between the entries, not onto OK (nor Cancel).
+        if (navigator())
+            navigator()->excludeControl(ok);
+        // The box that overwrites stands above the buttons and is reached after them.
+        if (m_all) {
+            QWidget::setTabOrder(m_to, ok);
+            QWidget::setTabOrder(ok, cancel);
+            QWidget::setTabOrder(cancel, m_all);
+        }
         showPlace();
         return 0;
     }

@@ -115,8 +115,8 @@ void UpdateZapisnik::declare()
                             {QStringLiteral("I"), QStringLiteral("I")},
                             {QStringLiteral("IA"), QStringLiteral("IA")},
                             {QStringLiteral("II"), QStringLiteral("II")},
-                            {QStringLiteral("III"), QStringLiteral("III")},
-                            {QStringLiteral("bez klase"), QString()}});
+                            {QStringLiteral("III"), QStringLiteral("III")}});
+    classClearButton();
     checkBox(QStringLiteral("TRAJNO OCENJENO"), F::OCENJENO).onAccepted([this](ui::FormField &) {
         applyRules();
         return true;
@@ -193,7 +193,7 @@ void UpdateZapisnik::applyRules()
     m_muskuloz->setVisible(!two);
     m_vime->setVisible(line.JUNICA == 0);
     const bool final = line.OCENJENO != 0;
-    for (ui::FormField *f : {m_okvir, m_forma, m_muskuloz, m_vime, m_klasa})
+    for (ui::FormField *f : {m_okvir, m_forma, m_muskuloz, m_vime, m_klasa, m_classClear})
         f->setEnabled(!final);
     const QString join = ui::AppState::instance().setting(QStringLiteral("SpojHFiRHF")).trimmed().toUpper();
     m_rasa->setEnabled(!(join == QStringLiteral("DA") && two));

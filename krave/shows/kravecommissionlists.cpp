@@ -94,6 +94,7 @@ const CommissionVariant *commissionVariant(CommissionScope scope, const QString 
 struct KraveCommissionLists : cattle::CommissionRecords<SMOTRAS, GRLA, VLASNICI, MESTA, Sluzbe, Rase>
 {
     static QString defaultBreed() { return QStringLiteral("HF"); }
+    static constexpr bool buttonIcons = true;
     static QList<CommissionVariant> variants() { return commissionVariants(); }
     static const CommissionVariant *variantFor(CommissionScope scope, const CommissionSelection &sel)
     {

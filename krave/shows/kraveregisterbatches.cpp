@@ -133,7 +133,7 @@ StepResult addMastitisTreatments(data::Session &session, qint32 from, qint32 to)
     });
 }
 
-StepResult writeLastEvents(data::Session &session)
+StepResult writeLastEvents(data::Session &session, const std::function<void(int done, int total)> &advance)
 {
     if (data::Result r = openAll<GRLA, Promene, Osemen, ZLaktac>(session); !r)
         return failedAt(r, QStringLiteral("T"));
@@ -159,9 +159,14 @@ StepResult writeLastEvents(data::Session &session)
                                              "WHERE z.IDG = {GRLA}.IDG), 0)")},
     };
     return inTransaction(session, [&](int &rows) -> StepResult {
-        for (const auto &[mark, sql] : steps)
+        int done = 0;
+        for (const auto &[mark, sql] : steps) {
+            // The bar moves on before each statement.
+            if (advance)
+                advance(++done, int(steps.size()));
             if (StepResult s = exec(session, mark, sql + living, {{QStringLiteral("culled"), QStringLiteral("I")}}, &rows); !s.ok())
                 return s;
+        }
         return {};
     });
 }

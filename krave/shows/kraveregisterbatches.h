@@ -7,6 +7,8 @@
 
 #include "common/shows/showengine.h"
 
+#include <functional>
+
 namespace data { class Session; }
 
 namespace krave {
@@ -19,8 +21,10 @@ common::shows::StepResult addMastitisTreatments(data::Session &session, qint32 f
 
 // Last calving, parity, last insemination (not a negative finding), last
 // control with its morning and evening milk, and last closed lactation of
-// every animal not culled (marks "T", "P", "O", "K", "KV", "L").
-common::shows::StepResult writeLastEvents(data::Session &session);
+// every animal not culled (marks "T", "P", "O", "K", "KV", "L"); `advance`
+// hears (step, 6) before each statement.
+common::shows::StepResult writeLastEvents(data::Session &session,
+                                          const std::function<void(int done, int total)> &advance = {});
 
 // The next milking of every active owner: "Jutro" after "Veče", "Veče" after
 // "Jutro", "Jutro" after anything else.

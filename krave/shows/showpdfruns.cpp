@@ -11,6 +11,9 @@
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/core/picture.h"
+#include "platform/ui/enterkeynavigator.h"
+#include "platform/ui/focushighlighter.h"
+#include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/typedentry.h"
 #include "platform/ui/reportui/pdfbatchquestion.h"
@@ -87,6 +90,15 @@ ShowPdfRunWindow::ShowPdfRunWindow(CommissionScope scope, const CommissionSelect
             accept();
     });
     connect(cancel, &QPushButton::clicked, this, &ShowPdfRunWindow::reject);
+    // Enter and the arrows move on between the bounds, OK and Cancel left
+    // out; the entry with the focus is highlighted.
+    (new ui::FocusHighlighter(this))->setup();
+    auto *navigator = new ui::EnterKeyNavigator(this);
+    navigator->excludeControl(m_ok);
+    navigator->excludeControl(cancel);
+    navigator->setup(false);
+    // The window opens where the user left it last.
+    ui::IniManager::instance().fetchWindow(objectName(), this);
 }
 
 ShowPdfRunWindow::~ShowPdfRunWindow() = default;
@@ -98,6 +110,12 @@ void ShowPdfRunWindow::reject()
         return;
     }
     QDialog::reject();
+}
+
+void ShowPdfRunWindow::done(int result)
+{
+    ui::IniManager::instance().updateWindow(objectName(), this);
+    QDialog::done(result);
 }
 
 void ShowPdfRunWindow::setRange(qint64 total)

@@ -48,6 +48,8 @@ public:
 
 protected:
     void reject() override;
+    // Closing keeps the window's position and size under its procedure's name.
+    void done(int result) override;
 
 private:
     bool walk(const common::PdfRun::Visit &visit, QString *error);

@@ -14,6 +14,7 @@
 #include "platform/ui/procedure.h"
 
 #include <QtCore/QString>
+#include <QtWidgets/QToolButton>
 
 namespace cattle {
 
@@ -58,6 +59,21 @@ protected:
 
     virtual void fillFromAnimal() = 0;
 
+    // The small button without a caption beside the class that empties it.
+    ui::FormField &classClearButton()
+    {
+        auto *clear = new QToolButton;
+        clear->setObjectName(QStringLiteral("clearClass"));
+        clear->setToolTip(QStringLiteral("KLASA"));
+        connect(clear, &QToolButton::clicked, this, [this] {
+            takeScreen();
+            record<SMOTRAS>().KLASA.clear();
+            refresh();
+        });
+        m_classClear = &addControl(clear);
+        return *m_classClear;
+    }
+
     // The holding of the animal in the register's buffer, by owner and HID:
     // its address and place kept for the line; false when there is none.
     bool fetchHolding()
@@ -89,6 +105,7 @@ protected:
     ui::FormField *m_muskuloz = nullptr;
     ui::FormField *m_forma = nullptr;
     ui::FormField *m_vime = nullptr;
+    ui::FormField *m_classClear = nullptr;
     QString m_holdingAddress;
     QString m_holdingPlace;
     QString m_filledFor;

@@ -21,6 +21,7 @@
 //   static QList<QString> kindChoices();       // optional: "VRSTA:" offers these (the first the default)
 //   static constexpr bool showsBreed = true;   // optional: an organisation's list shows the breed chosen
 //   static void selectionOpened();             // optional: what the program resets when a dialog opens
+//   static constexpr bool buttonIcons = true;  // optional: the dialog's OK and Cancel carry their icons
 
 #include "common/shows/showyearentry.h"
 #include "platform/core/picture.h"
@@ -28,6 +29,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
@@ -43,6 +45,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -189,6 +192,8 @@ protected:
         return {};
     }
     static const core::Picture &d5() { return core::Picture::cached(QStringLiteral("@d5")); }
+    // The organisation's code as its entry shows it: two digits (@n02).
+    static QString officeText(int office) { return core::Picture::cached(QStringLiteral("@n02")).format(office); }
 
     int startup() override
     {
@@ -220,7 +225,7 @@ protected:
         m_breed->setObjectName(QStringLiteral("breed"));
         m_breed->setMaxLength(25);
         form->addRow(QStringLiteral("RASA:"), withLookup(m_breed, [this] { pickBreed(); }));
-        m_code = new QLineEdit(regional ? (sel.office ? QString::number(sel.office) : QString()) : sel.owner);
+        m_code = new QLineEdit(regional ? officeText(sel.office) : sel.owner);
         m_code->setObjectName(regional ? QStringLiteral("office") : QStringLiteral("owner"));
         if (regional) {
             // The organisation's code is a number of two digits: nothing else is typed in.
@@ -254,6 +259,12 @@ protected:
         ok->setObjectName(QStringLiteral("ok"));
         auto *cancel = new QPushButton(QStringLiteral("&Cancel"));
         cancel->setObjectName(QStringLiteral("cancel"));
+        if constexpr (requires { T::buttonIcons; }) {
+            if (T::buttonIcons) {
+                ok->setIcon(ok->style()->standardIcon(QStyle::SP_DialogOkButton));
+                cancel->setIcon(cancel->style()->standardIcon(QStyle::SP_DialogCancelButton));
+            }
+        }
         auto *buttons = new QHBoxLayout;
         buttons->addStretch(1);
         buttons->addWidget(ok);
@@ -263,6 +274,11 @@ protected:
         layout->addLayout(buttons);
         setWidget(page);
         connect(ok, &QPushButton::clicked, this, [this] { openList(); });
+        // Enter moves on between the entries, not onto OK or Cancel.
+        if (navigator()) {
+            navigator()->excludeControl(ok);
+            navigator()->excludeControl(cancel);
+        }
         connect(cancel, &QPushButton::clicked, this, [this] {
             take();
             finish(ui::ResponseCode::Cancelled);
@@ -355,7 +371,7 @@ private:
         }
         const QString picker = regional ? QStringLiteral("BrowseSluzbe") : QStringLiteral("BrowseVLASNICI");
         if (callProcedure(picker, ui::RequestCode::Select) == ui::ResponseCode::Completed)
-            m_code->setText(regional ? QString::number(session()->template record<Sluzbe>().SH_SLUZBE)
+            m_code->setText(regional ? officeText(session()->template record<Sluzbe>().SH_SLUZBE)
                                      : session()->template record<VLASNICI>().SH_VLASNIKA.trimmed());
         else
             m_code->setFocus();

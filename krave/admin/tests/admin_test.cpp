@@ -256,6 +256,34 @@ TEST_P(AdminTest, SchemaConversionRefusesOtherUsers)
     EXPECT_EQ(version, 0);
 }
 
+// The migration window: its folder, the picker, OK as its icon with its tip, and "&Cancel".
+TEST_P(AdminTest, MigrationWindowShowsItsButtons)
+{
+    ui::AppState state;
+    ui::Login admin;
+    admin.administrator = true;
+    state.setLogin(admin);
+    bool opened = false;
+    EXPECT_EQ(call(QStringLiteral("PreuzmiStariProgram"),
+                   [&opened](QWidget *w) {
+                       ASSERT_TRUE(w);
+                       opened = true;
+                       EXPECT_EQ(w->windowTitle(), QStringLiteral("Preuzimanje podataka iz starog programa"));
+                       EXPECT_TRUE(w->findChild<QLineEdit *>(QStringLiteral("BACKUPPATH")));
+                       auto *ok = w->findChild<QPushButton *>(QStringLiteral("OK"));
+                       ASSERT_TRUE(ok);
+                       EXPECT_EQ(ok->text(), QString());
+                       EXPECT_FALSE(ok->icon().isNull());
+                       EXPECT_EQ(ok->toolTip(), QStringLiteral("Accept operation"));
+                       auto *cancel = w->findChild<QPushButton *>(QStringLiteral("Cancel"));
+                       ASSERT_TRUE(cancel);
+                       EXPECT_EQ(cancel->text(), QStringLiteral("&Cancel"));
+                       cancel->click();
+                   }),
+              ui::ResponseCode::Cancelled);
+    EXPECT_TRUE(opened);
+}
+
 TEST_P(AdminTest, PasswordWindowOnTheEmbeddedDatabaseHasNothingToChange)
 {
     if (isPostgres())
@@ -380,6 +408,7 @@ TEST_F(LoginPasswordTest, WindowConfirmsTheNewPasswordThenChangesIt)
     EXPECT_EQ(start([&](QWidget *w) {
                   ASSERT_TRUE(w);
                   EXPECT_EQ(w->windowTitle(), QStringLiteral("PROMENA LOZINKE"));
+                  EXPECT_EQ(w->findChild<QPushButton *>(QStringLiteral("OK"))->text(), QStringLiteral("&OK"));
                   type(w, "STARALOZINKA", QStringLiteral("staro'1"));
                   type(w, "NOVALOZINKA", QStringLiteral("novo1"));
                   type(w, "POTVRDALOZINKE", QStringLiteral("novo2"));

@@ -11,6 +11,10 @@
 #include "platform/report/textrenderer.h"
 #include "families/cattle/tests/extracts/printedtext.h"
 #include "reportgolden.h"
+
+#include "platform/ui/enterkeynavigator.h"
+
+#include <QtWidgets/QTreeView>
 #include "windowdriver.h"
 
 #include <QtWidgets/QButtonGroup>
@@ -104,6 +108,15 @@ TEST_P(OwnerRecordsTest, TheChooserPrintsTheFormOfTheChosenKindAndBreedWithItsOw
         [&](ShowRecordChooser &w) {
             EXPECT_TRUE(w.kinds()->button(int(B::Animals::All))->isChecked());
             EXPECT_EQ(w.breeds()->count(), 3);
+            // The open list is one column headed "RASA".
+            EXPECT_EQ(w.breeds()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("RASA"));
+            auto *view = qobject_cast<QTreeView *>(w.breeds()->view());
+            ASSERT_TRUE(view);
+            EXPECT_FALSE(view->isHeaderHidden());
+            // Enter moves on without OK and Cancel.
+            ASSERT_TRUE(w.navigator());
+            for (QPushButton *b : w.widget()->findChildren<QPushButton *>())
+                EXPECT_TRUE(w.navigator()->isExcluded(b)) << b->text().toStdString();
             w.kinds()->button(int(B::Animals::Cows))->setChecked(true);
             w.breeds()->setCurrentIndex(w.breeds()->findText(QStringLiteral("RHF")));
             w.scores()->setChecked(true);

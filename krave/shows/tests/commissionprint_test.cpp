@@ -36,9 +36,13 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/enterkeynavigator.h"
+#include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QLineEdit>
 
 namespace {
@@ -360,6 +364,48 @@ TEST_P(CommissionPrintTest, CertificateRunRefusesABoundThatDoesNotRead)
         EXPECT_TRUE(messages.messages().first().text.startsWith(QString::fromUtf8(c.refusal)))
             << messages.messages().first().text.toStdString();
     }
+}
+
+// Enter moves from the first bound to the second, and from there not onto
+// OK or Cancel; the bound with the focus is highlighted.
+TEST_P(CommissionPrintTest, CertificateRunMovesOnWithEnter)
+{
+    ShowPdfRunWindow window(CommissionScope::Regional, selection, *session, QString());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.fromField()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.fromField()->hasFocus(); }));
+    EXPECT_EQ(window.fromField()->font().bold(), true) << "the bound with the focus is highlighted";
+    QTest::keyClick(window.fromField(), Qt::Key_Return);
+    EXPECT_TRUE(window.toField()->hasFocus());
+    auto *navigator = window.findChild<ui::EnterKeyNavigator *>();
+    ASSERT_TRUE(navigator);
+    for (QPushButton *b : window.findChildren<QPushButton *>())
+        EXPECT_TRUE(navigator->isExcluded(b)) << b->text().toStdString();
+}
+
+// Both certificate runs open where the user left them, each kept under its
+// own procedure's name, whether closed by Cancel or after the run.
+TEST_P(CommissionPrintTest, CertificateRunOpensWhereItWasLeft)
+{
+    ui::IniManager ini;
+    const QRect left(QPoint(131, 83), QSize(540, 250));
+    {
+        ShowPdfRunWindow window(CommissionScope::Regional, selection, *session, QString());
+        window.show();
+        window.move(left.topLeft());
+        window.resize(left.size());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == left.size(); }));
+        for (QPushButton *b : window.findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("&Cancel"))
+                b->click();
+        EXPECT_FALSE(window.isVisible());
+    }
+    EXPECT_EQ(ini.fetchInt(QStringLiteral("SmotraML2PDF"), QStringLiteral("Width")), left.width());
+    ShowPdfRunWindow again(CommissionScope::Regional, selection, *session, QString());
+    EXPECT_EQ(QRect(again.pos(), again.size()), left);
+    ShowPdfRunWindow perHolding(CommissionScope::Holding, selection, *session, QString());
+    EXPECT_NE(perHolding.pos(), left.topLeft());
 }
 
 // The working version of an order's record: one group per breed, each closed

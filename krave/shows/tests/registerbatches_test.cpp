@@ -265,8 +265,13 @@ TEST_P(ShowRegisterBatchTest, LastEventsOfLivingAnimals)
         .insemination(QStringLiteral("A"), dayOf(2024, 7, 1), [](Osemen &o) { o.NALAZ = QStringLiteral("-"); })
         .insemination(QStringLiteral("NONE"), dayOf(2024, 7, 1), [](Osemen &o) { o.NALAZ = QStringLiteral("NEG"); })
         .lactation(QStringLiteral("A"), 2);
-    const common::shows::StepResult r = writeLastEvents(*session);
+    // The bar moves on by one before each of the six statements.
+    QStringList steps;
+    const common::shows::StepResult r = writeLastEvents(*session, [&](int done, int total) {
+        steps << QStringLiteral("%1/%2").arg(done).arg(total);
+    });
     ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    EXPECT_EQ(steps, (QStringList{"1/6", "2/6", "3/6", "4/6", "5/6", "6/6"}));
     const QString columns = QStringLiteral("SELECT COALESCE(DATUM_T, 0), COALESCE(RBR, 0), COALESCE(DATUM_O, 0), "
                                          "COALESCE(ZADNJAKONTROLA, 0), COALESCE(JUTRO, 0), COALESCE(VECE, 0), ZADNJALAKT "
                                          "FROM {GRLA} WHERE IDG = :i");

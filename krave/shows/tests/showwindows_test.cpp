@@ -26,6 +26,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
@@ -41,6 +42,8 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTableView>
 #include <QtTest/QTest>
@@ -220,17 +223,54 @@ TEST_P(ShowWindowsTest, NewOrderTakesTheOwnersAnimalsWithItself)
 TEST_P(ShowWindowsTest, SelectionOfABreedWithoutARecordSaysSo)
 {
     currentShow(1);
+    CommissionSelection kept = commissionSelection();
+    kept.office = 5;
+    setCommissionSelection(kept);
     open<ui::WindowController>(QStringLiteral("SetKomisijskiZapisnikROO"), ui::RequestCode::None,
                                [&](ui::WindowController &w) {
+                                   // The organisation's code in its two digits.
+                                   EXPECT_EQ(w.window()->findChild<QLineEdit *>(QStringLiteral("office"))->text(),
+                                             QStringLiteral("05"));
                                    auto *breed = w.window()->findChild<QLineEdit *>(QStringLiteral("breed"));
                                    ASSERT_TRUE(breed);
                                    breed->setText(QStringLiteral("XY"));
+                                   // OK and Cancel carry their icons; Enter moves on without them.
+                                   for (const char *name : {"ok", "cancel"}) {
+                                       auto *b = w.window()->findChild<QPushButton *>(QString::fromLatin1(name));
+                                       EXPECT_FALSE(b->icon().isNull()) << name;
+                                       ASSERT_TRUE(w.navigator());
+                                       EXPECT_TRUE(w.navigator()->isExcluded(b)) << name;
+                                   }
                                    w.window()->findChild<QPushButton *>(QStringLiteral("ok"))->click();
                                    EXPECT_TRUE(w.window()->isVisible());
                                    w.window()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
                                });
     EXPECT_TRUE(texts().contains(QStringLiteral("Za rasu „XY“ se ne vodi komisijski zapisnik: upišite drugu rasu.")))
         << texts().join(u';').toStdString();
+}
+
+// The evaluator's dialog: the place, the evaluator, the two days, then OK and
+// Cancel, which Enter does not step onto, and last the box that overwrites.
+TEST_P(ShowWindowsTest, EvaluatorDialogStepsOverItsButtons)
+{
+    open<ui::WindowController>(QStringLiteral("DopisiOcenjvacaSet"), ui::RequestCode::None, [&](ui::WindowController &w) {
+        EXPECT_EQ(w.window()->windowTitle(), QStringLiteral("Dopiši ocenjivača"));
+        auto *ok = w.window()->findChild<QPushButton *>(QStringLiteral("ok"));
+        auto *cancel = w.window()->findChild<QPushButton *>(QStringLiteral("cancel"));
+        ASSERT_TRUE(ok && cancel && w.navigator());
+        EXPECT_EQ(ok->toolTip(), QStringLiteral("Accept operation"));
+        EXPECT_EQ(cancel->toolTip(), QStringLiteral("Cancel Operation"));
+        EXPECT_TRUE(w.navigator()->isExcluded(ok));
+        EXPECT_TRUE(w.navigator()->isExcluded(cancel));
+        QStringList order;
+        QWidget *at = w.window()->findChild<QLineEdit *>(QStringLiteral("place"));
+        for (int i = 0; at && i < 12 && !order.contains(at->objectName()); ++i, at = at->nextInFocusChain())
+            if (at->focusPolicy() & Qt::TabFocus && !at->objectName().isEmpty())
+                order << at->objectName();
+        EXPECT_EQ(order.mid(0, 8), (QStringList{"place", "placeLookup", "evaluator", "from", "to", "ok", "cancel", "all"}))
+            << order.join(u',').toStdString();
+        cancel->click();
+    });
 }
 
 // With no working year in the settings (none, or mistyped) the selection's
@@ -468,6 +508,72 @@ TEST_P(ShowWindowsTest, LineFormOffersTheScoresOfTheBreed)
         form.field(SMOTRAS::Field::JUNICA)->typeText(QStringLiteral("0"));
         form.field(SMOTRAS::Field::JUNICA)->accept();
         EXPECT_TRUE(form.field(SMOTRAS::Field::VIME)->isVisible());
+    });
+}
+
+// The class is one of its five values; the small button beside it empties it,
+// and a line scored for good can no more have its class emptied than changed.
+TEST_P(ShowWindowsTest, LineFormEmptiesTheClassWithItsButton)
+{
+    exec(QStringLiteral("INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, JUNICA, RASA, KLASA, OCENJENO) VALUES "
+                        "(2025, 0, '0013', 'D1', 0, 'HF', 'II', 0)"));
+    exec(QStringLiteral("INSERT INTO {Rase} (RASA, IDRASE) VALUES ('HF', 1)"));
+    currentShow(1);
+    SMOTRAS &line = windows->record<SMOTRAS>();
+    line.GODINA = 2025;
+    line.SH_VLASNIKA = QStringLiteral("0013");
+    line.IDG = QStringLiteral("D1");
+    ASSERT_TRUE(windows->access<SMOTRAS>().open());
+    ASSERT_TRUE(windows->access<SMOTRAS>().fetch(SMOTRAS::Key::PO_VLASNIKU));
+    open<ui::FormWindow>(QStringLiteral("UpdateZapisnik"), ui::RequestCode::Change, [&](ui::FormWindow &form) {
+        ui::FormField *klasa = form.field(SMOTRAS::Field::KLASA);
+        ASSERT_TRUE(klasa);
+        EXPECT_EQ(klasa->displayText(), QStringLiteral("II"));
+        QStringList offered;
+        for (QAbstractButton *b : klasa->widget()->findChildren<QAbstractButton *>())
+            offered << b->text();
+        EXPECT_EQ(offered, (QStringList{"E", "I", "IA", "II", "III"}));
+        auto *clear = form.window()->findChild<QToolButton *>(QStringLiteral("clearClass"));
+        ASSERT_TRUE(clear);
+        EXPECT_TRUE(clear->isEnabled());
+        clear->click();
+        EXPECT_EQ(klasa->displayText(), QString());
+        form.field(SMOTRAS::Field::OCENJENO)->typeText(QStringLiteral("1"));
+        form.field(SMOTRAS::Field::OCENJENO)->accept();
+        EXPECT_FALSE(clear->isEnabled());
+        EXPECT_TRUE(form.pressOk()) << texts().join(u';').toStdString();
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT COALESCE(KLASA, ''), OCENJENO FROM {SMOTRAS} WHERE IDG = 'D1'")),
+              QStringList{QStringLiteral("|1")});
+}
+
+// Viewed, the line takes nothing: its entries are read-only and the class,
+// look-up and holding buttons cannot be pressed.
+TEST_P(ShowWindowsTest, ViewedLineFormPressesNoButton)
+{
+    exec(QStringLiteral("INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, JUNICA, RASA, KLASA) VALUES "
+                        "(2025, 0, '0013', 'D1', 0, 'HF', 'II')"));
+    currentShow(1);
+    SMOTRAS &line = windows->record<SMOTRAS>();
+    line.GODINA = 2025;
+    line.SH_VLASNIKA = QStringLiteral("0013");
+    line.IDG = QStringLiteral("D1");
+    ASSERT_TRUE(windows->access<SMOTRAS>().open());
+    ASSERT_TRUE(windows->access<SMOTRAS>().fetch(SMOTRAS::Key::PO_VLASNIKU));
+    open<ui::FormWindow>(QStringLiteral("UpdateZapisnik"), ui::RequestCode::View, [&](ui::FormWindow &form) {
+        EXPECT_EQ(form.window()->windowTitle(), QStringLiteral("View Record"));
+        for (const char *name : {"clearClass", "holdingAgain"}) {
+            auto *b = form.window()->findChild<QAbstractButton *>(QString::fromLatin1(name));
+            ASSERT_TRUE(b) << name;
+            EXPECT_FALSE(b->isEnabled()) << name;
+        }
+        for (QLineEdit *e : form.window()->findChildren<QLineEdit *>())
+            if (e->isVisibleTo(form.window()))
+                EXPECT_TRUE(e->isReadOnly() || !e->isEnabled()) << e->objectName().toStdString();
+        // The look-up and calendar buttons beside the entries (the tab bar's arrows are the frame's).
+        for (QToolButton *b : form.window()->findChildren<QToolButton *>())
+            if (!qobject_cast<QTabBar *>(b->parentWidget()))
+                EXPECT_FALSE(b->isEnabled()) << b->toolTip().toStdString();
     });
 }
 
