@@ -88,6 +88,16 @@ void PgRows::take(pg_result *result)
     }
 }
 
+void PgRows::take(pg_result *result, const QVarLengthArray<int, 32> &types)
+{
+    if (m_result)
+        PQclear(m_result);
+    m_result = result;
+    m_rows = result ? PQntuples(result) : 0;
+    m_columns = result ? int(types.size()) : 0;
+    m_types = types;
+}
+
 PgRows::~PgRows()
 {
     if (m_result)

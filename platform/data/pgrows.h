@@ -27,6 +27,12 @@ public:
     // Lets go of the result held and takes `result` (none: holds nothing),
     // so that a statement run row after row keeps one holder.
     void take(pg_result *result);
+    // The same for a result of a prepared statement whose columns' types
+    // an earlier result of it gave (types()): the server runs a prepared
+    // statement only with the columns it was prepared with.
+    void take(pg_result *result, const QVarLengthArray<int, 32> &types);
+    // Each column's QMetaType id.
+    const QVarLengthArray<int, 32> &types() const { return m_types; }
 
     pg_result *result() const { return m_result; }
     int rows() const { return m_rows; }

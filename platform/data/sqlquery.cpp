@@ -234,14 +234,28 @@ struct SqlQuery::Private
     // run row after row makes and frees no holder a row.
     std::shared_ptr<Internal::PgRows> spare;
 
-    void keepRows(pg_result *result)
+    // The types of the prepared statement's columns, as its first result
+    // gave them (none known: -1 columns).
+    QVarLengthArray<int, 32> columnTypes;
+    int typedColumns = -1;
+
+    // Keeps `result`; `ofStatement`: a result of the prepared statement,
+    // whose columns' types are read from its first result only.
+    void keepRows(pg_result *result, bool ofStatement = false)
     {
-        if (spare) {
-            spare->take(result);
-            rows = std::move(spare);
+        const bool typed = ofStatement && typedColumns >= 0 && PQnfields(result) == typedColumns;
+        if (!spare)
+            spare = std::make_shared<Internal::PgRows>(nullptr);
+        if (typed) {
+            spare->take(result, columnTypes);
         } else {
-            rows = std::make_shared<Internal::PgRows>(result);
+            spare->take(result);
+            if (ofStatement) {
+                columnTypes = spare->types();
+                typedColumns = spare->columns();
+            }
         }
+        rows = std::move(spare);
     }
     void dropRows()
     {
@@ -641,6 +655,7 @@ Result SqlQuery::prepare(const QString &sql)
         }
         PQclear(r);
         d->statement = name;
+        d->typedColumns = -1;
         d->sizeValues(count);
         return d->prepareError = Error();
     }
@@ -1073,7 +1088,7 @@ Result SqlQuery::exec()
             PQclear(r);
             return e;
         }
-        d->keepRows(r);
+        d->keepRows(r, true);
         return {};
     }
     if (!d->stmt)
@@ -1167,7 +1182,7 @@ Result SqlQuery::Private::pipeline(std::span<const QByteArray> before, const QBy
                 PQclear(PQexec(pg, undo.constData()));
             return e;
         }
-        keepRows(r);
+        keepRows(r, true);
         if (!after.isEmpty()) {
             PGresult *done = PQexec(pg, after.constData());
             const Error e = ok(done) ? Error() : pgError(done, "Unable to commit transaction");
@@ -1229,7 +1244,7 @@ Result SqlQuery::Private::pipeline(std::span<const QByteArray> before, const QBy
             if (!undo.isEmpty())
                 PQclear(PQexec(pg, undo.constData()));
         } else {
-            keepRows(results[own]);
+            keepRows(results[own], true);
             results[own] = nullptr;
             if (!after.isEmpty() && !ok(results[own + 1]))
                 answer = pgError(results[own + 1], "Unable to commit transaction");

@@ -89,6 +89,13 @@ private:
     friend class TakenRows;
     // A row of a page read, given one of the shares the page was made with.
     ViewValues(const Internal::PageShares *page, int row) noexcept : m_page(page), m_row(row) {}
+    // An empty value made row `row` of `page`, with one of its shares.
+    void adopt(const Internal::PageShares *page, int row) noexcept
+    {
+        Q_ASSERT(!m_page);
+        m_page = page;
+        m_row = row;
+    }
     // Gives up the share held (of a page held).
     void letGo() noexcept
     {
@@ -120,15 +127,18 @@ public:
     ~TakenRows() { clear(); }
     std::size_t size() const { return std::size_t(m_count); }
     bool empty() const { return m_count == 0; }
-    // Gives each row, in the page's order, to `put` (its index among them,
-    // the row): once, after which none is left.
-    template <class Put>
-    void takeAll(Put &&put)
+    // Makes each row, in the page's order, in the empty row `emptyAt(i)`
+    // gives for it (`i` its index among them): once, after which none is
+    // left. The row given holds nothing, so nothing is let go there.
+    template <class EmptyAt>
+    void takeAll(EmptyAt &&emptyAt)
     {
         const Internal::PageShares *page = std::exchange(m_page, nullptr);
         const int count = std::exchange(m_count, 0);
-        for (int i = 0; i < count; ++i)
-            put(i, ViewRow{ViewValues(page, i)});
+        for (int i = 0; i < count; ++i) {
+            ViewRow &row = emptyAt(i);
+            row.values.adopt(page, i);
+        }
     }
     // Lets the rows not taken go.
     void clear() noexcept

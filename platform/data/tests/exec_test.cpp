@@ -773,6 +773,38 @@ TEST_P(ExecTest, StatementsOutliveTheirConnectionBeingClosedAndOpenedAgain)
     EXPECT_EQ(places(), 3);
 }
 
+// A query's values keep the types of the columns of the statement it runs:
+// each run of one statement alike, and a statement prepared in its place
+// with as many columns of other types gives its own.
+TEST_P(ExecTest, AQueryPreparedAgainReadsTheNewColumnsTypes)
+{
+    const QString places = session->access<PLACES>().sqlName();
+    std::unique_ptr<data::SqlQuery> q = session->connection().newQuery();
+    const auto first = [&q]() -> QVariant {
+        const Result r = q->exec();
+        EXPECT_TRUE(r) << r.text().toStdString();
+        const QVariant v = q->next() ? q->value(0) : QVariant();
+        q->finish();
+        return v;
+    };
+    ASSERT_TRUE(q->prepare(QStringLiteral("SELECT COUNT(*) FROM ") + places));
+    for (int run = 0; run < 2; ++run) {
+        const QVariant count = first();
+        EXPECT_NE(count.typeId(), QMetaType::QString) << run;
+        EXPECT_EQ(count.toLongLong(), 3) << run;
+    }
+    ASSERT_TRUE(q->prepare(QStringLiteral("SELECT NAZIV FROM %1 WHERE SIFRA = '2'").arg(places)));
+    for (int run = 0; run < 2; ++run) {
+        const QVariant name = first();
+        EXPECT_EQ(name.typeId(), QMetaType::QString) << run;
+        EXPECT_EQ(name.toString(), u"Mesto 2"_s) << run;
+    }
+    ASSERT_TRUE(q->prepare(QStringLiteral("SELECT COUNT(*) FROM ") + places));
+    const QVariant count = first();
+    EXPECT_NE(count.typeId(), QMetaType::QString);
+    EXPECT_EQ(count.toLongLong(), 3);
+}
+
 // Values go in and come back as the engine keeps them: texts in any script,
 // an empty text apart from NULL, whole numbers past 32 bits, fractions.
 TEST_P(ExecTest, ValuesKeepTheirTypeTextAndNullnessOnTheWayInAndOut)

@@ -352,9 +352,9 @@ TEST_P(ViewTest, LocatedAtARowAndReadOnWithTheRowsHandedOver)
             ASSERT_TRUE(r);
             EXPECT_EQ(taken.size(), 5u);
             std::vector<data::ViewRow> rows;
-            taken.takeAll([&](int i, data::ViewRow &&row) {
+            taken.takeAll([&](int i) -> data::ViewRow & {
                 EXPECT_EQ(i, int(rows.size()));
-                rows.push_back(std::move(row));
+                return rows.emplace_back();
             });
             EXPECT_TRUE(taken.empty());
             QStringList handed;

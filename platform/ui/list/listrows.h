@@ -51,7 +51,7 @@ public:
         const std::size_t at = m_head + m_size;
         const std::size_t mask = m_mask;
         m_size += rows.size();
-        rows.takeAll([ring, at, mask](int i, data::ViewRow &&row) { ring[(at + std::size_t(i)) & mask].values = std::move(row); });
+        rows.takeAll([ring, at, mask](int i) -> data::ViewRow & { return ring[(at + std::size_t(i)) & mask].values; });
     }
     // Lets the first `count` rows go.
     void dropFront(std::size_t count)

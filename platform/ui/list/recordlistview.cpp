@@ -9,6 +9,7 @@
 #include "platform/data/tabledef.h"
 #include "platform/ui/messagebox.h"
 
+#include <QtCore/QItemSelectionModel>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -119,6 +120,18 @@ QTableView *RecordListView::table() const
     // (it moves with them all the same).
     QObject::disconnect(d->model, SIGNAL(rowsAboutToBeInserted(QModelIndex, int, int)), t->selectionModel(),
                         SLOT(_q_rowsAboutToBeInserted(QModelIndex, int, int)));
+    // Each header made a selection model of its own when it was given the
+    // model, and keeps it though it takes the grid's: unused, it would still
+    // follow every row a page read adds or the far end lets go.
+    for (QHeaderView *header : {t->horizontalHeader(), t->verticalHeader()})
+        for (QItemSelectionModel *own : header->findChildren<QItemSelectionModel *>(Qt::FindDirectChildrenOnly))
+            if (own != t->selectionModel() && own != header->selectionModel())
+                delete own;
+    // A list spans no cells: the grid need not move spans with the rows.
+    QObject::disconnect(d->model, SIGNAL(rowsInserted(QModelIndex, int, int)), t,
+                        SLOT(_q_updateSpanInsertedRows(QModelIndex, int, int)));
+    QObject::disconnect(d->model, SIGNAL(rowsRemoved(QModelIndex, int, int)), t,
+                        SLOT(_q_updateSpanRemovedRows(QModelIndex, int, int)));
     // The grid's own delegate serves a list whose rows have no colours of
     // their own and are not typed into.
     const bool cellColours = std::any_of(decl.columns.cbegin(), decl.columns.cend(),
