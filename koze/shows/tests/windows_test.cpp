@@ -385,6 +385,37 @@ TEST_P(KozeShowWindows, ANewHeadTakesTheOwnersGoatsAndAChangedOneNumbersThemTell
         << shownMessages().join(u'\n').toStdString();
 }
 
+// A first member "!" rebuilds the record from the goats' show numbers of its
+// year, with the take-over's progress window, and asks no birth-day limit.
+TEST_P(KozeShowWindows, ANewHeadWithTheFirstMemberMarkRebuildsFromTheShowNumbersWithItsProgressWindow)
+{
+    addGoat(u"RS01"_s, u"01"_s, u"V1"_s, [&](Ovce &o) {
+        o.RBNASMOTRI = 12;
+        o.DATUMSMOTRE = day(2024, 4, 1);
+    });
+    addGoat(u"RS02"_s, u"02"_s, u"V1"_s, [&](Ovce &o) {
+        o.RBNASMOTRI = 5;
+        o.DATUMSMOTRE = day(2023, 4, 1);
+    });
+    uitest::ProgressWindows progress;
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &w) {
+        uitest::withForm(w, u"insert"_s, u"UpdateKZAPO_N_NS"_s, [&](ui::FormWindow &f) {
+            EXPECT_TRUE(uitest::enter(f, KZAPO_N_NS::Field::SH_VLASNIKA, u"V1"_s));
+            EXPECT_TRUE(uitest::enter(f, KZAPO_N_NS::Field::RASA, u"SANSKA"_s));
+            EXPECT_TRUE(uitest::enter(f, KZAPO_N_NS::Field::DATUM, u"10/05/24"_s));
+            EXPECT_TRUE(uitest::enter(f, KZAPO_N_NS::Field::CLAN1, u"!"_s));
+            auto *take = f.window()->findChild<QCheckBox *>(u"PREUZMIGRLA"_s);
+            ASSERT_TRUE(take);
+            take->setChecked(true);
+            f.pressOk();
+        });
+    });
+    EXPECT_EQ(itemRows(), QStringList{u"0 01 2 12"_s});
+    EXPECT_EQ(progress.shownTitles(), QStringList{u"Preuzimanje podataka za zapisnik..."_s});
+    ASSERT_EQ(progress.closed.size(), 1);
+    EXPECT_EQ(progress.closed.first().text, u"1 2"_s) << "items written, goats read";
+}
+
 TEST_P(KozeShowWindows, ListsARecordsItemsInTheGoatsWordsAndRefusesTheFormOfAFinishedRecord)
 {
     addHead(0, true);
