@@ -111,9 +111,11 @@ void takeShow(ui::ListWindow &w, const RegistryShowProfile &profile, const Regis
     progress.setRange(0, std::max(expected, 1));
     progress.setMinimumDuration(0);
     progress.setLabelText(u"UKUPNO: %1   PREUZETO: 0"_s.arg(expected));
-    const TakeResult result = shows.take(selection, [&](int done) {
+    // The bar goes by the rows, the count by the animals written.
+    const TakeResult result = shows.take(selection, [&](int done, int taken) {
+        // The count first: the bar's last step closes the window.
+        progress.setLabelText(u"UKUPNO: %1   PREUZETO: %2"_s.arg(expected).arg(taken));
         progress.setValue(std::min(done, progress.maximum()));
-        progress.setLabelText(u"UKUPNO: %1   OBRAĐENO: %2"_s.arg(expected).arg(done));
         QApplication::processEvents();
     });
     progress.close();

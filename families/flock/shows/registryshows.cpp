@@ -294,7 +294,7 @@ QList<StepResult> RegistryShows::summarise(const QString &organisation)
     return failed;
 }
 
-TakeResult RegistryShows::take(const RegistrySelection &selection, const std::function<void(int done)> &progress)
+TakeResult RegistryShows::take(const RegistrySelection &selection, const std::function<void(int done, int taken)> &progress)
 {
     TakeResult out;
     const RegistryShowProfile &p = m_profile;
@@ -394,7 +394,7 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
             out.failures << TakeFailure{row.identifier, row.tattoo,
                                         QStringLiteral("Redni broj %1 je veći od 65535.").arg(row.number)};
             if (progress)
-                progress(++done);
+                progress(++done, out.taken);
             continue;
         }
         data::Result lookedUp = identified.open({{QStringLiteral("id"), row.identifier.toUpper().left(20)}});
@@ -445,7 +445,7 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
         else if (!leftAlone)
             out.failures << TakeFailure{row.identifier, row.tattoo, error};
         if (progress)
-            progress(++done);
+            progress(++done, out.taken);
     }
     return out;
 }

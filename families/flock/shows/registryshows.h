@@ -228,8 +228,9 @@ public:
     QList<common::shows::StepResult> summarise(const QString &organisation);
 
     // Takes the selection's rows into the register, each in a transaction of
-    // its own. `progress` is told after every row (rows done so far).
-    TakeResult take(const RegistrySelection &selection, const std::function<void(int done)> &progress = {});
+    // its own. `progress` is told after every row (rows done and animals
+    // written so far).
+    TakeResult take(const RegistrySelection &selection, const std::function<void(int done, int taken)> &progress = {});
 
     // Made-up wool for the office's rows (every year) whose wool is 0 or
     // empty and whose animal the register holds, old enough at the show,
