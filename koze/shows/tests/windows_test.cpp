@@ -462,6 +462,13 @@ TEST_P(KozeShowWindows, ListsARecordsItemsInTheGoatsWordsAndRefusesTheFormOfAFin
             EXPECT_EQ(column(w, 1), (QStringList{u"KOZA"_s, u"JARAC"_s, u"DVISKA"_s}));
             EXPECT_EQ(column(w, 5).first(), u"01/03/19"_s) << "the birth day with a two-digit year";
             EXPECT_TRUE(uitest::listHeadings(w).contains(u"MLEKO"_s));
+            // The count of each category below the list, the count of all the items after them.
+            QStringList counts;
+            ASSERT_TRUE(w.totalsBar());
+            for (int i = 0; i < w.totalsBar()->values()->count(); i += 2)
+                if (auto *l = qobject_cast<QLabel *>(w.totalsBar()->values()->itemAt(i)->widget()))
+                    counts << l->text();
+            EXPECT_EQ(counts, (QStringList{u"KOZE:"_s, u"ŠILJEŽAD:"_s, u"JARČEVI:"_s, u"PODMLADAK:"_s, u"UKUPNO:"_s}));
             w.callUpdate(ui::RequestCode::Change);
             press(w, Qt::Key_S);
             EXPECT_FALSE(w.button(u"fill"_s)->isVisible()) << "no tool on a finished record";
