@@ -90,6 +90,10 @@ QList<StepOfVersion> stepList()
          [](data::UpgradeContext &c) {
              return flock::widenRegisterClass(c, dictionary(), QStringLiteral("KOZE"));
          }},
+        {9, "KOZE MESTA, SLUZBE", "",
+         adding({{"MESTA", columnNames({"DANKONTROLE", "NEDELJAKONTROLE", "DATUMSMOTRE"}), QStringLiteral("MESTA"), {}, {}},
+                 {"Sluzbe", columnNames({"NAZIV2", "GODINA", "GOTOVO", "IDROO_G", "TELEFON", "EMAIL"}),
+                  QStringLiteral("SLUZBE"), {}, {}}})},
     };
 }
 

@@ -33,6 +33,7 @@ const flock::FlockOwnerSetup &OwnerTables::setup()
         s.species = u"KOZE"_s;
         s.holdingNumberSecond = true;
         s.dataSheetMailLast = true;
+        s.dataSheetRuled = true;
         // Every occurrence, letter case kept; the longer markers ("U.OOOMESTO") before "U.OOO".
         s.contractRule = {.wholeWords = false, .caseSensitivity = Qt::CaseSensitive};
         // The subsidy's kind of animals, the land request's, and the goats' check note.

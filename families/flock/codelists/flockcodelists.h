@@ -83,10 +83,22 @@ void registerFlockOffices(ui::ProcedureRegistry &registry)
     linkToCentral(c.field(F::IDROO_O).formOnly().prompted(u"ID ROO:"_s).picture(u"@n02"_s), link);
     c.field(F::NS_BG).formOnly().as(ui::FieldKind::OptionGroup).prompted(u"G.O.O."_s).defaults(u"NS"_s);
     c.field(F::NAZIV1).titled(u"Naziv"_s).prompted(u"Naziv"_s).picture(u"@s30"_s);
+    // The name's second line, where the office keeps one.
+    if constexpr (requires { F::NAZIV2; })
+        c.field(F::NAZIV2).formOnly().prompted(u"Naziv"_s).picture(u"@s30"_s);
     c.field(F::ADRESA).titled(u"Adresa"_s).prompted(u"Adresa"_s).picture(u"@s25"_s);
     c.field(F::MESTO).titled(u"Mesto"_s).prompted(u"Mesto"_s).picture(u"@s20"_s);
     c.field(F::OLICE).titled(u"Odgovorno lice"_s).prompted(u"Direktor"_s).picture(u"@s30"_s);
+    // The offices that keep them: e-mail, telephone, the show year and its finished record.
+    if constexpr (requires { F::EMAIL; })
+        c.field(F::EMAIL).formOnly().prompted(u"e-Mail"_s).picture(u"@s50"_s);
+    if constexpr (requires { F::TELEFON; })
+        c.field(F::TELEFON).formOnly().prompted(u"Telefon:"_s).picture(u"@s20"_s);
     c.field(F::MATBROJ).formOnly().prompted(u"Matični broj:"_s).picture(u"@s10"_s);
+    if constexpr (requires { F::GODINA; })
+        c.field(F::GODINA).formOnly().prompted(u"Godina (smotra)"_s).picture(u"@n04b"_s);
+    if constexpr (requires { F::GOTOVO; })
+        c.field(F::GOTOVO).formOnly().as(ui::FieldKind::CheckBox).prompted(u"GOTOV ZAPISNIK"_s);
     c.add(registry);
     common::registerCentralOrganisations<CentralOffices>(registry);
 }
@@ -114,12 +126,23 @@ void registerFlockPlaces(ui::ProcedureRegistry &registry)
     // Code 0 is an office and a district like any other: it is looked up too.
     c.field(F::SH_SLUZBE).formOnly().prompted(u"R.O.O."_s).picture(u"@n02"_s).with([](ui::FormField &f) {
         f.lookup(common::detail::blankLookedUp(f)).show(ui::fieldOf(Offices::F::NAZIV1));
+        if constexpr (requires { Offices::F::NAZIV2; })
+            f.show(ui::fieldOf(Offices::F::NAZIV2));
     });
+    // The places that keep them: the control day and week, one digit each, without a prompt.
+    if constexpr (requires { F::DANKONTROLE; }) {
+        c.field(F::DANKONTROLE).formOnly().prompted(QString()).picture(u"@n1b"_s);
+        c.field(F::NEDELJAKONTROLE).formOnly().prompted(QString()).picture(u"@n1b"_s).followedBy([](ui::FormWindow &form) {
+            form.field(F::NEDELJAKONTROLE)->inRowOf(*form.field(F::DANKONTROLE));
+        });
+    }
     c.field(F::SHTREZORA).formOnly().prompted(u"Okrug"_s).picture(u"@n03"_s).with([](ui::FormField &f) {
         f.lookup(common::detail::blankLookedUp(f)).show(ui::fieldOf(Districts::F::NAZIV));
     });
     c.joined(office, Offices::F::NAZIV1).titled(u"STRUČNA SLUŽBA"_s).picture(u"@s30"_s);
     c.joined(district, Districts::F::NAZIV).titled(u"TREZOR"_s).picture(u"@s30"_s);
+    if constexpr (requires { F::DATUMSMOTRE; })
+        c.field(F::DATUMSMOTRE).as(ui::FieldKind::Date).titled(u"SMOTRA"_s).prompted(u"Smotra"_s).picture(u"@d5b"_s);
     ui::ListAction &print = c.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
         common::callOnCurrent(list, u"IspisMesta"_s, true);
     });

@@ -32,7 +32,7 @@ QString flockOwnerListName(FlockOwnerList kind)
 
 // The data sheet: the organisation, the title, then each caption at 23 mm and
 // its values at 56 mm (or where noted), 12 points.
-report::ReportDefinition flockOwnerDataSheetDefinition(bool mailLast)
+report::ReportDefinition flockOwnerDataSheetDefinition(bool mailLast, bool ruled)
 {
     using report::Band;
     using report::Item;
@@ -94,6 +94,8 @@ report::ReportDefinition flockOwnerDataSheetDefinition(bool mailLast)
         }
     }
     d.add(Item::field(56, methodY, u"MET:OPISMETODE"_s, u"@s60"_s).points(12));
+    if (ruled)
+        d.add(Item::line(0, 230, 198, 230));
     return def;
 }
 

@@ -29,8 +29,9 @@ enum class FlockOwnerList { ByName, ByCode, OfPlace };
 // The organisation's name, address and place (the settings NAZIVFIRME, ADRESA, MESTO).
 QStringList organisationLines();
 // The data sheet's page: the organisation, the title, each caption and its
-// values; the e-mail after the PIB, or (mailLast) last, under the breeding method.
-report::ReportDefinition flockOwnerDataSheetDefinition(bool mailLast = false);
+// values; the e-mail after the PIB, or (mailLast) last, under the breeding method;
+// `ruled`: a line across the page under the owner.
+report::ReportDefinition flockOwnerDataSheetDefinition(bool mailLast = false, bool ruled = false);
 // The procedure of each list.
 QString flockOwnerListName(FlockOwnerList kind);
 
@@ -60,7 +61,7 @@ std::unique_ptr<report::ViewReport> flockOwnerDataSheet(data::Session &session, 
     using Methods = typename T::Methods;
     using Contracts = typename T::Contracts;
     using Places = typename T::Places;
-    auto print = std::make_unique<report::ViewReport>(session, Owners::def(), flockOwnerDataSheetDefinition(T::setup().dataSheetMailLast));
+    auto print = std::make_unique<report::ViewReport>(session, Owners::def(), flockOwnerDataSheetDefinition(T::setup().dataSheetMailLast, T::setup().dataSheetRuled));
     data::View &view = print->view();
     view.join(Methods::def(), J::LeftOuter, {{V::SHMETODE, Methods::Field::SHMETODE}});
     view.join(Contracts::def(), J::LeftOuter, {{V::SH_UGOVORA, Contracts::Field::SH_UGOVORA}});

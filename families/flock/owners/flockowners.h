@@ -92,6 +92,8 @@ struct FlockOwnerSetup
     bool holdingNumberSecond = false;
     // The owner's data sheet gives the e-mail last, under the breeding method.
     bool dataSheetMailLast = false;
+    // The owner's data sheet closes with a ruled line across the page.
+    bool dataSheetRuled = false;
     // How the contract's markers match.
     common::MatchRule contractRule;
     // The export's layout (its species flag and key are the owners').

@@ -242,12 +242,13 @@ protected:
                                        {u"HB"_s, u"UPPER(KZONS:HB)"_s, u"@s13"_s},
                                        {u"BROJ REGISTRA"_s, u"UPPER(KZONS:REGBR)"_s, u"@s20"_s},
                                        {u"MASA"_s, u"KZONS:MASA"_s, words.itemQueryAmountPicture}});
-        d.total(u"UKUPNOGRLA"_s, ui::ListTotal::Count).caption = u"UKUPNO:"_s;
+        // The count of each category, then of all the items.
         const QString captions[] = {words.grownFemales + u":"_s, u"ŠILJEŽAD:"_s, words.grownMales + u":"_s, u"PODMLADAK:"_s};
         for (int c = 1; c <= 4; ++c) {
             ui::ListTotal &t = d.total(captions[c - 1], ui::ListTotal::Count, QString(), u"KZONS:VRSTA = %1"_s.arg(c));
             t.name = u"VRSTA%1"_s.arg(c);
         }
+        d.total(u"UKUPNOGRLA"_s, ui::ListTotal::Count).caption = u"UKUPNO:"_s;
         d.showTotals(u"@n7"_s, QString(), false);
         d.action({.name = u"view"_s,
                   .text = u"&VIDI STAVKU"_s,

@@ -99,9 +99,10 @@ RecordRun FlockRecords::takeOver(const RecordKey &record, qint32 day, qint32 bor
     return takeOverAnimals(record, day, bornBy, false, progress);
 }
 
-RecordRun FlockRecords::rebuildFromShows(const RecordKey &record, qint32 day)
+RecordRun FlockRecords::rebuildFromShows(const RecordKey &record, qint32 day,
+                                         const std::function<void(int read, int written)> &progress)
 {
-    return takeOverAnimals(record, day, 0, true, {});
+    return takeOverAnimals(record, day, 0, true, progress);
 }
 
 QList<QVariantList> FlockRecords::readAnimals(const QString &where, const QVariantMap &values, data::Result *result)
@@ -329,6 +330,9 @@ RecordRun FlockRecords::takeOverAnimals(const RecordKey &record, qint32 day, qin
     if (fromShows) {
         // Each insert by itself; one that fails leaves its animal out.
         for (const QVariantList &row : std::as_const(animals)) {
+            ++out.read;
+            if (progress)
+                progress(out.read, out.written);
             if (row[ShowDay].toInt() == 0 || core::yearOf(row[ShowDay].toInt()) != record.year)
                 continue;
             data::Result read;
@@ -337,6 +341,8 @@ RecordRun FlockRecords::takeOverAnimals(const RecordKey &record, qint32 day, qin
                 read ? data::Transaction::run(m_session, [&] { return execBound(m_session, insert, values); }) : read;
             if (inserted) {
                 ++out.written;
+                if (progress)
+                    progress(out.read, out.written);
             } else if (out.message.isEmpty()) {
                 // Told once, with the first animal left out; the others stand.
                 out.message = row[Identifier].toString().trimmed() + QStringLiteral(": ") + inserted.error().engineWords();

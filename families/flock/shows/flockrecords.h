@@ -205,7 +205,9 @@ public:
     // each item numbered with the animal's show number; every insert stands by
     // itself and one that fails (or whose animal's parents or yield could not
     // be read) leaves its animal out, the first named in `message`.
-    RecordRun rebuildFromShows(const RecordKey &record, qint32 day);
+    // `progress` after each animal read.
+    RecordRun rebuildFromShows(const RecordKey &record, qint32 day,
+                               const std::function<void(int read, int written)> &progress = {});
     // The items' holding, its address and place from the holding of the
     // item's owner that the animal names; `onlyWithout`: items without one.
     common::shows::StepResult fillHoldings(const RecordKey &record, bool onlyWithout, const QString &mark);

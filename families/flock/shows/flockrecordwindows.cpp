@@ -292,8 +292,21 @@ protected:
             return true;
         }
         if (taking) {
+            // The progress window of a take-over: the items written and the animals read.
+            auto counting = [](ui::ProcessWindow &progress) {
+                progress.setWindowTitle(u"Preuzimanje podataka za zapisnik..."_s);
+                progress.setCancellable(false);
+                progress.show();
+                return [&progress](int read, int written) {
+                    const core::Picture &six = core::Picture::cached(u"@n6"_s);
+                    progress.setText(u"%1   %2"_s.arg(six.format(written), six.format(read)));
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                };
+            };
             if (saved.member1.trimmed() == u"!"_s) {
-                const RecordRun run = records.rebuildFromShows(key, saved.day);
+                ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, window());
+                const RecordRun run = records.rebuildFromShows(key, saved.day, counting(progress));
+                progress.close();
                 if (!run.ok())
                     tell(u"Zapisnik nije obnovljen iz smotri: grla nisu pročitana, pa nijedna stavka nije upisana. "_s
                          + tryAgain + run.result.error().engineWords());
@@ -310,14 +323,7 @@ protected:
                     (void)callProcedure(u"SetPreuzimanjeKZ"_s);
                 const qint32 bornBy = ui::AppState::instance().period().to;
                 ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, window());
-                progress.setWindowTitle(u"Preuzimanje podataka za zapisnik..."_s);
-                progress.setCancellable(false);
-                progress.show();
-                const core::Picture &six = core::Picture::cached(u"@n6"_s);
-                const RecordRun run = records.takeOver(key, saved.day, bornBy, [&](int read, int written) {
-                    progress.setText(u"%1   %2"_s.arg(six.format(written), six.format(read)));
-                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                });
+                const RecordRun run = records.takeOver(key, saved.day, bornBy, counting(progress));
                 progress.close();
                 if (!run.ok())
                     tell(u"Grla nisu preuzeta za zapisnik: baza nije primila stavke, pa nijedno grlo nije upisano. "

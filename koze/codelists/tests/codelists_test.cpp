@@ -16,6 +16,7 @@
 #include "common/codelists/assistantsprint.h"
 #include "common/codelists/placesprint.h"
 
+#include "platform/core/daynumber.h"
 #include "platform/exchange/rtfreader.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
@@ -157,6 +158,56 @@ TEST_P(KozeCodeLists, EachListInsertsChangesAndKeepsItsUsedCodes)
             EXPECT_GT(shown().size(), toldBefore) << "the refusal is told";
         }
     }
+}
+
+// The places keep their control day and week and show date ("SMOTRA" in the
+// list), the offices their second name, e-mail, telephone, show year and
+// finished record: each form offers them in its order and stores what is typed.
+TEST_P(KozeCodeLists, ThePlacesAndOfficesKeepTheGoatsOwnFields)
+{
+    const auto prompts = [](ui::FormWindow &form) {
+        QStringList out;
+        for (ui::FormField *f : form.fields())
+            out << f->prompt();
+        return out;
+    };
+    callWindow(u"BrowseMesta"_s, RequestCode::None, [&](ui::WindowController &w) {
+        ui::ListWindow &list = asList(w);
+        QStringList columns;
+        for (const ui::ListColumn &c : list.declaration().columns)
+            columns << c.header + u'|' + c.picture;
+        EXPECT_EQ(columns.mid(4), (QStringList{u"STRUČNA SLUŽBA|@s30"_s, u"TREZOR|@s30"_s, u"SMOTRA|@d5b"_s}));
+        withForm(list, u"insert"_s, u"UpdateMesta"_s, [&](ui::FormWindow &form) {
+            EXPECT_EQ(prompts(form), (QStringList{u"Šifra"_s, u"Naziv mesta"_s, u"PTT"_s, u"Opština"_s, u"R.O.O."_s,
+                                                  QString(), QString(), u"Okrug"_s, u"Smotra"_s}));
+            enter(form, MESTA::F::SH_MESTA, u"13"_s);
+            enter(form, MESTA::F::NAZIV, u"Dimitrovgrad"_s);
+            enter(form, MESTA::F::SH_SLUZBE, u"1"_s);
+            enter(form, MESTA::F::DANKONTROLE, u"3"_s);
+            enter(form, MESTA::F::NEDELJAKONTROLE, u"2"_s);
+            enter(form, MESTA::F::SHTREZORA, u"1"_s);
+            enter(form, MESTA::F::DATUMSMOTRE, u"10/05/24"_s);
+            EXPECT_TRUE(form.pressOk());
+        });
+    });
+    EXPECT_EQ(rows(u"SELECT DANKONTROLE, NEDELJAKONTROLE, DATUMSMOTRE FROM {MESTA} WHERE SH_MESTA = '13'"_s),
+              QStringList{u"3|2|%1"_s.arg(core::dayNumber(2024, 5, 10))});
+    callWindow(u"BrowseSluzbe"_s, RequestCode::None, [&](ui::WindowController &w) {
+        withForm(asList(w), u"insert"_s, u"UpdateSluzbe"_s, [&](ui::FormWindow &form) {
+            EXPECT_EQ(prompts(form), (QStringList{u"Šifra"_s, u"ID ROO:"_s, u"G.O.O."_s, u"Naziv"_s, u"Naziv"_s,
+                                                  u"Adresa"_s, u"Mesto"_s, u"Direktor"_s, u"e-Mail"_s, u"Telefon:"_s,
+                                                  u"Matični broj:"_s, u"Godina (smotra)"_s, u"GOTOV ZAPISNIK"_s}));
+            enter(form, Sluzbe::F::SH_SLUZBE, u"3"_s);
+            enter(form, Sluzbe::F::NAZIV1, u"PSS Leskovac"_s);
+            enter(form, Sluzbe::F::NAZIV2, u"Jablanički okrug"_s);
+            enter(form, Sluzbe::F::EMAIL, u"pss@primer.rs"_s);
+            enter(form, Sluzbe::F::TELEFON, u"016 123"_s);
+            enter(form, Sluzbe::F::GODINA, u"2024"_s);
+            EXPECT_TRUE(form.pressOk());
+        });
+    });
+    EXPECT_EQ(rows(u"SELECT NAZIV2, EMAIL, TELEFON, GODINA FROM {Sluzbe} WHERE SH_SLUZBE = 3"_s),
+              QStringList{u"Jablanički okrug|pss@primer.rs|016 123|2024"_s});
 }
 
 // Opened to pick, each list answers completed with the chosen row in its

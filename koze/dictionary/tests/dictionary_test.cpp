@@ -109,8 +109,8 @@ TEST(KozeDictionary, KeepsItsTablesInTheirStores)
 // for key.
 TEST(KozeDictionary, TakesTheSheepLayoutsWhole)
 {
-    const QSet<QString> own{u"Ovce"_s, u"OvceAlias"_s, u"AOVCE"_s, u"PODPOR_O"_s, u"EIOKZ"_s, u"SMOTRAGOO"_s,
-                            u"EISPEC"_s, u"EIKL"_s};
+    const QSet<QString> own{u"Ovce"_s,    u"OvceAlias"_s, u"AOVCE"_s, u"PODPOR_O"_s, u"EIOKZ"_s,       u"SMOTRAGOO"_s,
+                            u"EISPEC"_s,  u"EIKL"_s,      u"MESTA"_s, u"AMESTA"_s,   u"Sluzbe"_s,      u"SluzbeAlias"_s};
     const data::Dictionary &k = koze::dictionary();
     for (int i = 0; i < k.tableCount; ++i) {
         const data::TableDef &g = *k.tables[i];

@@ -94,6 +94,8 @@ protected:
         createOldTable("KZAPO_NS", {"HID", "HIDADRESA", "HIDMESTO"});
         createOldTable("ZAHTEVHBS", {"HID", "HIDADRESA", "HIDMESTO"});
         createOldTable("IZVNAL", {"DODATUMA", "ZAKLJUCAN"});
+        createOldTable("MESTA", {"DANKONTROLE", "NEDELJAKONTROLE", "DATUMSMOTRE"});
+        createOldTable("Sluzbe", {"NAZIV2", "GODINA", "GOTOVO", "IDROO_G", "TELEFON", "EMAIL"});
         createTable("HIDOVI");
         const QString owner = u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, HID, ADRESA) VALUES (:v, :i, :h, :a)"_s;
         exec(owner, {{"v", "0001"}, {"i", "Prvi"}, {"h", "RS111"}, {"a", "Selo 1"}});
@@ -133,7 +135,7 @@ TEST_P(KozeSchemaSteps, ADatabaseOf4_1_22ReachesTodaysOnce)
     createDatabaseOf4_1_22();
     const data::SchemaUpgrade::Outcome out = common::upgradeSchema(koze::schemaSteps(), *session);
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
-    ASSERT_EQ(out.applied.size(), 8);
+    ASSERT_EQ(out.applied.size(), 9);
     EXPECT_EQ(linesOf(out, 1), (QStringList{done("pedo", 1, 2), done("KOZE", 2, 2)}));
     EXPECT_EQ(linesOf(out, 2), QStringList{done("koze", 1, 1)});
     EXPECT_EQ(linesOf(out, 3), QStringList{done("PEDO_N", 1, 1)});
@@ -144,7 +146,10 @@ TEST_P(KozeSchemaSteps, ADatabaseOf4_1_22ReachesTodaysOnce)
     EXPECT_EQ(linesOf(out, 7), QStringList{done("IZVNAL", 1, 1)});
     // The embedded engine's texts take any width already.
     EXPECT_EQ(linesOf(out, 8), isPostgres() ? QStringList{done("KOZE", 1, 1)} : QStringList());
-    EXPECT_EQ(recordedStep(), 8);
+    // The places take their control day and week and show date, the offices their second
+    // name, show year, finished record, second ID, telephone and e-mail.
+    EXPECT_EQ(linesOf(out, 9), (QStringList{done("MESTA", 1, 2), done("SLUZBE", 2, 2)}));
+    EXPECT_EQ(recordedStep(), 9);
 
     EXPECT_EQ(rows(u"SELECT ACS, HID FROM {Ovce} ORDER BY ACS"_s), (QStringList{u"RS1|RS111"_s, u"RS2|RS222"_s}));
     EXPECT_EQ(holdings(), (QStringList{u"0001|RS111|Staro|Bac"_s, u"0002|RS222|Selo 2|"_s}));
@@ -156,7 +161,7 @@ TEST_P(KozeSchemaSteps, ADatabaseOf4_1_22ReachesTodaysOnce)
     EXPECT_EQ(rows(u"SELECT ACS, KL4 FROM {Ovce} ORDER BY ACS"_s), (QStringList{u"RS1|I"_s, u"RS2|I"_s, u"RS3|III"_s}));
     // The tables serve as declared.
     auto fresh = newSession();
-    for (const char *t : {"PEDO", "Ovce", "PEDO_N", "VLASNICI", "KZAPO_NS", "ZAHTEVHBS", "IZVNAL", "HIDOVI"})
+    for (const char *t : {"PEDO", "Ovce", "PEDO_N", "VLASNICI", "KZAPO_NS", "ZAHTEVHBS", "IZVNAL", "MESTA", "Sluzbe", "HIDOVI"})
         EXPECT_TRUE(fresh->access(*koze::dictionary().table(t)).open()) << t;
 
     exec(u"UPDATE {Ovce} SET HID = 'RS999' WHERE ACS = 'RS1'"_s);
@@ -170,7 +175,7 @@ TEST_P(KozeSchemaSteps, ADatabaseOf4_1_22ReachesTodaysOnce)
     EXPECT_TRUE(typed.applied[0].lines.isEmpty());
     EXPECT_EQ(rows(u"SELECT HID FROM {Ovce} WHERE ACS = 'RS1'"_s), QStringList{u"RS999"_s});
     EXPECT_EQ(holdings().size(), 2);
-    EXPECT_EQ(recordedStep(), 8);
+    EXPECT_EQ(recordedStep(), 9);
 }
 
 // The versions typed in the conversion window: each of a step's versions
@@ -222,7 +227,7 @@ TEST_P(KozeSchemaSteps, AFailingStepChangesNothing)
     // The next opening takes the rest.
     const data::SchemaUpgrade::Outcome next = common::upgradeSchema(koze::schemaSteps(), *session);
     ASSERT_TRUE(next.result) << next.result.text().toStdString();
-    EXPECT_EQ(next.applied.size(), 4);
+    EXPECT_EQ(next.applied.size(), 5);
     EXPECT_EQ(holdings().size(), 2);
 }
 
@@ -259,7 +264,7 @@ TEST_P(KozeSchemaSteps, ARefusedFillLeavesItsStepUnappliedAndIsTold)
     const data::SchemaUpgrade::Outcome next = common::upgradeSchema(koze::schemaSteps(), *session);
     ASSERT_TRUE(next.result) << next.result.text().toStdString();
     EXPECT_EQ(linesOf(next, 6), (QStringList{done("KZAPO", 1, 2), done("ZAHTEVHBS", 2, 2)}));
-    EXPECT_EQ(recordedStep(), 8);
+    EXPECT_EQ(recordedStep(), 9);
     EXPECT_EQ(rows(u"SELECT ACS, HID FROM {Ovce} ORDER BY ACS"_s), (QStringList{u"RS1|RS111"_s, u"RS2|RS222"_s}));
     EXPECT_EQ(rows(u"SELECT ID, HID, HIDADRESA, HIDMESTO FROM {ZAHTEVHBS}"_s), QStringList{u"RS2|RS222|Selo 2|"_s});
 }

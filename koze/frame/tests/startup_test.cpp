@@ -63,7 +63,7 @@ struct StartTraits
     static constexpr const char *helpItem = koze::menus::kHelpKoze;
     static constexpr flockframetest::HiddenItem hiddenItems[] = {{.item = koze::kOldProgramItem, .key = Qt::Key_P}, {.item = koze::kLinkWithCorrectionItem, .key = Qt::Key_S}};
     static constexpr const char *firstStartLog = "1|koze|4.2.40|2026-12-17 09:05:31";
-    static constexpr int schemaVersion = 8;
+    static constexpr int schemaVersion = 9;
     static constexpr const char *viewBox = "DOZVOLI_K";   // the goats' own view switch
 };
 

@@ -33,6 +33,9 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtCore/QEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabBar>
@@ -70,6 +73,27 @@ protected:
         for (const char *breed : {"SANSKA", "ALPINA"})
             ASSERT_TRUE(datatest::insertRow<Rase>(*session, [&](Rase &r) { r.RASA = QString::fromLatin1(breed); }));
     }
+};
+
+// While it lives, keeps the title and the last text of each bar window
+// (QProgressDialog) as it closes.
+class TakeWindowLabels : public QObject
+{
+public:
+    explicit TakeWindowLabels(QStringList &closed) : m_closed(closed) { qApp->installEventFilter(this); }
+    ~TakeWindowLabels() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            if (auto *dialog = qobject_cast<QProgressDialog *>(object))
+                m_closed << dialog->windowTitle() + u'|' + dialog->labelText();
+        return false;
+    }
+
+private:
+    QStringList &m_closed;
 };
 
 TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoatTook)
@@ -144,7 +168,13 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
             emit rows.locator()->textEdited(u"24"_s);
             EXPECT_EQ(rows.list()->totalRows(), 3);
         });
-        w.runAction(u"take"_s);
+        // The take's window counts the goats written, not the rows read.
+        QStringList lastCounts;
+        {
+            TakeWindowLabels labels(lastCounts);
+            w.runAction(u"take"_s);
+        }
+        EXPECT_EQ(lastCounts, QStringList{u"UPIS SMOTRE...|UKUPNO: 3   PREUZETO: 2"_s});
         w.window()->findChild<QSpinBox *>(u"year"_s)->setValue(2023);
         EXPECT_EQ(column(w, 0), (QStringList{u"R1"_s, u"R2"_s}));
         EXPECT_FALSE(w.button(u"take"_s)->isVisible()) << "only the working year's show is taken";
@@ -385,6 +415,37 @@ TEST_P(KozeShowWindows, ANewHeadTakesTheOwnersGoatsAndAChangedOneNumbersThemTell
         << shownMessages().join(u'\n').toStdString();
 }
 
+// A first member "!" rebuilds the record from the goats' show numbers of its
+// year, with the take-over's progress window, and asks no birth-day limit.
+TEST_P(KozeShowWindows, ANewHeadWithTheFirstMemberMarkRebuildsFromTheShowNumbersWithItsProgressWindow)
+{
+    addGoat(u"RS01"_s, u"01"_s, u"V1"_s, [&](Ovce &o) {
+        o.RBNASMOTRI = 12;
+        o.DATUMSMOTRE = day(2024, 4, 1);
+    });
+    addGoat(u"RS02"_s, u"02"_s, u"V1"_s, [&](Ovce &o) {
+        o.RBNASMOTRI = 5;
+        o.DATUMSMOTRE = day(2023, 4, 1);
+    });
+    uitest::ProgressWindows progress;
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &w) {
+        uitest::withForm(w, u"insert"_s, u"UpdateKZAPO_N_NS"_s, [&](ui::FormWindow &f) {
+            EXPECT_TRUE(uitest::enter(f, KZAPO_N_NS::Field::SH_VLASNIKA, u"V1"_s));
+            EXPECT_TRUE(uitest::enter(f, KZAPO_N_NS::Field::RASA, u"SANSKA"_s));
+            EXPECT_TRUE(uitest::enter(f, KZAPO_N_NS::Field::DATUM, u"10/05/24"_s));
+            EXPECT_TRUE(uitest::enter(f, KZAPO_N_NS::Field::CLAN1, u"!"_s));
+            auto *take = f.window()->findChild<QCheckBox *>(u"PREUZMIGRLA"_s);
+            ASSERT_TRUE(take);
+            take->setChecked(true);
+            f.pressOk();
+        });
+    });
+    EXPECT_EQ(itemRows(), QStringList{u"0 01 2 12"_s});
+    EXPECT_EQ(progress.shownTitles(), QStringList{u"Preuzimanje podataka za zapisnik..."_s});
+    ASSERT_EQ(progress.closed.size(), 1);
+    EXPECT_EQ(progress.closed.first().text, u"1 2"_s) << "items written, goats read";
+}
+
 TEST_P(KozeShowWindows, ListsARecordsItemsInTheGoatsWordsAndRefusesTheFormOfAFinishedRecord)
 {
     addHead(0, true);
@@ -401,6 +462,13 @@ TEST_P(KozeShowWindows, ListsARecordsItemsInTheGoatsWordsAndRefusesTheFormOfAFin
             EXPECT_EQ(column(w, 1), (QStringList{u"KOZA"_s, u"JARAC"_s, u"DVISKA"_s}));
             EXPECT_EQ(column(w, 5).first(), u"01/03/19"_s) << "the birth day with a two-digit year";
             EXPECT_TRUE(uitest::listHeadings(w).contains(u"MLEKO"_s));
+            // The count of each category below the list, the count of all the items after them.
+            QStringList counts;
+            ASSERT_TRUE(w.totalsBar());
+            for (int i = 0; i < w.totalsBar()->values()->count(); i += 2)
+                if (auto *l = qobject_cast<QLabel *>(w.totalsBar()->values()->itemAt(i)->widget()))
+                    counts << l->text();
+            EXPECT_EQ(counts, (QStringList{u"KOZE:"_s, u"ŠILJEŽAD:"_s, u"JARČEVI:"_s, u"PODMLADAK:"_s, u"UKUPNO:"_s}));
             w.callUpdate(ui::RequestCode::Change);
             press(w, Qt::Key_S);
             EXPECT_FALSE(w.button(u"fill"_s)->isVisible()) << "no tool on a finished record";
