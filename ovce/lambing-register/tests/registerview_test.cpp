@@ -131,7 +131,8 @@ TEST_P(OvceRegisterView, ThePrintsAsText)
         ASSERT_EQ(info.has_value(), layout != flock::FlockRegisterLayout::Newer);
         if (info) {
             EXPECT_EQ(info->subject, u"IzvodRegistra"_s);
-            EXPECT_EQ(info->author, u"Ovce"_s);
+            EXPECT_EQ(info->creator, u"Ovce"_s);
+            EXPECT_EQ(info->producer, u"IzvodRegistra"_s);
         }
     }
     EXPECT_EQ(flock::flockMissingKeysMessage(1), u"U registru postoji       1 jagnjadi kojima nisu uneti kljucevi roditelja!"_s);

@@ -21,6 +21,18 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/querybyexample.h"
 #include "platform/ui/tests/support/progresswindows.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/reportrunner.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "ovce/frame/ovceprofile.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QRadioButton>
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QLineEdit>
@@ -73,6 +85,39 @@ TEST_P(OvceCulled, ListCountsItsRowsAndAnEmptyPeriodDisablesThePrint)
 TEST_P(OvceCulled, PrintListsTheRowsInCullingOrderAsText)
 {
     printListsTheRowsInCullingOrderAsText({}, {{QString(), "culled.txt"}, {u"UPPER(IZL:POL) = 'M'"_s, "culled_rams.txt"}});
+}
+
+// The print written as a PDF file names its procedure and the program.
+TEST_P(OvceCulled, ThePrintsPdfFileNamesItsProcedureAndTheProgram)
+{
+    if (!report::testing::toolAvailable(u"pdfinfo"_s))
+        GTEST_SKIP() << "pdfinfo is not installed";
+    reportui::setProcedureDocuments(ovce::profile().reportDocumentsCreator);
+    const auto restore = qScopeGuard([] { reportui::setProcedureDocuments(QString()); });
+    addCulled(u"RS0000000001"_s, u"Ž"_s, 100);
+    ASSERT_EQ(flock::fillCulledFlock(*windows, culledSheep(), 90, 200), QStringList{});
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(u"IspisIzlucenih.pdf"_s);
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [file] {
+        if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget())) {
+            chooser->setPdfFileAsker([file](const QString &) { return file; });
+            chooser->pdfButton()->setChecked(true);
+            chooser->accept();
+        }
+    });
+    answer.start(20);
+    ui::ProcedureCall caller;
+    caller.name = u"SpisakIzlucenih"_s;
+    caller.session = windows;
+    EXPECT_EQ(registry.call(u"IspisIzlucenih"_s, RequestCode::None, caller, nullptr), ui::ResponseCode::Completed);
+    answer.stop();
+    ASSERT_TRUE(QFile::exists(file));
+    const QString info = report::testing::runTool(u"pdfinfo"_s, {file});
+    for (const QString &line : {u"Subject: +IspisIzlucenih"_s, u"Creator: +Ovce"_s})
+        EXPECT_TRUE(info.contains(QRegularExpression(u"(^|\\n)"_s + line + u"\\s*(\\n|$)"_s)))
+            << line.toStdString() << "\n" << info.toStdString();
 }
 
 // "&UPIT" offers the list's nine items, each compared in capitals as declared;
