@@ -68,7 +68,7 @@ int OwnerAnimalsWindow::startup()
     for (const auto &[text, rgb] : m_profile.legend) {
         auto *label = new QLabel(text);
         label->setStyleSheet(QStringLiteral("color: #%1").arg(rgb, 6, 16, QLatin1Char('0')));
-        m_legend->addWidget(label);
+        (m_profile.legendAtTop ? top : m_legend)->addWidget(label);
     }
     m_legend->addStretch();
     bottomArea()->insertLayout(0, m_legend);

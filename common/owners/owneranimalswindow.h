@@ -39,6 +39,8 @@ struct OwnerAnimalsProfile
     QString activeText;
     // The legend of the row colours: text, RGB.
     QList<std::pair<QString, quint32>> legend;
+    // The legend at the right of the top row, above the list; false: under the list.
+    bool legendAtTop = false;
     // The list's totals counters() returns, in order.
     QStringList counters;
 };

@@ -52,7 +52,7 @@ VersionSettings readVersionSettings()
 common::Profile profile()
 {
     const VersionSettings versions = readVersionSettings();
-    return flock::flockShellProfile<ShellRecords, GOOLOG, pkpo, OOOSIFRE, &OOOSIFRE::DOZVOLI_O>(
+    common::Profile p = flock::flockShellProfile<ShellRecords, GOOLOG, pkpo, OOOSIFRE, &OOOSIFRE::DOZVOLI_O>(
         {.programName = kProgramName,
          .version = versions.version,
          .programCode = versions.programCode,
@@ -72,6 +72,9 @@ common::Profile profile()
          .highestRegisteredNumber = kHighestRegisteredNumber,
          .schemaSteps = schemaSteps()},
         dictionary(), versions.checkRow);
+    // A print written as a PDF file names its procedure and the program.
+    p.reportDocumentsCreator = p.programName;
+    return p;
 }
 
 } // namespace ovce

@@ -70,6 +70,8 @@ flock::FlockRegisterWords makeRegisterWords()
     w.listTitle = u"REGISTAR JAGNJENJA"_s;
     w.queryFamily = u"VidiRegistarJagnjenja"_s;
     w.printChoice = u"IspisRegistra"_s;
+    w.olderPdfName = u"IzvodRegistra"_s;
+    w.olderPdfCreator = u"Ovce"_s;
     w.noteHeading = u"INT OZNAKA"_s;
     w.noteField = PJAG::Field::INT_OZNAKA;
     w.notePicture = u"@s20"_s;

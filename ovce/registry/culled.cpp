@@ -105,9 +105,15 @@ ui::ResponseCode runCorrection(const ui::ProcedureCall &call)
     {
         ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, call.caller);
         progress.setWindowTitle(u"KOREKCIJA TETOVIR BROJEVA..."_s);
+        // Two steps: the start, and the tables open with the correction done.
+        progress.setRange(2);
         progress.show();
+        progress.step();
         QApplication::processEvents();
         c = flock::correctYearlingTattoos(*call.session, sheepProfile(), period.from, period.to);
+        progress.step();
+        QApplication::processEvents();
+        progress.hide();
     }
     if (!c.result) {
         // One transaction: no yearling's tattoo changed.

@@ -56,6 +56,8 @@ struct FlockRegisterWords
     // The Latin layout's title and column headings.
     QString latinTitle = QString();        // "REGISTAR JAGNJENJA"
     QString newerPdfName = QString();      // the newer form's PDF title and subject; empty: the report's name
+    QString olderPdfName = QString();      // the Latin and Cyrillic forms' PDF subject and producer; empty: the procedure's
+    QString olderPdfCreator = QString();   // and their PDF creator, the program
     bool latinAddressFirst = false;        // the Latin form's header: the address on the second line, the place on the third
     QString latinTattoo = QString();       // "Tetovir broj\njagnjeta"
     QString latinSex = QString();          // "Pol\njagnjeta"

@@ -87,6 +87,11 @@ std::unique_ptr<report::ViewReport> flockRegisterPrintOver(data::Session &sessio
     prepareFlockRegisterPrint(*print, session, r.tables, layout, r.words(), selection, copies);
     if (layout == FlockRegisterLayout::Newer && !r.words().newerPdfName.isEmpty())
         print->controller().setDocumentInfo({.title = r.words().newerPdfName, .subject = r.words().newerPdfName});
+    // The older forms' file names a subject of its own and the program that wrote it.
+    if (layout != FlockRegisterLayout::Newer && !r.words().olderPdfName.isEmpty())
+        print->controller().setDocumentInfo({.subject = r.words().olderPdfName,
+                                             .creator = r.words().olderPdfCreator,
+                                             .producer = r.words().olderPdfName});
     return print;
 }
 

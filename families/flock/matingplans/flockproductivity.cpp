@@ -341,6 +341,9 @@ ui::ResponseCode productivityProcedure(const ui::ProcedureCall &call, const Mati
     const PrintOwner owner = currentOwner(s, p);
     ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, call.caller);
     progress.setWindowTitle(QStringLiteral("OBRADA U TOKU.."));
+    // The line above the bar shows the count of the sheep read.
+    progress.setText(QStringLiteral("0"));
+    progress.setRecordsText(true);
     progress.show();
     QCoreApplication::processEvents();
     // The number of sheep read so far, redrawn after each.

@@ -75,10 +75,16 @@ QString lambs(const QString &parent, const QString &condition = QString())
 
 } // namespace
 
-QStringList fillCulledFlock(data::Session &session, const CulledFlockDeclaration &d, qint32 from, qint32 to)
+QStringList fillCulledFlock(data::Session &session, const CulledFlockDeclaration &d, qint32 from, qint32 to,
+                            const std::function<void()> &beforeStep)
 {
+    const auto step = [&beforeStep] {
+        if (beforeStep)
+            beforeStep();
+    };
     QStringList failures;
     const FlockProfile &p = *d.flock;
+    step();
     data::TableAccess &work = session.access(*d.work);
     session.setName(data::NameVar{d.work->nameVariable}, d.workName);
     (void)work.drop();
@@ -118,14 +124,15 @@ QStringList fillCulledFlock(data::Session &session, const CulledFlockDeclaration
                        {QStringLiteral("dead"), d.deadUse}, {QStringLiteral("defect"), d.defectMark}};
     for (int i = 0; i < p.litterTypes.size(); ++i)
         values.insert(QStringLiteral("type%1").arg(i), p.litterTypes.at(i));
-    for (const auto &step : steps) {
-        const QString sql = withRoles(step.sql, names);
+    for (const auto &statement : steps) {
+        step();
+        const QString sql = withRoles(statement.sql, names);
         QVariantMap bound;
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             if (sql.contains(QLatin1Char(':') + it.key()))
                 bound.insert(it.key(), it.value());
         if (data::Result r = data::exec(session, sql, bound); !r)
-            failures << QString::fromLatin1(step.mark) + r.error().engineWords();
+            failures << QString::fromLatin1(statement.mark) + r.error().engineWords();
     }
     return failures;
 }
@@ -157,10 +164,21 @@ protected:
         const ui::Period period = ui::AppState::instance().period();
         QStringList failures;
         {
+            // Twelve statements after the work table is made: the bar moves
+            // before each, beside the time since the start; nothing to cancel.
             ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call().caller);
             progress.setProcedureName(procedureName());
-            progress.show();
-            failures = fillCulledFlock(*session(), m_d, period.from, period.to);
+            progress.setCancellable(false);
+            progress.setRange(12);
+            progress.setProgress(0);
+            progress.setText(QStringLiteral("Obrada u toku..."));
+            (void)progress.run([&](ui::ProcessWindow &) {
+                failures = fillCulledFlock(*session(), m_d, period.from, period.to, [&progress] {
+                    progress.step();
+                    (void)progress.keepGoing();
+                });
+                return false;
+            });
         }
         // The steps after a failed one still run: the list is told to be incomplete, not empty.
         if (!failures.isEmpty())

@@ -69,7 +69,10 @@ struct CulledFlockDeclaration
 // Builds the work table for the period; each failed step's mark and the
 // engine's words ("#A <words>"), in order, or only the engine's words when the
 // work table could not be made. A failed step does not stop the steps after it.
-QStringList fillCulledFlock(data::Session &session, const CulledFlockDeclaration &declaration, qint32 from, qint32 to);
+// `beforeStep`, when given, is called before the work table is made and before
+// each of its twelve statements (the progress window's bar moves by it).
+QStringList fillCulledFlock(data::Session &session, const CulledFlockDeclaration &declaration, qint32 from, qint32 to,
+                            const std::function<void()> &beforeStep = {});
 
 // The culled list printed in Cyrillic, landscape, in the order of culling day
 // and identifier (the work table's second key), narrowed by `query`, its lines

@@ -71,7 +71,7 @@ CulledFlockDeclaration sharedCulledFlock(const FlockProfile &flock, const Culled
         l.headerSorting = true;
         l.queryFamily = u"SpisakIzlucenih"_s;
         l.queryFields = {{u"SIFRA VLASNIKA"_s, u"UPPER(IZL:SH_VLASNIKA)"_s, u"@s4"_s},
-                         {u"DATUM I"_s, u"IZL:DATUMI"_s, day},
+                         {u"DATUM I"_s, u"UPPER(IZL:DATUMI)"_s, day},
                          {u"DATUM R"_s, u"UPPER(IZL:DATUMR)"_s, u"@d5"_s},
                          {u"POL"_s, u"UPPER(IZL:POL)"_s, u"@s2"_s},
                          {u"VLASNIK"_s, u"UPPER(IZL:VLASNIK)"_s, u"@s25"_s},

@@ -233,7 +233,8 @@ const LitterRule *litterOf(const RegisterBatchRules &rules, const QString &type)
 } // namespace
 
 RowBatchOutcome fillWeaning(data::Session &session, const BatchPeriod &period, const RegisterBatchTables &t,
-                            const RegisterBatchRules &rules, core::Clock &clock, const RowStep &step)
+                            const RegisterBatchRules &rules, core::Clock &clock, const RowStep &step,
+                            const std::function<void(int written)> &counted)
 {
     const RegisterBatchTables::Births &b = t.births;
     const RegisterBatchTables::Animals &a = t.animals;
@@ -291,6 +292,8 @@ RowBatchOutcome fillWeaning(data::Session &session, const BatchPeriod &period, c
             continue;
         }
         ++out.written;
+        if (counted)
+            counted(out.written);
         const data::Result animal = write(session, writeAnimal,
                                           {{QStringLiteral("weaningDay"), weaningDay},
                                            {QStringLiteral("weaningWeight"), weaningWeight},

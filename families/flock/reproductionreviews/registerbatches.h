@@ -144,8 +144,10 @@ using RowStep = std::function<void(int done, int total, qint32 day)>;
 // rules.weaningAge days before today: the weaning day and weight by the birth
 // type, the weaning score and the month's weight where none was; the animal
 // of the same identifier takes the weaning day and weight where it has none.
+// `counted(written)` after each row written, with the count so far.
 RowBatchOutcome fillWeaning(data::Session &session, const BatchPeriod &period, const RegisterBatchTables &t,
-                            const RegisterBatchRules &rules, core::Clock &clock, const RowStep &step = {});
+                            const RegisterBatchRules &rules, core::Clock &clock, const RowStep &step = {},
+                            const std::function<void(int written)> &counted = {});
 
 // Every row without a service day gets one, from..to days before its birth.
 RowBatchOutcome fillServiceDays(data::Session &session, const RegisterBatchTables &t, const RegisterBatchRules &rules,

@@ -282,14 +282,25 @@ void registerRegisterBatches(ui::ProcedureRegistry &registry, const RegisterBatc
                    const core::Picture &n7 = core::Picture::cached(QStringLiteral("@n7"));
                    runInWindow(w.procedureName(), p->weaningProgress, ui::ProcessWindow::Look::ExecutingQuery,
                                [&](ui::ProcessRun &run) {
-                                   out = fillWeaning(*w.session(), currentPeriod(), p->tables, p->rules, core::Clock::current(),
-                                                     [&](int done, int total, qint32 day) {
-                                                         run.setRange(total);
-                                                         run.setProgress(done + 1);
-                                                         run.setText(d6.format(day) + QStringLiteral("   ")
-                                                                     + n7.format(out.written));
-                                                         (void)run.keepGoing();
-                                                     });
+                                   // The day of the lamb in hand and how many are filled so far.
+                                   qint32 shownDay = 0;
+                                   int filled = 0;
+                                   const auto show = [&] {
+                                       run.setText(d6.format(shownDay) + QStringLiteral("   ") + n7.format(filled));
+                                       (void)run.keepGoing();
+                                   };
+                                   out = fillWeaning(
+                                       *w.session(), currentPeriod(), p->tables, p->rules, core::Clock::current(),
+                                       [&](int done, int total, qint32 day) {
+                                           run.setRange(total);
+                                           run.setProgress(done + 1);
+                                           shownDay = day;
+                                           show();
+                                       },
+                                       [&](int written) {
+                                           filled = written;
+                                           show();
+                                       });
                                },
                                w.window());
                    if (!out.result)

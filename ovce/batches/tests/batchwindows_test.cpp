@@ -16,6 +16,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
+#include "platform/ui/tests/support/progresswindows.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QLabel>
@@ -330,6 +331,25 @@ TEST_P(OvceBatchWindows, SireWindowCorrectsAndTellsTheSharedTattoos)
     EXPECT_EQ(column(u"SELECT RECNO, IDO FROM {PJAG} ORDER BY RECNO"_s), (QStringList{u"1|RS10"_s, u"2|"_s}));
     ASSERT_EQ(shown().size(), 1);
     EXPECT_TRUE(shown().at(0).endsWith(u": 1"_s)) << shown().at(0).toStdString();
+}
+
+// The weaning's window shows the day of the lamb in hand and, once a lamb is
+// filled, how many are: after the last one, all of them.
+TEST_P(OvceBatchWindows, TheWeaningWindowCountsTheLambsFilled)
+{
+    for (const char *recno : {"1", "2"})
+        ASSERT_TRUE(lamb(QString::fromLatin1(recno), kToday - 100, [](PJAG &p) {
+            p.TIP = u"J"_s;
+            p.TEZINA = 4;
+        }));
+    ui::Period p = state->period();
+    p.to = kToday;
+    state->setPeriod(p);
+    uitest::ProgressWindows progress;
+    start(u"UpisTezinaZ_Set"_s, [&](ui::WindowController &w) { press(w, "ok"); });
+    ASSERT_EQ(progress.closed.size(), 1);
+    EXPECT_EQ(progress.closed.at(0).title, u"UPIS TEŽINA NA ZALUČENJU..."_s);
+    EXPECT_TRUE(progress.closed.at(0).text.endsWith(u" 2"_s)) << progress.closed.at(0).text.toStdString();
 }
 
 // The batches without a window of their own, and the weaning's and weights'

@@ -123,6 +123,18 @@ TEST_P(OvceRegisterView, ACancelledExportLeavesTheFileWrittenBefore)
 TEST_P(OvceRegisterView, ThePrintsAsText)
 {
     flockbirthtest::expectRegisterPrints<ovce::LambingRecords>(*windows, selection());
+    // The Latin and Cyrillic forms' PDF file carries "IzvodRegistra" and "Ovce"; the newer one its report's name.
+    for (const auto layout : {flock::FlockRegisterLayout::Latin, flock::FlockRegisterLayout::Cyrillic,
+                              flock::FlockRegisterLayout::Newer}) {
+        const auto print = flock::flockRegisterPrint<ovce::LambingRecords>(*session, layout, selection(), 1);
+        const std::optional<report::PdfDocumentInfo> info = print->controller().documentInfo();
+        ASSERT_EQ(info.has_value(), layout != flock::FlockRegisterLayout::Newer);
+        if (info) {
+            EXPECT_EQ(info->subject, u"IzvodRegistra"_s);
+            EXPECT_EQ(info->creator, u"Ovce"_s);
+            EXPECT_EQ(info->producer, u"IzvodRegistra"_s);
+        }
+    }
     EXPECT_EQ(flock::flockMissingKeysMessage(1), u"U registru postoji       1 jagnjadi kojima nisu uneti kljucevi roditelja!"_s);
     EXPECT_TRUE(flock::flockMissingKeysMessage(0).isEmpty());
 }

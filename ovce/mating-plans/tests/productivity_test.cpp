@@ -8,7 +8,12 @@
 #include "ovce_dict/tables/OPROIZ.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/tests/support/progresswindows.h"
 #include "reportgolden.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +134,37 @@ TEST_P(Productivity, TheControlWantsAWorkingYear)
         ASSERT_EQ(messages->messages().size(), before + 1);
         EXPECT_EQ(messages->messages().last().text, common::workingYearRefusal(QString::fromLatin1(setting)));
     }
+}
+
+// While the ewes are read, "OBRADA U TOKU.." shows how many were read so far.
+TEST_P(Productivity, TheProgressWindowCountsTheEwesRead)
+{
+    state->setSetting(u"GODINA"_s, u"2024"_s);
+    registry.remove(u"OdDoDatumaRasa"_s);
+    registry.add(u"OdDoDatumaRasa"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    ui::Period period = state->period();
+    period.from = from;
+    period.to = to;
+    period.breed = u"PRAMENKA"_s;
+    state->setPeriod(period);
+    windows->record<ovce::VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    uitest::ProgressWindows progress;
+    // The output is given up once its dialog shows: the count is what is looked at.
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *output = dynamic_cast<reportui::OutputTargetDialog *>(top); output && output->isVisible())
+                output->reject();
+    });
+    poll.start();
+    (void)registry.call(u"KontrolaProduktOvce"_s, ui::RequestCode::None, caller(), frame.get());
+    poll.stop();
+    ASSERT_EQ(progress.closed.size(), 1);
+    EXPECT_EQ(progress.closed.at(0).title, u"OBRADA U TOKU.."_s);
+    // P1, P2, P4 to P7 and P9: not P3, culled on the first day, nor P8 of another breed.
+    EXPECT_EQ(progress.closed.at(0).text, u"7"_s);
 }
 
 TEST_P(Productivity, AnEmptyBreedTakesTheEwesWithoutABreed)

@@ -17,7 +17,22 @@
 
 #include "families/flock/tests/registry/flockculledcases.h"
 
+#include "platform/core/daynumber.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/list/querybyexample.h"
+#include "platform/ui/tests/support/progresswindows.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/reportrunner.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "ovce/frame/ovceprofile.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QRadioButton>
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QLineEdit>
@@ -72,6 +87,59 @@ TEST_P(OvceCulled, PrintListsTheRowsInCullingOrderAsText)
     printListsTheRowsInCullingOrderAsText({}, {{QString(), "culled.txt"}, {u"UPPER(IZL:POL) = 'M'"_s, "culled_rams.txt"}});
 }
 
+// The print written as a PDF file names its procedure and the program.
+TEST_P(OvceCulled, ThePrintsPdfFileNamesItsProcedureAndTheProgram)
+{
+    if (!report::testing::toolAvailable(u"pdfinfo"_s))
+        GTEST_SKIP() << "pdfinfo is not installed";
+    reportui::setProcedureDocuments(ovce::profile().reportDocumentsCreator);
+    const auto restore = qScopeGuard([] { reportui::setProcedureDocuments(QString()); });
+    addCulled(u"RS0000000001"_s, u"Ž"_s, 100);
+    ASSERT_EQ(flock::fillCulledFlock(*windows, culledSheep(), 90, 200), QStringList{});
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(u"IspisIzlucenih.pdf"_s);
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [file] {
+        if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget())) {
+            chooser->setPdfFileAsker([file](const QString &) { return file; });
+            chooser->pdfButton()->setChecked(true);
+            chooser->accept();
+        }
+    });
+    answer.start(20);
+    ui::ProcedureCall caller;
+    caller.name = u"SpisakIzlucenih"_s;
+    caller.session = windows;
+    EXPECT_EQ(registry.call(u"IspisIzlucenih"_s, RequestCode::None, caller, nullptr), ui::ResponseCode::Completed);
+    answer.stop();
+    ASSERT_TRUE(QFile::exists(file));
+    const QString info = report::testing::runTool(u"pdfinfo"_s, {file});
+    for (const QString &line : {u"Subject: +IspisIzlucenih"_s, u"Creator: +Ovce"_s})
+        EXPECT_TRUE(info.contains(QRegularExpression(u"(^|\\n)"_s + line + u"\\s*(\\n|$)"_s)))
+            << line.toStdString() << "\n" << info.toStdString();
+}
+
+// "&UPIT" offers the list's nine items, each compared in capitals as declared;
+// a culling day typed into "DATUM I" narrows to the sheep culled that day.
+TEST_P(OvceCulled, QueryOffersItsItemsInCapitals)
+{
+    ui::ListDeclaration list;
+    culledSheep().columns(list);
+    QStringList declared;
+    for (const ui::QueryField &f : list.queryFields)
+        declared << f.title + u'|' + f.field + u'|' + f.picture;
+    EXPECT_EQ(declared, (QStringList{
+                            u"SIFRA VLASNIKA|UPPER(IZL:SH_VLASNIKA)|@s4"_s, u"DATUM I|UPPER(IZL:DATUMI)|@D5"_s,
+                            u"DATUM R|UPPER(IZL:DATUMR)|@d5"_s,            u"POL|UPPER(IZL:POL)|@s2"_s,
+                            u"VLASNIK|UPPER(IZL:VLASNIK)|@s25"_s,          u"MESTO|UPPER(IZL:MESTO)|@s25"_s,
+                            u"HBRB|UPPER(IZL:HBRB)|@s19"_s,                u"RASA|UPPER(OVC:RASA)|@s25"_s,
+                            u"SIFRA ROO|UPPER(MES:SH_SLUZBE)|@n02"_s}));
+    const ui::QueryByExample query(list.queryFamily, list, data::FilterScope{});
+    EXPECT_EQ(query.textOf({{.field = 1, .op = ui::QueryByExample::Operator::Equal, .value = u"31/12/25"_s}}),
+              u"IZL:DATUMI = %1"_s.arg(core::dayNumber(2025, 12, 31)));
+}
+
 TEST_P(OvceCulled, TattooCorrectionTakesTheRegistersTattooAndLeavesTwoTattoos)
 {
     const auto yearling = [](Ovce &o) { o.SILJEZE = 1; };
@@ -90,7 +158,12 @@ TEST_P(OvceCulled, TattooCorrectionTakesTheRegistersTattooAndLeavesTwoTattoos)
     ui::AppState::instance().setPeriod(p);
     ui::ProcedureCall caller;
     caller.session = windows;
+    uitest::ProgressWindows progress;
     EXPECT_EQ(registry.call(u"KorekcijaTetovirBrojeva"_s, RequestCode::None, caller, frame.get()), ui::ResponseCode::Completed);
+    // Its window's bar went the two steps of its range.
+    ASSERT_EQ(progress.closed.size(), 1);
+    EXPECT_EQ(progress.closed.at(0).title, u"KOREKCIJA TETOVIR BROJEVA..."_s);
+    EXPECT_EQ(progress.closed.at(0).progress, 2);
     EXPECT_EQ(shownMessages(), QStringList{u"Korigovani su tetovir brojevi u maticnoj evidenciju iz registra jagnjenja.\n"
                                            "Promenjeno: 1, ostavljeno (različiti tetoviri u registru): 1"_s});
     EXPECT_EQ(rows(u"SELECT ACS, TETOVIR FROM {Ovce} ORDER BY ACS"_s),

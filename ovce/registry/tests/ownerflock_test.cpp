@@ -92,6 +92,28 @@ TEST_P(OvceOwnerFlock, HeadersTellTheirTipsAndTheWoolShowsWithItsDecimals)
     });
 }
 
+// The three legend texts of the row colours stand at the top right, above the list.
+TEST_P(OvceOwnerFlock, TheColoursLegendStandsAtTheTopRight)
+{
+    withFlock(u"0001"_s, [&](OwnerFlock &w) {
+        QWidget *window = w.window();
+        window->resize(1366, 700);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QPoint list = w.list()->table()->mapTo(window, QPoint());
+        for (const QString &text : {u"šilježe"_s, u"izlučeno"_s, u"izbaci sa izvoda"_s}) {
+            SCOPED_TRACE(text.toStdString());
+            QLabel *legend = nullptr;
+            for (QLabel *label : window->findChildren<QLabel *>())
+                if (label->text() == text)
+                    legend = label;
+            ASSERT_TRUE(legend);
+            const QPoint at = legend->mapTo(window, QPoint());
+            EXPECT_LT(at.y(), list.y());
+            EXPECT_GT(at.x(), window->width() / 2);
+        }
+    });
+}
+
 TEST_P(OvceOwnerFlock, ShowsTheOwnersActiveSheepWithTheirLastLambing)
 {
     // The counters by the database over the living sheep: "Ukupno:", "Ovaca:",

@@ -21,6 +21,7 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/tests/support/progresswindows.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
@@ -136,8 +137,16 @@ public:
             p.to = to;
             ui::AppState::instance().setPeriod(p);
             bool opened = false;
+            uitest::ProgressWindows progress;
             this->template callWindow<ui::ListWindow>(u"SpisakIzlucenih"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
                 opened = true;
+                // The list was built under "Obrada u toku...", the bar moved
+                // once for the work table and once for each of its twelve statements.
+                ASSERT_EQ(progress.shown.size(), 1);
+                EXPECT_EQ(progress.shown.at(0).text, u"Obrada u toku..."_s);
+                EXPECT_EQ(progress.shown.at(0).progress, 0);
+                ASSERT_EQ(progress.closed.size(), 1);
+                EXPECT_EQ(progress.closed.at(0).progress, 13);
                 EXPECT_EQ(w.window()->windowTitle(), u"SPISAK IZLUČENIH GRLA"_s);
                 auto *label = w.window()->findChild<QLabel *>(u"count"_s);
                 ASSERT_TRUE(label);
