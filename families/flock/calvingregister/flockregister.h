@@ -49,8 +49,7 @@ struct FlockRegisterWords
     QString listTitle = QString();         // "REGISTAR JAGNJENJA"
     QString queryFamily = QString();       // the saved queries' name
     QString printChoice = QString();       // the procedure "&ISPIS" starts
-    // The list's thirteenth column: its heading, the births' field and picture.
-    QString noteHeading = QString();
+    QString noteHeading = QString();       // the list's thirteenth column: its heading, the births' field and picture
     int noteField = -1;
     QString notePicture = QString();
     // The Latin layout's title and column headings.

@@ -90,12 +90,9 @@ struct FlockOwnerSetup
     QString species;
     // The owners' list prints the holding's number beside the personal number, before the place.
     bool holdingNumberSecond = false;
-    // The owner's data sheet gives the e-mail last, under the breeding method.
-    bool dataSheetMailLast = false;
-    // The owner's data sheet closes with a ruled line across the page.
-    bool dataSheetRuled = false;
-    // How the contract's markers match.
-    common::MatchRule contractRule;
+    bool dataSheetMailLast = false;   // the owner's data sheet gives the e-mail last, under the breeding method
+    bool dataSheetRuled = false;      // and closes with a ruled line across the page
+    common::MatchRule contractRule;   // how the contract's markers match
     // The export's layout (its species flag and key are the owners').
     QString exportHeader;
     // The organisation's holdings in registration (BrowsePKPOIN, IspisPKPOIN) are registered too.

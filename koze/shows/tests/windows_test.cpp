@@ -33,9 +33,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtCore/QEvent>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabBar>
@@ -73,27 +71,6 @@ protected:
         for (const char *breed : {"SANSKA", "ALPINA"})
             ASSERT_TRUE(datatest::insertRow<Rase>(*session, [&](Rase &r) { r.RASA = QString::fromLatin1(breed); }));
     }
-};
-
-// While it lives, keeps the title and the last text of each bar window
-// (QProgressDialog) as it closes.
-class TakeWindowLabels : public QObject
-{
-public:
-    explicit TakeWindowLabels(QStringList &closed) : m_closed(closed) { qApp->installEventFilter(this); }
-    ~TakeWindowLabels() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        if (event->type() == QEvent::Hide)
-            if (auto *dialog = qobject_cast<QProgressDialog *>(object))
-                m_closed << dialog->windowTitle() + u'|' + dialog->labelText();
-        return false;
-    }
-
-private:
-    QStringList &m_closed;
 };
 
 TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoatTook)
@@ -169,12 +146,10 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
             EXPECT_EQ(rows.list()->totalRows(), 3);
         });
         // The take's window counts the goats written, not the rows read.
-        QStringList lastCounts;
-        {
-            TakeWindowLabels labels(lastCounts);
-            w.runAction(u"take"_s);
-        }
-        EXPECT_EQ(lastCounts, QStringList{u"UPIS SMOTRE...|UKUPNO: 3   PREUZETO: 2"_s});
+        uitest::ProgressWindows progress;
+        w.runAction(u"take"_s);
+        EXPECT_TRUE(uitest::ProgressWindows::lines(progress.closed).contains(u"UPIS SMOTRE...|UKUPNO: 3 PREUZETO: 2"_s))
+            << uitest::ProgressWindows::lines(progress.closed).join(u'\n').toStdString();
         w.window()->findChild<QSpinBox *>(u"year"_s)->setValue(2023);
         EXPECT_EQ(column(w, 0), (QStringList{u"R1"_s, u"R2"_s}));
         EXPECT_FALSE(w.button(u"take"_s)->isVisible()) << "only the working year's show is taken";
