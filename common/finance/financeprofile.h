@@ -95,7 +95,8 @@ struct FinanceProfile
     double slipListFooterTop = 0;
     // The list of charges as a ruled table: its heads over columns ruled
     // apart at 14, 26, 74, 135, 154 and 171 mm, each line ruled there and at
-    // both edges, the amounts and sums right-aligned in the last column.
+    // both edges, the amounts and sums right-aligned in the last column, and
+    // each line numbered by its slip's own number (`RBR`, its invoice's).
     bool slipListRuled = false;
     bool invoiceListKeepsOrder = false;
     // The balances' debtor row is red also as the selected row's bar.

@@ -292,7 +292,8 @@ report::ReportDefinition slipListDefinition(double footerTop, bool ruled)
         for (const double x : rules)
             header.add(Item::line(x, 24, x, 30, 0.1));
     Band &line = r.addBand(Band::detail(6));
-    line.items = {Item::line(0, 6, 194, 6, 0.1), Item::field(2, 1, u"REDBR"_s, u"@n5"_s),
+    // A ruled list numbers its lines by the slips' own numbers, those of their invoices.
+    line.items = {Item::line(0, 6, 194, 6, 0.1), Item::field(2, 1, ruled ? u"STU:RBR"_s : u"REDBR"_s, u"@n5"_s),
                   Item::field(17, 1, u"STU:SH_VLASNIKA"_s, u"@s4"_s), Item::field(28, 1, u"VLA:IME"_s, u"@s25"_s),
                   Item::field(77, 1, u"MES:NAZIV"_s, u"@s25"_s), Item::field(142, 1, u"STU:BRGRLA"_s, u"@n5"_s),
                   Item::field(158, 1, u"STU:BRJUNICA"_s, u"@n5"_s)};

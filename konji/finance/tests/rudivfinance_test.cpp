@@ -181,12 +181,14 @@ TEST_P(RudivFinanceTest, SlipsPrintAtTheirPositions)
 }
 
 // The list of the order's charges as a ruled table: the heads over their
-// columns, each line ruled at the columns and both edges, the amounts and
-// their sum right in the last column, every text clear of the others.
+// columns, each line ruled at the columns and both edges and numbered by its
+// slip's own number (7 here, that of its invoice), the amounts and their sum
+// right in the last column, every text clear of the others.
 TEST_P(RudivFinanceTest, TheChargeListIsARuledTable)
 {
     const common::SlipEngine engine(*session, financeProfile());
     ASSERT_TRUE(engine.createSlips(order(1500.5), {u"Savez odgajivača konja"_s, u"Ergela 1"_s, u"Požarevac"_s}).ok());
+    exec(u"UPDATE {STUPLAT} SET RBR = 7 WHERE BROJ = 12"_s);
     ASSERT_TRUE(session->access<NUPLAT>().open());
     exec(u"INSERT INTO {NUPLAT} (BROJ, DATUM, PERIOD, CENA, ZAKLJUCAN, KREIRAJ, IJUNICE) VALUES (12, :d, 'I kvartal 2024', 1500.5, 0, 0, 1)"_s,
          {{u"d"_s, core::dayNumber(2024, 3, 15)}});
