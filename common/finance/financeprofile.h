@@ -98,6 +98,9 @@ struct FinanceProfile
     // both edges, the amounts and sums right-aligned in the last column, and
     // each line numbered by its slip's own number (`RBR`, its invoice's).
     bool slipListRuled = false;
+    // The posting form's field history is called by the numeric keypad's plus
+    // key too (the owner code, date, text, debit and credit), as by Ctrl+H.
+    bool postingHistoryOnKeypadPlus = false;
     bool invoiceListKeepsOrder = false;
     // The balances' debtor row is red also as the selected row's bar.
     bool debtorSelectionRed = false;
