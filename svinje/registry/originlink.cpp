@@ -74,7 +74,7 @@ void takeSide(Pig &pig, int side, const Pig &parentRow)
 } // namespace originrows
 } // namespace
 
-OriginLinks linkOrigins(data::Session &session, data::Result *readError)
+OriginLinks linkOrigins(data::Session &session, data::Result *readError, const OriginProgress &onPig)
 {
     using namespace originrows;
     OriginLinks out;
@@ -121,7 +121,14 @@ OriginLinks linkOrigins(data::Session &session, data::Result *readError)
     QStringList names;
     for (int i = 0; i < kLinkedCount; ++i)
         names << u"v%1"_s.arg(i);
+    const qint64 total = qint64(pigs.size());
+    qint64 done = 0;
+    if (onPig)
+        onPig(0, total);
     for (Pig &pig : pigs) {
+        if (onPig && done > 0)
+            onPig(done, total);
+        ++done;
         const Pig before = pig;
         bool sireSide = false, damSide = false;
         if (const Pig *sire = find(unset(pig[SireBreeder]) ? pig[Owner] : pig[SireBreeder], pig[Sire])) {
@@ -158,6 +165,8 @@ OriginLinks linkOrigins(data::Session &session, data::Result *readError)
         out.sires += sireSide ? 1 : 0;
         out.dams += damSide ? 1 : 0;
     }
+    if (onPig && total > 0)
+        onPig(total, total);
     return out;
 }
 
@@ -167,11 +176,18 @@ void registerOriginLinkProcedure(ui::ProcedureRegistry &r)
           onSession([](data::Session &s, const ui::ProcedureCall &call) {
               if (!ui::MessageBox::ask(u"Povezivanje porekla?"_s, u"POVEZI POREKLO"_s, u"Da|Ne"_s, 2))
                   return ui::ResponseCode::Cancelled;
-              ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
+              // A bar over the register's pigs, one step a pig.
+              ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, call.caller);
               progress.setWindowTitle(u"Povezivanje u toku..."_s);
+              progress.setCancellable(false);
               progress.show();
               data::Result readError;
-              const OriginLinks links = linkOrigins(s, &readError);
+              const OriginLinks links = linkOrigins(s, &readError, [&progress](qint64 done, qint64 total) {
+                  if (done == 0)
+                      progress.setRange(total);
+                  progress.setProgress(done);
+                  progress.keepGoing();
+              });
               progress.close();
               if (!readError)
                   ui::MessageBox::show(failureText(u"Poreklo nije povezano, nijedno grlo nije promenjeno. Proverite vezu "

@@ -7,6 +7,8 @@
 
 #include "platform/data/error.h"
 
+#include <functional>
+
 namespace data {
 class Session;
 }
@@ -25,7 +27,9 @@ struct OriginLinks
     data::Result firstFailure;   // the first of those refusals
 };
 
-OriginLinks linkOrigins(data::Session &session, data::Result *readError = nullptr);
+// `onPig` is told, after each pig, how many have been read and how many there are.
+using OriginProgress = std::function<void(qint64 done, qint64 total)>;
+OriginLinks linkOrigins(data::Session &session, data::Result *readError = nullptr, const OriginProgress &onPig = {});
 
 void registerOriginLinkProcedure(ui::ProcedureRegistry &registry);
 

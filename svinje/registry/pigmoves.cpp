@@ -373,6 +373,8 @@ private:
         progress.show();
         const PigMove move{session()->record<VLASNICI>().SH_VLASNIKA, session()->record<SVINJE>().TETOVIR,
                            kept().newOwner, QString(), 0};
+        // The tattoo window opens next with the moved pig's tattoo, old and new alike.
+        kept().oldTattoo = kept().newTattoo = move.oldTattoo.trimmed();
         const PigMoveResult r = movePig(*session(), move);
         progress.close();
         // The list showed a pig another workstation has moved or removed since.
@@ -401,6 +403,7 @@ private:
         for (const QVariantList &pig : pigs.rows) {
             progress.setProgress(++done);
             QApplication::processEvents();
+            kept().oldTattoo = kept().newTattoo = pig[0].toString().trimmed();
             tellOutcome(movePig(*session(), {kept().oldOwner, pig[0].toString(), kept().newOwner, QString(), 0}),
                         kDuplicateTattoo);
         }

@@ -113,9 +113,8 @@ std::unique_ptr<report::ViewReport> firstFarrowingRecord(data::Session &session,
     v.orderByKey(SVINJE::Key::PO_V_TET);
     C filter = C::compare(0, F::POL, C::Op::NotEqual, u"M"_s) && C::compare(0, F::STATUS, C::Op::NotEqual, u"I"_s)
                && C::compare(0, F::IZBACI, C::Op::Equal, 0)
-               && C::compare(place, MESTA::Field::SH_SLUZBE, C::Op::Equal, choice.office);
-    if (!choice.owner.trimmed().isEmpty())
-        filter = filter && C::compare(0, F::SH_VLASNIKA, C::Op::Equal, choice.owner.trimmed());
+               && C::compare(place, MESTA::Field::SH_SLUZBE, C::Op::Equal, choice.office)
+               && C::compare(0, F::SH_VLASNIKA, C::Op::Equal, choice.owner.trimmed());
     print->setBaseFilter(filter);
     print->request().pendingFilter = choice.query;
 
@@ -190,6 +189,15 @@ void registerFirstFarrowingRecord(ui::ProcedureRegistry &registry)
     registry.add(u"KomisijskiPrvoPras"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  onSession([](data::Session &session, const ui::ProcedureCall &call) {
                      const FirstFarrowingSelection list = firstFarrowingSelection();
+                     // A record is one owner's: its totals, classes and the running
+                     // numbers written into the sows' show slots are counted for him.
+                     if (list.owner.trimmed().isEmpty()) {
+                         ui::MessageBox::show(u"Komisijski zapisnik se štampa za jednog vlasnika. Upišite vlasnika u "
+                                              "dijalogu perioda (\"Vlasnik\") i otvorite spisak prvopraskinja ponovo."_s,
+                                              u"KOMISIJSKI ZAPISNIK"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1,
+                                              false, call.caller);
+                         return ui::ResponseCode::Cancelled;
+                     }
                      const ui::Period p = ui::AppState::instance().period();
                      const FirstFarrowingRecordChoice choice{p.from, p.to, list.service, list.owner, p.reportDate,
                                                              false, call.handed.query};

@@ -19,7 +19,7 @@ namespace ui { class ProcedureRegistry; }
 namespace svinje {
 
 // The first-farrowing list's choices: the period, its office (through the
-// owner's place) and, when named, one owner; no breed limit.
+// owner's place) and the one owner whose record it is; no breed limit.
 struct FirstFarrowingRecordChoice
 {
     qint32 from = 0, to = 0;

@@ -32,7 +32,6 @@
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtGui/QGuiApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -141,11 +140,17 @@ private:
 
 } // namespace
 
-GradeCount transferGrades(data::Session &session)
+GradeCount transferGrades(data::Session &session, ui::ProcessRun *progress)
 {
+    if (progress)
+        progress->setRange(6);
     GradeCount out;
     out.result = data::Transaction::run(session, [&]() -> data::Result {
         for (int n = 1; n <= 6; ++n) {
+            if (progress) {
+                progress->step();
+                progress->keepGoing();   // the bar drawn as it fills
+            }
             data::Statement st(session, u"INSERT INTO {OCENES} (ID, MB, GOD, DATUMSMOTRE, RBSMOTRA, POREKLO, "
                                         "EKSTERIJER, PROIZVODNJA, KLASA) SELECT s.ID, s.MB, s.GOD%1, 0, s.RBSMOTRA%1, "
                                         "s.POR%1, s.EXT%1, s.PROIZ%1, s.KLASA%1 FROM {SVINJE} s WHERE s.GOD%1 <> 0 "
@@ -230,21 +235,26 @@ void registerGrades(ui::ProcedureRegistry &registry)
         return gradesPrint(s, s.record<OCENES>().ID, call.handed.query);
     });
     registry.add(u"PrenosOcena"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
-                 onSession([](data::Session &s, const ui::ProcedureCall &call) {
-                     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-                     const GradeCount done = transferGrades(s);
-                     QGuiApplication::restoreOverrideCursor();
-                     ui::MessageBox::show(done.result ? u"Preneto ocena: %1"_s.arg(done.rows)
-                                                      : failureText(u"Ocene nisu prenete, tabela ocena je ostala kakva je "
-                                                                    "bila. Proverite vezu sa bazom i pokrenite prenos "
-                                                                    "ponovo; prenos ne dodaje ocene koje već postoje. Ako "
-                                                                    "se greška ponovi, javite je podršci."_s,
-                                                                    done.result),
-                                          u"PRENOS OCENA..."_s,
-                                          done.result ? ui::MessageIcon::Information : ui::MessageIcon::Exclamation,
-                                          u"OK"_s, 1, false, call.caller);
-                     return done.result ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
-                 }));
+                 [](const ui::ProcedureCall &call) {
+                     if (!call.session)
+                         return ui::ResponseCode::Cancelled;
+                     // The six slots under "PRENOS OCENA...", then the count or the failure.
+                     const ui::ProcessDeclaration process{
+                         .procedure = u"PrenosOcena"_s, .title = u"PRENOS OCENA..."_s, .cancellable = false,
+                         .caption = u"PRENOS OCENA..."_s, .doneText = u"Preneto ocena: %1"_s,
+                         .failedMessage = [](const data::Result &r) {
+                             return failureText(u"Ocene nisu prenete, tabela ocena je ostala kakva je bila. Proverite "
+                                                "vezu sa bazom i pokrenite prenos ponovo; prenos ne dodaje ocene koje "
+                                                "već postoje. Ako se greška ponovi, javite je podršci."_s,
+                                                r);
+                         },
+                         .failedIcon = ui::MessageIcon::Exclamation};
+                     return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
+                         const GradeCount done = transferGrades(*call.session, &run);
+                         run.count(0, done.rows);
+                         return done.result;
+                     }, call.caller);
+                 });
     registry.add(u"UpisiKlasuSaSmotre"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {
                      if (!call.session

@@ -22,7 +22,7 @@ struct GradeCount
 
 // A grades row for every filled slot of every pig that has none for the
 // slot's year (a lower slot first); one transaction.
-GradeCount transferGrades(data::Session &session);
+GradeCount transferGrades(data::Session &session, ui::ProcessRun *progress = nullptr);
 // Each living pig with a show takes the class and exterior score of its
 // highest filled slot, an empty class too; one transaction. `progress`, when
 // given, takes a step before each of the six slots.

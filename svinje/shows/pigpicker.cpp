@@ -64,6 +64,16 @@ void showPigPicker(ui::ListWindow &w, ui::ListDeclaration &declaration)
         const QColor colour = pigRowRgb(pigRowColour(v(F::DATUM_I.index).toInt(), 0, v(F::POL.index).toString()));
         return ui::RowColours{.text = colour, .selectedBackground = colour};
     };
+    // "&View" shows the highlighted pig in the pig form, read-only; the
+    // picker itself adds, changes and deletes no pig.
+    d.action({.name = u"viewPig"_s,
+              .text = u"&View"_s,
+              .run = [](ui::ListWindow &list, const data::FilterExpression &) {
+                  (void)list.callProcedure(u"UpdateSVINJE"_s, ui::RequestCode::View);
+              },
+              .inMenu = false,
+              .withCurrentRow = true,
+              .besideView = true});
     declaration = std::move(d);
 }
 

@@ -7,6 +7,12 @@
 
 #include "svinje/registry/originlink.h"
 
+#include "platform/ui/processwindow.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QProgressBar>
+
 using namespace Qt::StringLiterals;
 using namespace svinje_registry_test;
 
@@ -59,9 +65,29 @@ TEST_P(SvinjeOriginLink, TheMenuAsksAndTellsTheCounts)
     answerMessages(2);
     EXPECT_EQ(callWindow(u"PoveziPoreklo"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
     EXPECT_EQ(pigValue(u"110"_s, u"HBOCA"_s), QString());
+    // The progress window while it runs: its title and a bar that reaches the register's pig count.
+    QString title;
+    int range = -1;
+    qint64 reached = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *p = qobject_cast<ui::ProcessWindow *>(w); p && p->isVisible()) {
+                title = p->windowTitle();
+                if (auto *bar = p->findChild<QProgressBar *>(); bar && bar->isVisible())
+                    range = bar->maximum();
+                reached = std::max(reached, p->progress());
+            }
+    });
+    watch.start(0);
     answerMessages(1);
     callWindow(u"PoveziPoreklo"_s, ui::RequestCode::None);
+    watch.stop();
     EXPECT_EQ(shown().value(1), u": Povezano : 1 - 1"_s) << shown().join(u'\n').toStdString();
+    const int pigs = rows(u"SELECT COUNT(*) FROM {SVINJE}"_s).value(0).toInt();
+    EXPECT_EQ(title, u"Povezivanje u toku..."_s);
+    EXPECT_GT(range, 0);   // the bar is shown
+    EXPECT_EQ(reached, pigs);
 }
 
 // A pig the database refuses to write is left as it was and the run goes on;

@@ -236,6 +236,29 @@ TEST_P(SvinjePigMoves, ANewTattooWhereTheWorkingYearIsNone)
     }
 }
 
+// An owner change takes the moved pig's tattoo as the old and the new tattoo
+// alike, so that the tattoo window opens with it (the last pig's after a
+// whole owner's move).
+TEST_P(SvinjePigMoves, TheTattooWindowOpensWithTheTattooLastMoved)
+{
+    const auto tattoos = [this] {
+        QStringList out;
+        callWindow(u"SetPromenaTetovira"_s, RequestCode::None, [&](ui::WindowController &w) {
+            out << w.widget()->findChild<QLineEdit *>(u"oldTattoo"_s)->text()
+                << w.widget()->findChild<QLineEdit *>(u"newTattoo"_s)->text();
+            w.widget()->findChild<QPushButton *>(u"cancel"_s)->click();
+        });
+        return out;
+    };
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    windows->record<SVINJE>().TETOVIR = u"101"_s;
+    runWindow(u"PrenosSvinja"_s, {{u"newOwner"_s, u"0002"_s}});
+    EXPECT_EQ(tattoos(), (QStringList{u"101"_s, u"101"_s}));
+    const QString last = rows(u"SELECT MAX(TETOVIR) FROM {SVINJE} WHERE SH_VLASNIKA = '0003'"_s).value(0);
+    runWindow(u"SetPromenaVlasnika"_s, {{u"oldOwner"_s, u"0003"_s}, {u"newOwner"_s, u"0001"_s}});
+    EXPECT_EQ(tattoos(), (QStringList{last, last}));
+}
+
 TEST_P(SvinjePigMoves, TheReceiptOpensWithTheNewOwnerTheOtherWindowsTook)
 {
     answerMessages();

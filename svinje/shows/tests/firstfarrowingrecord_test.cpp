@@ -1,8 +1,8 @@
 // The first-farrowing sows' commission record on every engine: printed whole
-// by owner, a sow whose first litter is before the period read but not
-// printed (her period's litters in the totals), another office's owner left
-// out; the running numbers written into the latest show slots that have none,
-// once, after a completed print only.
+// for the list's owner, a sow whose first litter is before the period read but
+// not printed (her period's litters in the totals), another office's owner
+// left out, no record without an owner; the running numbers written into the
+// latest show slots that have none, once, after a completed print only.
 
 #include "showfixture.h"
 
@@ -86,7 +86,7 @@ protected:
 
     svinje::FirstFarrowingRecordChoice choice() const
     {
-        return {day(2024, 1, 1), day(2024, 6, 30), 5, QString(), kShowDay, false, QString()};
+        return {day(2024, 1, 1), day(2024, 6, 30), 5, u"0001"_s, kShowDay, false, QString()};
     }
 
     // The list of owner 0001's sows of office 5 first farrowed in the first half of 2024.
@@ -138,6 +138,29 @@ TEST_P(FirstFarrowingRecord, TheSlotsAreNumberedOnceAndOnlyAfterACompletedPrint)
     exec(u"UPDATE {SVINJE} SET KLASA = 'II' WHERE TETOVIR = '1'"_s);
     EXPECT_EQ(callWindow(u"KomisijskiPrvoPras"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
     EXPECT_EQ(showSlots(), after);
+}
+
+// A record is one owner's: with no owner chosen in the list's dialog (every
+// owner of the office listed) it is not printed, it says how to name one, and
+// no slot is numbered; the second owner's sows would otherwise stand under the
+// first one's closing, both closings counting them all, and be numbered on
+// from the first one's.
+TEST_P(FirstFarrowingRecord, WithoutAnOwnerTheRecordIsToldAndNumbersNothing)
+{
+    pig(u"0002"_s, u"5"_s, u"Ž"_s, [](svinje::SVINJE &p) { p.GOD1 = 2023; });
+    litter(u"0002"_s, u"5"_s, day(2024, 2, 1), [](svinje::SPRAS &l) { l.LEGLO = 1; });
+    listOwnersFirstFarrowings();
+    svinje::setFirstFarrowingSelection(5, QString());
+    bool delivered = false;
+    io.deliver = [&delivered](const report::PageCollector &, const report::OutputChoice &) { return delivered = true; };
+    const QString sowSlots = u"SELECT SH_VLASNIKA, TETOVIR, RBSMOTRA1, RBSMOTRA3 FROM {SVINJE} WHERE POL <> 'M' "
+                          "ORDER BY SH_VLASNIKA, TETOVIR"_s;
+    const QStringList before = values(sowSlots);
+    EXPECT_EQ(callWindow(u"KomisijskiPrvoPras"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
+    EXPECT_FALSE(delivered);
+    EXPECT_EQ(values(sowSlots), before);
+    EXPECT_EQ(shown(), QStringList{u"KOMISIJSKI ZAPISNIK: Komisijski zapisnik se štampa za jednog vlasnika. Upišite "
+                                   u"vlasnika u dijalogu perioda (\"Vlasnik\") i otvorite spisak prvopraskinja ponovo."_s});
 }
 
 // Numbers the database refuses after a completed print are told, what

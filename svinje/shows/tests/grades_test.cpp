@@ -17,6 +17,10 @@
 #include "platform/core/clock.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/processwindow.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 
 namespace svinje_shows_test {
 namespace {
@@ -135,6 +139,27 @@ TEST_P(Grades, TheMenuRunsTellTheirCountOrTheirFailure)
         << shown().join(u'\n').toStdString();
     EXPECT_TRUE(toldWhatToDo(u"pokrenite upis ponovo"_s)) << shown().join(u'\n').toStdString();
     EXPECT_EQ(values(classes), before);
+}
+
+// The transfer runs under its window "PRENOS OCENA...", a bar that fills slot by slot.
+TEST_P(Grades, TheTransferRunsUnderItsWindow)
+{
+    showSlots();
+    QString title;
+    qint64 reached = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *p = qobject_cast<ui::ProcessWindow *>(w); p && p->isVisible()) {
+                title = p->windowTitle();
+                reached = std::max(reached, p->progress());
+            }
+    });
+    watch.start(0);
+    EXPECT_EQ(callWindow(u"PrenosOcena"_s, RequestCode::None), ui::ResponseCode::Completed);
+    watch.stop();
+    EXPECT_EQ(title, u"PRENOS OCENA..."_s);
+    EXPECT_EQ(reached, 6);
 }
 
 TEST_P(Grades, TheFormKeepsTheClassAndThePigsIdAndThePrintShowsTheRows)

@@ -9,6 +9,8 @@
 
 #include "showfixture.h"
 
+#include "svinje/registry/registryprocedures.h"
+
 #include "svinje_dict/tables/KZSTA_K.h"
 #include "svinje_dict/tables/KZSTA_N.h"
 #include "svinje_dict/tables/KZSTA_NZ.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
 
@@ -28,6 +31,13 @@ using L = svinje::KZSTA_K::Field;
 class LineForms : public ShowFixture
 {
 protected:
+    // The pig form too, which the picker's "&View" opens.
+    void registerProcedures(ui::ProcedureRegistry &r) override
+    {
+        ShowFixture::registerProcedures(r);
+        svinje::registerRegistryProcedures(r);
+    }
+
     void SetUp() override
     {
         ShowFixture::SetUp();
@@ -300,6 +310,31 @@ TEST_P(LineForms, ThePickerOffersTheOwnersPigsOfTheOrdersBreedAndSex)
             EXPECT_EQ(list.row(i)->colours.text, colours[i]) << i;
             EXPECT_EQ(list.row(i)->colours.selectedBackground, colours[i]) << i;
         }
+    });
+}
+
+// The picker's buttons are "&Select", "&View", "&Close" and "&Help"; "&View"
+// shows the highlighted pig in the pig form, read-only.
+TEST_P(LineForms, ThePickersViewShowsThePigReadOnly)
+{
+    windows->record<svinje::KZNAL>() = order(u"Krmače"_s);
+    callWindow(u"IzborSvinje_Smotra"_s, RequestCode::Select, [&](ui::WindowController &c) {
+        ui::ListWindow &list = asList(c);
+        QStringList buttons;
+        for (const QPushButton *b : list.widget()->window()->findChildren<QPushButton *>())
+            if (b->isVisible())
+                buttons << b->text();
+        EXPECT_EQ(buttons, (QStringList{u"&Select"_s, u"&View"_s, u"&Close"_s, u"&Help"_s}));
+        ASSERT_TRUE(moveTo(list, u"10"_s, 1));
+        int viewed = 0;
+        actOn(u"UpdateSVINJE"_s, [&](ui::WindowController &w) {
+            ++viewed;
+            ui::FormWindow &form = asForm(w);
+            EXPECT_TRUE(form.isViewMode());
+            EXPECT_EQ(form.record<svinje::SVINJE>().TETOVIR.trimmed(), u"10"_s);
+            form.pressCancel();
+        }, [&] { click(list, u"viewPig"_s); });
+        EXPECT_EQ(viewed, 1);
     });
 }
 
