@@ -3,6 +3,7 @@
 
 #include "platform/data/connection.h"
 #include "platform/data/exec.h"
+#include "platform/data/filechecks.h"
 #include "platform/data/statement.h"
 #include "platform/data/tabledef.h"
 
@@ -133,6 +134,11 @@ void DatabaseTest::SetUp()
     session = newSession();
     const data::Result connected = session->connect();
     ASSERT_TRUE(connected) << connected.text().toStdString();
+    // The new files' checks end before the test writes: a check that reads a
+    // file again under the engine's lock would otherwise meet a write of a
+    // test that waits for no lock, and fail it as one of another workstation.
+    if (!isPostgres())
+        data::FileChecks::instance().waitForAll();
 }
 
 void DatabaseTest::TearDown()
