@@ -160,6 +160,13 @@ std::function<std::optional<int>(QWidget *parent)> &recipientQuestion()
 }
 
 
+void markButtons(ui::ListWindow &list)
+{
+    for (const auto &[name, which] : {std::pair{u"export"_s, QStyle::SP_ArrowForward}, {u"certificates"_s, QStyle::SP_FileIcon}})
+        if (QPushButton *button = list.button(name))
+            button->setIcon(button->style()->standardIcon(which));
+}
+
 QIcon paidIcon(const QVariant &value)
 {
     return QApplication::style()->standardIcon(value.toInt() == 1 ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton);

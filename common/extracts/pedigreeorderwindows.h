@@ -1,9 +1,8 @@
 #pragma once
-// The windows of the pedigree orders over a program's tables: the order list PedigreNalozi and its
-// form UpdatePEDN (numbering, one owner's animals taken over, the culling at the previous owner of a
-// locked order handed over), the items PedigreStavke with their form UpdatePEDS (the item filled from
-// a chosen animal, the order's count kept), the hand-over IzvozGrlaPoNalogu to the organisation the
-// user names, and IspisPedigreBG, which is not written.
+// The windows of the pedigree orders over a program's tables: the order list PedigreNalozi and its form UpdatePEDN
+// (numbering, one owner's animals taken over, the culling at the previous owner of a locked order handed over), the
+// items PedigreStavke with their form UpdatePEDS (the item filled from a chosen animal, the order's count kept), the
+// hand-over IzvozGrlaPoNalogu to the organisation the user names, and IspisPedigreBG, which is not written.
 //
 // The program names its records and its ways in a traits class T:
 //   using PEDN, PEDS, GRLA, VLASNICI, Rase = <its records>;
@@ -63,12 +62,12 @@ ui::ListAction rowProcedure(const QString &name, const QString &text, const QStr
 // is refused with `takenText`; false keeps the form open.
 bool numberOnSave(ui::FormWindow &form, qint64 &number, const std::function<qint64(data::Result *)> &next,
                   const std::function<bool(qint64)> &taken, const QString &takenText);
-// The organisation that receives the animals, asked before the hand-over
-// (nothing: cancelled). Tests put their answer in its place.
+// The organisation that receives the animals, asked before the hand-over (nothing: cancelled); tests answer here.
 std::function<std::optional<int>(QWidget *parent)> &recipientQuestion();
-// The list's "PL." mark (paid or not) and the value of a row's field `field`;
-// a locked order (its field `locked` set) in the locked colour.
+// The list's "PL." mark (paid or not) and the value of a row's field `field`; a locked order (its field `locked`
+// set) in the locked colour; the icons beside the texts of the hand-over ("export") and the certificates.
 QIcon paidIcon(const QVariant &value);
+void markButtons(ui::ListWindow &list);
 std::function<QVariant(const ui::RecordListView &, const data::ViewRow &)> rowValue(int field);
 std::function<ui::RowColours(const ui::RecordListView &, const data::ViewRow &)> lockedRows(int locked);
 // The request print of the highlighted order, by its main organisation.
@@ -199,6 +198,7 @@ protected:
         d.action(orderparts::rowProcedure(u"export"_s, u"IZVOZ"_s, u"IzvozGrlaPoNalogu"_s));
         declaration = d;
     }
+    int startup() override { const int level = ListWindow::startup(); if (level == 0) orderparts::markButtons(*this); return level; }
 };
 
 // ---- PedigreStavke ----
@@ -243,6 +243,7 @@ protected:
         if (const int level = ListWindow::startup(); level != 0)
             return level;
         orderparts::addItemsHead(*this, m_order.BROJ, m_order.DATUM, m_count, [this] { keepCount(); });
+        orderparts::markButtons(*this);
         return 0;
     }
 

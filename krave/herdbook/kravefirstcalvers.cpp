@@ -188,7 +188,8 @@ std::unique_ptr<report::ViewReport> firstCalverPrint(data::Session &s, bool extr
                                   .columns = columns};
     report::ReportDefinition def = cr.definition();
     if (extract) {
-        def.addGroup({.name = u"producer"_s, .fields = {u"SH_VLASNIKA"_s}});
+        // Each producer's extract on pages of its own: the page header names the producer.
+        def.addGroup({.name = u"producer"_s, .fields = {u"SH_VLASNIKA"_s}, .pageBreakAfter = true});
         report::Band &certify = def.addBand(report::Band::groupFooter(u"producer"_s, 65));
         const QString mainOrganisation = state.setting(u"NazivGOO"_s);
         certify.add(Item::text(0, 3, u"Poljoprivredna stručna služba potvrđuje podatke"_s))

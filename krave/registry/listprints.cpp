@@ -35,7 +35,8 @@ QString firm() { return ui::AppState::instance().setting(u"NAZIVFIRME"_s); }
 
 report::ColumnReport retagged()
 {
-    return common::retaggedListPrint(cowProfile(), firm(), u"@s13"_s);
+    // The firm's name stands in its 45 characters.
+    return common::retaggedListPrint(cowProfile(), firm().left(45), u"@s13"_s);
 }
 
 report::ColumnReport penAnimals(const BOKSOVI &pen, qint32 today)

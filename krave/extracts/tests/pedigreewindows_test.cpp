@@ -188,6 +188,10 @@ TEST_P(PedigreeWindowTest, TheOrdersListShowsEachColumnInItsPicture)
         columns << c.header + u' ' + c.picture.toUpper();
     EXPECT_EQ(columns, (QStringList{u"BROJ @N06"_s, u"DATUM @D5"_s, u"NAZIV @S50"_s, u"RASA @S25"_s, u"BROJ GRLA @N13"_s,
                                     u"KOD ZA IZVOZ @S19"_s, u"DATUM KODA @D5B"_s, u"VREDNOST @N15.2B"_s, u"PL. @S1"_s}));
+    // The hand-over carries its icon beside its text.
+    ASSERT_TRUE(w->button(u"export"_s));
+    EXPECT_EQ(w->button(u"export"_s)->text(), u"IZVOZ"_s);
+    EXPECT_FALSE(w->button(u"export"_s)->icon().isNull());
     w->window()->close();
     QApplication::processEvents();
 }
@@ -339,6 +343,8 @@ TEST_P(PedigreeWindowTest, AnOrderWithoutItemsHasItsItemButtonsOff)
         ASSERT_TRUE(items->button(name));
         EXPECT_FALSE(items->button(name)->isEnabled());
     }
+    // The certificates button carries its icon beside its text.
+    EXPECT_FALSE(items->button(u"certificates"_s)->icon().isNull());
     items->window()->close();
     QApplication::processEvents();
 }

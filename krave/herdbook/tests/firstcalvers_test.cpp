@@ -446,3 +446,31 @@ TEST_P(FirstCalversTest, RequestLetterAndFirstCalverPrints)
     extract->request().pendingFilter = u"GRL:FLAG2 <> 1"_s;
     report::testing::expectMatchesGolden(text(*extract), QStringLiteral(HERDBOOK_TEST_DATA "/first_calvers_extract.txt"));
 }
+
+// The extract from the calving register takes its producer from the owner
+// at calving: each producer's first-calvers stand under his own name, each
+// followed by its certification.
+TEST_P(FirstCalversTest, TheExtractNamesEachProducerOverHisOwnFirstCalvers)
+{
+    for (const auto &[id, owner] : {std::pair{"A1", "0001"}, {"A7", "0003"}, {"A8", "0004"}}) {
+        data::Statement st(*shared, u"UPDATE {Promene} SET SH_VLASNIKA = :o WHERE IDG = :id"_s);
+        st.bind(u"o"_s, QString::fromLatin1(owner));
+        st.bind(u"id"_s, QString::fromLatin1(id));
+        ASSERT_TRUE(st.exec());
+    }
+    auto extract = krave::herdbook::firstCalverPrint(*shared, true);
+    extract->request().pendingFilter = u"GRL:FLAG2 <> 1"_s;
+    report::testing::CheckedPages out;
+    ASSERT_EQ(extract->runTo(out), report::ReportOutcome::Completed);
+    const QString printed = out.text();
+    EXPECT_EQ(printed.count(u"Poljoprivredna stručna služba potvrđuje podatke"_s), 3) << printed.toStdString();
+    // Each first-calver stands after its own producer's name and before the next one's.
+    const QStringList order{u"Petrović Marko,  Bogatić"_s, u"| 1 | A1 |"_s, u"Beograđanin,  Zemun"_s, u"| A7 |"_s,
+                            u"Neaktivan,  Bogatić"_s, u"| A8 |"_s};
+    qsizetype at = 0;
+    for (const QString &item : order) {
+        const qsizetype found = printed.indexOf(item, at);
+        ASSERT_GE(found, 0) << item.toStdString() << "\n" << printed.toStdString();
+        at = found + item.size();
+    }
+}

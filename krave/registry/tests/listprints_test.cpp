@@ -76,6 +76,23 @@ TEST_P(ListPrintTest, RetaggedAnimalsInTheChosenOrder)
     EXPECT_TRUE(byDay.contains(QStringLiteral("Strana")));
 }
 
+// The whole print: the firm's name in its 45 characters, the title, the heads,
+// one line a row and the page number.
+TEST_P(ListPrintTest, RetaggedAnimalsPrintWhole)
+{
+    data::TableAccess &a = session->access<krave::REMARK>();
+    ASSERT_TRUE(a.open());
+    krave::REMARK &m = session->record<krave::REMARK>();
+    m.ID1 = QStringLiteral("RS1234567890");
+    m.ID2 = QStringLiteral("RS0987654321");
+    m.DATUM = core::dayNumber(2024, 3, 15);
+    ASSERT_TRUE(a.insert());
+    state->setSetting(QStringLiteral("NAZIVFIRME"),
+                      QStringLiteral("Poljoprivredna stručna služba Čačak, odeljenje za stočarstvo"));
+    report::testing::expectMatchesGolden(print(ListPrint::Kind::Retagged, QStringLiteral("PO PRVOM CSu")),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/retagged.txt"));
+}
+
 TEST_P(ListPrintTest, AnimalsOfAPenByAgeWithoutTheCulled)
 {
     const qint32 today = core::dayNumber(2024, 6, 30);

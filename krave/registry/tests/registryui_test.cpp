@@ -42,6 +42,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -444,6 +445,38 @@ TEST_F(RegistryUiTest, AnimalListTabsLocatorsQueryColoursAndTotals)
     EXPECT_EQ(w->shownTotals(), (QList<qint64>{5, 4, 1, 3, 1, 2}));
     });
     EXPECT_TRUE(opened) << texts().join(QLatin1Char('|')).toStdString();
+}
+
+// The photo window: the animal's name as its title, the picture its file
+// names, the owner the list left in the owners' buffer; a nameless animal's
+// window has no title text.
+TEST_F(RegistryUiTest, PhotoWindowShowsTheAnimalsPictureUnderItsName)
+{
+    const QString file = folder.filePath(QStringLiteral("milka.png"));
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(file));
+    for (const QString &name : {QStringLiteral("Milka"), QString()}) {
+        position(QStringLiteral("DAM1"));
+        session->record<GRLA>().IME_GRLA = name;
+        session->record<GRLA>().PICTUREFILE = file;
+        session->record<VLASNICI>().IME = QStringLiteral("Ana");
+        bool opened = false;
+        run<AnimalPhotoWindow>(QStringLiteral("VidiSliku"), RequestCode::None, [&](AnimalPhotoWindow &w) {
+            opened = true;
+            EXPECT_EQ(w.window()->windowTitle(), name);
+            EXPECT_EQ(w.image()->pixmap().size(), QSize(4, 3));
+            EXPECT_EQ(w.owner()->text().trimmed(), QStringLiteral("Ana"));
+            const QStringList labels = [&] {
+                QStringList out;
+                for (const QLabel *l : w.window()->findChildren<QLabel *>())
+                    out << l->text();
+                return out;
+            }();
+            EXPECT_TRUE(labels.contains(QStringLiteral("VLASNIK:")));
+        });
+        EXPECT_TRUE(opened) << name.toStdString();
+    }
 }
 
 TEST_F(RegistryUiTest, IdentifierChangeWindowRefusesAnExistingIdentifier)
