@@ -219,7 +219,10 @@ protected:
         m_scope.show(inserting);
     }
 
-    bool validate() override { return orderparts::numberOnSave(*this, T::profile(), this->record().BROJ, m_automatic); }
+    bool validate() override
+    {
+        return orderparts::numberOnSave(*this, T::profile(), this->record().BROJ, m_automatic, orderparts::takenNumberIcon<T>());
+    }
 
     void beforeSave() override
     {

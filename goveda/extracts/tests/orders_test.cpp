@@ -249,6 +249,8 @@ TEST_P(GovedaOrderTest, AnOrderIsNumberedTakesItsOwnersAndItsCertifiedCopyOnce)
     insert(u"0"_s, QString(), 0, true);           // 6: after the largest, though 2 to 4 are free
     ASSERT_FALSE(messages.messages().isEmpty());
     EXPECT_EQ(messages.messages().last().text, u"Taj redni broj već postoji!"_s);
+    EXPECT_EQ(messages.messages().last().icon, ui::MessageIcon::None);
+    EXPECT_EQ(messages.messages().last().caption, QString());
     EXPECT_EQ(rows(u"SELECT BROJ, VRSTA, VRSTAGRLA FROM {IZVNAL} ORDER BY BROJ"_s),
               (QStringList{u"1|Izvod|Tovne"_s, u"5|Izvod|Tovne"_s, u"6|Izvod|Tovne"_s}));
     EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} ORDER BY BROJ, SH_VLASNIKA"_s),
