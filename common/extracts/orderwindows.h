@@ -264,7 +264,7 @@ protected:
         // The owner's name and holding number by the profile's roles.
         d.value(u"NALOG"_s, [this] { return m_order.BROJ; });
         d.filter = filterNameOf(IZVSTAV::def(), u"BROJ"_s) + u" = NALOG"_s;
-        d.order(u"&1) BROJ"_s, IZVSTAV::Key::PO_BROJU);
+        d.order(u"&1) BROJ"_s, IZVSTAV::Key::PO_BROJU).locatorField = F::SH_VLASNIKA;   // within the order, its owner
         addOrderOwnerColumns<IZVSTAV, VLASNICI>(d, T::profile());
         d.column(u"NAPOMENA"_s, F::NAPOMENA, u"@s49"_s);
         d.column(u"BROJ GRLA"_s, F::BROJ_GRLA, u"@n-7b"_s);

@@ -297,6 +297,13 @@ TEST_P(GovedaOrderTest, TheOwnersListColoursSumsAndClearsOnlyWhenConfirmed)
     EXPECT_FALSE(w->list()->row(0)->colours.text.isValid());
     EXPECT_EQ(w->list()->row(1)->colours.text, QColor(255, 0, 0));
     EXPECT_EQ(w->list()->row(2)->colours.text, QColor(255, 0, 0));
+    // What is typed finds the owner's code within the order.
+    auto *locator = w->widget()->findChild<QLineEdit *>(u"locator"_s);
+    ASSERT_TRUE(locator);
+    QTest::keyClicks(locator, u"0003"_s);
+    ASSERT_TRUE(w->list()->current());
+    EXPECT_TRUE(w->list()->current()->texts.contains(u"0003"_s));
+    locator->clear();
 
     for (QShortcut *key : w->window()->findChildren<QShortcut *>())
         if (key->key() == QKeySequence(u"Ctrl+D"_s))
