@@ -50,6 +50,17 @@ constexpr ui::MessageIcon takenNumberIcon()
         return ui::MessageIcon::Exclamation;
 }
 
+// Whether a program's list of orders shows a certified order in red, with the
+// legend "overen" under it: its T::certifiedInRed, else it does.
+template<class T>
+constexpr bool certifiedInRed()
+{
+    if constexpr (requires { T::certifiedInRed; })
+        return T::certifiedInRed;
+    else
+        return true;
+}
+
 // A number typed that another order holds is told under `takenIcon`.
 bool numberOnSave(ui::FormWindow &form, const ExtractProfile &profile, qint32 &number, bool &automatic,
                   ui::MessageIcon takenIcon = ui::MessageIcon::Exclamation);

@@ -146,7 +146,7 @@ protected:
                 d.column(u"VRSTA GRLA"_s, F::VRSTAGRLA, u"@s9"_s);
         });
         d.column(u"POSLEDNJI KOD"_s, F::POSLEDNJI_KOD, u"@s29"_s).editable = false;
-        orderparts::redWhenSet(d, F::OVEREN.index);
+        if constexpr (orderparts::certifiedInRed<T>()) orderparts::redWhenSet(d, F::OVEREN.index);
         d.action({.name = u"work"_s, .text = u"&OBRADA IZVODA"_s, .procedure = u"SpisakVlasnikaIzvod"_s,
                   .withCurrentRow = true});
         declaration = d;
@@ -156,7 +156,7 @@ protected:
     {
         if (const int level = ListWindow::startup(); level != 0)
             return level;
-        orderparts::addCertifiedLegend(bottomArea());
+        if constexpr (orderparts::certifiedInRed<T>()) orderparts::addCertifiedLegend(bottomArea());
         return 0;
     }
 };

@@ -35,6 +35,8 @@ struct GovedaOrders
     static constexpr bool askBeforeClear = true;
     // "Taj redni broj već postoji!" stands alone, with no icon.
     static constexpr ui::MessageIcon takenNumberIcon = ui::MessageIcon::None;
+    // The list of orders draws every order in the list's colours, with no legend.
+    static constexpr bool certifiedInRed = false;
     static constexpr common::extracts::OrderKind firstCalvers = common::extracts::OrderKind::FirstCalversOrMarkedMales;
     static constexpr const char16_t *subsidy = u"PostavkePodsticaj";
     static QString organisationId();

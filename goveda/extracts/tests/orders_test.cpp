@@ -1131,6 +1131,21 @@ TEST_P(GovedaOrderTest, ASupplementIsSentWithItsMarkAndTheBullsLastOffspring)
 }
 
 // The order form's entries and their pictures, as the order's fields hold them.
+// The list of orders draws a certified order like any other, with no legend under it.
+TEST_P(GovedaOrderTest, TheOrdersListDrawsEveryOrderAlike)
+{
+    order(1, u"Izvod"_s, u"Tovne"_s, {u"0001"_s});
+    order(2, u"Izvod"_s, u"Tovne"_s, {u"0002"_s});
+    exec(u"UPDATE {IZVNAL} SET OVEREN = 1, POSLEDNJI_KOD = 'K-1' WHERE BROJ = 1"_s);
+    ui::ListWindow *w = start(u"IzvodiNalozi"_s);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->list()->rowCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(w->list()->row(i)->colours.text.isValid()) << i;
+    for (const QLabel *label : w->widget()->findChildren<QLabel *>())
+        EXPECT_NE(label->text(), u"overen"_s);
+}
+
 TEST_P(GovedaOrderTest, TheOrderFormsEntriesTakeTheirPictures)
 {
     ui::ListWindow *w = start(u"IzvodiNalozi"_s);
