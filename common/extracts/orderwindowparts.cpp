@@ -64,7 +64,8 @@ bool settleSave(ui::FormWindow &form, const data::Result &r, const QVariantList 
     return true;
 }
 
-bool numberOnSave(ui::FormWindow &form, const ExtractProfile &profile, qint32 &number, bool &automatic)
+bool numberOnSave(ui::FormWindow &form, const ExtractProfile &profile, qint32 &number, bool &automatic,
+                  ui::MessageIcon takenIcon)
 {
     automatic = false;
     if (form.formRequest() != ui::RequestCode::Insert)
@@ -81,7 +82,7 @@ bool numberOnSave(ui::FormWindow &form, const ExtractProfile &profile, qint32 &n
     }
     if (orderNumberTaken(s, profile, number)) {
         QApplication::beep();
-        inform(u"Taj redni broj već postoji!"_s, form.window(), ui::MessageIcon::Exclamation);
+        inform(u"Taj redni broj već postoji!"_s, form.window(), takenIcon);
         form.cancelButton()->setFocus();
         return false;
     }

@@ -39,7 +39,31 @@ OwnerFill &ownerFill();
 // The order's number on save: 0 takes the next free one, a number that is taken stops
 // the save with a beep, "Taj redni broj već postoji!" and the focus on Cancel. `automatic`
 // tells whether the number was given here.
-bool numberOnSave(ui::FormWindow &form, const ExtractProfile &profile, qint32 &number, bool &automatic);
+// The icon a program's orders tell a taken number under: its T::takenNumberIcon
+// (none, say), else the exclamation mark.
+template<class T>
+constexpr ui::MessageIcon takenNumberIcon()
+{
+    if constexpr (requires { T::takenNumberIcon; })
+        return T::takenNumberIcon;
+    else
+        return ui::MessageIcon::Exclamation;
+}
+
+// Whether a program's list of orders shows a certified order in red, with the
+// legend "overen" under it: its T::certifiedInRed, else it does.
+template<class T>
+constexpr bool certifiedInRed()
+{
+    if constexpr (requires { T::certifiedInRed; })
+        return T::certifiedInRed;
+    else
+        return true;
+}
+
+// A number typed that another order holds is told under `takenIcon`.
+bool numberOnSave(ui::FormWindow &form, const ExtractProfile &profile, qint32 &number, bool &automatic,
+                  ui::MessageIcon takenIcon = ui::MessageIcon::Exclamation);
 // The form's record inserted or changed, as its request asks.
 data::Result writeRecord(ui::FormWindow &form);
 // After `r`, the result of a transaction that wrote the form's record: a save the server

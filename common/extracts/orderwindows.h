@@ -146,7 +146,7 @@ protected:
                 d.column(u"VRSTA GRLA"_s, F::VRSTAGRLA, u"@s9"_s);
         });
         d.column(u"POSLEDNJI KOD"_s, F::POSLEDNJI_KOD, u"@s29"_s).editable = false;
-        orderparts::redWhenSet(d, F::OVEREN.index);
+        if constexpr (orderparts::certifiedInRed<T>()) orderparts::redWhenSet(d, F::OVEREN.index);
         d.action({.name = u"work"_s, .text = u"&OBRADA IZVODA"_s, .procedure = u"SpisakVlasnikaIzvod"_s,
                   .withCurrentRow = true});
         declaration = d;
@@ -156,7 +156,7 @@ protected:
     {
         if (const int level = ListWindow::startup(); level != 0)
             return level;
-        orderparts::addCertifiedLegend(bottomArea());
+        if constexpr (orderparts::certifiedInRed<T>()) orderparts::addCertifiedLegend(bottomArea());
         return 0;
     }
 };
@@ -219,7 +219,10 @@ protected:
         m_scope.show(inserting);
     }
 
-    bool validate() override { return orderparts::numberOnSave(*this, T::profile(), this->record().BROJ, m_automatic); }
+    bool validate() override
+    {
+        return orderparts::numberOnSave(*this, T::profile(), this->record().BROJ, m_automatic, orderparts::takenNumberIcon<T>());
+    }
 
     void beforeSave() override
     {
@@ -261,7 +264,7 @@ protected:
         // The owner's name and holding number by the profile's roles.
         d.value(u"NALOG"_s, [this] { return m_order.BROJ; });
         d.filter = filterNameOf(IZVSTAV::def(), u"BROJ"_s) + u" = NALOG"_s;
-        d.order(u"&1) BROJ"_s, IZVSTAV::Key::PO_BROJU);
+        d.order(u"&1) BROJ"_s, IZVSTAV::Key::PO_BROJU).locatorField = F::SH_VLASNIKA;   // within the order, its owner
         addOrderOwnerColumns<IZVSTAV, VLASNICI>(d, T::profile());
         d.column(u"NAPOMENA"_s, F::NAPOMENA, u"@s49"_s);
         d.column(u"BROJ GRLA"_s, F::BROJ_GRLA, u"@n-7b"_s);

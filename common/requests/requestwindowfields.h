@@ -64,6 +64,9 @@ struct RequestWindowFields
     // starts with the animals without a linear evaluation taken too.
     QString headWithoutLinear, headFirstCalversOnly;
     bool withoutLinearOnNew = false;
+    // The form's pictures of the request's date and of the calving period's two days.
+    QString headDatePicture = QStringLiteral("@d6b");
+    QString headPeriodPicture = QStringLiteral("@d6b");
 
     // The line form: the identifier's prompt, and the line's tattoo, birth day
     // and breed with the animal register's columns they are copied from when

@@ -237,7 +237,7 @@ protected:
         setTable(*t->head, u"Form ZAHTEVHB"_s);
         addTab(u"&1) General"_s);
         entry(u"BROJ:"_s, f("BROJ"), u"@n05"_s);
-        date(u"DATUM:"_s, f("DATUM"));
+        date(u"DATUM:"_s, f("DATUM"), windowFields().headDatePicture);
         entry(u"OPIS:"_s, f("OPIS"), u"@s30"_s);
         const RequestWindowFields::Codes &c = codes();
         const data::TableDef &offices = *t->offices;
@@ -259,8 +259,8 @@ protected:
         checkBox(u"PREUZMI GRLA"_s, f("PREUZMIROO"));
         checkBox(u"BEZ LINEARNE OCENE"_s, f(withoutLinear().constData()));
         checkBox(u"SAMO PRVOTELKE"_s, f(firstCalversOnly().constData()));
-        date(u"TELENJA OD"_s, f("ODDATUMA"));
-        date(u"DO"_s, f("DODATUMA"));
+        date(u"TELENJA OD"_s, f("ODDATUMA"), windowFields().headPeriodPicture);
+        date(u"DO"_s, f("DODATUMA"), windowFields().headPeriodPicture);
         checkBox(u"PREUZETO"_s, f("PREUZET"));
     }
 

@@ -74,7 +74,8 @@ void registerFarmList(ui::ProcedureRegistry &registry)
                          u"ExportFarmLista"_s, call.caller,
                          [&](const cattle::FarmFileProgress &progress, bool *cancelled) {
                              return exportFarmList(*call.session, path, progress, cancelled);
-                         });
+                         },
+                         u"Process Promene"_s);
                  });
 }
 

@@ -134,8 +134,12 @@ std::unique_ptr<report::ViewReport> officialFormReport(data::Session &session, c
     print->request().copies = priced ? std::max(1, calculation.copies) : 1;
     data::Session *s = &session;
     print->onRecord([s, form](report::ReportEngine &engine, const report::Row &row) {
-        // Five holdings are read; the forms have room for three.
-        common::setOfficialFormValues(engine, row, form, holdingIds(*s, row.value(u"VLA:SH_VLASNIKA"_s).toString(), 5));
+        // The land request names the owner's own holding as the object; the
+        // subsidy requests take five holdings read, with room for three.
+        const QStringList holdings = form == common::OfficialForm::LandRequest
+                                         ? QStringList{row.value(u"VLA:HID"_s).toString().trimmed()}
+                                         : holdingIds(*s, row.value(u"VLA:SH_VLASNIKA"_s).toString(), 5);
+        common::setOfficialFormValues(engine, row, form, holdings);
     });
     return print;
 }

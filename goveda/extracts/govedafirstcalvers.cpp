@@ -55,7 +55,8 @@ protected:
         d.order(u"&2) TETOVIR"_s, GRLA::Key::PO_TG);
         d.order(u"&3) Šifra vlasnika"_s, GRLA::Key::Po_Vlasniku);
         d.order(u"4) Matični broj"_s, GRLA::Key::Po_MatBr);
-        d.order(u"&5) Knjiga"_s, GRLA::Key::Po_BrRegistra);
+        // Within the chosen book, what is typed finds the register year.
+        d.order(u"&5) Knjiga"_s, GRLA::Key::Po_BrRegistra).locatorField = F::GODREG;
         // The book tab shows the chosen book's animals (before a choice, those without a book).
         d.value(u"KNJIGATAB"_s, [this] { return list() && list()->order() == 4 ? 1 : 0; });
         d.value(u"IZABRANAKNJIGA"_s, [this] { return m_book; });

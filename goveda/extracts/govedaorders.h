@@ -10,6 +10,7 @@
 
 #include "common/extracts/orders.h"
 #include "families/cattle/extracts/extractlists.h"
+#include "platform/ui/messagebox.h"
 
 #include <optional>
 
@@ -32,6 +33,10 @@ struct GovedaOrders
     static constexpr bool herdKinds = true;
     static constexpr bool activeOwnerCounts = true;
     static constexpr bool askBeforeClear = true;
+    // "Taj redni broj već postoji!" stands alone, with no icon.
+    static constexpr ui::MessageIcon takenNumberIcon = ui::MessageIcon::None;
+    // The list of orders draws every order in the list's colours, with no legend.
+    static constexpr bool certifiedInRed = false;
     static constexpr common::extracts::OrderKind firstCalvers = common::extracts::OrderKind::FirstCalversOrMarkedMales;
     static constexpr const char16_t *subsidy = u"PostavkePodsticaj";
     static QString organisationId();

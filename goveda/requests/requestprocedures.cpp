@@ -39,6 +39,9 @@ struct GovedaRequestTables
         // The request's number in five digits and its date with a two-digit year above those lists.
         w.captionNumberPicture = QStringLiteral("@n05");
         w.captionDatePicture = QStringLiteral("@d5");
+        // The form's request date with a two-digit year, the calving period's days blank when none.
+        w.headDatePicture = QStringLiteral("@d5");
+        w.headPeriodPicture = QStringLiteral("@d5b");
         // The animal's identifier of the line form, whole (14 characters).
         w.identifierPrompt = QStringLiteral("ID:");
         w.identifierPicture = QStringLiteral("@s14");

@@ -229,6 +229,12 @@ protected:
         form->addRow(u"VRSTA:"_s, m_kind.first);
         layout->addLayout(form);
         setWidget(page);
+        // The breed, the scores and the herd kind are the program's: each takes
+        // what is chosen at once, and keeps it if the window is cancelled.
+        connect(m_breed, &QComboBox::activated, this, [this] { takeBreed(); });
+        connect(m_scores, &QCheckBox::toggled, this, [](bool on) { blankRecordChoice().scores = on; });
+        connect(m_kind.second, &QButtonGroup::buttonClicked, this,
+                [](QAbstractButton *b) { blankRecordChoice().kind = b->text(); });
         connect(ok, &QPushButton::clicked, this, [this] { print(); });
         finishOn(cancel, ui::ResponseCode::Cancelled);
         return 0;
@@ -257,14 +263,19 @@ private:
         BlankRecordChoice &choice = blankRecordChoice();
         choice.scores = m_scores->isChecked();
         choice.kind = m_kind.second->checkedButton()->text();
-        ui::Period period = ui::AppState::instance().period();
-        period.breed = m_breed->currentText().trimmed();
-        ui::AppState::instance().setPeriod(period);
+        takeBreed();
         const QString which = m_which.second->checkedButton()->text();
         (void)callProcedure(which == u"Krave"_s    ? u"BlankoZapisnikKV"_s
                             : which == u"Junice"_s ? u"BlankoZapisnikJV"_s
                                                    : u"BlankoZapisnikKJV"_s);
         finish(ui::ResponseCode::Completed);
+    }
+
+    void takeBreed()
+    {
+        ui::Period period = ui::AppState::instance().period();
+        period.breed = m_breed->currentText().trimmed();
+        ui::AppState::instance().setPeriod(period);
     }
 
     std::pair<QWidget *, QButtonGroup *> m_which;

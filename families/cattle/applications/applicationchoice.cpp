@@ -8,6 +8,7 @@
 #include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
@@ -101,8 +102,16 @@ protected:
         layout->addLayout(grid);
         layout->addLayout(ui::buttonRow({ok, cancel, help}));
         setWidget(page);
-        if (lookup)
+        if (lookup) {
             connect(lookup, &QToolButton::clicked, this, [this] { pickBreed(); });
+            // A breed typed and left is sought at once; leaving it for the
+            // lookup, OK or Cancel asks nothing here (OK seeks it itself).
+            connect(m_breed, &QLineEdit::editingFinished, this, [this, lookup, ok, cancel] {
+                const QWidget *next = QApplication::focusWidget();
+                if (!m_seeking && next != lookup && next != ok && next != cancel)
+                    seekTypedBreed();
+            });
+        }
         connect(ok, &QPushButton::clicked, this, [this] { print(); });
         finishOn(cancel, ui::ResponseCode::Cancelled);
         return 0;
@@ -114,10 +123,31 @@ private:
     {
         const TypedBreed &b = m_values->typedBreed;
         b.start(*session(), m_breed->text().trimmed());
-        if (callProcedure(b.list, ui::RequestCode::Select) != ui::ResponseCode::Completed)
+        m_seeking = true;
+        const ui::ResponseCode picked = callProcedure(b.list, ui::RequestCode::Select);
+        m_seeking = false;
+        if (picked != ui::ResponseCode::Completed)
             return false;
         m_breed->setText(b.chosen(*session()));
+        m_accepted = m_breed->text().trimmed();
         return true;
+    }
+
+    // An empty breed stands; one the breeds' list does not hold is chosen
+    // there, and no choice puts the cursor back on it.
+    bool seekTypedBreed()
+    {
+        const QString typed = m_breed->text().trimmed();
+        if (typed.isEmpty() || typed == m_accepted)
+            return true;
+        if (m_values->typedBreed.known(*session(), typed)) {
+            m_accepted = typed;
+            return true;
+        }
+        if (pickBreed())
+            return true;
+        m_breed->setFocus();
+        return false;
     }
 
     // A date that does not read is refused naming the field and the window
@@ -133,14 +163,9 @@ private:
         }
         ApplicationChoice choice;
         if (m_breed) {
+            if (!seekTypedBreed())
+                return;
             choice.breed = m_breed->text().trimmed();
-            if (!choice.breed.isEmpty() && !m_values->typedBreed.known(*session(), choice.breed)) {
-                if (!pickBreed()) {
-                    m_breed->setFocus();
-                    return;
-                }
-                choice.breed = m_breed->text().trimmed();
-            }
             choice.autochthonous = m_autochthonous->isChecked();
         }
         if (m_breedOption)
@@ -163,6 +188,8 @@ private:
     QButtonGroup *m_person = nullptr;
     QLineEdit *m_breed = nullptr;
     QCheckBox *m_autochthonous = nullptr;
+    QString m_accepted;      // the breed last found or chosen
+    bool m_seeking = false;  // the breeds' list is open
 };
 
 } // namespace

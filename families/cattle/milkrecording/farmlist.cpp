@@ -21,7 +21,8 @@ QList<report::Item> farmListHeader(const SamplingOrganisation &sampler)
             Item::text(220, 20, sampler.phones), Item::text(220, 25, u"CODE:"_s)};
 }
 
-ui::ResponseCode runFarmFileWrite(const QString &procedure, QWidget *caller, const FarmFileWrite &write)
+ui::ResponseCode runFarmFileWrite(const QString &procedure, QWidget *caller, const FarmFileWrite &write,
+                                  const QString &title)
 {
     // The writer's own message already names the file, says why and what to
     // do; a failure of the database gets the file's word before its own.
@@ -31,7 +32,8 @@ ui::ResponseCode runFarmFileWrite(const QString &procedure, QWidget *caller, con
             return text;
         return text.isEmpty() ? u"Datoteka nije upisana."_s : u"Datoteka nije upisana: "_s + text;
     };
-    const ui::ProcessDeclaration look{.procedure = procedure, .doneText = QString(), .cancelledText = QString(),
+    const ui::ProcessDeclaration look{.procedure = procedure, .title = title, .recordsText = !title.isEmpty(),
+                                      .doneText = QString(), .cancelledText = QString(),
                                       .failedText = u"Datoteka nije upisana:"_s, .failedMessage = failed,
                                       .failedIcon = ui::MessageIcon::Exclamation};
     return ui::runProcess(look, [&](ui::ProcessRun &run) {

@@ -38,6 +38,9 @@ using FarmFileWrite = std::function<data::Result(const FarmFileProgress &progres
 // `write` run in "Processing Records" under `procedure`: a failed write is
 // told once ("Datoteka nije upisana:", or the file writer's own message that
 // names the file), a cancel keeps the lines written.
-ui::ResponseCode runFarmFileWrite(const QString &procedure, QWidget *caller, const FarmFileWrite &write);
+// `title`: the progress window's own title ("Process Promene"), with
+// "Processing Records" above its bar; empty: the window's usual look.
+ui::ResponseCode runFarmFileWrite(const QString &procedure, QWidget *caller, const FarmFileWrite &write,
+                                  const QString &title = QString());
 
 } // namespace cattle

@@ -199,7 +199,7 @@ protected:
                      {QStringLiteral("SIFRA ASISTENTA"), ownerField("SHASIST"), QStringLiteral("@n03")}});
         } else {
             d.query(QStringLiteral("ZahtevZaHBizPrvo"),
-                    {{QStringLiteral("SIFRA SLUZBE"), in(Office::def(), "SH_SLUZBE"), QStringLiteral("@n02")}, breed,
+                    {{QStringLiteral("SIFRA SLUZBE"), text(in(Office::def(), "SH_SLUZBE")), QStringLiteral("@n02")}, breed,
                      ownerCode});
         }
         complete(d);

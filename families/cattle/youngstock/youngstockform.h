@@ -61,6 +61,9 @@ struct YoungStockTables
     QString entryDay = {};        // the day the row was entered
     // The calf's identifier on the institute's review.
     QString instituteIdentifierPicture = QStringLiteral("@s12");
+    // The dam's list shows the place of the calf's owner, not the place kept
+    // on the calf's row.
+    bool damListPlaceOfOwner = false;
     // The young stock's further columns, shown where they are filled.
     struct Further
     {

@@ -99,7 +99,10 @@ void YoungStockList::declare(ui::ListDeclaration &d)
                              m_places);
     } else if (range == R::Dam) {
         m_owners = d.join(owners, J::LeftOuter, {{r(y.owner), fieldIn(owners, t.ownerCode)}});
-        m_places = d.join(places, J::LeftOuter, {{r(y.place), fieldIn(places, t.placeCode)}});
+        m_places = t.damListPlaceOfOwner
+                       ? d.join(places, J::LeftOuter, {{fieldIn(owners, t.ownerPlace), fieldIn(places, t.placeCode)}},
+                                m_owners)
+                       : d.join(places, J::LeftOuter, {{r(y.place), fieldIn(places, t.placeCode)}});
     }
     const int dam = d.join(dams, J::LeftOuter, {{r(y.dam), fieldIn(dams, t.birth.animals.identifier)}});
 

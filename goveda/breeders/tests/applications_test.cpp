@@ -191,8 +191,9 @@ TEST_P(GovedaApplicationsTest, FormsPrintTheOwnerAndTheCounts)
 
 // "IZBOR PRIJAVE" as the owners' list opens it: the kind of person and the
 // check name the form; a typed breed the breeds' list does not hold is chosen
-// there first, and no choice leaves the dialog open with nothing printed; the
-// breed and the date of filling in stay for the form.
+// there as soon as the entry is left (or at OK), and no choice leaves the
+// dialog open with nothing printed; the breed and the date of filling in stay
+// for the form.
 TEST_P(GovedaApplicationsTest, ChoiceSeeksTheTypedBreedAndPrintsTheNamedForm)
 {
     datatest::insertRow<Rase>(*session, [](Rase &r) { r.RASA = u"ANGUS"_s; });
@@ -231,12 +232,17 @@ TEST_P(GovedaApplicationsTest, ChoiceSeeksTheTypedBreedAndPrintsTheNamedForm)
         bool legal, autochthonous;
         const char *answer;
         QStringList printed, listStarts;
+        bool leftFirst = false;   // the entry is left before OK
     } cases[] = {
         {"a listed breed in any letter case", "angus", false, false, "", {u"IspisPrijaveF angus "_s + day}, {}},
         {"a listed breed with a Serbian letter, in lower case", "buša", false, false, "", {u"IspisPrijaveF buša "_s + day}, {}},
         {"no breed", "", true, false, "", {u"IspisPrijaveP  "_s + day}, {}},
         {"an unlisted breed chosen in the list", "HERE", false, true, "HEREFORD", {u"IspisPrijaveFA HEREFORD "_s + day}, {u"HERE"_s}},
         {"an unlisted breed, nothing chosen", "HERE", true, true, "", {}, {u"HERE"_s}},
+        {"an unlisted breed left, chosen at once", "HERE", false, false, "HEREFORD", {u"IspisPrijaveF HEREFORD "_s + day},
+         {u"HERE"_s}, true},
+        {"a listed breed left", "ANGUS", false, false, "", {u"IspisPrijaveF ANGUS "_s + day}, {}, true},
+        {"an unlisted breed left, nothing chosen", "HERE", false, false, "", {}, {u"HERE"_s, u"HERE"_s}, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,7 +263,13 @@ TEST_P(GovedaApplicationsTest, ChoiceSeeksTheTypedBreedAndPrintsTheNamedForm)
             for (QRadioButton *b : page->findChildren<QRadioButton *>())
                 if (b->text() == (c.legal ? u"PRAVNO LICE"_s : u"FIZIČKO LICE"_s))
                     b->setChecked(true);
-            page->findChild<QLineEdit *>(u"RASA"_s)->setText(QString::fromUtf8(c.typed));
+            auto *breed = page->findChild<QLineEdit *>(u"RASA"_s);
+            breed->setText(QString::fromUtf8(c.typed));
+            if (c.leftFirst) {
+                emit breed->editingFinished();
+                EXPECT_EQ(listStarts, c.listStarts.mid(0, 1));
+                EXPECT_EQ(breed->text(), c.answer[0] ? QString::fromLatin1(c.answer) : QString::fromUtf8(c.typed));
+            }
             page->findChild<QCheckBox *>(u"AUT_RASA"_s)->setChecked(c.autochthonous);
             page->findChild<QPushButton *>(u"ok"_s)->click();
             EXPECT_EQ(w.isOpen(), c.printed.isEmpty());

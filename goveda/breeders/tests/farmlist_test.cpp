@@ -3,16 +3,24 @@
 // and a cancel that leaves no file.
 
 #include "goveda/breeders/govedafarmlist.h"
+#include "windowdriver.h"
+
+#include "common/calvingregister/filenamedialog.h"
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "platform/core/codepage.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +81,40 @@ TEST_P(GovedaFarmListTest, EveryPlacesLivingAnimalsWithSafeValues)
         EXPECT_EQ(l.count(u';'), 14) << qPrintable(l);
     EXPECT_FALSE(text.contains(u"Culled"_s));
     EXPECT_FALSE(QFile::exists(path + u".part"_s));
+}
+
+// "EXPORT FARM LISTA" as the places list starts it: the file named in its
+// window, written under "Process Promene" with "Processing Records" above the
+// bar, and nothing said once it is written.
+TEST_P(GovedaFarmListTest, TheExportRunsUnderItsProgressWindowAndSaysNothing)
+{
+    ui::ProcedureRegistry registry;
+    Internal::registerFarmList(registry);
+    const QString path = QDir(dir.path()).filePath(u"farm.txt"_s);
+    QStringList shown;
+    uitest::WindowEvents answer([&] {
+        for (QWidget *top : uitest::visibleTopLevels()) {
+            if (auto *dialog = qobject_cast<common::FileNameDialog *>(top)) {
+                dialog->nameEntry()->setText(path);
+                dialog->accept();
+            }
+            if (auto *run = qobject_cast<ui::ProcessWindow *>(top)) {
+                const auto *line = run->findChild<QLabel *>(u"textLabel"_s);
+                const QString seen = run->windowTitle() + u" | "_s + (line && !line->isHidden() ? line->text() : QString());
+                if (!shown.contains(seen))
+                    shown << seen;
+            }
+        }
+    });
+    ui::MessageRecorder messages;
+    ui::ProcedureCall caller;
+    caller.name = u"BrowseMesta"_s;
+    caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    EXPECT_EQ(registry.call(u"ExportFarmLista"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Completed);
+    answer.stop();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(shown, QStringList{u"Process Promene | Processing Records"_s});
+    EXPECT_TRUE(messages.messages().isEmpty());
 }
 
 TEST_P(GovedaFarmListTest, ACancelLeavesNoFile)

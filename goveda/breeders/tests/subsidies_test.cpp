@@ -122,9 +122,11 @@ TEST_P(GovedaSubsidiesTest, FormsOverTheirDrawings)
 {
     QString t = form(OF::LandRequest);
     EXPECT_TRUE(t.contains(u"[drawing zahtevzem"_s)) << qPrintable(t);
+    // The object is the owner's own holding, not the holdings of the register.
     for (const char *want : {"OOO Čačak", "Petrović Ana 0001", "0000000000123", "000000000045", "GOVEDA", "Čačak/Preljina",
-                             "| RS1 | RS2 | RS3", "064111"})
+                             "RS111", "064111"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(want))) << want << "\n" << qPrintable(t);
+    EXPECT_FALSE(t.contains(u"RS2"_s)) << qPrintable(t);
     report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/land_request.txt"));
     t = form(OF::Coordination);
     EXPECT_TRUE(t.contains(u"[drawing koogoveda"_s));

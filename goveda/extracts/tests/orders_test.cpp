@@ -249,6 +249,8 @@ TEST_P(GovedaOrderTest, AnOrderIsNumberedTakesItsOwnersAndItsCertifiedCopyOnce)
     insert(u"0"_s, QString(), 0, true);           // 6: after the largest, though 2 to 4 are free
     ASSERT_FALSE(messages.messages().isEmpty());
     EXPECT_EQ(messages.messages().last().text, u"Taj redni broj već postoji!"_s);
+    EXPECT_EQ(messages.messages().last().icon, ui::MessageIcon::None);
+    EXPECT_EQ(messages.messages().last().caption, QString());
     EXPECT_EQ(rows(u"SELECT BROJ, VRSTA, VRSTAGRLA FROM {IZVNAL} ORDER BY BROJ"_s),
               (QStringList{u"1|Izvod|Tovne"_s, u"5|Izvod|Tovne"_s, u"6|Izvod|Tovne"_s}));
     EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} ORDER BY BROJ, SH_VLASNIKA"_s),
@@ -295,6 +297,13 @@ TEST_P(GovedaOrderTest, TheOwnersListColoursSumsAndClearsOnlyWhenConfirmed)
     EXPECT_FALSE(w->list()->row(0)->colours.text.isValid());
     EXPECT_EQ(w->list()->row(1)->colours.text, QColor(255, 0, 0));
     EXPECT_EQ(w->list()->row(2)->colours.text, QColor(255, 0, 0));
+    // What is typed finds the owner's code within the order.
+    auto *locator = w->widget()->findChild<QLineEdit *>(u"locator"_s);
+    ASSERT_TRUE(locator);
+    QTest::keyClicks(locator, u"0003"_s);
+    ASSERT_TRUE(w->list()->current());
+    EXPECT_TRUE(w->list()->current()->texts.contains(u"0003"_s));
+    locator->clear();
 
     for (QShortcut *key : w->window()->findChildren<QShortcut *>())
         if (key->key() == QKeySequence(u"Ctrl+D"_s))
@@ -1122,6 +1131,21 @@ TEST_P(GovedaOrderTest, ASupplementIsSentWithItsMarkAndTheBullsLastOffspring)
 }
 
 // The order form's entries and their pictures, as the order's fields hold them.
+// The list of orders draws a certified order like any other, with no legend under it.
+TEST_P(GovedaOrderTest, TheOrdersListDrawsEveryOrderAlike)
+{
+    order(1, u"Izvod"_s, u"Tovne"_s, {u"0001"_s});
+    order(2, u"Izvod"_s, u"Tovne"_s, {u"0002"_s});
+    exec(u"UPDATE {IZVNAL} SET OVEREN = 1, POSLEDNJI_KOD = 'K-1' WHERE BROJ = 1"_s);
+    ui::ListWindow *w = start(u"IzvodiNalozi"_s);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->list()->rowCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(w->list()->row(i)->colours.text.isValid()) << i;
+    for (const QLabel *label : w->widget()->findChildren<QLabel *>())
+        EXPECT_NE(label->text(), u"overen"_s);
+}
+
 TEST_P(GovedaOrderTest, TheOrderFormsEntriesTakeTheirPictures)
 {
     ui::ListWindow *w = start(u"IzvodiNalozi"_s);

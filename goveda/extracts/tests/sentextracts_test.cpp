@@ -43,6 +43,8 @@
 #include "windowdriver.h"
 #include "programprocedures.h"
 
+#include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -493,6 +495,17 @@ TEST_P(GovedaSentExtractsTest, TheFirstCalversListHandsItsQueryToThePrints)
                      });
         w.button(u"book"_s)->click();
         EXPECT_EQ(listed(w), QStringList{u"F1"_s});
+        // Within the book, what is typed finds the register year.
+        ASSERT_TRUE(data::Statement(*session, u"UPDATE {GRLA} SET KNJIGA = 'K1', GODREG = CASE WHEN IDG = 'F1' THEN 2025 "
+                                              u"ELSE 2024 END WHERE IDG IN ('F1', 'F6')"_s).exec());
+        w.list()->refresh();
+        ASSERT_EQ(listed(w), (QStringList{u"F6"_s, u"F1"_s}));
+        auto *locator = w.widget()->findChild<QLineEdit *>(u"locator"_s);
+        ASSERT_TRUE(locator);
+        QTest::keyClicks(locator, u"2025"_s);
+        ASSERT_TRUE(w.list()->current());
+        EXPECT_TRUE(w.list()->current()->texts.contains(u"F1"_s));
+        locator->clear();
         w.list()->setOrder(0);
         // Both prints get the list's query.
         ASSERT_TRUE(w.setQuery(u"VLA:IME = 'Jović Ana'"_s));

@@ -458,6 +458,20 @@ TEST_P(GovedaFirstCalversTest, TheRequestDialogAndListsAsGovedaDeclaresThem)
         acted = false;
         uitest::callAndAct<ui::ListWindow>(name, [&](ui::ListWindow &w) {
             acted = true;
+            if (!fromRegister) {
+                // The query's items with their expressions and pictures; the
+                // organisation's number is still compared as a number.
+                QStringList items;
+                for (const ui::QueryField &f : w.declaration().queryFields)
+                    items << f.title + u" | "_s + f.field + u" | "_s + f.picture;
+                EXPECT_EQ(items, (QStringList{u"SIFRA SLUZBE | UPPER(SLU:SH_SLUZBE) | @n02"_s,
+                                              u"RASA | UPPER(ZHB:RASA) | @s19"_s,
+                                              u"SIFRA VLASNIKA | UPPER(ZHB:SH_VLASNIKA) | @s4"_s}));
+                QString error;
+                EXPECT_EQ(w.queryByExample()->textOf({{0, ui::QueryByExample::Operator::Equal, u"5"_s}}, &error),
+                          u"SLU:SH_SLUZBE = 5"_s)
+                    << error.toStdString();
+            }
             // The locator narrows the list to the breeds that contain what is typed.
             auto *locator = w.widget()->findChild<QLineEdit *>(u"locator"_s);
             ASSERT_TRUE(locator);

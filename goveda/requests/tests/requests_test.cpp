@@ -470,6 +470,22 @@ TEST_P(GovedaRequestFormsTest, ANewRequestStartsWithTheAnimalsWithoutALinearEval
     EXPECT_EQ(rows(u"SELECT BROJ, BEZLO FROM {ZAHTEVHB}"_s), QStringList{u"1|1"_s}) << texts().join(u'|').toStdString();
 }
 
+// The request form's entries with their prompts and pictures: the date with a
+// two-digit year, the calving period's days blank when none.
+TEST_P(GovedaRequestFormsTest, TheRequestFormsEntriesTakeTheirPictures)
+{
+    windows->record<goveda::ZAHTEVHB>() = goveda::ZAHTEVHB();
+    form(u"UpdateZAHTEVHB"_s, [](ui::FormWindow &f) {
+        QStringList entries;
+        for (const ui::FormField *field : f.fields())
+            if (!field->picture().text().startsWith(u"@n3"_s))   // the check boxes
+                entries << field->prompt() + u' ' + field->picture().text();
+        EXPECT_EQ(entries, (QStringList{u"BROJ: @n05"_s, u"DATUM: @d5"_s, u"OPIS: @s30"_s, u"ROO: @n02"_s, u"RASA: @s19"_s,
+                                        u"KOD: @s30"_s, u"TELENJA OD @d5b"_s, u"DO @d5b"_s}));
+        f.pressCancel();
+    });
+}
+
 // Goveda's request windows ask their questions with the warning icon.
 TEST_P(GovedaRequestFormsTest, TheFillsQuestionCarriesTheWarningIcon)
 {

@@ -10,6 +10,7 @@
 
 #include "common/frame/perioddialogs.h"
 #include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/shows/blankrecords.h"
 #include "goveda/shows/showprocedures.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -661,6 +662,25 @@ TEST_P(GovedaShowWindowsTest, BlankRecordChoiceKeepsTheBreedChosenEarlier)
         });
         EXPECT_EQ(ui::AppState::instance().period().breed, breed);
     }
+    // What is chosen stays chosen, also when the window is cancelled.
+    goveda::blankRecordChoice().scores = false;
+    open<ui::WindowController>(u"RadnaSmotraV"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+        auto *breeds = w.window()->findChild<QComboBox *>(u"RASA"_s);
+        ASSERT_TRUE(breeds);
+        const int angus = breeds->findText(u"ANGUS"_s);
+        ASSERT_GE(angus, 0);
+        breeds->setCurrentIndex(angus);
+        emit breeds->activated(angus);
+        w.window()->findChild<QCheckBox *>(u"IDUOCENE"_s)->click();
+        for (QRadioButton *b : w.window()->findChild<QWidget *>(u"VRSTA_GRLA"_s)->findChildren<QRadioButton *>())
+            if (b->text() == u"Dojilje"_s)
+                b->click();
+        w.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+    });
+    EXPECT_EQ(ui::AppState::instance().period().breed, u"ANGUS"_s);
+    EXPECT_TRUE(goveda::blankRecordChoice().scores);
+    EXPECT_EQ(goveda::blankRecordChoice().kind, u"Dojilje"_s);
+    goveda::blankRecordChoice() = {};
 }
 
 // "IZABERI SMOTRU" takes the organisation's code in two digits and the

@@ -312,9 +312,15 @@ TEST_P(GovedaYoungStockTest, RegisterReferenceOnOneRowAndPickerButtons)
 }
 
 // The dam's list shows the dead calf in dark red.
+// The dam's list: a dead calf in dark red; below the list the owner and the
+// owner's place of the highlighted calf, whatever place the calf's row kept.
 TEST_P(GovedaYoungStockTest, DamListColoursTheDeadCalf)
 {
-    calf(u"A"_s, u"RSA"_s, 1);
+    datatest::insertRow<MESTA>(*session, [](MESTA &m) {
+        m.SH_MESTA = u"00009"_s;
+        m.NAZIV = u"Staro mesto"_s;
+    });
+    calf(u"A"_s, u"RSA"_s, 1, [](Podmlad &p) { p.SH_MESTA = u"00009"_s; });
     calf(u"DEAD"_s, u"RSD"_s, 2, [](Podmlad &p) { p.STATUS_T = u"M"_s; });
     windows->record<GRLA>().IDG = u"DAM"_s;
     ui::ProcedureCall caller;
@@ -324,6 +330,8 @@ TEST_P(GovedaYoungStockTest, DamListColoursTheDeadCalf)
         ASSERT_EQ(w.list()->rowCount(), 2);
         EXPECT_FALSE(w.list()->row(0)->colours.text.isValid());
         EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 0, 0));
+        EXPECT_EQ(w.widget()->findChild<QLabel *>(u"owner"_s)->text().trimmed(), u"Ana Anić"_s);
+        EXPECT_EQ(w.widget()->findChild<QLabel *>(u"place"_s)->text().trimmed(), u"Čačak"_s);
     }, [&] { return ui::ProcedureRegistry::program().call(u"BrowsePodmladG"_s, RequestCode::None, caller, nullptr); });
 }
 
