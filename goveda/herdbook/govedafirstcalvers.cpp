@@ -82,7 +82,8 @@ void declareGovedaFirstCalverList(ui::ListDeclaration &declaration)
                                                       .grade = u"@s3"_s,
                                                       .linearDay = u"@d5b"_s,
                                                       .offList = u"@n3"_s,
-                                                      .anyLetterCase = true});
+                                                      .anyLetterCase = true,
+                                                      .everyItemInCapitals = true});
     profile.writeCalving = &writeFirstCalverRow;
     profile.report = &govedaFirstCalverPrint;
     cattle::declareFirstCalverList<GovedaFirstCalverTables>(declaration, profile);

@@ -26,6 +26,7 @@ struct FirstCalverQueryLook
     QString linearDay;        // DATUM LO
     QString offList;          // IZBACI SA SPISKA
     bool anyLetterCase = false;   // the texts compared in capitals
+    bool everyItemInCapitals = false;   // the days and numbers named in capitals too (still compared as what they are)
 };
 
 QList<ui::QueryField> firstCalverQuery(const FirstCalverQueryLook &look);

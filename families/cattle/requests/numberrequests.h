@@ -191,12 +191,12 @@ protected:
             d.editInPlace = true;   // the owner code of the work-table row alone
             d.query(QStringLiteral("BrowseHBizGrla"),
                     {breed, ownerCode,
-                     {QStringLiteral("RB. SMOTRA"), request("RBSMOTRA"), m_profile.queryShowPicture},
+                     {QStringLiteral("RB. SMOTRA"), text(request("RBSMOTRA")), m_profile.queryShowPicture},
                      {QStringLiteral("SIFRA MESTA"), text(ownerField("SH_MESTA")), QStringLiteral("@s5")},
                      {QStringLiteral("VLASNIK"), text(ownerField("IME")), QStringLiteral("@s25")},
                      {QStringLiteral("ID4"), text(request("ID4")), QStringLiteral("@s4")},
                      {QStringLiteral("TETOVIR"), text(request("TETOVIR")), m_profile.idPicture},
-                     {QStringLiteral("SIFRA ASISTENTA"), ownerField("SHASIST"), QStringLiteral("@n03")}});
+                     {QStringLiteral("SIFRA ASISTENTA"), text(ownerField("SHASIST")), QStringLiteral("@n03")}});
         } else {
             d.query(QStringLiteral("ZahtevZaHBizPrvo"),
                     {{QStringLiteral("SIFRA SLUZBE"), text(in(Office::def(), "SH_SLUZBE")), QStringLiteral("@n02")}, breed,

@@ -200,6 +200,20 @@ TEST_P(GovedaFirstCalversTest, ListRowsCountColoursAndButtons)
         EXPECT_TRUE(request->font().bold());
         EXPECT_EQ(request->palette().color(QPalette::Active, QPalette::ButtonText), QColor(0, 0, 255));
         EXPECT_NE(request->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(0, 0, 255));
+        // Every query item is named in capitals, the days and numbers too,
+        // which are still compared as what they are.
+        QStringList capitals;
+        for (const ui::QueryField &f : d.queryFields)
+            if (!f.field.startsWith(u"UPPER("_s))
+                capitals << f.title;
+        EXPECT_TRUE(capitals.isEmpty()) << capitals.join(u", "_s).toStdString();
+        const int calving = int(std::find_if(d.queryFields.begin(), d.queryFields.end(),
+                                             [](const ui::QueryField &f) { return f.title == u"DATUM TELENJA"_s; })
+                                - d.queryFields.begin());
+        QString error;
+        EXPECT_EQ(w.queryByExample()->textOf({{calving, ui::QueryByExample::Operator::GreaterOrEqual, u"01/03/21"_s}}, &error),
+                  u"PRO:DATUM_T >= %1"_s.arg(core::dayNumber(2021, 3, 1)))
+            << error.toStdString();
     });
     for (const ui::MessageRequest &m : messages.messages())
         ADD_FAILURE() << m.text.toStdString();
@@ -458,12 +472,24 @@ TEST_P(GovedaFirstCalversTest, TheRequestDialogAndListsAsGovedaDeclaresThem)
         acted = false;
         uitest::callAndAct<ui::ListWindow>(name, [&](ui::ListWindow &w) {
             acted = true;
-            if (!fromRegister) {
-                // The query's items with their expressions and pictures; the
-                // organisation's number is still compared as a number.
-                QStringList items;
-                for (const ui::QueryField &f : w.declaration().queryFields)
-                    items << f.title + u" | "_s + f.field + u" | "_s + f.picture;
+            QStringList items;
+            for (const ui::QueryField &f : w.declaration().queryFields)
+                items << f.title + u" | "_s + f.field + u" | "_s + f.picture;
+            if (fromRegister) {
+                EXPECT_EQ(items, (QStringList{u"RASA | UPPER(ZHB:RASA) | @s19"_s,
+                                              u"SIFRA VLASNIKA | UPPER(ZHB:SH_VLASNIKA) | @s4"_s,
+                                              u"RB. SMOTRA | UPPER(ZHB:RBSMOTRA) | @n-7"_s,
+                                              u"SIFRA MESTA | UPPER(VLA:SH_MESTA) | @s5"_s,
+                                              u"VLASNIK | UPPER(VLA:IME) | @s25"_s,
+                                              u"ID4 | UPPER(ZHB:ID4) | @s4"_s,
+                                              u"TETOVIR | UPPER(ZHB:TETOVIR) | @s19"_s,
+                                              u"SIFRA ASISTENTA | UPPER(VLA:SHASIST) | @n03"_s}));
+                QString error;
+                EXPECT_EQ(w.queryByExample()->textOf({{7, ui::QueryByExample::Operator::Equal, u"7"_s}}, &error),
+                          u"VLA:SHASIST = 7"_s)
+                    << error.toStdString();
+            } else {
+                // The organisation's number is still compared as a number.
                 EXPECT_EQ(items, (QStringList{u"SIFRA SLUZBE | UPPER(SLU:SH_SLUZBE) | @n02"_s,
                                               u"RASA | UPPER(ZHB:RASA) | @s19"_s,
                                               u"SIFRA VLASNIKA | UPPER(ZHB:SH_VLASNIKA) | @s4"_s}));
