@@ -28,7 +28,9 @@ const flock::shows::FlockShowColumns &goatShowSlots()
 
 void registerShowDeletionProcedures(ui::ProcedureRegistry &registry)
 {
-    flock::shows::registerOwnersShowRemoval(registry, u"ObrisiSmotruVlasnika"_s, goatShowSlots(), &Ovce::def());
+    // The goats' question carries the question icon.
+    flock::shows::registerOwnersShowRemoval(registry, u"ObrisiSmotruVlasnika"_s, goatShowSlots(), &Ovce::def(),
+                                            flock::shows::OwnerMatch::AnyCase, ui::MessageIcon::Question);
 }
 
 } // namespace koze

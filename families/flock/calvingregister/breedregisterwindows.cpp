@@ -327,7 +327,7 @@ private:
                            [&] {
             result = br::copyBreedTattoosIntoAnimals(*session(), m_w.reg(), period.from, period.to, nullptr, &left);
             return result;
-        }, QStringLiteral("KOREKCIJA TETOVIR BROJEVA..."));
+        }, QStringLiteral("KOREKCIJA TETOVIR BROJEVA..."), 2);
         if (result)
             ui::MessageBox::show(left > 0 ? m_w.texts.tattoosCopiedMessage
                                                 + QStringLiteral("\nOstavljeno (različiti tetoviri u registru): %1").arg(left)

@@ -104,8 +104,9 @@ class OwnersShowRemoval : public ui::WindowController
 {
 public:
     OwnersShowRemoval(const ui::ProcedureCall &call, const FlockShowColumns &columns, const data::TableDef *animals,
-                      OwnerMatch match)
-        : WindowController(call, ui::ProcedureKind::Form), m_columns(columns), m_animals(animals), m_match(match)
+                      OwnerMatch match, ui::MessageIcon questionIcon)
+        : WindowController(call, ui::ProcedureKind::Form), m_columns(columns), m_animals(animals), m_match(match),
+          m_questionIcon(questionIcon)
     {
     }
 
@@ -140,7 +141,7 @@ protected:
                 return;
             }
             if (ui::MessageBox::show(u"Obrisi smotru za unetu godinu kod odabranog vlasnika?"_s, u"BRISANJE SMOTRE"_s,
-                                     ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2, false, window())
+                                     m_questionIcon, u"Da|Ne"_s, 2, false, window())
                 != 1) {
                 finish(ui::ResponseCode::Completed);
                 return;
@@ -175,17 +176,18 @@ private:
     const FlockShowColumns &m_columns;
     const data::TableDef *m_animals;
     OwnerMatch m_match;
+    ui::MessageIcon m_questionIcon;
 };
 
 } // namespace
 
 void registerOwnersShowRemoval(ui::ProcedureRegistry &registry, const QString &name, const FlockShowColumns &columns,
-                               const data::TableDef *animals, OwnerMatch match)
+                               const data::TableDef *animals, OwnerMatch match, ui::MessageIcon questionIcon)
 {
     registry.add(
         name, ui::ProcedureKind::Form, ui::SessionUse::OwnSession,
-        [&columns, animals, match](const ui::ProcedureCall &call) {
-            return (new OwnersShowRemoval(call, columns, animals, match))->execute();
+        [&columns, animals, match, questionIcon](const ui::ProcedureCall &call) {
+            return (new OwnersShowRemoval(call, columns, animals, match, questionIcon))->execute();
         },
         ui::DataUse::Writes);
 }

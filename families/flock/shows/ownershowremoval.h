@@ -14,6 +14,7 @@
 #include "registryshows.h"
 
 #include "platform/data/error.h"
+#include "platform/ui/messagebox.h"
 
 #include <QtCore/QString>
 
@@ -52,8 +53,10 @@ ShowYearRemoval removeOwnersShowYear(data::Session &session, const FlockShowColu
 // `name`'s window "OBRISI SMOTRU VLASNIKA": the owner's code and the year, the
 // question, the removal counting the animals in "BRISANJE SMOTRE..."; a
 // missing year or a failure is told and the window stays open with what was
-// typed. `animals` is told of the change; `match` finds the owner's animals.
+// typed. `animals` is told of the change; `match` finds the owner's animals;
+// the question carries `questionIcon`.
 void registerOwnersShowRemoval(ui::ProcedureRegistry &registry, const QString &name, const FlockShowColumns &columns,
-                               const data::TableDef *animals, OwnerMatch match = OwnerMatch::AnyCase);
+                               const data::TableDef *animals, OwnerMatch match = OwnerMatch::AnyCase,
+                               ui::MessageIcon questionIcon = ui::MessageIcon::Exclamation);
 
 } // namespace flock::shows

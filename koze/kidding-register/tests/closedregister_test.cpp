@@ -4,7 +4,7 @@
 // below the highest number, the copy into the goat register, two closings and
 // two tattoo runs on two connections; the tattoo formats, the rows a run
 // skips, the clearing; the closing window's words, the tattoo window's next
-// number and the owner's help in its entry's tip, and the dates and numbers
+// number and the owner's help in its entry's tip, the correction's bar, and the dates and numbers
 // the windows refuse.
 
 #include "kiddingfixture.h"
@@ -15,9 +15,11 @@
 #include "families/flock/tests/calvings/flockclosedregisterfixture.h"
 #include "families/flock/calvingregister/breedregisterwindows.h"
 #include "platform/data/exec.h"
+#include "platform/ui/processwindow.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 
 #include <algorithm>
@@ -261,6 +263,39 @@ TEST_P(KozeClosedRegister, TheTattooWindowShowsTheNextNumberWithLeadingZeros)
         EXPECT_EQ(first->toolTip(), u"Prvi naredni broj tetovira.\nAko koristite oznaku za godinu ignorisite je, "
                                     u"racunar ce je sam dodati!"_s);
     });
+}
+
+// The progress bars of the windows that close while it lives, as each one
+// closed: "title|value/maximum" (the window keeps its bar in thousandths).
+class ClosedBars : public QObject
+{
+public:
+    ClosedBars() { qApp->installEventFilter(this); }
+    ~ClosedBars() override { qApp->removeEventFilter(this); }
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        auto *window = qobject_cast<ui::ProcessWindow *>(object);
+        if (window && event->type() == QEvent::Hide)
+            if (const auto *bar = window->findChild<QProgressBar *>())
+                seen << u"%1|%2/%3"_s.arg(window->windowTitle()).arg(bar->value()).arg(bar->maximum());
+        return false;
+    }
+};
+
+// The correction's bar has two steps, one before and one after its statement:
+// the window closes with it full.
+TEST_P(KozeClosedRegister, TheTattooCorrectionsBarGoesItsTwoSteps)
+{
+    young(u"a"_s, day(2024, 3, 5));
+    workingPeriod(day(2024, 3, 1), day(2024, 3, 31));
+    ClosedBars bars;
+    callWindow<ui::WindowController>(u"SetUpisiTetovir"_s, RequestCode::None, [&](ui::WindowController &w) {
+        w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    EXPECT_EQ(bars.seen, QStringList{u"KOREKCIJA TETOVIR BROJEVA...|1000/1000"_s});
 }
 
 // The tattoo windows tell what an owner code does in the owner entry's tip,

@@ -76,7 +76,8 @@ TEST_P(KozeShowDeletion, EmptiesTheFirstSlotAfterTheFirstHoldingTheYear)
     EXPECT_EQ(shownMessages(), QStringList{u"Obrisi smotru za unetu godinu kod odabranog vlasnika?"_s});
     ASSERT_EQ(messages->messages().size(), 1);
     EXPECT_EQ(messages->messages()[0].caption, u"BRISANJE SMOTRE"_s);
-    EXPECT_EQ(messages->messages()[0].icon, ui::MessageIcon::Exclamation);
+    // The goats' question carries the question icon.
+    EXPECT_EQ(messages->messages()[0].icon, ui::MessageIcon::Question);
     EXPECT_EQ(messages->messages()[0].defaultButton, 2);
     EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed), QStringList{u"BRISANJE SMOTRE...|3"_s});
     EXPECT_EQ(slotsNow(), (QStringList{before[0],
