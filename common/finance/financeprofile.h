@@ -96,6 +96,14 @@ struct FinanceProfile
     // Where the foot of an order's list of charges ("Strana" and the page
     // number) starts, mm from the sheet's top; 0: 8 mm above the bottom margin.
     double slipListFooterTop = 0;
+    // The list of charges as a ruled table: its heads over columns ruled
+    // apart at 14, 26, 74, 135, 154 and 171 mm, each line ruled there and at
+    // both edges, the amounts and sums right-aligned in the last column, and
+    // each line numbered by its slip's own number (`RBR`, its invoice's).
+    bool slipListRuled = false;
+    // The posting form's field history is called by the numeric keypad's plus
+    // key too (the owner code, date, text, debit and credit), as by Ctrl+H.
+    bool postingHistoryOnKeypadPlus = false;
     bool invoiceListKeepsOrder = false;
     // The balances' debtor row is red also as the selected row's bar.
     bool debtorSelectionRed = false;

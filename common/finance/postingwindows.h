@@ -26,6 +26,7 @@
 #include "platform/ui/typedentry.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -291,6 +292,25 @@ protected:
     {
         FormWindow::afterOpen();
         Internal::hideHelp(*this, R::profile());
+    }
+
+    // Where the profile says so, the keypad's plus in a field puts back what
+    // the field held in the posting this form saved last; the plus of the
+    // main keys is typed as ever.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (R::profile().postingHistoryOnKeypadPlus && event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Plus && (key->modifiers() & Qt::KeypadModifier)) {
+                const auto *target = qobject_cast<QWidget *>(watched);
+                for (ui::FormField *f : fields())
+                    if (QWidget *w = f->widget(); w && target && (w == target || w->isAncestorOf(target))) {
+                        restoreHistory(f);
+                        return true;
+                    }
+            }
+        }
+        return FormWindow::eventFilter(watched, event);
     }
 
     void primeRecord() override

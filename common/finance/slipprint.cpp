@@ -267,7 +267,7 @@ report::ReportDefinition slipInvoicesDefinition(bool single, const std::function
     return r;
 }
 
-report::ReportDefinition slipListDefinition(double footerTop)
+report::ReportDefinition slipListDefinition(double footerTop, bool ruled)
 {
     report::ReportDefinition r(u"IspisSpisakUpl"_s);
     r.title = u"STUPLAT Report"_s;
@@ -278,19 +278,40 @@ report::ReportDefinition slipListDefinition(double footerTop)
                     Item::field(112, 10, u"NUP:BROJ"_s, u"@n05"_s).bold(), Item::text(125, 10, u"OD"_s),
                     Item::field(133, 10, u"NUP:DATUM"_s, u"@d5"_s), Item::field(68, 16, u"NUP:PERIOD"_s, u"@s30"_s),
                     Item::box(0, 24, 194, 6)};
-    const struct { const char *title; double x; } titles[] = {
-        {"Red.br.", 2}, {"Šifra", 17}, {"Vlasnik", 28}, {"Mesto", 77}, {"Krava", 142}, {"Junica", 158}, {"Iznos", 178}};
-    for (const auto &t : titles)
+    struct Title { const char *title; double x; };
+    const std::vector<Title> titles =
+        ruled ? std::vector<Title>{{"Red.br.", 2}, {"Šifra", 17}, {"Vlasnik", 43}, {"Mesto", 100},
+                                   {"Krava", 141}, {"Junica", 158}, {"Iznos", 179}}
+              : std::vector<Title>{{"Red.br.", 2}, {"Šifra", 17}, {"Vlasnik", 28}, {"Mesto", 77},
+                                   {"Krava", 142}, {"Junica", 158}, {"Iznos", 178}};
+    for (const Title &t : titles)
         header.add(Item::text(t.x, 25, QString::fromUtf8(t.title)).bold());
-    r.addBand(Band::detail(6)).items = {
-        Item::line(0, 6, 194, 6, 0.1), Item::field(2, 1, u"REDBR"_s, u"@n5"_s),
-        Item::field(17, 1, u"STU:SH_VLASNIKA"_s, u"@s4"_s), Item::field(28, 1, u"VLA:IME"_s, u"@s25"_s),
-        Item::field(77, 1, u"MES:NAZIV"_s, u"@s25"_s), Item::field(142, 1, u"STU:BRGRLA"_s, u"@n5"_s),
-        Item::field(158, 1, u"STU:BRJUNICA"_s, u"@n5"_s), Item::field(168, 1, u"STU:IZNOS"_s, u"@n-14.2b"_s)};
-    r.addBand(Band::reportFooter(9)).items = {
-        Item::line(130, 1, 194, 1), Item::total(142, 2, report::TotalKind::Sum, u"STU:BRGRLA"_s, u"@n5"_s),
-        Item::total(158, 2, report::TotalKind::Sum, u"STU:BRJUNICA"_s, u"@n5"_s),
-        Item::total(168, 2, report::TotalKind::Sum, u"STU:IZNOS"_s, u"@n-14.2"_s)};
+    // The columns' rules of a ruled list, between its heads and its lines.
+    const double rules[] = {14, 26, 74, 135, 154, 171};
+    if (ruled)
+        for (const double x : rules)
+            header.add(Item::line(x, 24, x, 30, 0.1));
+    Band &line = r.addBand(Band::detail(6));
+    // A ruled list numbers its lines by the slips' own numbers, those of their invoices.
+    line.items = {Item::line(0, 6, 194, 6, 0.1), Item::field(2, 1, ruled ? u"STU:RBR"_s : u"REDBR"_s, u"@n5"_s),
+                  Item::field(17, 1, u"STU:SH_VLASNIKA"_s, u"@s4"_s), Item::field(28, 1, u"VLA:IME"_s, u"@s25"_s),
+                  Item::field(77, 1, u"MES:NAZIV"_s, u"@s25"_s), Item::field(142, 1, u"STU:BRGRLA"_s, u"@n5"_s),
+                  Item::field(158, 1, u"STU:BRJUNICA"_s, u"@n5"_s)};
+    Band &foot = r.addBand(Band::reportFooter(9));
+    foot.items = {Item::line(130, 1, 194, 1)};
+    if (ruled) {
+        line.add(Item::field(171, 1, u"STU:IZNOS"_s, u"@n-14.2b"_s).width(22).align(report::Align::Right));
+        for (const double x : {0.0, 14.0, 26.0, 74.0, 135.0, 154.0, 171.0, 194.0})
+            line.add(Item::line(x, 0, x, 6, 0.1));
+        foot.add(Item::total(141, 2, report::TotalKind::Sum, u"STU:BRGRLA"_s, u"@n5"_s));
+        foot.add(Item::total(157, 2, report::TotalKind::Sum, u"STU:BRJUNICA"_s, u"@n5"_s));
+        foot.add(Item::total(171, 2, report::TotalKind::Sum, u"STU:IZNOS"_s, u"@n-14.2"_s).width(22).align(report::Align::Right));
+    } else {
+        line.add(Item::field(168, 1, u"STU:IZNOS"_s, u"@n-14.2b"_s));
+        foot.add(Item::total(142, 2, report::TotalKind::Sum, u"STU:BRGRLA"_s, u"@n5"_s));
+        foot.add(Item::total(158, 2, report::TotalKind::Sum, u"STU:BRJUNICA"_s, u"@n5"_s));
+        foot.add(Item::total(168, 2, report::TotalKind::Sum, u"STU:IZNOS"_s, u"@n-14.2"_s));
+    }
     // The foot fills the sheet from `footerTop` down to the bottom margin; 0: 8 mm over the margin.
     const double footerHeight = footerTop > 0 ? r.page.contentMm().bottom() - footerTop : 8;
     r.addBand(Band::pageFooter(footerHeight)).items = {Item::text(160, 1, u"Strana "_s), Item::pageNumber(174, 1)};
@@ -357,7 +378,7 @@ SlipPrint::SlipPrint(data::Session &session, const FinanceProfile &profile, cons
         }
         return t;
     };
-    report::ReportDefinition definition = kind == SlipPrintKind::List ? slipListDefinition(profile.slipListFooterTop)
+    report::ReportDefinition definition = kind == SlipPrintKind::List ? slipListDefinition(profile.slipListFooterTop, profile.slipListRuled)
                                           : invoices ? slipInvoicesDefinition(kind == SlipPrintKind::OneInvoice, totalsOf,
                                                                               profile.wholeVatOnLastLabel, profile.invoiceWithSlipTitlePoints)
                                                      : slipsDefinition(kind == SlipPrintKind::PlainA4, profile.slipPoints,

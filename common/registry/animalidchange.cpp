@@ -93,7 +93,8 @@ data::Result run(data::Session &session, const QString &sql, const QString &oldI
 // by its `repeatOnlyWhereZero` (a rename too where the column says so) and
 // leaves the columns it does not repeat.
 data::Result moveColumns(data::Session &session, const std::vector<AnimalProfile::RenamedColumn> &columns,
-                         const QString &oldId, const QString &newId, bool repeat, int &step)
+                         const QString &oldId, const QString &newId, bool repeat, int &step,
+                         const AnimalIdChange::StepDone &stepDone = {})
 {
     for (const AnimalProfile::RenamedColumn &c : columns) {
         if (repeat && !c.repeated)
@@ -107,6 +108,8 @@ data::Result moveColumns(data::Session &session, const std::vector<AnimalProfile
             sql += QStringLiteral(" AND COALESCE(%1, '') = ''").arg(column(*c.table, c.onlyWhereBlank));
         if (data::Result r = run(session, sql, oldId, newId); !r)
             return r;
+        if (stepDone)
+            stepDone(step);
     }
     return {};
 }
@@ -209,7 +212,8 @@ AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const Anim
 
 AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const AnimalProfile &kind,
                                               const QString &oldIdIn, const QString &newIdIn, qint32 today,
-                                              const RetagWriter &writeRetag, data::Result *refusal)
+                                              const RetagWriter &writeRetag, data::Result *refusal,
+                                              const StepDone &stepDone)
 {
     const QString oldId = clipped(oldIdIn);
     const QString newId = clipped(newIdIn);
@@ -275,7 +279,7 @@ AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const Anim
     data::Transaction tx(session);
     if (!tx.started())
         return failed(tx.started());
-    if (data::Result r = moveColumns(session, columns, storedOld, newId, false, step); !r)
+    if (data::Result r = moveColumns(session, columns, storedOld, newId, false, step, stepDone); !r)
         return failed(r);
     step = kind.damStep;
     const QString label = QString::fromLatin1(animalTable.label);

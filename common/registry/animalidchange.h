@@ -57,10 +57,14 @@ public:
     // of the engine's insert into the profile's re-tag table (a form that
     // inserts or changes the row it shows); its refusal undoes the rename
     // (Failed, with the refusal in `refusal`).
+    // `stepDone`, when given, hears the number of each statement of the
+    // catalogue (`renamedColumns`) once it has run, in their order: a window
+    // shows the change as it goes.
     using RetagWriter = std::function<data::Result()>;
+    using StepDone = std::function<void(int step)>;
     static Result rename(data::Session &session, const AnimalProfile &kind, const QString &oldId,
                          const QString &newId, qint32 today, const RetagWriter &writeRetag,
-                         data::Result *refusal = nullptr);
+                         data::Result *refusal = nullptr, const StepDone &stepDone = {});
 
     // A logged change repeated: the catalogue's columns (`renamedColumns`)
     // moved once more from `oldId` to `newId`, each narrowed by its

@@ -96,7 +96,7 @@ const common::AnimalProfile &horseChipProfile()
 
 // The log row, the change's last step: refused, it undoes the change.
 common::AnimalIdChange::Result changeChip(data::Session &session, const QString &oldChip, const QString &newChip,
-                                          const RemarkStamp &stamp)
+                                          const RemarkStamp &stamp, const common::AnimalIdChange::StepDone &stepDone)
 {
     const QString owner = session.record<KONJI>().SH_VLASNIKA.trimmed();
     auto writeLog = [&]() -> data::Result {
@@ -114,7 +114,8 @@ common::AnimalIdChange::Result changeChip(data::Session &session, const QString 
         row.SH_VLASNIKA = owner.left(4);
         return log.insert();
     };
-    return common::AnimalIdChange::rename(session, horseChipProfile(), oldChip, newChip, stamp.day, writeLog);
+    return common::AnimalIdChange::rename(session, horseChipProfile(), oldChip, newChip, stamp.day, writeLog, nullptr,
+                                          stepDone);
 }
 
 // What a change the database refused says: in Serbian that nothing changed
@@ -208,13 +209,22 @@ void PromeniMikrocip::accept()
                                             u"Promena mikročipa"_s, ui::MessageIcon::Exclamation, u"DA|NE"_s, 2, false,
                                             window());
     if (answer == 1) {
+        // The bar goes from 0 to the number of columns changed, a step for
+        // each column's statement.
         ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, window());
         progress.setWindowTitle(u"Obrada u toku..."_s);
+        progress.setCancellable(false);
+        progress.setRange(qint64(horseChipProfile().renamedColumns.size()));
+        progress.setProgress(0);
         progress.show();
-        QApplication::processEvents();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         ui::AppState &state = ui::AppState::instance();
         const RemarkStamp stamp{state.today(), state.clock().clockNow(), state.loginName(), state.workstationName()};
-        const common::AnimalIdChange::Result r = changeChip(*session(), oldChip, newChip, stamp);
+        const common::AnimalIdChange::Result r = changeChip(*session(), oldChip, newChip, stamp, [&progress](int) {
+            progress.step();
+            progress.refresh();
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
         progress.close();
         // A chip refused before anything was written (a blank, a quote, too
         // long) is told as the empty one is; a refused change keeps the

@@ -48,9 +48,11 @@ struct RemarkStamp
 
 // The chip of the horse in the KONJI buffer changed from `oldChip` to
 // `newChip` wherever horseChipProfile() names it, and its REMARK row written
-// (with the horse's owner), in one transaction.
+// (with the horse's owner), in one transaction; `stepDone` hears each
+// column's statement once it has run.
 common::AnimalIdChange::Result changeChip(data::Session &session, const QString &oldChip, const QString &newChip,
-                                          const RemarkStamp &stamp);
+                                          const RemarkStamp &stamp,
+                                          const common::AnimalIdChange::StepDone &stepDone = {});
 
 // "Transaction Error - " with the data layer's text, the step in two digits and the code.
 QString transactionError(const common::AnimalIdChange::Result &result);

@@ -89,9 +89,11 @@ QList<CommissionColumn> columnsOf(ShowForm form, RecordScope scope)
                       {f(0, "SMO:POL", "@s1"), f(1, "SMO:DATUM_R", "@d6."), f(2, "SMOTRAKAT", "@s7")}, true};
         out << CommissionColumn{40, v ? QStringList{u"Opis (boja, žigovi)"_s} : QStringList{u"Boja"_s, QString(), u"Žigovi"_s},
                       {f(0, "SMO:BOJA_GRLA", "@s30"), f(2, "SMO:ZIGOVI", "@s20")}, true};
-        QList<Cell> origin{f(0, "SMO:OTAC_IME", "@s40"), f(v ? 1 : 2, "SMO:MAJKA_IME", "@s40")};
+        // The dam stands under "Majka" in both kinds; the per-holding list
+        // gives the line between sire and dam to the show-date note.
+        QList<Cell> origin{f(0, "SMO:OTAC_IME", "@s40"), f(2, "SMO:MAJKA_IME", "@s40")};
         if (v)
-            origin << f(2, "NAPOMENADATUMSMOTRE", "@s30");
+            origin << f(1, "NAPOMENADATUMSMOTRE", "@s30");
         out << CommissionColumn{55, {u"Poreklo"_s, u"Otac"_s, u"Majka"_s}, origin, true};
         QList<Cell> owner{f(0, "VLA:IME", "@s30"), f(2, "SMO:DATUMSMOTRE", "@d6b")};
         if (!v)

@@ -181,6 +181,26 @@ TEST_P(RudivFinanceTest, SlipsPrintAtTheirPositions)
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/slips.txt"));
 }
 
+// The list of the order's charges as a ruled table: the heads over their
+// columns, each line ruled at the columns and both edges and numbered by its
+// slip's own number (7 here, that of its invoice), the amounts and their sum
+// right in the last column, every text clear of the others.
+TEST_P(RudivFinanceTest, TheChargeListIsARuledTable)
+{
+    const common::SlipEngine engine(*session, financeProfile());
+    ASSERT_TRUE(engine.createSlips(order(1500.5), {u"Savez odgajivača konja"_s, u"Ergela 1"_s, u"Požarevac"_s}).ok());
+    exec(u"UPDATE {STUPLAT} SET RBR = 7 WHERE BROJ = 12"_s);
+    ASSERT_TRUE(session->access<NUPLAT>().open());
+    exec(u"INSERT INTO {NUPLAT} (BROJ, DATUM, PERIOD, CENA, ZAKLJUCAN, KREIRAJ, IJUNICE) VALUES (12, :d, 'I kvartal 2024', 1500.5, 0, 0, 1)"_s,
+         {{u"d"_s, core::dayNumber(2024, 3, 15)}});
+    common::SlipPrint charges(*session, financeProfile(), financeOrganisation(), common::SlipPrintKind::List, 12);
+    report::testing::CheckedPages text;
+    report::ReportRequest request;
+    ASSERT_EQ(charges.print().runTo(text, request), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/charge_list.txt"));
+}
+
 // The slips, on their forms and on plain paper, print in 10 points, the
 // payee's account on the pre-printed form in 12, each text on the sheet and
 // clear of the others.

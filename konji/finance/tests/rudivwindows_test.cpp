@@ -8,6 +8,8 @@
 
 #include "windowdriver.h"
 
+#include <QtTest/QTest>
+
 #include "konji/dictionary/tests/rudivenginetest.h"
 #include "konji/finance/rudivfinanceprocedures.h"
 #include "konji/finance/rudivfinance.h"
@@ -528,6 +530,44 @@ TEST_P(RudivFinanceWindowsTest, TheBalancesAskThePeriodAndTheReportDateOfTheirLe
         letters << merged.toPlainText();
     }
     EXPECT_EQ(letters, QStringList{u"Ilić Jovan, 15/06/24:       200.00"_s});
+}
+
+// The numeric keypad's "+" in a field of a posting puts back what that field
+// held in the posting the form saved last; the "+" of the main keys is typed.
+TEST_P(RudivFinanceWindowsTest, TheKeypadPlusPutsBackTheLastSavedPostingsValue)
+{
+    const qint32 day = core::dayNumber(2024, 3, 1);
+    windows->record<FNalog>().NALOG = u"N1"_s;
+    windows->record<FNalog>().DATUM = day;
+    windows->record<FNalog>().OPIS = u"Uplate"_s;
+    bool saved = false;
+    run<ui::FormWindow>(u"UpdateFPromene"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+        f.field(FPromene::Field::SH_VLASNIKA)->setEditValue(u"0001"_s);
+        f.field(FPromene::Field::OPIS)->setEditValue(u"Prva rata"_s);
+        f.field(FPromene::Field::DUGUJE)->setEditValue(12.5);
+        saved = f.pressOk();
+    });
+    ASSERT_TRUE(saved) << messageTexts().join(u'|').toStdString();
+    run<ui::FormWindow>(u"UpdateFPromene"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+        for (const auto &[field, shown] : {std::pair{int(FPromene::Field::SH_VLASNIKA), u"0001"_s},
+                                            std::pair{int(FPromene::Field::OPIS), u"Prva rata"_s}}) {
+            QWidget *entry = f.field(field)->widget();
+            entry->setFocus();
+            QTest::keyClick(entry, Qt::Key_Plus, Qt::KeypadModifier);
+            EXPECT_EQ(f.field(field)->displayText().trimmed(), shown);
+        }
+        QWidget *debit = f.field(FPromene::Field::DUGUJE)->widget();
+        debit->setFocus();
+        QTest::keyClick(debit, Qt::Key_Plus, Qt::KeypadModifier);
+        EXPECT_EQ(f.field(FPromene::Field::DUGUJE)->editValue().toDouble(), 12.5);
+        QWidget *text = f.field(FPromene::Field::OPIS)->widget();
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_End);
+        QTest::keyClick(text, Qt::Key_Plus);
+        EXPECT_TRUE(f.field(FPromene::Field::OPIS)->displayText().trimmed().endsWith(u'+'))
+            << f.field(FPromene::Field::OPIS)->displayText().toStdString();
+        f.pressCancel();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivFinanceWindowsTest, HB_ENGINES);

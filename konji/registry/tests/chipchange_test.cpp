@@ -23,7 +23,11 @@
 #include "platform/report/tests/support/checkedpages.h"
 #include "reportgolden.h"
 
+#include "platform/ui/processwindow.h"
+
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
 
 #include <set>
 
@@ -130,9 +134,34 @@ protected:
     bool stayedOpen = false;   // the change's window, after its OK
 };
 
+// What each progress window showed as it closed: its title, the steps done
+// and whether its bar stood at its end.
+class ProgressSeen : public QObject
+{
+public:
+    ProgressSeen() { qApp->installEventFilter(this); }
+    ~ProgressSeen() override { qApp->removeEventFilter(this); }
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            if (auto *w = qobject_cast<ui::ProcessWindow *>(watched))
+                if (const QProgressBar *bar = w->findChild<QProgressBar *>())
+                    seen << u"%1 %2 %3"_s.arg(w->windowTitle()).arg(w->progress())
+                                .arg(bar->maximum() > 0 && bar->value() == bar->maximum() ? u"full"_s : u"short"_s);
+        return false;
+    }
+};
+
 TEST_P(RudivChipChange, EveryCataloguedColumnTakesTheNewChipAndOneLogRowIsWritten)
 {
+    ProgressSeen progress;
     change(newChip);
+    // The bar went a step for each column's statement, to its end.
+    const qsizetype columns = qsizetype(horseChipProfile().renamedColumns.size());
+    EXPECT_EQ(progress.seen, QStringList{u"Obrada u toku... %1 full"_s.arg(columns)});
     EXPECT_EQ(shown(), QStringList{u"Promena mikročipa: Promena mikročipa: %1 >>> %2?"_s.arg(oldChip, newChip)});
     for (const QString &column : where(oldChip))
         EXPECT_TRUE(column.endsWith(u"=0"_s) || column.startsWith(u"REMARK="_s)) << column.toStdString();

@@ -402,6 +402,51 @@ TEST_P(RudivHorseLists, TheMarePickerFindsAChipPartAndChoosesACulledMare)
     EXPECT_EQ(windows->record<rudiv::KONJIAlias>().MIKROCIP, culled.chip);
 }
 
+// Each picker's "&View" shows the highlighted horse as its columns show it,
+// under the picker's title, and leaves the picker open on that horse;
+// "&Select" still picks it.
+TEST_P(RudivHorseLists, EveryPickerViewsTheHighlightedHorse)
+{
+    const Horse mare = fortyHorses()[1];   // 2: a mare of 0001 without a herd-book number
+    ASSERT_NE(mare.sex, u"M"_s);
+    ASSERT_EQ(mare.owner, u"0001"_s);
+    const Horse stallion = fortyHorses()[2];   // 3: a stallion of 0001
+    ASSERT_EQ(stallion.sex, u"M"_s);
+    struct Case { const char *picker; const char *title; Horse horse; const char *lastColumn; };
+    const Case cases[] = {
+        {"IzaberiKobilu", "IZABERI KOBILU", mare, "RASA"},
+        {"IzaberiPastuva", "IZABERI PASTUVA", stallion, "RASA"},
+        {"IzborKonjaV", "KONJI", mare, "RASA"},
+        {"IzborKonjaVdnk", "KONJI", stallion, "RASA"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.picker);
+        ownerInBuffer(u"0001"_s);
+        EXPECT_EQ(callWindow(QString::fromLatin1(k.picker), RequestCode::Select, [&](ui::WindowController &c) {
+                      ui::ListWindow &w = uitest::asList(c);
+                      ASSERT_TRUE(isShown(w, "view"));
+                      EXPECT_EQ(w.button(u"view"_s)->text(), u"&View"_s);
+                      ASSERT_TRUE(uitest::moveTo(w, k.horse.chip, 0));
+                      answerMessages();
+                      uitest::click(w, u"view"_s);
+                      const QStringList told = shownWithCaptions();
+                      ASSERT_EQ(told.size(), 1);
+                      const QString text = told[0];
+                      EXPECT_TRUE(text.startsWith(QString::fromLatin1(k.title) + u": MIKROCIP: "_s + k.horse.chip + u'\n'))
+                          << text.toStdString();
+                      EXPECT_TRUE(text.contains(u"\nIME GRLA: "_s + k.horse.name + u'\n')) << text.toStdString();
+                      EXPECT_TRUE(text.contains(u"\nPOL: "_s + k.horse.sex + u'\n')) << text.toStdString();
+                      EXPECT_TRUE(text.contains(u'\n' + QString::fromLatin1(k.lastColumn) + u": "_s + k.horse.breed))
+                          << text.toStdString();
+                      // Still open on the horse viewed: the pick takes it.
+                      EXPECT_EQ(uitest::column(w, 0).value(w.list()->currentIndex()), k.horse.chip);
+                      uitest::click(w, u"select"_s);
+                  }),
+                  ResponseCode::Completed);
+    }
+    EXPECT_EQ(windows->record<rudiv::KONJI>().MIKROCIP, stallion.chip);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RudivHorseLists, HB_ENGINES);
 
 } // namespace
