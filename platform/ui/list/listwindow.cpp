@@ -546,11 +546,21 @@ void ListWindow::showCurrentRow()
     const int row = d->list->currentIndex();
     if (row < 0 || !d->list->current())
         return;
+    // A column of a group is named with its group's caption ("KRMACA TETOVIR"),
+    // a caption spaced out letter by letter ("V L A S N I K") read as one word.
+    const auto caption = [](const QString &group) {
+        const QStringList letters = group.split(u' ', Qt::SkipEmptyParts);
+        const bool spaced = letters.size() > 1
+                            && std::all_of(letters.begin(), letters.end(), [](const QString &l) { return l.size() == 1; });
+        return spaced ? letters.join(QString()) : group.trimmed();
+    };
     QStringList lines;
     for (int c = 0; c < model->columnCount(); ++c) {
         if (table->isColumnHidden(c))
             continue;
-        lines << model->headerData(c, Qt::Horizontal).toString() + QStringLiteral(": ")
+        const QString group = c < d->decl.columns.size() ? caption(d->decl.columns[c].group) : QString();
+        const QString header = model->headerData(c, Qt::Horizontal).toString();
+        lines << (group.isEmpty() ? header : group + u' ' + header) + QStringLiteral(": ")
                      + model->index(row, c).data().toString().trimmed();
     }
     MessageBox::show(lines.join(u'\n'), window()->windowTitle(), MessageIcon::Information, QStringLiteral("&OK"), 1,
