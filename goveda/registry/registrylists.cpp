@@ -138,6 +138,7 @@ ui::ListDeclaration penListDeclaration(bool choose)
     ui::ListDeclaration d = cattle::penList<BOKSOVI>(
         choose, {.nameHeader = "NAZIV", .locator = ui::LocatorKind::Step, .animalsText = "PREGLED BOKSA"});
     readOnlyColumns(d);
+    d.viewRow = choose;   // the chooser has no form: "&View" shows the highlighted pen
     return d;
 }
 

@@ -6,11 +6,7 @@
 #include "rudiv_dict/tables/VLASNICI.h"
 
 #include "platform/data/session.h"
-#include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
-
-#include <QtWidgets/QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -37,25 +33,6 @@ PickerUse useOf(HorsePicker picker)
     case HorsePicker::DnaRequest: return {&KONJI::def(), "KONJI", "KON:STATUS_GRLA <> 'I'", true};
     }
     return {};
-}
-
-// The highlighted horse as its columns show it, one "title: value" a line,
-// read only: a picker has no form to show a horse in.
-void showHighlightedHorse(ui::ListWindow &list)
-{
-    const QTableView *table = list.list()->table();
-    const QAbstractItemModel *model = table->model();
-    const int row = list.list()->currentIndex();
-    if (row < 0)
-        return;
-    QStringList lines;
-    for (int c = 0; c < model->columnCount(); ++c) {
-        if (table->isColumnHidden(c))
-            continue;
-        lines << model->headerData(c, Qt::Horizontal).toString() + u": "_s + model->index(row, c).data().toString().trimmed();
-    }
-    ui::MessageBox::show(lines.join(u'\n'), list.window()->windowTitle(), ui::MessageIcon::Information, u"&OK"_s, 1,
-                         false, list.window());
 }
 
 } // namespace
@@ -97,10 +74,8 @@ ui::ListDeclaration horsePickerDeclaration(HorsePicker picker, data::Session &se
     }
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
-    // "&View" shows the highlighted horse; the pick itself stays "&Select".
-    d.action({.name = u"view"_s, .text = u"&View"_s,
-              .run = [](ui::ListWindow &list, const data::FilterExpression &) { showHighlightedHorse(list); },
-              .rereadAfter = false, .besideView = true});
+    // No form: "&View" shows the highlighted horse; the pick itself stays "&Select".
+    d.viewRow = true;
     d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
         ui::RowColours colours;
         if (list.view().value(row, 0, F::STATUS_GRLA).toString().trimmed() == "I"_L1)

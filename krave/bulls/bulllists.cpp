@@ -48,6 +48,7 @@ ui::ListDeclaration bullListDeclaration(const data::TableDef &table)
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
     d.queryFromColumns(picker ? u"BrowseABIKOVI"_s : u"BrowseBikovi"_s);
+    d.viewRow = picker;   // the picker has no form: "&View" shows the highlighted bull
     if (picker)
         return d;
 

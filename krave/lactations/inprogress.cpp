@@ -85,6 +85,7 @@ protected:
         data::Session *s = session();
         const qint32 today = ui::AppState::instance().today();
         d.title = u"LAKTACIJE U TOKU"_s;
+        d.viewRow = true;   // no form: "&View" shows the highlighted lactation
         const auto work = d.table<ZAKLAK>();
         using J = data::View::Join;
         const auto cow = d.join<GRLA>(work, J::LeftOuter, {{Z::IDG, GRLA::F::IDG}});

@@ -139,6 +139,7 @@ protected:
         using J = data::View::Join;
         data::Session *s = session();
         d.title = u"SPISAK ODGAJIVAČA"_s;
+        d.viewRow = true;   // no form: "&View" shows the highlighted breeder's row
         const auto work = d.table<SPISODG>();
         const auto owner = d.join<VLASNICI>(work, J::LeftOuter, {{W::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
         d.join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});

@@ -252,6 +252,7 @@ ui::ListDeclaration weaningRegisterList(const QString &book, bool newer, const P
     finishRegisterList(d, newer ? SPRAS::Key::PO_DATUMZ : SPRAS::Key::PO_REGZAL, newer ? F::DATUMZ : F::GODINAZ,
                        u"RegistarPrasenja"_s, litterQueryFields().mid(0, 15),   // no owner's code
                        newer, u"IspisRegistraZal"_s, u"RegistarZalucenja"_s, period);
+    d.viewRow = true;   // no form: "&View" shows the highlighted weaning
     return d;
 }
 

@@ -308,6 +308,7 @@ ui::ListDeclaration flockBreederPickerOf(const data::TableDef &allOwners, const 
     d.primary = &allOwners;
     d.title = u"EVIDENCIJA ODGAJIVAČA"_s;
     d.headerSorting = true;
+    d.viewRow = true;   // no form: "&View" shows the highlighted breeder
     const int place = d.join(allPlaces, data::View::Join::LeftOuter, {{a.field("SH_MESTA"), m.field("SH_MESTA")}});
     d.column(u"Sifra"_s, a.field("SH_VLASNIKA"), u"@s4"_s);
     d.column(u"Ime"_s, a.field("IME"), u"@s25"_s);

@@ -321,11 +321,20 @@ TEST_P(GovedaBullsTest, PickersHandBackTheirChoiceOrNothing)
     bull(u"300"_s, 3, u"Treci"_s);
     bull(u"400"_s, 4, u"Cetvrti"_s);
     current(u"300"_s);
-    EXPECT_EQ(run<ui::ListWindow>(u"IzaberiABIKOVI"_s, RequestCode::Select, [](ui::ListWindow &list) {
+    EXPECT_EQ(run<ui::ListWindow>(u"IzaberiABIKOVI"_s, RequestCode::Select, [this](ui::ListWindow &list) {
                   list.tabs()->setCurrentIndex(1);
                   list.locator()->setText(u"etv"_s);
                   emit list.locator()->textEdited(u"etv"_s);
                   EXPECT_EQ(list.list()->rowCount(), 1);
+                  // "&View" shows the highlighted bull read only; the picker stays on it.
+                  QPushButton *view = list.button(u"view"_s);
+                  ASSERT_TRUE(view && view->isVisibleTo(list.window()));
+                  const qsizetype before = messages->messages().size();
+                  view->click();
+                  ASSERT_EQ(messages->messages().size(), before + 1);
+                  EXPECT_EQ(messages->messages().last().caption, u"IZABERI BIKA"_s);
+                  EXPECT_TRUE(messages->messages().last().text.startsWith(u"HB: 400\nIME BIKA: Cetvrti\n"_s))
+                      << messages->messages().last().text.toStdString();
                   list.selectCurrent();
               }),
               ResponseCode::Completed);

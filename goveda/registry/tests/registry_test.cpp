@@ -787,6 +787,24 @@ TEST_P(GovedaRegistryTest, PickersOfSiresAndOwnersAnimals)
     });
 }
 
+// The pen chooser has no form: its "&View" shows the highlighted pen read
+// only, under the chooser's title, and the chooser stays on that pen.
+TEST_P(GovedaRegistryTest, ThePenChooserViewsTheHighlightedPen)
+{
+    run<ui::ListWindow>(u"IzborBoksa"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        QPushButton *view = w.button(u"view"_s);
+        ASSERT_TRUE(view && view->isVisibleTo(w.window()));
+        EXPECT_EQ(view->text(), u"&View"_s);
+        w.list()->setCurrentIndex(1);
+        const qsizetype before = messages->messages().size();
+        view->click();
+        ASSERT_EQ(messages->messages().size(), before + 1);
+        EXPECT_EQ(messages->messages().last().caption, u"BOKSOVI"_s);
+        EXPECT_EQ(messages->messages().last().text, u"ŠIFRA: B1\nNAZIV: Prvi"_s);
+        EXPECT_EQ(w.list()->currentIndex(), 1);
+    });
+}
+
 TEST_P(GovedaRegistryTest, AnimalsOfAPenLeaveCulledOnesOut)
 {
     exec(u"UPDATE {GRLA} SET STATUS = 'i' WHERE IDG = 'B3'"_s);

@@ -412,12 +412,12 @@ TEST_P(RudivHorseLists, EveryPickerViewsTheHighlightedHorse)
     ASSERT_EQ(mare.owner, u"0001"_s);
     const Horse stallion = fortyHorses()[2];   // 3: a stallion of 0001
     ASSERT_EQ(stallion.sex, u"M"_s);
-    struct Case { const char *picker; const char *title; Horse horse; const char *lastColumn; };
+    struct Case { const char *picker; const char *title; Horse horse; const char *lastColumn; bool ofOwner; };
     const Case cases[] = {
-        {"IzaberiKobilu", "IZABERI KOBILU", mare, "RASA"},
-        {"IzaberiPastuva", "IZABERI PASTUVA", stallion, "RASA"},
-        {"IzborKonjaV", "KONJI", mare, "RASA"},
-        {"IzborKonjaVdnk", "KONJI", stallion, "RASA"},
+        {"IzaberiKobilu", "IZABERI KOBILU", mare, "RASA", false},
+        {"IzaberiPastuva", "IZABERI PASTUVA", stallion, "RASA", false},
+        {"IzborKonjaV", "KONJI", mare, "RASA", true},
+        {"IzborKonjaVdnk", "KONJI", stallion, "RASA", true},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.picker);
@@ -436,6 +436,8 @@ TEST_P(RudivHorseLists, EveryPickerViewsTheHighlightedHorse)
                           << text.toStdString();
                       EXPECT_TRUE(text.contains(u"\nIME GRLA: "_s + k.horse.name + u'\n')) << text.toStdString();
                       EXPECT_TRUE(text.contains(u"\nPOL: "_s + k.horse.sex + u'\n')) << text.toStdString();
+                      if (!k.ofOwner)   // the owner's columns named with their group
+                          EXPECT_TRUE(text.contains(u"\nVLASNIK SIFRA: "_s + k.horse.owner + u'\n')) << text.toStdString();
                       EXPECT_TRUE(text.contains(u'\n' + QString::fromLatin1(k.lastColumn) + u": "_s + k.horse.breed))
                           << text.toStdString();
                       // Still open on the horse viewed: the pick takes it.

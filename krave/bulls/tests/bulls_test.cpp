@@ -13,6 +13,7 @@
 #include "krave/bulls/cowbulls.h"
 #include "krave/bulls/bullprocedures.h"
 #include "krave/frame/tests/kravewindowtest.h"
+#include "krave_dict/tables/ABIKOVI.h"
 #include "krave_dict/tables/BIKOOO.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GBIKOVI.h"
@@ -455,6 +456,33 @@ TEST_P(BullsTest, CentralPickerLeavesItsChoiceOrNothing)
             return run<ui::ListWindow>(u"BrowseBikoviGOO"_s, RequestCode::Select, act);
         },
         *windows, u"B22"_s);
+}
+
+// The bull picker's "&View" shows the highlighted bull read only, under the
+// picker's title; the picker stays on it and "&Select" still picks it.
+TEST_P(BullsTest, ThePickerViewsTheHighlightedBull)
+{
+    bull(u"300"_s, 3, u"Treci"_s);
+    bull(u"400"_s, 4, u"Cetvrti"_s);
+    windows = newSession();
+    ASSERT_TRUE(windows->connect());
+    EXPECT_EQ(run<ui::ListWindow>(u"IzaberiABIKOVI"_s, RequestCode::Select, [this](ui::ListWindow &list) {
+                  QPushButton *view = list.button(u"view"_s);
+                  ASSERT_TRUE(view && view->isVisibleTo(list.window()));
+                  EXPECT_EQ(view->text(), u"&View"_s);
+                  list.list()->setCurrentIndex(1);
+                  const qsizetype before = messages->messages().size();
+                  view->click();
+                  ASSERT_EQ(messages->messages().size(), before + 1);
+                  EXPECT_EQ(messages->messages().last().caption, u"IZABERI BIKA"_s);
+                  const QString text = messages->messages().last().text;
+                  EXPECT_TRUE(text.startsWith(u"HB interni: 400\n"_s)) << text.toStdString();
+                  EXPECT_TRUE(text.contains(u"\nIME BIKA: Cetvrti\n"_s)) << text.toStdString();
+                  EXPECT_EQ(list.list()->currentIndex(), 1);
+                  list.selectCurrent();
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(windows->record<ABIKOVI>().HB, u"400"_s);
 }
 
 TEST_P(BullsTest, FormTakesOverThePickedCentralBull)

@@ -17,6 +17,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -88,6 +89,35 @@ TEST_P(ListsTest, LactationsInProgressShowTheirTotals)
     });
     EXPECT_EQ(shown, (QStringList{u"Ukupno laktacija: 3"_s, u"Ukupno dana: 61"_s, u"Prosek dana: 20"_s,
                                   u"Ukupno laktacija: 0"_s, u"Ukupno dana: 0"_s, u"Prosek dana: 0"_s}));
+}
+
+// No form stands behind the list: "&View" shows the highlighted lactation
+// as its columns show it, read only, and the list stays on it.
+TEST_P(ListsTest, LactationsInProgressViewTheHighlightedRow)
+{
+    const qint32 today = kListsCalving + 300;
+    core::FixedClock clock(QDateTime(core::dateOf(today), QTime(10, 0)));
+    core::ClockOverride fixed(clock);
+    for (const char *id : {"U1", "U2"}) {
+        cow(QString::fromLatin1(id), kListsCalving - 1000, 1);
+        herd.calving(QString::fromLatin1(id), kListsCalving, 1);
+        testDay(QString::fromLatin1(id), today - 11, 1, 10, 10);
+    }
+    run<ui::ListWindow>(u"LaktacijeUToku"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        QPushButton *view = w.button(u"view"_s);
+        ASSERT_TRUE(view && view->isVisibleTo(w.window()));
+        EXPECT_EQ(view->text(), u"&View"_s);
+        w.list()->setCurrentIndex(1);
+        const qsizetype before = messages->messages().size();
+        view->click();
+        ASSERT_EQ(messages->messages().size(), before + 1);
+        EXPECT_EQ(messages->messages().last().caption, u"LAKTACIJE U TOKU"_s);
+        const QString text = messages->messages().last().text;
+        EXPECT_TRUE(text.contains(u"\nIDG: U2\n"_s)) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(u"\nBr. dana: "_s + w.list()->current()->texts.constLast().trimmed()))
+            << text.toStdString();
+        EXPECT_EQ(w.list()->currentIndex(), 1);
+    });
 }
 
 // Typed on the first tab, the animal identifier's beginning narrows the list

@@ -203,6 +203,16 @@ TEST_P(OvceOwners, PickersShowTheirOwnersAndAnswerWithTheirBuffer)
         for (int i = 0; i < w.list()->rowCount(); ++i)
             EXPECT_EQ(w.list()->row(i)->colours.text, FixtureOwner{i + 1}.inactive() ? grey : QColor()) << i;
         EXPECT_EQ(column(w, 2).value(0), u"Babušnica"_s);
+        // No form: "&View" shows the highlighted breeder read only, the pick still open.
+        QPushButton *view = w.button(u"view"_s);
+        ASSERT_TRUE(view && view->isVisibleTo(w.window()));
+        ASSERT_TRUE(moveTo(w, u"0004"_s));
+        answerMessages();
+        view->click();
+        ASSERT_EQ(shownWithCaptions().size(), 1);
+        EXPECT_TRUE(shownWithCaptions()[0].startsWith(u"EVIDENCIJA ODGAJIVAČA: Sifra: 0004\nIme: "_s))
+            << shownWithCaptions()[0].toStdString();
+        EXPECT_EQ(column(w, 0).value(w.list()->currentIndex()), u"0004"_s);
     });
 }
 

@@ -220,6 +220,10 @@ public:
     QList<ListSortOrder> orders;
 
     QString form;                    // the update procedure; empty: none
+    // With no form, "&View" stands all the same and shows the highlighted row
+    // as its columns show it, one "header: value" a line, read only; the list
+    // stays open on that row (a picker still picks it).
+    bool viewRow = false;
     bool deleteThroughForm = true;   // with a form, Delete calls it; else the list deletes
     // false: View, Insert, Change and Delete are not shown; the frame's toolbar
     // and the list's keys (Enter, Insert, Delete) still reach them.

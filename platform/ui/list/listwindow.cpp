@@ -357,7 +357,7 @@ void ListWindow::build()
     QPushButton *insert = add(QStringLiteral("insert"), QStringLiteral("&Insert"));
     QPushButton *change = add(QStringLiteral("change"), QStringLiteral("&Change"));
     QPushButton *remove = add(QStringLiteral("delete"), QStringLiteral("&Delete"));
-    viewButton->setVisible(!d->decl.form.isEmpty());
+    viewButton->setVisible(!d->decl.form.isEmpty() || d->decl.viewRow);
     for (QPushButton *b : {insert, change, remove})
         b->setVisible(canEdit);
     if (!d->decl.editButtonsShown) {
@@ -493,6 +493,11 @@ void ListWindow::updateButtons()
 
 ResponseCode ListWindow::callUpdate(RequestCode request)
 {
+    // A row shown with no form changes nothing, in a list opened to view too.
+    if (d->list && d->decl.form.isEmpty() && d->decl.viewRow && request == RequestCode::View) {
+        showCurrentRow();
+        return ResponseCode::None;
+    }
     // A list opened to view changes nothing and runs no form; one whose user
     // may only look opens its form to view only.
     if (!d->list || this->request() == RequestCode::View || (d->viewOnly && request != RequestCode::View))
@@ -532,6 +537,35 @@ ResponseCode ListWindow::callUpdate(RequestCode request)
         d->list->refresh();
     d->list->table()->setFocus();
     return response;
+}
+
+void ListWindow::showCurrentRow()
+{
+    const QTableView *table = d->list->table();
+    const QAbstractItemModel *model = table->model();
+    const int row = d->list->currentIndex();
+    if (row < 0 || !d->list->current())
+        return;
+    // A column of a group is named with its group's caption ("KRMACA TETOVIR"),
+    // a caption spaced out letter by letter ("V L A S N I K") read as one word.
+    const auto caption = [](const QString &group) {
+        const QStringList letters = group.split(u' ', Qt::SkipEmptyParts);
+        const bool spaced = letters.size() > 1
+                            && std::all_of(letters.begin(), letters.end(), [](const QString &l) { return l.size() == 1; });
+        return spaced ? letters.join(QString()) : group.trimmed();
+    };
+    QStringList lines;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (table->isColumnHidden(c))
+            continue;
+        const QString group = c < d->decl.columns.size() ? caption(d->decl.columns[c].group) : QString();
+        const QString header = model->headerData(c, Qt::Horizontal).toString();
+        lines << (group.isEmpty() ? header : group + u' ' + header) + QStringLiteral(": ")
+                     + model->index(row, c).data().toString().trimmed();
+    }
+    MessageBox::show(lines.join(u'\n'), window()->windowTitle(), MessageIcon::Information, QStringLiteral("&OK"), 1,
+                     false, window());
+    d->list->table()->setFocus();
 }
 
 CurrentRead readHighlightedRow(RecordListView &list, QWidget *parent)

@@ -142,6 +142,8 @@ private:
     void build();
     // readCurrent() for the form, the caller or a button that needs the row.
     bool loadForForm();
+    // "&View" of a list with no form: the highlighted row's columns, read only.
+    void showCurrentRow();
     bool userMayOnlyLook() const;
     void orderSwitched(int index);
     void showMenu(const QPoint &at);

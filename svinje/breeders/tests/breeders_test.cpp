@@ -218,6 +218,7 @@ TEST_P(SvinjeBreeders, TheListTotalsItsRowsUnderItsBreed)
         });
     };
     bool listed = false;
+    qsizetype viewedAt = -1;   // the message "&View" showed
     // The list fills under Svinje's own progress window.
     ShownProgress progress;
     open(u"LANDRAS"_s, true, [&](ui::ListWindow &list) {
@@ -227,6 +228,17 @@ TEST_P(SvinjeBreeders, TheListTotalsItsRowsUnderItsBreed)
         EXPECT_EQ(list.window()->findChild<QLabel *>(u"totals"_s)->text(),
                   u"Odgajivača: 1   0   1   1   1   1   1   2   1   1   1   9"_s);
         EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
+        // No form: "&View" shows the highlighted breeder's row read only.
+        QPushButton *view = list.button(u"view"_s);
+        ASSERT_TRUE(view && view->isVisibleTo(list.window()));
+        const qsizetype before = messages.messages().size();
+        viewedAt = before;
+        view->click();
+        ASSERT_EQ(messages.messages().size(), before + 1);
+        EXPECT_EQ(messages.messages().last().caption, u"SPISAK ODGAJIVAČA"_s);
+        EXPECT_TRUE(messages.messages().last().text.startsWith(
+            u"SIFRA: "_s + list.list()->current()->texts.value(0).trimmed() + u"\nNAZIV ODGAJIVACA: "_s))
+            << messages.messages().last().text.toStdString();
         // The query's items with their expressions and pictures, in their order.
         QStringList query;
         for (const ui::QueryField &f : list.declaration().queryFields)
@@ -285,8 +297,9 @@ TEST_P(SvinjeBreeders, TheListTotalsItsRowsUnderItsBreed)
     }, [&] { return registry.call(u"OdrediRasu"_s, ui::RequestCode::None, caller, nullptr); });
     registry.remove(u"BrowseRase"_s);
     EXPECT_TRUE(picked);
-    for (const ui::MessageRequest &m : messages.messages())
-        ADD_FAILURE() << m.text.toStdString();
+    for (qsizetype i = 0; i < messages.messages().size(); ++i)
+        if (i != viewedAt)
+            ADD_FAILURE() << messages.messages()[i].text.toStdString();
 }
 
 // A fill that fails (the tests' table a view without its columns) opens no

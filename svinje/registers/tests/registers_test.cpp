@@ -17,6 +17,7 @@
 #include "platform/core/daynumber.h"
 
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
 #include <tuple>
@@ -357,6 +358,10 @@ TEST_P(SvinjeRegistersOpened, TheRegisterListsAndPrintsThePeriodItWasHanded)
             l.KNJIGA = u"RP07"_s;
             l.REDBR = number;
             l.GODINA = 2025;
+            if (number == 1) {   // weaned in the period, numbered in the weaning register
+                l.DATUMZ = day(2025, 11, 20);
+                l.REGZAL = 1;
+            }
         }));
     QStringList sows;
     QString heading;
@@ -383,6 +388,18 @@ TEST_P(SvinjeRegistersOpened, TheRegisterListsAndPrintsThePeriodItWasHanded)
                    const ui::ListDeclaration &d = asList(w).declaration();
                    EXPECT_EQ(d.columns.value(2).header, u"KNJIGA"_s);
                    EXPECT_EQ(d.columns.value(2).alignment, Qt::AlignRight);
+                   // No form: "&View" shows the highlighted weaning read only.
+                   ui::ListWindow &list = asList(w);
+                   ASSERT_EQ(list.list()->rowCount(), 1);
+                   QPushButton *view = list.button(u"view"_s);
+                   ASSERT_TRUE(view && view->isVisibleTo(list.window()));
+                   answerMessages();
+                   view->click();
+                   ASSERT_EQ(shownWithCaptions().size(), 1);
+                   EXPECT_TRUE(shownWithCaptions()[0].startsWith(
+                       u"REGISTAR ZALUČENJA: RED.BR: 1\nGOD.: 2025\nKNJIGA: RP07\nDATUM Z: "_s
+                       + list.list()->current()->texts.value(3).trimmed() + u"\nKRMACA TETOVIR: 100\n"_s))
+                       << shownWithCaptions()[0].toStdString();
                }, [&] { click(choice, u"weaning"_s); });
            });
     EXPECT_EQ(sows, QStringList{u"100"_s});

@@ -282,6 +282,43 @@ TEST_F(ListWindowTest, ViewModeOffersNoChangesAndRunsNoForm)
     EXPECT_EQ(count(MESTA::def()), 30);
 }
 
+// A list with no form shows "&View" only where its declaration asks: the
+// highlighted row as its columns show it, under the list's title, read only,
+// a grouped column named with its group, and the list stays on that row.
+TEST_F(ListWindowTest, AListWithoutAFormViewsTheHighlightedRowWhereItAsks)
+{
+    ui::ListDeclaration districts = districtsList();
+    districts.editInPlace = false;
+    {
+        auto *w = open(new ui::ListWindow(call(QStringLiteral("BrowseOkruzi")), districts));
+        EXPECT_FALSE(w->button(QStringLiteral("view"))->isVisibleTo(w->window()));
+        w->window()->close();
+    }
+    districts.viewRow = true;
+    districts.columns[1].group = QStringLiteral("OKRUG");
+    {
+        auto *w = open(new ui::ListWindow(call(QStringLiteral("BrowseOkruzi")), districts));
+        QPushButton *view = w->button(QStringLiteral("view"));
+        ASSERT_TRUE(view->isVisibleTo(w->window()));
+        EXPECT_EQ(view->text(), QStringLiteral("&View"));
+        w->list()->setCurrentIndex(1);
+        const qsizetype told = messages.messages().size();
+        click(w, "view");
+        ASSERT_EQ(messages.messages().size(), told + 1);
+        EXPECT_EQ(messages.messages().last().caption, QStringLiteral("OKRUZI"));
+        EXPECT_EQ(messages.messages().last().text, QStringLiteral("Sifra: 002\nOKRUG Naziv: Okrug 2"));
+        // Enter on the grid views it too; nothing was opened, changed or left.
+        QTest::keyClick(w->list()->table(), Qt::Key_Return);
+        ASSERT_EQ(messages.messages().size(), told + 2);
+        EXPECT_EQ(messages.messages().last().text, QStringLiteral("Sifra: 002\nOKRUG Naziv: Okrug 2"));
+        EXPECT_EQ(formCalls, 0);
+        EXPECT_EQ(w->list()->currentIndex(), 1);
+        EXPECT_EQ(w->list()->rowCount(), 3);
+        EXPECT_TRUE(w->window()->isVisible());
+        w->window()->close();
+    }
+}
+
 TEST_F(ListWindowTest, LocatorsPositionTheList)
 {
     BrowseMesta *w = openPlaces();
