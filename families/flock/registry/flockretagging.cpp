@@ -274,11 +274,13 @@ void registerFlockRetagging(ui::ProcedureRegistry &registry, const FlockRetaggin
 {
     registry.add(u"PromenaTetovira"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [&retagging](const ui::ProcedureCall &call) {
-                     return ui::ListWindow::run(call, flockChoiceList(*retagging.flock,
-                                                                      {retagging.choiceTitle, u"ID BROJ"_s, u"&2) ID"_s,
-                                                                       ui::LocatorKind::Contains, ui::LocatorKind::Contains,
-                                                                       {{u"PROMENA TETOVIRA"_s, u"MenjajTetovir"_s},
-                                                                        {u"PROMENA ID BROJA"_s, u"MenjajID"_s}}}));
+                     ui::ListDeclaration d = flockChoiceList(*retagging.flock,
+                                                             {retagging.choiceTitle, u"ID BROJ"_s, u"&2) ID"_s,
+                                                              ui::LocatorKind::Contains, ui::LocatorKind::Contains,
+                                                              {{u"PROMENA TETOVIRA"_s, u"MenjajTetovir"_s},
+                                                               {u"PROMENA ID BROJA"_s, u"MenjajID"_s}}});
+                     d.viewRow = true;   // "&View" shows the highlighted animal; the list has no form
+                     return ui::ListWindow::run(call, d);
                  });
     registry.add(u"MenjajTetovir"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
                  [&retagging](const ui::ProcedureCall &call) {

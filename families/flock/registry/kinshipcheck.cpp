@@ -583,6 +583,7 @@ protected:
         const data::TableDef &r = *m_d.rams;
         l.primary = &r;
         l.title = m_d.pickerTitle;
+        l.viewRow = m_d.ownButtonsShown;   // where its buttons show, "&View" shows the highlighted male
         const int owners = l.join(*m_d.owners, data::View::Join::LeftOuter,
                                   {{indexOf(r, m_d.owner), indexOf(*m_d.owners, m_d.ownerCode)}});
         l.order(u"&1) TETOVIR"_s, m_d.ramsByOwnerTattoo, m_d.pickerLocator).locatorField = indexOf(r, m_d.tattoo);

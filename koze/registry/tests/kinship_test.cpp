@@ -50,7 +50,7 @@ struct KozeKinshipTraits : kozetest::ProgramTraits
         return {u"&View"_s,  u"&Insert"_s,  u"&Change"_s, u"&Delete"_s, u"IS&PIS"_s,
                 u"&MATIČNI LIST"_s, u"&JARENJA"_s, u"&UPIT"_s, u"C&lose"_s, u"&Help"_s};
     }
-    static QStringList pickerButtons() { return {u"&Select"_s, u"&Close"_s, u"&Help"_s}; }
+    static QStringList pickerButtons() { return {u"&Select"_s, u"&View"_s, u"&Close"_s, u"&Help"_s}; }
     static QStringList byTattooRows() { return {u"E1"_s, u"L1"_s, u"L3"_s, u"L4"_s, u"L9"_s, u"L2"_s}; }
 };
 

@@ -246,6 +246,32 @@ TEST_P(KozeTattooChange, ChoiceListsDrawYearlingsGreenWithTheirSelectionBar)
     }
 }
 
+// The change's list has no form: "&View" shows the highlighted goat's
+// columns under the list's title, and the list stays on her.
+TEST_P(KozeTattooChange, TheChoiceListViewsTheHighlightedGoat)
+{
+    addAnimal(u"RS01"_s, u"A1"_s, u"0001"_s, u"Ž"_s);
+    addAnimal(u"RS02"_s, u"B2"_s, u"0001"_s, u"Ž"_s);
+    ui::MessageRecorder messages;
+    callWindow<ui::ListWindow>(u"PromenaTetovira"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        QPushButton *view = w.button(u"view"_s);
+        ASSERT_TRUE(view && view->isVisibleTo(w.window()));
+        int b2 = -1;
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            if (w.list()->row(i)->texts.value(0).trimmed() == u"B2"_s)
+                b2 = i;
+        ASSERT_GE(b2, 0);
+        w.list()->setCurrentIndex(b2);
+        view->click();
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages().last().caption, w.window()->windowTitle());
+        const QString text = messages.messages().last().text;
+        EXPECT_TRUE(text.startsWith(u"TETOVIR: B2\n"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"ID BROJ: RS02"_s)) << text.toStdString();
+        EXPECT_EQ(w.list()->currentIndex(), b2);
+    });
+}
+
 } // namespace
 
 namespace {
