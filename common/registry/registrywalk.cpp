@@ -147,8 +147,11 @@ data::Result RegistryWalk::fill(RegistryStart start, const PositionShown &shown)
                 keyByEarTag(data::fieldValue(*a.animals, animal, damSide ? a.damId : a.sireId).toString());
             if (parent == 0)
                 continue;
+            // The parent's own row is read again before each of its
+            // ancestors; gone, that ancestor is passed over unshown.
             for (const QString &position : positions)
-                if (ancestry::onDamSide(position) == damSide)
+                if (ancestry::onDamSide(position) == damSide
+                    && (position.size() == 1 || readRegistryRow(registry, a, parent)))
                     take(position, parent, ancestry::pathFromParent(position), false);
         }
     }

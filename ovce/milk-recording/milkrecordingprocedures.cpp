@@ -66,7 +66,8 @@ void registerMilkRecordingProcedures(ui::ProcedureRegistry &registry)
                     .closingDateCentred = true,
                     .helpHidden = true},
          .samplesInChosenOrder = false,
-         .samplesWithRunningSum = false});
+         .samplesWithRunningSum = false,
+         .samplesCountedUnderProgress = true});
     registry.add({u"IspisRLKoze"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printControlSheet});
 }
 

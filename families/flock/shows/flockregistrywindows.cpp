@@ -95,7 +95,8 @@ QString woolFillFailed(const data::Result &failed)
 
 // Takes the selection's rows with a progress window "UPIS SMOTRE..."; a row
 // no animal took is told.
-void takeShow(ui::ListWindow &w, const RegistryShowProfile &profile, const RegistrySelection &selection, int expected)
+void takeShow(ui::ListWindow &w, const RegistryShowProfile &profile, const RegistrySelection &selection, int expected,
+              bool reread)
 {
     using namespace Qt::StringLiterals;
     RegistryShows shows(*w.session(), profile, core::Clock::current());
@@ -124,7 +125,8 @@ void takeShow(ui::ListWindow &w, const RegistryShowProfile &profile, const Regis
         ui::MessageBox::show(u"Greska smotra nije upisana za grlo. ID:"_s + f.identifier + u" TETOVIR:"_s + f.tattoo
                                  + (f.error.isEmpty() ? QString() : u"\n"_s + f.error),
                              QString(), ui::MessageIcon::None, u"&OK"_s, 1, false, w.window());
-    w.list()->refresh();
+    if (reread)
+        w.list()->refresh();
     w.list()->table()->setFocus();
 }
 

@@ -84,8 +84,10 @@ QString showSummaryFailed(const common::shows::StepResult &failed);
 // of them was given wool.
 QString woolFillFailed(const data::Result &failed);
 // Takes the selection's rows with a progress window "UPIS SMOTRE..."; a row
-// no animal took is told.
-void takeShow(ui::ListWindow &w, const RegistryShowProfile &profile, const RegistrySelection &selection, int expected);
+// no animal took is told. The list then gets the focus, its rows read again
+// where `reread`.
+void takeShow(ui::ListWindow &w, const RegistryShowProfile &profile, const RegistrySelection &selection, int expected,
+              bool reread = true);
 
 template<class T>
 class OfficeShows : public ui::ListWindow
@@ -237,7 +239,7 @@ protected:
                       const SMOTRAVLA &owner = session()->template record<SMOTRAVLA>();
                       takeShow(w, T::registryProfile(),
                                {office.IDOOO, office.IDROO, office.OZNAKAPERIODA.trimmed().toInt(), owner.ID_VLASNIKA},
-                               owner.UKGRLA);
+                               owner.UKGRLA, false);   // the take changes nothing the owners' list shows
                   },
                   .inMenu = false,
                   .withCurrentRow = true,

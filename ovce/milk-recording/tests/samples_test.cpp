@@ -38,6 +38,7 @@ struct SampleTraits
     static inline const QString ownersQuery = u"QSP:SH_VLASNIKA = '0001'"_s;
     static inline const QString total = u"od 01.03.2024 do 31.03.2024      4"_s;
     static inline const QString narrowedTotal = u"od 01.03.2024 do 31.03.2024      3"_s;
+    static constexpr const char *countedUnder = "OBRADA U TOKU...";   // the count's window
 
     // The list of every sample: owner, name and bar code by owner, date and number.
     static QStringList everySample()

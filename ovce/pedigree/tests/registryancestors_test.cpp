@@ -14,6 +14,7 @@
 #include "ovce/dictionary/ovcetables.h"
 #include "ovce_dict/tables/PRIPLOD.h"
 
+#include "platform/data/exec.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -336,6 +337,18 @@ TEST_P(OvceRegistryAncestors, PositionsInOrderAndDetailsOnlyForTheirPositions)
     EXPECT_EQ(walk.keyByEarTag(u"RS300  "_s), 301);
     EXPECT_EQ(walk.keyByEarTag(u"rs300"_s), 302);
     EXPECT_EQ(walk.keyByEarTag(QString()), 0);
+    // The sire's own row is read again before each of his ancestors: gone in
+    // the meantime, none of them is shown or filled.
+    sheep().O_ID = u"RS300"_s;
+    const QString sireDam = windows->record<Ovce>().OM;
+    shown.clear();
+    ASSERT_TRUE(walk.fill(common::RegistryStart::ParentsEarTags, [&](const QString &p) {
+        shown << p;
+        if (p == u"O"_s)
+            ASSERT_TRUE(data::exec(*session, u"DELETE FROM {OVCEGOO} WHERE GRLO = 301"_s));
+    }));
+    EXPECT_EQ(shown, QStringList{u"O"_s});
+    EXPECT_EQ(windows->record<Ovce>().OM, sireDam) << "the sire's dam is not filled";
 }
 
 TEST_P(OvceRegistryAncestors, OwnRecordsThatDoNotOpenLeaveTheRegistrysValues)

@@ -13,6 +13,7 @@
 
 #include "common/frame/workingyear.h"
 #include "platform/core/clock.h"
+#include "platform/data/exec.h"
 
 #include "platform/report/reportcontroller.h"
 #include "platform/report/tests/support/reportgolden.h"
@@ -150,7 +151,14 @@ TEST_P(OvceShowWindows, ListsAnOfficesOwnersAndTakesOneOwnersShow)
                 }
             });
             w.list()->last();
+            // A row the summary gains meanwhile shows only when the list is read again:
+            // the owner's take leaves the list as it was.
+            ASSERT_TRUE(data::exec(*w.session(),
+                                   u"INSERT INTO {SMOTRAVLA} (IDOOO, IDROO, ID_VLASNIKA, OZNAKAPERIODA, UKGRLA, SH_VLASNIKA, NAZIVV) "
+                                   "SELECT IDOOO, IDROO, 'B5', OZNAKAPERIODA, UKGRLA, SH_VLASNIKA, NAZIVV FROM {SMOTRAVLA} "
+                                   "WHERE ID_VLASNIKA = 'B3'"_s));
             w.runAction(u"take"_s);
+            EXPECT_EQ(column(w, 0), (QStringList{u"B1"_s, u"B3"_s}));
         });
     });
     EXPECT_EQ(storedAnimal(u"RS031"_s).KLASA, u"II"_s);
