@@ -219,7 +219,7 @@ protected:
         d.total(QStringLiteral("Potražuje:"), ui::ListTotal::Sum, QStringLiteral("FPR:POTRAZUJE"), QString()).places = 2;
         d.showTotals(QStringLiteral("@n-14.2"), QString(), false);
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"), .procedure = QStringLiteral("IspisFPromena"),
-                  .needsRows = false});
+                  .needsRows = false, .inMenu = false});
         d.action({.name = QStringLiteral("invoices"), .text = QStringLiteral("FAKTURA"),
                   .procedure = QStringLiteral("BrowseSveFakture"), .withCurrentRow = true});
         const QString postings = QStringLiteral("{%1}").arg(R::profile().postings);

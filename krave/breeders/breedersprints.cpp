@@ -23,6 +23,7 @@
 #include "platform/data/view.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/item.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/pagecheck.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtCore/QDir>
 
@@ -137,7 +139,7 @@ void countItems(Band &detail, Band &sums, double x)
 
 report::ReportDefinition linesDefinition()
 {
-    report::ReportDefinition def(u"IspisOdgajivaca"_s);
+    report::ReportDefinition def(u"SpisakOdgNovi"_s);
     def.page.orientation = QPageLayout::Landscape;
     Band &header = def.addBand(Band::pageHeader(36));
     header.items = organisationLines(40);
@@ -215,7 +217,7 @@ QStringList goalLines(const QString &goal)
 
 report::ReportDefinition programmeDefinition()
 {
-    report::ReportDefinition def(u"IspisOdgajivaca"_s);
+    report::ReportDefinition def(u"OdgajivackiProgram"_s);
     def.page.orientation = QPageLayout::Landscape;
     Band &header = def.addBand(Band::pageHeader(40));
     header.items = organisationLines(60);
@@ -274,6 +276,14 @@ std::unique_ptr<report::ViewReport> breedersPrint(data::Session &session, Breede
                                                                         : programmeDefinition();
     auto print = std::make_unique<report::ViewReport>(session, QSpisak::def(), def);
     joinBreedersView(print->view());
+    // All three name their PDF files as the list, each keeping its preview's own place.
+    report::PdfDocumentInfo info;
+    info.title = u"IspisOdgajivaca"_s;
+    if (const QString creator = reportui::procedureDocumentsCreator(); !creator.isEmpty()) {
+        info.subject = info.producer = def.name;
+        info.creator = creator;
+    }
+    print->controller().setDocumentInfo(info);
     ui::AppState &state = ui::AppState::instance();
     const QString breed = breedersReviewParameters().breed.trimmed();
     report::ViewReport::StartValues start{{u"NAZIVFIRME"_s, state.setting(u"NAZIVFIRME"_s).trimmed()},

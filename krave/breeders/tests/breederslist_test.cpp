@@ -20,6 +20,7 @@
 #include "krave_dict/tables/METODE.h"
 #include "platform/core/codepage.h"
 #include "platform/data/exec.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "krave/lactations/reviewparameters.h"
@@ -420,6 +421,23 @@ TEST_P(BreedersListTest, ProgrammePrintsALongGoalWholeBelowItsBreeder)
             if (goalLine.match(cell.trimmed()).hasMatch())
                 printed << cell.trimmed();
     EXPECT_EQ(printed.join(u' '), goal + u' ' + goal) << qPrintable(pages.text());
+}
+
+// Each print keeps its preview's place under its own name and shows its
+// progress over the list's work table; the PDF files are all named as the list.
+TEST_P(BreedersListTest, EachPrintKeepsItsOwnPlaceAndNamesItsFileAsTheList)
+{
+    const struct { BreedersPrint kind; const char *place; } prints[] = {
+        {BreedersPrint::List, "IspisOdgajivaca"}, {BreedersPrint::Lines, "SpisakOdgNovi"},
+        {BreedersPrint::Programme, "OdgajivackiProgram"}};
+    for (const auto &p : prints) {
+        auto print = breedersPrint(*session, p.kind, QString());
+        EXPECT_EQ(print->controller().definition().name, QString::fromLatin1(p.place));
+        EXPECT_EQ(print->controller().progressTitle(), u"Report QSpisak"_s) << p.place;
+        const std::optional<report::PdfDocumentInfo> info = print->controller().documentInfo();
+        ASSERT_TRUE(info.has_value()) << p.place;
+        EXPECT_EQ(info->title, u"IspisOdgajivaca"_s) << p.place;
+    }
 }
 
 TEST(BreedersListAverage, DropsTheFraction)

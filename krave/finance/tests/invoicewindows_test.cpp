@@ -776,6 +776,26 @@ TEST_P(PostingWindowsTest, TheListsReachTheirFormsThroughKeysAndToolbarOnly)
     }
 }
 
+// The orders list and an order's lines offer in their pop-up menus the
+// entries their buttons do, and no more: the lines' print is a button only.
+TEST_P(PostingWindowsTest, TheOrderListsPopUpMenusOfferTheirEntries)
+{
+    const struct { const char *list; QStringList menu; } cases[] = {
+        {"FinansNalozi", {u"STAVKE NALOGA"_s}}, {"BrowseFPromene", {u"FAKTURA"_s}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        bool opened = false;
+        run<ui::ListWindow>(QString::fromLatin1(c.list), RequestCode::None, [&](ui::ListWindow &w) {
+            opened = true;
+            QStringList texts;
+            for (const int i : w.menuActions())
+                texts << w.declaration().actions[i].text;
+            EXPECT_EQ(texts, c.menu);
+        });
+        EXPECT_TRUE(opened);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, PostingWindowsTest, HB_ENGINES);
 
 } // namespace
