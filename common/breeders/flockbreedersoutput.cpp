@@ -346,7 +346,8 @@ protected:
         m_breed = new QLineEdit(page);
         m_breed->setObjectName(u"RASA"_s);
         m_breed->setMaxLength(25);
-        m_breed->setText(lastBreed());
+        // The program's breed: what the dialogs and prints last took.
+        m_breed->setText(ui::AppState::instance().period().breed);
         m_breed->setToolTip(u"ostavite prazno za sve rase"_s);
         auto *grid = new QGridLayout;
         grid->setHorizontalSpacing(12);
@@ -401,6 +402,7 @@ protected:
         ui::Period period = state.period();
         if (const qint32 day = m_date->read(u"Datum izveštaja").day(); day > 0)
             period.workingDate = day;
+        period.breed = core::clipped(m_breed->text());
         state.setPeriod(period);
         setLastBreed(m_breed->text());
         if (call().session)

@@ -324,6 +324,18 @@ TEST_P(KozeBreeders, TheListTotalsItsRowsAndKeepsItsBreed)
     listed = false;
     EXPECT_EQ(open(QString(), false, [&](ui::ListWindow &) { listed = true; }), ui::ResponseCode::Cancelled);
     EXPECT_FALSE(listed);
+    // The breed taken is the program's breed, which Cancel leaves; the
+    // dialog opens with the breed another window took last.
+    EXPECT_EQ(state->period().breed, u"MERINO"_s);
+    ui::Period period = state->period();
+    period.breed = u"ALPINA"_s;
+    state->setPeriod(period);
+    QString shown;
+    uitest::callAndAct<ui::WindowController>(u"KojaRasa"_s, [&](ui::WindowController &dialog) {
+        shown = dialog.window()->findChild<QLineEdit *>(u"RASA"_s)->text();
+        dialog.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+    }, [&] { return registry.call(u"KojaRasa"_s, ui::RequestCode::None, caller, nullptr); });
+    EXPECT_EQ(shown, u"ALPINA"_s);
     for (const ui::MessageRequest &m : messages.messages())
         ADD_FAILURE() << m.text.toStdString();
     // Goats that cannot be counted: told with what to do, the statement's mark and the engine's words; no list.
