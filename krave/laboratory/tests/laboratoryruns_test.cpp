@@ -400,6 +400,9 @@ TEST_P(LaboratoryRunsTest, SamplePrintsInTheirOrdersAndPeriods)
     render(Internal::samplesPrint(*session, u"PO_RB"_s, true, kControl, kControl + 1, QString()));
     render(Internal::ownerSamplesPrint(*session, u"IspisSvihKontVL"_s, u"0001"_s, kControl, kControl + 30, QString(),
                                        u"PO_IDG"_s));
+    // The owner's list hands its query on, in the terms of its query items.
+    render(Internal::ownerSamplesPrint(*session, u"IspisSvihKontVL"_s, u"0001"_s, kControl, kControl + 30,
+                                       u"UPPER(VLA:Ime) = 'ANA' AND UPPER(UPA:BCODE) = 'B0'"_s, u"PO_RB"_s));
     report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/sample_prints.txt"));
 }
 
