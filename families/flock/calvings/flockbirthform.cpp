@@ -328,6 +328,13 @@ void FlockBirthFormBase::onLookupCancelled(ui::FormField &field)
     }
 }
 
+// An owner picked with the owner's button is told of as one typed.
+void FlockBirthFormBase::onLookupPicked(ui::FormField &field)
+{
+    if (field.fieldIndex() == row().field("SH_VLASNIKA"))
+        ownerAccepted();
+}
+
 bool FlockBirthFormBase::ownerAccepted()
 {
     if (damMode() || formRequest() != ui::RequestCode::Insert)

@@ -101,6 +101,7 @@ protected:
     void onRefresh() override;
     void afterOpen() override;
     void onLookupCancelled(ui::FormField &field) override;
+    void onLookupPicked(ui::FormField &field) override;
     void okPressed() override;
     bool validate() override;
     bool save() override;

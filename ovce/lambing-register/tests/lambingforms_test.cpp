@@ -377,6 +377,24 @@ TEST_P(OvceLambingForms, TheServiceFormGivesTheCalendarYear)
     EXPECT_EQ(column(u"SELECT GODREG, LENGTH(RECNO) FROM {PJAG}"_s), QStringList{u"2024|15"_s});
 }
 
+// An inactive owner is told of on a new lambing whether typed or picked with the button.
+TEST_P(OvceLambingForms, AnInactiveOwnerPickedWithTheButtonIsToldOf)
+{
+    data::Statement inactive(*this->session, u"UPDATE {VLASNICI} SET NEAKTIVAN = 1 WHERE SH_VLASNIKA = '0002'"_s);
+    ASSERT_TRUE(inactive.exec());
+    registry.add(u"BrowseVLASNICI"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &) {
+                     windows->record<ovce::VLASNICI>().SH_VLASNIKA = u"0002"_s;
+                     return ui::ResponseCode::Completed;
+                 });
+    callWindow<LambingForm>(u"UpdateJagnjenja"_s, RequestCode::Insert, [&](LambingForm &form) {
+        form.FormWindow::field(P::SH_VLASNIKA)->lookupButton()->click();
+        EXPECT_EQ(form.record().SH_VLASNIKA.trimmed(), u"0002"_s);
+        form.pressCancel();
+    });
+    EXPECT_EQ(shownMessages().count(u"Vlasnik nije aktivan!"_s), 1) << shownMessages().join(u" / "_s).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OvceLambingForms, HB_ENGINES);
 
 } // namespace
