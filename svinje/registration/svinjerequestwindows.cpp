@@ -260,7 +260,8 @@ protected:
     {
         // The head's counters follow what the request holds now.
         if (session())
-            recountOnClose(*session(), T::sex, session()->template record<typename T::Head>().BROJ, QString(), window());
+            recountOnClose(*session(), T::sex, session()->template record<typename T::Head>().BROJ, QString(), window(),
+                           u"# "_s);
         ListWindow::shutdown();
     }
 
