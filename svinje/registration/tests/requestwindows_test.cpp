@@ -545,6 +545,23 @@ TEST_P(SvinjeRequestWindows, AFailedStepIsToldByItsMark)
     EXPECT_FALSE(shown().first().section(u'\n', 1).contains(u"#A "_s)) << shown().first().toStdString();
 }
 
+// On a request without owners the owners' buttons wait for a row; the
+// request's whole list of animals opens all the same.
+TEST_P(SvinjeRequestWindows, AnEmptyRequestStillOpensItsWholeListOfAnimals)
+{
+    ASSERT_EQ(insertRequest(u"0"_s, false), QStringList{u"00001"_s});
+    callWindow(u"ZahteviHBM"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        actOn(u"BrowseZahtevHBVM"_s, [&](ui::WindowController &o) {
+            ui::ListWindow &list = asList(o);
+            for (const char *name : {"lines", "print", "request"})
+                EXPECT_FALSE(list.button(QString::fromLatin1(name))->isEnabled()) << name;
+            EXPECT_TRUE(list.button(u"allLines"_s)->isEnabled());
+            list.finish(ResponseCode::Cancelled);
+        }, [&] { click(w, u"owners"_s); });
+    });
+}
+
 // From the menu the tattoos' trim counts what it trimmed; one the database
 // refuses changes no tattoo and is told in the user's words, the engine's after.
 TEST_P(SvinjeRequestWindows, TheTattooTrimFromTheMenuCountsOrTellsARefusal)
