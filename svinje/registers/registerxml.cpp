@@ -121,6 +121,7 @@ struct RegisterFile
     QString number;               // the register's number column
     QString numberedOrder;        // the book's register order
     QString inRegister;           // what a record of the newer file also meets (empty: nothing)
+    bool breederTrimmed = false;  // the breeder's 4 characters lose their leading blanks too
     std::function<QList<QPair<QString, QString>>(const FileRow &, bool menu)> children;
 };
 
@@ -168,7 +169,8 @@ RegisterXml registerFile(data::Session &session, const XmlRequest &request, cons
         r.attribute = request.variant == XmlVariant::Running ? QString::number(xml.records.size() + 1)
                                                              : picture("@n_7", row[number].toInt());
         r.children = declared.children(row, menu);
-        r.children.append({u"odgajivac"_s, row.text(breeder).left(4)});
+        const QString breederCode = row.text(breeder).left(4);
+        r.children.append({u"odgajivac"_s, declared.breederTrimmed ? breederCode.trimmed() : breederCode});
         if (menu)
             r.children.append({u"id_roo"_s, picture("@n02", row[service].toInt())});
         xml.records.append(r);
@@ -273,7 +275,7 @@ const RegisterFile &weanings()
     static const RegisterFile declared{
         .root = u"registar_zalucenja"_s, .record = u"zalucenje"_s, .day = u"DATUMZ"_s, .number = u"REGZAL"_s,
         .numberedOrder = u"p.KNJIGA, p.GODINAZ, p.REGZAL, p.RECNO"_s, .inRegister = kInLitterRegister,
-        .children = [](const FileRow &row, bool) {
+        .breederTrimmed = true, .children = [](const FileRow &row, bool) {
             return QList<QPair<QString, QString>>{
                 {u"datum_zalucenja"_s, picture("@d6.b", row[LitterColumn::DATUMZ].toInt())},
                 {u"krmaca_tetovir"_s, row.text(LitterColumn::TETOVIRM)},

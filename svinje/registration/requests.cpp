@@ -111,21 +111,31 @@ StepResult fillRequest(data::Session &session, RequestSex sex, const RequestFill
         if (out.ok()) {
             // The head counts its lines (0 on an empty request).
             const int filled = out.rows;
-            out = recount(session, sex, fill.number);
+            out = recount(session, sex, fill.number, QString(), u"#C "_s);
             out.rows = filled;
         }
         return out.result;
     });
+    // A failed step is told by the fill's own marks: the animal lines "#A ",
+    // the owner lines "#B ", the head's counters "#C ".
+    if (!out.ok()) {
+        if (out.tag == common::requests::fillTag(selection))
+            out.tag = u"#A "_s;
+        else if (out.tag == u"#F2 "_s || out.tag == u"#F3 "_s)
+            out.tag = u"#B "_s;
+        else if (out.tag == u"# "_s)
+            out.tag = u"#C "_s;
+    }
     if (out.ok())
         out.result = r;
     return out;
 }
 
-StepResult recount(data::Session &session, RequestSex sex, qint32 number, const QString &owner)
+StepResult recount(data::Session &session, RequestSex sex, qint32 number, const QString &owner, const QString &headMark)
 {
     const RequestTables t = requestTables(sex);
     const QVariantMap values{{u"broj"_s, number}, {u"vlasnik"_s, owner}};
-    StepResult r = runStep(session, u"#A "_s,
+    StepResult r = runStep(session, headMark,
                            u"UPDATE %1 SET UKVLASNIKA = (SELECT COUNT(*) FROM %2 v WHERE v.BROJ = :broj), "
                            "UKGRLA = (SELECT COUNT(*) FROM %3 l WHERE l.BROJ = :broj) WHERE BROJ = :broj"_s
                                .arg(ref(t.head), ref(t.owners), ref(t.lines)),

@@ -49,9 +49,10 @@ struct RequestFill
 common::requests::StepResult fillRequest(data::Session &session, RequestSex sex, const RequestFill &fill);
 
 // The head's counters (owner lines and animal lines of the request), and one
-// owner line's count when an owner is named.
+// owner line's count when an owner is named. A failure names its step: the
+// head's statement by `headMark`, the owner line's by "#B ".
 common::requests::StepResult recount(data::Session &session, RequestSex sex, qint32 number,
-                                     const QString &owner = QString());
+                                     const QString &owner = QString(), const QString &headMark = QStringLiteral("#A "));
 
 // Every owner line and every animal line of the request, in one transaction.
 common::requests::StepResult clearRequest(data::Session &session, RequestSex sex, qint32 number);

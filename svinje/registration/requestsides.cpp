@@ -40,9 +40,10 @@ void ClearAll::arm(ui::ListWindow &list, std::function<bool()> requestOpen)
         });
 }
 
-void recountOnClose(data::Session &session, RequestSex sex, qint32 number, const QString &owner, QWidget *window)
+void recountOnClose(data::Session &session, RequestSex sex, qint32 number, const QString &owner, QWidget *window,
+                    const QString &headMark)
 {
-    reportFailure(recount(session, sex, number, owner),
+    reportFailure(recount(session, sex, number, owner, headMark),
                   u"Ukupni brojevi vlasnika i grla na zahtevu nisu prebrojani. Proverite vezu sa bazom, pa otvorite "
                   "i zatvorite prozor ponovo: brojevi se prebrojavaju pri zatvaranju."_s,
                   window);

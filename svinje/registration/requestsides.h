@@ -76,8 +76,10 @@ inline QString text(const char *utf8)
 
 
 // The request's counters (and the owner line's, when named) brought up to
-// date as its window closes; a failure is told.
-void recountOnClose(data::Session &session, RequestSex sex, qint32 number, const QString &owner, QWidget *window);
+// date as its window closes; a failure is told, the head's statement marked
+// `headMark`.
+void recountOnClose(data::Session &session, RequestSex sex, qint32 number, const QString &owner, QWidget *window,
+                    const QString &headMark = QStringLiteral("#A "));
 
 // "OBRIŠI SVE" of a request's owners or lines: the button stays hidden until
 // Ctrl+D is pressed in the list's window while the request is not finished,

@@ -227,7 +227,7 @@ protected:
         d.action({.name = u"lines"_s, .text = u"STAVKE ZAHTEVA"_s, .procedure = named<T>("BrowseZahtevHBS"),
                   .withCurrentRow = true});
         d.action({.name = u"allLines"_s, .text = u"&VIDI ZAHTEV GME"_s, .procedure = named<T>("BrowseZahtevHBS") + u"sve"_s,
-                  .inMenu = false});
+                  .needsRows = false, .inMenu = false});
         d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = withListQuery(QString::fromLatin1(T::ownersPrint))});
         // The request's lines print whole: the owners' query is not theirs.
         d.action({.name = u"request"_s, .text = u"&ZAHTEV GME"_s, .procedure = QString::fromLatin1(T::requestPrint)});
@@ -260,7 +260,8 @@ protected:
     {
         // The head's counters follow what the request holds now.
         if (session())
-            recountOnClose(*session(), T::sex, session()->template record<typename T::Head>().BROJ, QString(), window());
+            recountOnClose(*session(), T::sex, session()->template record<typename T::Head>().BROJ, QString(), window(),
+                           u"# "_s);
         ListWindow::shutdown();
     }
 

@@ -221,6 +221,18 @@ TEST_P(SvinjeRegisterXml, TheWeaningFilesAreWrittenByteForByte)
     EXPECT_REGISTER_FILE(weanings(svinje::XmlVariant::AllBooks), u"registar_zalucenja.XML"_s);
 }
 
+// The weanings' breeder is the owner's code's first four characters with
+// neither leading nor trailing blanks.
+TEST_P(SvinjeRegisterXml, TheWeaningsBreederLosesItsBlanks)
+{
+    exec(u"UPDATE {SPRAS} SET DATUMZ = DATUM + 20, REGZAL = REDBR, GODINAZ = 2024"_s);
+    exec(u"UPDATE {VLASNICI} SET SIFRA = ' 412'"_s);
+    const QByteArray bytes = svinje::registerXmlBytes(svinje::weaningXml(
+        *windows, {.variant = svinje::XmlVariant::Running, .book = u"0412"_s, .bookName = u"Ilić Jovan"_s,
+                   .from = on(2024, 3, 1), .to = on(2024, 3, 31)}));
+    EXPECT_TRUE(bytes.contains("<odgajivac>\r\n412\r\n  </odgajivac>")) << bytes.toStdString();
+}
+
 TEST_P(SvinjeRegisterXml, TheWriterNamesItsFileAndTellsAFolderItCannotWrite)
 {
     windows->record<svinje::Knjige>().KNJIGA = u"0412"_s;

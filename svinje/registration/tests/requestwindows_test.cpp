@@ -509,6 +509,59 @@ TEST_P(SvinjeRequestWindows, ARefusedFillDeleteOrRecountIsToldInTheUsersWords)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBVM} WHERE BROJ = 1"_s), QStringList{u"2"_s});
 }
 
+// A fill's failure names the step it stopped at: the animal lines, the owner
+// lines or the head's counters; the owner list's recount at close is "# ".
+TEST_P(SvinjeRequestWindows, AFailedStepIsToldByItsMark)
+{
+    const struct { QString table, statement, mark; } cases[] = {
+        {u"ZAHTEVHBSM"_s, u"INSERT"_s, u"#A "_s},
+        {u"ZAHTEVHBVM"_s, u"INSERT"_s, u"#B "_s},
+        {u"ZAHTEVHBM"_s, u"UPDATE"_s, u"#C "_s},
+    };
+    ASSERT_EQ(insertRequest(u"0"_s, true), QStringList{u"00001"_s});
+    int number = 1;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mark.toStdString());
+        refuseStatements(c.table, c.statement);
+        answerMessages();
+        EXPECT_EQ(insertRequest(u"0"_s, true).size(), ++number);
+        allowStatements(c.table);
+        ASSERT_EQ(shown().size(), 1);
+        EXPECT_TRUE(shown().first().section(u'\n', 1).contains(c.mark)) << shown().first().toStdString();
+    }
+
+    refuseStatements(u"ZAHTEVHBM"_s, u"UPDATE"_s);
+    answerMessages();
+    callWindow(u"ZahteviHBM"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        actOn(u"BrowseZahtevHBVM"_s, [&](ui::WindowController &o) { asList(o).finish(ResponseCode::Cancelled); },
+              [&] { click(w, u"owners"_s); });
+    });
+    allowStatements(u"ZAHTEVHBM"_s);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().startsWith(u": Ukupni brojevi vlasnika i grla na zahtevu nisu prebrojani."_s))
+        << shown().first().toStdString();
+    EXPECT_TRUE(shown().first().section(u'\n', 1).contains(u"# "_s)) << shown().first().toStdString();
+    EXPECT_FALSE(shown().first().section(u'\n', 1).contains(u"#A "_s)) << shown().first().toStdString();
+}
+
+// On a request without owners the owners' buttons wait for a row; the
+// request's whole list of animals opens all the same.
+TEST_P(SvinjeRequestWindows, AnEmptyRequestStillOpensItsWholeListOfAnimals)
+{
+    ASSERT_EQ(insertRequest(u"0"_s, false), QStringList{u"00001"_s});
+    callWindow(u"ZahteviHBM"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        actOn(u"BrowseZahtevHBVM"_s, [&](ui::WindowController &o) {
+            ui::ListWindow &list = asList(o);
+            for (const char *name : {"lines", "print", "request"})
+                EXPECT_FALSE(list.button(QString::fromLatin1(name))->isEnabled()) << name;
+            EXPECT_TRUE(list.button(u"allLines"_s)->isEnabled());
+            list.finish(ResponseCode::Cancelled);
+        }, [&] { click(w, u"owners"_s); });
+    });
+}
+
 // From the menu the tattoos' trim counts what it trimmed; one the database
 // refuses changes no tattoo and is told in the user's words, the engine's after.
 TEST_P(SvinjeRequestWindows, TheTattooTrimFromTheMenuCountsOrTellsARefusal)
