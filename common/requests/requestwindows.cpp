@@ -484,6 +484,8 @@ public:
 protected:
     void declare() override
     {
+        // An owner row to be deleted is shown first; OK deletes it.
+        setDeleteShowsForm(true);
         declareOwnerRow(*t->owners, {.owners = t->ownerCodes, .code = ownerField(codes().ownerCode),
                                      .key = keyNamed(*t->ownerCodes, codes().ownerKey),
                                      .name = ownerField(codes().ownerName), .picker = u"SelectVlasniciROO"_s});

@@ -458,6 +458,30 @@ TEST_P(GovedaRequestFormsTest, ALineIsDeletedThroughItsFormAndTheOwnersAreCounte
     EXPECT_NE(after, before);
 }
 
+// An owner row with no items left is deleted through its form: OK deletes it
+// without a further question.
+TEST_P(GovedaRequestFormsTest, AnOwnerRowIsDeletedThroughItsForm)
+{
+    newAngusRequest();
+    const QString owner = rows(u"SELECT SH_VLASNIKA FROM {ZAHTEVHBS} WHERE IDG = 'G01'"_s).value(0);
+    exec(u"DELETE FROM {ZAHTEVHBS} WHERE BROJ = 1 AND SH_VLASNIKA = :o"_s, {{u"o"_s, owner}});
+    windows->record<goveda::ZAHTEVHB>().BROJ = 1;
+    ASSERT_TRUE(windows->access<goveda::ZAHTEVHBV>().open());
+    windows->record<goveda::ZAHTEVHBV>().BROJ = 1;
+    windows->record<goveda::ZAHTEVHBV>().SH_VLASNIKA = owner;
+    ASSERT_TRUE(windows->access<goveda::ZAHTEVHBV>().fetch(goveda::ZAHTEVHBV::Key::Po_broju));
+    bool shown = false;
+    const int asked = int(texts().size());
+    EXPECT_TRUE(procedures->call<ui::FormWindow>(u"UpdateZAHTEVHBV"_s, ui::RequestCode::Delete, windows,
+                                                 [&](ui::FormWindow &f) {
+                                                     shown = true;
+                                                     EXPECT_TRUE(f.pressOk());
+                                                 }));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(int(texts().size()), asked) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(rows(u"SELECT SH_VLASNIKA FROM {ZAHTEVHBV} WHERE BROJ = 1 AND SH_VLASNIKA = :o"_s.replace(u":o"_s, u"'"_s + owner + u"'"_s)).isEmpty());
+}
+
 // A new request starts with "BEZ LINEARNE OCENE" ticked, and keeps it when
 // the user leaves it so.
 TEST_P(GovedaRequestFormsTest, ANewRequestStartsWithTheAnimalsWithoutALinearEvaluationTaken)
