@@ -427,7 +427,8 @@ ui::ListDeclaration ownerSettingsDeclaration()
                   ui::runProcess(process, [&](ui::ProcessRun &) {
                       return common::OwnerEngine(session, ownerProfile()).setSpeciesForAll();
                   }, list.window());
-              }});
+              },
+              .besideView = true});
     return d;
 }
 

@@ -843,6 +843,11 @@ TEST_P(OwnerWindowsTest, DeletionAndTheCattleFlagsTellARefusedWriteAndChangeNoth
         bool opened = false;
         run<ui::ListWindow>(QStringLiteral("PodesavanjeVlasnika"), RequestCode::None, [&](ui::ListWindow &w) {
             opened = true;
+            // "UPIŠI SVIMA GOVEDA" stands between "&View" and "&Insert".
+            QPushButton *allCattle = w.button(QStringLiteral("allCattle"));
+            ASSERT_TRUE(allCattle && w.button(QStringLiteral("view")) && w.button(QStringLiteral("insert")));
+            EXPECT_EQ(w.button(QStringLiteral("view"))->nextInFocusChain(), allCattle);
+            EXPECT_EQ(allCattle->nextInFocusChain(), w.button(QStringLiteral("insert")));
             w.runAction(QStringLiteral("allCattle"));
         });
         EXPECT_TRUE(opened);
