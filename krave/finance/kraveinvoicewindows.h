@@ -24,6 +24,16 @@ class UpdateFakture : public common::InvoiceForm<KraveFinance>
     Q_OBJECT
 public:
     using InvoiceForm::InvoiceForm;
+
+protected:
+    // Its "&Help" stays on the form but out of sight.
+    int startup() override
+    {
+        const int level = InvoiceForm::startup();
+        if (level == 0 && helpButton())
+            helpButton()->hide();
+        return level;
+    }
 };
 
 class UpdateSveFakture : public common::InvoiceForm<KraveFinance, true>

@@ -360,6 +360,7 @@ int FinanceOwners::startup()
             return;
         }
         const data::View &v = list()->view();
+        m_highlightedPlace = v.value(row->values, 0, V::SH_MESTA).toString();
         m_below->setText(QStringLiteral("BPG: %1   PIB: %2   BANKA: %3   RAČUN: %4")
                              .arg(v.value(row->values, 0, V::BPG).toString().trimmed(),
                                   v.value(row->values, 0, V::PIB).toString().trimmed(),
@@ -370,7 +371,7 @@ int FinanceOwners::startup()
     connect(list(), &ui::RecordListView::rowsReloaded, this, update);
     connect(list(), &ui::RecordListView::orderChanged, this, [this](int index) {
         if (index == 2 && m_place.trimmed().isEmpty()) {
-            m_place = session()->record<MESTA>().SH_MESTA;
+            m_place = !m_highlightedPlace.trimmed().isEmpty() ? m_highlightedPlace : session()->record<MESTA>().SH_MESTA;
             list()->refresh();
         }
     });
@@ -427,7 +428,8 @@ ui::ListDeclaration ownerSettingsDeclaration()
                   ui::runProcess(process, [&](ui::ProcessRun &) {
                       return common::OwnerEngine(session, ownerProfile()).setSpeciesForAll();
                   }, list.window());
-              }});
+              },
+              .besideView = true});
     return d;
 }
 

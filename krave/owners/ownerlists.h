@@ -91,6 +91,7 @@ protected:
 
 private:
     QString m_place;
+    QString m_highlightedPlace;   // the place of the owner highlighted last
     QLabel *m_below = nullptr;
 };
 

@@ -95,6 +95,22 @@ TEST_P(InvoiceWindowsTest, AnInvoiceSavedWhileAnotherWorkstationSavedOneTakesThe
     EXPECT_EQ(rows(u"SELECT BROJ FROM {Fakture} ORDER BY BROJ"_s), (QStringList{u"1"_s, u"2"_s}));
 }
 
+// The owner's invoice form shows OK and "&Cancel"; its "&Help" is there but hidden.
+TEST_P(InvoiceWindowsTest, TheOwnersInvoiceFormHidesItsHelp)
+{
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    bool opened = false;
+    run<UpdateFakture>(u"UpdateFakture"_s, RequestCode::Insert, [&](UpdateFakture &f) {
+        opened = true;
+        EXPECT_TRUE(f.okButton()->isVisibleTo(f.widget()));
+        EXPECT_TRUE(f.cancelButton()->isVisibleTo(f.widget()));
+        ASSERT_TRUE(f.helpButton());
+        EXPECT_FALSE(f.helpButton()->isVisibleTo(f.widget()));
+        f.pressCancel();
+    });
+    EXPECT_TRUE(opened);
+}
+
 // An invoice whose posting cannot be read is not opened for a change or a
 // deletion (it might be posted): told, what to do, then the engine's words;
 // it is still viewed, and read again it opens.

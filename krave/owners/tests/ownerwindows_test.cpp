@@ -843,6 +843,11 @@ TEST_P(OwnerWindowsTest, DeletionAndTheCattleFlagsTellARefusedWriteAndChangeNoth
         bool opened = false;
         run<ui::ListWindow>(QStringLiteral("PodesavanjeVlasnika"), RequestCode::None, [&](ui::ListWindow &w) {
             opened = true;
+            // "UPIŠI SVIMA GOVEDA" stands between "&View" and "&Insert".
+            QPushButton *allCattle = w.button(QStringLiteral("allCattle"));
+            ASSERT_TRUE(allCattle && w.button(QStringLiteral("view")) && w.button(QStringLiteral("insert")));
+            EXPECT_EQ(w.button(QStringLiteral("view"))->nextInFocusChain(), allCattle);
+            EXPECT_EQ(allCattle->nextInFocusChain(), w.button(QStringLiteral("insert")));
             w.runAction(QStringLiteral("allCattle"));
         });
         EXPECT_TRUE(opened);
@@ -1130,6 +1135,31 @@ TEST_P(OwnerWindowsTest, FinanceOwnersAskThePeriodFirstAndViewTheOwner)
     EXPECT_EQ(periodAsked, 2);
     EXPECT_EQ(called, (QStringList{QStringLiteral("form %1 0002").arg(int(RequestCode::View)),
                                    QStringLiteral("card 0002 1 1")}));
+}
+
+// The third tab lists the owners of the highlighted owner's place, and a
+// name typed there moves to that owner.
+TEST_P(OwnerWindowsTest, FinanceOwnersOfOnePlaceAreFoundByName)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
+        .owner(QStringLiteral("0002"), QStringLiteral("Cica"), QStringLiteral("00001"))
+        .owner(QStringLiteral("0003"), QStringLiteral("Bora"), QStringLiteral("00002"));
+    cattletest::StandInProcedures standIns;
+    standIns.add(QStringLiteral("OdrediPeriod"), [](const ui::ProcedureCall &) { return ResponseCode::Completed; });
+    bool opened = false;
+    run<ui::ListWindow>(QStringLiteral("IzborVlasnika"), RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        ASSERT_EQ(w.list()->rowCount(), 3);
+        w.list()->setCurrentIndex(0);   // by name: Ana, of place 00001
+        w.list()->setOrder(2);
+        ASSERT_EQ(w.list()->rowCount(), 2);
+        auto *table = w.widget()->findChild<QTableView *>();
+        ASSERT_TRUE(table);
+        QTest::keyClicks(table, QStringLiteral("ci"));
+        ASSERT_TRUE(w.list()->current());
+        EXPECT_EQ(w.list()->current()->texts.value(1).trimmed(), QStringLiteral("Cica"));
+    });
+    EXPECT_TRUE(opened);
 }
 
 TEST_P(OwnerWindowsTest, InactiveBreedersOfTheChosenPeriod)
