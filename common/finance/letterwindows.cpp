@@ -4,6 +4,7 @@
 #include "common/letters/letterqueue.h"
 #include "common/letters/markerhelp.h"
 #include "platform/data/session.h"
+#include "platform/ui/inimanager.h"
 #include "platform/ui/procedure.h"
 #include "platform/ui/reportui/reportrunner.h"
 
@@ -33,7 +34,10 @@ ui::ResponseCode showLetterMarkerHelp(const ui::ProcedureCall &call, const QStri
     ok->setObjectName(u"ok"_s);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     layout->addWidget(ok, 0, Qt::AlignCenter);
+    // The window keeps its place in the INI file under the procedure's name.
+    ui::IniManager::instance().fetchWindow(call.name, &dialog);
     dialog.exec();
+    ui::IniManager::instance().updateWindow(call.name, &dialog);
     return ui::ResponseCode::Completed;
 }
 

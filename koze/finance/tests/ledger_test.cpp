@@ -9,6 +9,7 @@
 #include "financecases.h"
 
 #include "platform/data/exec.h"
+#include "platform/ui/inimanager.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/tests/support/windowdriver.h"
 
@@ -31,9 +32,11 @@ class KozeLedgerTest : public flockfinancetest::FinanceCases<kozetest::FinanceCa
 
 FLOCK_LEDGER_CASES(KozeLedgerTest)
 
-// The letters' help names the markers as the case-sensitive merge takes them.
+// The letters' help names the markers as the case-sensitive merge takes them,
+// and keeps its place in the INI file under its procedure's name.
 TEST_P(KozeLedgerTest, TheLettersHelpSpellsTheMarkersAsTheMergeTakesThem)
 {
+    ui::IniManager ini;
     QStringList shown;
     QTimer reader;
     reader.setInterval(5);
@@ -43,6 +46,7 @@ TEST_P(KozeLedgerTest, TheLettersHelpSpellsTheMarkersAsTheMergeTakesThem)
             return;
         for (const QLabel *l : dialog->findChildren<QLabel *>())
             shown << l->text();
+        dialog->resize(dialog->width() + 40, dialog->height() + 30);
         dialog->findChild<QPushButton *>(u"ok"_s)->click();
     });
     reader.start();
@@ -54,6 +58,7 @@ TEST_P(KozeLedgerTest, TheLettersHelpSpellsTheMarkersAsTheMergeTakesThem)
                                   u"JMBG --- P:JMBG"_s, u"PIB --- P:PIB"_s, u"Broj gazdinstva --- P:BPG"_s,
                                   u"Adresa --- P:Adresa"_s, u"Mesto --- P:MESTO"_s, u"Duguje --- P:Duguje"_s,
                                   u"Potražuje --- P:Potrazuje"_s, u"Saldo --- P:Saldo"_s, u"Datum --- P:DATUM"_s}));
+    EXPECT_GT(ini.fetchInt(u"ObjasniPismo1"_s, u"Width"_s), 0) << "its place is kept";
 }
 
 // A row whose mark the database refuses keeps no letter and is told, the
