@@ -115,7 +115,7 @@ TEST_P(GovedaOwnerExportTest, RunsInItsProgressWindowAndNamesTheFile)
     registerBreedersProcedures(registry);
     QString title, tip, text;
     QTimer poll;
-    poll.setInterval(1);
+    poll.setInterval(0); // at the run's first pass of events, however quick the run is
     QObject::connect(&poll, &QTimer::timeout, [&] {
         for (QWidget *top : QApplication::topLevelWidgets())
             if (auto *run = qobject_cast<ui::ProcessWindow *>(top); run && run->isRunning()) {
