@@ -59,13 +59,21 @@ std::unique_ptr<report::ViewReport> workSheetPrint(data::Session &session, const
         ownerOrder(view);
         print->setBaseFilter(C::compare(0, GRLA::F::SH_VLASNIKA, C::Op::Equal, selection.owner) && animals);
     }
-    // The animals' last inseminations, read for all of them in one statement
-    // (a failed read leaves the boxes blank).
+    // The animals' last inseminations, read for all of them in one statement.
+    // Sheets over a failed read would show every animal with empty boxes, as
+    // if none had been inseminated: they are then not made, and the run says so.
     const QString heifers = heifersOnly ? QStringLiteral("g.JUNICA = 1 AND ") : QString();
-    (void)showCurrentInsemination(
-        *print, session, profile,
-        {.where = heifers + (perPlace ? QStringLiteral("g.SH_MESTA = :v") : QStringLiteral("g.SH_VLASNIKA = :v")),
-         .value = perPlace ? selection.place : selection.owner});
+    if (data::Result read = showCurrentInsemination(
+            *print, session, profile,
+            {.where = heifers + (perPlace ? QStringLiteral("g.SH_MESTA = :v") : QStringLiteral("g.SH_VLASNIKA = :v")),
+             .value = perPlace ? selection.place : selection.owner});
+        !read)
+        print->onStartChecked([read](report::ReportEngine &) {
+            return QStringLiteral("Osemenjavanja grla nisu pročitana, pa radni listovi nisu napravljeni: prazna polja "
+                                  "izgledala bi kao grla bez osemenjavanja. Proverite vezu sa bazom i pokušajte ponovo; "
+                                  "ako se greška ponovi, javite je podršci.\n")
+                   + read.error().engineWords().trimmed();
+        });
     return print;
 }
 

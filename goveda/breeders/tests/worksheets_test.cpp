@@ -128,6 +128,27 @@ TEST_P(GovedaWorkSheetTest, PlacesSheetsHaveTheHeifersOfActiveOwnersOnly)
     report::testing::expectMatchesGolden(sheet, QStringLiteral(HERDBOOK_TEST_DATA "/worksheet_place.txt"));
 }
 
+// Sheets over inseminations that could not be read would look like animals
+// never inseminated: none is made, and the user is told why, the engine's words after.
+TEST_P(GovedaWorkSheetTest, SheetsOverUnreadInseminationsAreNotMadeAndToldOf)
+{
+    ASSERT_TRUE(data::Statement(*session, u"DROP TABLE {Osemen}"_s).exec());
+    for (const WorkSheetRequest &request : {WorkSheetRequest{.firm = u"ODG ORG"_s, .owner = u"0001"_s},
+                                            WorkSheetRequest{.firm = u"ODG ORG"_s, .place = u"00001"_s}}) {
+        auto print = workSheets(*session, request);
+        report::TextRenderer out(report::TextRenderer::Options{.graphics = false});
+        print->controller().setFixedOutput(&out);
+        print->controller().setCountsAsRunning(false);
+        EXPECT_EQ(print->controller().run(print->request()), report::ReportOutcome::Failed);
+        const QStringList told = print->controller().errorString().split(u'\n');
+        EXPECT_EQ(told.value(0), u"Osemenjavanja grla nisu pročitana, pa radni listovi nisu napravljeni: prazna polja "
+                                 u"izgledala bi kao grla bez osemenjavanja. Proverite vezu sa bazom i pokušajte ponovo; "
+                                 u"ako se greška ponovi, javite je podršci."_s);
+        EXPECT_GE(told.size(), 2) << "the engine's words after";
+        EXPECT_FALSE(out.text().contains(u"RS01"_s));
+    }
+}
+
 TEST_P(GovedaWorkSheetTest, FarmListTakesTheDamsSecondIdentifierWhenTheFirstIsEmpty)
 {
     auto print = farmListPrint(*session, u"0001"_s);
