@@ -338,16 +338,14 @@ QList<StepResult> ShowEngine::takeOverScores(const OrderKey &order)
         {QStringLiteral("C"), l.scores.muscling, a.scores.muscling}, {QStringLiteral("D"), l.scores.udder, a.scores.udder},
         {QStringLiteral("E"), l.scores.frame, a.firstScore},     {QStringLiteral("F"), l.scores.udder, a.secondScore},
     };
-    const QString permanent = m_profile.scoresKeepPermanent && !l.scoredForGood.isEmpty()
-                                  ? QStringLiteral(" AND COALESCE(%1, 0) = 0").arg(l.scoredForGood)
-                                  : QString();
+    // Every line with the score still 0 is filled, one scored for good as well.
     QList<StepResult> failures;
     for (const auto &[mark, line, animal] : steps) {
         if (line.isEmpty() || animal.isEmpty())
             continue;
         const QString sql = QStringLiteral("UPDATE %1 SET %3 = COALESCE((SELECT G.%4 FROM %2 G WHERE G.%5 = %1.%6), 0)%7 "
-                                           "AND COALESCE(%3, 0) = 0%8")
-                                .arg(L, A, line, animal, a.identifier, l.identifier, inOrder(), permanent);
+                                           "AND COALESCE(%3, 0) = 0")
+                                .arg(L, A, line, animal, a.identifier, l.identifier, inOrder());
         StepResult s = run(m_session, mark, sql, orderValues(order));
         if (!s.ok())
             failures << s;

@@ -160,8 +160,6 @@ struct ShowProfile
     bool damFromSecondId = false;     // an empty dam identifier takes the second one
     bool breedAsEvaluated = false;    // the breed as evaluated is the breed itself
     bool entryNumberAsName = false;   // the name holds the entry number's digits, not the linear mark
-    // The take-over of scores leaves the lines scored for good.
-    bool scoresKeepPermanent = false;
     // The icon of the questions before the numbering and the holdings' fill.
     ui::MessageIcon questionIcon = ui::MessageIcon::Question;
 

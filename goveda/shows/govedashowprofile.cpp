@@ -27,7 +27,6 @@ common::shows::ShowProfile showProfile()
     p.damFromSecondId = true;
     p.breedAsEvaluated = true;
     p.entryNumberAsName = true;
-    p.scoresKeepPermanent = true;
     p.questionIcon = ui::MessageIcon::Exclamation;
     return p;
 }

@@ -214,7 +214,9 @@ TEST_P(GovedaShowEngineTest, FailedTakeOverStoresNothing)
     EXPECT_EQ(rows(u"SELECT IDG FROM {SMOTRAS}"_s), QStringList{u"C1"_s});
 }
 
-TEST_P(GovedaShowEngineTest, ScoreTakeOverLeavesLinesScoredForGood)
+// The take-over fills every score still 0, on a line scored for good too,
+// and leaves every score given as it is.
+TEST_P(GovedaShowEngineTest, ScoreTakeOverFillsTheUnscoredLinesScoredForGoodToo)
 {
     exec(u"UPDATE {GRLA} SET OKVIR = 0, O1 = 6.5, VIME = 0, O2 = 4, FORMA = 7 WHERE IDG IN ('C1', 'H1')"_s);
     exec(u"INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, RASA, OKVIR, FORMA, MUSKULOZ, VIME, OCENJENO) VALUES "
@@ -222,7 +224,7 @@ TEST_P(GovedaShowEngineTest, ScoreTakeOverLeavesLinesScoredForGood)
     ShowEngine e = engine();
     EXPECT_TRUE(e.takeOverScores({2025, 0, u"0001"_s}).isEmpty());
     EXPECT_EQ(rows(u"SELECT IDG, OKVIR, FORMA, VIME FROM {SMOTRAS} ORDER BY IDG"_s),
-              (QStringList{u"C1|6.5|7|4"_s, u"H1|0|3|0"_s}));
+              (QStringList{u"C1|6.5|7|4"_s, u"H1|6.5|3|4"_s}));
 }
 
 TEST_P(GovedaShowEngineTest, LastNumbersCountThisShowAsZeroAndAnEmptyKindAsFattening)
