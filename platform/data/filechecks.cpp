@@ -565,7 +565,11 @@ bool FileChecks::isRunning(const QStringList &files) const
 
 std::optional<Error> FileChecks::damageOf(const QStringList &files) const
 {
-    std::lock_guard lock(d->mutex);
+    // A check marks the file damaged, then tells the listener: a damage is
+    // handed out only once it has been told, so that the program never says
+    // what a refusal makes it say before the damage itself.
+    std::unique_lock lock(d->mutex);
+    d->changed.wait(lock, [&] { return d->telling == 0; });
     for (const QString &f : files)
         if (auto it = d->entries.constFind(f); it != d->entries.constEnd() && (*it)->state == Private::Entry::Damaged)
             return (*it)->damage;

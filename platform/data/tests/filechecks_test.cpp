@@ -254,6 +254,44 @@ TEST_F(FileCheckTest, ARunOfManyRowsWaitsForTheCheckAndKeepsNothingOfADamagedFil
     EXPECT_EQ(bytesOf(organisationFile()), before) << "nothing of the batch is in the file";
 }
 
+// A run refused because its check found the file damaged is refused only
+// once the damage has been told: the program's message of the damage never
+// comes after what the refusal makes it say. The waiter here looks at the
+// check every millisecond, as a window's waiter does between its paints,
+// and the listener takes its time.
+TEST_F(FileCheckTest, ARunIsRefusedForADamageOnlyOnceTheDamageIsTold)
+{
+    make(true);
+    damageMiddle();
+    FileChecks &checks = FileChecks::instance();
+    checks.holdChecks(true);
+    std::atomic<bool> refusedYet{false};
+    std::atomic<bool> refusedBeforeTold{false};
+    checks.setDamageListener([&](const data::Error &) {
+        for (int i = 0; i < 300 && !refusedYet.load(); ++i)
+            usleep(1000);
+        refusedBeforeTold = refusedYet.load();
+    });
+    checks.setWaiter([&](const std::function<bool(int)> &waitSome) {
+        checks.holdChecks(false);
+        while (!waitSome(1)) {
+        }
+    });
+    std::unique_ptr<data::Session> s = newSession();
+    ASSERT_TRUE(s->access<PLACES>().open());
+    ASSERT_TRUE(s->begin());
+    Result refused;
+    for (int i = 0; i < 3 * int(FileChecks::kRowsBeforeCheck) && refused.ok(); ++i)
+        refused = insertPlace(*s, QStringLiteral("R%1").arg(i, 4, 10, QLatin1Char('0')));
+    refusedYet = true;
+    EXPECT_EQ(refused.code(), data::DatabaseDamaged) << refused.text().toStdString();
+    (void)s->commit();
+    s.reset();
+    checks.waitForAll();
+    checks.setDamageListener({});
+    EXPECT_FALSE(refusedBeforeTold.load()) << "the refusal came before the damage was told";
+}
+
 // A damage one connection's statement meets stops the writes of the
 // others on the same file too: a second workstation's window writes
 // nothing more, and its transaction begun before keeps none of its rows.
