@@ -185,8 +185,8 @@ int ReturnCulledWindow::startup()
 
 // A day that does not read (31.02.2025, 15.13.2025, a letter) or none at all
 // is refused and the window stays: read as day 0 it would bring back every
-// animal culled without a date. After the statement the user hears how many
-// animals came back.
+// animal culled without a date. A return that succeeded closes the window
+// without a word.
 void ReturnCulledWindow::run()
 {
     const core::TypedValue read = ui::readEntry(m_day, u"Datum izlučenja", dayPicture());
@@ -198,8 +198,7 @@ void ReturnCulledWindow::run()
         return;
     }
     m_bar->setValue(1);
-    int rows = 0;
-    const data::Result r = returnCulled(*session(), m_kind, day, &rows);
+    const data::Result r = returnCulled(*session(), m_kind, day);
     m_bar->setValue(2);
     if (!r) {
         // One statement: a failed one returned no animal.
@@ -209,11 +208,6 @@ void ReturnCulledWindow::run()
              window());
     } else {
         session()->changed({m_kind.animals, data::Change::Changed, {}});
-        const QString shown = dayPicture().format(day).trimmed();
-        ui::MessageBox::show(rows > 0 ? QStringLiteral("Vraćeno je u stado grla izlučenih %1: %2.").arg(shown).arg(rows)
-                                      : QStringLiteral("Nijedno grlo nije izlučeno %1: ništa nije vraćeno.").arg(shown),
-                             QStringLiteral("Vrati greškom izlučena grla"), ui::MessageIcon::Information,
-                             QStringLiteral("&OK"), 1, false, window());
     }
     finish(r ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
 }

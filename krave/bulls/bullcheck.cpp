@@ -36,8 +36,8 @@ void buildSessionBullCheck(data::Session &session, QWidget *parent)
 
 BullCheckWindow::BullCheckWindow(const ui::ProcedureCall &call)
     : cattle::BullCheckWindow(call, {.tables = &cowBulls,
-                                    // "&2) TREBA" has no locator
-                                    .correctLocator = ui::LocatorKind::None,
+                                    // "&2) TREBA" locates a key at a time on the correct number
+                                    .correctLocator = ui::LocatorKind::Step,
                                     .organisationSetting = u"MaticniBrojOOO"_s})
 {
 }

@@ -56,14 +56,17 @@ void registerClosingProcedures(ui::ProcedureRegistry &r)
 {
     r.add(QStringLiteral("OdrediKnjigeRegistra"), K::Process, S::OwnSession, &assignBooks, ui::DataUse::Writes);
     r.add(QStringLiteral("IzaberiKnjigu"), K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
-        return ui::ListWindow::run(call, bookChoiceList(QStringLiteral("IZABERI KNJIGU REGISTRA TELJENJA"),
-                                                        {.name = QStringLiteral("register"),
-                                                         .text = QStringLiteral("VIDI KNJIGU REGISTRA TELJENJA"),
-                                                         .procedure = QStringLiteral("KnjigaRegistra"),
-                                                         .withCurrentRow = true},
-                                                        // A book not yet closed shows neither a date nor a year.
-                                                        {.closedPicture = QStringLiteral("@d5b"),
-                                                         .yearPicture = QStringLiteral("@n04b")}));
+        ui::ListDeclaration d = bookChoiceList(QStringLiteral("IZABERI KNJIGU REGISTRA TELJENJA"),
+                                               {.name = QStringLiteral("register"),
+                                                .text = QStringLiteral("VIDI KNJIGU REGISTRA TELJENJA"),
+                                                .procedure = QStringLiteral("KnjigaRegistra"),
+                                                .withCurrentRow = true},
+                                               // A book not yet closed shows neither a date nor a year.
+                                               {.closedPicture = QStringLiteral("@d5b"),
+                                                .yearPicture = QStringLiteral("@n04b")});
+        // The list opens on the tab last chosen in it.
+        d.storeSortOrder = true;
+        return ui::ListWindow::run(call, d);
     });
     common::registerClosingWindows(r, {.profile = [] { return calvingRegisterProfile(); },
                                        .books = registers::registerBooks(),

@@ -53,9 +53,11 @@ protected:
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         Internal::countColumns(d, work, false);
+        // The breed and the owner's place are compared in capitals: "hf" finds the HF rows.
+        const auto capitals = [](const QString &name) { return QStringLiteral("UPPER(%1)").arg(name); };
         d.query(QStringLiteral("PregledBrojnoStanjeGaz"),
-                {{QStringLiteral("RASA"), Internal::rowName(work, QStringLiteral("RASA")), QStringLiteral("@s3")},
-                 {QStringLiteral("SIFRA MESTA"), Internal::rowName(owners, p.ownerPlace), QStringLiteral("@s5")},
+                {{QStringLiteral("RASA"), capitals(Internal::rowName(work, QStringLiteral("RASA"))), QStringLiteral("@s3")},
+                 {QStringLiteral("SIFRA MESTA"), capitals(Internal::rowName(owners, p.ownerPlace)), QStringLiteral("@s5")},
                  {QStringLiteral("SIFRA ROO"), Internal::rowName(places, p.placeOffice), QStringLiteral("@n02")}});
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .run = [this](auto &, auto &query) {
             const CountNames &n = m_options.names;

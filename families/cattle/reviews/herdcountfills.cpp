@@ -155,7 +155,7 @@ std::function<void(ui::ListDeclaration &, const data::TableDef &, const QString 
             return (look.upperCased ? QStringLiteral("UPPER(SPE:%1)") : QStringLiteral("SPE:%1")).arg(QLatin1String(field));
         };
         QList<ui::QueryField> items = {
-            {QStringLiteral("DATUM T"), QStringLiteral("UPPER(SPE:DATUMT)"), QStringLiteral("@d5b")},
+            {QStringLiteral("DATUM T"), text("DATUMT"), QStringLiteral("@d5b")},
             {QStringLiteral("DATUM R"), QStringLiteral("SPE:DATUM"), QStringLiteral("@d5")},
             {QStringLiteral("IDG"), text("IDG"), look.queryIdentifier},
             {QStringLiteral("IDM"), text("IDM"), look.queryIdentifier},
@@ -169,7 +169,8 @@ std::function<void(ui::ListDeclaration &, const data::TableDef &, const QString 
             {QStringLiteral("SIFRA RAZLOGA IZL."), QStringLiteral("SPE:SIFRA_RIZL"), QStringLiteral("@n02")},
             {QStringLiteral("RAZLOG IZL."), text("RAZLOG_IZL"), QStringLiteral("@s60")}};
         if (look.herdBookPart)
-            items.append({QStringLiteral("DEO GME"), QStringLiteral("UPPER(GRL:DEOGME)"), QStringLiteral("@s1")});
+            items.append({QStringLiteral("DEO GME"), look.upperCased ? QStringLiteral("UPPER(GRL:DEOGME)") : QStringLiteral("GRL:DEOGME"),
+                          QStringLiteral("@s1")});
         d.query(queryFamily, items);
     };
 }

@@ -31,8 +31,8 @@ cattle::herdcounts::CulledPrintLayout culledPrintLayout();
 
 // What the programs' culled lists show apart: the pictures of the
 // identifier, the closed lactations' count and sums, and of the query's
-// identifiers, owner and breed; whether the query compares its texts
-// upper-cased; whether it asks the animal's part of the main herd-book
+// identifiers, owner and breed; whether the query compares its texts (and
+// the last calving's date) upper-cased; whether it asks the animal's part of the main herd-book
 // ("DEO GME", GRL:DEOGME of the animals the list joins).
 struct CulledColumnsLook
 {

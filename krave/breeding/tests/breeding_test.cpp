@@ -9,6 +9,7 @@
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/SPERIOD.h"
+#include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/VLASNICI.h"
 
 #include "families/cattle/breeding/duerules.h"
@@ -21,6 +22,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
 #include "platform/report/textrenderer.h"
+#include "reportgolden.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/querybyexample.h"
@@ -359,13 +361,32 @@ TEST_P(ServicePeriodTest, FailureCarriesItsMark)
 // decimals (100.5 days); the non-pregnant one shows the closing day.
 TEST_P(ServicePeriodTest, ReportsTotalsAndAverage)
 {
-    herd.animal(QStringLiteral("A1"), QStringLiteral("0001"));
-    herd.calving(QStringLiteral("A1"), from + 10, 1).insemination(QStringLiteral("A1"), from + 110);
+    herd.animal(QStringLiteral("A1"), QStringLiteral("0001"), [](GRLA &g) {
+        g.IDM = QStringLiteral("M1");
+        g.OTAC = QStringLiteral("HB-OTAC-1");
+        g.DATUM = core::dayNumber(2021, 3, 14);
+    });
+    herd.calving(QStringLiteral("A1"), from + 10, 1).insemination(QStringLiteral("A1"), from + 110, [](Osemen &o) {
+        o.BIK_OS = QStringLiteral("HB-BIK-7");
+    });
     herd.animal(QStringLiteral("A2"), QStringLiteral("0002"));
     herd.calving(QStringLiteral("A2"), from + 10, 1).insemination(QStringLiteral("A2"), from + 111);
     period(from, to);
+    // The heading: the organisation, the chosen office and the breed.
+    state->setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("OOO Mačva"));
+    state->setSetting(QStringLiteral("ADRESA"), QStringLiteral("Glavna 1"));
+    state->setSetting(QStringLiteral("MESTO"), QStringLiteral("Bogatić"));
+    Sluzbe &office = session->record<Sluzbe>();
+    office.SH_SLUZBE = 7;
+    office.NAZIV1 = QStringLiteral("PSS Šabac");
+    office.ADRESA = QStringLiteral("Pop Lukina 2");
+    office.MESTO = QStringLiteral("Šabac");
+    ui::Period p = state->period();
+    p.breed = QStringLiteral("HF");
+    state->setPeriod(p);
     (void)serviceRows(cattle::breeding::Pregnancy::Pregnant, from, to);
     const QString text = printed(breeding::servicePeriodPrint(*session, cattle::breeding::Pregnancy::Pregnant));
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/service_periods_pregnant.txt"));
     EXPECT_TRUE(text.contains(QStringLiteral("PREGLED TRAJANJA SERVIS PERIODA (SP) KOD STEONIH KRAVA")));
     EXPECT_TRUE(text.contains(QStringLiteral("Prosek: | 100.50"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Ukupno: | 201"))) << text.toStdString();
@@ -382,6 +403,7 @@ TEST_P(ServicePeriodTest, ReportsTotalsAndAverage)
     herd.insemination(QStringLiteral("A1"), from + 120, [](Osemen &o) { o.NALAZ = QStringLiteral("NEG"); });
     (void)serviceRows(cattle::breeding::Pregnancy::NotPregnant, from, to);
     const QString open = printed(breeding::servicePeriodPrint(*session, cattle::breeding::Pregnancy::NotPregnant));
+    report::testing::expectMatchesGolden(open, QStringLiteral(HERDBOOK_TEST_DATA "/service_periods_open.txt"));
     EXPECT_TRUE(open.contains(QStringLiteral("KOD NESTEONIH KRAVA")));
     EXPECT_TRUE(open.contains(QStringLiteral("31.12.2025")));
 }

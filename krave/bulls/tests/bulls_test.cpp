@@ -609,14 +609,23 @@ TEST_P(BullsTest, CheckWindowFiltersByTabAndAllBulls)
         w.setAllBulls(false);
         EXPECT_EQ(w.list()->totalRows(), 2);   // LINKED, NOBULL: entered and correct differ
         EXPECT_EQ(w.rowsShown(), BullCheckWindow::Rows::Differing);
-        // "&1) UNETO" locates on what is typed; "&2) TREBA" has no locator.
+        // "&1) UNETO" locates on what is typed.
         QTest::keyClicks(w.list()->table(), u"N"_s);
         EXPECT_EQ(w.locator()->text(), u"N"_s);
         w.tabs()->setCurrentIndex(1);
         EXPECT_EQ(w.list()->totalRows(), 2);
         EXPECT_FALSE(w.allBulls()->isChecked());
-        QTest::keyClicks(w.list()->table(), u"N"_s);
-        EXPECT_TRUE(w.locator()->text().isEmpty());
+        // "&2) TREBA" locates on the correct number a key at a time: each
+        // key goes to the first number that begins with it.
+        ASSERT_TRUE(data::Statement(*w.session(), u"UPDATE {XXB} SET TREBA = 'C1' WHERE UNETO = 'NOBULL'"_s).exec());
+        w.list()->refresh();
+        ASSERT_EQ(w.list()->totalRows(), 2);   // LINKED, NOBULL
+        w.list()->setCurrentIndex(0);
+        ASSERT_EQ(w.list()->current()->texts.value(0).trimmed(), u"LINKED"_s);
+        QTest::keyClicks(w.list()->table(), u"C"_s);
+        ASSERT_TRUE(w.list()->current());
+        EXPECT_EQ(w.list()->current()->texts.value(0).trimmed(), u"NOBULL"_s);
+        EXPECT_EQ(w.locator()->text(), u"C"_s);
     });
 }
 

@@ -17,9 +17,11 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
 
 #include <QtWidgets/QLineEdit>
 
@@ -310,4 +312,34 @@ TEST_P(RegisterClosingTest, ThePickerOfABooksRegisterShowsNoClosingDateOrYearBef
         },
         [&] { return ui::ProcedureRegistry::program().call(u"IzaberiKnjigu"_s, ui::RequestCode::None, caller, nullptr); });
     EXPECT_TRUE(opened);
+}
+
+// The books' picker of the registers opens on the tab last chosen in it.
+TEST_P(RegisterClosingTest, ThePickerOfABooksRegisterKeepsTheLastChosenTab)
+{
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = windows;
+    const auto open = [&](const std::function<void(ui::ListWindow &)> &act) {
+        bool opened = false;
+        uitest::callAndAct<ui::ListWindow>(
+            u"IzaberiKnjigu"_s,
+            [&](ui::ListWindow &list) {
+                opened = true;
+                act(list);
+                list.window()->close();
+            },
+            [&] { return ui::ProcedureRegistry::program().call(u"IzaberiKnjigu"_s, ui::RequestCode::None, caller, nullptr); });
+        EXPECT_TRUE(opened);
+    };
+    open([](ui::ListWindow &list) {
+        EXPECT_EQ(list.tabs()->currentIndex(), 0);
+        list.tabs()->setCurrentIndex(1);   // "&2) Naziv"
+    });
+    open([](ui::ListWindow &list) {
+        EXPECT_EQ(list.tabs()->currentIndex(), 1);
+        EXPECT_EQ(list.list()->order(), 1);
+        list.tabs()->setCurrentIndex(0);
+    });
+    open([](ui::ListWindow &list) { EXPECT_EQ(list.tabs()->currentIndex(), 0); });
 }

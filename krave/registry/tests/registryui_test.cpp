@@ -820,6 +820,7 @@ TEST_F(RegistryUiTest, CulledInErrorReturnedAndHoldingsFilledFromTheMenu)
     data::Statement undated(*session, QStringLiteral("UPDATE {GRLA} SET STATUS = 'I', DATIM_IZLUCENJA = 0 WHERE IDG = :id"));
     undated.bind(QStringLiteral("id"), QStringLiteral("DRY5"));
     ASSERT_TRUE(undated.exec());
+    qsizetype told = 0;
     EXPECT_EQ(run<ReturnCulledWindow>(QStringLiteral("VratiIzlucenaGrla"), RequestCode::None, [&](ReturnCulledWindow &w) {
                   for (const char *typed : {"31.02.2025", "15.13.2025", "x", ""}) {
                       w.day()->setText(QString::fromLatin1(typed));
@@ -834,12 +835,14 @@ TEST_F(RegistryUiTest, CulledInErrorReturnedAndHoldingsFilledFromTheMenu)
                       EXPECT_EQ(value(QStringLiteral("CULL3"), QStringLiteral("STATUS")).toString(), QStringLiteral("I")) << typed;
                   }
                   w.day()->setText(QStringLiteral("29.02.2024"));
+                  told = messages->messages().size();
                   w.run();
               }),
               ResponseCode::Completed);
     EXPECT_EQ(value(QStringLiteral("CULL3"), QStringLiteral("STATUS")).toString(), QStringLiteral("Ž"));
     EXPECT_EQ(value(QStringLiteral("DRY5"), QStringLiteral("STATUS")).toString(), QStringLiteral("I"));
-    EXPECT_EQ(messages->messages().last().text, QStringLiteral("Vraćeno je u stado grla izlučenih 29.02.2024: 1."));
+    // A return that succeeded closes the window without a word.
+    EXPECT_EQ(messages->messages().size(), told) << messages->messages().last().text.toStdString();
     {
         data::Statement back(*session, QStringLiteral("UPDATE {GRLA} SET STATUS = 'Ž' WHERE IDG = 'DRY5'"));
         ASSERT_TRUE(back.exec());

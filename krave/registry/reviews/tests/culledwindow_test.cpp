@@ -255,3 +255,70 @@ TEST_P(CulledWindowTest, PrintTellsASendWhoseLeftOutCowsCannotBeCounted)
     EXPECT_TRUE(text.text().contains(QStringLiteral("2025-10-15-153012"))) << text.text().toStdString();
     EXPECT_EQ(printedRows(text), (QStringList{QStringLiteral("1 RS0000000002"), QStringLiteral("2 RS0000000007")}));
 }
+
+// The list declares its tab, its columns with their groups and pictures, its
+// query items with their expressions and pictures, and its two actions, each
+// as the list is specified; a query item that compares in capitals where the
+// list compares as typed (or the reverse) finds other rows.
+TEST_P(CulledWindowTest, DeclaresItsTabColumnsQueryItemsAndActions)
+{
+    ui::ListWindow *w = start(QStringLiteral("0"));
+    ASSERT_TRUE(w);
+    const ui::ListDeclaration &d = w->declaration();
+    ASSERT_EQ(d.orders.size(), 1);
+    EXPECT_EQ(d.orders.first().tab, QStringLiteral("&1) ID"));
+    EXPECT_TRUE(d.headerSorting);
+    EXPECT_EQ(d.title, QStringLiteral("SPISAK IZLUČENIH KRAVA"));
+
+    QStringList columns;
+    for (const ui::ListColumn &c : d.columns) {
+        const QString source = c.field >= 0 ? QString::fromLatin1(d.primary->fields[c.field].name) : c.expression;
+        columns << QStringLiteral("%1/%2/%3/%4").arg(c.group, c.header, source, c.picture);
+    }
+    EXPECT_EQ(columns, (QStringList{
+                           QStringLiteral("/ID 4/ID4/@s4"),
+                           QStringLiteral("/IDG/IDG/@s13"),
+                           QStringLiteral("/DATUM R/DATUM/@d5"),
+                           QStringLiteral("/DATUM I/DATUMI/@d5"),
+                           QStringLiteral("/DANA/ukdana/@n_4b"),
+                           QStringLiteral("POSLEDNJE TELENJE/DATUM/DATUMT/@d5b"),
+                           QStringLiteral("POSLEDNJE TELENJE/RBR/TEL/@n2b"),
+                           QStringLiteral("LAKTACIJE/UBZL/UBZL/@n2"),
+                           QStringLiteral("LAKTACIJE/UZPM/UKML/@n7"),
+                           QStringLiteral("LAKTACIJE/MM/UKMM/@n7"),
+                           QStringLiteral("LAKTACIJE/MP/UKPROT/@n7"),
+                           QStringLiteral("TELENJA/UZPT/UKTEL/@n2"),
+                           QStringLiteral("TELENJA/BZT/UKZIV/@n2"),
+                           QStringLiteral("TELENJA/BMRT/UKMRT/@n2"),
+                           QStringLiteral("/VLASNIK/VLASNIK/@s25"),
+                           QStringLiteral("/MESTO/MESTO/@s25"),
+                       }))
+        << columns.join(u'\n').toStdString();
+
+    QStringList query;
+    for (const ui::QueryField &q : d.queryFields)
+        query << QStringLiteral("%1/%2/%3").arg(q.title, q.field, q.picture);
+    EXPECT_EQ(d.queryFamily, QStringLiteral("BrowseGrla"));
+    EXPECT_EQ(query, (QStringList{
+                         QStringLiteral("DATUM T/SPE:DATUMT/@d5b"),
+                         QStringLiteral("DATUM R/SPE:DATUM/@d5"),
+                         QStringLiteral("IDG/SPE:IDG/@s12"),
+                         QStringLiteral("IDM/SPE:IDM/@s12"),
+                         QStringLiteral("HB OTAC/SPE:HBOTAC/@s15"),
+                         QStringLiteral("SH VLASNIKA/SPE:SH_VLASNIKA/@s4"),
+                         QStringLiteral("SH MESTA/SPE:SH_MESTA/@s5"),
+                         QStringLiteral("RASA/SPE:RASA/@s25"),
+                         QStringLiteral("SIFRA ROO/SPE:SH_SLUZBE/@n02"),
+                         QStringLiteral("DATUM I/SPE:DATUMI/@d5"),
+                         QStringLiteral("NACIN IZL./SPE:NACINIZLUCENJA/@s15"),
+                         QStringLiteral("SIFRA RAZLOGA IZL./SPE:SIFRA_RIZL/@n02"),
+                         QStringLiteral("RAZLOG IZL./SPE:RAZLOG_IZL/@s60"),
+                         QStringLiteral("DEO GME/GRL:DEOGME/@s1"),
+                     }))
+        << query.join(u'\n').toStdString();
+
+    QStringList actions;
+    for (const ui::ListAction &a : d.actions)
+        actions << QStringLiteral("%1/%2/%3").arg(a.text).arg(a.needsRows).arg(a.inMenu);
+    EXPECT_EQ(actions, (QStringList{QStringLiteral("&ISPIS/1/1"), QStringLiteral("IZVOZ .txt/1/1")}));
+}

@@ -172,6 +172,49 @@ TEST_P(ReviewWindowsTest, HoldingCountAsksItsDayFirstAndCountsOnIt)
     EXPECT_GT(w->list()->rowCount(), 0);
 }
 
+// The holding count's tabs, columns with their groups and pictures, and its
+// query: the breed and the owner's place compared in capitals (a breed typed
+// "hf" finds the HF rows), the regional organisation as a number.
+TEST_P(ReviewWindowsTest, HoldingCountDeclaresItsTabsColumnsAndQuery)
+{
+    registry.add(QStringLiteral("IzaberiDan"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &) {
+                     ui::Period p = state->period();
+                     p.to = R;
+                     state->setPeriod(p);
+                     return ui::ResponseCode::Completed;
+                 });
+    ui::ListWindow *w = start(&herdCountByHolding, QStringLiteral("PregledBrojnoStanjeGaz"));
+    ASSERT_TRUE(w);
+    const ui::ListDeclaration &d = w->declaration();
+    QStringList tabs;
+    for (const ui::ListSortOrder &o : d.orders)
+        tabs << o.tab + u'/' + QString::fromLatin1(d.primary->keys[o.key].label);
+    EXPECT_EQ(tabs, (QStringList{QStringLiteral("&1) Rasa/GODG:po_rasi"), QStringLiteral("&2) Služba/GODG:po_sluzbi")}));
+    QStringList columns;
+    for (const ui::ListColumn &c : d.columns) {
+        const data::TableDef *t = c.table == 0 ? d.primary : d.joins.at(c.table - 1).table;
+        columns << QStringLiteral("%1/%2/%3:%4/%5")
+                       .arg(c.group, c.header, QString::fromLatin1(t->prefix), QString::fromLatin1(t->fields[c.field].name), c.picture);
+    }
+    EXPECT_EQ(columns, (QStringList{
+                           QStringLiteral("/RASA/GODG:RASA/@s25"), QStringLiteral("/SIFRA/GODG:SH_VLASNIKA/@s4"),
+                           QStringLiteral("/VLASNIK/VLA:IME/@s25"), QStringLiteral("/Bikova/GODG:BIKOVA/@n7"),
+                           QStringLiteral("/Krava/GODG:KRAVAPOSLE/@n7"), QStringLiteral("Junica/Pred vo/GODG:JUNICEO/@n7"),
+                           QStringLiteral("Junica/Steonih/GODG:JUNICES/@n7"), QStringLiteral("Junad 6-12/M/GODG:JUNADM/@n7"),
+                           QStringLiteral("Junad 6-12/Z/GODG:JUNADZ/@n7"), QStringLiteral("Telad do 6/M/GODG:TELADM/@n7"),
+                           QStringLiteral("Telad do 6/Z/GODG:TELADZ/@n7"), QStringLiteral("/Tov/GODG:TOV/@n7"),
+                           QStringLiteral("/Ukupno/GODG:UKUPNO/@n7")}))
+        << columns.join(u'\n').toStdString();
+    QStringList query;
+    for (const ui::QueryField &q : d.queryFields)
+        query << QStringLiteral("%1/%2/%3").arg(q.title, q.field, q.picture);
+    EXPECT_EQ(query, (QStringList{QStringLiteral("RASA/UPPER(GODG:RASA)/@s3"),
+                                  QStringLiteral("SIFRA MESTA/UPPER(VLA:SH_MESTA)/@s5"),
+                                  QStringLiteral("SIFRA ROO/MES:SH_SLUZBE/@n02")}))
+        << query.join(u'\n').toStdString();
+}
+
 TEST_P(ReviewWindowsTest, KinshipCheckSaysHowManyItMarked)
 {
     EXPECT_EQ(kinshipCheck({QStringLiteral("ProveraIncesta"), ui::RequestCode::None, shared, frame.get(), nullptr}),
