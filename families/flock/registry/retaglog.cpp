@@ -66,6 +66,7 @@ protected:
         d.order(u"&2) NOVI ID"_s, l.byNew, ui::LocatorKind::Contains);
         d.order(u"&3) DATUM"_s, l.byDay, ui::LocatorKind::Incremental);
         d.storeSortOrder = true;
+        d.headerSorting = l.headerSorting;
         d.queryFromColumns(l.listName);
         d.action(common::startWithListQuery(u"&ISPIS"_s, l.printName)).name = l.printName;
         ui::ListAction again;

@@ -66,6 +66,8 @@ struct FlockRetagLog
     QString pageLabel = QString();
     // The print's dates: the period in its header and each row's day.
     QString printDatePicture = QStringLiteral("@d6.");
+    // A click on a column header of the list orders it by that column.
+    bool headerSorting = false;
 };
 
 template<class Log, class Animals, class Owners>
