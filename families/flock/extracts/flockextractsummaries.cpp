@@ -166,6 +166,10 @@ FlockSummaryReport::FlockSummaryReport(const FlockSummaryProfile &profile, const
     : definition(summaryLayout(profile, description)), processor(rows), controller(definition, processor)
 {
     controller.setProgressTitle(u"Report IZVODSPEC"_s);
+    report::PdfDocumentInfo document;
+    document.subject = document.producer = u"IspisSpiskaZaIzvod"_s;
+    document.creator = u"Grla"_s;
+    controller.setDocumentInfo(document);
 }
 
 std::unique_ptr<FlockSummaryReport> flockSummaryPrint(data::Session &session, const FlockSummaryProfile &profile, qint32 order,

@@ -182,6 +182,10 @@ std::unique_ptr<report::ViewReport> flockRetagLogPrint(data::Session &session, c
     columns.applyOrder(v, order);
     print->setBaseFilter(data::Condition::between(0, log.day, from, to));
     print->controller().setProgressTitle(u"Report "_s + QString::fromLatin1(log.log->label));
+    const report::PdfDocumentInfo &d = log.printDocument;
+    if (!(d.title.isEmpty() && d.author.isEmpty() && d.subject.isEmpty() && d.keywords.isEmpty() && d.creator.isEmpty()
+          && d.producer.isEmpty()))
+        print->controller().setDocumentInfo(d);
     return print;
 }
 

@@ -333,6 +333,11 @@ TEST_P(KozeRetagLogPrint, PrintsThePeriodsRowsInTheOrderChosen)
          {std::tuple{u"1)PO DATUMU"_s, QString(), "retagged_by_day.txt"},
           std::tuple{u"3)PO STAROM ID"_s, u"UPPER(OVC:TETOVIR) <> 'T2'"_s, "retagged_by_old.txt"}}) {
         auto print = flock::flockRetagLogPrint(*session, goatRetagging().log, order, 100, 101);
+        // Its PDF titled with the print's name, its subject the same.
+        const std::optional<report::PdfDocumentInfo> document = print->controller().documentInfo();
+        ASSERT_TRUE(document);
+        EXPECT_EQ(document->title, u"IspisRemarkiraniGrla"_s);
+        EXPECT_EQ(document->subject, u"IspisRemarkiraniGrla"_s);
         print->request().pendingFilter = query;
         report::TextRenderer text;
         ASSERT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed)

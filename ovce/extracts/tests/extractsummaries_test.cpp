@@ -129,6 +129,12 @@ TEST_P(OvceExtractSummaries, TheCentralRowsByPartOwnerHoldingBreedAndCode)
     data::Result r;
     std::unique_ptr<ov::ExtractSummaryReport> pages = ov::extractSummaryPrint(*session, 31, u"Izvodi jesen"_s, false, &r);
     ASSERT_TRUE(r) << r.text().toStdString();
+    // Its PDF named "IspisSpiskaZaIzvod" (subject and producer), made by "Grla".
+    const std::optional<report::PdfDocumentInfo> document = pages->controller.documentInfo();
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->subject, u"IspisSpiskaZaIzvod"_s);
+    EXPECT_EQ(document->producer, u"IspisSpiskaZaIzvod"_s);
+    EXPECT_EQ(document->creator, u"Grla"_s);
     report::ReportRequest request;
     expectPrint(pages->controller, request, "extract_summary.txt", 110, 6);
 }
