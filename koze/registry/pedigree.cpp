@@ -30,8 +30,9 @@ const flock::CentralPedigreeDeclaration &goatCentralPedigree()
 
 void registerPedigreeProcedures(ui::ProcedureRegistry &registry)
 {
-    // Both linking runs start at once, without a question.
-    flock::registerFlockPedigreeLinks(registry, &goatPedigreeLinks, {.askBeforeLinking = false});
+    // Both linking runs start at once, without a question; the run of the IDs asks as a question.
+    flock::registerFlockPedigreeLinks(registry, &goatPedigreeLinks,
+                                      {.askBeforeLinking = false, .idsQuestionIcon = ui::MessageIcon::Question});
     flock::registerFlockRegistryFills(registry, &goatRegistryAncestry);
     // The central list's questions ask with the question icon; a value typed
     // into a tab moves to the first row at or after it; "&VIDI GRLO" is its view.

@@ -56,6 +56,9 @@ static flock::FlockRetagLog goatRetagLog()
         flock::sharedFlockRetagLog<REMARK, Ovce, VLASNICI>(QKeySequence(Qt::CTRL | Qt::Key_O), goatIdProfile);
     // The goats' print gives its period and days with a two-digit year.
     log.printDatePicture = u"@d5"_s;
+    // Its list orders by a clicked column header too; its PDF is titled after the print.
+    log.headerSorting = true;
+    log.printDocument = {.title = u"IspisRemarkiraniGrla"_s, .subject = u"IspisRemarkiraniGrla"_s};
     return log;
 }
 

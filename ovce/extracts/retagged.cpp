@@ -17,6 +17,7 @@ const flock::FlockRetagLog &retagLog()
     static const flock::FlockRetagLog log = [] {
         flock::FlockRetagLog l = flock::sharedFlockRetagLog<REMARK, Ovce, VLASNICI>(QKeySequence(), {});
         l.pageLabel = u"Page"_s;
+        l.printDocument = {.author = u"Ovce"_s, .subject = u"IspisRemarkiraniGrla"_s, .keywords = u"IspisRemarkiraniGrla"_s};
         return l;
     }();
     return log;

@@ -18,6 +18,7 @@ ui::FrameDeclaration frameDeclaration()
         .registryMenu = menus::kGoo,
         .linkWithCorrectionItem = kLinkWithCorrectionItem,
         .animals = "Ovce",
+        .ownersTip = "Browse Maticna VLASNICI",
         .milkFactors = "Faktori i kovarijanse za prinose mleka",
         .importItem = "OVCE Uvoz",
         .pedigreeAnimals = "Ovce (podaci za poreklo)",

@@ -300,6 +300,11 @@ FlockExtractPrint::FlockExtractPrint(data::Session &session, const FlockPrintPro
       m_supplement(supplement), m_parent(parent), m_parts(std::move(parts))
 {
     setProgressTitle(profile.texts.extractProgress);
+    // Its PDF is named after the print, the extract's and the supplement's alike.
+    report::PdfDocumentInfo document;
+    document.subject = document.producer = u"Ispis1Izvoda2"_s;
+    document.creator = reportui::procedureDocumentsCreator();
+    setDocumentInfo(document);
 }
 
 FlockExtractPrint::~FlockExtractPrint() = default;

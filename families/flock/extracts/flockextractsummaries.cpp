@@ -114,8 +114,20 @@ ui::ResponseCode summary(const ui::ProcedureCall &call, const FlockSummaryProfil
         return ui::ResponseCode::Cancelled;
     const FlockOrderState head = profile.print->order(*call.session);
     data::Result r;
-    std::unique_ptr<FlockSummaryReport> pages = flockSummaryPrint(*call.session, profile, head.number, core::clipped(head.description),
-                                                                  order->compare(u"PO BPG"_s, Qt::CaseInsensitive) == 0, &r);
+    std::unique_ptr<FlockSummaryReport> pages;
+    // The counts by part are gathered under "OBRADA U TOKU...", its bar in three steps:
+    // the owners' groups, their parts, and what no part holds (one grouped read gives all).
+    (void)ui::runProcess({.procedure = u"SpecifikacijaIzvod"_s, .title = u"OBRADA U TOKU..."_s, .cancellable = false,
+                          .doneText = QString(), .failedMessage = [](const data::Result &) { return QString(); }},
+                         [&](ui::ProcessRun &run) {
+                             run.setRange(3);
+                             pages = flockSummaryPrint(*call.session, profile, head.number, core::clipped(head.description),
+                                                       order->compare(u"PO BPG"_s, Qt::CaseInsensitive) == 0, &r);
+                             for (int step = 0; step < 3; ++step)
+                                 run.step();
+                             return data::Result();
+                         },
+                         call.caller);
     // A read that failed is told, never printed as an order without sent extracts.
     if (!r) {
         tellFlockFailure(u"Poslati izvodi naloga nisu pročitani, specifikacija nije odštampana. Pokušajte ponovo; ako se "
@@ -154,6 +166,10 @@ FlockSummaryReport::FlockSummaryReport(const FlockSummaryProfile &profile, const
     : definition(summaryLayout(profile, description)), processor(rows), controller(definition, processor)
 {
     controller.setProgressTitle(u"Report IZVODSPEC"_s);
+    report::PdfDocumentInfo document;
+    document.subject = document.producer = u"IspisSpiskaZaIzvod"_s;
+    document.creator = u"Grla"_s;
+    controller.setDocumentInfo(document);
 }
 
 std::unique_ptr<FlockSummaryReport> flockSummaryPrint(data::Session &session, const FlockSummaryProfile &profile, qint32 order,

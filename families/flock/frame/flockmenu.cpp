@@ -17,6 +17,12 @@ QString s(const char *text)
     return QString::fromUtf8(text);
 }
 
+MenuEntry withTip(MenuEntry entry, const char *tip)
+{
+    entry.tip = QString::fromUtf8(tip);
+    return entry;
+}
+
 MenuEntry fileMenu(const FlockMenuDeclaration &d)
 {
     QList<MenuEntry> entries = {
@@ -40,7 +46,7 @@ MenuEntry masterDataMenu(const FlockMenuDeclaration &d)
 {
     QList<MenuEntry> entries = {
         item(d.animals, "BrowseOvce"),
-        item("Vlasnici", "BrowseVLASNICI"),
+        withTip(item("Vlasnici", "BrowseVLASNICI"), d.ownersTip),
         item("Asistenti", "BrowseAsist"),
         item("Mesta", "BrowseMesta"),
         item("Okruzi", "BrowseTrezor"),

@@ -27,6 +27,7 @@ struct FlockMenuDeclaration
     QList<ui::MenuEntry> afterCentralLink = {};   // after "Poveži se sa GOO"
     // &Matični podaci
     const char *animals = "";               // the register, also in the registry menu ("Ovce")
+    const char *ownersTip = "";             // the tip of "Vlasnici" (none when empty)
     QList<ui::MenuEntry> beforeServices = {};     // before "Spisak usluga"
     const char *milkFactors = "";           // the milk yield's factors and covariances
     const char *importItem = "";            // "OVCE Uvoz"

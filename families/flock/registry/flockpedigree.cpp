@@ -113,6 +113,7 @@ void registerFlockPedigreeLinks(ui::ProcedureRegistry &registry, const PedigreeL
         u"UpisIDBrojevaUPoreklo"_s, [links] { return idStatements(links()); },
         {.question = u"Upiši ID brojeve u podatke o porerklu na osnovu nadjenih tetovir brojeva?"_s,
          .caption = u"UPIS ID BROJEVA U POREKLO"_s,
+         .questionIcon = procedures.idsQuestionIcon,
          .title = u"UPIS ID BROJEVA U POREKLO ..."_s,
          .range = 19,
          .ambiguousText = kAmbiguous}));

@@ -15,6 +15,7 @@
 
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
+#include "platform/ui/messagebox.h"
 
 #include <QtCore/QString>
 
@@ -45,6 +46,8 @@ struct FlockLinkProcedures
     bool askBeforeLinking = true;
     // UpisIDaRoditelja, the parents' identifiers by tattoo, is registered too.
     bool parentIds = false;
+    // The icon of UpisIDBrojevaUPoreklo's question.
+    ui::MessageIcon idsQuestionIcon = ui::MessageIcon::Exclamation;
 };
 // PoveziPoreklo (filling), PoveziPorekloKorekcija (overwriting),
 // UpisIDBrojevaUPoreklo and, where asked, UpisIDaRoditelja.

@@ -13,7 +13,7 @@ ui::ResponseCode runLinkBatch(const ui::ProcedureCall &call, const QList<common:
                               const LinkBatch &batch)
 {
     if ((!batch.question.isEmpty()
-         && ui::MessageBox::show(batch.question, batch.caption, ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2, false,
+         && ui::MessageBox::show(batch.question, batch.caption, batch.questionIcon, u"Da|Ne"_s, 2, false,
                                  call.caller)
                 != 1)
         || !call.session)

@@ -9,6 +9,7 @@
 
 #include "common/registry/pedigreelink.h"
 
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedure.h"
 
 namespace flock {
@@ -17,6 +18,7 @@ struct LinkBatch
 {
     QString question;       // empty: the run starts at once
     QString caption;        // of the question
+    ui::MessageIcon questionIcon = ui::MessageIcon::Exclamation;
     QString title;          // of the progress window
     int range = 0;          // the bar's upper bound
     int startAt = 0;        // its value before the first statement

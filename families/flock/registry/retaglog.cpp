@@ -66,6 +66,7 @@ protected:
         d.order(u"&2) NOVI ID"_s, l.byNew, ui::LocatorKind::Contains);
         d.order(u"&3) DATUM"_s, l.byDay, ui::LocatorKind::Incremental);
         d.storeSortOrder = true;
+        d.headerSorting = l.headerSorting;
         d.queryFromColumns(l.listName);
         d.action(common::startWithListQuery(u"&ISPIS"_s, l.printName)).name = l.printName;
         ui::ListAction again;
@@ -181,6 +182,10 @@ std::unique_ptr<report::ViewReport> flockRetagLogPrint(data::Session &session, c
     columns.applyOrder(v, order);
     print->setBaseFilter(data::Condition::between(0, log.day, from, to));
     print->controller().setProgressTitle(u"Report "_s + QString::fromLatin1(log.log->label));
+    const report::PdfDocumentInfo &d = log.printDocument;
+    if (!(d.title.isEmpty() && d.author.isEmpty() && d.subject.isEmpty() && d.keywords.isEmpty() && d.creator.isEmpty()
+          && d.producer.isEmpty()))
+        print->controller().setDocumentInfo(d);
     return print;
 }
 

@@ -9,6 +9,7 @@
 // names) and registers the list and the print by the names its menu uses.
 
 #include "platform/data/error.h"
+#include "platform/report/pdfreportwriter.h"
 
 #include <QtCore/QString>
 #include <QtGui/QKeySequence>
@@ -66,6 +67,10 @@ struct FlockRetagLog
     QString pageLabel = QString();
     // The print's dates: the period in its header and each row's day.
     QString printDatePicture = QStringLiteral("@d6.");
+    // A click on a column header of the list orders it by that column.
+    bool headerSorting = false;
+    // The print's PDF document information (all empty: the program's default naming).
+    report::PdfDocumentInfo printDocument{};
 };
 
 template<class Log, class Animals, class Owners>

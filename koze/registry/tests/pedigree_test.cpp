@@ -213,6 +213,13 @@ TEST_P(KozePedigree, IdsRunFindsTheKiddingsDamsByOwnerBreedAndAge)
     EXPECT_EQ(rows(u"SELECT MM_ID FROM {Ovce} WHERE ACS = 'ID-Q'"_s), QStringList{u"ID-E5"_s});
     EXPECT_EQ(shownMessages(),
               QStringList{u"Upiši ID brojeve u podatke o porerklu na osnovu nadjenih tetovir brojeva?"_s});
+    // Asked as a question, "Ne" the default, under its caption.
+    ASSERT_EQ(messages->messages().size(), 1);
+    const ui::MessageRequest &asked = messages->messages().first();
+    EXPECT_EQ(asked.caption, u"UPIS ID BROJEVA U POREKLO"_s);
+    EXPECT_EQ(asked.icon, ui::MessageIcon::Question);
+    EXPECT_EQ(asked.buttons, (QStringList{u"Da"_s, u"Ne"_s}));
+    EXPECT_EQ(asked.defaultButton, 2);
 }
 
 // The registry's goats: R1 and its parents R2 (dam) and R3 (sire), R2's dam R4;

@@ -21,6 +21,10 @@
 #include "families/flock/tests/registry/flockretaggingcases.h"
 
 #include "platform/core/clock.h"
+#include "platform/data/exec.h"
+#include "platform/ui/list/listsortheader.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -139,6 +143,29 @@ TEST_P(KozeRetagging, FailedStatementLeavesEveryTableAndNamesItsStep)
 TEST_P(KozeRetagging, LogListCentresTheDayAndTime)
 {
     logListCentresTheDayAndTime();
+}
+
+// A click on a column header orders the log by that column.
+TEST_P(KozeRetagging, LogListOrdersByTheClickedHeader)
+{
+    addFamily();
+    for (const auto &[from, to] : {std::pair{kOld, u"RS5000000005"_s}, std::pair{u"RS2000000002"_s, u"RS3000000003"_s}})
+        ASSERT_TRUE(data::exec(*session, u"INSERT INTO {REMARK} (STARI_ID, NOVI_ID, DATUM, VREME) VALUES ('%1', '%2', 80000, 1)"_s
+                                             .arg(from, to)));
+    callWindow<ui::ListWindow>(u"BrowseRemark"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        ASSERT_TRUE(w.sortHeader());
+        const auto column = [&](int c) {
+            QStringList out;
+            for (int i = 0; i < w.list()->rowCount(); ++i)
+                out << w.list()->row(i)->texts.value(c).trimmed();
+            return out;
+        };
+        w.list()->setOrder(0);
+        EXPECT_EQ(column(0), (QStringList{kOld, u"RS2000000002"_s}));
+        w.sortHeader()->columnClicked(1, Qt::NoModifier);   // by the new ID
+        w.list()->first();
+        EXPECT_EQ(column(1), (QStringList{u"RS3000000003"_s, u"RS5000000005"_s}));
+    });
 }
 
 TEST_P(KozeRetagging, RepeatKeepsANumberedKidsOwnIdAndRunsTwiceToNoEffect)
@@ -306,6 +333,11 @@ TEST_P(KozeRetagLogPrint, PrintsThePeriodsRowsInTheOrderChosen)
          {std::tuple{u"1)PO DATUMU"_s, QString(), "retagged_by_day.txt"},
           std::tuple{u"3)PO STAROM ID"_s, u"UPPER(OVC:TETOVIR) <> 'T2'"_s, "retagged_by_old.txt"}}) {
         auto print = flock::flockRetagLogPrint(*session, goatRetagging().log, order, 100, 101);
+        // Its PDF titled with the print's name, its subject the same.
+        const std::optional<report::PdfDocumentInfo> document = print->controller().documentInfo();
+        ASSERT_TRUE(document);
+        EXPECT_EQ(document->title, u"IspisRemarkiraniGrla"_s);
+        EXPECT_EQ(document->subject, u"IspisRemarkiraniGrla"_s);
         print->request().pendingFilter = query;
         report::TextRenderer text;
         ASSERT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed)

@@ -465,6 +465,19 @@ TEST_P(OvceExtractPrint, TheOwnersWorkingExtractAndSupplement)
     workingExtractAndSupplementOfOwner0001();
 }
 
+// The extract's and the supplement's PDF carry the print's name "Ispis1Izvoda2".
+TEST_P(OvceExtractPrint, TheExtractsPdfIsNamedAfterItsPrint)
+{
+    for (const bool supplement : {false, true}) {
+        SCOPED_TRACE(supplement);
+        const std::unique_ptr<ex::FlockExtractPrint> p = OvceExtractPrints::extractPrint(*session, supplement);
+        const std::optional<report::PdfDocumentInfo> document = p->documentInfo();
+        ASSERT_TRUE(document);
+        EXPECT_EQ(document->subject, u"Ispis1Izvoda2"_s);
+        EXPECT_EQ(document->producer, u"Ispis1Izvoda2"_s);
+    }
+}
+
 TEST_P(OvceExtractPrint, TheRetaggedSheepOfThePeriod)
 {
     const struct { const char16_t *old, *now; qint32 on; qint32 at; } changes[] = {
@@ -483,6 +496,12 @@ TEST_P(OvceExtractPrint, TheRetaggedSheepOfThePeriod)
         SCOPED_TRACE(golden);
         auto print =
             flock::flockRetagLogPrint(*session, extracts::retagLog(), order, extractDay(2025, 1, 1), extractDay(2025, 12, 31));
+        // Its PDF by author "Ovce", with the print's name as subject and keywords.
+        const std::optional<report::PdfDocumentInfo> document = print->controller().documentInfo();
+        ASSERT_TRUE(document);
+        EXPECT_EQ(document->author, u"Ovce"_s);
+        EXPECT_EQ(document->subject, u"IspisRemarkiraniGrla"_s);
+        EXPECT_EQ(document->keywords, u"IspisRemarkiraniGrla"_s);
         print->request().pendingFilter = query;
         report::TextRenderer text;
         print->controller().setFixedOutput(&text);

@@ -21,6 +21,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/tests/support/progresswindows.h"
 #include "platform/ui/tests/support/windowdriver.h"
 #include "platform/data/tests/support/tableaway.h"
 
@@ -128,6 +129,12 @@ TEST_P(OvceExtractSummaries, TheCentralRowsByPartOwnerHoldingBreedAndCode)
     data::Result r;
     std::unique_ptr<ov::ExtractSummaryReport> pages = ov::extractSummaryPrint(*session, 31, u"Izvodi jesen"_s, false, &r);
     ASSERT_TRUE(r) << r.text().toStdString();
+    // Its PDF named "IspisSpiskaZaIzvod" (subject and producer), made by "Grla".
+    const std::optional<report::PdfDocumentInfo> document = pages->controller.documentInfo();
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->subject, u"IspisSpiskaZaIzvod"_s);
+    EXPECT_EQ(document->producer, u"IspisSpiskaZaIzvod"_s);
+    EXPECT_EQ(document->creator, u"Grla"_s);
     report::ReportRequest request;
     expectPrint(pages->controller, request, "extract_summary.txt", 110, 6);
 }
@@ -165,6 +172,47 @@ TEST_P(OvceExtractSummaries, TheSubsidyListAndTheListByOffice)
                 at << i.rect.x() - 6;   // the page's left margin
         EXPECT_EQ(at, QList<double>{h.x}) << QString::fromUtf16(h.heading).toStdString();
     }
+}
+
+// The order's counts are gathered under "OBRADA U TOKU...", its bar gone through its three
+// steps, closed before the output is chosen.
+TEST_P(OvceExtractSummaries, TheCountsAreGatheredUnderTheirProgressWindow)
+{
+    ui::ProcedureRegistry registry;
+    ov::registerExtractSummaries(registry);
+    session->record<IZVNAL>().BROJ = 31;
+    session->record<IZVNAL>().OPIS = u"Izvodi jesen"_s;
+    ui::ProcedureCall caller;
+    caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    uitest::ProgressWindows progress;
+    QStringList closedAtChoice;
+    bool chosen = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QDialog *>(top);
+            if (!dialog || !dialog->isVisible() || dialog->objectName() == u"processWindow"_s)
+                continue;
+            if (dialog->objectName() == u"selectOrder"_s) {
+                dialog->findChild<QPushButton *>(u"ok"_s)->click();
+            } else {
+                // The output's choice: the counts are in by now.
+                closedAtChoice = uitest::ProgressWindows::lines(progress.closed);
+                chosen = true;
+                dialog->reject();
+            }
+        }
+    });
+    answer.start(10);
+    ui::MessageRecorder told(1);
+    registry.call(u"SpecifikacijaIzvod"_s, ui::RequestCode::None, caller, nullptr);
+    answer.stop();
+    EXPECT_TRUE(chosen);
+    ASSERT_FALSE(closedAtChoice.isEmpty());
+    EXPECT_EQ(closedAtChoice.first(), u"OBRADA U TOKU...|"_s);
+    ASSERT_FALSE(progress.closed.isEmpty());
+    EXPECT_EQ(progress.closed.first().progress, 3);
+    EXPECT_TRUE(uitest::messageTexts(told).isEmpty()) << uitest::messageTexts(told).join(u" | "_s).toStdString();
 }
 
 // A summary whose rows cannot be read tells so with what to do and prints nothing (it

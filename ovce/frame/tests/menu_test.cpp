@@ -407,6 +407,8 @@ TEST_F(OvceMenuTest, ToolbarHasTheNavigationButtonsAndTheOwnersButton)
     EXPECT_EQ(frame->toolBar()->actions().last(), owners);
     EXPECT_EQ(choose(owners), notDefined(u8("BrowseVLASNICI")));
     EXPECT_EQ(choose(frame->action(u8("BrowseVLASNICI"))), notDefined(u8("BrowseVLASNICI")));
+    // The menu's item of the owners carries its own tip.
+    EXPECT_EQ(frame->action(u8("BrowseVLASNICI"))->statusTip(), u8("Browse Maticna VLASNICI"));
 }
 
 // The whole menu bar and every menu, hidden entries shown, fit a 1366x768 screen.
