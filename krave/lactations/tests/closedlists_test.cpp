@@ -305,7 +305,11 @@ TEST_P(ClosedListsTest, AnimalsFormTakesTheCalvingOfTheLactationsNumber)
 TEST_P(ClosedListsTest, HoldingsListDeclaresItsColumnsWithTheirPicturesAndAlignments)
 {
     QStringList declared;
+    QStringList buttons;
     run<ui::ListWindow>(u"LaktacijePoVlasnicima"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        for (const QPushButton *b : w.window()->findChildren<QPushButton *>())
+            if (b->isVisibleTo(w.window()))
+                buttons << b->text();
         for (const ui::ListColumn &c : w.declaration().columns) {
             QString text = (c.group.isEmpty() ? QString() : c.group + u"/"_s) + c.header + u" "_s + c.picture;
             if (c.alignment == Qt::AlignCenter)
@@ -319,4 +323,6 @@ TEST_P(ClosedListsTest, HoldingsListDeclaresItsColumnsWithTheirPicturesAndAlignm
             expected << group + u"/"_s + QString::fromUtf8(c);
     expected << u"IME @s25"_s;
     EXPECT_EQ(declared, expected);
+    // The form is for Insert, Change and Delete; the list has no View.
+    EXPECT_EQ(buttons.join(u' '), u"&Insert &Change &Delete ISPIS PROIZVODNJA MLEKA PROIZVODNJA TELADI UPIT C&lose &Help"_s);
 }
