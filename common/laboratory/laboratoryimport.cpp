@@ -562,6 +562,8 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
     c.recordId = uniqueRecordId(policy, c.recordId);
     for (const QString &m : std::as_const(c.messages))
         tell(m, true);
+    if (c.beep && c.messages.isEmpty())
+        tell(QString(), true);   // a control before the calving: the error sound alone
     if (c.status != 0) {
         if (options.retroactive)
             ++m_failed;

@@ -202,7 +202,8 @@ public:
     ~ImportRun();
 
     void setAfterBooked(AfterBooked step) { m_after = std::move(step); }
-    // Shown as the run goes (a missing factor, the file's wrong format): one message each.
+    // Shown as the run goes (a missing factor, the file's wrong format): one
+    // message each; an empty text with `beep` is the error sound alone.
     void setTell(std::function<void(const QString &text, bool beep)> tell) { m_tell = std::move(tell); }
     // Asked after every line with the lines done; false stops the run.
     void setProgress(std::function<bool(qint64 lineDone)> progress) { m_progress = std::move(progress); }

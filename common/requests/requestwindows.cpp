@@ -13,6 +13,8 @@
 
 #include <QtGui/QFont>
 #include <QtGui/QPalette>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QPushButton>
 
 #include <memory>
 #include <utility>
@@ -844,6 +846,24 @@ protected:
                   }});
         d.action({.name = u"certificates"_s, .text = u"&MATIČNI LISTOVI"_s, .procedure = u"IspisMLHBkod_pdf"_s});
         declaration = d;
+    }
+    int startup() override
+    {
+        if (const int level = LinesWindow::startup(); level != 0)
+            return level;
+        // "&UPIT" stands between the print and the certificates.
+        QPushButton *query = button(u"query"_s);
+        QPushButton *certificates = button(u"certificates"_s);
+        for (QBoxLayout *row : widget()->findChildren<QBoxLayout *>()) {
+            if (!query || !certificates || row->indexOf(query) < 0 || row->indexOf(certificates) < 0)
+                continue;
+            row->removeWidget(query);
+            row->insertWidget(row->indexOf(certificates), query);
+            QWidget::setTabOrder(button(u"print"_s), query);
+            QWidget::setTabOrder(query, certificates);
+            break;
+        }
+        return 0;
     }
     QLabel *caption() override
     {

@@ -4,6 +4,7 @@
 #include "common/frame/copiesdialog.h"
 #include "common/frame/workingyear.h"
 #include "families/cattle/owners/owneroptions.h"
+#include "families/cattle/reproduction/cardforms.h"
 #include "families/cattle/extracts/extractoutput.h"
 #include "families/cattle/extracts/failuretexts.h"
 #include "krave_dict/tables/GRLA.h"
@@ -146,6 +147,8 @@ std::unique_ptr<report::ViewReport> extractReport(data::Session &s, const QList<
     head.add(Item::text(0, 5, setting(u"Adresa"_s) + u", "_s + setting(u"Mesto"_s)));
     head.add(Item::text(0, 10, setting(u"Telefoni"_s)));
     head.add(Item::text(230, 0, u"ДАТУМ: "_s + core::Picture::cached(u"@d5"_s).format(reportDay)));
+    // The main breeding organisation's emblem, under the date and clear of the title.
+    head.add(cattle::cards::logo(245, 5).size(24, 18));
     head.add(report::titleText(80, 10, u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ ЗА      ГРЛА ГОВЕДА"_s));
     head.add(Item::field(0, 17, u"VLA:IME"_s, u"@s40"_s));
     addColumnTitles(head, 25);

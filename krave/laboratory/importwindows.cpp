@@ -43,6 +43,11 @@ namespace lab = common::laboratory;
 
 void labTell(const QString &text, bool beep, QWidget *parent)
 {
+    if (text.isEmpty()) {
+        if (beep)
+            ui::MessageBox::beep();
+        return;
+    }
     ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, beep, parent);
 }
 

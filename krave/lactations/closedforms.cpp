@@ -72,8 +72,8 @@ protected:
             FormWindow::entry(QString::fromUtf8(f.prompt), f.whole, QString::fromLatin1(f.picture));
         for (const auto &f : figures)
             FormWindow::entry(QString::fromUtf8(f.prompt) + u" 305"_s, f.standard, QString::fromLatin1(f.picture));
-        if (m_mode == ClosedFormMode::Animal)
-            setDeleteShowsForm(true);
+        // A row to delete is shown read-only and deleted on OK.
+        setDeleteShowsForm(true);
     }
 
     int startup() override
@@ -90,6 +90,9 @@ protected:
         }
         if (const int refused = FormOf::startup(); refused != 0)
             return refused;
+        // The outside animals' form keeps its own title for a delete.
+        if (m_mode == ClosedFormMode::Outside && request == ui::RequestCode::Delete)
+            setWindowTitle(windowTitleText());
         if (m_take) {
             m_take->setVisible(request == ui::RequestCode::Insert);
             m_take->setEnabled(!isViewMode());

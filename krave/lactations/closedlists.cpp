@@ -201,6 +201,7 @@ ui::ResponseCode laktacijePoVlasnicima(const ui::ProcedureCall &call)
     member.percents = u"@n6.2"_s;
     member.kilograms = u"@n6"_s;
     member.form = u"UpdateZlaktac"_s;
+    member.viewShown = false;   // the form is for Insert, Change and Delete
     member.filter = u"(ZLA:DATUM >= oddatuma AND ZLA:DATUM <= dodatuma AND ZLA:RASA = rasa)"_s;
     // The dialog's answer is not awaited: a cancelled dialog opens the list on the period kept.
     ui::ProcedureRegistry::program().call(u"OdrediPeriodRas"_s, ui::RequestCode::None, call, call.caller);

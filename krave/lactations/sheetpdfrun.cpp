@@ -125,8 +125,10 @@ public:
         setObjectName(u"VrtiPrListoveZaPDF"_s);
         setWindowTitle(u"ISPIS PROIZVODNIH LISTOVA U PDF FORMATU..."_s);
         auto *layout = new QVBoxLayout(this);
+        // Empty until OK: a range of 0 would draw the bar busy while the window waits.
         m_bar = new QProgressBar;
-        m_bar->setRange(0, 0);
+        m_bar->setRange(0, 1);
+        m_bar->setValue(0);
         layout->addWidget(m_bar);
         layout->addWidget(new QLabel(u"U FOLDERU MLIST BIĆE KREIRANI PROIZVODNI LISTOVI ZA IZABRANOG VLASNIKA."_s));
         auto *buttons = new QHBoxLayout;
@@ -153,7 +155,8 @@ public:
         connect(cancel, &QPushButton::clicked, this, &SheetPdfRunWindow::reject);
     }
 
-    void setRange(qint64 total) override { m_bar->setRange(0, int(qMin<qint64>(total, INT_MAX))); }
+    // No cow to write leaves the bar empty, not busy.
+    void setRange(qint64 total) override { m_bar->setRange(0, int(qBound(qint64(1), total, qint64(INT_MAX)))); }
     void setValue(qint64 done) override
     {
         m_bar->setValue(int(qMin<qint64>(done, INT_MAX)));

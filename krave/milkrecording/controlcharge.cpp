@@ -88,7 +88,8 @@ data::Result writeControlCharge(data::Session &session, const ControlCharge &cha
     });
 }
 
-data::Result fillCowsWithoutSample(data::Session &session, const QString &owner, qint32 date, int *cows, int *left)
+data::Result fillCowsWithoutSample(data::Session &session, const QString &owner, qint32 date, int *cows, int *left,
+                                   const std::function<void(int cows, int left)> &shown)
 {
     for (data::Result r : {session.access<XBEZ>().open(), session.access<GRLA>().open(), session.access<UPARENO>().open()})
         if (!r)
@@ -103,12 +104,18 @@ data::Result fillCowsWithoutSample(data::Session &session, const QString &owner,
         return r;
     if (cows)
         *cows = added;
+    if (shown)
+        shown(added, added);
     int sampled = 0;
     const data::Result r = data::exec(
         session, u"DELETE FROM {XBEZ} WHERE IDG IN (SELECT IDG FROM {UPARENO} WHERE SH_VLASNIKA = :o AND DATUM = :d)"_s,
         {{u"o"_s, owner}, {u"d"_s, date}}, &sampled);
-    if (r && left)
+    if (!r)
+        return r;
+    if (left)
         *left = added - sampled;
+    if (shown)
+        shown(added, added - sampled);
     return r;
 }
 

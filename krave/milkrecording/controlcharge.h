@@ -8,6 +8,7 @@
 
 #include <QtCore/QString>
 
+#include <functional>
 #include <optional>
 
 namespace data { class Session; }
@@ -42,8 +43,9 @@ data::Result writeControlCharge(data::Session &session, const ControlCharge &cha
 // Fills the check's work table (opened under its run-time name) with the
 // owner's cows in the herd (neither culled nor heifers) that have no sample
 // paired on `date`; `cows` gets how many cows were looked at, `left` how many
-// of them are still without a sample.
+// of them are still without a sample; `shown` is told both counts each time
+// they change (once the cows are in, once their samples are out).
 data::Result fillCowsWithoutSample(data::Session &session, const QString &owner, qint32 date, int *cows = nullptr,
-                                   int *left = nullptr);
+                                   int *left = nullptr, const std::function<void(int cows, int left)> &shown = {});
 
 } // namespace krave

@@ -75,11 +75,11 @@ protected:
                                                          + QString::number(r.code()) + u"#Z "_s + r.text();
                                               }};
             ui::runProcess(look, [&](ui::ProcessRun &run) {
-                int cows = 0;
-                int left = 0;
-                const data::Result r = fillCowsWithoutSample(s, pairing.owner, pairing.date, &cows, &left);
-                run.setText(u"UKGRLA: %1   UKKONT: %2"_s.arg(cows).arg(left));
-                return r;
+                const auto shown = [&run](int cows, int left) {
+                    run.setText(u"UKGRLA: %1   UKKONT: %2"_s.arg(cows).arg(left));
+                };
+                shown(0, 0);
+                return fillCowsWithoutSample(s, pairing.owner, pairing.date, nullptr, nullptr, shown);
             }, widget());
             return true;
         }, {&XBEZ::def()});

@@ -402,6 +402,8 @@ WorkListReport::WorkListReport(data::Session &session, const WorkListVariant &va
     d->def = d->definition();
     d->processor = std::make_unique<report::RecordProcessor>(d->rows);
     d->controller = std::make_unique<report::ReportController>(d->def, *d->processor);
+    // The progress window is the animals' report's, whichever variant runs.
+    d->controller->setProgressTitle(QStringLiteral("Report %1").arg(QString::fromLatin1(profile.animals.table)));
 }
 
 WorkListReport::~WorkListReport() = default;

@@ -44,6 +44,7 @@
 #include "windowdriver.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -523,6 +524,16 @@ TEST_P(RequestWindowTest, TheCentralRowsOfASentRequestShowRefusalsInRedAndTheirC
     EXPECT_TRUE(labels.join(u'\n').contains(u"ODBIJENIH: 2   BROJ GRLA: 3"_s)) << labels.join(u'\n').toStdString();
     EXPECT_TRUE(w->button(u"print"_s)->isEnabled());
     EXPECT_TRUE(w->button(u"certificates"_s)->isEnabled());
+    // The buttons in their row's order, the query between the print and the certificates.
+    QStringList buttons;
+    for (const QBoxLayout *row : w->window()->findChildren<QBoxLayout *>()) {
+        if (row->indexOf(w->button(u"print"_s)) < 0)
+            continue;
+        for (int i = 0; i < row->count(); ++i)
+            if (const auto *b = qobject_cast<QPushButton *>(row->itemAt(i)->widget()); b && b->isVisibleTo(w->window()))
+                buttons << b->text();
+    }
+    EXPECT_EQ(buttons.join(u' '), u"&ZAHTEV GME (sa kodom) &UPIT &MATIČNI LISTOVI &Close &Help"_s);
 }
 
 // The animal picker of a request line: the living animals of the line's owner

@@ -121,7 +121,10 @@ protected:
         f.close();
         lab::ImportOptions options;
         options.again = again;
-        return importResultFile(*session, clock, path, options, archive(), [this](const QString &t, bool) { told << t; },
+        return importResultFile(*session, clock, path, options, archive(), [this](const QString &t, bool beep) {
+                                    told << t;
+                                    sounds += beep ? 1 : 0;
+                                },
                                 [this](qint64 line, qint64 booked, qint64 failed) {
                                     progress.append({line, booked, failed});
                                     return true;
@@ -147,6 +150,7 @@ protected:
     kravetest::Herd herd;
     core::FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(10, 0)), 7};
     QStringList told;
+    int sounds = 0;   // the error sounds the run asked for, with a message or alone
     int samples = 0;
 };
 
@@ -227,6 +231,21 @@ TEST_P(LaboratoryRunsTest, ImportBooksTheTestDayWithItsDailyYields)
     const QStringList kept = rows(u"SELECT MM FROM {Promene} WHERE BCODE = 'B1'"_s);
     ASSERT_EQ(kept.size(), 1);
     EXPECT_NEAR(kept.first().toDouble(), 4.4, 1e-6);
+}
+
+// A control before the cow's calving in her current lactation is refused with
+// the error sound and no message of its own; the failure list names it.
+TEST_P(LaboratoryRunsTest, AControlBeforeTheCalvingIsRefusedWithTheErrorSound)
+{
+    sample(u"B9"_s, u"RS0000000001"_s, u"A"_s, kRunCalving - 1);
+    const LabImport r = import({u"B9;RS0000000001;;3.10;0;4.0;0;"_s});
+    ASSERT_TRUE(r.result);
+    EXPECT_EQ(r.booked, 0);
+    ASSERT_EQ(r.failures.size(), 1);
+    EXPECT_EQ(r.failures.first().kind, int(lab::Failure::CheckFailed));
+    EXPECT_EQ(told, QStringList{QString()});
+    EXPECT_EQ(sounds, 1);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM {Promene} WHERE BCODE = 'B9'"_s).toInt(), 0);
 }
 
 // The columns of a test day the import leaves blank are kept as NULL where

@@ -244,6 +244,28 @@ TEST_P(ClosedListsTest, FormsKeepTheDurationAndRefuseLockedRows)
     });
     EXPECT_EQ(closed(u"OUT1"_s, 1, u"SH_VLASNIKA"_s).toString(), u"..."_s);
     EXPECT_EQ(closed(u"OUT1"_s, 1, u"TRAJANJE"_s).toInt(), 305);
+
+    // Both forms show a row to delete and delete it on OK; the outside
+    // animals' form keeps its own title then.
+    const struct { const char *form; const char *animal; int number; const char *title; } deletes[] = {
+        {"UpdateZlaktac", "K1", 2, "Record Will Be Deleted"},
+        {"UpdateZavrsene", "OUT1", 1, "Form ZLaktac"},
+    };
+    for (const auto &d : deletes) {
+        SCOPED_TRACE(d.form);
+        ZLaktac &z = forms->record<ZLaktac>();
+        z = ZLaktac();
+        z.IDG = QString::fromLatin1(d.animal);
+        z.RBR = qint16(d.number);
+        ASSERT_TRUE(forms->access<ZLaktac>().fetch(ZLaktac::Key::Po_IDG));
+        QString title;
+        run<ui::FormWindow>(QString::fromLatin1(d.form), ui::RequestCode::Delete, [&](ui::FormWindow &f) {
+            title = f.window()->windowTitle();
+            EXPECT_TRUE(f.pressOk());
+        });
+        EXPECT_EQ(title, QString::fromLatin1(d.title));
+        EXPECT_FALSE(closed(QString::fromLatin1(d.animal), d.number, u"RBR"_s).isValid());
+    }
 }
 
 TEST_P(ClosedListsTest, AnimalsFormTakesTheCalvingOfTheLactationsNumber)
@@ -283,7 +305,11 @@ TEST_P(ClosedListsTest, AnimalsFormTakesTheCalvingOfTheLactationsNumber)
 TEST_P(ClosedListsTest, HoldingsListDeclaresItsColumnsWithTheirPicturesAndAlignments)
 {
     QStringList declared;
+    QStringList buttons;
     run<ui::ListWindow>(u"LaktacijePoVlasnicima"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        for (const QPushButton *b : w.window()->findChildren<QPushButton *>())
+            if (b->isVisibleTo(w.window()))
+                buttons << b->text();
         for (const ui::ListColumn &c : w.declaration().columns) {
             QString text = (c.group.isEmpty() ? QString() : c.group + u"/"_s) + c.header + u" "_s + c.picture;
             if (c.alignment == Qt::AlignCenter)
@@ -297,4 +323,6 @@ TEST_P(ClosedListsTest, HoldingsListDeclaresItsColumnsWithTheirPicturesAndAlignm
             expected << group + u"/"_s + QString::fromUtf8(c);
     expected << u"IME @s25"_s;
     EXPECT_EQ(declared, expected);
+    // The form is for Insert, Change and Delete; the list has no View.
+    EXPECT_EQ(buttons.join(u' '), u"&Insert &Change &Delete ISPIS PROIZVODNJA MLEKA PROIZVODNJA TELADI UPIT C&lose &Help"_s);
 }

@@ -20,6 +20,7 @@
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
 
 #include <numeric>
 
@@ -187,6 +188,7 @@ TEST_P(SheetsTest, PdfRunWindowOffersTheWholeRangeAndKeepsItsPlace)
     const QRect placed(40, 30, 640, 280);
     QString title, from, to;
     QRect again;
+    bool idleBar = false;   // before OK the bar stands empty, not as a busy indicator
     for (QRect *seen : {static_cast<QRect *>(nullptr), &again}) {
         lactationstest::callOpen(u"VrtiPrListoveZaPDF"_s, ui::RequestCode::None, forms, [&](QWidget *top) {
             auto *window = qobject_cast<QDialog *>(top);
@@ -198,6 +200,8 @@ TEST_P(SheetsTest, PdfRunWindowOffersTheWholeRangeAndKeepsItsPlace)
                 title = window->windowTitle();
                 from = window->findChild<QLineEdit *>(u"ODCS4"_s)->text();
                 to = window->findChild<QLineEdit *>(u"DOCS4"_s)->text();
+                const QProgressBar *bar = window->findChild<QProgressBar *>();
+                idleBar = bar && bar->maximum() > bar->minimum() && bar->value() == bar->minimum();
                 window->resize(placed.size());
                 window->move(placed.topLeft());
             }
@@ -208,6 +212,7 @@ TEST_P(SheetsTest, PdfRunWindowOffersTheWholeRangeAndKeepsItsPlace)
     EXPECT_EQ(title, u"ISPIS PROIZVODNIH LISTOVA U PDF FORMATU..."_s);
     EXPECT_EQ(from, u"0000"_s);
     EXPECT_EQ(to, u"9999"_s);
+    EXPECT_TRUE(idleBar);
     EXPECT_EQ(again, placed);
 }
 

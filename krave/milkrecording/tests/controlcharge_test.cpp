@@ -127,9 +127,12 @@ TEST_P(ControlChargeTest, CowsWithoutSampleLeaveOutHeifersCulledAndPaired)
     session->setName(names::XbezName, u"#zzz_bez_k"_s);
     int cows = 0;
     int unsampled = 0;
-    ASSERT_TRUE(fillCowsWithoutSample(*session, u"0001"_s, day, &cows, &unsampled));
+    QList<std::pair<int, int>> shown;   // the check window's counters as they change
+    ASSERT_TRUE(fillCowsWithoutSample(*session, u"0001"_s, day, &cows, &unsampled,
+                                      [&](int c, int l) { shown.append({c, l}); }));
     EXPECT_EQ(cows, 3);
     EXPECT_EQ(unsampled, 2);
+    EXPECT_EQ(shown, (QList<std::pair<int, int>>{{3, 3}, {3, 2}}));
     QStringList left;
     data::Statement s(*session, u"SELECT IDG FROM {XBEZ} ORDER BY CS4, IDG"_s);
     ASSERT_TRUE(s.exec());

@@ -248,6 +248,10 @@ TEST_P(WorkListsTest, EveryVariantPrintsItsOwnItems)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.procedure);
+        // Whichever variant runs, its progress window is the animals' report's.
+        cattle::WorkListReport report(*session, *workListVariant(QString::fromLatin1(c.procedure)), request(),
+                                      milkRecordingProfile());
+        EXPECT_EQ(report.controller().progressTitle(), u"Report GRLA"_s);
         const QString text = print(QString::fromLatin1(c.procedure), request());
         if (QString::fromLatin1(c.procedure) == u"RListDX"_s) {
             EXPECT_FALSE(text.contains(u"| 0002 |"_s));
