@@ -155,8 +155,8 @@ ui::ResponseCode AnimalIdChangeWindow::rename()
 
 // ---- VratiIzlucenaGrla ----
 
-ReturnCulledWindow::ReturnCulledWindow(const ui::ProcedureCall &call, const AnimalProfile &kind)
-    : ui::WindowController(call, ui::ProcedureKind::PlainWindow), m_kind(kind)
+ReturnCulledWindow::ReturnCulledWindow(const ui::ProcedureCall &call, const AnimalProfile &kind, Look look)
+    : ui::WindowController(call, ui::ProcedureKind::PlainWindow), m_kind(kind), m_look(look)
 {
 }
 
@@ -183,17 +183,17 @@ int ReturnCulledWindow::startup()
     return 0;
 }
 
-// A day that does not read (31.02.2025, 15.13.2025, a letter) or none at all
-// is refused and the window stays: read as day 0 it would bring back every
-// animal culled without a date. After the statement the user hears how many
-// animals came back.
+// A day that does not read (31.02.2025, 15.13.2025, a letter) is refused and
+// the window stays: read as day 0 it would bring back every animal culled
+// without a date. A cleared date asks for those animals where the program's
+// look says so, and is refused otherwise.
 void ReturnCulledWindow::run()
 {
     const core::TypedValue read = ui::readEntry(m_day, u"Datum izlučenja", dayPicture());
     if (!read)
         return;
     const qint32 day = read.day();
-    if (day <= 0) {
+    if (day < 0 || (day == 0 && !(m_look.clearedDayReturnsUndated && m_day->text().trimmed().isEmpty()))) {
         ui::showRefusal(m_day, QStringLiteral("Datum izlučenja: unesite dan kada su grla greškom izlučena."));
         return;
     }
@@ -209,11 +209,13 @@ void ReturnCulledWindow::run()
              window());
     } else {
         session()->changed({m_kind.animals, data::Change::Changed, {}});
-        const QString shown = dayPicture().format(day).trimmed();
-        ui::MessageBox::show(rows > 0 ? QStringLiteral("Vraćeno je u stado grla izlučenih %1: %2.").arg(shown).arg(rows)
-                                      : QStringLiteral("Nijedno grlo nije izlučeno %1: ništa nije vraćeno.").arg(shown),
-                             QStringLiteral("Vrati greškom izlučena grla"), ui::MessageIcon::Information,
-                             QStringLiteral("&OK"), 1, false, window());
+        if (m_look.tellsCount) {
+            const QString shown = dayPicture().format(day).trimmed();
+            ui::MessageBox::show(rows > 0 ? QStringLiteral("Vraćeno je u stado grla izlučenih %1: %2.").arg(shown).arg(rows)
+                                          : QStringLiteral("Nijedno grlo nije izlučeno %1: ništa nije vraćeno.").arg(shown),
+                                 QStringLiteral("Vrati greškom izlučena grla"), ui::MessageIcon::Information,
+                                 QStringLiteral("&OK"), 1, false, window());
+        }
     }
     finish(r ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
 }
