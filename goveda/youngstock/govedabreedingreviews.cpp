@@ -46,6 +46,8 @@ cattle::breeding::DueWindows dueWindows()
 {
     cattle::breeding::DueWindows w;
     w.gestation = 280;
+    // The print names the calving ten days sooner than the list.
+    w.printedGestation = 270;
     w.calvingFrom = 255;
     w.calvingTo = 330;
     w.sinceCalving = 100;

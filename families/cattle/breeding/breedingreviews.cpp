@@ -500,9 +500,9 @@ std::unique_ptr<report::ViewReport> duePrint(data::Session &s, const BreedingRev
     scope.addValue(u"TELENJE_DO"_s, [bounds] { return QVariant(bounds.calvedBefore); });
     print->setBaseFilter(
         data::FilterExpression::parse(dueFilter(rule, windows, t, dictionary), scope).condition(s.dialect()));
-    // The same gestation as the list's.
+    // The print's gestation, which a program may keep apart from the list's.
     print->onRecord([windows, day = t.services.day](report::ReportEngine &e, const report::Row &row) {
-        e.setValue(u"EXPECTED"_s, expectedCalving(row.value(day).toInt(), windows));
+        e.setValue(u"EXPECTED"_s, printedCalving(row.value(day).toInt(), windows));
     });
     return print;
 }

@@ -442,10 +442,10 @@ TEST_P(GovedaYoungStockTest, OwnerPrintListsEveryCalfOfTheOwnerAndFollowsTheQuer
     EXPECT_FALSE(males.contains(u"RS000000000A"_s));
 }
 
-// Cows due to calve: the list's calving day and the print's are one
-// gestation (1 March + 280 = 6 December) in each of the print's orders; the
-// negative findings and the inseminations whose calving falls outside the
-// period are left out.
+// Cows due to calve: the list shows the calving 280 days after the
+// insemination (1 March + 280 = 6 December), the print 270 days after it
+// (26 November), in each of the print's orders; the negative findings and the
+// inseminations whose calving falls outside the period are left out.
 TEST_P(GovedaYoungStockTest, DueToCalveListAndPrint)
 {
     core::FixedClock clock(QDateTime(QDate(2025, 11, 20), QTime(9, 0)));
@@ -468,13 +468,15 @@ TEST_P(GovedaYoungStockTest, DueToCalveListAndPrint)
     }
     setPeriod(core::dayNumber(2025, 12, 1), core::dayNumber(2025, 12, 31));
     const QString december6 = core::Picture::cached(u"@d5"_s).format(core::dayNumber(2025, 12, 6));
+    const QString november26 = core::Picture::cached(u"@d5"_s).format(core::dayNumber(2025, 11, 26));
     EXPECT_EQ(cattle::breeding::expectedCalving(march1, dueWindows()), core::dayNumber(2025, 12, 6));
     for (const QString &order : dueOrders()) {
         auto print = dueCalvingPrint(*windows, order);
         report::TextRenderer text;
         ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
         const QString t = text.text();
-        EXPECT_TRUE(t.contains(december6)) << order.toStdString() << t.toStdString();
+        EXPECT_TRUE(t.contains(november26)) << order.toStdString() << t.toStdString();
+        EXPECT_FALSE(t.contains(december6)) << order.toStdString() << t.toStdString();
         EXPECT_TRUE(t.contains(u"DAM"_s)) << order.toStdString();
         for (const char *left : {"NEGCOW", "MINUS", "EARLY"})
             EXPECT_FALSE(t.contains(QString::fromLatin1(left))) << left << " " << order.toStdString();
