@@ -24,6 +24,9 @@ cattle::breeding::BreedingReviews breedingReviews()
     p.openFromFirstService = true;
     p.idPicture = QStringLiteral("@s14");
     p.dueIdPicture = QStringLiteral("@s14");
+    // The identifiers whole on the open cows' list and in both lists' queries.
+    p.openDamPicture = QStringLiteral("@s14");
+    p.queryIdPicture = QStringLiteral("@s14");
     p.pregnantServedHeading = QStringLiteral("Osemen.\npo\nredu");
     // The open cows' query in the family's order; the pregnant cows' asks the
     // days first and names neither the owner nor the place. Goveda keeps no assistant here.

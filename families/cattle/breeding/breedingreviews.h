@@ -79,6 +79,8 @@ struct BreedingReviews
     // characters, 13 on the cows due to dry off).
     QString dueIdPicture = QString();
     QString openDamPicture = QStringLiteral("@s13");
+    // The identifiers ("IDG", "IDM") in the service-period lists' queries.
+    QString queryIdPicture = QStringLiteral("@s12");
     // The heading of the insemination's number on the pregnant cows' print.
     QString pregnantServedHeading = QStringLiteral("Osem.\npo\nredu");
     // The service-period lists' query fields by their titles, in order: the

@@ -567,9 +567,10 @@ TEST_P(GovedaYoungStockTest, ServicePeriodsAverages)
         return totals;
     };
     EXPECT_EQ(listed(), u"Ukupno grla: 2 Prosek: 30 Ukupno: 61"_s);
-    // The pregnant cows' query asks the days first and names neither the owner nor the place.
+    // The pregnant cows' query asks the days first and names neither the owner nor the place;
+    // the identifiers are typed whole, in 14 characters.
     EXPECT_EQ(queried, (QStringList{u"DANA SP @n-7B"_s, u"DATUM T @D5B"_s, u"DATUM O @D5B"_s, u"DATUM @D5"_s,
-                                    u"IDG @s12"_s, u"IDM @s12"_s, u"HB OTAC @s15"_s, u"SH VLASNIKA @s4"_s,
+                                    u"IDG @s14"_s, u"IDM @s14"_s, u"HB OTAC @s15"_s, u"SH VLASNIKA @s4"_s,
                                     u"SH MESTA @s5"_s, u"RASA @s25"_s, u"SH SLUZBE @n02"_s}));
     cow(u"CC32"_s, calved, 32);
     EXPECT_EQ(listed(), u"Ukupno grla: 3 Prosek: 31 Ukupno: 93"_s);
@@ -632,6 +633,10 @@ TEST_P(GovedaYoungStockTest, OpenCowsGoByTheirFirstServiceAfterCalving)
     run<ui::ListWindow>(u"SPNesteone"_s, RequestCode::None, [&](ui::ListWindow &w) {
         ASSERT_EQ(w.list()->rowCount(), 2);
         EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), u"RS12345678901A"_s);
+        EXPECT_TRUE(w.list()->row(0)->texts.contains(u"RS98765432109M"_s)) << w.list()->row(0)->texts.join(u'|').toStdString();
+        for (const ui::QueryField &f : w.declaration().queryFields)
+            if (f.title == u"IDG"_s || f.title == u"IDM"_s)
+                EXPECT_EQ(f.picture, u"@s14"_s) << f.title.toStdString();
         // The query compares the owner's name in capitals, whatever the case typed.
         int owner = -1;
         for (int c = 0; c < w.declaration().columns.size(); ++c)
