@@ -20,7 +20,6 @@ cattle::breeding::BreedingReviews breedingReviews()
     p.dryOff = false;
     p.bullWidth = 20;
     p.guardDays = 1500;
-    p.officeAddress = false;
     p.openFromFirstService = true;
     p.idPicture = QStringLiteral("@s14");
     p.dueIdPicture = QStringLiteral("@s14");

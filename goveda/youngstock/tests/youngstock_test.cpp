@@ -12,6 +12,7 @@
 #include "goveda/youngstock/tattoolist.h"
 #include "goveda_dict/tables/Osemen.h"
 #include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/Knjige.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -547,9 +548,18 @@ TEST_P(GovedaYoungStockTest, ServicePeriodsAverages)
         fillServicePeriods(*windows, cattle::breeding::Pregnancy::Pregnant, from, to);
     ASSERT_TRUE(out.ok()) << out.message.toStdString();
     EXPECT_EQ(out.rows, 2);
+    // The regional organisation chosen in the period's window heads the print: its name, address and place.
+    Sluzbe &office = windows->record<Sluzbe>();
+    office.SH_SLUZBE = 7;
+    office.NAZIV1 = u"PSS Kraljevo"_s;
+    office.ADRESA = u"Cara Lazara 12"_s;
+    office.MESTO = u"Vrnjačka Banja"_s;
     auto print = servicePeriodPrint(*windows, cattle::breeding::Pregnancy::Pregnant);
     report::TextRenderer text;
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+    for (const QString &line : {u"PSS Kraljevo"_s, u"Cara Lazara 12"_s, u"Vrnjačka Banja"_s})
+        EXPECT_TRUE(text.text().contains(line)) << line.toStdString();
+    office = Sluzbe();
     EXPECT_TRUE(text.text().contains(u"30.50"_s)) << text.text().toStdString();
     EXPECT_FALSE(text.text().contains(u"LATE"_s));
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/serviceperiods.txt"));
