@@ -155,8 +155,8 @@ ui::ResponseCode AnimalIdChangeWindow::rename()
 
 // ---- VratiIzlucenaGrla ----
 
-ReturnCulledWindow::ReturnCulledWindow(const ui::ProcedureCall &call, const AnimalProfile &kind)
-    : ui::WindowController(call, ui::ProcedureKind::PlainWindow), m_kind(kind)
+ReturnCulledWindow::ReturnCulledWindow(const ui::ProcedureCall &call, const AnimalProfile &kind, Look look)
+    : ui::WindowController(call, ui::ProcedureKind::PlainWindow), m_kind(kind), m_look(look)
 {
 }
 
@@ -183,17 +183,18 @@ int ReturnCulledWindow::startup()
     return 0;
 }
 
-// A day that does not read (31.02.2025, 15.13.2025, a letter) or none at all
-// is refused and the window stays: read as day 0 it would bring back every
-// animal culled without a date. A return that succeeded closes the window
-// without a word.
+// A day that does not read (31.02.2025, 15.13.2025, a letter) is refused and
+// the window stays: read as day 0 it would bring back every animal culled
+// without a date. A cleared date asks for those animals where the program's
+// look says so, and is refused otherwise. A return that succeeded closes
+// the window without a word.
 void ReturnCulledWindow::run()
 {
     const core::TypedValue read = ui::readEntry(m_day, u"Datum izlučenja", dayPicture());
     if (!read)
         return;
     const qint32 day = read.day();
-    if (day <= 0) {
+    if (day < 0 || (day == 0 && !(m_look.clearedDayReturnsUndated && m_day->text().trimmed().isEmpty()))) {
         ui::showRefusal(m_day, QStringLiteral("Datum izlučenja: unesite dan kada su grla greškom izlučena."));
         return;
     }

@@ -57,12 +57,20 @@ private:
 };
 
 // "Vrati greškom izlučena grla" (VratiIzlucenaGrla): every animal culled on
-// the day entered lives again; one statement, no question, no count.
+// the day entered lives again; one statement, no question before it.
 class ReturnCulledWindow : public ui::WindowController
 {
     Q_OBJECT
 public:
-    ReturnCulledWindow(const ui::ProcedureCall &call, const AnimalProfile &kind);
+    // Where a program's window differs.
+    struct Look
+    {
+        // A cleared date is day 0: the animals culled without a date come back.
+        // Otherwise it is refused as a day that does not read.
+        bool clearedDayReturnsUndated = false;
+    };
+    ReturnCulledWindow(const ui::ProcedureCall &call, const AnimalProfile &kind) : ReturnCulledWindow(call, kind, Look{}) {}
+    ReturnCulledWindow(const ui::ProcedureCall &call, const AnimalProfile &kind, Look look);
     QLineEdit *day() const { return m_day; }
     void run();
 
@@ -71,6 +79,7 @@ protected:
 
 private:
     const AnimalProfile &m_kind;
+    Look m_look;
     QLineEdit *m_day = nullptr;
     QProgressBar *m_bar = nullptr;
 };

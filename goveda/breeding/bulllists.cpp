@@ -76,7 +76,8 @@ ui::ListDeclaration centralBullDeclaration()
     return cattle::centralBullList<GBIKOVI>({.textLocator = ui::LocatorKind::Contains,
                                                      .namePicture = u"@s25"_s,
                                                      .keyPicture = u"@n_7"_s,
-                                                     .enterOpensForm = true});
+                                                     .enterOpensForm = true,
+                                                     .editButtonsShown = false});
 }
 
 } // namespace goveda

@@ -300,8 +300,16 @@ bool UpdateTelenja::dateAccepted()
             [&s](const Promene &p, data::Result &read) { return calvingInsemination(s, p.IDG, p.DATUM_T, &read); }));
 }
 
-// The bull's warnings; none of them stops the save.
-bool UpdateTelenja::bullAccepted()
+// A bull picked by the button is warned of and gives its ID as a typed one,
+// without the test of its central key.
+void UpdateTelenja::onLookupPicked(ui::FormField &field)
+{
+    if (field.fieldIndex() == P::BIK_OS)
+        bullAccepted(false);
+}
+
+// The bull's warnings (its central key's where `keyTest`); none of them stops the save.
+bool UpdateTelenja::bullAccepted(bool keyTest)
 {
     data::Session &s = *session();
     Promene &p = record<Promene>();
@@ -343,7 +351,7 @@ bool UpdateTelenja::bullAccepted()
                        1, window());
         return true;
     }
-    if (!known || found.KLJUC == 0)
+    if (keyTest && (!known || found.KLJUC == 0))
         calvingWarning(QStringLiteral("Biku nije unet kljuc. Povezite bika sa kljucem u GOO!"), 1, window());
     if (known && cattle::calvingFormText(p.ID_BIKA).isEmpty()) {
         p.ID_BIKA = found.ID;

@@ -44,10 +44,11 @@ protected:
     bool validate() override;
     bool save() override;
     int startup() override;
+    void onLookupPicked(ui::FormField &field) override;
 
 private:
     bool dateAccepted();
-    bool bullAccepted();
+    bool bullAccepted(bool keyTest = true);
     qint32 m_storedDay = 0;
 };
 

@@ -55,6 +55,7 @@ public:
 protected:
     const ex::ExtractProfile &extractProfile() const override { return goveda::extracts::extractProfile(); }
     QString identifierPicture() const override { return u"@s14"_s; }
+    QString damPicture() const override { return u"@s14"_s; }
     data::Result fill(qint32 from, qint32 to, ui::ProcessWindow &) override
     {
         int rows = 0;

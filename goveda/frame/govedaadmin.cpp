@@ -17,7 +17,7 @@ void registerAdministration(ui::ProcedureRegistry &registry)
 {
     using ui::ProcedureKind;
     using ui::SessionUse;
-    common::registerAdminProcedures(registry);
+    common::registerAdminProcedures(registry, {.passwordOk = QStringLiteral("&OK")});
     // The assistants' rights open on the order chosen last.
     // The rights' list keeps its last order and its print after "&Delete".
     common::registerRightsList<ShellRecords>(registry, true, false);

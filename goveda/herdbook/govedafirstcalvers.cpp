@@ -72,13 +72,14 @@ void declareGovedaFirstCalverList(ui::ListDeclaration &declaration)
     profile.tattooHeading = u"TETOVIR"_s;
     profile.birthPicture = u"@D5"_s;
     profile.damPicture = u"@s14"_s;
+    profile.calfIdPicture = u"@s14"_s;
     profile.calvingPicture = u"@d5"_s;
     profile.registerPicture = u"@n_5b"_s;
     profile.query = cattle::firstCalverQuery({.calvingDay = u"@d5"_s,
                                                       .calfSire = u"@s10"_s,
                                                       .registerYear = u"@n04"_s,
                                                       .registerNumber = u"@n_5b"_s,
-                                                      .dam = u"@s12"_s,
+                                                      .dam = u"@s14"_s,
                                                       .grade = u"@s3"_s,
                                                       .linearDay = u"@d5b"_s,
                                                       .offList = u"@n3"_s,
@@ -87,6 +88,10 @@ void declareGovedaFirstCalverList(ui::ListDeclaration &declaration)
     profile.writeCalving = &writeFirstCalverRow;
     profile.report = &govedaFirstCalverPrint;
     cattle::declareFirstCalverList<GovedaFirstCalverTables>(declaration, profile);
+    // The pop-up menu offers the request first, then the list and the sheets.
+    for (ui::ListAction &a : declaration.actions)
+        if (a.name == u"request"_s)
+            a.menuOrder = -1;
 }
 
 std::unique_ptr<report::ViewReport> govedaFirstCalverPrint(data::Session &session, bool extract)

@@ -103,7 +103,10 @@ void registerHerdChangeProcedures(ui::ProcedureRegistry &r)
     r.add(u"SvePromene"_s, K::ListWindow, S::OwnSession,
           [](const ui::ProcedureCall &call) { return listOf(call, eventsListDeclaration()); });
     r.add(u"VratiIzlucenaGrla"_s, K::PlainWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
-        return (new common::ReturnCulledWindow(call, animalProfile()))->execute();
+        // A cleared date brings back the animals culled without one; nothing is told after a run.
+        return (new common::ReturnCulledWindow(call, animalProfile(),
+                                               {.clearedDayReturnsUndated = true}))
+            ->execute();
     });
     // The items of the pedigree order in the caller's PEDN buffer.
     r.add(u"IspisPromenaVlasnika"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {

@@ -1,7 +1,7 @@
 #pragma once
-// The cows due to calve of Goveda (breedingreviews.h): one gestation of 280
-// days on the list and the print, no lactation test; the findings beginning
-// with "-" and "NEG" left out.
+// The cows due to calve of Goveda (breedingreviews.h): the calving 280 days
+// after the insemination on the list, 270 on the print, no lactation test; the
+// findings beginning with "-" and the finding "NEG" left out.
 
 #include "families/cattle/breeding/breedingreviews.h"
 

@@ -20,10 +20,12 @@ cattle::breeding::BreedingReviews breedingReviews()
     p.dryOff = false;
     p.bullWidth = 20;
     p.guardDays = 1500;
-    p.officeAddress = false;
     p.openFromFirstService = true;
     p.idPicture = QStringLiteral("@s14");
     p.dueIdPicture = QStringLiteral("@s14");
+    // The identifiers whole on the open cows' list and in both lists' queries.
+    p.openDamPicture = QStringLiteral("@s14");
+    p.queryIdPicture = QStringLiteral("@s14");
     p.pregnantServedHeading = QStringLiteral("Osemen.\npo\nredu");
     // The open cows' query in the family's order; the pregnant cows' asks the
     // days first and names neither the owner nor the place. Goveda keeps no assistant here.
@@ -46,6 +48,8 @@ cattle::breeding::DueWindows dueWindows()
 {
     cattle::breeding::DueWindows w;
     w.gestation = 280;
+    // The print names the calving ten days sooner than the list.
+    w.printedGestation = 270;
     w.calvingFrom = 255;
     w.calvingTo = 330;
     w.sinceCalving = 100;

@@ -173,14 +173,14 @@ ui::ResponseCode runDuePrint(const ui::ProcedureCall &call, const BreedingReview
 // The query fields by their titles over the work table's and the owners' roles;
 // a title whose role the program does not keep is left out.
 QList<ui::QueryField> servicePeriodQuery(const data::Dictionary &dictionary, const ServicePeriodTables &t,
-                                         const BreedingTexts &texts, const QStringList &titles)
+                                         const BreedingTexts &texts, const QStringList &titles, const QString &idPicture)
 {
     const ServicePeriodTables::Work &w = t.work;
     const QString spe = filterPrefix(reviewTable(dictionary, w.table));
     const QString vla = filterPrefix(reviewTable(dictionary, t.owners.table));
     const struct { QString title; QString prefix; const QString &field; QString picture; } fields[] = {
-        {texts.identifier, spe, w.identifier, u"@s12"_s},
-        {u"IDM"_s, spe, w.dam, u"@s12"_s},
+        {texts.identifier, spe, w.identifier, idPicture},
+        {u"IDM"_s, spe, w.dam, idPicture},
         {u"DATUM"_s, spe, w.birthDay, u"@D5"_s},
         {u"HB OTAC"_s, spe, w.sire, u"@s15"_s},
         {u"DATUM T"_s, spe, w.lastBirth, u"@D5B"_s},
@@ -262,7 +262,8 @@ protected:
         d.total(u"UKGRLA"_s, ui::ListTotal::Count);
         d.total(u"UKUPNO"_s, ui::ListTotal::Sum, filterName(work, w.days));
         d.query(pregnant ? u"SPSteone"_s : u"SPNesteone"_s,
-                servicePeriodQuery(session()->dictionary(), t, m_program.texts, pregnant ? m_program.pregnantQuery : m_program.openQuery));
+                servicePeriodQuery(session()->dictionary(), t, m_program.texts, pregnant ? m_program.pregnantQuery : m_program.openQuery,
+                                   m_program.queryIdPicture));
         d.prepare(u"SetSP"_s, [this] { return fill(); }, {&work});
         d.action(reviewPrint(pregnant ? u"IspisSPsteone"_s : u"IspisSPNesteone"_s, true, true));
     }
@@ -500,9 +501,9 @@ std::unique_ptr<report::ViewReport> duePrint(data::Session &s, const BreedingRev
     scope.addValue(u"TELENJE_DO"_s, [bounds] { return QVariant(bounds.calvedBefore); });
     print->setBaseFilter(
         data::FilterExpression::parse(dueFilter(rule, windows, t, dictionary), scope).condition(s.dialect()));
-    // The same gestation as the list's.
+    // The print's gestation, which a program may keep apart from the list's.
     print->onRecord([windows, day = t.services.day](report::ReportEngine &e, const report::Row &row) {
-        e.setValue(u"EXPECTED"_s, expectedCalving(row.value(day).toInt(), windows));
+        e.setValue(u"EXPECTED"_s, printedCalving(row.value(day).toInt(), windows));
     });
     return print;
 }

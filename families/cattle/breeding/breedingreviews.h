@@ -7,8 +7,8 @@
 //   those that gave birth since the period began; "UKUPNO:" counted by the
 //   database; "&UPIT", "&ISPIS";
 // - its print (IspisPredTelenje): always rule A, in the order chosen,
-//   narrowed by the list's query; the expected birth is the same gestation as
-//   the list's;
+//   narrowed by the list's query; the expected birth after the program's
+//   printed gestation (the list's, unless it keeps one of its own);
 // - the animals due to dry off and their print (PredZasusenje,
 //   IspisPredZasusenje): rule C on both tabs, no query; for a program that
 //   has them;
@@ -79,6 +79,8 @@ struct BreedingReviews
     // characters, 13 on the cows due to dry off).
     QString dueIdPicture = QString();
     QString openDamPicture = QStringLiteral("@s13");
+    // The identifiers ("IDG", "IDM") in the service-period lists' queries.
+    QString queryIdPicture = QStringLiteral("@s12");
     // The heading of the insemination's number on the pregnant cows' print.
     QString pregnantServedHeading = QStringLiteral("Osem.\npo\nredu");
     // The service-period lists' query fields by their titles, in order: the

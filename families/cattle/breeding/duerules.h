@@ -41,6 +41,7 @@ enum class DueRule { CalvingInPeriod, CalvingSoon, DryOff };
 struct DueWindows
 {
     int gestation = 0;          // days from the service to the expected birth
+    int printedGestation = 0;   // the same on the print of the births due; 0: `gestation`
     int calvingFrom = 0;        // rule B: age of the service, both ends included
     int calvingTo = 0;
     int dryFrom = 0;            // rule C
@@ -109,6 +110,12 @@ QString dueFilter(DueRule rule, const DueWindows &windows, const DueTables &tabl
 inline qint32 expectedCalving(qint32 inseminationDay, const DueWindows &windows)
 {
     return inseminationDay + windows.gestation;
+}
+
+// The expected calving day of an insemination as the print of the births due gives it.
+inline qint32 printedCalving(qint32 inseminationDay, const DueWindows &windows)
+{
+    return inseminationDay + (windows.printedGestation > 0 ? windows.printedGestation : windows.gestation);
 }
 
 } // namespace cattle::breeding

@@ -22,6 +22,9 @@ struct CentralBullListLook
     QString namePicture;   // IME BIKA
     QString keyPicture;    // KLJUC
     bool enterOpensForm = false;   // a double click or Enter opens UpdateGBIKOVI too
+    // false: "&View", "&Insert", "&Change" and "&Delete" do not stand (the
+    // keys still reach the form, which only shows a bull).
+    bool editButtonsShown = true;
     // "&VIDI BIKA" does nothing while the list itself was opened to view.
     bool noViewWhileViewing = false;
 };
@@ -54,6 +57,7 @@ ui::ListDeclaration centralBullList(const CentralBullListLook &look)
     d.queryFromColumns(QStringLiteral("BrowseBikoviGOO"));
     if (look.enterOpensForm)
         d.form = QStringLiteral("UpdateGBIKOVI");
+    d.editButtonsShown = look.editButtonsShown;
     const bool noViewWhileViewing = look.noViewWhileViewing;
     d.action({.name = QStringLiteral("view"), .text = QStringLiteral("&VIDI BIKA"),
               .run = [noViewWhileViewing](ui::ListWindow &list, const data::FilterExpression &) {

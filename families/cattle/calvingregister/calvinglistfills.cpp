@@ -122,7 +122,7 @@ report::ColumnReport calvingListReport(CalvingListKind kind, const CalvingListPr
         sire ? report::Column{u"ID OCA"_s, u"ID_BIKA"_s, u"@s14"_s, 148.5}
              : report::Column{u"Registarski broj"_s, u"REGISTAR"_s, u"@s14"_s, 148.5},
         {u"Tetovir"_s, u"TBRT"_s, u"@s5"_s, 169.5},
-        {u"ID teleta"_s, u"ID_TELETA"_s, sire ? u"@s12"_s : profile.calfIdPicture, 179.5},
+        {u"ID teleta"_s, u"ID_TELETA"_s, profile.calfIdPicture, 179.5},
         {u"POL"_s, u"POL"_s, u"@s1"_s, 200},
     };
     if (owner) {

@@ -622,7 +622,7 @@ void declare300List(ui::ListDeclaration &d, const ExtractProfile &profile, const
         {u"BROJ REGISTAR"_s, &w.calfRegister, u"@s20"_s},
         {u"SMOTRA"_s, &w.showNumber, u"@n7B"_s},
         {u"OTAC"_s, &w.sire, u"@s15"_s},
-        {u"ID MAJKE"_s, &w.dam, u"@s13"_s},
+        {u"ID MAJKE"_s, &w.dam, list.damPicture},
         {u"VLASNIK"_s, &w.ownerName, u"@s30"_s}};
     for (const auto &[caption, role, picture] : columns) {
         const data::FieldDef *f = fieldOf(d.primary, *role);

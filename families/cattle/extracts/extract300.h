@@ -125,6 +125,7 @@ struct List300
     QString birthKey = {};
     QString identifierCaption = {};
     QString identifierPicture = {};
+    QString damPicture = QStringLiteral("@s13");   // ID MAJKE
 };
 
 // The list "IZVOD 300" over the program's work table (the list's own, the profile's `work300`):

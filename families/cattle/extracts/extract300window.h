@@ -37,6 +37,7 @@ public:
 protected:
     virtual const common::extracts::ExtractProfile &extractProfile() const = 0;
     virtual QString identifierPicture() const = 0;
+    virtual QString damPicture() const { return QStringLiteral("@s13"); }
     // Fills the work table for the days `from` to `to`; `progress` is shown meanwhile.
     virtual data::Result fill(qint32 from, qint32 to, ui::ProcessWindow &progress) = 0;
     // What the program joins before the extract's columns, and adds after them.
@@ -49,6 +50,7 @@ protected:
         joinFirst(d);
         cattle::extracts::List300 list = list300();
         list.identifierPicture = identifierPicture();
+        list.damPicture = damPicture();
         cattle::extracts::declare300List(d, extractProfile(), list);
         addAfter(d);
         session()->setName(data::NameVar{ZZIZVOD::def().nameVariable}, extract300WorkTable());

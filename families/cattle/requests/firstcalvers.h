@@ -62,6 +62,7 @@ struct FirstCalverListProfile
     QString tattooHeading = QStringLiteral("TETOVIR BROJ");
     QString birthPicture = QStringLiteral("@d6");
     QString damPicture = QStringLiteral("@s13");
+    QString calfIdPicture = QStringLiteral("@s13");
     QString calvingPicture = QStringLiteral("@d6");
     QString registerPicture = QStringLiteral("@n5b");
     QList<ui::QueryField> query;
@@ -128,7 +129,7 @@ void declareFirstCalverList(ui::ListDeclaration &declaration, const FirstCalverL
     d.column(QStringLiteral("Godina"), P::GODREG, QStringLiteral("@n04b")).group = calf;
     d.column(QStringLiteral("Reg.br."), P::REGBR, profile.registerPicture).group = calf;
     d.column(QStringLiteral("TBRT"), P::TBRT, QStringLiteral("@s5")).group = calf;
-    d.column(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s13")).group = calf;
+    d.column(QStringLiteral("ID Teleta"), P::ID_TELETA, profile.calfIdPicture).group = calf;
     d.column(QStringLiteral("P"), P::POL, QStringLiteral("@s1")).group = calf;
     d.column(QStringLiteral("TTT"), P::TTT, QStringLiteral("@n2")).group = calf;
     d.column(owner, QStringLiteral("VLASNIK"), Owner::F::IME, QStringLiteral("@s25")).editable = false;

@@ -307,6 +307,31 @@ TEST_P(GovedaBullsTest, InseminationsKeepTheirBullWholeSiresAndCalvingsDoNot)
     EXPECT_EQ(bulls(), QStringList{u"100"_s});
 }
 
+// The central list shows only its own buttons, in the picker "&Select" too:
+// no insert, change or delete is offered; Insert and Enter still reach the
+// view-only form, which refuses the insert and shows the bull.
+TEST_P(GovedaBullsTest, TheCentralListShowsOnlyItsOwnButtons)
+{
+    centralBull(21, u"A21"_s);
+    const struct { RequestCode request; QStringList buttons; } cases[] = {
+        {RequestCode::None, {u"&VIDI BIKA"_s, u"&UPIT"_s, u"&Close"_s, u"&Help"_s}},
+        {RequestCode::Select, {u"&Select"_s, u"&VIDI BIKA"_s, u"&UPIT"_s, u"&Close"_s, u"&Help"_s}},
+    };
+    for (const auto &c : cases) {
+        run<ui::ListWindow>(u"BrowseBikoviGOO"_s, c.request, [&](ui::ListWindow &list) {
+            QStringList shown;
+            for (QPushButton *b : list.window()->findChildren<QPushButton *>())
+                if (b->isVisibleTo(list.window()))
+                    shown << b->text();
+            EXPECT_EQ(shown, c.buttons) << int(c.request);
+            const qsizetype before = messages->messages().size();
+            EXPECT_EQ(list.callUpdate(RequestCode::Insert), ResponseCode::Cancelled);
+            ASSERT_EQ(messages->messages().size(), before + 1);
+            EXPECT_EQ(messages->messages().last().text, u"This form cannot be used to insert a record"_s);
+        });
+    }
+}
+
 TEST_P(GovedaBullsTest, PickersHandBackTheirChoiceOrNothing)
 {
     centralBull(21, u"A21"_s);

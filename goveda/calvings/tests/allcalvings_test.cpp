@@ -455,11 +455,11 @@ TEST_P(GovedaAllCalvingsTest, TheThreePrintsLayNoTextOverAnother)
         // The long rows are printed, whole as far as their pictures go.
         const QString text = pages.text();
         QStringList whole{u"RS200000000001"_s, u"HB1234567890123"_s, u"STANKOVIĆ-PETROVIĆ MILICA"_s,
-                          u"BAČKA PALANKA - NOVO SELO"_s};
+                          u"BAČKA PALANKA - NOVO SELO"_s, u"RS200000000003"_s};
         if (kind == CalvingListKind::SireInRecords)
             whole << u"RS200000000002"_s;   // the sire's ID where the others have the register text
         else
-            whole << u"RS200000000003"_s << u"A05 2023 12345"_s << u"UPISANO RUČNO1"_s;
+            whole << u"A05 2023 12345"_s << u"UPISANO RUČNO1"_s;
         for (const QString &value : whole)
             EXPECT_TRUE(text.contains(value)) << int(kind) << ": " << value.toStdString();
     }

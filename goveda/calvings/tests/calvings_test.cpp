@@ -759,6 +759,37 @@ TEST_P(GovedaCalvingsTest, ABreedNotInTheListOpensTheBreedList)
     EXPECT_EQ(row(u"SELECT RASA FROM {Promene} WHERE IDG = 'COW'"_s), u"SIMENTALAC"_s);
 }
 
+// A bull picked by the button beside "BIK_OS:" is warned of as a typed one
+// (the cow's own sire) and gives its ID, without the test of its central key.
+TEST_P(GovedaCalvingsTest, ABullPickedByTheButtonIsWarnedOfAndGivesItsId)
+{
+    bull(u"SIRE"_s, {{u"SIM"_s, 100}}, 0);
+    ui::ProcedureRegistry::program().remove(u"BrowseBikovi"_s);
+    ui::ProcedureRegistry::program().add(u"BrowseBikovi"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                                         [](const ui::ProcedureCall &call) {
+                                             BIKOVI &b = call.session->record<BIKOVI>();
+                                             b.HB = u"SIRE"_s;
+                                             b.ID = u"IDSIRE"_s;
+                                             b.KLJUC = 0;
+                                             return ResponseCode::Completed;
+                                         });
+    windows->record<Promene>() = Promene();
+    run<UpdateTelenja>(u"UpdateTelenja"_s, RequestCode::Insert, [&](UpdateTelenja &form) {
+        ui::FormField *f = form.field(Promene::F::BIK_OS);
+        ASSERT_TRUE(f && f->lookupButton());
+        f->lookupButton()->click();
+        EXPECT_EQ(form.record<Promene>().BIK_OS.trimmed(), u"SIRE"_s);
+        EXPECT_TRUE(shown(u"Bik je isti kao kod majke !"_s));
+        EXPECT_FALSE(shown(u"Biku nije unet kljuc."_s));
+        EXPECT_EQ(form.record<Promene>().ID_BIKA.trimmed(), u"IDSIRE"_s);
+        auto *id = qobject_cast<QLineEdit *>(form.field(Promene::F::ID_BIKA)->widget());
+        ASSERT_TRUE(id);
+        EXPECT_EQ(id->text().trimmed(), u"IDSIRE"_s);
+        form.pressCancel();
+    });
+    ui::ProcedureRegistry::program().remove(u"BrowseBikovi"_s);
+}
+
 // A change keeps the place stored with the calving; a calving on the lock
 // date does not open for a change, one after it does.
 TEST_P(GovedaCalvingsTest, AChangeKeepsTheStoredPlaceAndTheLockRefusesAtOpening)

@@ -444,6 +444,7 @@ struct Opened300
     qint64 counted = -1;
     bool printable = false;
     QStringList told;
+    QStringList columns;   // "heading picture"
 };
 
 class GovedaExtract300Window : public GovedaExtract300Test
@@ -478,6 +479,8 @@ protected:
             [&](ui::ListWindow &list) {
                 opened.counted = list.list()->total(u"UKGRLA"_s).toLongLong();
                 opened.printable = list.button(u"extract"_s)->isEnabled() && list.button(u"subsidy"_s)->isEnabled();
+                for (const ui::ListColumn &c : list.declaration().columns)
+                    opened.columns << c.header + u' ' + c.picture;
             },
             [&] { return registry.call(u"Izvod300"_s, ui::RequestCode::None, caller, nullptr); });
         for (const char16_t *name : {u"OdrediPeriod", u"Izvod300", u"IspisIzvoda300", u"IzvodTov"})
@@ -494,6 +497,10 @@ TEST_P(GovedaExtract300Window, ListsTheRowsBuiltForThePeriodAsked)
     const Opened300 opened = open(nullptr);
     EXPECT_EQ(opened.counted, 304);
     EXPECT_TRUE(opened.printable);
+    // The animal's and the dam's identifiers whole, in 14 characters.
+    EXPECT_EQ(opened.columns, (QStringList{u"IDG @s14"_s, u"TETOVIR @s13"_s, u"HB @s20"_s, u"RASA @s25"_s, u"DATUM @D5"_s,
+                                           u"BROJ REGISTAR @s20"_s, u"SMOTRA @n7B"_s, u"OTAC @s15"_s,
+                                           u"ID MAJKE @s14"_s, u"VLASNIK @s30"_s}));
     EXPECT_TRUE(opened.told.isEmpty()) << opened.told.join(u", "_s).toStdString();
 }
 

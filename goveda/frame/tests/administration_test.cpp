@@ -958,6 +958,24 @@ TEST_F(GovedaLoginPassword, ChangesTheLoginsPasswordForTheNextConnection)
     EXPECT_FALSE(canLogIn(QStringLiteral("staro1")));
 }
 
+TEST_F(GovedaLoginPassword, TheWindowsButtonsAreCaptioned)
+{
+    QString okCaption;
+    QString cancelCaption;
+    // Posted before the window opens, so it runs first once the window is up.
+    QTimer::singleShot(0, [&] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            if (auto *ok = w->findChild<QPushButton *>(QStringLiteral("OK")))
+                okCaption = ok->text();
+            if (auto *cancel = w->findChild<QPushButton *>(QStringLiteral("Cancel")))
+                cancelCaption = cancel->text();
+        }
+    });
+    change(QStringLiteral("staro1"), QString(), QString());
+    EXPECT_EQ(okCaption, QStringLiteral("&OK"));
+    EXPECT_EQ(cancelCaption, QStringLiteral("&Cancel"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaAdministration, HB_ENGINES);
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaTakeOver, HB_ENGINES);
 

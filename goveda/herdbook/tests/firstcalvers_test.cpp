@@ -195,6 +195,18 @@ TEST_P(GovedaFirstCalversTest, ListRowsCountColoursAndButtons)
         for (const ui::ToolbarAction a : {ui::ToolbarAction::Insert, ui::ToolbarAction::Delete})
             EXPECT_FALSE(w.toolbar().dispatch(a)) << int(a);
         EXPECT_EQ(w.list()->rowCount(), 4);
+        // The calf's and the dams' identifiers whole, in 14 characters, in the list and its query.
+        for (const ui::ListColumn &c : d.columns)
+            if (c.header == u"ID Teleta"_s)
+                EXPECT_EQ(c.picture, u"@s14"_s);
+        for (const ui::QueryField &f : d.queryFields)
+            if (f.title == u"ID MAJKE"_s || f.title == u"ID2 MAJKE"_s)
+                EXPECT_EQ(f.picture, u"@s14"_s) << f.title.toStdString();
+        // The pop-up menu: the request first, then the list and the sheets.
+        QStringList menu;
+        for (const int i : w.menuActions())
+            menu << d.actions.at(i).text;
+        EXPECT_EQ(menu, (QStringList{u"ZAHTEV ZA HB BROJ"_s, u"SPISAK PRVOTELKI"_s, u"MATIČNI LISTOVI"_s}));
         const QPushButton *request = w.button(u"request"_s);
         ASSERT_TRUE(request);
         EXPECT_TRUE(request->font().bold());

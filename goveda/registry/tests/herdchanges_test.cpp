@@ -1085,6 +1085,42 @@ TEST_P(GovedaHerdWindowTest, FailedOwnerChangeReturnOfCulledAndHoldingWriteAreTo
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE HID = 'RS9'"_s), QStringList({u"0"_s}));
 }
 
+// The window brings back the animals culled on the day typed and says nothing
+// after; a cleared date brings back those culled without a date; a date that
+// does not read is refused and changes nothing.
+TEST_P(GovedaHerdWindowTest, ReturnOfCulledAnimalsTakesTheDayTypedAndSaysNothingAfter)
+{
+    animal({.id = u"C5"_s, .status = u"I"_s, .culled = 500, .way = u"Klanje"_s});
+    animal({.id = u"C6"_s, .status = u"I"_s, .culled = 501});
+    animal({.id = u"C0"_s, .status = u"I"_s});
+    const QString state = u"SELECT IDG, STATUS, DATIM_IZLUCENJA, NACINIZLUCENJA FROM {GRLA} WHERE IDG IN ('C0', 'C5', 'C6') "
+                          "ORDER BY IDG"_s;
+    const auto returnOn = [&](const QString &typed) {
+        return uitest::callAndAct<common::ReturnCulledWindow>(
+            u"VratiIzlucenaGrla"_s,
+            [&](common::ReturnCulledWindow &w) {
+                w.window()->findChild<QLineEdit *>(u"day"_s)->setText(typed);
+                w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+                if (w.window()->isVisible())
+                    w.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+            },
+            [&] { return call(u"VratiIzlucenaGrla"_s); });
+    };
+
+    EXPECT_EQ(returnOn(u"31.02.2025"_s), ui::ResponseCode::Cancelled);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.at(0).startsWith(u"Datum izlučenja: "_s)) << told.at(0).toStdString();
+    EXPECT_EQ(rows(state), QStringList({u"C0|I|0|"_s, u"C5|I|500|Klanje"_s, u"C6|I|501|"_s}));
+
+    told.clear();
+    EXPECT_EQ(returnOn(core::Picture::cached(u"@d6.b"_s).format(500)), ui::ResponseCode::Completed);
+    EXPECT_EQ(returnOn(core::Picture::cached(u"@d6.b"_s).format(502)), ui::ResponseCode::Completed);
+    EXPECT_EQ(rows(state), QStringList({u"C0|I|0|"_s, u"C5|Ž|0|"_s, u"C6|I|501|"_s}));
+    EXPECT_EQ(returnOn(QString()), ui::ResponseCode::Completed);
+    EXPECT_EQ(rows(state), QStringList({u"C0|Ž|0|"_s, u"C5|Ž|0|"_s, u"C6|I|501|"_s}));
+    EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaHerdChangeTest, HB_ENGINES);
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaHerdWindowTest, HB_ENGINES);
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaTakeOverTest, HB_ENGINES);

@@ -12,6 +12,7 @@
 #include "goveda/youngstock/tattoolist.h"
 #include "goveda_dict/tables/Osemen.h"
 #include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/Knjige.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -442,10 +443,10 @@ TEST_P(GovedaYoungStockTest, OwnerPrintListsEveryCalfOfTheOwnerAndFollowsTheQuer
     EXPECT_FALSE(males.contains(u"RS000000000A"_s));
 }
 
-// Cows due to calve: the list's calving day and the print's are one
-// gestation (1 March + 280 = 6 December) in each of the print's orders; the
-// negative findings and the inseminations whose calving falls outside the
-// period are left out.
+// Cows due to calve: the list shows the calving 280 days after the
+// insemination (1 March + 280 = 6 December), the print 270 days after it
+// (26 November), in each of the print's orders; the negative findings and the
+// inseminations whose calving falls outside the period are left out.
 TEST_P(GovedaYoungStockTest, DueToCalveListAndPrint)
 {
     core::FixedClock clock(QDateTime(QDate(2025, 11, 20), QTime(9, 0)));
@@ -468,13 +469,15 @@ TEST_P(GovedaYoungStockTest, DueToCalveListAndPrint)
     }
     setPeriod(core::dayNumber(2025, 12, 1), core::dayNumber(2025, 12, 31));
     const QString december6 = core::Picture::cached(u"@d5"_s).format(core::dayNumber(2025, 12, 6));
+    const QString november26 = core::Picture::cached(u"@d5"_s).format(core::dayNumber(2025, 11, 26));
     EXPECT_EQ(cattle::breeding::expectedCalving(march1, dueWindows()), core::dayNumber(2025, 12, 6));
     for (const QString &order : dueOrders()) {
         auto print = dueCalvingPrint(*windows, order);
         report::TextRenderer text;
         ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
         const QString t = text.text();
-        EXPECT_TRUE(t.contains(december6)) << order.toStdString() << t.toStdString();
+        EXPECT_TRUE(t.contains(november26)) << order.toStdString() << t.toStdString();
+        EXPECT_FALSE(t.contains(december6)) << order.toStdString() << t.toStdString();
         EXPECT_TRUE(t.contains(u"DAM"_s)) << order.toStdString();
         for (const char *left : {"NEGCOW", "MINUS", "EARLY"})
             EXPECT_FALSE(t.contains(QString::fromLatin1(left))) << left << " " << order.toStdString();
@@ -545,9 +548,18 @@ TEST_P(GovedaYoungStockTest, ServicePeriodsAverages)
         fillServicePeriods(*windows, cattle::breeding::Pregnancy::Pregnant, from, to);
     ASSERT_TRUE(out.ok()) << out.message.toStdString();
     EXPECT_EQ(out.rows, 2);
+    // The regional organisation chosen in the period's window heads the print: its name, address and place.
+    Sluzbe &office = windows->record<Sluzbe>();
+    office.SH_SLUZBE = 7;
+    office.NAZIV1 = u"PSS Kraljevo"_s;
+    office.ADRESA = u"Cara Lazara 12"_s;
+    office.MESTO = u"Vrnjačka Banja"_s;
     auto print = servicePeriodPrint(*windows, cattle::breeding::Pregnancy::Pregnant);
     report::TextRenderer text;
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+    for (const QString &line : {u"PSS Kraljevo"_s, u"Cara Lazara 12"_s, u"Vrnjačka Banja"_s})
+        EXPECT_TRUE(text.text().contains(line)) << line.toStdString();
+    office = Sluzbe();
     EXPECT_TRUE(text.text().contains(u"30.50"_s)) << text.text().toStdString();
     EXPECT_FALSE(text.text().contains(u"LATE"_s));
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/serviceperiods.txt"));
@@ -565,9 +577,10 @@ TEST_P(GovedaYoungStockTest, ServicePeriodsAverages)
         return totals;
     };
     EXPECT_EQ(listed(), u"Ukupno grla: 2 Prosek: 30 Ukupno: 61"_s);
-    // The pregnant cows' query asks the days first and names neither the owner nor the place.
+    // The pregnant cows' query asks the days first and names neither the owner nor the place;
+    // the identifiers are typed whole, in 14 characters.
     EXPECT_EQ(queried, (QStringList{u"DANA SP @n-7B"_s, u"DATUM T @D5B"_s, u"DATUM O @D5B"_s, u"DATUM @D5"_s,
-                                    u"IDG @s12"_s, u"IDM @s12"_s, u"HB OTAC @s15"_s, u"SH VLASNIKA @s4"_s,
+                                    u"IDG @s14"_s, u"IDM @s14"_s, u"HB OTAC @s15"_s, u"SH VLASNIKA @s4"_s,
                                     u"SH MESTA @s5"_s, u"RASA @s25"_s, u"SH SLUZBE @n02"_s}));
     cow(u"CC32"_s, calved, 32);
     EXPECT_EQ(listed(), u"Ukupno grla: 3 Prosek: 31 Ukupno: 93"_s);
@@ -630,6 +643,10 @@ TEST_P(GovedaYoungStockTest, OpenCowsGoByTheirFirstServiceAfterCalving)
     run<ui::ListWindow>(u"SPNesteone"_s, RequestCode::None, [&](ui::ListWindow &w) {
         ASSERT_EQ(w.list()->rowCount(), 2);
         EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), u"RS12345678901A"_s);
+        EXPECT_TRUE(w.list()->row(0)->texts.contains(u"RS98765432109M"_s)) << w.list()->row(0)->texts.join(u'|').toStdString();
+        for (const ui::QueryField &f : w.declaration().queryFields)
+            if (f.title == u"IDG"_s || f.title == u"IDM"_s)
+                EXPECT_EQ(f.picture, u"@s14"_s) << f.title.toStdString();
         // The query compares the owner's name in capitals, whatever the case typed.
         int owner = -1;
         for (int c = 0; c < w.declaration().columns.size(); ++c)
