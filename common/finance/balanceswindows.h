@@ -292,7 +292,7 @@ protected:
         d.total(QStringLiteral("Duguje:"), ui::ListTotal::Sum, QStringLiteral("FST:DUGUJE"), QString()).places = 2;
         d.total(QStringLiteral("Potrazuje:"), ui::ListTotal::Sum, QStringLiteral("FST:POTRAZUJE"), QString()).places = 2;
         d.total(QStringLiteral("Saldo:"), ui::ListTotal::Sum, QStringLiteral("FST:SALDO"), QString()).places = 2;
-        d.showTotals(QStringLiteral("@n-14.2"), QString(), false);
+        d.totalsBar = {.shown = true, .onDemand = false, .picture = QStringLiteral("@n-14.2"), .boxShown = false};
         d.query(QStringLiteral("BrowseFStanja"),
                 {{QStringLiteral("Sifra vlasnika"), QStringLiteral("UPPER(FST:Sh_Vlasnika)"), QStringLiteral("@s4")},
                  {QStringLiteral("Ime vlasnika"), QStringLiteral("UPPER(FST:Ime)"), QStringLiteral("@s25")},

@@ -75,7 +75,7 @@ ui::ListDeclaration ledgerCardDeclaration(const QString &owner, const std::optio
     d.total(QStringLiteral("Saldo:"), ui::ListTotal::Sum, QStringLiteral("FPR:DUGUJE - FPR:POTRAZUJE"), QString()).places = 2;
     d.total(QStringLiteral("Duguje:"), ui::ListTotal::Sum, QStringLiteral("FPR:DUGUJE"), QString()).places = 2;
     d.total(QStringLiteral("Potražuje:"), ui::ListTotal::Sum, QStringLiteral("FPR:POTRAZUJE"), QString()).places = 2;
-    d.showTotals(QStringLiteral("@n-12.2"), QString(), false);
+    d.totalsBar = {.shown = true, .onDemand = false, .picture = QStringLiteral("@n-12.2"), .boxShown = false};
     // The card's own owner and period go with its print, whatever the
     // session's owner buffer holds by then (a line typed for another owner
     // reads that owner into it).

@@ -217,7 +217,7 @@ protected:
             c.editable = false;
         d.total(QStringLiteral("Duguje:"), ui::ListTotal::Sum, QStringLiteral("FPR:DUGUJE"), QString()).places = 2;
         d.total(QStringLiteral("Potražuje:"), ui::ListTotal::Sum, QStringLiteral("FPR:POTRAZUJE"), QString()).places = 2;
-        d.showTotals(QStringLiteral("@n-14.2"), QString(), false);
+        d.totalsBar = {.shown = true, .onDemand = false, .picture = QStringLiteral("@n-14.2"), .boxShown = false};
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"), .procedure = QStringLiteral("IspisFPromena"),
                   .needsRows = false, .inMenu = false});
         d.action({.name = QStringLiteral("invoices"), .text = QStringLiteral("FAKTURA"),

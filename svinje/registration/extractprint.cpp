@@ -92,6 +92,7 @@ std::unique_ptr<report::ViewReport> extractPrint(data::Session &session, const E
     bandOf(def, report::BandKind::Detail).visibleWhen = [](const report::ValueScope &v) { return v.value(u"PRINTED"_s).toBool(); };
 
     auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(), def);
+    joinOwnerAndBreeder(print->view());
     print->view().orderByKey(SVINJE::Key::PO_V_R_TET);
     print->setBaseFilter(C::compare(0, SVINJE::F::SH_VLASNIKA.index, C::Op::Equal, selection.owner.trimmed()));
     const QString condition = u"((SVI:HB<>'' and SVI:HB<>'-') or SVI:RB<>'') and SVI:STATUS<>'I' AND SVI:IZBACI_IZVOD<>1"_s;

@@ -38,6 +38,9 @@ void mainRegistry(ui::ListWindow &, ui::ListDeclaration &d)
     d.tip = u"Browsing the SVINJEGOO file"_s;
     d.table<SVINJEGOO>();
     d.form = u"VidiGrlo"_s;
+    // Insert, change and delete (and the view, "&VIDI GRLO" below) have no
+    // buttons of their own: the keys and the toolbar drive them.
+    d.editButtonsShown = false;
     d.column(u"GRLO"_s, GF::GRLO, u"@n-14"_s);
     d.column(u"UŠNA MARKICA"_s, GF::USNAMARKICA, u"@s38"_s);
     d.column(u"MATIČNI BROJ"_s, GF::MATICNI_BROJ, u"@s30"_s);
@@ -101,9 +104,7 @@ protected:
 
 void registerRegistrationProcedures(ui::ProcedureRegistry &registry)
 {
-    // The toolbar, the keys and the pop-up menu insert, change and delete.
-    registry.add(u"GrlaGOO"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 declaredList(&mainRegistry, buttonsHidden(true)));
+    registry.add(u"GrlaGOO"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession, declaredList(&mainRegistry));
     registry.add(ui::FormWindow::procedure<VidiGrlo>(u"VidiGrlo"_s));
     registerRequestProcedures(registry);
     registerRequestXmlWriters(registry);

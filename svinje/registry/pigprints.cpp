@@ -1,6 +1,7 @@
 #include "pigprints.h"
 
 #include "svinje/frame/failuretext.h"
+#include "svinje/frame/printparts.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/tables/SVINJE.h"
@@ -11,6 +12,7 @@
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/exec.h"
+#include "platform/data/view.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
@@ -205,6 +207,7 @@ std::unique_ptr<report::ViewReport> pigListPrint(data::Session &session, const Q
         .countText = u"Ukupno grla:"_s,
         .footer = pageFooter()};
     auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(), columns.definition());
+    joinOwnerAndBreeder(print->view());
     print->view().orderByKey(SVINJE::Key::PO_V_TET);
     print->setBaseFilter(ownersLivePigs(owner));
     data::Result ownerRead;

@@ -1,6 +1,7 @@
 #include "svinjetable1.h"
 
 #include "svinje/frame/messages.h"
+#include "svinje/frame/printparts.h"
 #include "svinje/frame/printprocedure.h"
 #include "platform/data/exec.h"
 #include "svinje/registers/registerxml.h"
@@ -131,6 +132,7 @@ PigTable1 readPigTable1(data::Session &session, const QString &owner, qint32 tod
     {
         // Through the register's view, so that the list's query reads as it does there.
         data::View view(session, SVINJE::def());
+        joinOwnerAndBreeder(view);
         view.orderByKey(SVINJE::Key::PO_V_TET);
         report::ViewRowSource rows(view);
         rows.setBaseFilter(data::Condition::sql(

@@ -153,7 +153,11 @@ data::Result importPigs(data::Session &s, const PigReceipt &in, const QString &c
         {{u"SH_V"_s, u":n"_s}, {u"SH_O"_s, u":n"_s}, {u"KNJIGA"_s, u"'XX'"_s}, {u"VANREGISTRA"_s, u"1"_s}},
         {u"MBROJ_K"_s, u"MBROJ_O"_s}, u"y.KOD = :k AND y.SH_V = :v AND y.TETOVIR_K = :t"_s);
     int litterNumber = 0;
+    int processed = 0;
     for (const QVariantList &pig : sent.rows) {
+        if (in.advanced && processed > 0)
+            in.advanced(processed, out.underCode, out.taken);
+        ++processed;
         const QString id = core::clipped(pig[0]);
         // The sent pig's values, and the new owner (n) with the code (k).
         const QVariantMap values{{u"id"_s, id}, {u"v"_s, core::clipped(pig[1])}, {u"t"_s, core::clipped(pig[2])},
@@ -189,6 +193,8 @@ data::Result importPigs(data::Session &s, const PigReceipt &in, const QString &c
         if (r = data::exec(s, matingInsert, values); !r)
             return r;
     }
+    if (in.advanced)
+        in.advanced(processed, out.underCode, out.taken);
     return {};
 }
 
@@ -201,6 +207,7 @@ data::Result movePigs(data::Session &s, const PigReceipt &in, const QString &cod
                                    {{u"k"_s, code}});
     if (!pigs.result)
         return pigs.result;
+    int processed = 0;
     for (const QVariantList &pig : pigs.rows) {
         const PigMoveResult r =
             movePig(s, PigMove{core::clipped(pig[0]), core::clipped(pig[1]), in.newOwner, QString(), 0, in.newOwner});
@@ -208,6 +215,8 @@ data::Result movePigs(data::Session &s, const PigReceipt &in, const QString &cod
             return r.error;
         if (r.outcome == PigMoveOutcome::Moved)
             ++out.taken;
+        if (in.advanced)
+            in.advanced(++processed, out.underCode, out.taken);
     }
     return {};
 }
@@ -284,6 +293,8 @@ PigReceiptResult receivePigs(data::Session &session, const PigReceipt &receipt)
                         .toInt();
     if (!out.result || out.underCode == 0)
         return out;
+    if (receipt.advanced)
+        receipt.advanced(0, out.underCode, 0);
     PigReceiptResult work = out;
     out.result = data::Transaction::run(session, [&]() -> data::Result {
         return work.holdingTransfer ? movePigs(session, receipt, code, work) : importPigs(session, receipt, code, work);
@@ -302,10 +313,10 @@ QString registrationNumber()
     return ui::AppState::instance().setting(QString::fromLatin1(settings::kRegistrationNumber));
 }
 
-// What `work` gives, run under "PRENOS U TOKU ..."; its failure is told: what
-// was not done (`notDone`: the work ran in one transaction, so nothing of it
-// stays) and what to do, then on a line of its own "Transaction Error - ",
-// the code, " # " and the driver's text.
+// What `work` gives, run under "PRENOS U TOKU ..." (which it tells its
+// counts); its failure is told: what was not done (`notDone`: the work ran in
+// one transaction, so nothing of it stays) and what to do, then on a line of
+// its own "Transaction Error - ", the code, " # " and the driver's text.
 template<class Work>
 auto transferring(QWidget *parent, const QString &notDone, Work work)
 {
@@ -313,7 +324,7 @@ auto transferring(QWidget *parent, const QString &notDone, Work work)
     progress.setWindowTitle(u"PRENOS U TOKU ..."_s);
     progress.setCancellable(false);
     progress.show();
-    const auto done = work();
+    const auto done = work(progress);
     progress.close();
     if (!done.result) {
         QApplication::beep();
@@ -329,10 +340,22 @@ ui::ResponseCode sendOrder(data::Session &s, const ui::ProcedureCall &call)
 {
     PEDNS &order = s.record<PEDNS>();
     const qint32 today = ui::AppState::instance().today();
-    const PigSendResult sent =
-        transferring(call.caller,
-                     u"Grla naloga %1 nisu poslata: ništa nije upisano ni u centralnu bazu ni u nalog."_s.arg(order.BROJ),
-                     [&] { return sendOrderPigs(s, order.BROJ, registrationNumber(), today); });
+    const PigSendResult sent = transferring(
+        call.caller, u"Grla naloga %1 nisu poslata: ništa nije upisano ni u centralnu bazu ni u nalog."_s.arg(order.BROJ),
+        [&](ui::ProcessWindow &progress) {
+            // The order's items, then the pigs sent of them.
+            const int items =
+                data::scalar(s, u"SELECT COUNT(*) FROM {PEDSS} WHERE BROJ = :o"_s, {{u"o"_s, order.BROJ}}).toInt();
+            const auto show = [&](int pigs) {
+                progress.setText(u"Stavki naloga: %1, poslato grla: %2"_s.arg(items).arg(pigs));
+                progress.refresh();
+            };
+            show(0);
+            PigSendResult done = sendOrderPigs(s, order.BROJ, registrationNumber(), today);
+            if (done.result)
+                show(done.rows.value(0));
+            return done;
+        });
     if (!sent.result)
         return ui::ResponseCode::Cancelled;
     order.KOD = sent.code;
@@ -358,7 +381,18 @@ ui::ResponseCode receive(data::Session &session, const ui::ProcedureCall &call)
         transferring(call.caller,
                      holding ? u"Grla nisu preneta na drugo gazdinstvo: ništa nije promenjeno."_s
                              : u"Grla nisu uvezena: ništa nije upisano."_s,
-                     [&] { return receivePigs(session, receipt); });
+                     [&](ui::ProcessWindow &progress) {
+                         receipt.advanced = [&](int processed, int found, int taken) {
+                             progress.setRange(found);
+                             progress.setProgress(processed);
+                             progress.setText(u"Obrađeno grla: %1, za kod: %2, %3 grla: %4"_s.arg(processed)
+                                                  .arg(found)
+                                                  .arg(holding ? u"preneto"_s : u"uvezeno"_s)
+                                                  .arg(taken));
+                             progress.refresh();
+                         };
+                         return receivePigs(session, receipt);
+                     });
     if (!r.result)
         return ui::ResponseCode::Cancelled;
     if (r.underCode == 0) {

@@ -49,6 +49,9 @@ struct PigReceipt
     QString newOwner;
     QString registrationNumber;   // this organisation's
     bool clearOwnerFirst = false; // a code with "#": the owner's pigs, litters and matings deleted first
+    // Called once the code's pigs are counted and after each pig: the pigs
+    // processed so far, those found for the code and those taken.
+    std::function<void(int processed, int found, int taken)> advanced = {};
 };
 
 struct PigReceiptResult

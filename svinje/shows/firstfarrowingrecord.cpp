@@ -8,7 +8,9 @@
 #include "svinje/registration/firstfarrowings.h"
 
 #include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/SPRAS.h"
 #include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "common/shows/commissionprint.h"
@@ -22,6 +24,7 @@
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
+#include "platform/report/viewrowsource.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -34,6 +37,69 @@ namespace svinje {
 
 using report::Item;
 using namespace records;
+
+namespace {
+
+// The list's query over the record's sows. The list shows litters, so its
+// query may name the litters' fields (SPR:) beside the sow's, her owner's and
+// place's: a query the sows' own view cannot read keeps the sows of the
+// litters the list keeps under it (its own selection and the query).
+report::ViewRowSource::FilterTranslator firstFarrowingQuery(data::Session &session, data::View &sows,
+                                                            const FirstFarrowingRecordChoice &choice)
+{
+    return [&session, &sows, choice](const QString &text, QString *error) -> std::optional<data::Condition> {
+        using C = data::Condition;
+        using J = data::View::Join;
+        using S = SVINJE::F;
+        QString ownWords;
+        if (std::optional<C> own = report::filterLanguage(sows)(text, &ownWords))
+            return own;
+        data::View litters(session, SPRAS::def());
+        const int sow = litters.join(SVINJE::def(), J::LeftOuter, {{SPRAS::F::SH_VLAM.index, S::SH_VLASNIKA.index},
+                                                                   {SPRAS::F::TETOVIRM.index, S::TETOVIR.index}});
+        const int owner =
+            litters.join(VLASNICI::def(), J::LeftOuter, {{S::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}}, sow);
+        const int place =
+            litters.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}}, owner);
+        const int office =
+            litters.join(Sluzbe::def(), J::LeftOuter, {{MESTA::F::SH_SLUZBE.index, Sluzbe::F::SH_SLUZBE.index}}, place);
+        const std::optional<C> query = report::filterLanguage(litters)(text, error);
+        if (!query)
+            return std::nullopt;
+        litters.setFilter(C::between(0, SPRAS::F::DATUM.index, choice.from, choice.to)
+                          && C::compare(0, SPRAS::F::LEGLO.index, C::Op::LessOrEqual, 1)
+                          && C::compare(office, Sluzbe::F::SH_SLUZBE.index, C::Op::Equal, choice.office)
+                          && C::compare(sow, S::IZBACI.index, C::Op::Equal, 0)
+                          && C::compare(0, SPRAS::F::SH_VLAM.index, C::Op::Equal, choice.owner.trimmed()) && *query);
+        QStringList tattoos;
+        QVariantMap values;
+        data::Result read = litters.open();
+        for (read = read ? litters.first(200) : read; read; read = litters.next(200)) {
+            for (const data::ViewRow &row : litters.page()) {
+                const QString tattoo = litters.value(row, 0, SPRAS::F::TETOVIRM.index).toString().trimmed();
+                if (!tattoos.contains(tattoo)) {
+                    tattoos << tattoo;
+                    values.insert(u"t%1"_s.arg(values.size()), tattoo);
+                }
+            }
+            if (litters.page().empty() || litters.atEnd())
+                break;
+        }
+        if (!read) {
+            if (error)
+                *error = failureText(u"Legla spiska prvopraskinja nisu pročitana, pa upit nije primenjen."_s, read);
+            return std::nullopt;
+        }
+        if (values.isEmpty())
+            return C::sql(u"1 = 0"_s);
+        QStringList names;
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            names << u":"_s + it.key();
+        return C::sql(u"RTRIM(%1) IN (%2)"_s.arg(sows.column(0, S::TETOVIR.index), names.join(u", "_s)), values);
+    };
+}
+
+} // namespace
 
 std::unique_ptr<report::ViewReport> firstFarrowingRecord(data::Session &session, const FirstFarrowingRecordChoice &choice,
                                                          std::shared_ptr<QList<SlotNumber>> numbers)
@@ -116,6 +182,7 @@ std::unique_ptr<report::ViewReport> firstFarrowingRecord(data::Session &session,
                && C::compare(place, MESTA::Field::SH_SLUZBE, C::Op::Equal, choice.office)
                && C::compare(0, F::SH_VLASNIKA, C::Op::Equal, choice.owner.trimmed());
     print->setBaseFilter(filter);
+    print->rows().setFilterTranslator(firstFarrowingQuery(session, v, choice));
     print->request().pendingFilter = choice.query;
 
     auto litters = std::make_shared<data::RepeatedStatement>(

@@ -108,6 +108,7 @@ std::unique_ptr<report::ViewReport> ownersPigs(data::Session &session, report::R
                                                const PeriodRecordChoice &choice, bool boars = false)
 {
     auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(), std::move(def));
+    joinOwnerAndBreeder(print->view());
     print->view().orderByKey(SVINJE::Key::PO_V_TET);
     print->setBaseFilter(ownersPigsNotCulled(choice.owner, boars));
     print->request().pendingFilter = choice.query;
@@ -360,6 +361,7 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
     using C = data::Condition;
     using F = SVINJE::Field;
     data::View view(session, SVINJE::def());
+    joinOwnerAndBreeder(view);
     C where = ownersPigsNotCulled(choice.owner);
     if (kind == CommissionExportKind::Gilts)
         where = where && C::compare(0, F::KLASA, C::Op::IsNotBlank);

@@ -15,6 +15,7 @@
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -180,6 +181,30 @@ TEST_P(KozeLedgerTest, TheOpeningAndRangeDialogsAcceptWithTheirTip)
         caller.session = windows;
         EXPECT_EQ(ui::ProcedureRegistry::program().call(name, RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
         EXPECT_EQ(tip, u"Accept operation"_s) << name.toStdString();
+    }
+}
+
+// The order's lines, the card and the balances show their totals below the
+// list at all times, with no box that would hide them.
+TEST_P(KozeLedgerTest, TheTotalsStandBelowTheListsWithNoBoxToHideThem)
+{
+    const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
+    posting("B1", from, "0017", 200, 50, "1");
+    setPeriod(from, to);
+    for (const QString &name : {u"BrowseFPromene"_s, u"BrowseFKartica"_s, u"BrowseFStanja"_s}) {
+        bool opened = false;
+        run<ui::ListWindow>(name, RequestCode::None, [&](ui::ListWindow &w) {
+            opened = true;
+            QWidget *window = w.widget()->window();
+            const auto *box = window->findChild<QCheckBox *>(u"total"_s);
+            EXPECT_TRUE(!box || !box->isVisibleTo(window)) << name.toStdString();
+            QStringList captions;
+            for (const QLabel *l : window->findChildren<QLabel *>())
+                if (l->isVisibleTo(window) && l->text().trimmed().endsWith(u':'))
+                    captions << l->text().trimmed();
+            EXPECT_TRUE(captions.contains(u"Duguje:"_s)) << name.toStdString() << " " << captions.join(u'|').toStdString();
+        });
+        EXPECT_TRUE(opened) << name.toStdString();
     }
 }
 

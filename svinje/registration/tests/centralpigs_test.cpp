@@ -10,6 +10,11 @@
 #include "svinje_dict/tables/SVINJEGOO.h"
 
 #include "platform/data/tableaccess.h"
+#include "platform/ui/form/formwindow.h"
+
+#include "windowdriver.h"
+
+#include <QtTest/QTest>
 
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
@@ -76,6 +81,34 @@ TEST_P(SvinjeCentralPigs, EarTagIsLocatedAnywhereAndThePickStaysInTheBuffer)
               }),
               ResponseCode::Completed);
     EXPECT_EQ(windows->record<SVINJEGOO>().GRLO, 12);
+}
+
+// The list shows "&VIDI GRLO" and "&UPIT" of its own: insert, change and
+// delete (and the view, which "&VIDI GRLO" is) have no buttons there, the
+// keys and the toolbar drive them.
+TEST_P(SvinjeCentralPigs, TheKeysInsertAndChangeWhereTheListShowsNoButtons)
+{
+    callWindow(u"GrlaGOO"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        for (const char *name : {"view", "insert", "change", "delete"})
+            EXPECT_FALSE(w.button(QString::fromLatin1(name))->isVisibleTo(w.widget())) << name;
+        EXPECT_TRUE(w.button(u"view-animal"_s)->isVisibleTo(w.widget()));
+        const struct
+        {
+            Qt::Key key;
+            QString caption;
+        } keys[] = {{Qt::Key_Insert, u"Record Will Be Added"_s}, {Qt::Key_Return, u"Record Will Be Changed"_s}};
+        for (const auto &k : keys) {
+            QString caption;
+            uitest::callAndAct<ui::FormWindow>(
+                u"VidiGrlo"_s, [&](ui::FormWindow &form) { caption = form.window()->windowTitle(); },
+                [&] {
+                    QTest::keyClick(w.list()->table(), k.key);
+                    return ResponseCode::Cancelled;
+                });
+            EXPECT_EQ(caption, k.caption);
+        }
+    });
 }
 
 TEST_P(SvinjeCentralPigs, FormWritesWhereTheRegistryLetsItAndTellsARefusal)

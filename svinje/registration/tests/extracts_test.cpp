@@ -150,12 +150,16 @@ TEST_P(SvinjeExtracts, ThePrintIsWholeAndHandsItsRowsToTheFile)
     state->setSetting(u"NAZIVFIRME"_s, u"PSS Požarevac"_s);
     state->setSetting(u"GODINA"_s, u"2025"_s);
     const ExtractSelection first{ExtractKind::FirstFarrowing, u"A"_s, day(2025, 1, 1), day(2025, 6, 30), true};
+    exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME) VALUES ('A', 'Petrović Đorđe')"_s);
     const struct
     {
         QString query;
         const char *file;
         int rows;
-    } prints[] = {{QString(), "izvod1_A.txt", 2}, {u"SVI:TETOVIR = '2'"_s, "izvod1_A_upit.txt", 1}};
+    } prints[] = {{QString(), "izvod1_A.txt", 2},
+                  {u"SVI:TETOVIR = '2'"_s, "izvod1_A_upit.txt", 1},
+                  // The owners' list's query may name the pig's owner too.
+                  {u"SVI:TETOVIR = '2' AND VLA:SH_VLASNIKA = 'A'"_s, "izvod1_A_upit.txt", 1}};
     for (const auto &p : prints) {
         auto printed = std::make_shared<QList<ExtractRow>>();
         const auto print = extractPrint(*windows, first, u"Petrović Đorđe"_s, u"712"_s, u"RS123"_s, p.query, printed);

@@ -63,6 +63,13 @@ TEST_P(SvinjePigPrints, PigListOfAnOwnerWithAndWithoutAQuery)
 {
     expectRendering([&] { return pigListPrint(*windows, u"0001"_s, QString()); }, "spisakgrla.txt");
     expectRendering([&] { return pigListPrint(*windows, u"0001"_s, u"SVI:POL = 'M'"_s); }, "spisakgrla_nerastovi.txt");
+    // The register's query may name the owner's and the breeder's names too.
+    expectRendering(
+        [&] {
+            return pigListPrint(*windows, u"0001"_s,
+                                u"UPPER(VLA:IME) = 'PETROVIĆ MARKO' AND UPPER(ODG:IME) = 'PETROVIĆ MARKO' AND SVI:POL = 'M'"_s);
+        },
+        "spisakgrla_nerastovi.txt");
 }
 
 // A pig whose litters or matings cannot be read would print as one without

@@ -162,6 +162,12 @@ TEST_P(SvinjeTable1, TheListsQueryNarrowsTheRegistersPigsOnly)
     EXPECT_EQ(tattoos(t), (QStringList{u"101"_s, u"103"_s, u"104"_s, u"12"_s}));
     // With the sow left out, her identifier's young animal is listed.
     EXPECT_TRUE(t.duplicates.isEmpty());
+    // The register's query may name the pig's owner too.
+    exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME) VALUES ('A', 'Vlasnik A')"_s);
+    const PigTable1 named =
+        readPigTable1(*session, u"A"_s, kToday, u"PO TETOVIR BROJU"_s, u"SVI:POL = 'M' AND VLA:SH_VLASNIKA = 'A'"_s);
+    ASSERT_TRUE(named.error.isEmpty()) << named.error.toStdString();
+    EXPECT_EQ(tattoos(named), tattoos(t));
 }
 
 TEST_P(SvinjeTable1, ThePrintAndTheFileAreWhole)

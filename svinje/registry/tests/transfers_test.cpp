@@ -27,6 +27,8 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 
+#include "progresswindows.h"
+
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -302,8 +304,13 @@ TEST_P(SvinjeTransfers, TheWindowAsksAndAHashClearsTheOwnerFirst)
     state->setSetting(QString::fromLatin1(svinje::settings::kRegistrationNumber), kOwnNumber);
     drawing({u"EF56"_s});
     windows->record<PEDNS>().BROJ = 12;
+    // "PRENOS U TOKU ..." counts the order's items and the pigs sent of them.
+    uitest::ProgressWindows progress;
     EXPECT_EQ(callWindow(u"PosaljiSvinjeDrugojOOO"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
     EXPECT_EQ(shown(), QStringList{u": Kod za preuzimanje je: 0712-EF56QQQQQQ Posaljite ga drugoj OOO."_s});
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed),
+              QStringList{u"PRENOS U TOKU ...|Stavki naloga: 3, poslato grla: 2"_s});
+    progress.closed.clear();
     EXPECT_EQ(windows->record<PEDNS>().KOD, u"0712-EF56QQQQQQ"_s);
     ASSERT_TRUE(datatest::insertRow<SVINJE>(*windows, [](SVINJE &s) {
         s.SH_VLASNIKA = s.SH_ODG = u"A"_s;
@@ -328,6 +335,9 @@ TEST_P(SvinjeTransfers, TheWindowAsksAndAHashClearsTheOwnerFirst)
     EXPECT_EQ(said.at(1), u"UVOZ SVINJE: Uvoz grla iz druge OOO. KOD za uvoz:"_s + code);
     EXPECT_EQ(said.at(2), u"SINHORNIZACIJA: Obrisi prethodno stanje?"_s);
     EXPECT_EQ(said.last(), u": Ukupno je uvezeno      2 grla."_s);
+    // It counted the pigs processed, those of the code and those imported.
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed),
+              QStringList{u"PRENOS U TOKU ...|Obrađeno grla: 2, za kod: 2, uvezeno grla: 2"_s});
     // Everything A had is gone, the pig "77" too; the code's pigs came back in.
     EXPECT_EQ(rows(u"SELECT TETOVIR, ID FROM {SVINJE} ORDER BY ID"_s), (QStringList{u"10|RS10"_s, u"12|RS12"_s}));
     EXPECT_EQ(rows(u"SELECT KNJIGA, COUNT(*) FROM {SPRAS} GROUP BY KNJIGA"_s), QStringList{u"XX|2"_s});

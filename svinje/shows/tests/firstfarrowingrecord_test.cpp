@@ -140,6 +140,57 @@ TEST_P(FirstFarrowingRecord, TheSlotsAreNumberedOnceAndOnlyAfterACompletedPrint)
     EXPECT_EQ(showSlots(), after);
 }
 
+// The list's query narrows the record to the sows it keeps: one on the
+// litters' fields (the list's own rows) to the sows of the litters it keeps,
+// one on the sow's fields straight on the record's sows; the others are not
+// read, so neither printed nor counted.
+TEST_P(FirstFarrowingRecord, TheListsQueryNarrowsTheRecordToItsSows)
+{
+    const struct
+    {
+        QString query;
+        QStringList rows;      // the detail lines: running number, tattoo
+        QString sowsLitters;   // the closing's "krmača", "legala" (none: no sow read)
+        int numbered;          // slots numbered
+    } cases[] = {
+        {u"UPPER(SPR:TETOVIRM) = '2'"_s, {u"1 | 2"_s}, u"1 | 1"_s, 0},
+        {u"UPPER(SPR:TETOVIRM) = '1' AND UPPER(SPR:LEGLO) = 1"_s, {u"1 | 1"_s}, u"1 | 2"_s, 1},
+        {u"UPPER(SVI:KLASA) = 'IA'"_s, {u"1 | 2"_s}, u"1 | 1"_s, 0},
+        {u"UPPER(SPR:TETOVIRM) = '7'"_s, {}, QString(), 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query.toStdString());
+        svinje::FirstFarrowingRecordChoice narrowed = choice();
+        narrowed.query = c.query;
+        auto numbers = std::make_shared<QList<svinje::SlotNumber>>();
+        const auto print = svinje::firstFarrowingRecord(*session, narrowed, numbers);
+        SpacedPages text;
+        const report::ReportOutcome outcome = print->runTo(text, print->request());
+        ASSERT_EQ(outcome, report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
+        // The detail lines stand between the column numbers and the closing.
+        const QStringList lines = text.text().split(u'\n');
+        QStringList rows;
+        bool inDetail = false;
+        for (const QString &line : lines) {
+            const QString body = line.section(u" | "_s, 1);
+            if (body.startsWith(u"REZULTATI"_s))
+                inDetail = false;
+            if (inDetail && !body.isEmpty())
+                rows << body.section(u" | "_s, 0, 1);
+            if (body.startsWith(u"1 | 2 | 3 | 4"_s))
+                inDetail = true;
+        }
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(numbers->size(), c.numbered);
+        if (c.sowsLitters.isEmpty())
+            continue;
+        const auto totals = std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.contains(u"| E |"_s); });
+        ASSERT_NE(totals, lines.end());
+        EXPECT_EQ(totals->section(u" | "_s, 7, 8), c.sowsLitters) << totals->toStdString();
+    }
+}
+
 // A record is one owner's: with no owner chosen in the list's dialog (every
 // owner of the office listed) it is not printed, it says how to name one, and
 // no slot is numbered; the second owner's sows would otherwise stand under the

@@ -221,6 +221,34 @@ TEST_P(PeriodRecords, TheGiltsUpToTheEndDatePrintWithTheirLastMatingAndStoredSco
     expectPrint(svinje::giltsPeriodRecord(*session, choice(0, kShowDay, true)), u"novi_komisijski_naz.txt"_s);
 }
 
+// The owner's list hands its query on: one on the owner's and the breeder's
+// names (VLA:, ODG:) reads in each record as one on the pig's own fields does.
+TEST_P(PeriodRecords, AQueryOnTheOwnersAndBreedersNamesNarrowsEachRecord)
+{
+    const auto rendering = [](std::unique_ptr<report::ViewReport> print) {
+        SpacedPages text;
+        EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed)
+            << print->controller().errorString().toStdString();
+        return text.text();
+    };
+    const svinje::BoarPeriods periods{day(2023, 10, 1), kShowDay, day(2023, 10, 1) - 115, kShowDay - 115};
+    const std::function<std::unique_ptr<report::ViewReport>(const svinje::PeriodRecordChoice &)> records[] = {
+        [&](const svinje::PeriodRecordChoice &c) { return svinje::sowsPeriodRecord(*session, svinje::SowRecordKind::UpToEnd, c); },
+        [&](const svinje::PeriodRecordChoice &c) { return svinje::giltsPeriodRecord(*session, c); },
+        [&](const svinje::PeriodRecordChoice &c) { return svinje::boarsPeriodRecord(*session, c, periods); },
+    };
+    for (const auto &record : records) {
+        svinje::PeriodRecordChoice all = choice(0, kShowDay, true);
+        svinje::PeriodRecordChoice named = all;
+        named.query = u"UPPER(VLA:IME) = 'VLASNIK 0001' AND UPPER(ODG:IME) = 'VLASNIK 0001'"_s;
+        svinje::PeriodRecordChoice none = all;
+        none.query = u"UPPER(ODG:IME) = 'NIKO'"_s;
+        const QString whole = rendering(record(all));
+        EXPECT_EQ(rendering(record(named)), whole);
+        EXPECT_NE(rendering(record(none)), whole);
+    }
+}
+
 // The boars: matings of the mating period as sows' (a litter on or before the
 // mating, on its day too) and gilts', the checks "n", "N", "-" and females the
 // register lacks left out; the farrowing period's litters by first or later
@@ -445,7 +473,16 @@ TEST_P(PeriodRecords, TheTextExportsAreWrittenByteForByte)
         QFile written(path), expected(reference);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         ASSERT_TRUE(expected.open(QIODevice::ReadOnly)) << file;
-        EXPECT_EQ(written.readAll(), expected.readAll()) << file;
+        const QByteArray bytes = expected.readAll();
+        EXPECT_EQ(written.readAll(), bytes) << file;
+        // A query on the owner's and the breeder's names reads as in the records.
+        svinje::PeriodRecordChoice named = choice(0, kShowDay, false);
+        named.query = u"UPPER(VLA:IME) = 'VLASNIK 0001' AND UPPER(ODG:IME) = 'VLASNIK 0001'"_s;
+        const QString namedPath = QDir(folder).filePath(u"upit_"_s + QString::fromLatin1(file));
+        EXPECT_EQ(svinje::commissionExport(*session, kind, named, namedPath), QString());
+        QFile narrowed(namedPath);
+        ASSERT_TRUE(narrowed.open(QIODevice::ReadOnly));
+        EXPECT_EQ(narrowed.readAll(), bytes) << file;
     }
     // A folder that is not there is told.
     EXPECT_FALSE(svinje::commissionExport(*session, svinje::CommissionExportKind::Sows, choice(0, kShowDay, false),
