@@ -45,6 +45,8 @@ struct KozeShows : flock::shows::FlockShowTables<SMOTRAGOO, SMOTRAROO, SMOTRAVLA
             .officePrintEveryYear = true,
             .ownerTakeQuestion = u"Preuzimanje podataka smotre za izabranu ROO?"_s,
             .takeIcon = ui::MessageIcon::Question,
+            .rowsPictures = {.number = u"@n7"_s, .holding = u"@s19"_s, .identifier = u"@s19"_s, .tattoo = u"@s19"_s,
+                             .amount = u"@n10.2B"_s},
             .headsTitle = u"KOMISIJSKI ZAPISNICI - KOZE"_s,
             .headsEditingInMenu = false,
             .itemsTitle = u"KOMISIJSKI ZAPISNIK - KOZE"_s,

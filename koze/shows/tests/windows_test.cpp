@@ -107,6 +107,10 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
             EXPECT_TRUE(owners.button(u"take"_s)->isVisible());
             // The holding's rows are those of the office's period in both orders.
             openFrom(owners, u"rows"_s, u"SmotraGrlaVLA"_s, [&](ui::ListWindow &rows) {
+                EXPECT_EQ(declared(rows),
+                          (QStringList{u"RED.BR.|@n7"_s, u"DATUM SMOTRE|@d6."_s, u"ID|@s19"_s, u"TETOVIR|@s19"_s,
+                                       u"KLJUC|@n-14"_s, u"ID RASE|@n02"_s, u"MASA|@n10.2B"_s, u"MLEKO|@n10.2B"_s,
+                                       u"KLASA|@s3"_s, u"O C E N E / TIP|@n4.1b"_s, u"O C E N E / OBLIK|@n4.1b"_s}));
                 for (int order : {1, 0}) {
                     SCOPED_TRACE(order);
                     rows.list()->setOrder(order);
@@ -123,6 +127,11 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
             });
         });
         openFrom(w, u"rows"_s, u"SmotraGrlaROO"_s, [&](ui::ListWindow &rows) {
+            EXPECT_EQ(declared(rows),
+                      (QStringList{u"RED.BR.|@n7"_s, u"DATUM SMOTRE|@d6."_s, u"ID VLASNIKA|@s19"_s, u"ID GRLA|@s19"_s,
+                                   u"TETOVIR|@s19"_s, u"KLJUC|@n-14"_s, u"ID RASE|@n02"_s, u"MASA|@n10.2B"_s,
+                                   u"MLEKO|@n10.2B"_s, u"KLASA|@s3"_s, u"O C E N E / TIP|@n4.1b"_s,
+                                   u"O C E N E / OBLIK|@n4.1b"_s}));
             // Every period of the office, in both orders.
             for (int order : {1, 0}) {
                 SCOPED_TRACE(order);
