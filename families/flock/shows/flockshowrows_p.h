@@ -23,6 +23,7 @@ protected:
         const FlockShowWords &words = T::words();
         d.title = u"SMOTRA"_s;
         d.table<SMOTRAGOO>();
+        d.headerSorting = d.storeSortOrder = words.listsHeaderSorting;
         const SMOTRAROO office = session()->template record<SMOTRAROO>();
         const SMOTRAVLA owner = session()->template record<SMOTRAVLA>();
         const QString org = (OneOwner ? owner.IDOOO : office.IDOOO).trimmed();

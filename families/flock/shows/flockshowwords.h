@@ -30,6 +30,7 @@ struct FlockShowWords
                 tattoo = QStringLiteral("@s15"), amount = QStringLiteral("@n7.2b");
     };
     RowPictures rowsPictures{};
+    bool listsHeaderSorting = false;   // the four show lists sort by a clicked heading and keep the chosen tab
 
     // The commission records.
     QString headsTitle;            // "KOMISIJSKI ZAPISNICI - ..."

@@ -82,8 +82,11 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
     addRow(u"R1"_s, 2024, u"B3"_s, u"RS003"_s, u"T3"_s, 123456789, show, 3);
     addRow(u"R2"_s, 2023, u"B3"_s, u"RS003"_s, u"T3"_s, 0, day(2023, 5, 1), 1);
     addRow(u"R1"_s, 2023, u"B1"_s, u"RS001"_s, u"T1"_s, 0, day(2023, 5, 2), 4);   // the office's year before
-    // A list's columns as declared: group, heading and picture.
+    // A list's columns as declared: group, heading and picture; each list
+    // sorts by a clicked heading and keeps the tab chosen.
     const auto declared = [](const ui::ListWindow &w) {
+        EXPECT_TRUE(w.declaration().headerSorting) << w.window()->windowTitle().toStdString();
+        EXPECT_TRUE(w.declaration().storeSortOrder) << w.window()->windowTitle().toStdString();
         QStringList out;
         for (const ui::ListColumn &c : w.declaration().columns)
             out << (c.group.isEmpty() ? QString() : c.group + u" / "_s) + c.header + u'|' + c.picture;
