@@ -48,6 +48,7 @@ struct KozeShows : flock::shows::FlockShowTables<SMOTRAGOO, SMOTRAROO, SMOTRAVLA
             .rowsPictures = {.number = u"@n7"_s, .holding = u"@s19"_s, .identifier = u"@s19"_s, .tattoo = u"@s19"_s,
                              .amount = u"@n10.2B"_s},
             .listsHeaderSorting = true,
+            .officeCodePicture = u"@n02"_s,
             .headsTitle = u"KOMISIJSKI ZAPISNICI - KOZE"_s,
             .headsEditingInMenu = false,
             .itemsTitle = u"KOMISIJSKI ZAPISNIK - KOZE"_s,

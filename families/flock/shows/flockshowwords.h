@@ -31,6 +31,7 @@ struct FlockShowWords
     };
     RowPictures rowsPictures{};
     bool listsHeaderSorting = false;   // the four show lists sort by a clicked heading and keep the chosen tab
+    QString officeCodePicture = QStringLiteral("@n02b");   // the offices' list's "SIFRA"
 
     // The commission records.
     QString headsTitle;            // "KOMISIJSKI ZAPISNICI - ..."

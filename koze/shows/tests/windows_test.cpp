@@ -97,7 +97,7 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
     callList(u"SmotreROO"_s, [&](ui::ListWindow &w) {
         EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed), QStringList{u"Executing query...|Obrada u toku..."_s});
         EXPECT_EQ(w.window()->windowTitle(), u"SMOTRE ROO"_s);
-        EXPECT_EQ(declared(w), (QStringList{u"ID ROO|@s19"_s, u"SIFRA|@n02b"_s, u"NAZIV ROO|@s30"_s,
+        EXPECT_EQ(declared(w), (QStringList{u"ID ROO|@s19"_s, u"SIFRA|@n02"_s, u"NAZIV ROO|@s30"_s,
                                             u"OZNAKA PERIODA|@s7"_s, u"U K U P N O / VLASNIKA|@n-14"_s,
                                             u"U K U P N O / GRLA|@n-14"_s}));
         EXPECT_EQ(column(w, 0), QStringList{u"R1"_s});
