@@ -37,6 +37,7 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     flock::matingplans::MatingPlanProfile p = flock::matingplans::flockMatingPlanProfile<PlanTables>(goatProfile());
     // A plan taken over with the goats counts like any other.
     p.leaveOutQuarterFive = false;
+    p.copiesSpinBox = true;
     p.ageBlankWithoutBirth = true;
     p.youngAgeCellOnly = true;
     p.plannedKinshipMark = false;

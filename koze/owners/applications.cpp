@@ -69,7 +69,7 @@ const flock::FlockApplicationSetup &ApplicationTables::applications()
                  "PRIJAVA ZA UPIS U REGISTAR ODGAJIVAČA KOZA AUTOHTONIH RASA - FIZIČKO LICE", true, true)}},
         {.total = u"Ukupno koza:"_s, .herdBook = u"Koze HB"_s, .animals = u"Koze"_s, .register_ = u"Koze RB"_s,
          .neither = u"Bez HB/RB"_s, .yearlings = u"Šilježad"_s, .rams = u"Jarčevi"_s, .young = u"Jarad"_s,
-         .registration = u"VLA:MATBROJ"_s, .ownHoldings = true, .footerTop = 280}};
+         .registration = u"VLA:MATBROJ"_s, .ownHoldings = true, .footerTop = 280, .cyrillicForm = true}};
     return setup;
 }
 

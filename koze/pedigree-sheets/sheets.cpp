@@ -168,9 +168,9 @@ ui::ResponseCode printGoatSheet(data::Session &session, GoatSheet sheet, const c
     print.progressTitle = buck ? u"Report Ovce"_s : u"Report OVCE"_s;
     if (output != Out::Preview)
         print.cancelText = u"ZAUSTAVI KREIRANJE PDFa"_s;
-    // The doe's certificate written or printed without asking places its
-    // progress window afresh each time.
-    print.progressPlacementKept = buck || output == Out::Preview;
+    // A certificate written or printed without asking places its progress
+    // window afresh each time.
+    print.progressPlacementKept = output == Out::Preview;
     print.stop = stop;
     print.printer = printer;
     if (content.band.isEmpty() && content.unread.isEmpty())

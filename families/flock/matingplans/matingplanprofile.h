@@ -275,6 +275,9 @@ struct MatingPlanProfile
     // Quarter 5 (periods taken over with the animals) is left out of the
     // counts, lists and prints of the plans.
     bool leaveOutQuarterFive = false;
+    // "ODREDI PERIOD" asks its copies in a spin box of one digit (else in an
+    // entry of one digit).
+    bool copiesSpinBox = false;
     // The age of a period's female without a birth day is left blank (else
     // counted from day 0).
     bool ageBlankWithoutBirth = false;

@@ -212,7 +212,7 @@ Response yearPrintProcedure(const ui::ProcedureCall &call, const MatingPlanProfi
     dialog.name = p.names.yearQuarter;
     dialog.request = Request::None;
     int copies = 1;
-    if (askYearQuarter(dialog, &copies) != Response::Completed)
+    if (askYearQuarter(dialog, &copies, p.copiesSpinBox) != Response::Completed)
         return Response::Cancelled;
     const YearQuarter chosen = chosenYearQuarter();
     data::Result read;
@@ -260,7 +260,7 @@ void Internal::registerListAndPrintWindows(ui::ProcedureRegistry &registry, cons
     registry.add(n.unplanned, K::ListWindow, S::CallersSession,
                  [profile](const ui::ProcedureCall &call) { return (new Unplanned(call, *profile))->execute(); });
     registry.add(n.yearQuarter, K::Form, S::CallersSession,
-                 [](const ui::ProcedureCall &call) { return askYearQuarter(call); });
+                 [profile](const ui::ProcedureCall &call) { return askYearQuarter(call, nullptr, profile->copiesSpinBox); });
     registry.add(n.periodPrint, K::Report, S::CallersSession,
                  [profile](const ui::ProcedureCall &call) { return periodPrintProcedure(call, *profile); });
     registry.add(n.ownerPrint, K::Report, S::CallersSession,

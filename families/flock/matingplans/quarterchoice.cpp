@@ -17,6 +17,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -30,8 +31,8 @@ namespace {
 class YearQuarterChoice : public ui::WindowController
 {
 public:
-    YearQuarterChoice(const ui::ProcedureCall &call, int *copies)
-        : WindowController(call, ui::ProcedureKind::Form), m_copies(copies)
+    YearQuarterChoice(const ui::ProcedureCall &call, int *copies, bool copiesSpin)
+        : WindowController(call, ui::ProcedureKind::Form), m_copies(copies), m_copiesSpin(copiesSpin)
     {
     }
 
@@ -46,9 +47,19 @@ protected:
         auto *quarter = new QLineEdit(QString::number(chosenYearQuarter().quarter), w);
         quarter->setObjectName(u"quarter"_s);
         quarter->setMaxLength(1);
-        auto *copies = new QLineEdit(QString::number(m_copies ? std::max(1, *m_copies) : 1), w);
+        const int shownCopies = m_copies ? std::max(1, *m_copies) : 1;
+        QWidget *copies = nullptr;
+        if (m_copiesSpin) {
+            auto *spin = new QSpinBox(w);
+            spin->setRange(0, 9);
+            spin->setValue(shownCopies);
+            copies = spin;
+        } else {
+            auto *entry = new QLineEdit(QString::number(shownCopies), w);
+            entry->setMaxLength(1);
+            copies = entry;
+        }
         copies->setObjectName(u"copies"_s);
-        copies->setMaxLength(1);
         auto *form = new QFormLayout;
         form->addRow(u"GODINA"_s, year);
         auto *q = new QHBoxLayout;
@@ -70,13 +81,15 @@ protected:
             const core::TypedValue y = ui::readYearEntry(year, u"GODINA", core::Picture::cached(u"@n_4"_s));
             const core::TypedValue q = y ? ui::readEntry(quarter, u"KVARTAL", core::Picture::cached(u"@n_1"_s))
                                          : core::TypedValue();
-            const core::TypedValue n = q ? ui::readEntry(copies, u"Broj kopija", core::Picture::cached(u"@n_1"_s))
-                                         : core::TypedValue();
-            if (!y || !q || !n)
+            auto *spin = qobject_cast<QSpinBox *>(copies);
+            auto *entry = qobject_cast<QLineEdit *>(copies);
+            const core::TypedValue n = !q || spin ? core::TypedValue()
+                                                  : ui::readEntry(entry, u"Broj kopija", core::Picture::cached(u"@n_1"_s));
+            if (!y || !q || (!spin && !n))
                 return;
             setChosenYearQuarter({int(y.number().toInteger()), int(q.number().toInteger())});
             if (m_copies)
-                *m_copies = std::max(1, int(n.number().toInteger()));
+                *m_copies = std::max(1, spin ? spin->value() : int(n.number().toInteger()));
             finish(ui::ResponseCode::Completed);
         });
         finishOn(cancel, ui::ResponseCode::Cancelled);
@@ -85,13 +98,14 @@ protected:
 
 private:
     int *m_copies;
+    bool m_copiesSpin;
 };
 
 } // namespace
 
-ui::ResponseCode askYearQuarter(const ui::ProcedureCall &call, int *copies)
+ui::ResponseCode askYearQuarter(const ui::ProcedureCall &call, int *copies, bool copiesSpin)
 {
-    return (new YearQuarterChoice(call, copies))->execute();
+    return (new YearQuarterChoice(call, copies, copiesSpin))->execute();
 }
 
 void registerYearQuarterChoice(ui::ProcedureRegistry &registry, const QString &name)

@@ -22,8 +22,9 @@ namespace flock::matingplans {
 
 // Asks the year, the quarter and the copies; OK keeps the year and quarter
 // process-wide (setChosenYearQuarter) and gives `copies` (when given) what
-// was typed, 0 taken as 1; Cancel changes nothing.
-ui::ResponseCode askYearQuarter(const ui::ProcedureCall &call, int *copies = nullptr);
+// was typed, 0 taken as 1; Cancel changes nothing. With `copiesSpin` the
+// copies stand in a spin box of 0 to 9, else in an entry of one digit.
+ui::ResponseCode askYearQuarter(const ui::ProcedureCall &call, int *copies = nullptr, bool copiesSpin = false);
 
 // Registers the dialog under `name` (the copies it asks go nowhere).
 void registerYearQuarterChoice(ui::ProcedureRegistry &registry, const QString &name);

@@ -57,7 +57,8 @@ struct SeasonSamples
     // printed so far, the last one the total; otherwise a closing rule and
     // the total.
     bool runningSum = false;
-    // An owner's samples list shows "&Help" beside "&Close".
+    // An owner's samples list and the list of every sample show "&Help"
+    // beside "&Close".
     bool ownerSamplesHelp = false;
     // The owners' samples are counted under "OBRADA U TOKU...".
     bool countedUnderProgress = false;
@@ -342,6 +343,15 @@ protected:
                   .procedure = QStringLiteral("IspisSvihKont")});
         d.action({.name = QStringLiteral("withoutResults"), .text = QStringLiteral("&UZORCI BEZ REZULTATA"),
                   .procedure = QStringLiteral("IspisBezRezult")});
+    }
+
+    int startup() override
+    {
+        const int r = SampleListWindow::startup();
+        if (r == 0 && samplesDeclared<T>().ownerSamplesHelp)
+            if (QPushButton *b = button(QStringLiteral("help")))
+                b->show();
+        return r;
     }
 };
 

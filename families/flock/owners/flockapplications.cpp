@@ -10,12 +10,14 @@
 #include "platform/core/serbiantext.h"
 #include "platform/data/dialect.h"
 #include "platform/data/statement.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 #include "platform/ui/buttonrow.h"
 
+#include <QtCore/QHash>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFormLayout>
@@ -230,20 +232,69 @@ data::Result flockBreedTally(data::Session &session, const data::TableDef &anima
     return {};
 }
 
+// A form's text in Serbian Cyrillic: letter by letter, "lj", "nj" and "dž"
+// as one letter each; "E-mail" is written as the forms write it.
+QString cyrillicText(const QString &latin)
+{
+    static const QHash<QString, QString> letters = [] {
+        QHash<QString, QString> m;
+        const char16_t *const pairs[][2] = {
+            {u"Lj", u"Љ"}, {u"LJ", u"Љ"}, {u"lj", u"љ"}, {u"Nj", u"Њ"}, {u"NJ", u"Њ"}, {u"nj", u"њ"},
+            {u"Dž", u"Џ"}, {u"DŽ", u"Џ"}, {u"dž", u"џ"}, {u"A", u"А"}, {u"B", u"Б"}, {u"V", u"В"}, {u"G", u"Г"},
+            {u"D", u"Д"}, {u"Đ", u"Ђ"}, {u"E", u"Е"}, {u"Ž", u"Ж"}, {u"Z", u"З"}, {u"I", u"И"}, {u"J", u"Ј"},
+            {u"K", u"К"}, {u"L", u"Л"}, {u"M", u"М"}, {u"N", u"Н"}, {u"O", u"О"}, {u"P", u"П"}, {u"R", u"Р"},
+            {u"S", u"С"}, {u"T", u"Т"}, {u"Ć", u"Ћ"}, {u"U", u"У"}, {u"F", u"Ф"}, {u"H", u"Х"}, {u"C", u"Ц"},
+            {u"Č", u"Ч"}, {u"Š", u"Ш"}, {u"a", u"а"}, {u"b", u"б"}, {u"v", u"в"}, {u"g", u"г"}, {u"d", u"д"},
+            {u"đ", u"ђ"}, {u"e", u"е"}, {u"ž", u"ж"}, {u"z", u"з"}, {u"i", u"и"}, {u"j", u"ј"}, {u"k", u"к"},
+            {u"l", u"л"}, {u"m", u"м"}, {u"n", u"н"}, {u"o", u"о"}, {u"p", u"п"}, {u"r", u"р"}, {u"s", u"с"},
+            {u"t", u"т"}, {u"ć", u"ћ"}, {u"u", u"у"}, {u"f", u"ф"}, {u"h", u"х"}, {u"c", u"ц"}, {u"č", u"ч"},
+            {u"š", u"ш"}};
+        for (const auto &p : pairs)
+            m.insert(QString::fromUtf16(p[0]), QString::fromUtf16(p[1]));
+        return m;
+    }();
+    static const QString mail = u"E-mail"_s;
+    QString out;
+    for (qsizetype i = 0; i < latin.size();) {
+        if (latin.mid(i, mail.size()) == mail) {
+            out += u"Е-mail"_s;
+            i += mail.size();
+            continue;
+        }
+        if (const auto two = letters.constFind(latin.mid(i, 2)); i + 1 < latin.size() && two != letters.cend()) {
+            out += *two;
+            i += 2;
+            continue;
+        }
+        const auto one = letters.constFind(latin.mid(i, 1));
+        out += one != letters.cend() ? *one : latin.mid(i, 1);
+        ++i;
+    }
+    return out;
+}
+
 // The form: its title, a caption and a line under each of its values, the
 // holdings' and breeds' tables, and on the autochthonous forms the signature lines.
 report::ReportDefinition applicationDefinition(const ApplicationLayout &l, const ApplicationWords &w)
 {
+    // The form's own texts, in the script of the official form.
+    const auto form = [&w](const QString &text) { return w.cyrillicForm ? cyrillicText(text) : text; };
     report::ReportDefinition def(QString::fromLatin1(l.name));
     constexpr double footerHeight = 6;
     def.page.margins = QMarginsF(6, 6, 10, w.footerTop > 0 ? 297 - w.footerTop - footerHeight : 16);
     Band &page = def.addBand(Band::pageHeader(275));
-    page.add(Item::text(10, 12, QString::fromUtf8(l.title)).points(10).bold());
+    // The title in 10 points, smaller where its letters would run past the band (the
+    // Cyrillic capitals are the wider).
+    const QString title = form(QString::fromUtf8(l.title));
+    double titlePoints = 10;
+    while (titlePoints > 7 && report::textWidthMm(title, {.points = titlePoints, .bold = true}) > 184 - 10)
+        titlePoints -= 0.5;
+    page.add(Item::text(10, 12, title).points(titlePoints).bold());
     const auto value = [&](ApplicationPlace at, const QString &caption, const QString &field, const QString &picture,
                            double width = 0) {
         if (at.x < 0)
             return;
-        page.add(Item::text(std::max(0.0, at.x - 22), at.y, caption).points(6));
+        page.add(Item::text(std::max(0.0, at.x - 22), at.y, form(caption)).points(6));
         page.add(Item::line(at.x, at.y + 4, at.x + (width > 0 ? width : 45), at.y + 4, 0.1));
         Item item = Item::field(at.x, at.y, field, picture).points(10);
         if (width > 0)
@@ -265,7 +316,7 @@ report::ReportDefinition applicationDefinition(const ApplicationLayout &l, const
     value(l.bpg, u"BPG:"_s, u"VLA:BPG"_s, u"@s12"_s);
     if (w.ownHoldings) {
         // The owner's three identifiers side by side, each over its line.
-        page.add(Item::text(std::max(0.0, l.holdingX[0] - 12), l.holdingY[0], u"HID:"_s).points(6));
+        page.add(Item::text(std::max(0.0, l.holdingX[0] - 12), l.holdingY[0], form(u"HID:"_s)).points(6));
         for (int n = 0; n < 3; ++n) {
             page.add(Item::line(l.holdingX[n], l.holdingY[n] + 4, l.holdingX[n] + 22, l.holdingY[n] + 4, 0.1));
             page.add(Item::field(l.holdingX[n], l.holdingY[n], u"HID_%1"_s.arg(n + 1), u"@s20"_s).width(22).points(10));
@@ -277,14 +328,14 @@ report::ReportDefinition applicationDefinition(const ApplicationLayout &l, const
             page.add(Item::field(l.holdingX[2], l.holdingY[row], u"HID_MESTO_%1"_s.arg(row + 1), u"@s50"_s).points(10));
         }
         page.add(Item::box(l.holdingX[0] - 2, l.holdingY[0] - 6, 190 - l.holdingX[0], 21, 0.1));
-        page.add(Item::text(l.holdingX[0], l.holdingY[0] - 5, u"HID"_s).points(6));
+        page.add(Item::text(l.holdingX[0], l.holdingY[0] - 5, form(u"HID"_s)).points(6));
     }
     value(l.total, w.total, u"UK_OVACA"_s, u"@n5b"_s);
-    page.add(Item::text(l.breedX, l.breedY[0] - 6, u"Rasa"_s).points(6));
+    page.add(Item::text(l.breedX, l.breedY[0] - 6, form(u"Rasa"_s)).points(6));
     const auto cell = [&](double x, const QString &caption, const char *field) {
         if (x < 0)
             return;
-        page.add(Item::text(x, l.breedY[0] - 6, caption).points(6));
+        page.add(Item::text(x, l.breedY[0] - 6, form(caption)).points(6));
         for (int row = 0; row < 2; ++row)
             page.add(Item::field(x, l.breedY[row], u"%1_%2"_s.arg(QString::fromLatin1(field)).arg(row + 1), u"@n6b"_s)
                          .width(12)
@@ -299,11 +350,11 @@ report::ReportDefinition applicationDefinition(const ApplicationLayout &l, const
     cell(l.yearlingsX, w.yearlings, "SILJEZE");
     cell(l.ramsX, w.rams, "OVAN");
     if (l.youngX >= 0)
-        page.add(Item::text(l.youngX, l.breedY[0] - 6, w.young).points(6));
+        page.add(Item::text(l.youngX, l.breedY[0] - 6, form(w.young)).points(6));
     value(l.keeping, u"Način držanja:"_s, u"VLA:NACINDRZANJA"_s, u"@s60"_s);
     value(l.control, u"Kontrolu vrši:"_s, u"KONTROLA"_s, u"@s20"_s);
     page.add(Item::text(l.marking.x, l.marking.y, u"matičar"_s).points(10));
-    page.add(Item::text(l.method.x, l.method.y - 4, u"Odgajivački cilj i metode:"_s).points(6));
+    page.add(Item::text(l.method.x, l.method.y - 4, form(u"Odgajivački cilj i metode:"_s)).points(6));
     page.add(Item::richTextField(l.method.x, l.method.y, l.methodW, l.methodH, u"MET:OPISW"_s)
                  .family(u"Microsoft Sans Serif"_s)
                  .points(7));
@@ -312,14 +363,14 @@ report::ReportDefinition applicationDefinition(const ApplicationLayout &l, const
     value(l.date, u"Datum:"_s, u"DANAS"_s, u"@d5b"_s);
     if (l.signatureY > 0) {
         page.add(Item::line(21, l.signatureY, 86, l.signatureY)).add(Item::line(109, l.signatureY, 174, l.signatureY));
-        page.add(Item::text(45, l.signatureY + 1, u"Odgajivač"_s))
-            .add(Item::text(95, l.signatureY + 4, u"M.P."_s))
-            .add(Item::text(114, l.signatureY + 1, u"Osnovna odgajivačka organizacija"_s));
+        page.add(Item::text(45, l.signatureY + 1, form(u"Odgajivač"_s)))
+            .add(Item::text(95, l.signatureY + 4, form(u"M.P."_s)))
+            .add(Item::text(114, l.signatureY + 1, form(u"Osnovna odgajivačka organizacija"_s)));
     }
     const auto forTheHand = [&](ApplicationPlace at, const QString &caption) {
         if (at.x < 0)
             return;
-        page.add(Item::text(std::max(0.0, at.x - 22), at.y, caption).points(6));
+        page.add(Item::text(std::max(0.0, at.x - 22), at.y, form(caption)).points(6));
         page.add(Item::line(at.x, at.y + 4, at.x + 45, at.y + 4, 0.1));
     };
     forTheHand(l.breedLine, u"Rasa:"_s);
@@ -329,8 +380,8 @@ report::ReportDefinition applicationDefinition(const ApplicationLayout &l, const
     forTheHand(l.previous, u"Prethodna osnovna org.:"_s);
     if (l.consentY > 0)
         page.add(Item::text(10, l.consentY,
-                            u"Saglasan sam da se podaci nastali u sprovođenju odgajivačkog programa objavljuju interno i "
-                            u"javno i koriste u naučnim radovima."_s)
+                            form(u"Saglasan sam da se podaci nastali u sprovođenju odgajivačkog programa objavljuju "
+                                 u"interno i javno i koriste u naučnim radovima."_s))
                      .points(6));
     def.addBand(Band::detail(0));
     def.addBand(Band::pageFooter(footerHeight)).items = {Item::text(150, 0, u"Strana"_s), Item::pageNumber(165, 0)};

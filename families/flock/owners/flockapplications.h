@@ -96,6 +96,10 @@ struct ApplicationWords
     // The page number's line from the top of the page, in millimetres; 0:
     // at the foot of the page's printable area.
     double footerTop = 0;
+    // The form's own texts (its title, captions, table heads, consent and
+    // signature texts) in Serbian Cyrillic, as the official form prints them;
+    // the values printed over it stay as they are.
+    bool cyrillicForm = false;
 };
 
 struct FlockApplicationSetup

@@ -106,10 +106,11 @@ protected:
         m_year = openingShowYear(window());
         d.title = u"SMOTRE ROO"_s;
         d.table<SMOTRAROO>();
+        d.headerSorting = d.storeSortOrder = T::words().listsHeaderSorting;
         d.order(u"&1) ID ROO"_s, SMOTRAROO::Key::PO_ROO);
         // The office's and the period's texts whole (19 and 7 characters), the counts in fourteen places.
         d.column(u"ID ROO"_s, F::IDROO.index, u"@s19"_s);
-        d.column(u"SIFRA"_s, F::SH_SLUZBE.index, u"@n02b"_s);
+        d.column(u"SIFRA"_s, F::SH_SLUZBE.index, T::words().officeCodePicture);
         d.column(u"NAZIV ROO"_s, F::NAZIVROO.index, u"@s30"_s);
         d.column(u"OZNAKA PERIODA"_s, F::OZNAKAPERIODA.index, u"@s7"_s);
         d.column(u"VLASNIKA"_s, F::UKVLASNIKA.index, u"@n-14"_s).group = u"U K U P N O"_s;
@@ -211,6 +212,7 @@ protected:
         using F = typename SMOTRAVLA::F;
         d.title = u"SMOTRA PO VLASNICIMA"_s;
         d.table<SMOTRAVLA>();
+        d.headerSorting = d.storeSortOrder = T::words().listsHeaderSorting;
         d.order(u"&1) ID VLASNIKA"_s, SMOTRAVLA::Key::PO_VLASNIKU).locatorField = F::ID_VLASNIKA.index;
         d.column(u"ID VLASNIKA"_s, F::ID_VLASNIKA.index, u"@s19"_s);
         d.column(u"SIFRA"_s, F::SH_VLASNIKA.index, u"@s4"_s);

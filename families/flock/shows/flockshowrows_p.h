@@ -23,6 +23,7 @@ protected:
         const FlockShowWords &words = T::words();
         d.title = u"SMOTRA"_s;
         d.table<SMOTRAGOO>();
+        d.headerSorting = d.storeSortOrder = words.listsHeaderSorting;
         const SMOTRAROO office = session()->template record<SMOTRAROO>();
         const SMOTRAVLA owner = session()->template record<SMOTRAVLA>();
         const QString org = (OneOwner ? owner.IDOOO : office.IDOOO).trimmed();
@@ -46,16 +47,17 @@ protected:
         byId.locatorField = OneOwner ? F::ACS.index : byPeriod ? F::OZNAKAPERIODA.index : F::ID_VLASNIKA.index;
         d.order(u"&2) RED.BR."_s, SMOTRAGOO::Key::PO_REDBR).locatorField =
             OneOwner ? F::IDRASE.index : F::OZNAKAPERIODA.index;
-        d.column(u"RED.BR."_s, T::rowNumber, u"@n6"_s);
+        const FlockShowWords::RowPictures &pictures = words.rowsPictures;
+        d.column(u"RED.BR."_s, T::rowNumber, pictures.number);
         d.column(u"DATUM SMOTRE"_s, F::DATUMSMOTRE.index, u"@d6."_s);
         if (!OneOwner)
-            d.column(u"ID VLASNIKA"_s, F::ID_VLASNIKA.index, u"@s15"_s);
-        d.column(OneOwner ? u"ID"_s : u"ID GRLA"_s, F::ACS.index, u"@s20"_s);
-        d.column(u"TETOVIR"_s, F::TETOVIR.index, u"@s15"_s);
+            d.column(u"ID VLASNIKA"_s, F::ID_VLASNIKA.index, pictures.holding);
+        d.column(OneOwner ? u"ID"_s : u"ID GRLA"_s, F::ACS.index, pictures.identifier);
+        d.column(u"TETOVIR"_s, F::TETOVIR.index, pictures.tattoo);
         d.column(u"KLJUC"_s, F::KLJUC.index, u"@n-14"_s);   // a key of any length shows whole
         d.column(u"ID RASE"_s, F::IDRASE.index, u"@n02"_s);
-        d.column(u"MASA"_s, F::MASA.index, u"@n7.2b"_s);
-        d.column(words.rowsYield, F::VUNA.index, u"@n7.2b"_s);
+        d.column(u"MASA"_s, F::MASA.index, pictures.amount);
+        d.column(words.rowsYield, F::VUNA.index, pictures.amount);
         d.column(u"KLASA"_s, F::KLASA.index, u"@s3"_s);
         if (T::rowFormScore >= 0) {
             d.column(u"TIP"_s, F::OCENATIP.index, u"@n4.1b"_s).group = u"O C E N E"_s;

@@ -22,6 +22,16 @@ struct FlockShowWords
     bool officePrintEveryYear = false;   // the offices' print lists every year of the summary
     QString ownerTakeQuestion;     // the question of one owner's take
     ui::MessageIcon takeIcon = ui::MessageIcon::Exclamation;   // the take's question's icon
+    // The pictures of the central show rows' number, holding, identifier,
+    // tattoo, and weight and yield columns.
+    struct RowPictures
+    {
+        QString number = QStringLiteral("@n6"), holding = QStringLiteral("@s15"), identifier = QStringLiteral("@s20"),
+                tattoo = QStringLiteral("@s15"), amount = QStringLiteral("@n7.2b");
+    };
+    RowPictures rowsPictures{};
+    bool listsHeaderSorting = false;   // the four show lists sort by a clicked heading and keep the chosen tab
+    QString officeCodePicture = QStringLiteral("@n02b");   // the offices' list's "SIFRA"
 
     // The commission records.
     QString headsTitle;            // "KOMISIJSKI ZAPISNICI - ..."

@@ -17,6 +17,7 @@
 
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
 
 using namespace Qt::StringLiterals;
 
@@ -42,13 +43,13 @@ protected:
                 if (yearShown)
                     *yearShown = w.widget()->findChild<QLineEdit *>(u"year"_s)->text();
                 w.widget()->findChild<QLineEdit *>(u"quarter"_s)->setText(quarter);
-                w.widget()->findChild<QLineEdit *>(u"copies"_s)->setText(copies);
+                w.widget()->findChild<QSpinBox *>(u"copies"_s)->setValue(copies.toInt());
                 w.widget()->findChild<QPushButton *>(button)->click();
             },
             [&] {
                 ui::ProcedureCall d = c;
                 d.name = u"OdaberiKvartal"_s;
-                return flock::matingplans::askYearQuarter(d, copiesOut);
+                return flock::matingplans::askYearQuarter(d, copiesOut, true);
             });
     }
 };
@@ -106,6 +107,11 @@ TEST_P(KozeMatingPlans, TheQuarterDialogShowsTheWorkingYearAndWritesOnlyOnOk)
         [&](ui::WindowController &w) {
             year = w.widget()->findChild<QLineEdit *>(u"year"_s)->text();
             quarter = w.widget()->findChild<QLineEdit *>(u"quarter"_s)->text();
+            // The copies in a spin box of one digit.
+            const QSpinBox *copiesBox = w.widget()->findChild<QSpinBox *>(u"copies"_s);
+            ASSERT_TRUE(copiesBox);
+            EXPECT_EQ(copiesBox->minimum(), 0);
+            EXPECT_EQ(copiesBox->maximum(), 9);
             EXPECT_EQ(w.widget()->findChild<QPushButton *>(u"ok"_s)->toolTip(), u"Accept operation"_s);
             EXPECT_EQ(w.widget()->findChild<QPushButton *>(u"cancel"_s)->toolTip(), u"Cancel Operation"_s);
             w.widget()->findChild<QPushButton *>(u"cancel"_s)->click();
@@ -115,16 +121,15 @@ TEST_P(KozeMatingPlans, TheQuarterDialogShowsTheWorkingYearAndWritesOnlyOnOk)
     EXPECT_EQ(quarter, u"7"_s);
 }
 
-// A quarter or a number of copies that does not read is refused naming the
-// field, the dialog left open and nothing kept (read as 0, the lists took
-// the whole year).
+// A quarter that does not read is refused naming the field, the dialog left
+// open and nothing kept (read as 0, the lists took the whole year).
 TEST_P(KozeMatingPlans, TheQuarterDialogRefusesAValueThatDoesNotRead)
 {
     state->setSetting(u"GODINA"_s, u"2024"_s);
     setChosenYearQuarter({2019, 3});
     const struct { const char *quarter, *copies; QString refusal; } cases[] = {
         {"x", "1", u"KVARTAL: „x“ nije ispravan broj."_s},
-        {"2", "-", u"Broj kopija: „-“ nije ispravan broj."_s},
+        {"-", "2", u"KVARTAL: „-“ nije ispravan broj."_s},
     };
     for (const auto &c : cases) {
         const qsizetype shown = messages->messages().size();
@@ -153,13 +158,13 @@ TEST_P(KozeMatingPlans, TheQuarterDialogsYearInTwoDigitsIsTheYearADateReads)
             [&](ui::WindowController &w) {
                 w.widget()->findChild<QLineEdit *>(u"year"_s)->setText(typed);
                 w.widget()->findChild<QLineEdit *>(u"quarter"_s)->setText(u"2"_s);
-                w.widget()->findChild<QLineEdit *>(u"copies"_s)->setText(u"1"_s);
+                w.widget()->findChild<QSpinBox *>(u"copies"_s)->setValue(1);
                 w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
             },
             [&] {
                 ui::ProcedureCall d = c;
                 d.name = u"OdaberiKvartal"_s;
-                return flock::matingplans::askYearQuarter(d, &copies);
+                return flock::matingplans::askYearQuarter(d, &copies, true);
             });
     };
     const qsizetype shown = messages->messages().size();

@@ -120,6 +120,18 @@ TEST_P(KozeSamples, TheOwnersListStepsByTheCodeAndSortsByAHeading)
     EXPECT_EQ(byCount, (QStringList{u"0002|1"_s, u"0009|1"_s, u"0001|4"_s}));
 }
 
+// The overview of every sample shows "&Close" and "&Help" beneath it, and
+// neither "&Select" nor "&View".
+TEST_P(KozeSamples, TheOverviewOfEverySampleShowsCloseAndHelp)
+{
+    callWindow<ui::ListWindow>(u"SveKontroleVL"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        for (const QString &name : {u"close"_s, u"help"_s})
+            EXPECT_TRUE(list.button(name) && !list.button(name)->isHidden()) << name.toStdString();
+        for (const QString &name : {u"select"_s, u"view"_s})
+            EXPECT_TRUE(!list.button(name) || list.button(name)->isHidden()) << name.toStdString();
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, KozeSamples, HB_ENGINES);
 
 } // namespace

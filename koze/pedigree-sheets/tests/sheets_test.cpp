@@ -323,15 +323,22 @@ TEST_P(CertificatesTest, PdfFilesWithTheirNamesAndInformation)
     EXPECT_FALSE(QFileInfo::exists(currentSheetFile(*session, GoatSheet::Doe, Out::Pdf)));
 }
 
-// The doe's certificate written or printed without asking neither takes nor
-// keeps its progress window's position: a placement stored under its name
-// stays as it was.
-TEST_P(CertificatesTest, TheDoesFixedOutputsKeepNoProgressPlacement)
+// A certificate written or printed without asking, the doe's or the buck's,
+// neither takes nor keeps its progress window's position: a placement stored
+// under its name stays as it was.
+TEST_P(CertificatesTest, TheFixedOutputsKeepNoProgressPlacement)
 {
-    current("RS-DOE");
     QWidget parent;
-    for (const Out output : {Out::Pdf, Out::Printer}) {
-        const QString procedure = output == Out::Pdf ? u"MListKozaPDF"_s : u"MListKozaPrinter"_s;
+    const struct { const char *goat; GoatSheet sheet; Out output; const char16_t *procedure; } cases[] = {
+        {"RS-DOE", GoatSheet::Doe, Out::Pdf, u"MListKozaPDF"},
+        {"RS-DOE", GoatSheet::Doe, Out::Printer, u"MListKozaPrinter"},
+        {"RS-BUCK", GoatSheet::Buck, Out::Pdf, u"MlistJaracPDF"},
+        {"RS-BUCK", GoatSheet::Buck, Out::Printer, u"MListJaracPrinter"},
+    };
+    for (const auto &c : cases) {
+        current(c.goat);
+        const Out output = c.output;
+        const QString procedure = QString::fromUtf16(c.procedure);
         SCOPED_TRACE(procedure.toStdString());
         QDialog stored;
         stored.setGeometry(5, 5, 123, 77);
@@ -339,8 +346,7 @@ TEST_P(CertificatesTest, TheDoesFixedOutputsKeepNoProgressPlacement)
         report::PageCollector printer;
         common::StopRequest stop;
         QString error;
-        EXPECT_EQ(printGoatSheet(*session, GoatSheet::Doe, output, &stop, &parent, &error, &printer),
-                  ui::ResponseCode::Completed)
+        EXPECT_EQ(printGoatSheet(*session, c.sheet, output, &stop, &parent, &error, &printer), ui::ResponseCode::Completed)
             << error.toStdString();
         QDialog read;
         ASSERT_TRUE(ui::IniManager::instance().fetchWindow(procedure, &read));

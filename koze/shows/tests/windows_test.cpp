@@ -82,8 +82,11 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
     addRow(u"R1"_s, 2024, u"B3"_s, u"RS003"_s, u"T3"_s, 123456789, show, 3);
     addRow(u"R2"_s, 2023, u"B3"_s, u"RS003"_s, u"T3"_s, 0, day(2023, 5, 1), 1);
     addRow(u"R1"_s, 2023, u"B1"_s, u"RS001"_s, u"T1"_s, 0, day(2023, 5, 2), 4);   // the office's year before
-    // A list's columns as declared: group, heading and picture.
+    // A list's columns as declared: group, heading and picture; each list
+    // sorts by a clicked heading and keeps the tab chosen.
     const auto declared = [](const ui::ListWindow &w) {
+        EXPECT_TRUE(w.declaration().headerSorting) << w.window()->windowTitle().toStdString();
+        EXPECT_TRUE(w.declaration().storeSortOrder) << w.window()->windowTitle().toStdString();
         QStringList out;
         for (const ui::ListColumn &c : w.declaration().columns)
             out << (c.group.isEmpty() ? QString() : c.group + u" / "_s) + c.header + u'|' + c.picture;
@@ -94,7 +97,7 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
     callList(u"SmotreROO"_s, [&](ui::ListWindow &w) {
         EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed), QStringList{u"Executing query...|Obrada u toku..."_s});
         EXPECT_EQ(w.window()->windowTitle(), u"SMOTRE ROO"_s);
-        EXPECT_EQ(declared(w), (QStringList{u"ID ROO|@s19"_s, u"SIFRA|@n02b"_s, u"NAZIV ROO|@s30"_s,
+        EXPECT_EQ(declared(w), (QStringList{u"ID ROO|@s19"_s, u"SIFRA|@n02"_s, u"NAZIV ROO|@s30"_s,
                                             u"OZNAKA PERIODA|@s7"_s, u"U K U P N O / VLASNIKA|@n-14"_s,
                                             u"U K U P N O / GRLA|@n-14"_s}));
         EXPECT_EQ(column(w, 0), QStringList{u"R1"_s});
@@ -107,6 +110,10 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
             EXPECT_TRUE(owners.button(u"take"_s)->isVisible());
             // The holding's rows are those of the office's period in both orders.
             openFrom(owners, u"rows"_s, u"SmotraGrlaVLA"_s, [&](ui::ListWindow &rows) {
+                EXPECT_EQ(declared(rows),
+                          (QStringList{u"RED.BR.|@n7"_s, u"DATUM SMOTRE|@d6."_s, u"ID|@s19"_s, u"TETOVIR|@s19"_s,
+                                       u"KLJUC|@n-14"_s, u"ID RASE|@n02"_s, u"MASA|@n10.2B"_s, u"MLEKO|@n10.2B"_s,
+                                       u"KLASA|@s3"_s, u"O C E N E / TIP|@n4.1b"_s, u"O C E N E / OBLIK|@n4.1b"_s}));
                 for (int order : {1, 0}) {
                     SCOPED_TRACE(order);
                     rows.list()->setOrder(order);
@@ -123,6 +130,11 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
             });
         });
         openFrom(w, u"rows"_s, u"SmotraGrlaROO"_s, [&](ui::ListWindow &rows) {
+            EXPECT_EQ(declared(rows),
+                      (QStringList{u"RED.BR.|@n7"_s, u"DATUM SMOTRE|@d6."_s, u"ID VLASNIKA|@s19"_s, u"ID GRLA|@s19"_s,
+                                   u"TETOVIR|@s19"_s, u"KLJUC|@n-14"_s, u"ID RASE|@n02"_s, u"MASA|@n10.2B"_s,
+                                   u"MLEKO|@n10.2B"_s, u"KLASA|@s3"_s, u"O C E N E / TIP|@n4.1b"_s,
+                                   u"O C E N E / OBLIK|@n4.1b"_s}));
             // Every period of the office, in both orders.
             for (int order : {1, 0}) {
                 SCOPED_TRACE(order);
