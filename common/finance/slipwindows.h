@@ -286,7 +286,7 @@ protected:
         ui::ListTotal &amount = totalOf("UKDINARA", "STU:IZNOS", QStringLiteral("RSD:"));
         amount.places = 2;
         amount.picture = R::profile().slipTotalsAmountPicture;
-        d.showTotals(QString(), QString(), false);
+        d.totalsBar = {.shown = true, .onDemand = false, .boxShown = false};
         d.queryFromColumns(QStringLiteral("BrowseSTUPLAT"));
         d.queryButton = QStringLiteral("UPIT");
         const auto print = [this](const char *procedure) {

@@ -106,7 +106,8 @@ TEST_P(KozeSlipsTest, SlipPrintsNameTheirDocument)
 }
 
 // The debits' pop-up menu posts before it lists, and the invoice of one debit
-// comes last; the totals count seven wide and sum the amount to the para.
+// comes last; the totals count seven wide and sum the amount to the para,
+// and stand below the list at all times, with no box to hide them.
 TEST_P(KozeSlipsTest, TheDebitsMenuOrderAndTheirTotalsPictures)
 {
     ASSERT_NO_FATAL_FAILURE(storeOrderWithSlips());
@@ -123,6 +124,7 @@ TEST_P(KozeSlipsTest, TheDebitsMenuOrderAndTheirTotalsPictures)
             totals << (t.bare ? u"(bare)"_s : t.caption) + u' ' + t.picture;
         EXPECT_EQ(totals, (QStringList{u"Ukupno: @n-7"_s, u"(bare) @n-7"_s, u"(bare) @n-7"_s, u"(bare) @n14.2"_s}));
         ASSERT_TRUE(w.totalsBar());
+        EXPECT_TRUE(w.totalsBar()->box()->isHidden()) << "no TOTAL box";
         QStringList captions;
         for (int i = 0; i < w.totalsBar()->values()->count(); ++i)
             if (auto *l = qobject_cast<QLabel *>(w.totalsBar()->values()->itemAt(i)->widget()); l && !l->text().isEmpty()
