@@ -1211,9 +1211,12 @@ bool FormWindow::eventFilter(QObject *watched, QEvent *event)
                     && !f->m_checkedOnLeave && !f->isReadOnly()
                     && !(cancelButton() && QApplication::focusWidget() == static_cast<QWidget *>(cancelButton()))) {
                     // The line edit's own check of this leaving, if it makes one, is not made twice.
+                    // It makes it as this event reaches it, after the check here: the mark
+                    // is cleared only once the check is done, since a refusal's box runs
+                    // the queued events while it is up.
                     f->m_checkedOnLeave = true;
-                    QTimer::singleShot(0, f, [f] { f->m_checkedOnLeave = false; });
                     acceptField(*f, false);
+                    QTimer::singleShot(0, f, [f] { f->m_checkedOnLeave = false; });
                     break;
                 }
             }
