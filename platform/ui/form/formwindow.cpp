@@ -1189,8 +1189,10 @@ bool FormWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusOut && !d->released && isOpen()) {
         const Qt::FocusReason leaving = static_cast<QFocusEvent *>(event)->reason();
         for (FormField *f : m_fields) {
-            if (f->widget() == watched)
+            if (f->widget() == watched) {
                 f->m_leavingWindow = leaving == Qt::ActiveWindowFocusReason || leaving == Qt::PopupFocusReason;
+                f->m_leavingByKey = leaving == Qt::TabFocusReason || leaving == Qt::BacktabFocusReason;
+            }
         }
         for (FormField *f : m_fields) {
             if (f->kind() == FieldKind::Memo && f->widget() == watched && f->take())
