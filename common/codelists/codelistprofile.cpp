@@ -18,6 +18,9 @@ void addCentralLink(ui::FormWindow &form, const QString &objectName, const QStri
     // The lookup buttons' sign, with the list it opens told on hover.
     link->setText(QStringLiteral("..."));
     link->setToolTip(QStringLiteral("Izbor iz centralne liste"));
+    // Out of the Tab order, as every lookup button: Tab and Enter go from
+    // field to field, and Enter on the button would open the list.
+    link->setFocusPolicy(Qt::NoFocus);
     QObject::connect(link, &QPushButton::clicked, &form, [&form, picker, take] {
         form.takeScreen();
         if (form.callProcedure(picker, ui::RequestCode::Select) == ui::ResponseCode::Completed)

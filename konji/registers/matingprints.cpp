@@ -158,12 +158,18 @@ report::ReportDefinition certificateDefinition()
         b.add(Item::box(x + (left ? 70 : 105), 30, 5, 5));
         text(x, 35, u"ŽIGOVI:"_s);
         field(x + 14, 35, "ZIGOVI_KOBILA", "@s20");
-        text(x + (left ? 34 : 50), 35, u"MIKROČIP:"_s);
-        field(x + (left ? 50 : 68), 35, "CIP_KOBILA", "@s20");
+        // A microchip has fifteen digits: on the counterfoil it ends before
+        // the line that parts it from the certificate.
+        text(x + (left ? 29 : 50), 35, u"MIKROČIP:"_s);
+        field(x + (left ? 45 : 68), 35, "CIP_KOBILA", "@s20");
         text(x, 40, left ? u"DATUM ROĐ:"_s : u"DATUM ROĐENJA:"_s);
-        field(x + (left ? 18 : 26), 40, "DATUMR_KOBILA", "@d6");
+        field(x + (left ? 20 : 26), 40, "DATUMR_KOBILA", "@d6");
         text(x + (left ? 38 : 50), 40, u"RASA:"_s);
         field(x + (left ? 48 : 60), 40, "RASA_KOBILA", "@s30");
+        // A long breed wraps under itself, above the rule at 48 mm, rather
+        // than running over the line into the certificate.
+        if (left)
+            b.items.last().size(28.5, 7.5);
         text(x, 50, u"PASTUV:"_s);
         field(x + 15, 50, "KON:IME_GRLA", "@s100");
         text(x, 55, u"MIKROČIP:"_s);
@@ -189,7 +195,7 @@ report::ReportDefinition certificateDefinition()
             text(x, 86, u"U"_s);
             field(x + 4, 86, "MES:NAZIV", "@s25");
             text(x + 48, 86, u"DANA"_s);
-            field(x + 57, 86, "DATUM_P", "@d6");
+            field(x + 58, 86, "DATUM_P", "@d6");
         } else {
             text(x, 76, u"PRIPUST PLOTKINJE ZAVEDEN U PRIPUSNI SPISAK POD REDNIM BROJEM:"_s).points(7);
             field(x + 95, 76, "REDBR", "@n6B");

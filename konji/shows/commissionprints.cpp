@@ -282,7 +282,9 @@ report::ReportDefinition definition(ShowForm form, RecordScope scope, const QStr
                   .points(10));
     } else {
         h.add(Item::text(110, 6, u"KOMISIJSKI ZAPISNIK"_s).bold().points(12));
-        h.add(Item::computed(20, 12, [form, scope, breed](const report::ValueScope &s) {
+        // A holding's sentence goes under the owner's four lines at the top
+        // right: a long one would run into the last of them, the holding number.
+        h.add(Item::computed(20, v ? 16.5 : 12, [form, scope, breed](const report::ValueScope &s) {
                   return QVariant(sentenceOf(form, scope, s, breed));
               }).points(10));
     }

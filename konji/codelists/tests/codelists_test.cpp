@@ -35,6 +35,7 @@
 #include "reportgolden.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
@@ -444,6 +445,34 @@ TEST_P(RudivCodeLists, CodesStandCentredWhereTheirListsShowThem)
                 }
         });
         EXPECT_TRUE(found);
+    }
+}
+
+// The central list's "..." beside the organisation's and the breed's
+// identifier is the mouse's way, as every lookup button: Enter goes from the
+// identifier to the next field and opens no list.
+TEST_P(RudivCodeLists, EnterPassesTheCentralListsButtonBy)
+{
+    const struct { const char *form, *button; } cases[] = {{"UpdateSluzbe", "chooseRoo"}, {"UpdateRase", "chooseBreed"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form);
+        callWindow(QString::fromLatin1(c.form), RequestCode::Insert, [&](ui::WindowController &w) {
+            ui::FormWindow &form = asForm(w);
+            auto *link = w.widget()->findChild<QPushButton *>(QString::fromLatin1(c.button));
+            ASSERT_TRUE(link);
+            const ui::FormField *id = nullptr;
+            for (const ui::FormField *f : form.fields())
+                if (f->row() == link->parentWidget())
+                    id = f;
+            ASSERT_TRUE(id && id->widget());
+            QApplication::setActiveWindow(form.window());
+            id->widget()->setFocus();
+            QTest::keyClick(id->widget(), Qt::Key_Return);
+            QWidget *now = form.window()->focusWidget();
+            EXPECT_NE(now, static_cast<QWidget *>(link));
+            EXPECT_NE(now, id->widget());
+            EXPECT_EQ(link->focusPolicy() & Qt::TabFocus, 0);
+        });
     }
 }
 

@@ -15,6 +15,7 @@
 #include "rudiv_dict/tables/PRIPUST.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -326,6 +327,46 @@ TEST_P(RudivMatings, TheCertificatesMatchTheirRenderings)
         ASSERT_TRUE(windows->access<PRIPUST>().fetch(PRIPUST::Key::PO_CIP_DATUM));
         const auto print = matingCertificatePrint(*windows, p);
         report::testing::expectMatchesGolden(render(*print), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(file));
+    }
+}
+
+// On the paper every prompt keeps a space before its value, and the
+// counterfoil's texts end before the line that parts it from the
+// certificate: a fifteen-digit microchip does not run into it.
+TEST_P(RudivMatings, TheCertificatesTextsKeepApartAndOffTheDividingLine)
+{
+    PRIPUST &p = windows->record<PRIPUST>();
+    p = PRIPUST();
+    p.MIKROCIP = stallion;
+    ASSERT_TRUE(windows->access<PRIPUST>().open());
+    const QStringList found = rows(u"SELECT DATUM_P FROM {PRIPUST} WHERE REC_NO = 'r1'"_s);
+    ASSERT_EQ(found.size(), 1);
+    p.DATUM_P = found.first().toInt();
+    p.REC_NO = u"r1"_s;
+    ASSERT_TRUE(windows->access<PRIPUST>().fetch(PRIPUST::Key::PO_CIP_DATUM));
+    const auto print = matingCertificatePrint(*windows, p);
+    report::PageCollector pages;
+    ASSERT_EQ(print->runTo(pages), report::ReportOutcome::Completed);
+    ASSERT_FALSE(pages.pages.isEmpty());
+    const report::Page &page = pages.pages.first();
+    QLineF divider;
+    for (const report::PlacedItem &item : page.items)
+        if (item.kind == report::PlacedItem::Kind::Line && item.line.dx() == 0 && item.line.dy() > 100)
+            divider = item.line;
+    ASSERT_GT(divider.x1(), 0);
+    QList<std::pair<QRectF, QString>> texts;
+    for (const report::PlacedItem &item : page.items)
+        if (const QRectF ink = report::inkOf(item); !ink.isEmpty())
+            texts.append({ink, item.text});
+    ASSERT_FALSE(texts.isEmpty());
+    for (const auto &[ink, text] : texts) {
+        if (ink.left() < divider.x1() && ink.top() < divider.y2())
+            EXPECT_LT(ink.right(), divider.x1() - 0.8) << text.toStdString();
+        for (const auto &[other, next] : texts) {
+            const bool sameLine = std::abs(other.center().y() - ink.center().y()) < 1.0;
+            if (sameLine && other.left() > ink.left())
+                EXPECT_GE(other.left() - ink.right(), 0.8) << text.toStdString() << " | " << next.toStdString();
+        }
     }
 }
 

@@ -190,6 +190,29 @@ TEST_P(RudivCommissionPrints, EveryFormCodeInBothKindsMatchesItsRendering)
     }
 }
 
+// A holding's record of an owner with a holding number: the sentence under
+// the title keeps clear of the owner's block at the top right, whose last
+// line is "BPG:" and the number.
+TEST_P(RudivCommissionPrints, TheHoldingsSentenceKeepsClearOfTheOwnersHoldingNumber)
+{
+    exec(u"UPDATE {VLASNICI} SET BPG = '123456789012' WHERE SH_VLASNIKA = '0001'"_s);
+    const struct
+    {
+        ShowForm form;
+        const char *breed;
+    } forms[] = {{ShowForm::FullHalf, "PUNOKRVNI"},
+                 {ShowForm::NoniusDbk, "NONIUS"},
+                 {ShowForm::Lipizzaner, "LIPICANER"},
+                 {ShowForm::Donkey, "BALKANSKI MAGARAC"},
+                 {ShowForm::HeadCount, "LIPICANER TIP"}};
+    for (const auto &f : forms) {
+        SCOPED_TRACE(f.breed);
+        const QString breed = QString::fromLatin1(f.breed);
+        rowsOf(breed);
+        EXPECT_TRUE(render(f.form, RecordScope::Holding, breed).contains(u"BPG:123456789012"_s));
+    }
+}
+
 TEST_P(RudivCommissionPrints, TheCategoryTableCountsByCategoryAndSex)
 {
     const struct

@@ -15,6 +15,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/typedentry.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -336,7 +337,15 @@ void FormField::build()
                 m_uncheckedOnLeave = true;
                 return;
             }
-            accept();
+            // The field the cursor is going to: a list picked from or a box
+            // shown on the way takes the focus while it is up, and the field
+            // then gets it back without its text selected. Entered with Tab or
+            // Enter, its text is taken whole, so what is typed replaces it.
+            const QPointer<QLineEdit> next = m_leavingByKey ? qobject_cast<QLineEdit *>(QApplication::focusWidget()) : nullptr;
+            const QPointer<QWidget> left = m_widget.data();
+            if (accept() && next && left && next != left && next->window() == left->window()
+                && next->window()->focusWidget() == next && !next->hasSelectedText())
+                next->selectAll();
         });
         m_widget = edit;
         layout->addWidget(edit);

@@ -275,6 +275,7 @@ private:
     bool m_typedSinceChecked = false;   // typed into since the line edit last finished its editing
     bool m_checkedOnLeave = false;      // this leaving was checked already (the form's focus-out check)
     bool m_leavingWindow = false;       // the focus is going to another window, not to another field
+    bool m_leavingByKey = false;        // left with Tab or Enter for the next field
     bool m_uncheckedOnLeave = false;    // taken unchecked as its window lost the focus: its next leaving checks it
     bool m_viewMode = false;
     QVariant m_default;

@@ -1189,8 +1189,10 @@ bool FormWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusOut && !d->released && isOpen()) {
         const Qt::FocusReason leaving = static_cast<QFocusEvent *>(event)->reason();
         for (FormField *f : m_fields) {
-            if (f->widget() == watched)
+            if (f->widget() == watched) {
                 f->m_leavingWindow = leaving == Qt::ActiveWindowFocusReason || leaving == Qt::PopupFocusReason;
+                f->m_leavingByKey = leaving == Qt::TabFocusReason || leaving == Qt::BacktabFocusReason;
+            }
         }
         for (FormField *f : m_fields) {
             if (f->kind() == FieldKind::Memo && f->widget() == watched && f->take())
@@ -1211,9 +1213,12 @@ bool FormWindow::eventFilter(QObject *watched, QEvent *event)
                     && !f->m_checkedOnLeave && !f->isReadOnly()
                     && !(cancelButton() && QApplication::focusWidget() == static_cast<QWidget *>(cancelButton()))) {
                     // The line edit's own check of this leaving, if it makes one, is not made twice.
+                    // It makes it as this event reaches it, after the check here: the mark
+                    // is cleared only once the check is done, since a refusal's box runs
+                    // the queued events while it is up.
                     f->m_checkedOnLeave = true;
-                    QTimer::singleShot(0, f, [f] { f->m_checkedOnLeave = false; });
                     acceptField(*f, false);
+                    QTimer::singleShot(0, f, [f] { f->m_checkedOnLeave = false; });
                     break;
                 }
             }

@@ -16,6 +16,7 @@
 #include "platform/ui/reportui/reportprogresswindow.h"
 #include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/reportui/rtfitem.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
@@ -191,6 +192,16 @@ TEST(ReportUi, OutputChooserAsksForThePdfFileName)
         QTimer::singleShot(0, &dialog, &QDialog::reject);
         EXPECT_FALSE(dialog.chooseOutput(QStringLiteral("IspisIzlucenih")).has_value());
     }
+}
+
+// The output dialog is never narrower than its title needs: the title bar
+// shows "Select an Output" whole, not cut short beside its buttons.
+TEST(ReportUi, TheOutputDialogShowsItsTitleWhole)
+{
+    reportui::OutputTargetDialog dialog(nullptr);
+    dialog.show();
+    EXPECT_GE(dialog.width(), ui::captionWidth(dialog.windowTitle(), &dialog));
+    EXPECT_GE(dialog.minimumWidth(), ui::captionWidth(dialog.windowTitle(), &dialog));
 }
 
 // The PDF file's dialog opens where a user looks for his files: in the

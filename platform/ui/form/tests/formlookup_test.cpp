@@ -19,7 +19,9 @@
 #include <QtSql/QSqlQuery>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
@@ -574,4 +576,38 @@ TEST_F(FormRightsTest, ReadOnlyUserGetsViewMode)
               ResponseCode::Cancelled);
     EXPECT_FALSE(opened);
     EXPECT_EQ(messages->messages().last().text, u"Nemate pravo pristupa podacima!"_s);
+}
+
+// A code the list picks for the user, with Enter, sends the cursor on to the
+// next field as Enter does: its text is taken whole, so what is typed there
+// takes its place (a date typed over "15/03/24" is not added to it).
+TEST_F(FormLookupTest, TheFieldAfterAPickIsEnteredWithItsTextTakenWhole)
+{
+    trezorPickAnswer = 7;
+    // The list is a window of its own: it takes the focus while it is up.
+    trezorPickAct = [] {
+        QDialog list;
+        list.setModal(true);
+        list.show();
+        QApplication::setActiveWindow(&list);
+        QTimer::singleShot(0, &list, &QDialog::accept);
+        list.exec();
+    };
+    runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        QApplication::setActiveWindow(form.window());
+        auto *smotra = static_cast<QLineEdit *>(form.fieldByPrompt(u"Smotra"_s)->widget());
+        smotra->setFocus();
+        QTest::keyClicks(smotra, u"15/03/24"_s);
+        auto *code = static_cast<QLineEdit *>(okrug(form).widget());
+        code->setFocus();
+        code->selectAll();
+        QTest::keyClicks(code, u"9"_s);
+        QTest::keyClick(code, Qt::Key_Return);
+        ASSERT_EQ(trezorPicks, 1);
+        QApplication::setActiveWindow(form.window());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.window()->focusWidget() == smotra; }, 60000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(okrug(form).displayText(), u"007"_s);
+        EXPECT_EQ(smotra->selectedText(), smotra->text());
+    });
 }

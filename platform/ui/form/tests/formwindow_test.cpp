@@ -881,6 +881,47 @@ TEST_F(FormWindowTest, TooLongTextIsRefusedOnEveryTab)
         EXPECT_TRUE(r.contains(u"je duže nego što polje prima"_s)) << r.toStdString();
 }
 
+// Enter over a text longer than its field says so in one box, each time it is
+// pressed: also when the text was refused before and left as it was, the box
+// the field's leaving opens is not followed by a second one once it closes.
+TEST_F(FormWindowTest, EnterOverATooLongTextSaysSoOnce)
+{
+    int boxes = 0;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("counted").toBool())
+            return;
+        box->setProperty("counted", true);
+        ++boxes;
+        box->buttons().first()->click();
+    });
+    runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        QApplication::setActiveWindow(form.window());
+        EXPECT_TRUE(enter(form, u"Šifra"_s, u"21000"_s));
+        messages.reset();   // the refusal's own box, not a recorder
+        auto *edit = static_cast<QLineEdit *>(fieldOf(form, u"Naziv mesta"_s).widget());
+        edit->setFocus();
+        QTest::keyClicks(edit, QString(30, u'x'));
+        poll.start();
+        for (int press = 1; press <= 3; ++press) {
+            boxes = 0;
+            QApplication::setActiveWindow(form.window());
+            QTest::keyClick(edit, Qt::Key_Return);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return boxes > 0; }, 60000)) << "Enter " << press;
+            // Whatever the closed box left queued runs before the count.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(boxes, 1) << "Enter " << press;
+            EXPECT_EQ(form.window()->focusWidget(), edit) << "Enter " << press;
+        }
+        poll.stop();
+        EXPECT_EQ(edit->text(), QString(30, u'x'));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+    });
+}
+
 // Enter goes from field to field and, from the last, to OK, which the next
 // Enter presses: the lookup's button beside a field is for the mouse and never
 // takes the focus (Enter there would open the list again).
