@@ -27,10 +27,13 @@ class KilledSendFixture : public Killing<flocksendtest::SendFixture<P>>
 protected:
     using Step = common::ereports::SendStep;
 
-    // The central rows of a report and the periods' stamps.
+    // The central rows of a report, whole and sorted (rows alike in their
+    // first columns come in any order), and the periods' stamps.
     QStringList reportState(const QString &central)
     {
-        return this->rows(QStringLiteral("SELECT * FROM {%1} ORDER BY 1, 2, 3, 4").arg(central)) + this->stamps();
+        QStringList rows = this->rows(QStringLiteral("SELECT * FROM {%1}").arg(central));
+        rows.sort();
+        return rows + this->stamps();
     }
 
     // Kills the send of `kind` at every point: each leaves the central table
