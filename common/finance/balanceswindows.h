@@ -25,6 +25,7 @@
 #include "balancesprint.h"
 #include "financeengine.h"
 #include "financetraits.h"
+#include "keysonly.h"
 
 #include "common/letters/letterqueue.h"
 #include "platform/core/clock.h"
@@ -310,6 +311,7 @@ protected:
         });
         print.name = QStringLiteral("print");
         print.needsRows = R::profile().balancesPrintNeedsRows;
+        print.inMenu = R::profile().balancesPrintInMenu;
         ui::ListAction &card = d.action(QStringLiteral("VIDI KARTICU"),
                                         [this](ui::ListWindow &, const data::FilterExpression &) { openCard(); });
         card.name = QStringLiteral("card");
@@ -342,6 +344,7 @@ protected:
     void afterOpen() override
     {
         ListWindow::afterOpen();
+        Internal::hideHelp(*this, R::profile());
         const ui::Period period = ui::AppState::instance().period();
         const core::Picture &day = core::Picture::cached(QStringLiteral("@d5"));
         auto *caption = new QLabel(QStringLiteral("PERIOD: ") + day.format(period.from) + QStringLiteral(" - ") + day.format(period.to));
@@ -429,10 +432,6 @@ ui::ResponseCode printBalances(const ui::ProcedureCall &call)
     report::ReportRequest request{.pendingFilter = query};
     return reportui::runReport(balances.print().controller(), request, call.caller);
 }
-
-// What an opening date that does not read is refused with (%1: the text typed, %2: today as an example).
-inline constexpr char kOpeningDateNotRead[] =
-    "\"Unesi datum početnog stanja\": \"%1\" nije ispravan datum.\nUpišite datum kao dd/mm/gg, na primer %2.";
 
 // `SetKreirajPS`: asks the opening date (the period's start) and runs the opening balance.
 template<class R>

@@ -792,24 +792,66 @@ TEST_P(PostingWindowsTest, TheListsReachTheirFormsThroughKeysAndToolbarOnly)
     }
 }
 
-// The orders list and an order's lines offer in their pop-up menus the
-// entries their buttons do, and no more: the lines' print is a button only.
-TEST_P(PostingWindowsTest, TheOrderListsPopUpMenusOfferTheirEntries)
+// The lists with hidden View, Insert, Change and Delete offer in their
+// pop-up menus the entries their buttons do, then the form's four requests,
+// each of which opens the form with its request; the lines' print is a
+// button only.
+TEST_P(PostingWindowsTest, ThePopUpMenusOfferTheListsEntriesAndTheFormsRequests)
 {
-    const struct { const char *list; QStringList menu; } cases[] = {
-        {"FinansNalozi", {u"STAVKE NALOGA"_s}}, {"BrowseFPromene", {u"FAKTURA"_s}}};
+    const QStringList form{u"&Insert"_s, u"&Change"_s, u"&Delete"_s, u"&View"_s};
+    const struct { const char *list, *form; QStringList own; } cases[] = {
+        {"FinansNalozi", "UpdateFNalog", {u"STAVKE NALOGA"_s}}, {"BrowseFPromene", "UpdateFPromene", {u"FAKTURA"_s}},
+        {"BrowseFKartica", "UpdateFKartica", {u"ISPIS"_s}}, {"BrowseNUPLAT", "UpdateNUPLAT", {u"VIDI UPLATNICE-FAKTURE"_s}},
+        {"BrowseSTUPLAT", "UpdateSTUPLAT",
+         {u"UPLATNICE"_s, u"UPLATNICE"_s, u"FAKTURE+UPLATNICE"_s, u"FAKTURA"_s, u"SPISAK"_s, u"KNJIŽENJE"_s}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.list);
+        cattletest::StandInProcedures standIns;
+        QList<RequestCode> requests;
+        standIns.add(QString::fromLatin1(c.form), [&](const ui::ProcedureCall &call) {
+            requests << call.request;
+            return ResponseCode::Cancelled;
+        });
         bool opened = false;
         run<ui::ListWindow>(QString::fromLatin1(c.list), RequestCode::None, [&](ui::ListWindow &w) {
             opened = true;
+            ASSERT_EQ(w.list()->rowCount(), 1);
+            w.list()->setCurrentIndex(0);
             QStringList texts;
-            for (const int i : w.menuActions())
+            QList<int> formEntries;
+            for (const int i : w.menuActions()) {
                 texts << w.declaration().actions[i].text;
-            EXPECT_EQ(texts, c.menu);
+                if (form.contains(w.declaration().actions[i].text))
+                    formEntries << i;
+            }
+            EXPECT_EQ(texts, c.own + form);
+            for (const QString &hidden : form)
+                for (QPushButton *b : w.widget()->findChildren<QPushButton *>())
+                    EXPECT_FALSE(b->text() == hidden && b->isVisibleTo(w.widget())) << hidden.toStdString();
+            for (const int i : formEntries)
+                w.runAction(i);
         });
         EXPECT_TRUE(opened);
+        EXPECT_EQ(requests, (QList<RequestCode>{RequestCode::Insert, RequestCode::Change, RequestCode::Delete, RequestCode::View}));
     }
+}
+
+// The balances list hides its Help as the posting windows do (Close stays),
+// and its pop-up menu offers the ledger card alone: the print is a button only.
+TEST_P(PostingWindowsTest, TheBalancesListHidesItsHelpAndOffersTheCardInItsMenu)
+{
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseFStanja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        EXPECT_FALSE(w.button(u"help"_s)->isVisibleTo(w.widget()));
+        EXPECT_TRUE(w.button(u"close"_s)->isVisibleTo(w.widget()));
+        EXPECT_TRUE(w.button(u"print"_s)->isVisibleTo(w.widget()));
+        QStringList texts;
+        for (const int i : w.menuActions())
+            texts << w.declaration().actions[i].text;
+        EXPECT_EQ(texts, QStringList{u"VIDI KARTICU"_s});
+    });
+    EXPECT_TRUE(opened);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PostingWindowsTest, HB_ENGINES);
