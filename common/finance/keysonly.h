@@ -32,14 +32,16 @@ inline void keysOnlyButtons(ui::ListDeclaration &d, const FinanceProfile &profil
     // The form stays within reach of the mouse too: its requests follow the
     // list's own entries in the pop-up menu.
     for (const auto &[text, request] : kFormMenuEntries)
-        d.action({.name = formMenuEntryName(request), .text = QString::fromLatin1(text),
+        // The button (hidden) has no accelerator, so that none of the shown buttons gives up its letter.
+        d.action({.name = formMenuEntryName(request), .text = QString::fromLatin1(text).remove(u'&'),
                   .run = [request](ui::ListWindow &list, const data::FilterExpression &) {
                       if (request == ui::RequestCode::Delete)
                           list.deleteCurrent();
                       else
                           (void)list.callUpdate(request);
                   },
-                  .needsRows = request != ui::RequestCode::Insert, .rereadAfter = false});
+                  .needsRows = request != ui::RequestCode::Insert, .rereadAfter = false,
+                  .menuText = QString::fromLatin1(text)});
 }
 
 inline void hideHelp(ui::ListWindow &list, const FinanceProfile &profile)

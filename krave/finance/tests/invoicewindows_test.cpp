@@ -820,11 +820,14 @@ TEST_P(PostingWindowsTest, ThePopUpMenusOfferTheListsEntriesAndTheFormsRequests)
             QStringList texts;
             QList<int> formEntries;
             for (const int i : w.menuActions()) {
-                texts << w.declaration().actions[i].text;
-                if (form.contains(w.declaration().actions[i].text))
+                const ui::ListAction &a = w.declaration().actions[i];
+                texts << (a.menuText.isEmpty() ? a.text : a.menuText);
+                if (form.contains(texts.last()))
                     formEntries << i;
             }
             EXPECT_EQ(texts, c.own + form);
+            // The hidden entries take no letter from the buttons shown.
+            EXPECT_EQ(w.button(u"close"_s)->text(), u"&Close"_s);
             for (const QString &hidden : form)
                 for (QPushButton *b : w.widget()->findChildren<QPushButton *>())
                     EXPECT_FALSE(b->text() == hidden && b->isVisibleTo(w.widget())) << hidden.toStdString();
