@@ -40,6 +40,9 @@
 #include "families/cattle/tests/support/standinprocedures.h"
 
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
@@ -855,6 +858,32 @@ TEST_P(PostingWindowsTest, TheBalancesListHidesItsHelpAndOffersTheCardInItsMenu)
         EXPECT_EQ(texts, QStringList{u"VIDI KARTICU"_s});
     });
     EXPECT_TRUE(opened);
+}
+
+// The opening balance's date moves on with Enter, as every window's entries
+// do, to OK, which the next Enter presses; Cancel runs nothing.
+TEST_P(PostingWindowsTest, TheOpeningDateMovesOnToOkWithEnter)
+{
+    bool stayed = false;
+    QString focused;
+    uitest::WindowEvents events([&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != u"SetKreirajPS"_s || !focused.isEmpty())
+            return;
+        auto *day = dialog->findChild<QLineEdit *>(u"day"_s);
+        ASSERT_TRUE(day);
+        day->setFocus();
+        QTest::keyClick(day, Qt::Key_Return);
+        stayed = dialog->isVisible();
+        focused = dialog->focusWidget() ? dialog->focusWidget()->objectName() : u"(none)"_s;
+        dialog->findChild<QPushButton *>(u"cancel"_s)->click();
+    });
+    ui::ProcedureCall caller;
+    caller.session = windows;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"SetKreirajPS"_s, RequestCode::None, caller, nullptr),
+              ResponseCode::Cancelled);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(focused, u"ok"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PostingWindowsTest, HB_ENGINES);
