@@ -36,6 +36,10 @@ struct AccountsFailure
 QString balancesFailureText(const AccountsFailure &failure);
 QString openingBalanceFailureText(const AccountsFailure &failure);
 
+// What an opening date that does not read is refused with (%1: the text typed, %2: today as an example).
+inline constexpr char kOpeningDateNotRead[] =
+    "\"Unesi datum početnog stanja\": \"%1\" nije ispravan datum.\nUpišite datum kao dd/mm/gg, na primer %2.";
+
 // "OBRIŠI SVE" of an order's lines that the database refused.
 inline constexpr char kOrderLinesNotDeleted[] =
     "Stavke naloga nisu obrisane: nalog je zadržao sve svoje stavke.\n"

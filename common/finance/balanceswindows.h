@@ -25,6 +25,7 @@
 #include "balancesprint.h"
 #include "financeengine.h"
 #include "financetraits.h"
+#include "keysonly.h"
 
 #include "common/letters/letterqueue.h"
 #include "platform/core/clock.h"
@@ -310,6 +311,7 @@ protected:
         });
         print.name = QStringLiteral("print");
         print.needsRows = R::profile().balancesPrintNeedsRows;
+        print.inMenu = R::profile().balancesPrintInMenu;
         ui::ListAction &card = d.action(QStringLiteral("VIDI KARTICU"),
                                         [this](ui::ListWindow &, const data::FilterExpression &) { openCard(); });
         card.name = QStringLiteral("card");
@@ -342,6 +344,7 @@ protected:
     void afterOpen() override
     {
         ListWindow::afterOpen();
+        Internal::hideHelp(*this, R::profile());
         const ui::Period period = ui::AppState::instance().period();
         const core::Picture &day = core::Picture::cached(QStringLiteral("@d5"));
         auto *caption = new QLabel(QStringLiteral("PERIOD: ") + day.format(period.from) + QStringLiteral(" - ") + day.format(period.to));
@@ -430,46 +433,24 @@ ui::ResponseCode printBalances(const ui::ProcedureCall &call)
     return reportui::runReport(balances.print().controller(), request, call.caller);
 }
 
-// What an opening date that does not read is refused with (%1: the text typed, %2: today as an example).
-inline constexpr char kOpeningDateNotRead[] =
-    "\"Unesi datum početnog stanja\": \"%1\" nije ispravan datum.\nUpišite datum kao dd/mm/gg, na primer %2.";
+// The title of the opening balance's windows and messages.
+inline constexpr char kOpeningBalanceTitle[] = "KREIRAJ FINANSIJSKO POCETNO STANJE";
+
+// The dialog of `SetKreirajPS` ("Unesi datum početnog stanja:", the period's
+// start offered): the date typed, none when cancelled. A date that does not
+// read is refused naming the field and the dialog stays; Enter moves from the
+// date to OK, which it presses.
+std::optional<qint32> askOpeningDate(QWidget *parent);
 
 // `SetKreirajPS`: asks the opening date (the period's start) and runs the opening balance.
 template<class R>
 ui::ResponseCode createOpeningBalance(const ui::ProcedureCall &call)
 {
-    const QString title = QStringLiteral("KREIRAJ FINANSIJSKO POCETNO STANJE");
-    QDialog dialog(call.caller);
-    dialog.setWindowTitle(title);
-    dialog.setObjectName(QStringLiteral("SetKreirajPS"));
-    const core::Picture &picture = core::Picture::cached(QStringLiteral("@d5"));
-    auto *day = new QLineEdit(picture.format(ui::AppState::instance().period().from), &dialog);
-    day->setObjectName(QStringLiteral("day"));
-    auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(QString::fromUtf8("Unesi datum početnog stanja:")));
-    row->addWidget(day);
-    auto *ok = ui::acceptButton(QStringLiteral("&OK"), QStringLiteral("ok"), &dialog);
-    auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), &dialog);
-    qint32 opening = 0;
-    // A date that does not read is refused with its field named; the dialog stays for another try.
-    QObject::connect(ok, &QPushButton::clicked, &dialog, [&] {
-        bool read = false;
-        opening = picture.deformatDate(day->text(), &read);
-        if (read && opening > 0) {
-            dialog.accept();
-            return;
-        }
-        ui::MessageBox::show(QString::fromUtf8(kOpeningDateNotRead).arg(day->text().trimmed(), picture.format(ui::AppState::instance().today())),
-                             title, ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, &dialog);
-        day->setFocus();
-        day->selectAll();
-    });
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    auto *layout = new QVBoxLayout(&dialog);
-    layout->addLayout(row);
-    layout->addLayout(ui::buttonRow({ok, cancel}));
-    if (dialog.exec() != QDialog::Accepted || !call.session)
+    const QString title = QString::fromLatin1(kOpeningBalanceTitle);
+    const std::optional<qint32> asked = askOpeningDate(call.caller);
+    if (!asked || !call.session)
         return ui::ResponseCode::Cancelled;
+    const qint32 opening = *asked;
     // The date typed stays the start of the period for the windows opened later.
     ui::Period period = ui::AppState::instance().period();
     period.from = opening;

@@ -112,6 +112,8 @@ struct FinanceProfile
     bool balancesNameTypedAhead = false;
     // The balances' print "ISPIS" is disabled while the list shows no row.
     bool balancesPrintNeedsRows = false;
+    // The balances' print "ISPIS" is an entry of the list's pop-up menu too.
+    bool balancesPrintInMenu = true;
     // The balances' list keeps the tab chosen in the INI file ("SortOrder").
     bool balancesKeepOrder = false;
     // An invoice's lines' list prints its invoice ("ISPIS", IspisFakture).

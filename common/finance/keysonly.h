@@ -1,8 +1,8 @@
 #pragma once
 // The buttons of the posting windows as a program's profile shows them
 // (`postingWindowsKeysOnly`): a list without its View, Insert, Change, Delete
-// and Help, which its keys and the frame's toolbar still reach, and a form
-// with OK and Cancel alone.
+// and Help, which its keys, the frame's toolbar and its pop-up menu still
+// reach, and a form with OK and Cancel alone.
 
 #include "financeprofile.h"
 
@@ -17,16 +17,43 @@ namespace common {
 
 namespace Internal {
 
+// The pop-up menu's entries of the form's requests, whose buttons the list hides.
+inline constexpr std::pair<const char *, ui::RequestCode> kFormMenuEntries[] = {
+    {"&Insert", ui::RequestCode::Insert}, {"&Change", ui::RequestCode::Change},
+    {"&Delete", ui::RequestCode::Delete}, {"&View", ui::RequestCode::View}};
+
+inline QString formMenuEntryName(ui::RequestCode request) { return QStringLiteral("menu%1").arg(int(request)); }
+
 inline void keysOnlyButtons(ui::ListDeclaration &d, const FinanceProfile &profile)
 {
-    if (profile.postingWindowsKeysOnly)
-        d.editButtonsShown = false;
+    if (!profile.postingWindowsKeysOnly)
+        return;
+    d.editButtonsShown = false;
+    // The form stays within reach of the mouse too: its requests follow the
+    // list's own entries in the pop-up menu.
+    for (const auto &[text, request] : kFormMenuEntries)
+        // The button (hidden) has no accelerator, so that none of the shown buttons gives up its letter.
+        d.action({.name = formMenuEntryName(request), .text = QString::fromLatin1(text).remove(u'&'),
+                  .run = [request](ui::ListWindow &list, const data::FilterExpression &) {
+                      if (request == ui::RequestCode::Delete)
+                          list.deleteCurrent();
+                      else
+                          (void)list.callUpdate(request);
+                  },
+                  .needsRows = request != ui::RequestCode::Insert, .rereadAfter = false,
+                  .menuText = QString::fromLatin1(text)});
 }
 
 inline void hideHelp(ui::ListWindow &list, const FinanceProfile &profile)
 {
-    if (QPushButton *help = list.button(QStringLiteral("help")); help && profile.postingWindowsKeysOnly)
+    if (!profile.postingWindowsKeysOnly)
+        return;
+    if (QPushButton *help = list.button(QStringLiteral("help")))
         help->hide();
+    // The form's menu entries are no buttons.
+    for (const auto &entry : kFormMenuEntries)
+        if (QPushButton *b = list.button(formMenuEntryName(entry.second)))
+            b->hide();
 }
 
 inline void hideHelp(ui::FormWindow &form, const FinanceProfile &profile)

@@ -24,14 +24,23 @@ ui::ResponseCode showLetterMarkerHelp(const ui::ProcedureCall &call)
 
 ui::ResponseCode showLetterMarkerHelp(const ui::ProcedureCall &call, const QStringList &spellings)
 {
+    return showMarkerHelp(call, QString::fromUtf8(kLetterHelpTitle),
+                          spellings.isEmpty() ? letterMarkerHelp() : letterMarkerHelp(spellings));
+}
+
+ui::ResponseCode showMarkerHelp(const ui::ProcedureCall &call, const QString &title, const QStringList &lines,
+                                const QString &okTip)
+{
     QDialog dialog(call.caller);
     dialog.setObjectName(call.name);
-    dialog.setWindowTitle(QString::fromUtf8(kLetterHelpTitle));
+    dialog.setWindowTitle(title);
     auto *layout = new QVBoxLayout(&dialog);
-    for (const QString &line : spellings.isEmpty() ? letterMarkerHelp() : letterMarkerHelp(spellings))
+    for (const QString &line : lines)
         layout->addWidget(new QLabel(line));
     auto *ok = new QPushButton(u"&OK"_s);
     ok->setObjectName(u"ok"_s);
+    if (!okTip.isEmpty())
+        ok->setToolTip(okTip);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     layout->addWidget(ok, 0, Qt::AlignCenter);
     // The window keeps its place in the INI file under the procedure's name.

@@ -6,9 +6,16 @@
 
 #include "platform/ui/uifwd.h"
 
+#include <QtCore/QString>
 #include <QtCore/QStringList>
 
 namespace common {
+
+// A markers' help window: `title`, a label a line, and "&OK" (its tip
+// `okTip`, none when empty), which closes it; the window is named after the
+// procedure and keeps its place in the INI file under that name.
+ui::ResponseCode showMarkerHelp(const ui::ProcedureCall &call, const QString &title, const QStringList &lines,
+                                const QString &okTip = QString());
 
 ui::ResponseCode showLetterMarkerHelp(const ui::ProcedureCall &call);
 // The help with each marker as `spellings` writes it (letterMarkerHelp(spellings)).

@@ -181,7 +181,7 @@ data::Result OwnerEngine::saveAndCull(const std::function<data::Result()> &write
     });
 }
 
-data::Result OwnerEngine::deleteOwner(const QString &owner, Deleted *done)
+data::Result OwnerEngine::deleteOwner(const QString &owner, Deleted *done, const std::function<void(int)> &animalDeleted)
 {
     const QString code = ownerTrimmed(owner);
     if (code.isEmpty())
@@ -215,22 +215,44 @@ data::Result OwnerEngine::deleteOwner(const QString &owner, Deleted *done)
         if (!m_profile.animals)
             return refusal(QStringLiteral("Vlasnik se u ovom programu ne briše sa svojim grlima."));
         const data::TableDef &a = *m_profile.animals;
-        const QString animalsOf = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :owner")
-                                      .arg(ownerColumn(a, m_profile.animalId), ownerTableName(a),
-                                           ownerColumn(a, m_profile.animalOwner));
-        for (const OwnerProfile::AnimalRows &rows : m_profile.animalRows) {
-            int n = 0;
-            const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)")
-                                    .arg(ownerTableName(*rows.table), ownerColumn(*rows.table, rows.animal), animalsOf);
-            if (data::Result step = runOwnerStatement(m_session, sql, values, &n); !step)
+        // The owner's animals one by one, each after its rows, so that the
+        // caller can tell how far the deletion has gone.
+        QStringList animals;
+        {
+            data::Statement read(m_session, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :owner ORDER BY %1")
+                                                .arg(ownerColumn(a, m_profile.animalId), ownerTableName(a),
+                                                     ownerColumn(a, m_profile.animalOwner)));
+            read.bind(QStringLiteral("owner"), code);
+            if (data::Result step = read.exec(); !step)
                 return step;
-            counts.rows << n;
+            while (read.next())
+                animals << read.value(0).toString();
+            if (data::Result step = read.readResult(); !step)
+                return step;
         }
-        if (data::Result step = runOwnerStatement(
-                m_session, QStringLiteral("DELETE FROM %1 WHERE %2 = :owner").arg(ownerTableName(a), ownerColumn(a, m_profile.animalOwner)),
-                values, &counts.animals);
-            !step)
-            return step;
+        counts.rows = QList<int>(m_profile.animalRows.size(), 0);
+        counts.animals = 0;
+        for (const QString &animal : animals) {
+            const QVariantMap of{{QStringLiteral("animal"), animal}};
+            for (qsizetype i = 0; i < m_profile.animalRows.size(); ++i) {
+                const OwnerProfile::AnimalRows &rows = m_profile.animalRows[i];
+                int n = 0;
+                const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = :animal")
+                                        .arg(ownerTableName(*rows.table), ownerColumn(*rows.table, rows.animal));
+                if (data::Result step = runOwnerStatement(m_session, sql, of, &n); !step)
+                    return step;
+                counts.rows[i] += n;
+            }
+            int n = 0;
+            if (data::Result step = runOwnerStatement(
+                    m_session, QStringLiteral("DELETE FROM %1 WHERE %2 = :animal").arg(ownerTableName(a), ownerColumn(a, m_profile.animalId)),
+                    of, &n);
+                !step)
+                return step;
+            counts.animals += n;
+            if (animalDeleted)
+                animalDeleted(counts.animals);
+        }
         int owners = 0;
         if (data::Result step = runOwnerStatement(
                 m_session, QStringLiteral("DELETE FROM %1 WHERE %2 = :owner").arg(ownerTableName(o), ownerColumn(o, m_profile.code)),

@@ -76,7 +76,9 @@ public:
         int animals = 0;
         QList<int> rows;   // per profile.animalRows
     };
-    data::Result deleteOwner(const QString &owner, Deleted *done = nullptr);
+    // `animalDeleted` hears of each animal deleted with its rows (how many so far).
+    data::Result deleteOwner(const QString &owner, Deleted *done = nullptr,
+                             const std::function<void(int animals)> &animalDeleted = {});
 
     // Moves every animal of `from` that is not culled (no culled status, no
     // culling date) and not marked to stay to `to`, with the new owner's place;

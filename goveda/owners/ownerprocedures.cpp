@@ -4,6 +4,7 @@
 #include "ownerlists.h"
 #include "ownerprints.h"
 
+#include "common/finance/letterwindows.h"
 #include "families/cattle/owners/ownerletters.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/PISMA.h"
@@ -75,10 +76,9 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
           [](const ui::ProcedureCall &call) { return runOwnerPrint(call, OwnerPrint::Kind::OwnerData); });
 
     cattle::registerLetterTemplates<PISMA>(r);
-    cattle::registerMarkerHelp(r,
-                                       {.name = cattle::MarkerHelpName::Procedure, .okTip = u"Accept operation"_s});
-    r.add(u"IspisPisma"_s, K::Report, S::CallersSession, &cattle::printLetterQueue);
-    r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, &cattle::printLetterQueue);
+    cattle::registerMarkerHelp(r, {.okTip = u"Accept operation"_s});
+    r.add(u"IspisPisma"_s, K::Report, S::CallersSession, &common::printLetterQueue);
+    r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, &common::printLetterQueue);
 }
 
 } // namespace goveda

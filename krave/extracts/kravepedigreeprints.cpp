@@ -19,8 +19,10 @@ QString requestSetting(const QString &name)
 
 ui::ResponseCode printRequest(const ui::ProcedureCall &call, PedigreeRequest kind)
 {
+    // The issuing request goes to a PDF file as pictures of its pages, the owner-change request as text.
     return cattle::extracts::printPedigreeRequest(call, herdbook::extractProfile(), pedigreeOrderHead(call.session->record<PEDN>()), kind,
-                                                  requestSetting(u"NAZIVFIRME"_s), requestSetting(u"Mesto"_s));
+                                                  requestSetting(u"NAZIVFIRME"_s), requestSetting(u"Mesto"_s),
+                                                  kind == PedigreeRequest::Issue);
 }
 
 } // namespace
@@ -34,6 +36,8 @@ PedigreeRequestPrint::PedigreeRequestPrint(data::Session &session, const PEDN &o
     : cattle::extracts::PedigreeRequestPrint(session, herdbook::extractProfile(), pedigreeOrderHead(order), kind, requestSetting(u"NAZIVFIRME"_s),
                                              requestSetting(u"Mesto"_s), error)
 {
+    if (kind == PedigreeRequest::Issue)
+        scanPdfPages();
 }
 
 void registerPedigreePrints(ui::ProcedureRegistry &registry)

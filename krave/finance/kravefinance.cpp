@@ -15,6 +15,8 @@ const common::FinanceProfile &financeProfile()
         // A line of quantity 0 is kept, its amounts 0: the invoice's totals stay as they were.
         p.zeroQuantityLinesRefused = false;
         p.postingWindowsKeysOnly = true;
+        // The balances' pop-up menu offers the ledger card alone.
+        p.balancesPrintInMenu = false;
         // The list of an order's charges has its foot at 280 mm from the top of the sheet.
         p.slipListFooterTop = 280;
         return p;

@@ -9,6 +9,7 @@
 
 #include "common/applications/subsidysettings.h"
 #include "common/frame/workingyear.h"
+#include "common/finance/letterwindows.h"
 #include "families/cattle/owners/ownerletters.h"
 #include "common/letters/letterprint.h"
 #include "common/letters/letterqueue.h"
@@ -146,7 +147,7 @@ ui::ResponseCode runOwnerPrint(data::Session &session, bool byPlace, const QStri
 void registerLetterProcedures(ui::ProcedureRegistry &r)
 {
     cattle::registerLetterTemplates<PISMA>(r);
-    cattle::registerMarkerHelp(r, {.name = cattle::MarkerHelpName::None, .okTip = QString()});
+    cattle::registerMarkerHelp(r, {.okTip = QString()});
     r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         return printContract(call, call.session->record<VLASNICI>().SH_UGOVORA);
     });
@@ -154,7 +155,7 @@ void registerLetterProcedures(ui::ProcedureRegistry &r)
         return printContract(call, QString::fromLatin1(kFrameworkContract));
     });
     // No letter made yet: nothing to show.
-    r.add(u"IspisPisma"_s, K::Report, S::CallersSession, &cattle::printLetterQueue);
+    r.add(u"IspisPisma"_s, K::Report, S::CallersSession, &common::printLetterQueue);
     r.add(u"IspisVlasnikaSifra"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         return runOwnerPrint(*call.session, false, call.handed.query, call.caller);
     });

@@ -6,6 +6,7 @@
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
+#include "platform/ui/enterkeynavigator.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFormLayout>
@@ -57,6 +58,9 @@ int RangeTakeOverWindow::startup()
     setWidget(page);
     connect(ok, &QPushButton::clicked, this, [this] { accept(); });
     finishOn(cancel, ui::ResponseCode::Cancelled);
+    // Enter and the arrows move between the two numbers; OK and Cancel keep their own keys.
+    if (ui::EnterKeyNavigator *n = navigator())
+        n->excludeControl(ok);
     return 0;
 }
 

@@ -62,6 +62,7 @@ protected:
         ui::ListOf<LOCENZ> d;
         d.title = waiting ? u"GRLA NA ZAHTEVU ZA LO"_s : u"LINEARNO OCENJENA GRLA"_s;
         d.tip = u"Browsing the LOCENZ file"_s;
+        d.viewRow = true;   // no form: "&View" shows the highlighted request's row
         d.headerSorting = true;
         d.storeSortOrder = true;
         d.value(u"maticniBroj"_s, [] { return QVariant(organisation()); });

@@ -425,8 +425,13 @@ ui::ListDeclaration ownerSettingsDeclaration()
                           return ownerChangeFailed(QStringLiteral("Oznaka GOVEDA nije upisana vlasnicima"), failed);
                       }};
                   data::Session &session = *list.session();
-                  ui::runProcess(process, [&](ui::ProcessRun &) {
-                      return common::OwnerEngine(session, ownerProfile()).setSpeciesForAll();
+                  ui::runProcess(process, [&](ui::ProcessRun &run) {
+                      int owners = 0;
+                      const data::Result r = common::OwnerEngine(session, ownerProfile()).setSpeciesForAll(&owners);
+                      // The bar runs to the number of owners, full once they are written.
+                      run.setRange(owners);
+                      run.setProgress(r ? owners : 0);
+                      return r;
                   }, list.window());
               },
               .besideView = true});

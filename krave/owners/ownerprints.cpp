@@ -141,6 +141,9 @@ OwnerRegisterPrint::OwnerRegisterPrint(data::Session &session, Kind kind, const 
              .serviceDays = [](qint32 day, qint32 calving, qint32 insemination) {
                  return int(servicePeriodDays(day, calving, insemination));
              }});
+        // Written to a PDF file, the document's information names the print of the animals.
+        d->print.controller().setDocumentInfo({.title = QString(), .author = QString(), .subject = u"IspisGrla"_s,
+                                               .keywords = QString(), .creator = u"Grla"_s, .producer = u"IspisGrla"_s});
         break;
     case Kind::InactiveBreeders:
         cattle::prepareInactiveOwners<VLASNICI, MESTA>(d->print, VLASNICI::Key::Po_Imenu);

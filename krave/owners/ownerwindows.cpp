@@ -23,6 +23,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 namespace krave {
 
 namespace {
@@ -67,9 +69,15 @@ ui::ResponseCode deleteOwner(const ui::ProcedureCall &call)
                                          .failedMessage = [](const data::Result &failed) {
                                              return ownerChangeFailed(QStringLiteral("Vlasnik nije obrisan"), failed);
                                          }};
-    return ui::runProcess(process, [&](ui::ProcessRun &) {
+    return ui::runProcess(process, [&](ui::ProcessRun &run) {
+        // The bar steps an animal at a time, full from the hundredth on.
+        run.setRange(100);
+        run.setProgress(0);
         // The engine refuses an owner whose invoices or postings remain.
-        return common::OwnerEngine(s, ownerProfile()).deleteOwner(owner);
+        return common::OwnerEngine(s, ownerProfile()).deleteOwner(owner, nullptr, [&run](int animals) {
+            run.setProgress(std::min(animals, 100));
+            (void)run.keepGoing();
+        });
     }, parent);
 }
 

@@ -4,6 +4,7 @@
 #include "common/extracts/extractsql.h"
 
 #include "platform/core/picture.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/report/recordprocessor.h"
@@ -187,12 +188,21 @@ PedigreeRequestPrint::PedigreeRequestPrint(data::Session &session, const Extract
 
 PedigreeRequestPrint::~PedigreeRequestPrint() = default;
 
+void PedigreeRequestPrint::scanPdfPages()
+{
+    pdf = std::make_unique<report::PdfReportWriter>();
+    pdf->setScanCopy(true, 200);
+    controller->setPdfWriter(pdf.get());
+}
+
 ui::ResponseCode printPedigreeRequest(const ui::ProcedureCall &call, const ExtractProfile &profile,
                                       const PedigreeOrderHead &order, PedigreeRequest kind, const QString &organisation,
-                                      const QString &place)
+                                      const QString &place, bool scannedPdf)
 {
     QString error;
     PedigreeRequestPrint print(*call.session, profile, order, kind, organisation, place, &error);
+    if (scannedPdf)
+        print.scanPdfPages();
     if (!error.isEmpty()) {
         ui::MessageBox::show(printUnread(u"Zahtev nije odštampan: stavke naloga %1 nisu pročitane."_s.arg(order.number),
                                          error),

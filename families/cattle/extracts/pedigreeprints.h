@@ -15,7 +15,7 @@
 #include <memory>
 
 namespace data { class Session; }
-namespace report { class ReportController; class MemoryRowSource; class RecordProcessor; class ReportDefinition; }
+namespace report { class ReportController; class MemoryRowSource; class RecordProcessor; class ReportDefinition; class PdfReportWriter; }
 
 namespace cattle::extracts {
 
@@ -46,15 +46,19 @@ struct PedigreeRequestPrint
                          PedigreeRequest kind, const QString &organisation, const QString &place,
                          QString *error = nullptr);
     ~PedigreeRequestPrint();
+    // A PDF file of the print holds each page drawn as a picture at 200 dots an inch.
+    void scanPdfPages();
     std::unique_ptr<report::MemoryRowSource> rows;
     std::unique_ptr<report::RecordProcessor> processor;
     std::unique_ptr<report::ReportDefinition> definition;
+    std::unique_ptr<report::PdfReportWriter> pdf;   // none: the platform's own writer
     std::unique_ptr<report::ReportController> controller;
 };
 
-// The print to the printer or a PDF file; a failure to read is told.
+// The print to the printer or a PDF file (its pages drawn as pictures with
+// `scannedPdf`); a failure to read is told.
 ui::ResponseCode printPedigreeRequest(const ui::ProcedureCall &call, const common::extracts::ExtractProfile &profile,
                                       const cattle::PedigreeOrderHead &order, PedigreeRequest kind, const QString &organisation,
-                                      const QString &place);
+                                      const QString &place, bool scannedPdf = false);
 
 } // namespace cattle::extracts

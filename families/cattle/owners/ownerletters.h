@@ -2,9 +2,10 @@
 // The letter templates the cattle programs merge their owners' letters and
 // contracts from, a template over the program's letters table PISMA: the code
 // list "PISMA" (`BrowsePisma`, by name) with its form `UpdatePisma`, the
-// letter's name and, on its tab, its text in the rich-text editor; the print
-// of the letters the owners' lists merged into the session's queue; and the
-// help windows of the markers a contract's and a letter's text may hold.
+// letter's name and, on its tab, its text in the rich-text editor (the print
+// of the letters the owners' lists merged into the session's queue is
+// common::printLetterQueue); and the help windows of the markers a contract's
+// and a letter's text may hold.
 
 #include "common/codelists/codelistprofile.h"
 #include "common/codelists/lettertemplateform.h"
@@ -16,25 +17,16 @@
 
 namespace cattle {
 
-// The marker help window's object name: the procedure's, or none.
-enum class MarkerHelpName { Procedure, None };
-
 // What one program's marker help windows do their own way.
 struct MarkerHelpLook
 {
-    MarkerHelpName name;
     QString okTip;   // the tip of "&OK" (empty: none)
 };
 
 // "ObjasniPismo" and "ObjasniPismo1": the markers of a contract's and of a
-// letter's text (common/letters/markerhelp.h), a line each under the title,
-// and "&OK", which closes the window.
+// letter's text (common/letters/markerhelp.h) in the markers' help window
+// every program shows (common::showMarkerHelp), its place kept in the INI file.
 void registerMarkerHelp(ui::ProcedureRegistry &registry, const MarkerHelpLook &look);
-
-// The documents of the session's letter queue, straight to the preview; the
-// queue keeps them (emptying it is the filler's task). No session or no
-// letters: nothing to print, cancelled.
-ui::ResponseCode printLetterQueue(const ui::ProcedureCall &call);
 
 template<class PISMA>
 void registerLetterTemplates(ui::ProcedureRegistry &registry)

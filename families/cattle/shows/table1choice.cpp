@@ -1,9 +1,11 @@
 #include "families/cattle/shows/table1choice.h"
 
 #include "common/owners/queryaction.h"
+#include "platform/ui/enterkeynavigator.h"
 
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -30,6 +32,13 @@ ui::ResponseCode chooseTable1(const ui::ProcedureCall &call,
     choices->addWidget(change);
     layout->addWidget(group);
     buttons(dialog, layout);
+    // Enter moves between the choices; OK and Cancel keep their own keys.
+    ui::EnterKeyNavigator navigator(&dialog);
+    for (QPushButton *b : dialog.findChildren<QPushButton *>()) {
+        b->setAutoDefault(false);
+        navigator.excludeControl(b);
+    }
+    navigator.setup();
     if (dialog.exec() != QDialog::Accepted)
         return ui::ResponseCode::Cancelled;
     const QString print = land->isChecked() ? u"IspisTabele1"_s : u"IspisTabele1PV"_s;

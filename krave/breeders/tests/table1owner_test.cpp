@@ -341,6 +341,39 @@ TEST_P(OwnerTable1WindowTest, ChangeOfOwnerTableAppliesTheQueryInTheChosenOrder)
     }
 }
 
+// "IZBOR TABELE 1": Enter on the choice moves on (to the other choice or to
+// OK, as the focus chain has it), as in every window, rather than pressing OK.
+TEST_P(OwnerTable1WindowTest, TheTableChoiceMovesOnWithEnter)
+{
+    bool stayed = false;
+    QString focused;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget *top : uitest::visibleTopLevels()) {
+            auto *dialog = qobject_cast<QDialog *>(top);
+            if (!dialog || dialog->objectName() != u"IzborTabele1"_s || !focused.isEmpty())
+                continue;
+            auto *land = dialog->findChild<QRadioButton *>(u"land"_s);
+            ASSERT_TRUE(land);
+            land->setFocus();
+            QTest::keyClick(land, Qt::Key_Return);
+            stayed = dialog->isVisible();
+            focused = dialog->focusWidget() ? dialog->focusWidget()->objectName() : u"(none)"_s;
+            dialog->reject();
+        }
+    });
+    poll.start();
+    ui::ProcedureCall caller;
+    caller.name = u"BrowseGRLAByGRL:Po_Vlasniku"_s;
+    caller.session = shared;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"IzborTabele1"_s, ui::RequestCode::None, caller, nullptr),
+              ui::ResponseCode::Cancelled);
+    poll.stop();
+    EXPECT_TRUE(stayed) << "Enter pressed OK";
+    EXPECT_TRUE(focused == u"change"_s || focused == u"ok"_s) << focused.toStdString();
+}
+
 TEST_P(OwnerTable1WindowTest, ACancelledChoiceLeavesNoQueryForTheNextPrint)
 {
     EXPECT_TRUE(run(u"GRL:JUNICA = 1"_s, "land", 0, true).isEmpty());

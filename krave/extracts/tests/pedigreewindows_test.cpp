@@ -22,6 +22,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/previewmodel.h"
@@ -395,6 +396,15 @@ TEST_P(PedigreeWindowTest, TheRequestsListEveryItemUnderTheStoredCount)
     }
     report::testing::expectMatchesGolden(textOf(krave::extracts::PedigreeRequest::OwnerChange),
                                          QStringLiteral(HERDBOOK_TEST_DATA "/pedigree_ownerchange.txt"));
+    // To a PDF file the issuing request goes as pictures of its pages at 200 dots an inch, the owner change as text.
+    {
+        krave::extracts::PedigreeRequestPrint issue(*shared, shared->record<krave::PEDN>(), krave::extracts::PedigreeRequest::Issue);
+        ASSERT_TRUE(issue.pdf);
+        EXPECT_TRUE(issue.pdf->isScanCopy());
+        krave::extracts::PedigreeRequestPrint change(*shared, shared->record<krave::PEDN>(),
+                                                     krave::extracts::PedigreeRequest::OwnerChange);
+        EXPECT_FALSE(change.pdf && change.pdf->isScanCopy());
+    }
 }
 
 // Items that cannot be read print no request, and the user is told what to do and the

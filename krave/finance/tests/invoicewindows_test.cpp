@@ -40,6 +40,9 @@
 #include "families/cattle/tests/support/standinprocedures.h"
 
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
@@ -792,24 +795,95 @@ TEST_P(PostingWindowsTest, TheListsReachTheirFormsThroughKeysAndToolbarOnly)
     }
 }
 
-// The orders list and an order's lines offer in their pop-up menus the
-// entries their buttons do, and no more: the lines' print is a button only.
-TEST_P(PostingWindowsTest, TheOrderListsPopUpMenusOfferTheirEntries)
+// The lists with hidden View, Insert, Change and Delete offer in their
+// pop-up menus the entries their buttons do, then the form's four requests,
+// each of which opens the form with its request; the lines' print is a
+// button only.
+TEST_P(PostingWindowsTest, ThePopUpMenusOfferTheListsEntriesAndTheFormsRequests)
 {
-    const struct { const char *list; QStringList menu; } cases[] = {
-        {"FinansNalozi", {u"STAVKE NALOGA"_s}}, {"BrowseFPromene", {u"FAKTURA"_s}}};
+    const QStringList form{u"&Insert"_s, u"&Change"_s, u"&Delete"_s, u"&View"_s};
+    const struct { const char *list, *form; QStringList own; } cases[] = {
+        {"FinansNalozi", "UpdateFNalog", {u"STAVKE NALOGA"_s}}, {"BrowseFPromene", "UpdateFPromene", {u"FAKTURA"_s}},
+        {"BrowseFKartica", "UpdateFKartica", {u"ISPIS"_s}}, {"BrowseNUPLAT", "UpdateNUPLAT", {u"VIDI UPLATNICE-FAKTURE"_s}},
+        {"BrowseSTUPLAT", "UpdateSTUPLAT",
+         {u"UPLATNICE"_s, u"UPLATNICE"_s, u"FAKTURE+UPLATNICE"_s, u"FAKTURA"_s, u"SPISAK"_s, u"KNJIŽENJE"_s}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.list);
+        cattletest::StandInProcedures standIns;
+        QList<RequestCode> requests;
+        standIns.add(QString::fromLatin1(c.form), [&](const ui::ProcedureCall &call) {
+            requests << call.request;
+            return ResponseCode::Cancelled;
+        });
         bool opened = false;
         run<ui::ListWindow>(QString::fromLatin1(c.list), RequestCode::None, [&](ui::ListWindow &w) {
             opened = true;
+            ASSERT_EQ(w.list()->rowCount(), 1);
+            w.list()->setCurrentIndex(0);
             QStringList texts;
-            for (const int i : w.menuActions())
-                texts << w.declaration().actions[i].text;
-            EXPECT_EQ(texts, c.menu);
+            QList<int> formEntries;
+            for (const int i : w.menuActions()) {
+                const ui::ListAction &a = w.declaration().actions[i];
+                texts << (a.menuText.isEmpty() ? a.text : a.menuText);
+                if (form.contains(texts.last()))
+                    formEntries << i;
+            }
+            EXPECT_EQ(texts, c.own + form);
+            // The hidden entries take no letter from the buttons shown.
+            EXPECT_EQ(w.button(u"close"_s)->text(), u"&Close"_s);
+            for (const QString &hidden : form)
+                for (QPushButton *b : w.widget()->findChildren<QPushButton *>())
+                    EXPECT_FALSE(b->text() == hidden && b->isVisibleTo(w.widget())) << hidden.toStdString();
+            for (const int i : formEntries)
+                w.runAction(i);
         });
         EXPECT_TRUE(opened);
+        EXPECT_EQ(requests, (QList<RequestCode>{RequestCode::Insert, RequestCode::Change, RequestCode::Delete, RequestCode::View}));
     }
+}
+
+// The balances list hides its Help as the posting windows do (Close stays),
+// and its pop-up menu offers the ledger card alone: the print is a button only.
+TEST_P(PostingWindowsTest, TheBalancesListHidesItsHelpAndOffersTheCardInItsMenu)
+{
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseFStanja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        EXPECT_FALSE(w.button(u"help"_s)->isVisibleTo(w.widget()));
+        EXPECT_TRUE(w.button(u"close"_s)->isVisibleTo(w.widget()));
+        EXPECT_TRUE(w.button(u"print"_s)->isVisibleTo(w.widget()));
+        QStringList texts;
+        for (const int i : w.menuActions())
+            texts << w.declaration().actions[i].text;
+        EXPECT_EQ(texts, QStringList{u"VIDI KARTICU"_s});
+    });
+    EXPECT_TRUE(opened);
+}
+
+// The opening balance's date moves on with Enter, as every window's entries
+// do, to OK, which the next Enter presses; Cancel runs nothing.
+TEST_P(PostingWindowsTest, TheOpeningDateMovesOnToOkWithEnter)
+{
+    bool stayed = false;
+    QString focused;
+    uitest::WindowEvents events([&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != u"SetKreirajPS"_s || !focused.isEmpty())
+            return;
+        auto *day = dialog->findChild<QLineEdit *>(u"day"_s);
+        ASSERT_TRUE(day);
+        day->setFocus();
+        QTest::keyClick(day, Qt::Key_Return);
+        stayed = dialog->isVisible();
+        focused = dialog->focusWidget() ? dialog->focusWidget()->objectName() : u"(none)"_s;
+        dialog->findChild<QPushButton *>(u"cancel"_s)->click();
+    });
+    ui::ProcedureCall caller;
+    caller.session = windows;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"SetKreirajPS"_s, RequestCode::None, caller, nullptr),
+              ResponseCode::Cancelled);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(focused, u"ok"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PostingWindowsTest, HB_ENGINES);

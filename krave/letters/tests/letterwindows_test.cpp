@@ -35,6 +35,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
@@ -176,6 +177,53 @@ TEST_F(LetterWindowsTest, AnOverLongTemplateIsRefusedAtSaveAndNeverStoredCut)
     ASSERT_EQ(rows.size(), 1);
     EXPECT_TRUE(rows.first().startsWith(u"Opomena "_s));
     EXPECT_LT(rows.first().section(u' ', 1).toInt(), 8000);
+}
+
+// Both markers' help windows show their lines under their title, close with
+// "&OK" and keep their place in the INI file under their procedure's name.
+TEST_F(LetterWindowsTest, TheMarkersHelpWindowsShowTheirLinesAndKeepTheirPlace)
+{
+    struct Case
+    {
+        QString procedure, title, firstLine, lastLine;
+    };
+    const Case cases[] = {
+        {u"ObjasniPismo"_s, u"UPUTSTVO ZA ISPIS UGOVORA"_s, u"Broj ugovora = U.BROJ"_s,
+         u"U tekstu ugovora koristite navedene oznake."_s},
+        {u"ObjasniPismo1"_s, u"KAKO KREIRATI PISMO?"_s, u"RASPOLOŽIVE VARIJABLE ZA ZAMENU U TEKSTU:"_s,
+         u"Datum --- P:DATUM"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.procedure.toStdString());
+        QStringList shown;
+        QSize left;
+        QTimer reader;
+        reader.setInterval(5);
+        QObject::connect(&reader, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<QDialog *>(top);
+                if (!dialog || !dialog->isVisible() || dialog->windowTitle() != c.title || !shown.isEmpty())
+                    continue;
+                for (const QLabel *l : dialog->findChildren<QLabel *>())
+                    shown << l->text();
+                dialog->resize(dialog->width() + 40, dialog->height() + 30);
+                left = dialog->size();
+                for (QPushButton *b : dialog->findChildren<QPushButton *>())
+                    if (b->text() == u"&OK"_s)
+                        b->click();
+            }
+        });
+        reader.start();
+        ui::ProcedureCall caller;
+        caller.name = u"BrowseVlasnici"_s;
+        caller.session = session;
+        EXPECT_EQ(registry.call(c.procedure, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Completed);
+        reader.stop();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.first(), c.firstLine);
+        EXPECT_EQ(shown.last(), c.lastLine);
+        EXPECT_EQ(ini->fetchInt(c.procedure, u"Width"_s), left.width()) << "its place is kept";
+    }
 }
 
 // "PODSTICAJ" before the priced request: 25,000.00 a head offered, the copies

@@ -77,6 +77,10 @@ TEST_P(LinearProceduresTest, TheRangeWindowTakesOverTheEnteredRange)
     const auto r = uitest::callAndAct<krave::linear::RangeTakeOverWindow>(
         QStringLiteral("LO_preuzimanjeGrupe"),
         [&](krave::linear::RangeTakeOverWindow &w) {
+            // The Enter-key navigation leaves both buttons out.
+            ASSERT_TRUE(w.navigator());
+            for (const char *button : {"ok", "cancel"})
+                EXPECT_TRUE(w.navigator()->isExcluded(w.widget()->findChild<QPushButton *>(QLatin1String(button)))) << button;
             w.from()->setValue(n);
             w.to()->setValue(n);
             w.accept();

@@ -110,7 +110,11 @@ TEST_P(RequestListsTest, EachListShowsItsStatesOfThisOrganisationPerTab)
     QString all, processing;
     QColor green, plain;
     QStringList tips;
-    auto tip = [&](ui::ListWindow &w) { tips << w.widget()->findChild<QTableView *>()->toolTip(); };
+    // Each list names its file in the grid's tip and offers "&View" of the highlighted request.
+    auto tip = [&](ui::ListWindow &w) {
+        tips << w.widget()->findChild<QTableView *>()->toolTip();
+        EXPECT_TRUE(w.button(u"view"_s)->isVisibleTo(w.widget())) << w.procedureName().toStdString();
+    };
     EXPECT_EQ(openList(u"LOzahtev"_s,
                        [&](ui::ListWindow &w) {
                            tip(w);

@@ -152,6 +152,14 @@ TEST_P(OwnerPrintTest, OwnerAnimalsInTheChosenOrder)
     const QString narrowed = print(OwnerRegisterPrint::Kind::OwnerAnimals, QStringLiteral("PO ID"), QStringLiteral("GRL:CS4 = '0002'"));
     EXPECT_TRUE(narrowed.contains(QStringLiteral("RS0000000002")));
     EXPECT_FALSE(narrowed.contains(QStringLiteral("RS0000000001")));
+
+    // Written to a PDF file, the print names itself in the document's information.
+    OwnerRegisterPrint toPdf(*windows, OwnerRegisterPrint::Kind::OwnerAnimals, QStringLiteral("PO ID"), QString(), today());
+    const std::optional<report::PdfDocumentInfo> info = toPdf.controller().documentInfo();
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->subject, QStringLiteral("IspisGrla"));
+    EXPECT_EQ(info->producer, QStringLiteral("IspisGrla"));
+    EXPECT_EQ(info->creator, QStringLiteral("Grla"));
 }
 
 // Every field of the owner's animals at its longest, names in capitals: no

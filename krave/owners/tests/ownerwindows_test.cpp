@@ -43,6 +43,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/toolbardispatcher.h"
+#include "platform/ui/tests/support/progresswindows.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QMap>
@@ -774,7 +775,15 @@ TEST_P(OwnerWindowsTest, DeletionRefusedToAReadOnlyUser)
     EXPECT_EQ(count(QStringLiteral("VLASNICI")), 1);
     EXPECT_EQ(count(QStringLiteral("GRLA")), 1);
     state->setLogin({QStringLiteral("1"), QStringLiteral("Prvi"), false, true, false});
-    EXPECT_EQ(call(QStringLiteral("BrisanjeVlasnika")), ResponseCode::Completed);
+    herd.animal(QStringLiteral("RS02"), QStringLiteral("0001"));
+    {
+        // The window's bar steps once an animal.
+        uitest::ProgressWindows progress;
+        EXPECT_EQ(call(QStringLiteral("BrisanjeVlasnika")), ResponseCode::Completed);
+        ASSERT_EQ(progress.closed.size(), 1);
+        EXPECT_EQ(progress.closed.first().title, QStringLiteral("BRISANJE VLASNIKA..."));
+        EXPECT_EQ(progress.closed.first().progress, 2);
+    }
     EXPECT_EQ(count(QStringLiteral("VLASNICI")), 0);
     EXPECT_EQ(count(QStringLiteral("GRLA")), 0);
     // Without an owner it refuses.
@@ -860,7 +869,14 @@ TEST_P(OwnerWindowsTest, DeletionAndTheCattleFlagsTellARefusedWriteAndChangeNoth
     EXPECT_GE(told.count(u'\n'), 1) << "the engine's words follow";
     EXPECT_EQ(count(QStringLiteral("VLASNICI"), QStringLiteral("GOVEDA = 1")), 0);
     allowStatements(QStringLiteral("VLASNICI"));
-    flagAll();
+    {
+        // Written, the window's bar stands at the number of owners.
+        uitest::ProgressWindows progress;
+        flagAll();
+        ASSERT_EQ(progress.closed.size(), 1);
+        EXPECT_EQ(progress.closed.first().title, QStringLiteral("UPIS U TOKU..."));
+        EXPECT_EQ(progress.closed.first().progress, 2);
+    }
     EXPECT_EQ(count(QStringLiteral("VLASNICI"), QStringLiteral("GOVEDA = 1")), 2);
 }
 
