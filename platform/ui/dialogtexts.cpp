@@ -16,8 +16,8 @@ struct Text
     const char *serbian;
 };
 
-// Only what the programs' users meet: the standard buttons and the file and
-// print dialogs' buttons and labels.
+// Only what the programs' users meet: the standard buttons and the file,
+// print and page set-up dialogs' buttons and labels.
 const Text texts[] = {
     {"QPlatformTheme", "OK", "U redu"},
     {"QPlatformTheme", "Save", "Sačuvaj"},
@@ -104,6 +104,37 @@ const Text texts[] = {
     {"QPrintSettingsOutput", "Long side", "Po dužoj ivici"},
     {"QPrintSettingsOutput", "Short side", "Po kraćoj ivici"},
     {"QPageSetupDialog", "Page Setup", "Podešavanje strane"},
+    {"QPrintPreviewDialog", "Page Setup", "Podešavanje strane"},
+    {"QPageSetupWidget", "Paper", "Papir"},
+    {"QPageSetupWidget", "Page size:", "Veličina papira:"},
+    {"QPageSetupWidget", "Width:", "Širina:"},
+    {"QPageSetupWidget", "Height:", "Visina:"},
+    {"QPageSetupWidget", "Paper source:", "Izvor papira:"},
+    {"QPageSetupWidget", "Custom", "Po meri"},
+    {"QPageSetupWidget", "Orientation", "Položaj papira"},
+    {"QPageSetupWidget", "Portrait", "Uspravno"},
+    {"QPageSetupWidget", "Landscape", "Položeno"},
+    {"QPageSetupWidget", "Reverse portrait", "Uspravno, obrnuto"},
+    {"QPageSetupWidget", "Reverse landscape", "Položeno, obrnuto"},
+    {"QPageSetupWidget", "Margins", "Margine"},
+    {"QPageSetupWidget", "top margin", "gornja margina"},
+    {"QPageSetupWidget", "left margin", "leva margina"},
+    {"QPageSetupWidget", "right margin", "desna margina"},
+    {"QPageSetupWidget", "bottom margin", "donja margina"},
+    {"QPageSetupWidget", "Page Layout", "Raspored strana"},
+    {"QPageSetupWidget", "Pages per sheet:", "Strana po listu:"},
+    {"QPageSetupWidget", "Page order:", "Redosled strana:"},
+    {"QPageSetupWidget", "Millimeters (mm)", "Milimetri (mm)"},
+    {"QPageSetupWidget", "Inches (in)", "Inči (in)"},
+    {"QPageSetupWidget", "Points (pt)", "Tačke (pt)"},
+    {"QPrintDialog", "Left to Right, Top to Bottom", "Sleva nadesno, odozgo nadole"},
+    {"QPrintDialog", "Left to Right, Bottom to Top", "Sleva nadesno, odozdo nagore"},
+    {"QPrintDialog", "Right to Left, Bottom to Top", "Zdesna nalevo, odozdo nagore"},
+    {"QPrintDialog", "Right to Left, Top to Bottom", "Zdesna nalevo, odozgo nadole"},
+    {"QPrintDialog", "Bottom to Top, Left to Right", "Odozdo nagore, sleva nadesno"},
+    {"QPrintDialog", "Bottom to Top, Right to Left", "Odozdo nagore, zdesna nalevo"},
+    {"QPrintDialog", "Top to Bottom, Left to Right", "Odozgo nadole, sleva nadesno"},
+    {"QPrintDialog", "Top to Bottom, Right to Left", "Odozgo nadole, zdesna nalevo"},
 };
 
 class DialogTexts : public QTranslator

@@ -102,6 +102,10 @@ QString checkOrganisationDatabase(data::Session &session)
                                           "organizacije.");
             else if (farm().owner.trimmed().isEmpty())
                 told += QLatin1Char('\n') + ownerRefusal(farm(), programFolder());
+            else
+                told += QString::fromUtf8(" Proverite da je registracioni fajl farme iz organizacije čiju bazu program "
+                                          "za krave vodi na ovom računaru, ili na ekranu za povezivanje upišite "
+                                          "server organizacije umesto „local“.");
             return told;
         }
     }
@@ -115,11 +119,16 @@ QString checkOrganisationDatabase(data::Session &session)
         // A catalogue that could not be read says nothing of the table.
         if (const data::Result read = catalogue.readResult(); !read)
             return notRead(database, QStringLiteral("tabelu %1").arg(name), read);
+        // The farm program makes no table of the organisation's: its administrator's program does.
         if (!exists)
-            return QStringLiteral("U bazi %1 nema tabele %2. Program se zatvara.").arg(database, name);
+            return QStringLiteral("U bazi %1 nema tabele %2. Program se zatvara. Program za farmu samo čita bazu i "
+                                  "tabele ne pravi: javite administratoru baze svoje organizacije da tabelu napravi "
+                                  "program za krave, pa pokrenite program za farmu ponovo.")
+                .arg(database, name);
         if (lacks)
             return QStringLiteral("Tabela %2 u bazi %1 nije iz verzije programa za krave s kojom radi program za "
-                                  "farmu. Program se zatvara.")
+                                  "farmu. Program se zatvara. Javite administratoru baze svoje organizacije da bazu "
+                                  "ažurira programom za krave, pa pokrenite program za farmu ponovo.")
                 .arg(database, name);
     }
     const data::SchemaUpgrade schema = krave::schemaUpgrade();
@@ -128,10 +137,16 @@ QString checkOrganisationDatabase(data::Session &session)
         return notRead(database, QStringLiteral("verziju šeme"), read);
     if (recorded != schema.programVersion())
         return QString::fromUtf8("Baza %1 je verzije šeme %2, a program za farmu radi sa verzijom %3. Program se "
-                                 "zatvara.")
+                                 "zatvara. %4")
             .arg(database)
             .arg(recorded)
-            .arg(schema.programVersion());
+            .arg(schema.programVersion())
+            .arg(recorded < schema.programVersion()
+                     ? QStringLiteral("Baza je starija od programa za farmu: javite administratoru baze svoje "
+                                      "organizacije da je otvori novom verzijom programa za krave, pa pokrenite "
+                                      "program za farmu ponovo.")
+                     : QStringLiteral("Program za farmu je stariji od baze: instalirajte njegovu novu verziju, pa ga "
+                                      "pokrenite ponovo."));
     // The farm's owner: told here when it is none of the organisation's cattle owners.
     Farm f = farm();
     if (data::Result read = readCattleOwner(session, f.owner, &f.ownerAccepted); !read)

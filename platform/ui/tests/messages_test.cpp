@@ -7,14 +7,19 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtPrintSupport/QPageSetupDialog>
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -267,6 +272,47 @@ TEST(DialogTexts, QtsOwnDialogsAreInSerbian)
         boxButtons << b->text();
     boxButtons.sort();
     EXPECT_EQ(boxButtons, (QStringList{QStringLiteral("&Da"), QStringLiteral("&Ne"), QString::fromUtf8("Otkaži")}));
+}
+
+// File > Print Setup's page dialog speaks Serbian throughout: its title, the
+// paper, orientation, margins and layout with their units and page orders,
+// not only its buttons.
+TEST(DialogTexts, ThePageSetupDialogIsInSerbian)
+{
+    ui::installDialogTexts();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QPageSetupDialog setup(&printer);
+    EXPECT_EQ(setup.windowTitle(), QString::fromUtf8("Podešavanje strane"));
+    QStringList shown;
+    for (const QLabel *l : setup.findChildren<QLabel *>())
+        shown << l->text();
+    for (const QGroupBox *g : setup.findChildren<QGroupBox *>())
+        shown << g->title();
+    for (const QRadioButton *r : setup.findChildren<QRadioButton *>())
+        shown << r->text();
+    for (const QComboBox *c : setup.findChildren<QComboBox *>())
+        for (int i = 0; i < c->count(); ++i)
+            shown << c->itemText(i);
+    const struct { const char *english, *serbian; } texts[] = {
+        {"Paper", "Papir"},
+        {"Page size:", "Veličina papira:"},
+        {"Width:", "Širina:"},
+        {"Height:", "Visina:"},
+        {"Orientation", "Položaj papira"},
+        {"Portrait", "Uspravno"},
+        {"Landscape", "Položeno"},
+        {"Margins", "Margine"},
+        {"Page Layout", "Raspored strana"},
+        {"Pages per sheet:", "Strana po listu:"},
+        {"Page order:", "Redosled strana:"},
+        {"Millimeters (mm)", "Milimetri (mm)"},
+        {"Left to Right, Top to Bottom", "Sleva nadesno, odozgo nadole"},
+    };
+    for (const auto &t : texts) {
+        EXPECT_FALSE(shown.contains(QString::fromUtf8(t.english))) << t.english;
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(t.serbian))) << t.serbian;
+    }
 }
 
 // The time a box's pause on keys is measured on, set by the test while it lives.

@@ -113,6 +113,7 @@ TEST_F(StartTest, EachRefusalStopsTheStartWithAMessage)
         const char *what;
         std::function<void()> prepare;
         const char *database;
+        const char *whatToDo = nullptr;   // what the message tells the farm to do
     };
     const Case cases[] = {
         {"no hand-off file", [] {}, "DRVC_XXX"},
@@ -124,7 +125,7 @@ TEST_F(StartTest, EachRefusalStopsTheStartWithAMessage)
              ASSERT_TRUE(s->connect());
              ASSERT_TRUE(data::Statement(*s, QStringLiteral("ALTER TABLE LECENJE RENAME TO LECENJE_STARO")).exec());
          },
-         "DRVC_001"},
+         "DRVC_001", "javite administratoru baze svoje organizacije da tabelu napravi program za krave"},
         {"an older schema",
          [] {
              auto s = std::make_unique<data::Session>(krave::dictionary(), embedded(1, torvik::embeddedDatabaseFolder()));
@@ -132,7 +133,10 @@ TEST_F(StartTest, EachRefusalStopsTheStartWithAMessage)
              ASSERT_TRUE(data::Statement(*s, QStringLiteral("ALTER TABLE LECENJE_STARO RENAME TO LECENJE")).exec());
              ASSERT_TRUE(data::Statement(*s, QStringLiteral("DELETE FROM HB_SCHEMA WHERE STEP = (SELECT MAX(STEP) FROM HB_SCHEMA)")).exec());
          },
-         "DRVC_001"},
+         "DRVC_001", "Baza je starija od programa za farmu: javite administratoru baze"},
+        // The farm's file names an organisation whose database is not on this computer.
+        {"a missing database", [this] { handOff(2, QStringLiteral("0012")); }, "DRVC_002",
+         "upišite server organizacije umesto „local“"},
     };
     for (const Case &c : cases) {
         c.prepare();
@@ -140,10 +144,14 @@ TEST_F(StartTest, EachRefusalStopsTheStartWithAMessage)
         EXPECT_EQ(start(), common::Main::Outcome::Halted) << c.what;
         EXPECT_EQ(offeredDatabase, QString::fromLatin1(c.database)) << c.what;
         EXPECT_GT(messages.messages().size(), shown) << c.what;
+        if (c.whatToDo && messages.messages().size() > shown)
+            EXPECT_TRUE(messages.messages().last().text.contains(QString::fromUtf8(c.whatToDo)))
+                << c.what << ": " << messages.messages().last().text.toStdString();
         EXPECT_EQ(startLogRows() <= 0, true) << c.what;
     }
-    // The file Torvik was refused, and the DRVC_XXX it never made.
+    // The file Torvik was refused, and the DRVC_XXX and DRVC_002 it never made.
     EXPECT_FALSE(QFile::exists(cowsFile(0)));
+    EXPECT_FALSE(QFile::exists(cowsFile(2)));
 }
 
 TEST_F(StartTest, OwnerWhoKeepsNoCattleIsToldAndTheListStaysEmpty)
