@@ -3,15 +3,19 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QScreen>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QTextEdit>
 
 #include <algorithm>
@@ -189,6 +193,20 @@ private:
 std::atomic<int> g_beeps{0};
 std::atomic<int> g_shown{0};
 
+// The width a box needs for its caption to stand whole in its title bar: the
+// caption in the window's font made bold (as window managers draw titles)
+// with room for the bar's icon and its three buttons, at most the screen's
+// width.
+int captionWidth(const QWidget &box, const QString &caption)
+{
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int width = metrics.horizontalAdvance(caption) + 8 * metrics.height();
+    const QScreen *screen = box.screen();
+    return screen ? std::min(width, screen->availableGeometry().width() - 20) : width;
+}
+
 QMessageBox::Icon qtIcon(MessageIcon icon)
 {
     switch (icon) {
@@ -267,6 +285,10 @@ int MessageBox::show(const MessageRequest &given, QWidget *parent)
                                                  : request.caption);
     box.setText(request.text);
     box.setIcon(qtIcon(request.icon));
+    // A box as wide as its text and buttons alone would cut a longer caption.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(captionWidth(box, box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     QList<QAbstractButton *> created;
     for (const QString &label : request.buttons)
         created << box.addButton(label, QMessageBox::AcceptRole);

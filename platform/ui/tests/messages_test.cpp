@@ -5,6 +5,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtPrintSupport/QPageSetupDialog>
@@ -342,6 +343,24 @@ void onBox(std::function<void(QMessageBox &)> act)
         }
     });
     poll->start();
+}
+
+// A box whose caption is longer than its text and buttons is made wide
+// enough for the caption, drawn bold, to stand whole in its title bar beside
+// the bar's icon and buttons.
+TEST(MessageBoxDialog, ABoxIsWideEnoughForItsWholeCaption)
+{
+    const QString caption = QStringLiteral("REGISTRACIJA PROGRAMA ZA FARMU");
+    int width = 0, needed = 0;
+    onBox([&](QMessageBox &box) {
+        width = box.width();
+        QFont bold = box.font();
+        bold.setBold(true);
+        needed = QFontMetrics(bold).horizontalAdvance(caption) + 6 * QFontMetrics(bold).height();
+        box.buttons().value(0)->click();
+    });
+    ui::MessageBox::show(QStringLiteral("Kreiraj fajl?"), caption, ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 2);
+    EXPECT_GE(width, needed);
 }
 
 // A key typed on as a box opens neither answers nor closes it; after the
