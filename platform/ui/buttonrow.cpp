@@ -146,6 +146,10 @@ QPushButton *namedButton(const QString &text, const QString &name, QWidget *pare
 {
     auto *button = new QPushButton(text, parent);
     button->setObjectName(name);
+    // The "..." beside an entry opens a list, a file or a calendar for the
+    // mouse: Tab and Enter go on to the next entry, as past a lookup button.
+    if (text == QStringLiteral("..."))
+        button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 

@@ -40,7 +40,8 @@ private:
     Qt::Alignment m_rows;
 };
 
-// A push button with its object name (what tests and key handling find it by).
+// A push button with its object name (what tests and key handling find it by);
+// one with only the "..." sign is out of the Tab and Enter walk.
 QPushButton *namedButton(const QString &text, const QString &name, QWidget *parent = nullptr);
 // A window's OK that tells "Accept operation" when pointed at, with its label
 // and object name; without a label it shows the style's OK icon alone.

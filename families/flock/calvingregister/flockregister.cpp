@@ -1016,6 +1016,8 @@ protected:
             grid->addWidget(edit, row, 1);
             auto *calendar = new QPushButton(u"..."_s);
             calendar->setObjectName(name + u"Calendar"_s);
+            // The mouse's way: Enter goes from date to date.
+            calendar->setFocusPolicy(Qt::NoFocus);
             connect(calendar, &QPushButton::clicked, edit, [edit, &d5, this] {
                 const qint32 current = d5.deformat(edit->text()).toInt();
                 if (const auto chosen = ui::CalendarDialog::selectDate(current, window()))

@@ -54,6 +54,8 @@ protected:
             prompt->setBuddy(entry);
             auto *pick = new QPushButton(u"..."_s, page);
             pick->setAutoDefault(false);
+            // The mouse's way to the list: Enter goes on to the next entry.
+            pick->setFocusPolicy(Qt::NoFocus);
             pick->setFixedWidth(32);
             QObject::connect(pick, &QPushButton::clicked, entry, [entry, page] {
                 if (const std::optional<qint32> chosen = ui::CalendarDialog::selectDate(entry->day(), page))

@@ -147,6 +147,10 @@ protected:
         auto *calendar = ui::namedButton(QStringLiteral("Datum kontrole:"), QStringLiteral("calendar"), w);
         auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), w);
         auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), w);
+        // The prompts are the mouse's way to the picker and the calendar:
+        // Enter goes from the owner's code to the date and on to OK.
+        pick->setFocusPolicy(Qt::NoFocus);
+        calendar->setFocusPolicy(Qt::NoFocus);
         auto *grid = new QGridLayout(w);
         grid->addWidget(m_name, 0, 0, 1, 2);
         grid->addWidget(pick, 1, 0);

@@ -108,6 +108,8 @@ private:
         grid->addWidget(edit, row, 1);
         auto *pick = new QPushButton(u"..."_s);
         pick->setObjectName(name + u"Pick"_s);
+        // The mouse's way to the owners' list: Enter goes on to the next entry.
+        pick->setFocusPolicy(Qt::NoFocus);
         pick->setFixedWidth(fontMetrics().horizontalAdvance(u"..."_s) + 24);
         grid->addWidget(pick, row, 2);
         *shown = new QLabel;

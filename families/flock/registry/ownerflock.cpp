@@ -260,6 +260,8 @@ int OwnerFlock::startup()
     showDate();
     auto *calendar = new QPushButton(u"..."_s);
     calendar->setObjectName(u"calendar"_s);
+    // The mouse's way to the calendar, out of the Tab walk.
+    calendar->setFocusPolicy(Qt::NoFocus);
     connect(calendar, &QPushButton::clicked, this, [this, showDate] {
         ui::Period period = ui::AppState::instance().period();
         if (const std::optional<qint32> day = ui::CalendarDialog::selectDate(period.reportDate, widget())) {

@@ -179,6 +179,8 @@ private:
             auto *button = new QPushButton(QStringLiteral("..."), page);
             button->setObjectName(QLatin1String(name) + QStringLiteral("Calendar"));
             button->setAutoDefault(false);
+            // The mouse's way to the calendar: Enter goes from date to date.
+            button->setFocusPolicy(Qt::NoFocus);
             button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
             QObject::connect(button, &QPushButton::clicked, this, [this, entry] {
                 if (const std::optional<qint32> day = ui::CalendarDialog::selectDate(entry->day(), window()))

@@ -105,6 +105,8 @@ private:
         auto *calendar = new QPushButton(u"..."_s, page);
         calendar->setObjectName(QLatin1String(name) + u"Calendar"_s);
         calendar->setAutoDefault(false);
+        // The mouse's way to the calendar: Enter goes from date to date.
+        calendar->setFocusPolicy(Qt::NoFocus);
         calendar->setFixedWidth(calendar->fontMetrics().horizontalAdvance(u"..."_s) + 16);
         connect(calendar, &QPushButton::clicked, this, [this, entry] {
             if (const std::optional<qint32> d = ui::CalendarDialog::selectDate(entry->day(), window()))

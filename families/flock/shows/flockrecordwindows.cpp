@@ -147,6 +147,8 @@ protected:
         // The platform's calendar puts the day chosen into the entry.
         auto *calendar = new QToolButton(page);
         calendar->setObjectName(u"calendar"_s);
+        // The mouse's way to the calendar, out of the Tab and Enter walk.
+        calendar->setFocusPolicy(Qt::NoFocus);
         calendar->setText(u"..."_s);
         calendar->setToolTip(u"Select a Date"_s);
         connect(calendar, &QToolButton::clicked, this, [edit, page] {

@@ -27,6 +27,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/menudeclaration.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QPushButton>
 #include "reportgolden.h"
 
@@ -271,6 +272,36 @@ TEST_P(OvceCodeLists, TheCentralListsButtonStandsBesideItsIdentifier)
             EXPECT_GE(link->x(), entry.right());
             EXPECT_LT(link->x() - entry.right(), link->width());
             EXPECT_LT(qAbs(link->geometry().center().y() - entry.center().y()), entry.height() / 2);
+        });
+    }
+}
+
+// Enter walks from the identifier to the next field as from any other: the
+// central list's "..." is the mouse's way, as every lookup button is, so a
+// clerk typing on never opens the central list and types the next field's
+// value into its search.
+TEST_P(OvceCodeLists, EnterFromTheCentralIdentifierGoesToTheNextFieldNotItsButton)
+{
+    const struct { const char *form; int field; const char *button; } cases[] = {
+        {"UpdateRase", Rase::F::IDRASE.index, "chooseBreed"},
+        {"UpdateSluzbe", Sluzbe::F::IDROO_O.index, "chooseRoo"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form);
+        callWindow(QString::fromLatin1(c.form), RequestCode::Insert, [&](ui::WindowController &w) {
+            ui::FormWindow &form = asForm(w);
+            const ui::FormField *id = form.field(c.field);
+            auto *link = w.widget()->findChild<QPushButton *>(QString::fromLatin1(c.button));
+            ASSERT_TRUE(id && link);
+            QWidget *window = w.widget()->window();
+            id->widget()->setFocus();
+            ASSERT_EQ(window->focusWidget(), id->widget());
+            QTest::keyClick(id->widget(), Qt::Key_Return);
+            QWidget *next = window->focusWidget();
+            ASSERT_TRUE(next);
+            EXPECT_NE(next, link);
+            EXPECT_NE(next, id->widget());
+            EXPECT_EQ(link->focusPolicy(), Qt::NoFocus);
         });
     }
 }

@@ -22,6 +22,7 @@
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtGui/QAction>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
@@ -215,6 +216,31 @@ TEST_P(OvceLambingLists, TheDuplicateWindowsOnTheirCases)
         });
     EXPECT_EQ(cancelled, ResponseCode::Cancelled);
     EXPECT_EQ(state->period().to, day(2025, 2, 20));
+}
+
+// Enter walks the register's period: from "OD DATUMA" to "DO DATUMA" and on
+// to the office, past the calendars' "...", which are the mouse's way; a date
+// typed on lands in its entry and never opens a calendar.
+TEST_P(OvceLambingLists, EnterWalksTheRegistersPeriodPastItsCalendars)
+{
+    callWindow<ui::WindowController>(u"OdDoDatumaReg"_s, RequestCode::None, [&](ui::WindowController &w) {
+        QWidget *window = w.widget()->window();
+        auto *from = w.widget()->findChild<QLineEdit *>(u"from"_s);
+        auto *to = w.widget()->findChild<QLineEdit *>(u"to"_s);
+        ASSERT_TRUE(from && to);
+        for (const char *name : {"fromCalendar", "toCalendar"}) {
+            auto *calendar = w.widget()->findChild<QPushButton *>(QString::fromLatin1(name));
+            ASSERT_TRUE(calendar) << name;
+            EXPECT_EQ(calendar->focusPolicy(), Qt::NoFocus) << name;
+        }
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Return);
+        EXPECT_EQ(window->focusWidget(), to) << window->focusWidget()->objectName().toStdString();
+        QTest::keyClick(to, Qt::Key_Return);
+        EXPECT_TRUE(qobject_cast<QRadioButton *>(window->focusWidget()))
+            << window->focusWidget()->objectName().toStdString();
+        w.widget()->findChild<QPushButton *>(u"cancel"_s)->click();
+    });
 }
 
 // A search that cannot read the register says so, what to do and the engine's words.

@@ -134,6 +134,34 @@ TEST_P(OvceMilkWindows, ThePairingDialogKeepsToAnOwnerThatExists)
     EXPECT_EQ(windows->record<ovce::VLASNICI>().IME.trimmed(), u"Jovanović Jovan"_s);
 }
 
+// Enter walks the pairing's entries: from the owner's code to the date and
+// from the date to OK. The prompts "Šifra vlasnika:" and "Datum kontrole:"
+// are the mouse's way to the picker and the calendar, so a date typed on
+// after the owner lands in its entry and never in a picker.
+TEST_P(OvceMilkWindows, EnterGoesFromThePairingsOwnerToItsDateAndToOk)
+{
+    int picked = 0;
+    answered(u"KojiVlasnik"_s, ResponseCode::Cancelled, &picked);
+    callWindow<ui::WindowController>(u"SetUpari"_s, RequestCode::None, [&](ui::WindowController &w) {
+        QWidget *window = w.widget()->window();
+        auto *code = w.widget()->findChild<QLineEdit *>(u"owner"_s);
+        auto *date = w.widget()->findChild<QLineEdit *>(u"date"_s);
+        auto *ok = w.widget()->findChild<QPushButton *>(u"ok"_s);
+        ASSERT_TRUE(code && date && ok);
+        code->setFocus();
+        code->setText(u"0002"_s);
+        QTest::keyClick(code, Qt::Key_Return);
+        ASSERT_EQ(window->focusWidget(), date) << window->focusWidget()->objectName().toStdString();
+        date->selectAll();
+        QTest::keyClicks(date, u"15/03/24"_s);
+        QTest::keyClick(date, Qt::Key_Return);
+        EXPECT_EQ(window->focusWidget(), ok) << window->focusWidget()->objectName().toStdString();
+        EXPECT_EQ(date->text(), u"15/03/24"_s);
+        EXPECT_EQ(picked, 0);
+        w.widget()->findChild<QPushButton *>(u"cancel"_s)->click();
+    });
+}
+
 // The import's bar runs over the file's data lines, counted before the
 // reading starts, and stands at the end when the reading has ended.
 TEST_P(OvceMilkWindows, TheImportsBarRunsOverTheDataLinesOfTheFile)

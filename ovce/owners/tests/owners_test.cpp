@@ -59,6 +59,7 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSpinBox>
+#include <QtTest/QTest>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -264,6 +265,39 @@ TEST_P(OvceOwners, SecondFieldsStandInTheRowOfTheirPrompt)
         ASSERT_TRUE(moveTo(w, u"0001"_s));
         withForm(w, u"change"_s, [&](ui::FormWindow &f) {
             flockownerstest::expectSecondFieldsInTheirPromptsRow<V>(f);
+            f.pressCancel();
+        });
+    });
+}
+
+// Enter walks the first tab field by field: the "..." of the central holdings
+// and of the documents are the mouse's way, so a clerk typing an owner in with
+// Enter never lands on one and opens its list or a file dialog.
+TEST_P(OvceOwners, EnterWalksTheOwnersFieldsPastTheirButtons)
+{
+    callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
+        auto &w = flockownerstest::asList(c);
+        w.list()->setOrder(1);
+        ASSERT_TRUE(moveTo(w, u"0001"_s));
+        withForm(w, u"change"_s, [&](ui::FormWindow &f) {
+            for (const char *name : {"pickHolding", "file_lk", "file_bpg"}) {
+                auto *button = f.widget()->findChild<QAbstractButton *>(QString::fromLatin1(name));
+                ASSERT_TRUE(button) << name;
+                EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << name;
+            }
+            QWidget *window = f.widget()->window();
+            QWidget *at = f.field(V::SHKVIRN)->widget();
+            at->setFocus();
+            QStringList walked;
+            while (at && at != f.field(V::NACINDRZANJA)->widget() && walked.size() < 40) {
+                ASSERT_FALSE(qobject_cast<QAbstractButton *>(at) && !qobject_cast<QCheckBox *>(at))
+                    << "Enter stopped on the button " << at->objectName().toStdString() << " after "
+                    << walked.join(u", "_s).toStdString();
+                walked << at->objectName();
+                QTest::keyClick(at, Qt::Key_Return);
+                at = window->focusWidget();
+            }
+            EXPECT_EQ(at, f.field(V::NACINDRZANJA)->widget()) << walked.join(u", "_s).toStdString();
             f.pressCancel();
         });
     });

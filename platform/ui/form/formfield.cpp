@@ -251,8 +251,12 @@ FormField &FormField::beside(QAbstractButton *button)
         return *this;
     // A push button with only the sign is as narrow as the sign: it would
     // take the width of a button with words (a tool button is narrow itself).
-    if (qobject_cast<QPushButton *>(button) && button->text() == QStringLiteral("..."))
+    // It is also the mouse's way to a list or a file, as a lookup button is:
+    // Tab and Enter go on to the next field, so what is typed on never opens it.
+    if (qobject_cast<QPushButton *>(button) && button->text() == QStringLiteral("...")) {
         button->setMaximumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
+        button->setFocusPolicy(Qt::NoFocus);
+    }
     m_beside << button;
     return *this;
 }

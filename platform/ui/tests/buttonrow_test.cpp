@@ -3,7 +3,10 @@
 
 #include "platform/ui/buttonrow.h"
 
+#include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
@@ -66,3 +69,26 @@ TEST(ButtonRow, AClashingAcceleratorMovesToAFreeLetterOfTheLabel)
 }
 
 } // namespace
+
+// A button with only the "..." sign opens a list, a file or a calendar for the
+// mouse: it stays out of the Tab and Enter walk, so Enter on the entry before
+// it goes on to the next entry. A button with words keeps the focus.
+TEST(ButtonRow, TheSignButtonIsOutOfTheTabWalk)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *first = new QLineEdit(&window);
+    QPushButton *pick = ui::namedButton(QStringLiteral("..."), QStringLiteral("pick"), &window);
+    auto *second = new QLineEdit(&window);
+    QPushButton *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), &window);
+    layout->addWidget(first);
+    layout->addWidget(pick);
+    layout->addWidget(second);
+    layout->addWidget(ok);
+    EXPECT_EQ(pick->focusPolicy(), Qt::NoFocus);
+    EXPECT_NE(ok->focusPolicy(), Qt::NoFocus);
+    window.show();
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_EQ(window.focusWidget(), second);
+}

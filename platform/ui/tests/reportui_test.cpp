@@ -11,6 +11,7 @@
 #include "platform/ui/reportui/barcodeencoders.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/windowcontroller.h"
 #include "platform/ui/reportui/pdfbatchquestion.h"
 #include "platform/ui/reportui/printpreviewdialog.h"
 #include "platform/ui/reportui/reportprogresswindow.h"
@@ -176,6 +177,8 @@ TEST(ReportUi, OutputChooserAsksForThePdfFileName)
     for (const auto &c : cases) {
         reportui::OutputTargetDialog dialog(nullptr);
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select an Output"));
+        // As wide as its caption: the title bar shows it whole.
+        EXPECT_GE(dialog.minimumWidth(), ui::captionWidth(dialog.windowTitle(), &dialog));
         QString asked;
         dialog.setPdfFileAsker([&](const QString &name) {
             asked = name;

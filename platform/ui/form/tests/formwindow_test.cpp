@@ -166,11 +166,18 @@ TEST_F(FormWindowTest, AButtonBesideAFieldStandsByItsEntryHoweverWideTheWindow)
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->text(), u"Južnobački"_s);
 
-        // A push button with the sign is as narrow as a tool button with it.
+        // A push button with the sign is as narrow as a tool button with it,
+        // and out of the Tab and Enter walk as it is: Enter on the field before
+        // goes on to the next field and never presses it.
         ui::FormField &show = fieldOf(form, u"Smotra"_s);
         auto *lastShow = form.widget()->findChild<QPushButton *>(u"lastShow"_s);
         ASSERT_TRUE(lastShow);
         EXPECT_EQ(lastShow->parentWidget(), show.row());
+        EXPECT_EQ(lastShow->focusPolicy(), Qt::NoFocus);
+        show.widget()->setFocus();
+        QTest::keyClick(show.widget(), Qt::Key_Return);
+        EXPECT_NE(form.window()->focusWidget(), lastShow);
+        EXPECT_NE(form.window()->focusWidget(), show.widget());
 
         QWidget *window = form.window();
         const QWidget *lookup = district.lookupButton();
