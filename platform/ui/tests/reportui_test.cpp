@@ -16,6 +16,7 @@
 #include "platform/ui/reportui/reportprogresswindow.h"
 #include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/reportui/rtfitem.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
@@ -191,6 +192,16 @@ TEST(ReportUi, OutputChooserAsksForThePdfFileName)
         QTimer::singleShot(0, &dialog, &QDialog::reject);
         EXPECT_FALSE(dialog.chooseOutput(QStringLiteral("IspisIzlucenih")).has_value());
     }
+}
+
+// The chooser's caption "Select an Output" is read whole in its title bar: the
+// two choices and the buttons alone make a narrower dialog than the caption.
+TEST(ReportUi, OutputChooserShowsItsCaptionWhole)
+{
+    reportui::OutputTargetDialog dialog(nullptr);
+    dialog.adjustSize();
+    EXPECT_GE(dialog.width(), ui::captionWidth(dialog.windowTitle(), &dialog));
+    EXPECT_GE(dialog.minimumWidth(), ui::captionWidth(dialog.windowTitle(), &dialog));
 }
 
 // The PDF file's dialog opens where a user looks for his files: in the
