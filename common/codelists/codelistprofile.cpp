@@ -18,6 +18,8 @@ void addCentralLink(ui::FormWindow &form, const QString &objectName, const QStri
     // The lookup buttons' sign, with the list it opens told on hover.
     link->setText(QStringLiteral("..."));
     link->setToolTip(QStringLiteral("Izbor iz centralne liste"));
+    // The mouse's way to the central list: Tab and Enter go from field to field.
+    link->setFocusPolicy(Qt::NoFocus);
     QObject::connect(link, &QPushButton::clicked, &form, [&form, picker, take] {
         form.takeScreen();
         if (form.callProcedure(picker, ui::RequestCode::Select) == ui::ResponseCode::Completed)
