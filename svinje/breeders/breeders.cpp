@@ -88,6 +88,8 @@ protected:
         auto *pick = new QPushButton(u"..."_s, page());
         pick->setObjectName(u"lookup"_s);
         pick->setAutoDefault(false);
+        // The mouse's way to the list: Tab and Enter go from field to field.
+        pick->setFocusPolicy(Qt::NoFocus);
         pick->setFixedWidth(32);
         addRow(u"RASA:"_s, {m_breed, pick});
         addLine(new QLabel(u"ZA PREGLED PO SVIM RASAMA OSTAVITE POLJE RASA PRAZNO."_s, page()));

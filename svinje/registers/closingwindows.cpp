@@ -120,6 +120,8 @@ protected:
         auto *lookup = new QPushButton(u"..."_s, page());
         lookup->setObjectName(u"codeLookup"_s);
         lookup->setAutoDefault(false);
+        // The mouse's way to the list: Tab and Enter go from field to field.
+        lookup->setFocusPolicy(Qt::NoFocus);
         lookup->setMaximumWidth(32);
         m_codeName = new QLabel(page());
         m_codeName->setObjectName(u"codeName"_s);

@@ -246,6 +246,8 @@ private:
         o.name->setMinimumWidth(o.name->fontMetrics().horizontalAdvance(QString(50, u'N')));
         o.code->setMaxLength(4);
         auto *pick = ui::namedButton(u"..."_s, pickName.isEmpty() ? u"pick_"_s + name : pickName);
+        // The mouse's way to the owners' list: Tab and Enter go from entry to entry.
+        pick->setFocusPolicy(Qt::NoFocus);
         auto *row = new QHBoxLayout;
         row->addWidget(o.code);
         row->addWidget(pick);

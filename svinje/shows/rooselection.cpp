@@ -82,6 +82,8 @@ protected:
         auto *pick = new QPushButton(u"..."_s);
         pick->setObjectName(u"officeLookup"_s);
         pick->setAutoDefault(false);
+        // The mouse's way to the list: Tab and Enter go from field to field.
+        pick->setFocusPolicy(Qt::NoFocus);
         // As wide as its three dots, as beside a form's field, not a command button's width.
         pick->setFixedWidth(pick->fontMetrics().horizontalAdvance(u"..."_s) + 16);
         m_name = new QLabel;

@@ -35,6 +35,7 @@
 #include "platform/ui/processwindow.h"
 #include "reportgolden.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -300,6 +301,38 @@ TEST_P(SvinjeBreeders, TheListTotalsItsRowsUnderItsBreed)
     for (qsizetype i = 0; i < messages.messages().size(); ++i)
         if (i != viewedAt)
             ADD_FAILURE() << messages.messages()[i].text.toStdString();
+}
+
+// Enter goes on from the breed to OK: the "..." beside the breed is the
+// mouse's way to the breeds' list, never a stop (there the next Enter opened
+// the list instead of the breeders' list asked for).
+TEST_P(SvinjeBreeders, EnterGoesFromTheBreedPastItsButton)
+{
+    ui::ErrorManager errors;
+    ui::MessageRecorder messages;
+    std::shared_ptr<data::Session> windows = newSession();
+    ASSERT_TRUE(windows->connect());
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registerBreedersProcedures(registry);
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = windows;
+    QString reached;
+    uitest::callAndAct<ui::WindowController>(u"OdrediRasu"_s, [&](ui::WindowController &dialog) {
+        auto *breed = dialog.window()->findChild<QLineEdit *>(u"RASA"_s);
+        ASSERT_TRUE(breed);
+        dialog.window()->activateWindow();
+        breed->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == breed; }, 120000));
+        QTest::keyClick(breed, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != breed; }, 120000));
+        reached = QApplication::focusWidget()->objectName();
+        dialog.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+    }, [&] { return registry.call(u"OdrediRasu"_s, ui::RequestCode::None, caller, nullptr); });
+    for (const char *name : {"OdrediRasu", "SpisakOdgajivaca", "IspisSpiskaOdg"})
+        registry.remove(QString::fromLatin1(name));
+    EXPECT_NE(reached, u"lookup"_s);
+    EXPECT_FALSE(reached.isEmpty());
 }
 
 // A fill that fails (the tests' table a view without its columns) opens no

@@ -28,6 +28,7 @@
 #include "platform/report/textrenderer.h"
 #include "reportgolden.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTabBar>
@@ -191,6 +192,28 @@ TEST_P(SvinjeCodeLists, TheCentralLinksButtonHasItsText)
         QApplication::processEvents();
         EXPECT_GE(link->width(), link->fontMetrics().horizontalAdvance(link->text()));
     });
+}
+
+// Enter goes on from "IDROO:" to the name: the "..." beside it is the
+// mouse's way to the central list, never a stop (there the next letters
+// typed were lost and a space opened the list).
+TEST_P(SvinjeCodeLists, EnterGoesFromTheCentralIdentifierPastItsButton)
+{
+    QString reached;
+    callWindow(u"UpdateSluzbe"_s, RequestCode::Insert, [&](ui::WindowController &w) {
+        ui::FormWindow &form = asForm(w);
+        ASSERT_TRUE(form.field(Sluzbe::F::IDROO.index));
+        QWidget *id = form.field(Sluzbe::F::IDROO.index)->widget();
+        ASSERT_TRUE(id);
+        w.widget()->window()->activateWindow();
+        id->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == id; }, 120000));
+        QTest::keyClick(id, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != id; }, 120000));
+        reached = QApplication::focusWidget()->objectName();
+        EXPECT_EQ(QApplication::focusWidget(), form.field(Sluzbe::F::NAZIV1.index)->widget()) << reached.toStdString();
+    });
+    EXPECT_NE(reached, u"chooseRoo"_s);
 }
 
 // A breed's name is its key in any letter case, the Serbian letters folded too.

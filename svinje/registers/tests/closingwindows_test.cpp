@@ -128,6 +128,30 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeClosingWindows, HB_ENGINES);
 
+// Enter goes on from the book's or the organisation's code: the "..."
+// beside it is the mouse's way to the list, never a stop (there the next
+// Enter opened the list instead of going on).
+TEST_P(SvinjeClosingWindows, EnterGoesOnFromTheCodePastItsButton)
+{
+    ownRegisterOwner();
+    for (const QString &window : {u"SetZakljuciReg"_s, u"SetZakljuciRegROO"_s, u"OdrediPeriodROO"_s}) {
+        SCOPED_TRACE(window.toStdString());
+        QString reached;
+        callWindow(window, RequestCode::None, [&](ui::WindowController &w) {
+            auto *code = w.widget()->window()->findChild<QLineEdit *>(u"code"_s);
+            ASSERT_TRUE(code);
+            w.widget()->window()->activateWindow();
+            code->setFocus(Qt::OtherFocusReason);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == code; }, 120000));
+            QTest::keyClick(code, Qt::Key_Return);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != code; }, 120000));
+            reached = QApplication::focusWidget()->objectName();
+            w.widget()->window()->findChild<QPushButton *>(u"cancel"_s)->click();
+        });
+        EXPECT_NE(reached, u"codeLookup"_s);
+    }
+}
+
 TEST_P(SvinjeClosingWindows, AHoldingsClosingShowsItsFirstNumberAndNumbersOnOk)
 {
     ownRegisterOwner();

@@ -24,6 +24,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_registry_test;
@@ -338,6 +339,48 @@ TEST_P(SvinjePigMoves, TheFocusMarkerLeavesThePromptsWhole)
             const QStringList clashes = windowcheck::focusMarkClashes(w.widget(), *w.highlighter());
             EXPECT_TRUE(clashes.isEmpty()) << clashes.join(u'\n').toStdString();
         });
+}
+
+// Enter goes from entry to entry: the "..." beside an owner's code is the
+// mouse's way to the owners' list, never a stop on the way to the tattoo
+// (typed there, a tattoo was lost and the next Enter opened the list).
+TEST_P(SvinjePigMoves, EnterGoesFromEntryToEntryPastTheOwnersButtons)
+{
+    const struct
+    {
+        const char *window;
+        QStringList entries;
+    } cases[] = {
+        {"SetPromenaVlasnika", {u"oldOwner"_s, u"newOwner"_s}},
+        {"SetPromenaTetovira", {u"oldOwner"_s, u"oldTattoo"_s, u"newOwner"_s, u"newTattoo"_s}},
+        {"UvozSvinjaOOO", {u"NOVIVLASNIK"_s, u"GLOKOD"_s}},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.window);
+        QStringList visited;
+        callWindow(QString::fromLatin1(k.window), RequestCode::None, [&](ui::WindowController &w) {
+            QLineEdit *first = w.widget()->findChild<QLineEdit *>(k.entries.first());
+            ASSERT_TRUE(first);
+            w.widget()->window()->activateWindow();
+            first->setFocus(Qt::OtherFocusReason);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == first; }, 120000));
+            for (qsizetype i = 0; i + 1 < k.entries.size(); ++i) {
+                auto *from = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+                ASSERT_TRUE(from);
+                visited << from->objectName();
+                // Owners that are there, so that no list opens on the way.
+                from->setText(from->objectName().contains(u"wner"_s) || from->objectName() == u"NOVIVLASNIK"_s
+                                  ? u"0001"_s
+                                  : u"101"_s);
+                QTest::keyClick(from, Qt::Key_Return);
+                if (!QTest::qWaitFor([&] { return QApplication::focusWidget() != from; }, 120000))
+                    break;
+            }
+            visited << QApplication::focusWidget()->objectName();
+            w.widget()->findChild<QPushButton *>(u"cancel"_s)->click();
+        });
+        EXPECT_EQ(visited, k.entries);
+    }
 }
 
 TEST_P(SvinjePigMoves, FailureHalfWayLeavesEveryRow)

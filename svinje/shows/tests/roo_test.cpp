@@ -11,6 +11,8 @@
 
 #include "platform/report/page.h"
 
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -101,6 +103,32 @@ TEST_P(RooChoice, WithoutAWorkingYearTheYearIsTypedBeforeAnythingIsListed)
 
 // A typed organisation shows its name; one the table lacks opens the picker,
 // whose choice replaces it; the button always opens it.
+// Enter goes on from the organisation's code to the year: the "..." beside
+// the code is the mouse's way to the organisations' list, never a stop.
+TEST_P(RooChoice, EnterGoesFromTheOrganisationToTheYear)
+{
+    for (const QString &dialog : {u"KZ_Izbor_ROO"_s, u"OdrediGodSmotre"_s}) {
+        SCOPED_TRACE(dialog.toStdString());
+        QString reached;
+        callWindow(dialog, RequestCode::None, [&](ui::WindowController &c) {
+            QWidget *w = c.widget()->window();
+            auto *office = w->findChild<QSpinBox *>(u"office"_s);
+            ASSERT_TRUE(office);
+            office->setValue(5);
+            w->activateWindow();
+            office->setFocus(Qt::OtherFocusReason);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == office; }, 120000));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return QApplication::focusWidget() && !office->isAncestorOf(QApplication::focusWidget())
+                             && QApplication::focusWidget() != office; }, 120000));
+            reached = QApplication::focusWidget()->objectName();
+            w->findChild<QPushButton *>(u"cancel"_s)->click();
+        });
+        EXPECT_NE(reached, u"officeLookup"_s);
+    }
+}
+
 TEST_P(RooChoice, TheOrganisationIsLookedUpAndPickedWhenMissing)
 {
     int picked = 0;
