@@ -1,9 +1,9 @@
 #include "messagebox.h"
+#include "windowcontroller.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
-#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QAbstractButton>
@@ -193,16 +193,10 @@ private:
 std::atomic<int> g_beeps{0};
 std::atomic<int> g_shown{0};
 
-// The width a box needs for its caption to stand whole in its title bar: the
-// caption in the window's font made bold (as window managers draw titles)
-// with room for the bar's icon and its three buttons, at most the screen's
-// width.
-int captionWidth(const QWidget &box, const QString &caption)
+// As wide as the caption needs, at most the screen's width.
+int boxWidthForCaption(const QWidget &box)
 {
-    QFont bold = box.font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
-    const int width = metrics.horizontalAdvance(caption) + 8 * metrics.height();
+    const int width = captionWidth(box.windowTitle(), &box);
     const QScreen *screen = box.screen();
     return screen ? std::min(width, screen->availableGeometry().width() - 20) : width;
 }
@@ -287,7 +281,7 @@ int MessageBox::show(const MessageRequest &given, QWidget *parent)
     box.setIcon(qtIcon(request.icon));
     // A box as wide as its text and buttons alone would cut a longer caption.
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
-        grid->addItem(new QSpacerItem(captionWidth(box, box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+        grid->addItem(new QSpacerItem(boxWidthForCaption(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     QList<QAbstractButton *> created;
     for (const QString &label : request.buttons)

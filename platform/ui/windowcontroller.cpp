@@ -72,7 +72,10 @@ QWidget *scrolledWhenTooLarge(QWidget *content, const QSize &area)
 int captionWidth(const QString &title, const QWidget *window)
 {
     const bool child = qobject_cast<const QMdiSubWindow *>(window) != nullptr;
-    const QFont font = child ? QApplication::font("QMdiSubWindowTitleBar") : window ? window->font() : QApplication::font();
+    QFont font = child ? QApplication::font("QMdiSubWindowTitleBar") : window ? window->font() : QApplication::font();
+    // A window manager draws a window's title bold.
+    if (!child)
+        font.setBold(true);
     const QStyle *style = window ? window->style() : QApplication::style();
     const int bar = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
     return QFontMetrics(font).horizontalAdvance(title) + 4 * std::max(bar, 18) + 24;

@@ -158,7 +158,8 @@ private:
 };
 
 // The width a window needs to show `title` whole in its title bar, beside the
-// bar's icon and buttons (an MDI child's bar is drawn with its own font).
+// bar's icon and buttons (an MDI child's bar is drawn with its own font, a
+// window's in bold as window managers draw it).
 // Without a window, as a dialog of the application's font and style.
 int captionWidth(const QString &title, const QWidget *window = nullptr);
 // Keeps `widget` at least as wide as the caption `title` of the window it is

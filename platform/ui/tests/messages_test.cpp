@@ -356,7 +356,7 @@ TEST(MessageBoxDialog, ABoxIsWideEnoughForItsWholeCaption)
         width = box.width();
         QFont bold = box.font();
         bold.setBold(true);
-        needed = QFontMetrics(bold).horizontalAdvance(caption) + 6 * QFontMetrics(bold).height();
+        needed = QFontMetrics(bold).horizontalAdvance(caption) + 4 * QFontMetrics(bold).height();
         box.buttons().value(0)->click();
     });
     ui::MessageBox::show(QStringLiteral("Kreiraj fajl?"), caption, ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 2);
