@@ -7,8 +7,8 @@
 // a block every three rows). The rows' values lie in a ring of their own,
 // beside the ring of the rest of the rows, packed four to a cache line: a
 // page read writes only them, and the rest of a row (its texts, values shown
-// and colours, ten times their size) is touched only when the row is shown
-// or typed into. The rings grow, moving the rows held, only when more rows
+// and colours, about nine times their size) is made only when the row is
+// shown or typed into, and read again only when the row is let go. The rings grow, moving the rows held, only when more rows
 // are held than ever before; the rows beyond those held are always empty.
 
 #include "recordlistview.h"
