@@ -5,11 +5,15 @@
 // colours let go) and takes the values of a row read later in its place, so
 // that a page read makes no row and allocates nothing (a deque made and freed
 // a block every three rows). The rows' values lie in a ring of their own,
-// beside the ring of the rest of the rows, packed four to a cache line: a
-// page read writes only them, and the rest of a row (its texts, values shown
-// and colours, about nine times their size) is made only when the row is
-// shown or typed into, and read again only when the row is let go. The rings grow, moving the rows held, only when more rows
-// are held than ever before; the rows beyond those held are always empty.
+// beside the ring of the rest of the rows, packed four to a cache line, with
+// a byte a row that says whether the rest of it was handed out to be
+// changed: a page read writes only values, a row never shown that is let go
+// or given other values (a locate, a change of tab) reads only its byte, and
+// the rest of a row (its texts, values shown
+// and colours, about nine times the size of its values) is touched only when
+// the row is shown or typed into. The rings grow, moving the rows held, only
+// when more rows are held than ever before; the rows beyond those held are
+// always empty.
 
 #include "recordlistview.h"
 
@@ -24,7 +28,14 @@ class ListRows
 public:
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
-    ListRow &operator[](std::size_t i) { return m_ring[slot(i)]; }
+    // A row to change (its texts, values shown, colours or marks): marked, so
+    // that it is emptied when it is let go.
+    ListRow &operator[](std::size_t i)
+    {
+        const std::size_t s = slot(i);
+        m_touched[s] = 1;
+        return m_ring[s];
+    }
     const ListRow &operator[](std::size_t i) const { return m_ring[slot(i)]; }
     ListRow &front() { return (*this)[0]; }
     const ListRow &front() const { return (*this)[0]; }
@@ -64,7 +75,7 @@ public:
     void refill(std::size_t i, data::ViewRow values)
     {
         const std::size_t s = slot(i);
-        emptyRest(m_ring[s]);
+        emptyRest(s);
         m_values[s] = std::move(values);
     }
     // Lets the first `count` rows go.
@@ -103,6 +114,7 @@ public:
         const std::size_t s = slot(at);
         m_values[s] = row.values();
         takeRest(m_ring[s], std::move(row));
+        m_touched[s] = 1;
     }
     // Lets the row at `at` go, the rows after it one back.
     void erase(std::size_t at)
@@ -123,25 +135,32 @@ private:
         row = std::move(from);
         row.m_values = values;
     }
-    // Empties the rest of `row`. A row never shown nor typed into holds
-    // nothing but its values: its texts, values shown and colours are made
-    // by fillRow(), and a row is marked filled before it runs, so only a
-    // filled or new row is made anew (a row made anew costs as much as its
-    // four lists and four colours).
-    static void emptyRest(ListRow &row)
+    // Empties the rest of the row at slot `s`. A row never shown nor typed
+    // into holds nothing but its values: its texts, values shown and colours
+    // are made by fillRow(), and a row is marked filled before it runs, so
+    // only a filled or new row is made anew (a row made anew costs as much
+    // as its four lists and four colours). A row never handed out to be
+    // changed is not looked at: the rows a page read adds and the trim lets
+    // go unseen touch only their values and marks.
+    void emptyRest(std::size_t s)
     {
+        if (!m_touched[s])
+            return;
+        m_touched[s] = 0;
+        ListRow &row = m_ring[s];
         if (row.filled || row.isNew)
             takeRest(row, ListRow());
     }
     // Empties the row at slot `s` where it lies.
     void letGo(std::size_t s)
     {
-        emptyRest(m_ring[s]);
+        emptyRest(s);
         m_values[s] = data::ViewRow();
     }
     void swapRows(std::size_t a, std::size_t b)
     {
         std::swap(m_values[a], m_values[b]);
+        std::swap(m_touched[a], m_touched[b]);
         ListRow rest = std::move(m_ring[a]);
         takeRest(m_ring[a], std::move(m_ring[b]));
         takeRest(m_ring[b], std::move(rest));
@@ -162,14 +181,18 @@ private:
             room *= 2;
         std::vector<ListRow> ring(room);
         std::vector<data::ViewRow> values(room);
+        std::vector<unsigned char> touched(room);
         for (std::size_t i = 0; i < m_size; ++i) {
-            ring[i] = std::move((*this)[i]);
-            values[i] = std::move(m_values[slot(i)]);
+            const std::size_t s = slot(i);
+            ring[i] = std::move(m_ring[s]);
+            values[i] = std::move(m_values[s]);
+            touched[i] = m_touched[s];
         }
         for (std::size_t i = 0; i < room; ++i)
             ring[i].m_values = &values[i];
         m_ring.swap(ring);
         m_values.swap(values);
+        m_touched.swap(touched);
         m_head = 0;
         m_room = room;
         m_mask = room - 1;
@@ -177,6 +200,8 @@ private:
 
     std::vector<ListRow> m_ring;
     std::vector<data::ViewRow> m_values;
+    // Whether each row was handed out to be changed since it was emptied.
+    std::vector<unsigned char> m_touched;
     std::size_t m_room = 0;
     std::size_t m_head = 0;
     std::size_t m_size = 0;
