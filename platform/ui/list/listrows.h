@@ -9,11 +9,10 @@
 // a byte a row that says whether the rest of it was handed out to be
 // changed: a page read writes only values, a row never shown that is let go
 // or given other values (a locate, a change of tab) reads only its byte, and
-// the rest of a row (its texts, values shown
-// and colours, about nine times the size of its values) is touched only when
-// the row is shown or typed into. The rings grow, moving the rows held, only
-// when more rows are held than ever before; the rows beyond those held are
-// always empty.
+// the rest of a row (its texts, values shown and colours, about nine times
+// the size of its values) is touched only when the row is shown or typed
+// into. The rings grow, moving the rows held, only when more rows are held
+// than ever before; the rows beyond those held are always empty.
 
 #include "recordlistview.h"
 
