@@ -135,7 +135,7 @@ private:
             const int field = m_d.report.table->fieldIndex("DATUMSLANJA");
             if (field >= 0) {
                 // A date column: the engines give a date or its ISO text.
-                const QVariant value = list()->view().value(row->values, 0, field);
+                const QVariant value = list()->view().value(row->values(), 0, field);
                 const QDate date = value.typeId() == QMetaType::QDate
                                        ? value.toDate()
                                        : QDate::fromString(value.toString().left(10), Qt::ISODate);

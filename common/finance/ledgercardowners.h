@@ -92,7 +92,7 @@ protected:
             const ui::ListRow *row = list()->current();
             const int fields[] = {V::BPG, V::PIB, V::BANKA, V::RACUN};
             for (int i = 0; i < 4; ++i)
-                m_shown[i]->setText(row ? list()->view().value(row->values, 0, fields[i]).toString().trimmed() : QString());
+                m_shown[i]->setText(row ? list()->view().value(row->values(), 0, fields[i]).toString().trimmed() : QString());
         };
         QObject::connect(list(), &ui::RecordListView::currentChanged, this, showOwner);
         QObject::connect(list(), &ui::RecordListView::rowsReloaded, this, showOwner);

@@ -57,7 +57,7 @@ void OwnerRegisterWindow::keepShownPlace()
     if (m_setup.ownerPlace < 0 || list()->order() == m_setup.placeTab)
         return;
     const ui::ListRow *row = list()->current();
-    m_shownPlace = row ? list()->view().value(row->values, 0, m_setup.ownerPlace).toString().trimmed() : QString();
+    m_shownPlace = row ? list()->view().value(row->values(), 0, m_setup.ownerPlace).toString().trimmed() : QString();
 }
 
 int OwnerRegisterWindow::startup()

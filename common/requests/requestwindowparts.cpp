@@ -36,7 +36,7 @@ void reportFailure(const StepResult &r, const QString &whatAndWhatToDo, QWidget 
 QVariant currentValue(const ui::ListWindow &w, int table, int field)
 {
     const ui::ListRow *row = w.list() ? w.list()->current() : nullptr;
-    return row ? w.list()->view().value(row->values, table, field) : QVariant();
+    return row ? w.list()->view().value(row->values(), table, field) : QVariant();
 }
 
 QString organisationId()

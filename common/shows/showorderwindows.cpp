@@ -290,7 +290,7 @@ void OrderListParts::addHoldingsKey(int finished)
 {
     onHoldingsKey(window(), this, [this, finished] {
         const ui::ListRow *row = list()->current();
-        if (!row || (finished >= 0 && list()->view().value(row->values, 0, finished).toInt() != 0))
+        if (!row || (finished >= 0 && list()->view().value(row->values(), 0, finished).toInt() != 0))
             return;
         m_holdingsShown = true;
         updateButtons();

@@ -209,7 +209,7 @@ int CalvingsList::startup()
         topArea()->addLayout(row);
     const auto showOrder = [this, order] {
         const ui::ListRow *current = list()->current();
-        order->setText(current ? cattle::calvingFormText(list()->view().value(current->values, 0, P::NALOG).toString())
+        order->setText(current ? cattle::calvingFormText(list()->view().value(current->values(), 0, P::NALOG).toString())
                                : QString());
     };
     connect(list(), &ui::RecordListView::currentChanged, this, showOrder);

@@ -101,7 +101,7 @@ private:
         }
         const data::View &v = list()->view();
         const auto shown = [&](int field, const QString &picture) {
-            return core::Picture::cached(picture).format(v.value(row->values, 0, field)).trimmed();
+            return core::Picture::cached(picture).format(v.value(row->values(), 0, field)).trimmed();
         };
         m_below->setText(u"BPG: %1   PIB: %2   BANKA: %3   RAČUN: %4"_s.arg(
             shown(V::BPG, u"@N012"_s), shown(V::PIB, u"@s9"_s), shown(V::BANKA, u"@s25"_s), shown(V::RACUN, u"@s20"_s)));

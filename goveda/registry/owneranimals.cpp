@@ -288,7 +288,7 @@ int OwnerAnimals::startup()
 bool OwnerAnimals::currentIsMale() const
 {
     const ui::ListRow *row = list() ? list()->current() : nullptr;
-    return row && list()->view().value(row->values, OwnerAnimal, F::POL).toString().trimmed() == u"M"_s;
+    return row && list()->view().value(row->values(), OwnerAnimal, F::POL).toString().trimmed() == u"M"_s;
 }
 
 void OwnerAnimals::updateTextSet()

@@ -36,7 +36,7 @@ ui::RowColours greyWhen(bool grey_)
 QVariant currentValue(const ui::ListWindow &w, int field)
 {
     const ui::ListRow *row = w.list() ? w.list()->current() : nullptr;
-    return row ? w.list()->view().value(row->values, 0, field) : QVariant();
+    return row ? w.list()->view().value(row->values(), 0, field) : QVariant();
 }
 
 } // namespace

@@ -76,14 +76,14 @@ HorseList::HorseList(const ui::ProcedureCall &call, Kind kind) : ui::ListWindow(
 QString HorseList::currentSex() const
 {
     const ui::ListRow *row = list() ? list()->current() : nullptr;
-    return row ? list()->view().value(row->values, 0, F::POL).toString().trimmed() : QString();
+    return row ? list()->view().value(row->values(), 0, F::POL).toString().trimmed() : QString();
 }
 
 QString HorseList::currentShowForm() const
 {
     const ui::ListRow *row = list() ? list()->current() : nullptr;
     const int breed = m_kind == Kind::Register ? RegisterBreed : OwnerBreed;
-    return row ? list()->view().value(row->values, breed, RASE::Field::IZBORSMOTRE).toString().trimmed() : QString();
+    return row ? list()->view().value(row->values(), breed, RASE::Field::IZBORSMOTRE).toString().trimmed() : QString();
 }
 
 void HorseList::declare(ui::ListDeclaration &d)

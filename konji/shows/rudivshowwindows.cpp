@@ -152,7 +152,7 @@ protected:
         if (auto *key = window()->findChild<QShortcut *>(u"holdingsKey"_s))
             connect(key, &QShortcut::activated, this, [this] {
                 const ui::ListRow *row = list()->current();
-                if (!row || list()->view().value(row->values, 0, SMOTRAN::F::ZAVRSEN.index).toInt() != 0)
+                if (!row || list()->view().value(row->values(), 0, SMOTRAN::F::ZAVRSEN.index).toInt() != 0)
                     return;
                 m_holdingsShown = true;
                 updateButtons();

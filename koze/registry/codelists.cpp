@@ -125,7 +125,7 @@ protected:
         bottomArea()->addLayout(row);
         const auto show = [this, entry] {
             const ui::ListRow *current = list()->current();
-            entry->setText(current ? list()->view().value(current->values, 0, HIDOVI::Field::HID).toString().trimmed()
+            entry->setText(current ? list()->view().value(current->values(), 0, HIDOVI::Field::HID).toString().trimmed()
                                    : QString());
         };
         connect(list(), &ui::RecordListView::currentChanged, entry, show);

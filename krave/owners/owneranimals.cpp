@@ -250,8 +250,8 @@ void OwnerAnimals::updateBelow()
         return;
     }
     m_below->setText(QStringLiteral("Z.L.: %1  Paritet: %2")
-                         .arg(list()->view().value(row->values, Animal, G::ZADNJALAKT).toInt())
-                         .arg(list()->view().value(row->values, Animal, G::RBR).toInt()));
+                         .arg(list()->view().value(row->values(), Animal, G::ZADNJALAKT).toInt())
+                         .arg(list()->view().value(row->values(), Animal, G::RBR).toInt()));
 }
 
 ui::ListDeclaration ownerLivingAnimalsDeclaration(const QString &owner)

@@ -360,12 +360,12 @@ int FinanceOwners::startup()
             return;
         }
         const data::View &v = list()->view();
-        m_highlightedPlace = v.value(row->values, 0, V::SH_MESTA).toString();
+        m_highlightedPlace = v.value(row->values(), 0, V::SH_MESTA).toString();
         m_below->setText(QStringLiteral("BPG: %1   PIB: %2   BANKA: %3   RAČUN: %4")
-                             .arg(v.value(row->values, 0, V::BPG).toString().trimmed(),
-                                  v.value(row->values, 0, V::PIB).toString().trimmed(),
-                                  v.value(row->values, 0, V::BANKA).toString().trimmed(),
-                                  v.value(row->values, 0, V::RACUN).toString().trimmed()));
+                             .arg(v.value(row->values(), 0, V::BPG).toString().trimmed(),
+                                  v.value(row->values(), 0, V::PIB).toString().trimmed(),
+                                  v.value(row->values(), 0, V::BANKA).toString().trimmed(),
+                                  v.value(row->values(), 0, V::RACUN).toString().trimmed()));
     };
     connect(list(), &ui::RecordListView::currentChanged, this, update);
     connect(list(), &ui::RecordListView::rowsReloaded, this, update);

@@ -157,7 +157,7 @@ private:
     bool currentFinished() const
     {
         const ui::ListRow *row = list() ? list()->current() : nullptr;
-        return row && list()->view().value(row->values, 0, K::GOTOV).toInt() == 1;
+        return row && list()->view().value(row->values(), 0, K::GOTOV).toInt() == 1;
     }
 
     int m_year = 0;

@@ -199,7 +199,7 @@ TEST_P(SmallFlockShowWindows, TheShowListAndTheCommissionRecordReadTheFlocksTabl
         if (const auto *label = list.widget()->findChild<QLabel *>(u"totals"_s))
             totals = label->text();
         if (const ui::ListRow *row = list.list()->current())
-            herdBook = list.list()->view().value(row->values, 1, Ovce::F::HB).toString().trimmed();
+            herdBook = list.list()->view().value(row->values(), 1, Ovce::F::HB).toString().trimmed();
     });
     EXPECT_EQ(lines, 3);
     EXPECT_EQ(totals, sh::windowparts::lineTotals(2, 1, 3));

@@ -131,7 +131,7 @@ void BullCheckWindow::declareCheck(ui::ListDeclaration &d,
               .run = [this](ui::ListWindow &, const data::FilterExpression &) { replace(); }, .withCurrentRow = true,
               .visible = [this, correct] {
                   const ui::ListRow *row = list() ? list()->current() : nullptr;
-                  return row && !list()->view().value(row->values, 0, correct).toString().trimmed().isEmpty();
+                  return row && !list()->view().value(row->values(), 0, correct).toString().trimmed().isEmpty();
               }});
     data::Session *s = session();
     QWidget *caller = call().caller;

@@ -49,7 +49,7 @@ QLabel *addRowOrderLabel(ui::ListWindow &list, QBoxLayout *row, const QString &c
     const auto show = [&list, order, caption] {
         const ui::ListRow *current = list.list()->current();
         order->setText(caption + core::Picture::cached(QStringLiteral("@s10"))
-                                     .format(current ? list.list()->view().value(current->values, 0, Promene::F::NALOG)
+                                     .format(current ? list.list()->view().value(current->values(), 0, Promene::F::NALOG)
                                                      : QVariant()));
     };
     QObject::connect(list.list(), &ui::RecordListView::currentChanged, order, show);

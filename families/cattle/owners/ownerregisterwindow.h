@@ -169,7 +169,7 @@ protected:
     void updateTax()
     {
         const ui::ListRow *row = list() ? list()->current() : nullptr;
-        m_tax->setText(row ? m_taxShown(list()->view().value(row->values, 0, VLASNICI::Field::PIB)) : QString());
+        m_tax->setText(row ? m_taxShown(list()->view().value(row->values(), 0, VLASNICI::Field::PIB)) : QString());
     }
 
     bool m_active = true;

@@ -62,7 +62,7 @@ QLabel *addCurrentRowValue(ui::ListWindow &window, QHBoxLayout *row, const QStri
     auto update = [&window, value, field, picture] {
         const ui::ListRow *current = window.list() ? window.list()->current() : nullptr;
         value->setText(core::Picture::cached(picture).format(
-            current ? window.list()->view().value(current->values, 0, field) : QVariant()));
+            current ? window.list()->view().value(current->values(), 0, field) : QVariant()));
     };
     QObject::connect(window.list(), &ui::RecordListView::currentChanged, &window, update);
     QObject::connect(window.list(), &ui::RecordListView::rowsReloaded, &window, update);
@@ -172,7 +172,7 @@ int AnimalListWindow::startup()
 
 QVariant AnimalListWindow::rowValue(const ui::ListRow *row, int table, int field) const
 {
-    return row ? list()->view().value(row->values, table, field) : QVariant();
+    return row ? list()->view().value(row->values(), table, field) : QVariant();
 }
 
 void AnimalListWindow::updatePanel()

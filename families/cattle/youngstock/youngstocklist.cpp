@@ -259,7 +259,7 @@ QString YoungStockList::rowText(int table, const QString &field) const
     if (!current || table < 0)
         return QString();
     const data::TableDef &def = table == 0 ? youngStock() : *declaration().joins[std::size_t(table - 1)].table;
-    return core::clipped(list()->view().value(current->values, table, fieldIn(def, field)));
+    return core::clipped(list()->view().value(current->values(), table, fieldIn(def, field)));
 }
 
 void YoungStockList::updateLabels()

@@ -67,8 +67,8 @@ private:
         using P = typename R::Births::Field;
         const ui::ListRow *row = this->list()->current();
         const QString tattoo =
-            row ? this->list()->view().value(row->values, 0, P::TETOVIR_O).toString().trimmed() : QString();
-        const QString id = row ? this->list()->view().value(row->values, 0, P::IDO).toString().trimmed() : QString();
+            row ? this->list()->view().value(row->values(), 0, P::TETOVIR_O).toString().trimmed() : QString();
+        const QString id = row ? this->list()->view().value(row->values(), 0, P::IDO).toString().trimmed() : QString();
         m_heading->setText(R::words().servicesHeading.arg(tattoo, id));
     }
 

@@ -116,8 +116,8 @@ private:
         if (!row)
             return false;
         const data::TableDef &t = *m_d.periods;
-        const QString kind = list()->view().value(row->values, 0, t.fieldIndex("VRSTA")).toString();
-        const QString mark = list()->view().value(row->values, 0, t.fieldIndex("OZNAKAPERIODA")).toString();
+        const QString kind = list()->view().value(row->values(), 0, t.fieldIndex("VRSTA")).toString();
+        const QString mark = list()->view().value(row->values(), 0, t.fieldIndex("OZNAKAPERIODA")).toString();
         const data::Result r = readRequestPeriod(*session(), *m_d.profile, m_organisation.id, kind, mark, period);
         if (!r)
             ui::MessageBox::show(QStringLiteral("Izabrani period e-izveštaja nije pročitan iz GOO, pa ništa nije "

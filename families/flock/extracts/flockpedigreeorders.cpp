@@ -157,7 +157,7 @@ protected:
         bottomArea()->addWidget(seller);
         const auto show = [this, seller, field = m_t.orders->fieldIndex("SH_VLASNIKA")] {
             const ui::ListRow *row = list()->current();
-            seller->setText(row ? core::clipped(list()->view().value(row->values, 0, field).toString()).left(4) : QString());
+            seller->setText(row ? core::clipped(list()->view().value(row->values(), 0, field).toString()).left(4) : QString());
         };
         connect(list(), &ui::RecordListView::currentChanged, seller, show);
         connect(list(), &ui::RecordListView::rowsReloaded, seller, show);

@@ -308,7 +308,7 @@ private:
     QVariant currentValue(int field) const
     {
         const ui::ListRow *row = list() ? list()->current() : nullptr;
-        return row ? list()->view().value(row->values, 0, field) : QVariant();
+        return row ? list()->view().value(row->values(), 0, field) : QVariant();
     }
 
     qint32 m_order = 0;

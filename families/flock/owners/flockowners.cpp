@@ -91,7 +91,7 @@ int FlockOwnerRegisterBase::startup()
         if (list()->order() == placeTab)
             return;
         const ui::ListRow *row = list()->current();
-        m_shownPlace = row ? list()->view().value(row->values, 0, m_placeField).toString().trimmed() : QString();
+        m_shownPlace = row ? list()->view().value(row->values(), 0, m_placeField).toString().trimmed() : QString();
     };
     connect(list(), &ui::RecordListView::currentChanged, this, keepPlace);
     connect(list(), &ui::RecordListView::rowsReloaded, this, keepPlace);

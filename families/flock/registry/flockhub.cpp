@@ -34,7 +34,7 @@ QVariant FlockHub::current(int table, int field) const
 {
     const ui::RecordListView *list = m_window.list();
     const ui::ListRow *row = list ? list->current() : nullptr;
-    return row && field >= 0 ? list->view().value(row->values, table, field) : QVariant();
+    return row && field >= 0 ? list->view().value(row->values(), table, field) : QVariant();
 }
 
 bool FlockHub::male() const

@@ -189,7 +189,7 @@ protected:
         QStringList out;
         ui::RecordListView &grid = *list.list();
         for (int i = 0; i < grid.rowCount(); ++i)
-            out << grid.view().value(grid.row(i)->values, 0, Promene::F::RECID).toString().trimmed();
+            out << grid.view().value(grid.row(i)->values(), 0, Promene::F::RECID).toString().trimmed();
         return out;
     }
     static QString countOf(ui::ListWindow &list)

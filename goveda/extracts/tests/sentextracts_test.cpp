@@ -231,7 +231,7 @@ protected:
     {
         QStringList out;
         for (int i = 0; i < w.list()->rowCount(); ++i)
-            out << w.list()->view().value(w.list()->row(i)->values, 0, GRLA::F::IDG.index).toString().trimmed();
+            out << w.list()->view().value(w.list()->row(i)->values(), 0, GRLA::F::IDG.index).toString().trimmed();
         return out;
     }
     gx::ExtractRun firstCalvers(const QString &procedure)

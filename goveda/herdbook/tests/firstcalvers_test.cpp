@@ -151,7 +151,7 @@ protected:
     {
         QStringList out;
         for (int i = 0; i < w.list()->rowCount(); ++i)
-            out << w.list()->view().value(w.list()->row(i)->values, 0, Promene::F::IDG.index).toString().trimmed();
+            out << w.list()->view().value(w.list()->row(i)->values(), 0, Promene::F::IDG.index).toString().trimmed();
         return out;
     }
     QString printed(bool extract, const QString &filter)
@@ -184,7 +184,7 @@ TEST_P(GovedaFirstCalversTest, ListRowsCountColoursAndButtons)
         EXPECT_TRUE(d.headerSorting);
         EXPECT_TRUE(d.storeSortOrder);
         for (int i = 0; i < w.list()->rowCount(); ++i) {
-            const data::ViewRow &row = w.list()->row(i)->values;
+            const data::ViewRow &row = w.list()->row(i)->values();
             const bool red = d.rowColours(*w.list(), row).text == QColor(255, 0, 0);
             EXPECT_EQ(red, w.list()->view().value(row, 0, Promene::F::IDG.index).toString().trimmed() == u"C2"_s);
         }

@@ -368,11 +368,11 @@ TEST_P(RudivFinanceWindowsTest, BalancesWithLettersToAllUnderTheQuery)
         opened = true;
         ASSERT_EQ(w.list()->rowCount(), 3);
         const auto colours = w.declaration().rowColours;
-        EXPECT_FALSE(colours(*w.list(), w.list()->row(0)->values).text.isValid());   // 0001 owes nothing
-        EXPECT_EQ(colours(*w.list(), w.list()->row(1)->values).text, QColor(255, 0, 0));
-        EXPECT_EQ(colours(*w.list(), w.list()->row(1)->values).selectedBackground, QColor(255, 0, 0))
+        EXPECT_FALSE(colours(*w.list(), w.list()->row(0)->values()).text.isValid());   // 0001 owes nothing
+        EXPECT_EQ(colours(*w.list(), w.list()->row(1)->values()).text, QColor(255, 0, 0));
+        EXPECT_EQ(colours(*w.list(), w.list()->row(1)->values()).selectedBackground, QColor(255, 0, 0))
             << "a debtor's selection bar is red too";
-        EXPECT_FALSE(colours(*w.list(), w.list()->row(0)->values).selectedBackground.isValid());
+        EXPECT_FALSE(colours(*w.list(), w.list()->row(0)->values()).selectedBackground.isValid());
         ASSERT_TRUE(w.setQuery(u"FST:Saldo < 100"_s));
         EXPECT_EQ(w.list()->rowCount(), 2);
         w.widget()->window()->findChild<QCheckBox *>(u"all"_s)->setChecked(true);

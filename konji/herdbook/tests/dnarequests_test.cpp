@@ -124,7 +124,7 @@ TEST_P(RudivDnaRequests, TheLinesCountIsWrittenWhenTheyClose)
         emit w.locator()->textEdited(u"maestoso"_s);
         EXPECT_EQ(w.list()->rowCount(), 2);
         ASSERT_TRUE(uitest::moveTo(w, rudivhorsetest::fortyHorses().at(0).name, 0));
-        EXPECT_EQ(w.list()->columnValue(1, w.list()->current()->values).toString().trimmed(),
+        EXPECT_EQ(w.list()->columnValue(1, w.list()->current()->values()).toString().trimmed(),
                   rudivhorsetest::fortyHorses().at(0).chip);
         EXPECT_EQ(w.window()->findChild<QLabel *>(u"count"_s)->text(), u"UKUPNO GRLA: 3"_s);
     });

@@ -95,8 +95,8 @@ TEST_P(PeriodList, TheCurrentGoatPeriodsAreSentAndTheirRowsViewed)
         QStringList shown;
         list.list()->first();
         for (int i = 0; i < 3; ++i, list.list()->nextRecord())
-            shown << list.list()->columnValue(1, list.list()->current()->values).toString().trimmed() + u'|'
-                         + list.list()->columnValue(2, list.list()->current()->values).toString().trimmed();
+            shown << list.list()->columnValue(1, list.list()->current()->values()).toString().trimmed() + u'|'
+                         + list.list()->columnValue(2, list.list()->current()->values()).toString().trimmed();
         EXPECT_EQ(shown, (QStringList{u"1|Kontrola pruduktivnosti"_s, u"I|Izlucena grla"_s, u"L|Laktacije"_s}));
     });
     windows->setAnswer(1);
@@ -343,7 +343,7 @@ TEST_P(PeriodList, OneAnimalsRowsAreListedByHoldingAndAPairsByTheirDays)
             for (int i = 0; i < v.list()->totalRows(); ++i, v.list()->nextRecord()) {
                 QStringList row;
                 for (const QString &f : fields)
-                    row << v.list()->view().value(v.list()->current()->values, 0, t->fieldIndex(f.toLatin1())).toString().trimmed();
+                    row << v.list()->view().value(v.list()->current()->values(), 0, t->fieldIndex(f.toLatin1())).toString().trimmed();
                 shown << row.join(u'|');
             }
         }));

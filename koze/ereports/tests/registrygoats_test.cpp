@@ -131,7 +131,7 @@ TEST_P(KozeRegistryGoats, TheIdNumbersAndTattoosEntriesMoveToTheGoatAndKeepTheLi
             w.list()->locate(QString::fromLatin1(t.typed));
             const ui::ListRow *row = w.list()->current();
             ASSERT_TRUE(row);
-            EXPECT_EQ(w.list()->view().value(row->values, 0, OVCEGOO::Field::GRLO).toInt(), t.key);
+            EXPECT_EQ(w.list()->view().value(row->values(), 0, OVCEGOO::Field::GRLO).toInt(), t.key);
             EXPECT_EQ(w.list()->rowCount(), 4);
         }
     });

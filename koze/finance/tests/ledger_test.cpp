@@ -154,10 +154,10 @@ TEST_P(KozeLedgerTest, ADebtorsRowIsRedAlsoWhenSelected)
         opened = true;
         ASSERT_EQ(w.list()->rowCount(), 2);
         const auto colours = w.declaration().rowColours;
-        const ui::RowColours debtor = colours(*w.list(), w.list()->row(0)->values);
+        const ui::RowColours debtor = colours(*w.list(), w.list()->row(0)->values());
         EXPECT_EQ(debtor.text, QColor(255, 0, 0));
         EXPECT_EQ(debtor.selectedBackground, QColor(255, 0, 0));
-        const ui::RowColours paid = colours(*w.list(), w.list()->row(1)->values);
+        const ui::RowColours paid = colours(*w.list(), w.list()->row(1)->values());
         EXPECT_FALSE(paid.text.isValid());
         EXPECT_FALSE(paid.selectedBackground.isValid());
     });

@@ -953,7 +953,7 @@ TEST_P(KozeOwners, ColumnHeadersOrderTheRegisterAndThePickerListsEveryOwner)
         EXPECT_EQ(codes(*w.list()), all);
         for (int i = 0; i < w.list()->rowCount(); ++i) {
             const bool inactive = (i + 1) % 4 == 0;
-            const ui::RowColours colours = w.declaration().rowColours(*w.list(), w.list()->row(i)->values);
+            const ui::RowColours colours = w.declaration().rowColours(*w.list(), w.list()->row(i)->values());
             EXPECT_EQ(colours.text, inactive ? QColor(192, 192, 192) : QColor()) << i + 1;
             EXPECT_EQ(colours.selectedBackground, inactive ? QColor(192, 192, 192) : QColor()) << i + 1;
         }

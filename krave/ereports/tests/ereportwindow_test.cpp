@@ -301,7 +301,7 @@ TEST_P(EReportWindowTest, ListsShowTheirPeriodAndSendingDayAndLocateOnTheKeyPart
         for (const QString &typed : c.typed) {
             ASSERT_TRUE(w->list()->locate(typed)) << typed.toStdString();
             ASSERT_TRUE(w->list()->current());
-            EXPECT_EQ(w->list()->view().value(w->list()->current()->values, 0, c.field).toString().trimmed(), typed);
+            EXPECT_EQ(w->list()->view().value(w->list()->current()->values(), 0, c.field).toString().trimmed(), typed);
         }
         QLabel *status = w->widget()->findChild<QLabel *>(u"status"_s);
         ASSERT_TRUE(status);
@@ -346,7 +346,7 @@ TEST_P(EReportWindowTest, CulledListShowsTheCowsCulledInThePeriodWhateverPeriodT
     QStringList listed, expected;
     const int id = krave::EIIZLUCEN::F::ID.index;
     for (int i = 0; i < w->list()->rowCount(); ++i)
-        listed << w->list()->view().value(w->list()->row(i)->values, 0, id).toString().trimmed();
+        listed << w->list()->view().value(w->list()->row(i)->values(), 0, id).toString().trimmed();
     for (const auto &c : cases)
         if (c.listed)
             expected << QString::fromLatin1(c.id);

@@ -144,7 +144,7 @@ protected:
     {
         QStringList ids;
         for (int i = 0; i < w.list()->rowCount(); ++i)
-            ids << w.list()->view().value(w.list()->row(i)->values, 0, krave::Promene::F::IDG.index).toString();
+            ids << w.list()->view().value(w.list()->row(i)->values(), 0, krave::Promene::F::IDG.index).toString();
         ids.sort();
         return ids;
     }

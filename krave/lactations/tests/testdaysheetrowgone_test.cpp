@@ -63,8 +63,8 @@ protected:
             w.list()->setCurrentIndex(1);
             const ui::ListRow *row = w.list()->current();
             ASSERT_TRUE(row);
-            highlighted = w.list()->view().value(row->values, 0, Promene::Field::RECID).toString().trimmed();
-            number = w.list()->view().value(row->values, 0, Promene::Field::RBR).toInt();
+            highlighted = w.list()->view().value(row->values(), 0, Promene::Field::RECID).toString().trimmed();
+            number = w.list()->view().value(row->values(), 0, Promene::Field::RBR).toInt();
             meanwhile(w);
             listed = w.list()->rowCount();
         });

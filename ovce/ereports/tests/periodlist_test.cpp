@@ -212,7 +212,7 @@ TEST_P(PeriodList, TheRegistersViewListsByBreedYearAndNumber)
         QStringList lambs;
         view.list()->first();
         for (int i = 0; i < 4; ++i, view.list()->nextRecord())
-            lambs << view.list()->view().value(view.list()->current()->values, 0, EIREGO::F::ACS.index).toString();
+            lambs << view.list()->view().value(view.list()->current()->values(), 0, EIREGO::F::ACS.index).toString();
         EXPECT_EQ(lambs, QStringList({u"L3"_s, u"L4"_s, u"L2"_s, u"L1"_s}));
     }));
 }

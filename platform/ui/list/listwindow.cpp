@@ -625,7 +625,7 @@ void ListWindow::deleteCurrent()
         return;
     DeleteOutcome outcome = DeleteOutcome::Refused;
     if (d->decl.writeRow) {
-        const data::ViewRow stored = d->list->current()->values;
+        const data::ViewRow stored = d->list->current()->values();
         outcome = deleteRecord([this, &stored] { return d->decl.writeRow(*d->list, RowWrite::Delete, &stored); }, window());
     } else {
         outcome = deleteRecord(session()->relations(*d->decl.primary), window());

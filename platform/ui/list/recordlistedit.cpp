@@ -144,7 +144,7 @@ bool RecordListView::commitEdit()
         if (d->primer)
             d->primer();
     } else {
-        d->view->load(row.values);
+        d->view->load(row.values());
         if (data::Result r = a.fetch(a.position()); !r) {
             tellRowRefused(r.error(), QStringLiteral("Red nije upisan: zapis nije pročitan pre upisa."));
             return false;
@@ -170,7 +170,7 @@ bool RecordListView::commitEdit()
     }
     const data::Result r = d->decl.writeRow
                                ? d->decl.writeRow(*this, d->editNew ? RowWrite::Insert : RowWrite::Change,
-                                                  d->editNew ? nullptr : &row.values)
+                                                  d->editNew ? nullptr : &row.values())
                            : d->editNew ? relations.insert()
                                         : relations.update();
     if (!r) {

@@ -203,24 +203,12 @@ namespace {
 // replaced.
 void holdRows(Internal::ListRows &rows, std::vector<data::ViewRow> before, std::vector<data::ViewRow> page)
 {
-    size_t held = rows.size();
     rows.resize(before.size() + page.size());
     size_t at = 0;
-    // A row held that was never filled nor typed into gives up its values
-    // as it takes the new ones.
-    const auto refill = [&rows, &at, &held](data::ViewRow &values) {
-        ListRow &row = rows[at++];
-        if (held > 0) {
-            if (row.filled || row.isNew)
-                row = ListRow();
-            --held;
-        }
-        row.values = std::move(values);
-    };
     for (data::ViewRow &values : before)
-        refill(values);
+        rows.refill(at++, std::move(values));
     for (data::ViewRow &values : page)
-        refill(values);
+        rows.refill(at++, std::move(values));
 }
 
 } // namespace
@@ -355,7 +343,7 @@ int RecordListView::fetchAfter()
     if (d->atEnd || d->rows.empty())
         return 0;
     // The rows held stay as they are while the rows after them are read.
-    const data::ViewRow &anchor = d->rows.back().values;
+    const data::ViewRow &anchor = d->rows.values(d->rows.size() - 1);
     int from = 0;
     bool fromAnchor = false;
     // Read on from the view's page, its rows are handed over, not copied.
@@ -374,7 +362,7 @@ int RecordListView::fetchAfter()
     d->model->beginInsert(first, first + added - 1);
     if (taken.empty()) {
         for (auto it = page.begin() + from; it != page.end(); ++it)
-            d->rows.append().values = *it;
+            d->rows.append(*it);
     } else {
         d->rows.appendTaken(taken);
     }
@@ -388,13 +376,13 @@ int RecordListView::fetchBefore()
 {
     if (d->atStart || d->rows.empty())
         return 0;
-    const data::ViewRow anchor = d->rows.front().values;
+    const data::ViewRow anchor = d->rows.values(0);
     const std::vector<data::ViewRow> rows = readBefore(*d, anchor);
     if (rows.empty())
         return 0;
     d->model->beginInsert(0, int(rows.size()) - 1);
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-        d->rows.prepend().values = *it;
+        d->rows.prepend(*it);
     d->model->endInsert();
     scheduleTrim(false);
     return int(rows.size());
@@ -459,7 +447,7 @@ void RecordListView::refresh()
         return;
     d->readFailureTold = false;   // asked again: a failure is told again
     const ListRow *row = d->held(currentIndex());
-    const QVariantList stay = row && !row->isNew ? orderValues(row->values) : QVariantList();
+    const QVariantList stay = row && !row->isNew ? orderValues(row->values()) : QVariantList();
     refreshOrder();
     refreshFromView();
     reloadRows(stay);

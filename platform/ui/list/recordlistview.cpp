@@ -22,6 +22,8 @@
 
 namespace ui {
 
+const data::ViewRow ListRow::kNoValues;
+
 RecordListView::RecordListView(data::Session &session, const ListDeclaration &declaration, QObject *parent)
     : QObject(parent), d(std::make_unique<Private>())
 {
@@ -287,7 +289,7 @@ void RecordListView::reorder()
 {
     // Only the row's values are needed: it is not filled for that.
     const ListRow *row = d->held(currentIndex());
-    const std::optional<data::ViewRow> stay = row && !row->isNew ? std::optional(row->values) : std::nullopt;
+    const std::optional<data::ViewRow> stay = row && !row->isNew ? std::optional(row->values()) : std::nullopt;
     refreshOrder();
     refreshFromView();
     // Located at the row's values as its page holds them, none made a QVariant.
@@ -578,7 +580,7 @@ bool RecordListView::locate(const QString &text)
             return false;
         for (int c = 0; c < column; ++c) {
             const auto [t, f] = d->orderColumns[c];
-            position << d->view->value(row->values, t, f);
+            position << d->view->value(row->values(), t, f);
         }
     }
     position << value;
@@ -591,7 +593,7 @@ bool RecordListView::loadCurrent(data::Result *read)
     const ListRow *row = current();
     if (!row || row->isNew)
         return false;
-    d->view->load(row->values);
+    d->view->load(row->values());
     data::TableAccess &a = d->primaryAccess();
     data::Result r = a.fetch(a.position());
     const bool ok = bool(r);
@@ -620,13 +622,13 @@ void RecordListView::fillRow(ListRow &row)
     row.shown.clear();
     row.texts.clear();
     for (int c = 0; c < n; ++c) {
-        const QVariant v = row.isNew ? QVariant() : columnValue(c, row.values);
+        const QVariant v = row.isNew ? QVariant() : columnValue(c, row.values());
         row.shown << v;
         const core::Picture &p = d->pictures[c];
         row.texts << (row.isNew ? QString() : (p.isValid() ? p.format(v).trimmed() : v.toString()));
     }
     if (d->decl.rowColours && !row.isNew)
-        row.colours = d->decl.rowColours(*this, row.values);
+        row.colours = d->decl.rowColours(*this, row.values());
     row.cells.clear();
     for (int c = 0; c < n; ++c) {
         const ListColumn &column = d->decl.columns[c];
@@ -634,7 +636,7 @@ void RecordListView::fillRow(ListRow &row)
             continue;
         if (row.cells.isEmpty())
             row.cells.resize(n);
-        row.cells[c] = column.colours(*this, row.values);
+        row.cells[c] = column.colours(*this, row.values());
     }
 }
 

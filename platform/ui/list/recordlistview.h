@@ -31,16 +31,34 @@ namespace data { class Session; }
 
 namespace ui {
 
-// One row as the grid shows it.
+namespace Internal { class ListRows; }
+
+// One row as the grid shows it. The list keeps the rows' values apart from
+// the rest of them, packed together, so that a page read writes only the
+// values and a row never shown is never touched; a row is the list's own
+// (it cannot be copied), and refers to its values where the list keeps them.
 struct ListRow
 {
-    data::ViewRow values;       // the view's values
+    ListRow() = default;
+    ListRow(const ListRow &) = delete;
+    ListRow &operator=(const ListRow &) = delete;
+    ListRow(ListRow &&) = default;
+    ListRow &operator=(ListRow &&) = default;
+
+    // The view's values (none for a row being inserted in place).
+    const data::ViewRow &values() const { return *m_values; }
+
     QVariantList shown;         // per column, the value before its picture
     QStringList texts;          // per column, as shown
     RowColours colours;
     QList<RowColours> cells;    // per column, the cell's own colours (none when no column has any)
     bool isNew = false;         // a row being inserted in place
     bool filled = false;        // fillRow() has run (it runs when the row is first shown)
+
+private:
+    friend class Internal::ListRows;
+    static const data::ViewRow kNoValues;
+    const data::ViewRow *m_values = &kNoValues;
 };
 
 class RecordListView : public QObject

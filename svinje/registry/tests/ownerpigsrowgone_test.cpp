@@ -51,7 +51,7 @@ protected:
             w.list()->setCurrentIndex(1);
             const ui::ListRow *row = w.list()->current();
             ASSERT_TRUE(row);
-            highlighted = w.list()->view().value(row->values, 0, SVINJE::Field::ID).toString().trimmed();
+            highlighted = w.list()->view().value(row->values(), 0, SVINJE::Field::ID).toString().trimmed();
             before = w.list()->rowCount();
             if (meanwhile)
                 meanwhile();

@@ -66,7 +66,7 @@ QStringList column(const ui::ListWindow &w, int field, int table = 0)
 {
     QStringList out;
     for (int i = 0; i < w.list()->rowCount(); ++i)
-        out << w.list()->view().value(w.list()->row(i)->values, table, field).toString().trimmed();
+        out << w.list()->view().value(w.list()->row(i)->values(), table, field).toString().trimmed();
     return out;
 }
 
@@ -219,7 +219,7 @@ TEST_P(ListsTest, CowsListRowsAreColouredByTheirState)
         w.window()->findChild<QCheckBox *>(QStringLiteral("AKTIVNA"))->setChecked(false);
         QStringList colours;
         for (int i = 0; i < w.list()->rowCount(); ++i) {
-            const ui::RowColours c = w.declaration().rowColours(*w.list(), w.list()->row(i)->values);
+            const ui::RowColours c = w.declaration().rowColours(*w.list(), w.list()->row(i)->values());
             colours << (c.text.isValid() ? c.text.name() : QStringLiteral("-"));
         }
         // 1201 parity 2 not dry; 3412 dry; 5555 heifer past 730 days; 6666 culled.
@@ -313,8 +313,8 @@ TEST_P(ListsTest, CalvingsOnlyWithTheirColourAndBullMark)
     highlight(QStringLiteral("RS0000003412"));
     run<ui::ListWindow>(QStringLiteral("Telenja"), RequestCode::None, [&](ui::ListWindow &w) {
         ASSERT_EQ(column(w, Promene::F::DATUM_T), (QStringList{QStringLiteral("45000"), QStringLiteral("45400")}));
-        const ui::RowColours male = w.declaration().rowColours(*w.list(), w.list()->row(0)->values);
-        const ui::RowColours female = w.declaration().rowColours(*w.list(), w.list()->row(1)->values);
+        const ui::RowColours male = w.declaration().rowColours(*w.list(), w.list()->row(0)->values());
+        const ui::RowColours female = w.declaration().rowColours(*w.list(), w.list()->row(1)->values());
         EXPECT_EQ(male.text, QColor(128, 0, 0));
         EXPECT_EQ(male.selectedBackground, QColor(128, 0, 0));
         EXPECT_FALSE(female.text.isValid());

@@ -302,8 +302,8 @@ protected:
             EXPECT_EQ(letterText->toPlainText().trimmed(), u"Dugujete"_s);
             EXPECT_TRUE(letterText->isReadOnly());
             const auto colours = w.declaration().rowColours;
-            EXPECT_EQ(colours(*w.list(), w.list()->row(0)->values).text, QColor(255, 0, 0));
-            EXPECT_FALSE(colours(*w.list(), w.list()->row(1)->values).text.isValid());
+            EXPECT_EQ(colours(*w.list(), w.list()->row(0)->values()).text, QColor(255, 0, 0));
+            EXPECT_FALSE(colours(*w.list(), w.list()->row(1)->values()).text.isValid());
             w.createLetters(false);
             w.createLetters(false);
             EXPECT_EQ(this->messageTexts(), QStringList{u"Za ovaj red je vec kreirano pismo!"_s});

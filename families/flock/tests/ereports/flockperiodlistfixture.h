@@ -110,7 +110,7 @@ protected:
     {
         const auto select = [&](ui::ListWindow &list) {
             list.list()->first();
-            for (int i = 0; i < 3 && list.list()->view().value(list.list()->current()->values, 0, Periods::F::VRSTA.index)
+            for (int i = 0; i < 3 && list.list()->view().value(list.list()->current()->values(), 0, Periods::F::VRSTA.index)
                                               .toString() != kind; ++i)
                 list.list()->nextRecord();
             act(list);
@@ -164,7 +164,7 @@ protected:
                 SCOPED_TRACE(t.text);
                 v.list()->locate(QString::fromLatin1(t.text));
                 const ui::ListRow *row = v.list()->current();
-                EXPECT_EQ(row ? v.list()->view().value(row->values, 0, id).toString().trimmed() : QString(),
+                EXPECT_EQ(row ? v.list()->view().value(row->values(), 0, id).toString().trimmed() : QString(),
                           QString::fromLatin1(t.current));
                 EXPECT_EQ(v.list()->totalRows(), t.listed);
             }

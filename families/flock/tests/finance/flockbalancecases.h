@@ -51,13 +51,13 @@ protected:
             EXPECT_TRUE(w.list()->locate(u"P"_s));
             EXPECT_EQ(w.list()->rowCount(), 3);
             ASSERT_TRUE(w.list()->current());
-            EXPECT_EQ(w.list()->view().value(w.list()->current()->values, 0, FSTANJA::Field::IME).toString().trimmed(),
+            EXPECT_EQ(w.list()->view().value(w.list()->current()->values(), 0, FSTANJA::Field::IME).toString().trimmed(),
                       u"Petrović Petar"_s);
             w.list()->setOrder(0);
             w.list()->first();
             const auto colours = w.declaration().rowColours;
-            EXPECT_EQ(colours(*w.list(), w.list()->row(0)->values).text, QColor(255, 0, 0));
-            EXPECT_FALSE(colours(*w.list(), w.list()->row(1)->values).text.isValid());
+            EXPECT_EQ(colours(*w.list(), w.list()->row(0)->values()).text, QColor(255, 0, 0));
+            EXPECT_FALSE(colours(*w.list(), w.list()->row(1)->values()).text.isValid());
             auto &balances = dynamic_cast<Balances &>(w);
             balances.createLetters(false);
             balances.createLetters(false);

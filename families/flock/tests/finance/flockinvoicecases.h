@@ -148,9 +148,9 @@ protected:
             opened = true;
             ASSERT_EQ(w.list()->rowCount(), 1);
             const auto colours = w.declaration().rowColours;
-            EXPECT_EQ(colours(*w.list(), w.list()->row(0)->values).text, QColor(Qt::red));
+            EXPECT_EQ(colours(*w.list(), w.list()->row(0)->values()).text, QColor(Qt::red));
             w.button(u"posting"_s)->click();
-            EXPECT_FALSE(colours(*w.list(), w.list()->row(0)->values).text.isValid());
+            EXPECT_FALSE(colours(*w.list(), w.list()->row(0)->values()).text.isValid());
         });
         EXPECT_TRUE(opened);
         EXPECT_EQ(postings(), QStringList{u"FAK0000001|0017|360|0|1|FFF-FAK0000001"_s});

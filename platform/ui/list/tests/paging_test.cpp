@@ -281,6 +281,37 @@ TEST_F(PagingTest, RowsReadIntoThePlaceOfRowsShownAndLetGoShowTheirOwnTexts)
     }
 }
 
+// The rows' values are kept apart from their texts: a row shown keeps its
+// own texts with its own values while the list reads on before its first
+// row, past as many rows as it ever held, and moves every row it holds.
+TEST_F(PagingTest, RowsShownKeepTheirTextsWithTheirValuesWhileTheListReadsOnBeforeThem)
+{
+    ui::RecordListView &list = *w->list();
+    ASSERT_TRUE(list.locate(QStringLiteral("P1234")));
+    const auto fillAll = [&list] {
+        for (int i = 0; i < list.rowCount(); ++i)
+            list.row(i);
+    };
+    fillAll();
+    const int first = list.row(0)->texts[0].mid(1).toInt();
+    const QString last = list.row(list.rowCount() - 1)->texts[0];
+    for (int page = 0; page < 9 && !list.atStart(); ++page) {
+        ASSERT_EQ(list.fetchBefore(), 100);
+        fillAll();
+    }
+    ASSERT_GT(list.rowCount(), 1000);   // read before the far end is let go
+    QStringList texts;
+    for (int i = 0; i < list.rowCount(); ++i) {
+        const ui::ListRow *row = list.row(i);
+        ASSERT_EQ(row->texts[0], list.columnValue(0, row->values()).toString().trimmed()) << "row " << i;
+        texts << row->texts[0];
+    }
+    EXPECT_EQ(texts.removeDuplicates(), 0);
+    EXPECT_EQ(texts.first(), QStringLiteral("P%1").arg(first - 900, 4, 10, QLatin1Char('0')));
+    EXPECT_EQ(texts.last(), last);
+    EXPECT_EQ(currentText(list), QStringLiteral("P1234"));
+}
+
 TEST_F(PagingTest, ReadingOnAfterALocateSendsOneStatementAPage)
 {
     const struct
