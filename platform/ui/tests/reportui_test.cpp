@@ -16,6 +16,7 @@
 #include "platform/ui/reportui/reportprogresswindow.h"
 #include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/reportui/rtfitem.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
@@ -191,6 +192,17 @@ TEST(ReportUi, OutputChooserAsksForThePdfFileName)
         QTimer::singleShot(0, &dialog, &QDialog::reject);
         EXPECT_FALSE(dialog.chooseOutput(QStringLiteral("IspisIzlucenih")).has_value());
     }
+}
+
+// The chooser's two short choices leave it no narrower than its title with
+// the title bar's icon and buttons: "Select an Output" reads whole.
+TEST(ReportUi, OutputChooserShowsItsTitleWhole)
+{
+    reportui::OutputTargetDialog dialog(nullptr);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_GE(dialog.width(), ui::captionWidth(dialog.windowTitle(), &dialog));
+    dialog.reject();
 }
 
 // The PDF file's dialog opens where a user looks for his files: in the
