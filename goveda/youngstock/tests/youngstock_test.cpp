@@ -563,6 +563,10 @@ TEST_P(GovedaYoungStockTest, ServicePeriodsAverages)
     EXPECT_TRUE(text.text().contains(u"30.50"_s)) << text.text().toStdString();
     EXPECT_FALSE(text.text().contains(u"LATE"_s));
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/serviceperiods.txt"));
+    // On the sheet no heading runs into the next one.
+    report::testing::CheckedPages sheet;
+    ASSERT_EQ(servicePeriodPrint(*windows, cattle::breeding::Pregnancy::Pregnant)->runTo(sheet), report::ReportOutcome::Completed);
+    EXPECT_TRUE(sheet.faults.isEmpty()) << sheet.faults.join(u'\n').toStdString();
 
     periodAnswered(u"SetSP"_s, from, to);
     QStringList queried;
