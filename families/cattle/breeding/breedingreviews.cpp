@@ -12,6 +12,7 @@
 #include "platform/data/tabledef.h"
 #include "platform/data/view.h"
 #include "platform/report/columnreport.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/ui/appstate.h"
@@ -543,6 +544,9 @@ std::unique_ptr<report::ViewReport> servicePeriodPrint(data::Session &s, const B
     const data::TableDef &owners = reviewTable(s.dictionary(), t.owners.table);
     // In 7 points, so that both prints (the open cows' with its "Datum za SP")
     // keep the owner's and the place's names on the sheet.
+    report::FontSpec small;
+    small.points = 7;
+    const QString servedHeading = pregnant ? program.pregnantServedHeading : u"Osem.\npo\nredu"_s;
     QList<report::Column> cols = {
         {u"Redni\nbroj"_s, u"REDNI"_s, u"@n4"_s, 0},
         {u"ID broj grla"_s, w.identifier, program.idPicture, 8},
@@ -552,8 +556,12 @@ std::unique_ptr<report::ViewReport> servicePeriodPrint(data::Session &s, const B
         {u"Datum\nposlednjeg\ntelenja"_s, w.lastBirth, u"@D6.b"_s, 93},
         {u"Teljenje\npo redu"_s, w.births, u"@n2B"_s, 110},
         {u"Datum\nposlednjeg\nosemenjavanja"_s, w.lastService, u"@D6.b"_s, 122},
-        {pregnant ? program.pregnantServedHeading : u"Osem.\npo\nredu"_s, w.services, u"@n2B"_s, 140}};
-    double x = 149;
+        {servedHeading, w.services, u"@n2B"_s, 140}};
+    // The count's heading ("Osemen." where a program spells it out) keeps clear of the next column.
+    double widest = 0;
+    for (const QString &line : servedHeading.split(u'\n'))
+        widest = std::max(widest, report::textWidthMm(line, small));
+    double x = std::max(149.0, 140 + widest + 1.5);
     if (!pregnant) {
         cols << report::Column{u"Datum\nza SP"_s, w.periodEnd, u"@D6.b"_s, x};
         x += 17;
@@ -563,8 +571,6 @@ std::unique_ptr<report::ViewReport> servicePeriodPrint(data::Session &s, const B
          << report::Column{u"HB broj\nbika\nosemenitelja"_s, w.serviceSire, u"@s15"_s, x + 13}
          << report::Column{u"Vlasnik"_s, w.ownerName, u"@s25"_s, x + 35}
          << report::Column{u"Mesto"_s, w.placeName, u"@s25"_s, x + 78};
-    report::FontSpec small;
-    small.points = 7;
     for (report::Column &c : cols) {
         c.font = small;
         c.titleFont = small;

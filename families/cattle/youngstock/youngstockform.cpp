@@ -1,6 +1,7 @@
 #include "youngstockform.h"
 
 #include "families/cattle/registry/registryform.h"
+#include "families/cattle/youngstock/youngstockprints.h"
 #include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
 #include "platform/data/exec.h"
@@ -155,6 +156,30 @@ void YoungStockForm::afterOpen()
 void YoungStockForm::primeRecord()
 {
     (void)access().setSqlValue(fieldNamed(m_tables.entryDay), core::Clock::current().today());
+    // The form starts from a cleared row: the list's range is put back, so a
+    // new calf belongs to the owner, book or dam whose list it was added to.
+    using R = YoungStockFormVariant::Range;
+    const common::BirthTables::YoungStock &y = m_tables.birth.youngStock;
+    const common::BirthTables::Animals &a = m_tables.birth.animals;
+    QString field, value;
+    switch (m_variant.range) {
+    case R::None:
+        return;
+    case R::Owner:
+        field = y.owner;
+        value = bufferText(*session(), m_tables.owners, m_tables.ownerCode);
+        break;
+    case R::Book:
+        field = y.book;
+        value = bufferText(*session(), m_tables.books, m_tables.bookCode);
+        break;
+    case R::Dam:
+        field = y.dam;
+        value = bufferText(*session(), a.table, a.identifier);
+        break;
+    }
+    if (!field.isEmpty() && !value.isEmpty())
+        (void)access().setSqlValue(fieldNamed(field), value);
 }
 
 void YoungStockForm::showCulled(bool shown)

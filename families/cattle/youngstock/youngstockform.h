@@ -21,6 +21,10 @@ struct YoungStockFormVariant
     QString bookPicker = QString();    // "BrowseKnjige"
     QString breedPicker = QString();   // "BrowseRase"
     bool restoresLastRow = true;       // false: Ctrl+H puts back nothing of the last saved row
+    // The calling list's range a new row takes, from the buffer the list reads
+    // it from: the owner's code, the register book's or the dam's identifier.
+    enum class Range { None, Owner, Book, Dam };
+    Range range = Range::None;
 };
 
 // What the young-stock list, form and prints know of a program's tables, by

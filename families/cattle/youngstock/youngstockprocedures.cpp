@@ -188,9 +188,15 @@ void registerYoungStockProcedures(ui::ProcedureRegistry &r, const YoungStockProc
                   return ui::ListWindow::run(call, picker(review));
               });
     }
-    r.add(YoungStockForm::procedure(QStringLiteral("UpdatePodmladV"), program.ownerForm, program.youngStockTables));
-    r.add(YoungStockForm::procedure(QStringLiteral("UpdatePodmladK"), program.bookForm, program.youngStockTables));
-    r.add(YoungStockForm::procedure(QStringLiteral("UpdatePodmladG"), program.damForm, program.youngStockTables));
+    // Each form takes the range of the list that calls it.
+    const auto ranged = [](YoungStockFormVariant v, YoungStockFormVariant::Range range) {
+        v.range = range;
+        return v;
+    };
+    using Range = YoungStockFormVariant::Range;
+    r.add(YoungStockForm::procedure(QStringLiteral("UpdatePodmladV"), ranged(program.ownerForm, Range::Owner), program.youngStockTables));
+    r.add(YoungStockForm::procedure(QStringLiteral("UpdatePodmladK"), ranged(program.bookForm, Range::Book), program.youngStockTables));
+    r.add(YoungStockForm::procedure(QStringLiteral("UpdatePodmladG"), ranged(program.damForm, Range::Dam), program.youngStockTables));
     r.add(QStringLiteral("IspisPodmlatkaV"), K::Report, S::CallersSession,
           [t](const ui::ProcedureCall &call) { return runYoungStockPrint(call, false, t); });
     r.add(QStringLiteral("IspisProizIns"), K::Report, S::CallersSession,

@@ -248,6 +248,39 @@ TEST_P(GovedaYoungStockTest, OwnerListLosesTheTransferredCalfAtOnce)
     });
 }
 
+// A calf added from the owner's or the dam's list is that owner's or that
+// dam's: the form opens with the list's range, so the saved calf stays in the
+// list it was added to.
+TEST_P(GovedaYoungStockTest, ACalfAddedFromAListTakesItsRange)
+{
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    windows->record<VLASNICI>().IME = u"Ana Anić"_s;
+    windows->record<GRLA>().IDG = u"DAM"_s;
+    const struct
+    {
+        QString list, form, prompt, range;
+    } cases[] = {{u"BrowsePodmladV"_s, u"UpdatePodmladV"_s, u"Šifra vlasnika"_s, u"0001"_s},
+                 {u"BrowsePodmladG"_s, u"UpdatePodmladG"_s, u"IDM:"_s, u"DAM"_s}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list.toStdString());
+        QString shown = u"(the form did not open)"_s;
+        run<cattle::YoungStockList>(c.list, RequestCode::None, [&](cattle::YoungStockList &w) {
+            uitest::callAndAct<cattle::YoungStockForm>(
+                c.form,
+                [&](cattle::YoungStockForm &form) {
+                    ui::FormField *field = form.fieldByPrompt(c.prompt);
+                    ASSERT_TRUE(field);
+                    shown = field->displayText().trimmed();
+                },
+                [&] {
+                    w.button(u"insert"_s)->click();
+                    return ResponseCode::Completed;
+                });
+        });
+        EXPECT_EQ(shown, c.range);
+    }
+}
+
 // A transfer the database refuses, started from the owner's list, is told
 // with what to do and the engine's words after; the calf stays in the list.
 TEST_P(GovedaYoungStockTest, RefusedTransferFromTheListIsToldWithTheEnginesWords)
@@ -563,6 +596,10 @@ TEST_P(GovedaYoungStockTest, ServicePeriodsAverages)
     EXPECT_TRUE(text.text().contains(u"30.50"_s)) << text.text().toStdString();
     EXPECT_FALSE(text.text().contains(u"LATE"_s));
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/serviceperiods.txt"));
+    // On the sheet no heading runs into the next one.
+    report::testing::CheckedPages sheet;
+    ASSERT_EQ(servicePeriodPrint(*windows, cattle::breeding::Pregnancy::Pregnant)->runTo(sheet), report::ReportOutcome::Completed);
+    EXPECT_TRUE(sheet.faults.isEmpty()) << sheet.faults.join(u'\n').toStdString();
 
     periodAnswered(u"SetSP"_s, from, to);
     QStringList queried;
