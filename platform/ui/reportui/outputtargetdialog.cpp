@@ -3,6 +3,7 @@
 #include "platform/core/dataroot.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/filedialogs.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -50,6 +51,7 @@ OutputTargetDialog::OutputTargetDialog(QPrinter *printer, QWidget *parent)
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    ui::keepCaptionWhole(this);
     m_askPdf = [this](const QString &) {
         return ui::FileDialogs::saveFile(QStringLiteral("Save PDF File"), pdfStartFolder(), QStringLiteral("PDF (*.pdf)"), this);
     };

@@ -16,6 +16,7 @@
 #include "platform/ui/reportui/reportprogresswindow.h"
 #include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/reportui/rtfitem.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
@@ -191,6 +192,15 @@ TEST(ReportUi, OutputChooserAsksForThePdfFileName)
         QTimer::singleShot(0, &dialog, &QDialog::reject);
         EXPECT_FALSE(dialog.chooseOutput(QStringLiteral("IspisIzlucenih")).has_value());
     }
+}
+
+// The chooser is as wide as every window is for its caption (its title, the
+// window manager's buttons beside it): narrower, the caption is cut.
+TEST(ReportUi, OutputChooserShowsItsCaptionWhole)
+{
+    reportui::OutputTargetDialog dialog(nullptr);
+    dialog.show();
+    EXPECT_GE(dialog.width(), ui::captionWidth(dialog.windowTitle(), &dialog)) << dialog.width();
 }
 
 // The PDF file's dialog opens where a user looks for his files: in the
