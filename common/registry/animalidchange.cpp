@@ -276,11 +276,24 @@ AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const Anim
     // The stored spelling of the old identifier (keys compare without regard to case).
     const QString storedOld = clipped(probe.sqlValue(kind.identifier).toString());
 
+    // A row refused for a unique key while the identifier moves (the
+    // animal's own, or one keyed by it): rows under the new identifier are
+    // there already, another animal's, which the user is told in place of a
+    // bare retry.
+    const auto keyRefused = [&](const data::Result &r) {
+        Result f = failed(r);
+        if (r.code() == data::DuplicateKey)
+            f.message = QStringLiteral("ID broj nije promenjen: nijedan zapis nije izmenjen, jer ID broj „%1“ već ima "
+                                       "drugo grlo. Upišite drugi ID broj.\n")
+                            .arg(newId)
+                        + r.error().engineWords();
+        return f;
+    };
     data::Transaction tx(session);
     if (!tx.started())
         return failed(tx.started());
     if (data::Result r = moveColumns(session, columns, storedOld, newId, false, step, stepDone); !r)
-        return failed(r);
+        return keyRefused(r);
     step = kind.damStep;
     const QString label = QString::fromLatin1(animalTable.label);
     const QString id = column(animalTable, kind.identifier);
@@ -305,12 +318,12 @@ AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const Anim
         const QString sql = QStringLiteral("UPDATE {%1} SET %2 = :new, %3 = :short WHERE %2 = :old")
                                 .arg(label, id, column(animalTable, kind.shortIdentifier));
         if (data::Result r = run(session, sql, storedOld, newId, shortId(newId)); !r)
-            return failed(r);
+            return keyRefused(r);
     } else if (data::Result r = byCatalogue ? data::Result()
                                             : run(session, QStringLiteral("UPDATE {%1} SET %2 = :new WHERE %2 = :old").arg(label, id),
                                                   storedOld, newId);
                !r) {
-        return failed(r);
+        return keyRefused(r);
     }
 
     if (writeRetag) {

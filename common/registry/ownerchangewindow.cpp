@@ -74,6 +74,9 @@ int OwnerChangeWindow::startup()
     secondRow->addWidget(pickSecond);
     secondRow->addWidget(m_secondName, 1);
     pickFirst->setVisible(m_look.current.isEmpty());
+    // Without its picker the name stands clear of the frame drawn round the focused code.
+    if (!m_look.current.isEmpty())
+        firstRow->insertSpacing(1, 8);
     form->addRow(m_look.currentPrompt, firstRow);
     form->addRow(m_look.newPrompt, secondRow);
     auto *layout = new QVBoxLayout(w);

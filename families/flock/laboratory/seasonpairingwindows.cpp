@@ -286,8 +286,18 @@ private:
         const bool one = rows.size() == 1;
         setPairing("IDG", one ? idOf(rows.front()) : noAnimalMark());
         refresh();
-        if (!one)
-            QApplication::beep();
+        if (!one) {
+            // The cursor stays in the tattoo: what is wrong, and how the
+            // animal is named instead.
+            const QString typed = pairing("TETOVIR").toString().trimmed();
+            seasonTell(rows.empty() ? QString::fromUtf8("Vlasnik nema grlo sa tetovirom „%1“. Upišite tetovir grla vlasnika, "
+                                                        "ili izaberite grlo dugmetom „...“.")
+                                          .arg(typed)
+                                    : QString::fromUtf8("Vlasnik ima više grla sa tetovirom „%1“. Izaberite grlo dugmetom "
+                                                        "„...“ ili upišite njegov ID.")
+                                          .arg(typed),
+                       true, window());
+        }
         return one;
     }
 

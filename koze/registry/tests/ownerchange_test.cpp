@@ -68,4 +68,22 @@ TEST_P(KozeOwnerChange, AFailingStatementLeavesEveryRowAsItWas)
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {PJAG}"_s), QStringList{u"0001"_s});
 }
 
+// One goat's change shows its owner read-only with no picker beside: the
+// owner's name keeps its distance from the code, so that the frame drawn
+// round the focused code never covers the name's first letters.
+TEST_P(KozeOwnerChange, TheOwnersNameStandsClearOfTheFramedCode)
+{
+    addAnimal(u"RS01"_s, u"E1"_s, u"0001"_s);
+    ASSERT_TRUE(windows->access<Ovce>().open());
+    windows->record<Ovce>().ACS = u"RS01"_s;
+    ASSERT_TRUE(windows->access<Ovce>().fetch(Ovce::Key::PO_ACS));
+    callWindow<common::OwnerChangeWindow>(u"MenjajVlasnika"_s, ui::RequestCode::None, [](common::OwnerChangeWindow &w) {
+        w.window()->show();
+        EXPECT_EQ(w.currentName()->text(), u"Vlasnik 0001"_s);
+        const QRect code = w.currentOwner()->geometry();
+        const QRect name = w.currentName()->geometry();
+        EXPECT_GE(name.left() - code.right(), 8) << code.right() << " " << name.left();
+    });
+}
+
 } // namespace

@@ -124,6 +124,11 @@ TEST_P(KozeRetagging, IdHeldByAnotherGoatFailsAtItsOwnRow)
     ASSERT_FALSE(shownMessages().isEmpty());
     EXPECT_TRUE(shownMessages().last().startsWith(u"Transaction Error - "_s)) << shownMessages().last().toStdString();
     EXPECT_TRUE(shownMessages().last().contains(u" #24 "_s)) << shownMessages().last().toStdString();
+    // What went wrong and what to do, before the engine's words.
+    EXPECT_TRUE(shownMessages().last().startsWith(u"Transaction Error - ID broj nije promenjen: nijedan zapis nije "
+                                                  "izmenjen, jer ID broj „"_s
+                                                  + kNew + u"“ već ima drugo grlo. Upišite drugi ID broj.\n"_s))
+        << shownMessages().last().toStdString();
     EXPECT_EQ(references(kOld), before);
     EXPECT_EQ(logRows(), 0);
 }

@@ -102,6 +102,12 @@ struct ShownCount : QObject
         });                                                                                                                  \
         EXPECT_EQ(column(QStringLiteral("SELECT BCODE, IDG, TETOVIR FROM {UPARENO} WHERE BCODE = 'B200'")),                   \
                   QStringList{QStringLiteral("B200|RS0000000004|") + tattoo(1)});                                            \
+        /* Each mark says what is wrong with the tattoo and how the female is named instead. */                             \
+        const QString several = QString::fromUtf8("Vlasnik ima više grla sa tetovirom „%1“. Izaberite grlo dugmetom „...“ "  \
+                                                  "ili upišite njegov ID.").arg(tattoo(1));                                  \
+        const QString none = QString::fromUtf8("Vlasnik nema grlo sa tetovirom „%1“. Upišite tetovir grla vlasnika, ili "    \
+                                               "izaberite grlo dugmetom „...“.").arg(tattoo(3));                             \
+        EXPECT_EQ(shownMessages(), (QStringList{several, none, several}));                                                   \
     }                                                                                                                        \
                                                                                                                              \
     TEST_P(Suite, TheImportWindowsRetroactiveModeShowsAsTheProgramOffersItAndNeedsItsDate)                                    \
