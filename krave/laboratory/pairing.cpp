@@ -104,7 +104,12 @@ protected:
         auto *calendar = ui::namedButton(u"Datum kontrole:"_s, u"calendar"_s, w);
         auto *ok = ui::namedButton(u"&OK"_s, u"ok"_s, w);
         auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, w);
+        // The code and the date keep room for their whole text when the
+        // owner's name beside the code takes the rest of the row.
+        m_code->setMinimumWidth(m_code->fontMetrics().horizontalAdvance(u"00000"_s) + 16);
+        m_date->setMinimumWidth(m_date->fontMetrics().horizontalAdvance(u"00/00/00000"_s) + 16);
         auto *grid = new QGridLayout(w);
+        grid->setColumnStretch(2, 1);
         grid->addWidget(pick, 0, 0);
         grid->addWidget(m_code, 0, 1);
         grid->addWidget(m_name, 0, 2);

@@ -31,7 +31,7 @@ report::ReportDefinition definition(const BOKSOVI &pen)
         .titleY = 24,
         .columns = {{u"ID"_s, u"IDG"_s, u"@s13"_s, 0},         {u"TETOVIR"_s, u"TETOVIR_GR"_s, u"@s13"_s, 22},
                     {u"HB"_s, u"HB"_s, u"@s10"_s, 44},          {u"IME GRLA"_s, u"IME_GRLA"_s, u"@s20"_s, 61},
-                    {u"DATUM"_s, u"DATUM"_s, u"@D5"_s, 91},     {u"RASA"_s, u"RASA"_s, u"@s3"_s, 108},
+                    {u"DATUM"_s, u"DATUM"_s, u"@D5"_s, 91},     {u"RASA"_s, u"RASA"_s, u"@s3"_s, 106},
                     {u"KL."_s, u"KLASA"_s, u"@s3"_s, 116},      {u"S"_s, u"STATUS"_s, u"@s1"_s, 123},
                     {u"OTAC"_s, u"OTAC"_s, u"@s15"_s, 127},     {u"TETOVIR M"_s, u"TM"_s, u"@s13"_s, 150},
                     {u"ID M"_s, u"IDM"_s, u"@s12"_s, 172},      {u"IME VLASNIKA"_s, u"VLA:IME"_s, u"@s25"_s, 192},

@@ -6,6 +6,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
 
 namespace ui {
@@ -131,9 +132,11 @@ bool EnterKeyNavigator::takeEvent(QObject *watched, QEvent *event)
     const int key = keyEvent->key();
 
     // Enter on a push button presses it, also outside dialogs (the excluded
-    // OK and Cancel buttons rely on it).
+    // OK and Cancel buttons rely on it); so does Enter on a lookup or calendar
+    // button beside an entry, instead of falling through to the default OK.
     if (isEnter(key) && !shift) {
-        if (auto *button = qobject_cast<QPushButton *>(control)) {
+        auto *button = qobject_cast<QAbstractButton *>(control);
+        if (button && (qobject_cast<QPushButton *>(control) || qobject_cast<QToolButton *>(control))) {
             if (button->isEnabled())
                 button->click();
             return true;

@@ -45,6 +45,8 @@
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOption>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
@@ -447,6 +449,40 @@ TEST_P(LaboratoryWindowsTest, PairingDialogTellsAnOwnerNotRead)
     ASSERT_EQ(told.size(), 2) << told.join(u"; "_s).toStdString();
     EXPECT_TRUE(told[1].startsWith(u"Vlasnik sa šifrom „0001“ nije pročitan, pa kontrole ne mogu da se otvore."_s))
         << told[1].toStdString();
+}
+
+// The owner's name shown beside his code takes room of its own: the code and
+// the date beside their buttons still show their whole text.
+TEST_P(LaboratoryWindowsTest, PairingDialogKeepsCodeAndDateWholeBesideALongName)
+{
+    herd.owner(u"0002"_s, u"Petrović-Stojanović Đorđe"_s, u"00001"_s);
+    int codeRoom = 0, codeText = 0, dateRoom = 0, dateText = 0;
+    QString name;
+    run<ui::WindowController>(u"SetUpari"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+        auto *code = w.window()->findChild<QLineEdit *>(u"owner"_s);
+        auto *date = w.window()->findChild<QLineEdit *>(u"date"_s);
+        ASSERT_TRUE(code && date);
+        code->setText(u"0002"_s);
+        Q_EMIT code->editingFinished();
+        name = w.window()->findChild<QLabel *>(u"ownerName"_s)->text();
+        for (QWidget *p = code; p; p = p->parentWidget()) {
+            if (p->layout())
+                p->layout()->activate();
+        }
+        auto room = [](QLineEdit *e) {
+            QStyleOptionFrame o;
+            o.initFrom(e);
+            return e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).width();
+        };
+        codeRoom = room(code);
+        codeText = code->fontMetrics().horizontalAdvance(code->text());
+        dateRoom = room(date);
+        dateText = date->fontMetrics().horizontalAdvance(date->text());
+        w.finish(ui::ResponseCode::Cancelled);
+    });
+    EXPECT_EQ(name, u"Petrović-Stojanović Đorđe"_s);
+    EXPECT_GE(codeRoom, codeText);
+    EXPECT_GE(dateRoom, dateText);
 }
 
 // OK of "KONTROLE MLEČNOSTI" takes only an owner that is there and a date

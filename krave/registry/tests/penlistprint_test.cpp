@@ -8,6 +8,8 @@
 #include "krave_dict/tables/BOKSOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "platform/core/daynumber.h"
+#include "platform/report/page.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
@@ -60,6 +62,38 @@ protected:
 
     std::unique_ptr<ui::AppState> state;
 };
+
+// The column heads stand apart on the paper: a head that runs into the next
+// one ("RASAKL.") reads as one word.
+TEST_P(PenListPrintTest, ColumnHeadsStandApart)
+{
+    krave::BOKSOVI &b = session->record<krave::BOKSOVI>();
+    b = krave::BOKSOVI();
+    b.SIFRABOKSA = QStringLiteral("P1");
+    krave::PenListPrint p(*session, QString());
+    report::PageCollector pages;
+    p.controller().setFixedOutput(&pages);
+    ASSERT_EQ(p.controller().run(p.request()), report::ReportOutcome::Completed);
+    ASSERT_FALSE(pages.pages.isEmpty());
+    const report::Page &page = pages.pages.first();
+    EXPECT_EQ(report::layoutFaults(page), QStringList());
+
+    double headsY = -1;
+    for (const report::PlacedItem &item : page.items) {
+        if (item.kind == report::PlacedItem::Kind::Text && item.text == QStringLiteral("TETOVIR M"))
+            headsY = item.rect.y();
+    }
+    ASSERT_GE(headsY, 0.0);
+    QList<QRectF> heads;
+    for (const report::PlacedItem &item : page.items) {
+        if (item.kind == report::PlacedItem::Kind::Text && qAbs(item.rect.y() - headsY) < 0.01)
+            heads << report::inkOf(item);
+    }
+    std::sort(heads.begin(), heads.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+    ASSERT_EQ(heads.size(), 14);
+    for (qsizetype i = 1; i < heads.size(); ++i)
+        EXPECT_GE(heads[i].left() - heads[i - 1].right(), 1.0) << "head " << i << " of the pen list";
+}
 
 TEST_P(PenListPrintTest, ThePensLivingAnimalsOrTheQuerysAnimals)
 {

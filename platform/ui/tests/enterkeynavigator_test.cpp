@@ -12,6 +12,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 namespace {
 
@@ -158,6 +159,28 @@ TEST_F(NavigatorWindowTest, HandlesNothingBeforeSetup)
     entries[0]->setFocus();
     QTest::keyClick(entries[0], Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), entries[0]);
+}
+
+// Enter on a focused lookup button (a tool button beside its entry, where a
+// click on it leaves the focus) opens its list: the key does not fall through
+// to the window's default OK, which would save a half-typed form.
+TEST_F(NavigatorWindowTest, EnterPressesTheFocusedLookupButton)
+{
+    auto *lookup = new QToolButton(&window);
+    lookup->setObjectName(QStringLiteral("lookup"));
+    lookup->setText(QStringLiteral("..."));
+    lookup->setFocusPolicy(Qt::StrongFocus);
+    lookup->show();
+    int clicks = 0;
+    QObject::connect(lookup, &QToolButton::clicked, [&clicks] { ++clicks; });
+    ui::EnterKeyNavigator navigator(&window);
+    navigator.setup();
+    lookup->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), lookup);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(lookup, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(NavigatorWindowTest, ExplicitSuccessorsOverrideTheTabOrder)
