@@ -372,7 +372,7 @@ function(herdbook_program_tests name)
     cmake_parse_arguments(HB "" "PROGRAM;SHARDS" "SOURCES" ${ARGN})
     set(shared ${CMAKE_SOURCE_DIR}/common/frame/tests/wholeprogram)
     add_executable(${name} ${shared}/main.cpp ${shared}/menuwalk_test.cpp ${shared}/rights_test.cpp ${shared}/windows_test.cpp
-        ${shared}/failures_test.cpp
+        ${shared}/failures_test.cpp ${shared}/signbuttons_test.cpp
         ${HB_SOURCES})
     target_include_directories(${name} PRIVATE ${shared} ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${HB_PROGRAM} platform_ui_testsupport platform_data_testsupport

@@ -294,6 +294,7 @@ public:
         m_owner->setMaxLength(4);
         grid->addWidget(m_owner, 2, 1);
         auto *ownerPick = new QPushButton(QStringLiteral("..."));
+        ownerPick->setFocusPolicy(Qt::NoFocus);
         grid->addWidget(ownerPick, 2, 2);
         m_ownerName = new QLabel;
         grid->addWidget(m_ownerName, 3, 1, 1, 2);
@@ -303,6 +304,7 @@ public:
         m_holding->setMaxLength(12);
         grid->addWidget(m_holding, 4, 1);
         auto *holdingPick = new QPushButton(QStringLiteral("..."));
+        holdingPick->setFocusPolicy(Qt::NoFocus);
         grid->addWidget(holdingPick, 4, 2);
         auto *buttons = new QDialogButtonBox;
         buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole)->setToolTip(d.okTip);

@@ -96,6 +96,7 @@ protected:
         m_reason->setValidator(new QIntValidator(0, 99, m_reason));
         m_reason->setMaxLength(2);
         auto *lookup = new QPushButton(u"..."_s, page);
+        lookup->setFocusPolicy(Qt::NoFocus);
         lookup->setObjectName(u"SIFRARAZLOGAIZLUCENJALookup"_s);
         lookup->setAutoDefault(false);
         m_reasonText = new QLabel(page);

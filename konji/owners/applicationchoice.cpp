@@ -70,6 +70,7 @@ protected:
         auto *lookup = new QToolButton;
         lookup->setObjectName(u"breedLookup"_s);
         lookup->setText(u"..."_s);
+        lookup->setFocusPolicy(Qt::NoFocus);
         grid->addWidget(lookup, 0, 2);
         grid->addWidget(new QLabel(u"DATUM PRIJAVE:"_s), 1, 0);
         m_day = new common::DateEntry;

@@ -125,6 +125,7 @@ void UpdateFOTO::declare()
         b.file->setReadOnly(true);
         b.file->setGeometry(boxLeft[n], boxTop + side + 6, side - 30, 24);
         b.choose = new QPushButton(u"..."_s, area);
+        b.choose->setFocusPolicy(Qt::NoFocus);
         b.choose->setObjectName(u"choose%1"_s.arg(n + 1));
         b.choose->setGeometry(boxLeft[n] + side - 26, boxTop + side + 6, 26, 24);
         b.remove = new QPushButton(u"Obriši sliku!"_s, area);

@@ -48,6 +48,7 @@ common::DateEntry *dateRow(const DialogPage &page, int row, const QString &promp
         *parts << label << entry;
     if (calendar) {
         auto *button = new QPushButton(u"..."_s, page.page);
+        button->setFocusPolicy(Qt::NoFocus);
         button->setObjectName(name + u"Calendar"_s);
         button->setAutoDefault(false);
         QObject::connect(button, &QPushButton::clicked, entry, [entry] {

@@ -137,6 +137,7 @@ protected:
         m_office = number(u"Šifra stručne službe:"_s, u"SLUZBA"_s, o.office, 0);
         m_office->setText(u"%1"_s.arg(o.office, 2, 10, QLatin1Char('0')));
         auto *lookup = new QPushButton(u"..."_s, page);
+        lookup->setFocusPolicy(Qt::NoFocus);
         lookup->setObjectName(u"SLUZBALookup"_s);
         lookup->setAutoDefault(false);
         grid->addWidget(lookup, 0, 2);

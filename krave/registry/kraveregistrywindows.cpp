@@ -132,6 +132,7 @@ PeriodCopiesDialog::PeriodCopiesDialog(QWidget *parent) : QDialog(parent)
     auto withCalendar = [this](QLineEdit *edit) {
         auto *row = new QHBoxLayout;
         auto *b = new QPushButton(QStringLiteral("..."), this);
+        b->setFocusPolicy(Qt::NoFocus);
         row->addWidget(edit);
         row->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, edit] {

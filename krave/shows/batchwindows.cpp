@@ -141,6 +141,7 @@ protected:
         h->addWidget(m_place);
         auto *lookup = new QToolButton;
         lookup->setText(QStringLiteral("..."));
+        lookup->setFocusPolicy(Qt::NoFocus);
         lookup->setObjectName(QStringLiteral("placeLookup"));
         h->addWidget(lookup);
         h->addWidget(m_placeName);

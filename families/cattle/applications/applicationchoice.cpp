@@ -83,6 +83,7 @@ protected:
             lookup = new QToolButton(page);
             lookup->setObjectName(u"breedLookup"_s);
             lookup->setText(u"..."_s);
+            lookup->setFocusPolicy(Qt::NoFocus);
             grid->addWidget(label, row, 0);
             grid->addWidget(m_breed, row, 1);
             grid->addWidget(lookup, row++, 2);

@@ -152,6 +152,7 @@ protected:
             if (lookup.isEmpty())
                 return static_cast<QPushButton *>(nullptr);
             auto *button = new QPushButton(u"..."_s, m_page);
+            button->setFocusPolicy(Qt::NoFocus);
             button->setObjectName(lookup);
             button->setAutoDefault(false);
             grid->addWidget(button, r, 3);

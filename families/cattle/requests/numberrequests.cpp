@@ -157,6 +157,7 @@ private:
         entry->setDay(day);
         label->setBuddy(entry);
         auto *button = new QPushButton(u"..."_s, page);
+        button->setFocusPolicy(Qt::NoFocus);
         button->setObjectName(name + u"Calendar"_s);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, entry, [entry] {

@@ -296,6 +296,7 @@ private:
         h->addWidget(entry);
         auto *button = new QToolButton;
         button->setText(QStringLiteral("..."));
+        button->setFocusPolicy(Qt::NoFocus);
         button->setObjectName(entry->objectName() + QStringLiteral("Lookup"));
         connect(button, &QToolButton::clicked, this, std::move(pick));
         h->addWidget(button);

@@ -165,7 +165,7 @@ void FlockBirthFormBase::declare()
     {
         auto *pick = new QPushButton(u"..."_s);
         pick->setObjectName(u"pickRamByTattoo"_s);
-        pick->setToolTip(u"SelektOvanTet"_s);
+        pick->setToolTip(u"Izbor iz liste: TETOVIR O"_s);
         QObject::connect(pick, &QPushButton::clicked, this, [this] { pickSireByTattoo(); });
         entry(u"TETOVIR O"_s, f("TETOVIR_O"), u"@s12"_s)
             .onAccepted([this](ui::FormField &field) { return sireTattooAccepted(field); })

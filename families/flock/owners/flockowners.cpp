@@ -182,7 +182,7 @@ void FlockOwnerFormBase::declare()
     {
         auto *holding = new QPushButton(u"..."_s);
         holding->setObjectName(u"pickHolding"_s);
-        holding->setToolTip(u"BrowsePKPOup"_s);
+        holding->setToolTip(u"Izbor iz liste: ID GOO"_s);
         connect(holding, &QPushButton::clicked, this, [this] { pickHolding(); });
         entry(u"ID GOO"_s, v("IDPO_O"), m_tables.centralIdZeroPadded ? u"@n08"_s : u"@n_8"_s).readOnly().beside(holding);
     }

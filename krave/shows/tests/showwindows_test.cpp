@@ -249,8 +249,9 @@ TEST_P(ShowWindowsTest, SelectionOfABreedWithoutARecordSaysSo)
         << texts().join(u';').toStdString();
 }
 
-// The evaluator's dialog: the place, the evaluator, the two days, then OK and
-// Cancel, which Enter does not step onto, and last the box that overwrites.
+// The evaluator's dialog: the place (its "..." is the mouse's), the evaluator,
+// the two days, then OK and Cancel, which Enter does not step onto, and last
+// the box that overwrites.
 TEST_P(ShowWindowsTest, EvaluatorDialogStepsOverItsButtons)
 {
     open<ui::WindowController>(QStringLiteral("DopisiOcenjvacaSet"), ui::RequestCode::None, [&](ui::WindowController &w) {
@@ -267,7 +268,7 @@ TEST_P(ShowWindowsTest, EvaluatorDialogStepsOverItsButtons)
         for (int i = 0; at && i < 12 && !order.contains(at->objectName()); ++i, at = at->nextInFocusChain())
             if (at->focusPolicy() & Qt::TabFocus && !at->objectName().isEmpty())
                 order << at->objectName();
-        EXPECT_EQ(order.mid(0, 8), (QStringList{"place", "placeLookup", "evaluator", "from", "to", "ok", "cancel", "all"}))
+        EXPECT_EQ(order.mid(0, 7), (QStringList{"place", "evaluator", "from", "to", "ok", "cancel", "all"}))
             << order.join(u',').toStdString();
         cancel->click();
     });
