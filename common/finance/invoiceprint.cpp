@@ -192,7 +192,8 @@ void addColumnTitles(Band &header, double y, double boxWidth, double boxHeight, 
         }
         return;
     }
-    const double xs[] = {1, 12, 50, 76, 85, 97, 132, 158, 178};
+    // Bold titles at least 2.5 mm apart, "Ukupno" ending clear of the box's edge.
+    const double xs[] = {1, 12, 50, 74, 85, 98, 132, 158, 176};
     for (int i = 0; i < 9; ++i)
         header.add(Item::text(xs[i], y + boxHeight / 2 - 1.5, QString::fromUtf8(names[i])).bold());
 }

@@ -98,10 +98,14 @@ void joinAsTheRegister(data::View &view)
     view.join(Sluzbe::def(), J::LeftOuter, {{MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, place);
 }
 
-// Two of the row's texts, each clipped, joined by `between` and cut to `width`.
+// Two of the row's texts, each clipped, joined by `between` and cut to `width`;
+// nothing at all when both are empty, not the separator alone.
 QString joined(const report::Row &row, const QString &first, const QString &between, const QString &second, int width)
 {
-    return (core::clipped(row.value(first)) + between + core::clipped(row.value(second))).left(width);
+    const QString a = core::clipped(row.value(first)), b = core::clipped(row.value(second));
+    if (a.isEmpty() && b.isEmpty())
+        return QString();
+    return (a + between + b).left(width);
 }
 
 report::ReportDefinition dataSheetDefinition()

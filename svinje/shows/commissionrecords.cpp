@@ -114,7 +114,7 @@ std::unique_ptr<report::ViewReport> sowsRecord(data::Session &session, const QSt
     const OrderHead h = head(session);
     QList<Item> header = recordHeading(true, h.owner.lines(), u"КОМИСИЈСКИ ЗАПИСНИК ЗА КРМАЧЕ"_s);
     header << Item::text(20, 23, showDayText(u"крмача"_s, day(h.order.DATUM, "@d6."), h.order.RASA.trimmed()))
-           << sowCaptions() << captionBox(26.8, 55.5);
+           << sowCaptions() << captionBox(26.8, 55.5, 284);
     const report::ColumnReport layout = commissionPage(
         u"IspisKZ_Krmace"_s, header,
         sowColumns({u"KZSK:REDBR"_s, u"KZSK:TETOVIR"_s, u"KZSK:HBRB"_s, u"KZSK:IDBROJ"_s, u"KZSK:DATUM_R"_s,
@@ -124,7 +124,12 @@ std::unique_ptr<report::ViewReport> sowsRecord(data::Session &session, const QSt
                     u"KZSK:PRIMEDBA"_s, u"KZSK:KLASA"_s},
                    u"@s19"_s, u"@s29"_s),
         true);
-    auto print = linesPrint<KZSTA_K>(session, h, withLinesSummary(layout.definition(), 105, sowsClosing(h.tally)), query);
+    // A long tattoo, herd-book text or identity stands whole in smaller letters.
+    const report::ReportDefinition fitted = withFittedValues(
+        layout.definition(), layout.columns,
+        {u"KZSK:TETOVIR"_s, u"KZSK:HBRB"_s, u"KZSK:IDBROJ"_s, u"KZSK:TETOVIR_O"_s, u"KZSK:HBRB_O"_s,
+         u"KZSK:TETOVIR_M"_s, u"KZSK:HBRB_M"_s});
+    auto print = linesPrint<KZSTA_K>(session, h, withLinesSummary(fitted, 105, sowsClosing(h.tally)), query);
     print->onRecord([tally = h.tally](report::ReportEngine &, const report::Row &row) { countSow(*tally, row); });
     return print;
 }

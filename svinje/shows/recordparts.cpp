@@ -9,11 +9,13 @@
 
 #include "platform/core/picture.h"
 #include "platform/data/statement.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedure.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 using namespace Qt::StringLiterals;
@@ -136,10 +138,10 @@ QList<report::Column> placed(std::initializer_list<ColumnPlace> places, const QS
 
 QList<Item> sowCaptions()
 {
-    return {Item::text(10.2, 31, u"Грло"_s),          Item::text(99.6, 27, u"Ук. број прасади"_s),
-            Item::text(99.6, 31, u"за сва легла"_s), Item::text(133.6, 27, u"Просечан број"_s),
-            Item::text(133.6, 31, u"по леглу"_s),    Item::text(177.6, 31, u"отац"_s),
-            Item::text(215.8, 31, u"мајка"_s)};
+    return {Item::text(10.2, 31, u"Грло"_s),          Item::text(104.6, 27, u"Ук. број прасади"_s),
+            Item::text(104.6, 31, u"за сва легла"_s), Item::text(138.6, 27, u"Просечан број"_s),
+            Item::text(138.6, 31, u"по леглу"_s),    Item::text(182.6, 31, u"отац"_s),
+            Item::text(220.8, 31, u"мајка"_s)};
 }
 
 QList<report::Column> sowColumns(const QStringList &fields, const QString &herdBook, const QString &remark)
@@ -147,15 +149,15 @@ QList<report::Column> sowColumns(const QStringList &fields, const QString &herdB
     const QByteArray hb = herdBook.toLatin1(), note = remark.toLatin1();
     return placed({{"Редни\nброј", 0, 8, "@n4"}, {"Тетовир\nброј", 10.2, 0, "@s9"},
                    {"ХБ / РБ\nброј", 23.4, 0, hb.constData()}, {"ИД број", 38.5, 0, "@s18"},
-                   {"Датум\nрођења", 59.5, 0, "@d5"}, {"Датум\nпослед.\nпрашења", 73.2, 0, "@d5b"},
-                   {"Број\nлегала", 88.2, 8, "@n2b"}, {"опрашено\nживо", 99.6, 8, "@n3b"},
-                   {"\nмртво", 108.7, 9, "@n3b"}, {"\nзалучено", 118.8, 9, "@n3b"},
-                   {"\nживо", 133.6, 9, "@n6.2b"}, {"\nзалучено", 143.7, 9, "@n6.2b"},
-                   {"Оцена\nекстеријера", 158.5, 9, "@n6.2b"}, {"Тетовир\nброј", 177.6, 0, "@s9"},
-                   {"ХБ / РБ\nброј", 190.8, 0, hb.constData()}, {"Класа", 205.9, 0, "@s3"},
-                   {"Тетовир\nброј", 215.8, 0, "@s9"}, {"ХБ / РБ\nброј", 229, 0, hb.constData()},
-                   {"Класа", 244.1, 0, "@s3"}, {"Примедба", 254, 0, note.constData()},
-                   {"Klasa", 270.1, 0, "@s3"}},
+                   {"Датум\nрођења", 64.5, 0, "@d5"}, {"Датум\nпослед.\nпрашења", 78.2, 0, "@d5b"},
+                   {"Број\nлегала", 93.2, 8, "@n2b"}, {"опрашено\nживо", 104.6, 8, "@n3b"},
+                   {"\nмртво", 113.7, 9, "@n3b"}, {"\nзалучено", 123.8, 9, "@n3b"},
+                   {"\nживо", 138.6, 9, "@n6.2b"}, {"\nзалучено", 148.7, 9, "@n6.2b"},
+                   {"Оцена\nекстеријера", 163.5, 9, "@n6.2b"}, {"Тетовир\nброј", 182.6, 0, "@s9"},
+                   {"ХБ / РБ\nброј", 195.8, 0, hb.constData()}, {"Класа", 210.9, 0, "@s3"},
+                   {"Тетовир\nброј", 220.8, 0, "@s9"}, {"ХБ / РБ\nброј", 234, 0, hb.constData()},
+                   {"Класа", 249.1, 0, "@s3"}, {"Примедба", 259, 0, note.constData()},
+                   {"Klasa", 275.1, 0, "@s3"}},
                   fields);
 }
 
@@ -177,6 +179,54 @@ QList<report::Column> giltColumns(const QStringList &fields, const QString &numb
                    {"Тетовир\nброј", 173.5, 0, "@s9"},           {"ХБ / РБ\nброј", 188, 0, "@s19"},
                    {"Класа", 204.5, 0, "@s3"},                    {"Primedba", 216, 0, r.constData()}},
                   fields);
+}
+
+report::ReportDefinition withFittedValues(report::ReportDefinition def, const QList<report::Column> &columns,
+                                          const QStringList &fields)
+{
+    static const QList<double> sizes{8, 7.5, 7, 6.5, 6, 5.5, 5};
+    for (report::Band &band : def.bands) {
+        if (band.kind != report::BandKind::Detail)
+            continue;
+        QList<Item> items;
+        for (const Item &item : band.items) {
+            const qsizetype c = item.kind == report::ItemKind::Field && fields.contains(item.textOrField)
+                                    ? std::find_if(columns.begin(), columns.end(),
+                                                   [&](const report::Column &col) { return col.field == item.textOrField; })
+                                          - columns.begin()
+                                    : columns.size();
+            if (c >= columns.size() - 1) {
+                items << item;
+                continue;
+            }
+            // The room up to the next column, 1 mm kept clear before it.
+            const double room = columns[c + 1].x - columns[c].x - 1;
+            const QString field = item.textOrField;
+            const report::FontSpec font = item.font_;
+            const auto chosen = [room, font](const QString &shown) {
+                for (const double points : sizes) {
+                    report::FontSpec f = font;
+                    f.points = std::min(points, font.points);
+                    if (report::textWidthMm(shown, f) <= room)
+                        return f.points;
+                }
+                return std::min(sizes.last(), font.points);
+            };
+            for (const double points : sizes) {
+                if (points > font.points)
+                    continue;
+                Item fitted = Item::computed(item.rect.x(), item.rect.y(), [field, chosen, points](const report::ValueScope &v) {
+                    const QString shown = v.value(field).toString().trimmed();
+                    return QVariant(chosen(shown) == points ? shown : QString());
+                });
+                report::FontSpec f = font;
+                f.points = points;
+                items << fitted.font(f);
+            }
+        }
+        band.items = items;
+    }
+    return def;
 }
 
 report::ReportDefinition withSummary(report::ReportDefinition def, double height, const QList<Item> &items)

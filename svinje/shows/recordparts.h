@@ -98,6 +98,10 @@ QList<report::Column> sowColumns(const QStringList &fields, const QString &herdB
 QList<report::Item> giltCaptions();
 QList<report::Column> giltColumns(const QStringList &fields, const QString &number, const QString &farm,
                                   const QString &lastMating, const QString &remark);
+// The detail's values of `fields` in their column's letters where they fit the
+// room up to the next column, else in the largest smaller letters that do.
+report::ReportDefinition withFittedValues(report::ReportDefinition def, const QList<report::Column> &columns,
+                                          const QStringList &fields);
 report::ReportDefinition withSummary(report::ReportDefinition def, double height, const QList<report::Item> &items);
 // The summary after the last line of a record of show lines; none without a line.
 report::ReportDefinition withLinesSummary(report::ReportDefinition def, double height, const QList<report::Item> &items);

@@ -50,6 +50,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -411,6 +412,61 @@ TEST_P(InvoiceWindowsTest, LongNamesArePrintedWholeAndRunIntoNothing)
             ASSERT_EQ(print()->print().runTo(text), report::ReportOutcome::Completed);
             report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA) + QString::fromLatin1(c.golden));
         }
+    }
+}
+
+// The titles over an invoice's lines, on the close page, the full one and
+// the ruled one: each within the box over its column, none running into the
+// next (bold "Cena" into "PDV %") or onto the box's edge ("Ukupno").
+TEST_P(InvoiceWindowsTest, ColumnTitlesStandApartWithinTheirBox)
+{
+    exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
+         u"VALUES (1, '0001', '', 45000, 45000, 0, 0, 0)"_s);
+    exec(u"INSERT INTO {StavkeF} (BROJ, SH_VLASNIKA, DATUM, OPIS, ARTIKAL, KOLICINA, CENA, CENAPDV, IZNOSPDV, IZNOS, "
+         u"IZNOSSAPDV, STOPA, RECNO) VALUES (1, '0001', 45000, '', 'A1', 2, 100, 120, 40, 200, 240, 20, 'a')"_s);
+    const QStringList titles = {u"Šifra"_s, u"Opis"_s, u"Količina"_s, u"Cena"_s, u"PDV %"_s, u"Cena sa PDVom"_s,
+                                u"Iznos"_s, u"PDV"_s, u"Ukupno"_s};
+    using Layout = common::FinanceProfile::InvoiceLayout;
+    // Without rules the titles need room of their own; with them, a rule stands between each two.
+    const struct { const char *what; Layout layout; bool ruled; double gap; } cases[] = {
+        {"close page", Layout::Compact, false, 2}, {"full page", Layout::FullPage, false, 2},
+        {"ruled", Layout::FullPage, true, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        common::FinanceProfile profile = financeProfile();
+        profile.invoiceLayout = c.layout;
+        profile.ruledInvoiceLines = c.ruled;
+        common::InvoicePrint print(*session, profile, financeOrganisation(), 1);
+        report::PageCollector pages;
+        ASSERT_EQ(print.print().runTo(pages), report::ReportOutcome::Completed);
+        ASSERT_EQ(pages.pages.size(), 1);
+        const report::Page &page = pages.pages[0];
+        EXPECT_EQ(report::layoutFaults(page), QStringList());
+        // The box the titles stand in: the first one holding "Šifra".
+        std::optional<QRectF> box;
+        QList<QRectF> inks;
+        for (const report::PlacedItem &item : page.items)
+            if (item.kind == report::PlacedItem::Kind::Text && titles.contains(item.text.trimmed()))
+                inks << report::inkOf(item);
+        for (const report::PlacedItem &item : page.items)
+            if (item.kind == report::PlacedItem::Kind::Box && !inks.isEmpty() && item.rect.contains(inks.first().center()))
+                box = item.rect;
+        ASSERT_TRUE(box.has_value());
+        QList<std::pair<QRectF, QString>> row;
+        for (const report::PlacedItem &item : page.items)
+            if (item.kind == report::PlacedItem::Kind::Text && titles.contains(item.text.trimmed())
+                && box->contains(report::inkOf(item).center()))
+                row.append({report::inkOf(item), item.text.trimmed()});
+        std::sort(row.begin(), row.end(), [](const auto &a, const auto &b) { return a.first.left() < b.first.left(); });
+        QStringList order;
+        for (const auto &[ink, text] : row)
+            order << text;
+        ASSERT_EQ(order, titles);
+        EXPECT_GE(row.first().first.left() - box->left(), 0.75) << "Šifra";
+        EXPECT_GE(box->right() - row.last().first.right(), 0.75) << "Ukupno";
+        for (qsizetype i = 1; i < row.size(); ++i)
+            EXPECT_GE(row[i].first.left() - row[i - 1].first.right(), c.gap)
+                << row[i - 1].second.toStdString() << " / " << row[i].second.toStdString();
     }
 }
 

@@ -3,6 +3,8 @@
 // place or a JMBG, a long name, an inactive owner), the data sheet, the two
 // forms with their values at their places, and the export byte for byte.
 
+#include <algorithm>
+
 #include "codelistfixture.h"
 
 #include "svinje_dict/tables/METODE.h"
@@ -122,6 +124,20 @@ TEST_P(SvinjeOwnerPrints, TheListsPrintInTheirOrdersUnderTheQuery)
         report::testing::expectMatchesGolden(rendered(*print),
                                              QStringLiteral(HERDBOOK_TEST_DATA "/%1").arg(QString::fromLatin1(c.file)));
     }
+}
+
+// An owner with neither place nor address leaves that cell blank, not a
+// lone separator.
+TEST_P(SvinjeOwnerPrints, AnOwnerWithNeitherPlaceNorAddressPrintsNothingThere)
+{
+    exec(u"UPDATE {VLASNICI} SET ADRESA = '' WHERE SH_VLASNIKA = '0003'"_s);
+    const auto print = ownerListReport(*windows, OwnerList::ByCode, QString(), QString());
+    const QStringList lines = rendered(*print).split(u'\n');
+    const auto row = std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.contains(u"| 0003 |"_s); });
+    ASSERT_NE(row, lines.end());
+    for (const QString &cell : row->split(u'|'))
+        EXPECT_NE(cell.trimmed(), u","_s) << row->toStdString();
+    EXPECT_EQ(*row, u"  44.0 | 0003 | Poljoprivredno gazdinstvo | RS0003 | 012/550003"_s);
 }
 
 // The data sheet and the three forms of owner 0001, each value at its place.

@@ -251,6 +251,31 @@ TEST_P(CommissionRecords, LongValuesStandWholeInTheirColumns)
     expectWhole(svinje::boarsRecordOfOrganisation(*session, 5, 2024, QString()));
 }
 
+// The widest values the sows' record's lines get (an identity of 18
+// characters, a tattoo of 9, the herd-book texts of 10 the intake writes)
+// stand whole and apart from the next column's, within the page; a long one
+// in smaller letters.
+TEST_P(CommissionRecords, TheSowsRecordsWidestValuesStandWholeAndApart)
+{
+    current(u"Krmače"_s);
+    const QString id = u"RS1234567890123456"_s, herdBook = u"HB:1234567"_s;
+    ASSERT_EQ(id.size(), 18);
+    ASSERT_EQ(herdBook.size(), 10);
+    exec(u"INSERT INTO {KZSTA_K} (GODINA, OZNAKA, TIP, RASA, SH_VLASNIKA, REDBR, TETOVIR, HBRB, IDBROJ, DATUM_R, "
+         "DATUM_PP, BROJ_LEGALA, UK_ZIVO, UK_MRTVO, UK_ZAL, PROS_ZIVO, PROS_ZAL, OCENA_EXT, TETOVIR_O, HBRB_O, KLASA_O, "
+         "TETOVIR_M, HBRB_M, KLASA_M, PRIMEDBA, KLASA) VALUES (2024, 0, 'Krmače', 'LANDRAS', '0001', 999, '123456789', "
+         ":hb, :id, 80000, 81000, 99, 999, 999, 999, 99.99, 99.99, 9.99, '123456789', :hb, 'III', '123456789', :hb, "
+         "'III', 'dobra', 'III')"_s,
+         {{u"hb"_s, herdBook}, {u"id"_s, id}});
+    const auto print = svinje::sowsRecord(*session, QString());
+    SpacedPages pages;
+    ASSERT_EQ(print->runTo(pages, print->request()), report::ReportOutcome::Completed);
+    EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
+    const QString text = pages.text();
+    EXPECT_TRUE(text.contains(u"| 123456789 | "_s + herdBook + u" | "_s + id + u" | "_s)) << text.toStdString();
+    EXPECT_EQ(text.count(herdBook), 3) << text.toStdString();
+}
+
 TEST_P(CommissionRecords, TheOrdersOfTheYearPrintWithTheirTotal)
 {
     order(u"Krmače"_s);
