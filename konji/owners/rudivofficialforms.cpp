@@ -48,6 +48,16 @@ QString clipped(const QVariant &v)
     return s;
 }
 
+// Two texts, each clipped, joined by ", "; nothing at all when both are
+// empty, not the comma alone.
+QString joinedByComma(const QVariant &first, const QVariant &second)
+{
+    const QString a = clipped(first), b = clipped(second);
+    if (a.isEmpty() && b.isEmpty())
+        return QString();
+    return a + u", "_s + b;
+}
+
 QString organisationName()
 {
     return ui::AppState::instance().setting(u"NAZIVFIRME"_s).trimmed();
@@ -261,7 +271,7 @@ data::Result holdingAddress(data::Session &session, const QString &owner, const 
     if (data::Result r = s.exec(); !r)
         return r;
     if (s.next())
-        *address = (clipped(s.value(0)) + u", "_s + clipped(s.value(1))).left(60);
+        *address = joinedByComma(s.value(0), s.value(1)).left(60);
     return s.readResult();
 }
 
@@ -311,7 +321,7 @@ std::unique_ptr<report::ViewReport> applicationPrint(data::Session &session, App
             e.setValue(u"PREZIME"_s, name.surname.left(25));
             e.setValue(u"IME"_s, name.firstName.left(25));
         }
-        const QString address = clipped(row.value(u"ADRESA"_s)) + u", "_s + clipped(row.value(u"MES:NAZIV"_s));
+        const QString address = joinedByComma(row.value(u"ADRESA"_s), row.value(u"MES:NAZIV"_s));
         e.setValue(u"AM"_s, address.left(50));
         e.setValue(u"ADRESABPG"_s, address.left(60));
         e.setValue(u"ADRESAHID"_s, holding);
@@ -357,7 +367,7 @@ std::unique_ptr<report::ViewReport> subsidyPrint(data::Session &session, const Q
     auto print = ownerFormReport(session, f, owner);
     print->setStartValues({{u"GODINA"_s, common::heldWorkingYear().value_or(0)}});
     print->onRecord([](report::ReportEngine &e, const report::Row &row) {
-        e.setValue(u"ADRESA1"_s, clipped(row.value(u"MES:OPSTINA"_s)) + u", "_s + clipped(row.value(u"MES:NAZIV"_s)));
+        e.setValue(u"ADRESA1"_s, joinedByComma(row.value(u"MES:OPSTINA"_s), row.value(u"MES:NAZIV"_s)));
     });
     return print;
 }

@@ -104,6 +104,18 @@ TEST_P(RudivOfficialForms, ApplicationsAsRendered)
     EXPECT_TRUE(text.contains(u"| Pašnjak bb"_s)) << text.toStdString();
 }
 
+// An owner with neither address nor place (nor a holding's) prints nothing
+// in those boxes, not a lone comma.
+TEST_P(RudivOfficialForms, AnOwnerWithNeitherAddressNorPlacePrintsNoLoneComma)
+{
+    exec(u"UPDATE {VLASNICI} SET ADRESA = '', SH_MESTA = '' WHERE SH_VLASNIKA = '0013'"_s);
+    exec(u"UPDATE {HIDOVI} SET HIDADRESA = '', HIDMESTO = '' WHERE SH_VLASNIKA = '0013'"_s);
+    const QString application = rendered(*applicationPrint(*windows, ApplicationForm::Natural, u"0013"_s, QString(), 0));
+    EXPECT_FALSE(application.contains(u"| ,"_s)) << application.toStdString();
+    const QString subsidy = rendered(*subsidyPrint(*windows, u"0013"_s));
+    EXPECT_FALSE(subsidy.contains(u"| ,"_s)) << subsidy.toStdString();
+}
+
 // The holding's rows, the counts and the date stand where the forms place
 // them (the page's margin of 6 mm added), and the boxes of the owner's address,
 // telephones and holding address are as wide as each form draws them: on the
