@@ -929,9 +929,6 @@ TEST_F(FormWindowTest, EnterOverATooLongTextSaysSoOnce)
     });
 }
 
-// Enter goes from field to field and, from the last, to OK, which the next
-// Enter presses: the lookup's button beside a field is for the mouse and never
-// takes the focus (Enter there would open the list again).
 // The row under the fields: each button with its text and tip; Help stays
 // off, since no help file comes with the programs.
 TEST_F(FormWindowTest, TheButtonsCarryTheirTipsAndHelpStaysOff)
@@ -957,6 +954,9 @@ TEST_F(FormWindowTest, TheButtonsCarryTheirTipsAndHelpStaysOff)
     EXPECT_EQ(response, ResponseCode::Cancelled);
 }
 
+// Enter goes from field to field and, from the last, to OK, which the next
+// Enter presses: the lookup's button beside a field is for the mouse and never
+// takes the focus (Enter there would open the list again).
 TEST_F(FormWindowTest, EnterFromTheLastFieldReachesOk)
 {
     addTrezor(7, u"Južnobački"_s);
