@@ -40,7 +40,7 @@ QString farmFileFailureText(FarmHandOffStep step, const data::Result &failure, c
 }
 
 void writeFarmFile(ui::ListWindow &list, const QString &localName, const QString &copy, const FarmHandOff &record, bool asksOverOthers,
-                   ui::MessageIcon askIcon, const QString &doneText)
+                   ui::MessageIcon askIcon, const QString &doneText, const std::function<QString()> &prepare)
 {
     if (ui::MessageBox::show(QStringLiteral("Kreiraj registracioni fajl za farmu?"),
                              QStringLiteral("REGISTRACIJA PROGRAMA ZA FARMU"), askIcon,
@@ -56,6 +56,11 @@ void writeFarmFile(ui::ListWindow &list, const QString &localName, const QString
                                     QStringLiteral("Da|Ne"), 2, false, list.window()) != 1)
             return;
     }
+    if (prepare)
+        if (const QString failed = prepare(); !failed.isEmpty()) {
+            ui::MessageBox::show(failed, QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, list.window());
+            return;
+        }
     const QString local = list.session()->localFilePath(localName);
     FarmHandOffStep step = FarmHandOffStep::Write;
     if (const data::Result r = handOffFarm(local, target, record, &step); !r) {

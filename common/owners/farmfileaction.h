@@ -13,6 +13,10 @@
 
 #include "platform/ui/messagebox.h"
 
+#include <QtCore/QString>
+
+#include <functional>
+
 namespace ui { class ListWindow; }
 
 namespace common {
@@ -22,9 +26,12 @@ namespace common {
 // `copy` and what to do, then the engine's words (a refused code: the refusal).
 QString farmFileFailureText(FarmHandOffStep step, const data::Result &failure, const QString &local, const QString &copy);
 
+// Asks, then writes the hand-off for the farm's program. `prepare`, when
+// given, runs once the user has said yes and before anything is written: a
+// text it returns is told as the failure and no file is written.
 void writeFarmFile(ui::ListWindow &list, const QString &localName, const QString &copy, const FarmHandOff &record,
                    bool asksOverOthers = false, ui::MessageIcon askIcon = ui::MessageIcon::Question,
-                   const QString &doneText = QString());
+                   const QString &doneText = QString(), const std::function<QString()> &prepare = {});
 
 // The register's button `name` of that action shown as the network drive's
 // icon, its text as its tip; nothing when the register has no such button.

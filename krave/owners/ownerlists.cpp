@@ -1,5 +1,6 @@
 #include "ownerlists.h"
 
+#include "families/cattle/dictionary/schemasteps.h"
 #include "families/cattle/owners/cowsfarmfile.h"
 #include "families/cattle/owners/ownerfills.h"
 
@@ -25,6 +26,7 @@
 #include "platform/core/picture.h"
 #include "platform/data/error.h"
 #include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
@@ -226,10 +228,28 @@ void BrowseVLASNICI::writeFarmFile()
         cattle::cowsFarmRecord(ui::AppState::instance().organisationNumber(), owner.SH_VLASNIKA, owner.IME);
     // The message names the file where it was written, and how the farm
     // program finds it (it takes it from there when it starts without a farm).
+    // The farm program does not start over a database without a table it
+    // reads, and a table is made as a window first opens it: those no window
+    // has opened yet are made here.
+    const auto makeFarmTables = [this]() -> QString {
+        for (const data::TableDef *table : krave::farmProgramTables()) {
+            data::TableAccess &access = session()->access(*table);
+            if (const data::Result opened = access.open(); !opened)
+                return QStringLiteral("Greska prilikom kreiranja registracionog fajla!\nTabela %1 nije napravljena u bazi, "
+                                      "pa registracioni fajl nije upisan: program za farmu bez nje ne može da radi. "
+                                      "Proverite vezu sa bazom i da li prijavljeni korisnik sme da pravi tabele, pa "
+                                      "pokušajte ponovo.\n")
+                           .arg(QString::fromLatin1(table->label))
+                       + opened.error().engineWords().trimmed();
+            access.close();
+        }
+        return QString();
+    };
     common::writeFarmFile(*this, QString::fromLatin1(cattle::kCowsFarmFile), QString::fromLatin1(cattle::kCowsFarmCopy),
                           record, false, ui::MessageIcon::Exclamation,
                           QStringLiteral("Kreiran je registracioni fajl %1.  Program za farmu ga preuzima odatle kada se "
-                                         "pokrene bez farme."));
+                                         "pokrene bez farme."),
+                          makeFarmTables);
 }
 
 // The alert key (Ctrl+Shift+Delete) of the whole window brings the hidden deletion into view.

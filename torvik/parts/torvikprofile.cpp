@@ -53,11 +53,7 @@ QString embeddedDatabaseFolder()
 
 const QList<const data::TableDef *> &readTables()
 {
-    static const QList<const data::TableDef *> tables = {
-        &krave::GRLA::def(),    &krave::BIKOVI::def(),  &krave::VLASNICI::def(), &krave::MESTA::def(),
-        &krave::Promene::def(), &krave::ZLaktac::def(), &krave::LECENJE::def(),  &krave::Osemen::def(),
-        &krave::Knjige::def(),  &krave::Rase::def(),    &krave::RIZL::def(),     &krave::Asist::def()};
-    return tables;
+    return krave::farmProgramTables();
 }
 
 namespace {

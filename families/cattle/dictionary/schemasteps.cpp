@@ -2,6 +2,18 @@
 
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/AAA.h"
+#include "krave_dict/tables/Asist.h"
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Knjige.h"
+#include "krave_dict/tables/LECENJE.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Osemen.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/RIZL.h"
+#include "krave_dict/tables/Rase.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "krave_dict/tables/ZLaktac.h"
 
 #include "common/admin/columnadditions.h"
 
@@ -329,6 +341,14 @@ data::Result makeCowsDatabase(data::Session &session, const QList<const data::Ta
         access.close();
     }
     return {};
+}
+
+const QList<const data::TableDef *> &farmProgramTables()
+{
+    static const QList<const data::TableDef *> tables = {
+        &GRLA::def(),    &BIKOVI::def(),  &VLASNICI::def(), &MESTA::def(), &Promene::def(), &ZLaktac::def(),
+        &LECENJE::def(), &Osemen::def(),  &Knjige::def(),   &Rase::def(),  &RIZL::def(),    &Asist::def()};
+    return tables;
 }
 
 QList<int> stepsOfVersion(const QString &version)

@@ -30,6 +30,10 @@ data::SchemaUpgrade::Outcome upgradeSchema(data::Session &session);
 // nothing after the first that fails, whose failure (the engine's) comes back.
 data::Result makeCowsDatabase(data::Session &session, const QList<const data::TableDef *> &tables);
 
+// The organisation's tables the farm's program reads: it does not start over
+// a database without one of them.
+const QList<const data::TableDef *> &farmProgramTables();
+
 // The steps a program version brought; none for another text.
 QList<int> stepsOfVersion(const QString &version);
 

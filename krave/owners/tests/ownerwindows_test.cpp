@@ -31,6 +31,7 @@
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/connection.h"
 #include "platform/data/exec.h"
 #include "platform/data/opentables.h"
 #include "platform/data/tableaccess.h"
@@ -1229,6 +1230,8 @@ TEST_P(OwnerWindowsTest, InactiveBreedersOfTheChosenPeriod)
 
 using herdbooktest::DataRootHere;
 
+// The farm's program reads twelve of the organisation's tables and does not
+// start without one of them: the hand-off makes those no window has opened.
 TEST_P(OwnerWindowsTest, FarmFileForTheHighlightedOwnerReplacesTheLastAndTellsAFailedCopy)
 {
     herd.owner(QStringLiteral("0001"), QStringLiteral("Ana Ćirić"), QStringLiteral("00001"))
@@ -1260,9 +1263,14 @@ TEST_P(OwnerWindowsTest, FarmFileForTheHighlightedOwnerReplacesTheLastAndTellsAF
         EXPECT_FALSE(QFile::exists(local));
         EXPECT_FALSE(QFile::exists(copy));
 
+        data::Connection &db = windows->connection();
+        ASSERT_TRUE(data::exec(*windows, QStringLiteral("DROP TABLE IF EXISTS {LECENJE}")));
+        db.setChecked(db.tableName(QStringLiteral("VezaSQL"), QStringLiteral("LECENJE")), false);
+        ASSERT_FALSE(db.tableExists(QStringLiteral("VezaSQL"), QStringLiteral("LECENJE")));
         messages->setAnswer(1);
         w.runAction(QStringLiteral("farmFile"));
         EXPECT_EQ(messageTexts().last(), done);
+        EXPECT_TRUE(db.tableExists(QStringLiteral("VezaSQL"), QStringLiteral("LECENJE"))) << "the farm's tables are made";
         const common::FarmHandOff ana{12, QStringLiteral("0001"), QStringLiteral("Ana Ćirić"), QStringLiteral("Krave")};
         EXPECT_EQ(common::readFarmHandOff(local), ana);
         EXPECT_EQ(common::readFarmHandOff(copy), ana);
