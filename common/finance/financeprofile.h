@@ -74,6 +74,9 @@ struct FinanceProfile
     // Day number from which invoices print the new title; 0: one title always.
     qint32 titleSwitchDay = 0;
     bool ledgerCard = true;
+    // The ledger card's totals stand as debit, credit, then "Saldo:"; false:
+    // "Saldo:" first.
+    bool cardBalanceLast = false;
     bool qrSlip = false;
     // Invoices are posted as their owners' debits ("KNJIŽENJE" and the posted
     // mark of the invoices' list); false: a program that keeps no postings.

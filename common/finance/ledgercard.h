@@ -72,9 +72,16 @@ ui::ListDeclaration ledgerCardDeclaration(const QString &owner, const std::optio
     d.column(QStringLiteral("Potrazuje"), FPromene::Field::POTRAZUJE, QStringLiteral("@n-12.2b"));
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
-    d.total(QStringLiteral("Saldo:"), ui::ListTotal::Sum, QStringLiteral("FPR:DUGUJE - FPR:POTRAZUJE"), QString()).places = 2;
+    const auto balance = [&d] {
+        d.total(QStringLiteral("Saldo:"), ui::ListTotal::Sum, QStringLiteral("FPR:DUGUJE - FPR:POTRAZUJE"), QString()).places = 2;
+    };
+    const bool balanceLast = R::profile().cardBalanceLast;
+    if (!balanceLast)
+        balance();
     d.total(QStringLiteral("Duguje:"), ui::ListTotal::Sum, QStringLiteral("FPR:DUGUJE"), QString()).places = 2;
     d.total(QStringLiteral("Potražuje:"), ui::ListTotal::Sum, QStringLiteral("FPR:POTRAZUJE"), QString()).places = 2;
+    if (balanceLast)
+        balance();
     d.totalsBar = {.shown = true, .onDemand = false, .picture = QStringLiteral("@n-12.2"), .boxShown = false};
     // The card's own owner and period go with its print, whatever the
     // session's owner buffer holds by then (a line typed for another owner

@@ -1,9 +1,9 @@
 // Koze's ledger on each engine, written once with the other small-ruminant
 // program's (families/flock/tests/finance/flockfinancecases.h): a line charged by
 // heads, the invoice payments of an order's range, the ledger card (its owner
-// looked up, the order "ZZ" made once) and the owners' list that opens it, the
-// balances with their debtors and letters merged with the markers in their
-// own letter case, the letters' help, the opening balance, a letter whose
+// looked up, the order "ZZ" made once, its totals ending with the balance)
+// and the owners' list that opens it, the balances with their debtors and
+// letters merged with the markers in their own letter case, the letters' help, the opening balance, a letter whose
 // row cannot be marked taken back and told, and the balances to the para.
 
 #include "financecases.h"
@@ -206,6 +206,25 @@ TEST_P(KozeLedgerTest, TheTotalsStandBelowTheListsWithNoBoxToHideThem)
         });
         EXPECT_TRUE(opened) << name.toStdString();
     }
+}
+
+// The card's totals stand as the debit, the credit and then the balance,
+// each with its sum over the period's lines.
+TEST_P(KozeLedgerTest, TheCardsTotalsEndWithTheBalance)
+{
+    const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
+    posting("B1", from, "0017", 200, 50, "1");
+    setPeriod(from, to);
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseFKartica"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        QStringList totals;
+        for (const ui::ListTotal &t : w.declaration().totals)
+            totals << t.name + u' ' + t.expression;
+        EXPECT_EQ(totals, (QStringList{u"Duguje: FPR:DUGUJE"_s, u"Potražuje: FPR:POTRAZUJE"_s,
+                                       u"Saldo: FPR:DUGUJE - FPR:POTRAZUJE"_s}));
+    });
+    EXPECT_TRUE(opened);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeLedgerTest, HB_ENGINES);

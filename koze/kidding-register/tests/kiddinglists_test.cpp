@@ -1,8 +1,8 @@
 // The kidding register's lists on each engine: the kiddings' list leaving out
-// the dams "..." and colouring the unweaned and the gone; the kinship run
-// asking each kidding's matches and, after "Prekini", the kidding's later
-// ones before it ends, and finding a buck of another owner by his
-// identifier; the buck pickers (the doe's owner's bucks by tattoo,
+// the dams "..." and colouring the unweaned and the gone, its buttons in
+// their order; the kinship run asking each kidding's matches and, after
+// "Prekini", the kidding's later ones before it ends, and finding a buck of
+// another owner by his identifier; the buck pickers (the doe's owner's bucks by tattoo,
 // every buck by identifier, never a doe, the culled in grey); a buck's
 // services, a service entered for him with the calendar year, and the two
 // prints against their references, the list's query narrowing the first.
@@ -24,6 +24,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
@@ -217,6 +218,37 @@ struct ServicesCase
 };
 
 FLOCK_SERVICES_CASE(KozeKiddingLists, ServicesCase)
+
+// The kiddings' list's buttons stand, and take Tab, with the bucks' progeny
+// test and the query right after "&View", before the buttons that edit.
+TEST_P(KozeKiddingLists, TheProgenyTestAndTheQueryStandAfterView)
+{
+    // Read without their accelerator marks: the window moves a repeated
+    // letter's mark ("C&lose" after "&Change").
+    const QStringList expected = {u"Select"_s, u"View"_s, u"BIOLOŠKI TEST JARČEVA"_s, u"UPIT"_s, u"Insert"_s,
+                                  u"Change"_s, u"Delete"_s, u"PROVERA SRODSTVA"_s, u"Close"_s, u"Help"_s};
+    bool opened = false;
+    callWindow<ui::ListWindow>(u"BrowseJagnjenja"_s, RequestCode::Select, [&](ui::ListWindow &w) {
+        opened = true;
+        QBoxLayout *row = nullptr;
+        for (QBoxLayout *l : w.widget()->findChildren<QBoxLayout *>())
+            if (l->indexOf(w.button(u"view"_s)) >= 0)
+                row = l;
+        ASSERT_TRUE(row);
+        QStringList shown;
+        for (int i = 0; i < row->count(); ++i)
+            if (auto *b = qobject_cast<QPushButton *>(row->itemAt(i)->widget()); b && b->isVisibleTo(w.widget()))
+                shown << b->text().remove(u'&');
+        EXPECT_EQ(shown, expected);
+        QStringList tabbed;
+        QWidget *start = w.button(u"select"_s);
+        for (QWidget *f = start; f && tabbed.size() < expected.size(); f = f->nextInFocusChain())
+            if (auto *b = qobject_cast<QPushButton *>(f); b && row->indexOf(b) >= 0 && b->isVisibleTo(w.widget()))
+                tabbed << b->text().remove(u'&');
+        EXPECT_EQ(tabbed, expected);
+    });
+    EXPECT_TRUE(opened);
+}
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeKiddingLists, HB_ENGINES);
 
