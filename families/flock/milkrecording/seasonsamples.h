@@ -129,12 +129,15 @@ public:
     using ui::ListWindow::ListWindow;
 
 protected:
+    // Whether the list keeps its "&Help" beside "&Close" (the program's samples declare it).
+    virtual bool keepsHelp() const { return false; }
+
     int startup() override
     {
         const int r = ui::ListWindow::startup();
         if (r == 0)
-            for (const char *name : {"select", "view", "help"})
-                if (QPushButton *b = button(QString::fromLatin1(name)))
+            for (const QString &name : {QStringLiteral("select"), QStringLiteral("view"), QStringLiteral("help")})
+                if (QPushButton *b = button(name); b && !(name == u"help" && keepsHelp()))
                     b->hide();
         return r;
     }
@@ -314,14 +317,7 @@ protected:
                   }});
     }
 
-    int startup() override
-    {
-        const int r = SampleListWindow::startup();
-        if (r == 0 && samplesDeclared<T>().ownerSamplesHelp)
-            if (QPushButton *b = button(QStringLiteral("help")))
-                b->show();
-        return r;
-    }
+    bool keepsHelp() const override { return samplesDeclared<T>().ownerSamplesHelp; }
 
 private:
     QString m_owner;
@@ -345,14 +341,7 @@ protected:
                   .procedure = QStringLiteral("IspisBezRezult")});
     }
 
-    int startup() override
-    {
-        const int r = SampleListWindow::startup();
-        if (r == 0 && samplesDeclared<T>().ownerSamplesHelp)
-            if (QPushButton *b = button(QStringLiteral("help")))
-                b->show();
-        return r;
-    }
+    bool keepsHelp() const override { return samplesDeclared<T>().ownerSamplesHelp; }
 };
 
 } // namespace Internal
