@@ -315,6 +315,7 @@ common::Profile profile()
     p.titlePattern = QStringLiteral("TORVIK (%1) %2 - %3");
     p.connectionLabel = QStringLiteral("TORVIK");
     p.splashTitle = QStringLiteral("TORVIK");
+    p.splashTitleFont = QStringLiteral("Bookman Old Style");
     p.frame = &frameDeclaration;
     p.versionCheckProcedure = QStringLiteral("AzuriranjePrograma");
     p.hiddenUnderRemoteDisplay = {QStringLiteral("AzuriranjePrograma"), QStringLiteral("PomocNaDaljinu")};

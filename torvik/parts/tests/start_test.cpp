@@ -32,6 +32,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtGui/QAction>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTextBrowser>
@@ -384,6 +385,11 @@ TEST_F(StartTest, OnALocalScreenTheCowsListTakesItsMenuItemAndTheToolbarMovesIt)
     EXPECT_EQ(opened, 1);
     common::SplashWindow *shown = main->frame()->findChild<common::SplashWindow *>();
     ASSERT_NE(shown, nullptr);
+    const QLabel *title = shown->findChild<QLabel *>(QStringLiteral("title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("TORVIK"));
+    EXPECT_EQ(title->font().family(), QStringLiteral("Bookman Old Style"));
+    EXPECT_EQ(shown->findChild<QLabel *>(QStringLiteral("organisation"))->text(), u8("Farma Jovanović"));
     shown->close();
     EXPECT_TRUE(main->frame()->action(QStringLiteral("AzuriranjePrograma"))->isVisible());
     EXPECT_TRUE(main->frame()->action(QStringLiteral("PomocNaDaljinu"))->isVisible());
@@ -415,6 +421,28 @@ TEST_F(StartTest, OnALocalScreenTheCowsListTakesItsMenuItemAndTheToolbarMovesIt)
 
     list->window()->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return cows->isEnabled(); }, 120000));
+}
+
+// The working folders: a new MLIST gets the folders of every species; an
+// MLIST that exists is left as it is, whatever it holds.
+TEST_F(StartTest, NewMlistGetsEverySpeciesFolderAndAnExistingOneIsLeftAlone)
+{
+    makeCowsDatabase(1);
+    handOff(1, QStringLiteral("0012"));
+    ASSERT_TRUE(!QDir(core::DataRoot::mlist()).exists() || QDir(core::DataRoot::mlist()).removeRecursively());
+    ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
+    for (const char *folder : {"TEMP", "XML", "KVIRN", "KVIRN_ARH", "MLIST"})
+        EXPECT_TRUE(QDir(core::DataRoot::root()).exists(QLatin1String(folder))) << folder;
+    const char *species[] = {"KRAVE", "OVCE", "KOZE", "TOV", "SVINJE"};
+    for (const char *name : species)
+        EXPECT_TRUE(QDir(core::DataRoot::mlistFolder(QLatin1String(name))).exists()) << name;
+
+    for (const char *name : species)
+        ASSERT_TRUE(QDir(core::DataRoot::mlistFolder(QLatin1String(name))).removeRecursively()) << name;
+    ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(QDir(core::DataRoot::mlist()).exists());
+    for (const char *name : species)
+        EXPECT_FALSE(QDir(core::DataRoot::mlistFolder(QLatin1String(name))).exists()) << name;
 }
 
 // On a server, organisation 12's Krave database is the schema DRVC_012 of
