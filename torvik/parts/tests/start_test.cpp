@@ -49,6 +49,22 @@ using torvikstart::NoCheckYet;
 using torvikstart::OtherVersion;
 using torvikstart::StartTest;
 
+// The picture the start shows while its frame opens the tables, as it was
+// shown.
+struct OpeningImageWatch : QObject
+{
+    OpeningImageWatch() { qApp->installEventFilter(this); }
+    ~OpeningImageWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == QStringLiteral("OpeningImage"))
+            if (const auto *label = qobject_cast<const QLabel *>(watched))
+                shown = label->pixmap().toImage();
+        return false;
+    }
+    QImage shown;
+};
+
 // Counts the paintings of a widget.
 class PaintCounter : public QObject
 {
@@ -381,8 +397,13 @@ TEST_F(StartTest, OnALocalScreenTheCowsListTakesItsMenuItemAndTheToolbarMovesIt)
     };
     common::services().versionCheckFile = [] { return std::make_unique<NoCheckYet>(); };
     splash = true;
+    OpeningImageWatch image;
     ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
     EXPECT_EQ(opened, 1);
+    // The picture stood on the screen while the frame opened its tables, and went.
+    EXPECT_EQ(image.shown, common::icons::cowHead().pixmap(128).toImage());
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->objectName() == QStringLiteral("OpeningImage") && w->isVisible());
     common::SplashWindow *shown = main->frame()->findChild<common::SplashWindow *>();
     ASSERT_NE(shown, nullptr);
     const QLabel *title = shown->findChild<QLabel *>(QStringLiteral("title"));
