@@ -62,11 +62,6 @@ common::Profile profile()
     p.iniFileName = QStringLiteral("Krave.INI");
     p.folderBase = kDatabaseFolderBase;
     p.folder = QString::fromLatin1(kDatabaseFolder);
-    // A new MLIST gets the folders of every species; an existing one is left alone.
-    p.mlistFolders = {QStringLiteral("KRAVE"), QStringLiteral("OVCE"), QStringLiteral("KOZE"), QStringLiteral("TOV"),
-                      QStringLiteral("SVINJE")};
-    p.mlistFoldersOnlyWithNewMlist = true;
-
     p.titlePattern = QStringLiteral("KRAVE-%1 %2 - %3");
     p.viewAllowedMark = QStringLiteral(" ***");
     p.connectionLabel = QStringLiteral("KRAVE");

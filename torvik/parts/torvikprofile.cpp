@@ -8,6 +8,7 @@
 #include "families/cattle/frame/cowsprofile.h"
 #include "families/cattle/owners/cowsfarmfile.h"
 #include "common/frame/connectionwindow.h"
+#include "common/frame/drawnicons.h"
 #include "common/frame/databaseopening.h"
 #include "common/owners/farmhandoff.h"
 
@@ -315,6 +316,9 @@ common::Profile profile()
     p.titlePattern = QStringLiteral("TORVIK (%1) %2 - %3");
     p.connectionLabel = QStringLiteral("TORVIK");
     p.splashTitle = QStringLiteral("TORVIK");
+    p.splashTitleFont = QStringLiteral("Bookman Old Style");
+    // The picture shown while the frame opens its tables: the program's cow's head.
+    p.openingImage = [] { return common::icons::cowHead().pixmap(128); };
     p.frame = &frameDeclaration;
     p.versionCheckProcedure = QStringLiteral("AzuriranjePrograma");
     p.hiddenUnderRemoteDisplay = {QStringLiteral("AzuriranjePrograma"), QStringLiteral("PomocNaDaljinu")};

@@ -17,7 +17,8 @@ namespace cattle {
 // cows' dictionary; File > "&Print Setup ..." setting up the printer's page;
 // and a version asked for by hand that opens its notes window also without
 // notes and is offered the update all the same; the cow's head as the icon of
-// the frame and of every window in it. Each program fills in its own.
+// the frame and of every window in it; a new MLIST gets the folders of every
+// species, an existing one is left alone. Each program fills in its own.
 inline common::Profile cowsProfile()
 {
     common::Profile p;
@@ -26,6 +27,9 @@ inline common::Profile cowsProfile()
     p.emptyNotesOfCurrent = true;
     p.offerUpdateWhenCurrent = true;
     p.tables = common::shellTables<krave::ShellRecords>(krave::dictionary());
+    p.mlistFolders = {QStringLiteral("KRAVE"), QStringLiteral("OVCE"), QStringLiteral("KOZE"), QStringLiteral("TOV"),
+                      QStringLiteral("SVINJE")};
+    p.mlistFoldersOnlyWithNewMlist = true;
     return p;
 }
 

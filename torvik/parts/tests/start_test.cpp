@@ -32,6 +32,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtGui/QAction>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTextBrowser>
@@ -47,6 +48,22 @@ using torvikstart::DisplayEnvironment;
 using torvikstart::NoCheckYet;
 using torvikstart::OtherVersion;
 using torvikstart::StartTest;
+
+// The picture the start shows while its frame opens the tables, as it was
+// shown.
+struct OpeningImageWatch : QObject
+{
+    OpeningImageWatch() { qApp->installEventFilter(this); }
+    ~OpeningImageWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == QStringLiteral("OpeningImage"))
+            if (const auto *label = qobject_cast<const QLabel *>(watched))
+                shown = label->pixmap().toImage();
+        return false;
+    }
+    QImage shown;
+};
 
 // Counts the paintings of a widget.
 class PaintCounter : public QObject
@@ -380,10 +397,20 @@ TEST_F(StartTest, OnALocalScreenTheCowsListTakesItsMenuItemAndTheToolbarMovesIt)
     };
     common::services().versionCheckFile = [] { return std::make_unique<NoCheckYet>(); };
     splash = true;
+    OpeningImageWatch image;
     ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
     EXPECT_EQ(opened, 1);
+    // The picture stood on the screen while the frame opened its tables, and went.
+    EXPECT_EQ(image.shown, common::icons::cowHead().pixmap(128).toImage());
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->objectName() == QStringLiteral("OpeningImage") && w->isVisible());
     common::SplashWindow *shown = main->frame()->findChild<common::SplashWindow *>();
     ASSERT_NE(shown, nullptr);
+    const QLabel *title = shown->findChild<QLabel *>(QStringLiteral("title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("TORVIK"));
+    EXPECT_EQ(title->font().family(), QStringLiteral("Bookman Old Style"));
+    EXPECT_EQ(shown->findChild<QLabel *>(QStringLiteral("organisation"))->text(), u8("Farma Jovanović"));
     shown->close();
     EXPECT_TRUE(main->frame()->action(QStringLiteral("AzuriranjePrograma"))->isVisible());
     EXPECT_TRUE(main->frame()->action(QStringLiteral("PomocNaDaljinu"))->isVisible());
@@ -415,6 +442,28 @@ TEST_F(StartTest, OnALocalScreenTheCowsListTakesItsMenuItemAndTheToolbarMovesIt)
 
     list->window()->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return cows->isEnabled(); }, 120000));
+}
+
+// The working folders: a new MLIST gets the folders of every species; an
+// MLIST that exists is left as it is, whatever it holds.
+TEST_F(StartTest, NewMlistGetsEverySpeciesFolderAndAnExistingOneIsLeftAlone)
+{
+    makeCowsDatabase(1);
+    handOff(1, QStringLiteral("0012"));
+    ASSERT_TRUE(!QDir(core::DataRoot::mlist()).exists() || QDir(core::DataRoot::mlist()).removeRecursively());
+    ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
+    for (const char *folder : {"TEMP", "XML", "KVIRN", "KVIRN_ARH", "MLIST"})
+        EXPECT_TRUE(QDir(core::DataRoot::root()).exists(QLatin1String(folder))) << folder;
+    const char *species[] = {"KRAVE", "OVCE", "KOZE", "TOV", "SVINJE"};
+    for (const char *name : species)
+        EXPECT_TRUE(QDir(core::DataRoot::mlistFolder(QLatin1String(name))).exists()) << name;
+
+    for (const char *name : species)
+        ASSERT_TRUE(QDir(core::DataRoot::mlistFolder(QLatin1String(name))).removeRecursively()) << name;
+    ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(QDir(core::DataRoot::mlist()).exists());
+    for (const char *name : species)
+        EXPECT_FALSE(QDir(core::DataRoot::mlistFolder(QLatin1String(name))).exists()) << name;
 }
 
 // On a server, organisation 12's Krave database is the schema DRVC_012 of

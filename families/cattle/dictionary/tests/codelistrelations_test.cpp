@@ -5,7 +5,8 @@
 // payment slips and paired samples neither hold him nor follow him. A changed
 // place code follows into its owners, animals, closed lactations and the heads
 // of the older commission records, and through each head into its rows; the
-// place is not deleted while any of them name it. And the unused list RList,
+// place is not deleted while any of them name it. Each code list and finance
+// head is held so by the rows that name it. And the unused list RList,
 // whose rows touch no animal either way.
 
 #include "kravetestsupport.h"
@@ -227,6 +228,83 @@ TEST_P(KraveCodeListRelations, PlaceCodeFollowsDownToTheCommissionRows)
     readPlace(QStringLiteral("26000"));
     EXPECT_TRUE(session->relations<krave::MESTA>().remove());
     EXPECT_EQ(rowsOf(table("MESTA"), "SH_MESTA", QStringLiteral("26000")), 0);
+}
+
+// A row of a code list or a finance head is held by the rows that name it: its
+// new code follows into them, or is refused while they are there and comes
+// back in its field; it is not deleted while one of them names it.
+struct HeldRow
+{
+    const char *parent;
+    const char *child;
+    QList<std::pair<const char *, QVariant>> link;   // the linking fields and their value
+    const char *changed;                             // the linking field given a new value
+    QVariant newValue;
+    OnChange onChange;
+};
+
+TEST_P(KraveCodeListRelations, EachHeadIsHeldByTheRowsThatNameIt)
+{
+    const HeldRow cases[] = {
+        {"Asist", "VLASNICI", {{"SHASIST", 7}}, "SHASIST", 8, OnChange::Follows},
+        {"Ugovori", "VLASNICI", {{"SH_UGOVORA", QStringLiteral("U1")}}, "SH_UGOVORA", QStringLiteral("U2"),
+         OnChange::Refused},
+        {"Sluzbe", "MESTA", {{"SH_SLUZBE", 3}}, "SH_SLUZBE", 4, OnChange::Follows},
+        {"Trezor", "MESTA", {{"SHTREZORA", 11}}, "SHTREZORA", 12, OnChange::Follows},
+        {"Fakture", "StavkeF", {{"BROJ", 501}}, "BROJ", 502, OnChange::Refused},
+        {"Usluge", "StavkeF", {{"ARTIKAL", QStringLiteral("A1")}}, "ARTIKAL", QStringLiteral("A2"), OnChange::Refused},
+        {"FNalog", "FPromene", {{"NALOG", QStringLiteral("N-1")}}, "NALOG", QStringLiteral("N-2"), OnChange::Refused},
+        {"NUPLAT", "STUPLAT", {{"BROJ", 31}}, "BROJ", 32, OnChange::Refused},
+        {"SMOTRAO", "SMOTRAN", {{"GODINA", 2026}, {"OZNAKA", 1}}, "OZNAKA", 2, OnChange::Refused},
+    };
+    int serial = 0;
+    for (const HeldRow &c : cases) {
+        SCOPED_TRACE(c.parent);
+        const data::TableDef &head = table(c.parent);
+        const data::TableDef &rows = table(c.child);
+        data::TableRelations &relations = session->relations(head);
+        ASSERT_TRUE(relations.open());
+        ++serial;
+        addRowOf(head, c.link, serial);
+        addRowOf(rows, c.link, serial);
+        const int field = head.fieldIndex(c.changed);
+        const QVariant old = c.link.last().second;
+        data::TableAccess &a = session->access(head);
+        auto readHead = [&] {
+            a.clearBuffer();
+            for (const auto &[f, value] : c.link)
+                ASSERT_TRUE(a.setSqlValue(head.fieldIndex(f), value));
+            ASSERT_TRUE(a.fetch(head.primaryKey()));
+        };
+
+        ASSERT_NO_FATAL_FAILURE(readHead());
+        ASSERT_TRUE(a.setSqlValue(field, c.newValue));
+        const Result changed = relations.update();
+        if (c.onChange == OnChange::Refused) {
+            ASSERT_EQ(changed.code(), data::RelationUpdateRefused);
+            EXPECT_EQ(changed.error().message().text,
+                      data::messages::referentialUpdate(QString::fromUtf8(rows.label)).text);
+            EXPECT_EQ(a.sqlValue(field).toString(), old.toString());   // the old code shows again
+            EXPECT_EQ(rowsOf(head, c.changed, old.toString()), 1);
+            EXPECT_EQ(rowsOf(rows, c.changed, old.toString()), 1);
+        } else {
+            ASSERT_TRUE(changed) << changed.text().toStdString();
+            EXPECT_EQ(rowsOf(head, c.changed, c.newValue.toString()), 1);
+            EXPECT_EQ(rowsOf(rows, c.changed, c.newValue.toString()), 1);
+            EXPECT_EQ(rowsOf(rows, c.changed, old.toString()), 0);
+        }
+
+        const QVariant current = a.sqlValue(field);
+        a.clearBuffer();
+        for (const auto &[f, value] : c.link)
+            ASSERT_TRUE(a.setSqlValue(head.fieldIndex(f), value));
+        ASSERT_TRUE(a.setSqlValue(field, current));
+        ASSERT_TRUE(a.fetch(head.primaryKey()));
+        const Result removed = relations.remove();
+        ASSERT_EQ(removed.code(), data::RelationDeleteRefused);
+        EXPECT_EQ(removed.error().message().text, data::messages::referentialDelete(QString::fromUtf8(rows.label)).text);
+        EXPECT_EQ(rowsOf(head, c.changed, current.toString()), 1);
+    }
 }
 
 // Deleting or re-keying a row of the unused list leaves the animal it names

@@ -249,6 +249,24 @@ TEST(KraveDictionary, UnusedListNeverTouchesAnimals)
     EXPECT_EQ(r->onDelete, RelationMode::None);
 }
 
+// A key is described by its label, but for the two print orders of the
+// show's animals, which the commission record's print sorts by.
+TEST(KraveDictionary, OnlyTheShowPrintOrdersCarryADescription)
+{
+    const data::Dictionary &d = krave::dictionary();
+    QStringList described;
+    for (int i = 0; i < d.tableCount; ++i) {
+        const data::TableDef &t = *d.tables[i];
+        for (int k = 0; k < t.keyCount; ++k) {
+            if (!t.keys[k].caption)
+                continue;
+            described << QString::fromLatin1(t.keys[k].label);
+            EXPECT_STREQ(t.keys[k].caption, "Za ispis zapisnika") << t.keys[k].label;
+        }
+    }
+    EXPECT_EQ(described, (QStringList{QStringLiteral("SS:PO_REDBR"), QStringLiteral("SS:PO_REDBRV")}));
+}
+
 TEST(KraveDictionary, EveryRelationHasItsOtherEnd)
 {
     const data::Dictionary &d = krave::dictionary();
