@@ -48,17 +48,17 @@ void registerCorrections(ui::ProcedureRegistry &r)
                                  return cattle::birthregister::correctPlaces(*call.session, calvingRegisterProfile(), step);
                              });
     });
-    r.add(QStringLiteral("UpisIDaMajki"), kBatch, kOwnSession, [](const ui::ProcedureCall &call) {
-        return runCorrection(call, QStringLiteral("UpisIDaMajki"), QStringLiteral("UPIS IDa MAJKI"),
+    r.add(QStringLiteral("UpisIDMajki"), kBatch, kOwnSession, [](const ui::ProcedureCall &call) {
+        return runCorrection(call, QStringLiteral("UpisIDMajki"), QStringLiteral("UPIS IDa MAJKI"),
                              QStringLiteral("Upis IDa majke kod grla za grla čije su majke u bazi?"),
                              QStringLiteral("UPIS IDa MAJKE"), 2, [&](const auto &step) {
                                  step(0, 1);
                                  return br::settleDamIdentifiers(*call.session, calvingRegisterProfile());
                              });
     });
-    r.add(QStringLiteral("UpisPoslednjihPodataka"), kBatch, kOwnSession, [](const ui::ProcedureCall &call) {
+    r.add(QStringLiteral("UpisPoslednjih"), kBatch, kOwnSession, [](const ui::ProcedureCall &call) {
         return runCorrection(
-            call, QStringLiteral("UpisPoslednjihPodataka"), QStringLiteral("UPIS TELENJA, OSEMENJAVANJA, LAKTACIJA..."),
+            call, QStringLiteral("UpisPoslednjih"), QStringLiteral("UPIS TELENJA, OSEMENJAVANJA, LAKTACIJA..."),
             QStringLiteral("Upis poslednjih podataka telenja,osemenjavanja i laktacija u maticnu evidenciju?"),
             QStringLiteral("UPIS PODATAKA"), 7,
             [&](const auto &step) { return cattle::birthregister::writeLastEvents(*call.session, calvingRegisterProfile(), step); });

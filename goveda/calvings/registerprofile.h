@@ -19,8 +19,8 @@ common::birthregister::HeiferRules heiferRules();
 // ZakljuciRegistar, ZakljucivanjeRegistra, SetBrisanjeRegistra,
 // ObrisiBrojeveRegistra, SetDodelaTetovira, DodelaTetovira,
 // ObrisiTetovireIzRegistra, BrisanjeTetovira, SetKreiranjaJunica,
-// KreiranjeJunica, and the corrections KorekcijaMesta, UpisIDaMajki and
-// UpisPoslednjihPodataka (each one transaction, stopped at its first failed
+// KreiranjeJunica, and the corrections KorekcijaMesta, UpisIDMajki and
+// UpisPoslednjih (each one transaction, stopped at its first failed
 // statement).
 void registerRegisterWindows(ui::ProcedureRegistry &registry);
 

@@ -156,7 +156,7 @@ void registerCodeListProcedures(ui::ProcedureRegistry &registry)
     registerMethods(registry);
     registerOwnerChoice(registry);
     // The Help menu's installer of the database client.
-    common::registerClientInstaller(registry, u"InstalacijaSQLClienta"_s);
+    common::registerClientInstaller(registry, u"InstalirajSQLClient"_s);
 }
 
 } // namespace goveda

@@ -5,7 +5,7 @@
 // BrowseMesta / UpdateMesta, BrowseTrezor / UpdateTrezor, IspisTrezor,
 // BrowseUgovori / UpdateUgovori, BrowseNaciniDrzanja / UpdateNACINDRZ,
 // BrowseMetode / UpdateMETODE, SelectMESTA and IzborVlasnika; and the Help
-// menu's installer of the database client, InstalacijaSQLClienta.
+// menu's installer of the database client, InstalirajSQLClient.
 
 namespace ui { class ProcedureRegistry; }
 

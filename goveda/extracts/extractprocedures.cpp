@@ -53,7 +53,7 @@ void registerExtractProcedures(ui::ProcedureRegistry &registry)
                  &extracts::saroleBooksProcedure);
     registry.add(u"OdrediKnjigeRegistra"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  &extracts::assignBooksProcedure);
-    registry.add(u"UpisRegBrojevaITetovira"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
+    registry.add(u"UpisRegBrojeva"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  &extracts::copyRegisterProcedure);
 }
 

@@ -4,7 +4,7 @@
 // and the books missing are added, named from the organisation's place, all in
 // one transaction (OdrediKnjigeRegistra); the register's numbers and tattoos
 // copied into the calves' records, each calf from its latest calving
-// (UpisRegBrojevaITetovira).
+// (UpisRegBrojeva).
 
 #include "common/birthregister/birthregister.h"
 #include "platform/ui/procedure.h"

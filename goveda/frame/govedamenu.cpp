@@ -50,7 +50,7 @@ cattle::MenuLook menuLook()
         .fertilityForms = {},
         .healthForms = {},
         .eReports = {},
-        .sqlClientProcedure = "InstalacijaSQLClienta",
+        .sqlClientProcedure = "InstalirajSQLClient",
     };
 }
 
@@ -73,16 +73,16 @@ ui::MenuEntry ostaloMenu()
     return submenu(s("Ostalo"), {
         item("Kreiraj junice u maticnoj evidenciji iz registra telenja", "SetKreiranjaJunica"),
         submenu(s("Kontrole-provere"), {
-            item("Upisi poslednje (telenje,osemenjavanje)", "UpisPoslednjihPodataka"),
+            item("Upisi poslednje (telenje,osemenjavanje)", "UpisPoslednjih"),
             item("Upisi kontrole osemenjavanja", "UpisKontrolaOsemenjavanja"),
-            item("Upiši reg. brojeve u matičnu evidenciju", "UpisRegBrojevaITetovira"),
-            item("Upis  IDa majki", "UpisIDaMajki"),
+            item("Upiši reg. brojeve u matičnu evidenciju", "UpisRegBrojeva"),
+            item("Upis  IDa majki", "UpisIDMajki"),
             item("Provera mesta vlasnika u evidenciji grla", "KorekcijaMesta"),
             item("Sve promene", "SvePromene"),
             item("Prava asistenata", "PravaAsistenata"),
             item("Ukloni oznaku (izbaci sa izvoda) kod svih grla", "UkloniOznakuIzbaci"),
             item("Ukloni oznaku (dopuna izvoda) kod svih grla", "UkloniOznakuDopuna"),
-            item("Upis HID brojeva", "UpisHIDova"),
+            item("Upis HID brojeva", "UpisHIDBrojeva"),
         }),
     });
 }
@@ -93,7 +93,7 @@ ui::MenuEntry helpMenu(const cattle::MenuLook &look)
         item("Otvori naloge i upisi ID bikova", "OtvoriNalogeIDBikova"),
         item("Vrati greškom izlučena grla", "VratiIzlucenaGrla"),
         item("Knjiga registra Sarole (Cxx-Šxx)", "PromenaKnjigeSarole"),
-        item("Upiši većinski gen u rasu u telenjima", "UpisiVecinskiGen"),
+        item("Upiši većinski gen u rasu u telenjima", "UpisVecinskogGena"),
         item("Proveri incest", "ProveriIncest"),
         item("Dopisi osemenjavanja", "DopisiOsemen").hide(),
     });

@@ -98,7 +98,7 @@ void registerHerdChangeProcedures(ui::ProcedureRegistry &r)
     r.add(u"IspisSpiskaHidova"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         return runHerdListPrint(*call.session, HerdListPrint::Kind::Holdings, QString(), call.caller);
     });
-    r.add(u"UpisHIDova"_s, K::Process, S::OwnSession,
+    r.add(u"UpisHIDBrojeva"_s, K::Process, S::OwnSession,
           [](const ui::ProcedureCall &call) { return common::runHoldingFill(call, animalProfile(), holdingTables()); });
     r.add(u"SvePromene"_s, K::ListWindow, S::OwnSession,
           [](const ui::ProcedureCall &call) { return listOf(call, eventsListDeclaration()); });
@@ -119,7 +119,7 @@ void registerHerdChangeProcedures(ui::ProcedureRegistry &r)
         return reportui::runReport(print.controller(), print.request(), call.caller);
     });
     r.add(u"ProveriIncest"_s, K::Process, S::OwnSession, &checkKinship);
-    r.add(u"UpisiVecinskiGen"_s, K::Process, S::OwnSession, &fillMajorityBreeds);
+    r.add(u"UpisVecinskogGena"_s, K::Process, S::OwnSession, &fillMajorityBreeds);
 }
 
 } // namespace goveda

@@ -248,7 +248,7 @@ ui::ResponseCode fillMajorityBreeds(const ui::ProcedureCall &call)
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     const ui::ProcessDeclaration fill{
-        .procedure = u"UpisiVecinskiGen"_s, .title = u"UPIS VECINSKOG GENA..."_s,
+        .procedure = u"UpisVecinskogGena"_s, .title = u"UPIS VECINSKOG GENA..."_s,
         .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false,
         .caption = u"Upiši većinski gen u rasu u telenjima"_s,
         .doneText = QString(),   // the breeds tell it: no word at the end

@@ -58,7 +58,7 @@ private:
 
 // The order asked, then the output and the print; cancelled at either question: nothing.
 ui::ResponseCode runHerdListPrint(data::Session &session, HerdListPrint::Kind kind, const QString &query, QWidget *parent);
-// ProveriIncest and UpisiVecinskiGen: the batch with its progress window, no question.
+// ProveriIncest and UpisVecinskogGena: the batch with its progress window, no question.
 ui::ResponseCode checkKinship(const ui::ProcedureCall &call);
 ui::ResponseCode fillMajorityBreeds(const ui::ProcedureCall &call);
 

@@ -477,7 +477,7 @@ sh::StepResult numberShow(data::Session &session, const sh::ShowKey &show, int o
     sh::ShowEngine engine(session, GovedaShows::profile());
     out.result = engine.open();
     // The last numbers live in a table of this connection for the run only.
-    session.setName(names::SmotrazbName, u"#zzz_smotrazb"_s);
+    session.setName(names::SmotrazbName, u"#zzz_smotra_rb"_s);
     data::TableAccess &last = session.access<SMOTRAZB>();
     if (out.ok())
         out.result = last.open();

@@ -392,8 +392,8 @@ TEST_P(GovedaRegisterTest, CorrectionWindowsHaveTheirOwnSteps)
         return 1;   // "Da" to the question
     });
     const struct { const char *name, *percent; } batches[] = {
-        {"KorekcijaMesta", "20% Completed"}, {"UpisIDaMajki", "50% Completed"},
-        {"UpisPoslednjihPodataka", "14% Completed"}};
+        {"KorekcijaMesta", "20% Completed"}, {"UpisIDMajki", "50% Completed"},
+        {"UpisPoslednjih", "14% Completed"}};
     for (const auto &b : batches) {
         shown.clear();
         ui::ProcedureCall caller;
@@ -416,9 +416,9 @@ TEST_P(GovedaRegisterTest, RefreshBatchesAskFirstAndOnlyDaRunsThem)
     };
     write(u"UPDATE {GRLA} SET DATUM_T = 7, STATUS = '%1', IDM = '', IDM2 = 'COW3' WHERE IDG = 'COW1'"_s.arg(u"Ž"_s));
     const struct { const char *name, *question, *caption; } batches[] = {
-        {"UpisPoslednjihPodataka", "Upis poslednjih podataka telenja,osemenjavanja i laktacija u maticnu evidenciju?",
+        {"UpisPoslednjih", "Upis poslednjih podataka telenja,osemenjavanja i laktacija u maticnu evidenciju?",
          "UPIS PODATAKA"},
-        {"UpisIDaMajki", "Upis IDa majke kod grla za grla čije su majke u bazi?", "UPIS IDa MAJKE"},
+        {"UpisIDMajki", "Upis IDa majke kod grla za grla čije su majke u bazi?", "UPIS IDa MAJKE"},
     };
     auto call = [&](const char *name) {
         ui::ProcedureCall caller;

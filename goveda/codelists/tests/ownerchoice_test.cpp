@@ -136,7 +136,7 @@ TEST_F(GovedaOwnerChoice, InstallerStartsTheInstallationsCommandOnly)
         started << command;
         return starts;
     });
-    EXPECT_EQ(callWindow(u"InstalacijaSQLClienta"_s, RequestCode::None), ResponseCode::Cancelled);
+    EXPECT_EQ(callWindow(u"InstalirajSQLClient"_s, RequestCode::None), ResponseCode::Cancelled);
     EXPECT_TRUE(started.isEmpty());
     EXPECT_EQ(shown().value(1), u"SQL CLIENT: Instalacija SQL klijenta nije podešena."_s);
 
@@ -145,13 +145,13 @@ TEST_F(GovedaOwnerChoice, InstallerStartsTheInstallationsCommandOnly)
     installation.setInstallerCommand(u"SQLClient"_s, u"msiexec /i sqlncli64.msi"_s);
     ASSERT_TRUE(installation.save());
     messages->setAnswer(2);   // "Odustani"
-    EXPECT_EQ(callWindow(u"InstalacijaSQLClienta"_s, RequestCode::None), ResponseCode::Cancelled);
+    EXPECT_EQ(callWindow(u"InstalirajSQLClient"_s, RequestCode::None), ResponseCode::Cancelled);
     EXPECT_TRUE(started.isEmpty());
     messages->setAnswer(1);
-    EXPECT_EQ(callWindow(u"InstalacijaSQLClienta"_s, RequestCode::None), ResponseCode::Completed);
+    EXPECT_EQ(callWindow(u"InstalirajSQLClient"_s, RequestCode::None), ResponseCode::Completed);
     EXPECT_EQ(started, QStringList{u"msiexec /i sqlncli64.msi"_s});
     starts = false;
-    EXPECT_EQ(callWindow(u"InstalacijaSQLClienta"_s, RequestCode::None), ResponseCode::Cancelled);
+    EXPECT_EQ(callWindow(u"InstalirajSQLClient"_s, RequestCode::None), ResponseCode::Cancelled);
     EXPECT_EQ(shown().last(), u"SQL CLIENT: Instalacija SQL klijenta nije pokrenuta."_s);
     common::setClientInstallerStarter([](const QString &) { return false; });
 }

@@ -307,6 +307,176 @@ TEST_P(GovedaRelations, AnimalWithEventsTreatmentsInseminationsOrMatingsIsKept)
     EXPECT_TRUE(session->relations<goveda::GRLA>().remove());
 }
 
+// A header read by its first key, then deleted and given another number: both
+// refused while it has lines, and the header stays as it was.
+template<class Header, class Fill, class Renumber>
+void expectKeptWithItsLines(data::Session &s, Fill &&fill, Renumber &&renumber)
+{
+    ASSERT_TRUE(s.relations<Header>().open());
+    ASSERT_TRUE(datatest::fetchRow<Header>(s, 0, fill));
+    EXPECT_EQ(s.relations<Header>().remove().code(), data::RelationDeleteRefused);
+    ASSERT_TRUE(datatest::fetchRow<Header>(s, 0, fill));
+    renumber(s.record<Header>());
+    EXPECT_EQ(s.relations<Header>().update().code(), data::RelationUpdateRefused);
+    EXPECT_EQ(datatest::countRows<Header>(s), 1);
+}
+
+// A second row with the values of a unique key is refused by the database.
+template<class Record, class Fill>
+void expectSecondRefused(data::Session &s, Fill &&fill)
+{
+    ASSERT_TRUE(datatest::insertRow<Record>(s, fill));
+    data::TableAccess &access = s.access<Record>();
+    Record &record = s.record<Record>();
+    record = Record();
+    fill(record);
+    EXPECT_EQ(access.insert().code(), data::DuplicateKey);
+    EXPECT_EQ(datatest::countRows<Record>(s), 1);
+}
+
+// Orders, bulls, requests, extract and pedigree orders and inspections keep
+// their number while lines name them; a commission record's lines follow a new
+// place and date of their header.
+TEST_P(GovedaRelations, HeadersWithLinesKeepTheirNumberAndCommissionLinesFollowTheirHeader)
+{
+    const QString owner = QStringLiteral("0001");
+    addOwner(owner);
+    addAnimal(QStringLiteral("RS1"), owner);
+    {
+        SCOPED_TRACE("entry order");
+        datatest::insertRow<goveda::Nalozi>(*session, [](goveda::Nalozi &n) { n.NALOG = QStringLiteral("N1"); });
+        datatest::insertRow<goveda::Promene>(*session, [](goveda::Promene &p) {
+            p.IDG = QStringLiteral("RS1");
+            p.NALOG = QStringLiteral("N1");
+            p.RECID = QStringLiteral("E1");
+        });
+        expectKeptWithItsLines<goveda::Nalozi>(*session, [](goveda::Nalozi &n) { n.NALOG = QStringLiteral("N1"); },
+                                              [](goveda::Nalozi &n) { n.NALOG = QStringLiteral("N2"); });
+    }
+    {
+        SCOPED_TRACE("bull");
+        datatest::insertRow<goveda::BIKOVI>(*session, [](goveda::BIKOVI &b) { b.HB = QStringLiteral("HB1"); });
+        datatest::insertRow<goveda::Osemen>(*session, [](goveda::Osemen &o) {
+            o.IDG = QStringLiteral("RS1");
+            o.BIK_OS = QStringLiteral("HB1");
+            o.DATUM_O = 80000;
+        });
+        expectKeptWithItsLines<goveda::BIKOVI>(*session, [](goveda::BIKOVI &b) { b.HB = QStringLiteral("HB1"); },
+                                              [](goveda::BIKOVI &b) { b.HB = QStringLiteral("HB2"); });
+    }
+    {
+        SCOPED_TRACE("herd-book request");
+        datatest::insertRow<goveda::ZAHTEVHB>(*session, [](goveda::ZAHTEVHB &z) { z.BROJ = 1; });
+        datatest::insertRow<goveda::ZAHTEVHBV>(*session, [&](goveda::ZAHTEVHBV &z) { z.BROJ = 1; z.SH_VLASNIKA = owner; });
+        expectKeptWithItsLines<goveda::ZAHTEVHB>(*session, [](goveda::ZAHTEVHB &z) { z.BROJ = 1; },
+                                                [](goveda::ZAHTEVHB &z) { z.BROJ = 2; });
+    }
+    {
+        SCOPED_TRACE("extract order");
+        datatest::insertRow<goveda::IZVNAL>(*session, [](goveda::IZVNAL &z) { z.BROJ = 1; });
+        datatest::insertRow<goveda::IZVSTAV>(*session, [&](goveda::IZVSTAV &z) { z.BROJ = 1; z.SH_VLASNIKA = owner; });
+        expectKeptWithItsLines<goveda::IZVNAL>(*session, [](goveda::IZVNAL &z) { z.BROJ = 1; },
+                                              [](goveda::IZVNAL &z) { z.BROJ = 2; });
+    }
+    {
+        SCOPED_TRACE("pedigree order");
+        datatest::insertRow<goveda::PEDN>(*session, [](goveda::PEDN &p) { p.BROJ = 1; });
+        datatest::insertRow<goveda::PEDS>(*session, [](goveda::PEDS &p) { p.BROJ = 1; p.RB = 1; });
+        expectKeptWithItsLines<goveda::PEDN>(*session, [](goveda::PEDN &p) { p.BROJ = 1; },
+                                            [](goveda::PEDN &p) { p.BROJ = 2; });
+    }
+    {
+        SCOPED_TRACE("inspection");
+        datatest::insertRow<goveda::SMOTRAO>(*session, [](goveda::SMOTRAO &o) { o.GODINA = 2026; o.OZNAKA = 1; });
+        datatest::insertRow<goveda::SMOTRAN>(*session, [&](goveda::SMOTRAN &n) {
+            n.GODINA = 2026;
+            n.OZNAKA = 1;
+            n.SH_VLASNIKA = owner;
+        });
+        expectKeptWithItsLines<goveda::SMOTRAO>(*session, [](goveda::SMOTRAO &o) { o.GODINA = 2026; o.OZNAKA = 1; },
+                                               [](goveda::SMOTRAO &o) { o.OZNAKA = 2; });
+    }
+    {
+        SCOPED_TRACE("commission record");
+        const QString place = QStringLiteral("21000");
+        datatest::insertRow<goveda::NKZK>(*session, [&](goveda::NKZK &h) { h.SH_MESTA = place; h.DATUMSMOTRE = 80000; });
+        datatest::insertRow<goveda::KZKRAVE>(*session, [&](goveda::KZKRAVE &k) {
+            k.SH_MESTA = place;
+            k.DATUMSMOTRE = 80000;
+            k.SH_VLASNIKA = owner;
+            k.IDG = QStringLiteral("RS1");
+        });
+        ASSERT_TRUE(session->relations<goveda::NKZK>().open());
+        ASSERT_TRUE(datatest::fetchRow<goveda::NKZK>(*session, goveda::NKZK::Key::Po_Mestu,
+                                                     [&](goveda::NKZK &h) { h.SH_MESTA = place; h.DATUMSMOTRE = 80000; }));
+        session->record<goveda::NKZK>().DATUMSMOTRE = 80007;
+        const Result moved = session->relations<goveda::NKZK>().update();
+        EXPECT_TRUE(moved) << moved.text().toStdString();
+        EXPECT_EQ(rows<goveda::KZKRAVE>(goveda::KZKRAVE::Field::DATUMSMOTRE, QStringLiteral("80007")), 1);
+        ASSERT_TRUE(datatest::fetchRow<goveda::NKZK>(*session, goveda::NKZK::Key::Po_Mestu,
+                                                     [&](goveda::NKZK &h) { h.SH_MESTA = place; h.DATUMSMOTRE = 80007; }));
+        EXPECT_EQ(session->relations<goveda::NKZK>().remove().code(), data::RelationDeleteRefused);
+    }
+}
+
+// An event's order, calf book and breed and an insemination's bull are looked
+// up when given: a blank passes, a known value passes, any other is refused
+// naming the table it was looked for in.
+TEST_P(GovedaRelations, EventsAndInseminationsLookUpWhatTheyName)
+{
+    addAnimal(QStringLiteral("RS1"));
+    datatest::insertRow<goveda::Nalozi>(*session, [](goveda::Nalozi &n) { n.NALOG = QStringLiteral("N1"); });
+    datatest::insertRow<goveda::Knjige>(*session, [](goveda::Knjige &k) { k.KNJIGA = QStringLiteral("K1"); });
+    datatest::insertRow<goveda::Rase>(*session, [](goveda::Rase &r) { r.RASA = QStringLiteral("ANGUS"); });
+    datatest::insertRow<goveda::BIKOVI>(*session, [](goveda::BIKOVI &b) { b.HB = QStringLiteral("HB1"); });
+    const QList<datatest::LookupCase> cases{
+        {"Promene", "IDG", QStringLiteral("RS1"), QStringLiteral("RS9"), "The value of PRO:IDG must be found in the GRLA file."},
+        {"Promene", "NALOG", QStringLiteral("N1"), QStringLiteral("N9"), "The value of PRO:NALOG must be found in the Nalozi file."},
+        {"Promene", "PREKNJIGA", QStringLiteral("K1"), QStringLiteral("K9"),
+         "The value of PRO:PREKNJIGA must be found in the Knjige file."},
+        {"Promene", "RASA", QStringLiteral("ANGUS"), QStringLiteral("HEREFORD"),
+         "The value of PRO:RASA must be found in the Rase file."},
+        {"Osemen", "BIK_OS", QStringLiteral("HB1"), QStringLiteral("HB9"),
+         "The value of OSE:BIK_OS must be found in the BIKOVI file."},
+        {"LECENJE", "IDG", QStringLiteral("RS1"), QStringLiteral("RS9"), "The value of LEC:IDG must be found in the GRLA file."},
+    };
+    EXPECT_EQ(datatest::expectLookups(*session, cases), cases.size());
+}
+
+// Treatments, matings, the bull check's numbers and the factor tables hold one
+// row per value of their primary key.
+TEST_P(GovedaRelations, PrimaryKeysRefuseASecondRow)
+{
+    {
+        SCOPED_TRACE("treatment");
+        expectSecondRefused<goveda::LECENJE>(*session, [](goveda::LECENJE &l) {
+            l.IDG = QStringLiteral("RS1");
+            l.RB = 1;
+            l.DATUM = 80000;
+        });
+    }
+    {
+        SCOPED_TRACE("mating");
+        expectSecondRefused<goveda::PRIPUST>(*session, [](goveda::PRIPUST &p) {
+            p.IDG = QStringLiteral("RS-BULL");
+            p.ID_KRAVE = QStringLiteral("RS-COW");
+            p.DATUM = 80000;
+        });
+    }
+    {
+        SCOPED_TRACE("bull check");
+        expectSecondRefused<goveda::XXB>(*session, [](goveda::XXB &x) { x.UNETO = QStringLiteral("HB1"); });
+    }
+    {
+        SCOPED_TRACE("milk factors");
+        expectSecondRefused<goveda::FMLEKO>(*session, [](goveda::FMLEKO &f) { f.DINTERVAL = 5; });
+    }
+    {
+        SCOPED_TRACE("fat factors");
+        expectSecondRefused<goveda::FMAST>(*session, [](goveda::FMAST &f) { f.DINTERVAL = 5; });
+    }
+}
+
 // Two workstations add charging runs: the first is number 1, each further one
 // the highest so far plus one, whoever adds it.
 TEST_P(GovedaRelations, ChargingRunsAreNumberedAcrossSessions)

@@ -140,7 +140,7 @@ TEST_P(GovedaRegisterBooksTest, TheCalfTakesItsLatestCalvingOnce)
     calving(u"ŠAROLE"_s, 200, u"T1"_s, 9, u"00009"_s);   // the latest
     calving(u"ŠAROLE"_s, 300, u"NEMA"_s, 11, u"00011"_s); // no such animal
     ui::ProcedureCall call;
-    call.name = u"UpisRegBrojevaITetovira"_s;
+    call.name = u"UpisRegBrojeva"_s;
     call.session = session;
     {
         ui::MessageRecorder no(2);
@@ -164,7 +164,7 @@ TEST_P(GovedaRegisterBooksTest, TheCopySaysWhatFailedTheDatabase)
     datatest::insertRow<goveda::GRLA>(*session, [](goveda::GRLA &g) { g.IDG = u"T1"_s; g.TETOVIR_GR = u"old"_s; });
     calving(u"ŠAROLE"_s, 200, u"T1"_s, 9, u"00009"_s);
     ui::ProcedureCall call;
-    call.name = u"UpisRegBrojevaITetovira"_s;
+    call.name = u"UpisRegBrojeva"_s;
     call.session = session;
     fillFileAt(u"GRLA"_s, u"UPDATE"_s, QString(), session.get());
     ui::MessageRecorder yes(1);

@@ -59,8 +59,8 @@ TEST_F(GovedaMenuTest, EveryItemAndButtonStartsItsProcedureByName)
     ui::Frame &frame = openFrame();
     const QStringList procedures = cattletest::menuProcedures(goveda::frameDeclaration().menu);
     EXPECT_EQ(procedures.size(), 94);
-    for (const char *renamed : {"UpisiVecinskiGen", "UpisPoslednjihPodataka", "UpisIDaMajki", "UpisHIDova",
-                                "UpisRegBrojevaITetovira", "InstalacijaSQLClienta", "AzuriranjePrograma"})
+    for (const char *renamed : {"UpisVecinskogGena", "UpisPoslednjih", "UpisIDMajki", "UpisHIDBrojeva",
+                                "UpisRegBrojeva", "InstalirajSQLClient", "AzuriranjePrograma"})
         EXPECT_TRUE(procedures.contains(u8(renamed))) << renamed;
     // Hidden items and the locked menu are opened first, so that every item can be chosen.
     QTest::keyClick(&frame, Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);

@@ -690,7 +690,7 @@ TEST_P(GovedaHerdWindowTest, HoldingFillAsksThenTellsItsDone)
         asked << r;
         return 1;
     });
-    EXPECT_EQ(call(u"UpisHIDova"_s), ui::ResponseCode::Completed);
+    EXPECT_EQ(call(u"UpisHIDBrojeva"_s), ui::ResponseCode::Completed);
     ASSERT_EQ(asked.size(), 2);
     EXPECT_EQ(asked[0].text, u"Upis HID broja za grla kojima nije unet HID?"_s);
     EXPECT_EQ(asked[0].caption, u"UPIS HIDova"_s);
@@ -730,7 +730,7 @@ TEST_P(GovedaHerdWindowTest, KinshipAndMajorityGeneThatCannotWriteSayWhatToDo)
     blockUpdates(u"Promene"_s);
     const struct { const char *procedure; const char *said; } cases[] = {
         {"ProveriIncest", "Provera nije uspela, oznake su ostale kakve su bile."},
-        {"UpisiVecinskiGen", "Upis nije uspeo, telenja su ostala kakva su bila."},
+        {"UpisVecinskogGena", "Upis nije uspeo, telenja su ostala kakva su bila."},
     };
     for (const auto &c : cases) {
         told.clear();
@@ -752,7 +752,7 @@ TEST_P(GovedaHerdWindowTest, KinshipAndMajorityGeneEndWithoutAWord)
 {
     event(u"R1"_s, u"S1"_s, 100);
     exec(u"UPDATE {Promene} SET RASA = 'MIX', GR1 = 'AN', GPR1 = 60 WHERE RECID = 'R1'"_s);
-    for (const char *procedure : {"ProveriIncest", "UpisiVecinskiGen"}) {
+    for (const char *procedure : {"ProveriIncest", "UpisVecinskogGena"}) {
         told.clear();
         EXPECT_EQ(call(QString::fromLatin1(procedure)), ui::ResponseCode::Completed) << procedure;
         EXPECT_TRUE(told.isEmpty()) << procedure << ": " << told.join(u'|').toStdString();
@@ -1151,8 +1151,8 @@ TEST(GovedaHerdChanges, EveryProcedureIsRegistered)
     registerHerdChangeProcedures(registry);
     for (const char *name : {"PromenaCS", "BrowseRemark", "IspisRemarkiranih", "PromenaVlasnika", "IzborVlasnika1",
                              "IzborVlasnika2", "UvozGrlaizOOO", "BrowseHIDovi", "UpdateHIDOVI", "BrowseHIDbrojeva",
-                             "IspisSpiskaHidova", "UpisHIDova", "SvePromene", "VratiIzlucenaGrla", "ProveriIncest",
-                             "UpisiVecinskiGen", "IspisPromenaVlasnika"})
+                             "IspisSpiskaHidova", "UpisHIDBrojeva", "SvePromene", "VratiIzlucenaGrla", "ProveriIncest",
+                             "UpisVecinskogGena", "IspisPromenaVlasnika"})
         EXPECT_TRUE(registry.contains(QString::fromLatin1(name))) << name;
     EXPECT_EQ(HerdListPrint::orders(HerdListPrint::Kind::Retagged),
               QStringList({u"PO PRVOM CSu"_s, u"PO DRUGOM CSu"_s, u"PO DATUMU"_s}));

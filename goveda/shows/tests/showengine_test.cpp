@@ -300,11 +300,14 @@ TEST_P(GovedaShowEngineTest, NumberingReviewsTheLastNumbersInAWorkTableOfTheRun)
     lines(1, u"0001"_s, 2, u"S"_s);
     exec(u"UPDATE {SMOTRAS} SET REDBR = 4 WHERE OZNAKA = 1"_s);
     QStringList reviewed;
+    QString workTable;
     const common::shows::StepResult r = goveda::numberShow(*session, {2025, 0}, 1, [&] {
+        workTable = session->name(goveda::names::SmotrazbName);
         reviewed = rows(u"SELECT SH_SLUZBE, RASA, VRSTA, POSLEDNJI FROM {SMOTRAZB}"_s);
         exec(u"UPDATE {SMOTRAZB} SET POSLEDNJI = 100"_s);
     });
     ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    EXPECT_EQ(workTable, u"#zzz_smotra_rb"_s);
     EXPECT_EQ(reviewed, QStringList{u"1|ANGUS|Tovne|4"_s});
     EXPECT_EQ(rows(u"SELECT MIN(REDBR), MAX(REDBR) FROM {SMOTRAS} WHERE OZNAKA = 0"_s), QStringList{u"101|103"_s});
     EXPECT_TRUE(rows(u"SELECT * FROM {SMOTRAZB}"_s).isEmpty());
@@ -317,7 +320,7 @@ TEST_P(GovedaShowEngineTest, NumberingStopsWhenALastNumberCannotBeReviewed)
     lines(0, u"0001"_s, 2, u"F"_s);
     lines(0, u"0001"_s, 2, u"D"_s, u"Dojilje"_s);
     exec(u"UPDATE {SMOTRAS} SET REDBR = 7"_s);
-    session->setName(goveda::names::SmotrazbName, u"#zzz_smotrazb"_s);
+    session->setName(goveda::names::SmotrazbName, u"#zzz_smotra_rb"_s);
     ASSERT_TRUE(session->access<goveda::SMOTRAZB>().open());
     refuseStatements(u"SMOTRAZB"_s, u"INSERT"_s, u"NEW.VRSTA = 'Dojilje'"_s, u"pun disk"_s);
     bool reviewed = false;

@@ -708,7 +708,7 @@ TEST_P(GovedaShowWindowsTest, SelectionTakesTheCodesAsTheyAreKept)
 // is refused on OK, told, and not stored; one within it is.
 TEST_P(GovedaShowWindowsTest, LastNumberOutsideTheSerialNumbersIsRefused)
 {
-    windows->setName(goveda::names::SmotrazbName, u"#zzz_smotrazb"_s);
+    windows->setName(goveda::names::SmotrazbName, u"#zzz_smotra_rb"_s);
     ASSERT_TRUE(windows->access<goveda::SMOTRAZB>().open());
     const struct { QString typed; bool stored; } cases[] = {
         {u"-1"_s, false}, {u"32768"_s, false}, {u"100000"_s, false}, {u"0"_s, true}, {u"32767"_s, true}};
@@ -743,7 +743,7 @@ TEST_P(GovedaShowWindowsTest, LastNumberOutsideTheSerialNumbersIsRefused)
 // numbering go on; it has no second way out ("&Close") beside it.
 TEST_P(GovedaShowWindowsTest, LastNumbersAreLeftByTheirOwnExitAlone)
 {
-    windows->setName(goveda::names::SmotrazbName, u"#zzz_smotrazb"_s);
+    windows->setName(goveda::names::SmotrazbName, u"#zzz_smotra_rb"_s);
     ASSERT_TRUE(windows->access<goveda::SMOTRAZB>().open());
     data::Statement row(*windows, u"INSERT INTO {SMOTRAZB} (SH_SLUZBE, RASA, VRSTA, POSLEDNJI) VALUES (1, 'ANG', 'Tovne', 40)"_s);
     ASSERT_TRUE(row.exec());
