@@ -66,6 +66,8 @@ common::Profile profile()
     p.viewAllowedMark = QStringLiteral(" ***");
     p.connectionLabel = QStringLiteral("KRAVE");
     p.splashTitle = s("MATIČNA EVIDENCIJA GRLA");
+    // The picture that stands on the screen while the start opens its tables.
+    p.openingImage = [] { return common::icons::cowHead().pixmap(128); };
     p.loginTitle = QStringLiteral("EVIDENCIJA GRLA PRIJAVA");
     p.toolbarIcon = &toolbarIcon;
     p.iconButtons = {QStringLiteral("BrowseGrla"), QStringLiteral("BrowseVLASNICI"), QStringLiteral("BrowseUpareno"),

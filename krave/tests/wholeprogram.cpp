@@ -24,6 +24,8 @@ const ProgramUnderTest &programUnderTest()
         p.registerEverything = &kravetest::registerEverything;
         p.addSampleRows = &kravetest::addSampleRows;
         p.everyItemBuilt = true;
+        // "Spisak pripuštenih grla" of Pregledi says that it is not defined.
+        p.placeholders = {QStringLiteral("SpisakPripustenih")};
         // The animal form, a new animal of the sample's first owner.
         p.newRowForm = {QStringLiteral("BrowseGrla"), QStringLiteral("UpdateGRLA"),
                         {{QStringLiteral("Šifra vlasnika"), QStringLiteral("0001")},

@@ -21,6 +21,7 @@
 #include "krave_dict/dictionary.h"
 #include "krave_dict/owners.h"
 #include "krave_dict/register.h"
+#include "krave_dict/tables/OOOSIFRE.h"
 #include "krave_dict/tables/REGOOO.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/versions.h"
@@ -43,6 +44,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QPointer>
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
 #include <QtGui/QIcon>
@@ -206,6 +208,59 @@ TEST_F(StartTest, FirstStartOnEmptyDataFolderCreatesWhatIsMissing)
     EXPECT_TRUE(state->login().administrator);
     EXPECT_TRUE(enabled("Ostalo"));
     EXPECT_TRUE(visible("Finansije"));
+}
+
+// While the start opens its tables and reads its settings a picture of the
+// program stands on the screen, gone before the frame opens. The title
+// carries " ***" while the organisation's row of the central list allows the
+// view; without the row, or with the view not allowed, it carries no mark.
+TEST_F(StartTest, PictureWhileTheTablesOpenAndTheViewMarkOfTheCentralList)
+{
+    struct ShownImage : QObject
+    {
+        QPointer<QWidget> image;
+        bool onScreenWithoutFrame = false;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("OpeningImage")) {
+                auto *label = qobject_cast<QLabel *>(watched);
+                image = label;
+                onScreenWithoutFrame = label && !label->pixmap().isNull();
+            }
+            return false;
+        }
+    } seen;
+    qApp->installEventFilter(&seen);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    qApp->removeEventFilter(&seen);
+    EXPECT_TRUE(seen.onScreenWithoutFrame) << "no picture while the tables open";
+    EXPECT_TRUE(seen.image.isNull() || !seen.image->isVisible()) << "the picture stays after the start";
+    EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("KRAVE-001 3.1.29 - "));
+
+    setSetting(1, QStringLiteral("0812"));
+    setSetting(2, QStringLiteral("PSS Sombor"));
+    auto centralRow = [this](int allowed) {
+        auto session = localSession();
+        data::TableAccess &table = session->access<krave::OOOSIFRE>();
+        ASSERT_TRUE(table.open());
+        krave::OOOSIFRE &row = session->record<krave::OOOSIFRE>();
+        table.clearBuffer();
+        row.IDOOO = QStringLiteral("0812");
+        const bool there = bool(table.fetch(krave::OOOSIFRE::Key::PO_ID));
+        row.IDOOO = QStringLiteral("0812");
+        row.NAZIV = QStringLiteral("PSS Sombor");
+        row.DOZVOLI_PREGLED = quint8(allowed);
+        ASSERT_TRUE(there ? table.update() : table.insert());
+    };
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("KRAVE-001 3.1.29 - PSS Sombor"));
+    for (const int allowed : {1, 0}) {
+        SCOPED_TRACE(allowed);
+        centralRow(allowed);
+        ASSERT_EQ(start(), common::Main::Outcome::Opened);
+        EXPECT_EQ(main->frame()->windowTitle(),
+                  allowed ? QStringLiteral("KRAVE-001 3.1.29 - PSS Sombor ***") : QStringLiteral("KRAVE-001 3.1.29 - PSS Sombor"));
+    }
 }
 
 // Every start makes the settings rows that are missing, with their captions

@@ -106,7 +106,7 @@ TEST(MenuWalk, EveryItemAndButtonOfABuiltProgramHasItsProcedure)
     ASSERT_FALSE(items.empty());
     QStringList undefined;
     for (const MenuItem &item : items)
-        if (!registry.contains(item.procedure))
+        if (!registry.contains(item.procedure) && !programUnderTest().placeholders.contains(item.procedure))
             undefined << item.procedure;
     EXPECT_TRUE(undefined.isEmpty()) << undefined.join(u' ').toStdString();
 }

@@ -43,8 +43,9 @@ struct ProgramUnderTest
     // Every item of the menu and every button of the toolbar names a
     // registered procedure (a program whose parts are all built).
     bool everyItemBuilt = false;
-    // Registered names that still only say they are not defined (a print a
-    // window offers before it has a body).
+    // Names that only say they are not defined: a print a window offers
+    // before it has a body, or a menu item the program keeps with no window
+    // behind it (such an item needs no registered procedure).
     QStringList placeholders;
     // Set on the opened frame before its menus are looked at (a menu the
     // start greys for an unregistered organisation, enabled).

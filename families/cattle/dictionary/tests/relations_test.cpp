@@ -2,7 +2,7 @@
 // engine: a changed identifier follows into the events and closed lactations,
 // treatments and inseminations hold it, nothing is deleted from under its
 // children; lookups name the field and table as the dictionary spells them; an
-// alias reads into a buffer of its own.
+// alias reads into a buffer of its own; only inseminations hold a bull's number.
 
 #include "kravetestsupport.h"
 
@@ -209,6 +209,60 @@ TEST_P(KraveRelations, DamIsReadIntoABufferOfItsOwn)
     EXPECT_EQ(dam.IDG, QStringLiteral("RS801"));
     EXPECT_EQ(session->record<krave::GRLA>().IDM, QString());
     EXPECT_NE(static_cast<void *>(&dam), static_cast<void *>(&session->record<krave::GRLA>()));
+}
+
+// Only insemination records hold a bull's herd-book number: a bull that only
+// events and animals name takes a new number (they keep the old one) and may be
+// deleted; one with an insemination keeps its number and its row.
+TEST_P(KraveRelations, OnlyInseminationsHoldTheBullsNumber)
+{
+    data::TableRelations &bulls = session->relations<krave::BIKOVI>();
+    ASSERT_TRUE(bulls.open());
+    auto &bull = session->record<krave::BIKOVI>();
+    auto addBull = [&](const QString &hb) {
+        session->access<krave::BIKOVI>().clearBuffer();
+        bull.HB = hb;
+        bull.IME_BIKA = QStringLiteral("Bik ") + hb;
+        ASSERT_TRUE(session->access<krave::BIKOVI>().insert());
+    };
+    auto readBull = [&](const QString &hb) {
+        bull.HB = hb;
+        ASSERT_TRUE(session->access<krave::BIKOVI>().fetch(krave::BIKOVI::Key::PO_HB)) << hb.toStdString();
+    };
+
+    addBull(QStringLiteral("HB100"));
+    addAnimal(QStringLiteral("RS901"));
+    readAnimal(QStringLiteral("RS901"));
+    session->record<krave::GRLA>().OTAC = QStringLiteral("HB100");
+    ASSERT_TRUE(session->access<krave::GRLA>().update());
+    addEvent(QStringLiteral("RS901"), QStringLiteral("e9"));
+    session->record<krave::Promene>().BIK_OS = QStringLiteral("HB100");
+    ASSERT_TRUE(session->access<krave::Promene>().update());
+
+    readBull(QStringLiteral("HB100"));
+    bull.HB = QStringLiteral("HB101");
+    const Result renamed = bulls.update();
+    ASSERT_TRUE(renamed) << renamed.text().toStdString();
+    EXPECT_EQ(rows<krave::BIKOVI>(krave::BIKOVI::Field::HB, QStringLiteral("HB101")), 1);
+    EXPECT_EQ(rows<krave::GRLA>(krave::GRLA::Field::OTAC, QStringLiteral("HB100")), 1);
+    EXPECT_EQ(rows<krave::Promene>(krave::Promene::Field::BIK_OS, QStringLiteral("HB100")), 1);
+    readBull(QStringLiteral("HB101"));
+    EXPECT_TRUE(bulls.remove());
+    EXPECT_EQ(rows<krave::BIKOVI>(krave::BIKOVI::Field::HB, QStringLiteral("HB101")), 0);
+
+    addBull(QStringLiteral("HB200"));
+    addInsemination(QStringLiteral("RS901"));
+    session->record<krave::Osemen>().BIK_OS = QStringLiteral("HB200");
+    ASSERT_TRUE(session->access<krave::Osemen>().update());
+    readBull(QStringLiteral("HB200"));
+    bull.HB = QStringLiteral("HB201");
+    EXPECT_EQ(bulls.update().code(), data::RelationUpdateRefused);
+    EXPECT_EQ(bull.HB, QStringLiteral("HB200"));
+    EXPECT_EQ(rows<krave::BIKOVI>(krave::BIKOVI::Field::HB, QStringLiteral("HB201")), 0);
+    readBull(QStringLiteral("HB200"));
+    EXPECT_EQ(bulls.remove().code(), data::RelationDeleteRefused);
+    EXPECT_EQ(rows<krave::BIKOVI>(krave::BIKOVI::Field::HB, QStringLiteral("HB200")), 1);
+    EXPECT_EQ(rows<krave::Osemen>(krave::Osemen::Field::BIK_OS, QStringLiteral("HB200")), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KraveRelations, KRAVE_ENGINES);
