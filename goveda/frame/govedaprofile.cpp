@@ -59,6 +59,8 @@ common::Profile profile()
     p.splashNameLength = 30;
     // The drawn pictures: the card, the member and the pens.
     p.programIcon = &common::icons::cowHead;
+    // The picture that stands on the screen while the start opens its tables.
+    p.openingImage = [] { return common::icons::cowHead().pixmap(128); };
     p.toolbarIcon = [](const QString &procedure) {
         if (procedure == u"BrowseGrla")
             return common::icons::recordCard();

@@ -9,6 +9,7 @@
 #include "koze_dict/tables/OOOSIFRE.h"
 #include "koze_dict/tables/pkpo.h"
 
+#include "common/frame/drawnicons.h"
 #include "families/flock/calvingregister/breedregisterwindows.h"
 #include "families/flock/calvingregister/flockregister.h"
 #include "families/flock/frame/flockshellprofile.h"
@@ -46,6 +47,8 @@ common::Profile profile()
         dictionary(), kCheckRow, /*addMissingCheckRow=*/true);
     // An update accepted at the start ends the program; after the menu's check it goes on.
     p.afterUpdate = common::AfterUpdate::GoOn;
+    // The picture that stands on the screen while the start opens its tables.
+    p.openingImage = [] { return common::icons::recordCard().pixmap(128); };
     p.rights.administratorProcedures << QString::fromLatin1(kOldProgramItem);
     p.acceptedUpdateEndsStart = true;
     p.updateWaitLabel = QStringLiteral("KOZE");

@@ -5,6 +5,7 @@
 
 #include "govedafixture.h"
 
+#include "common/frame/tests/openingimagewatch.h"
 #include "families/cattle/tests/frame/cattlestartchecks.h"
 
 #include "goveda/frame/govedamenu.h"
@@ -101,7 +102,12 @@ protected:
 
 TEST_F(GovedaStart, FirstStartOnEmptyDataFolderOpensTheFrame)
 {
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    {
+        const shelltest::OpeningImageWatch picture;
+        ASSERT_EQ(start(), common::Main::Outcome::Opened);
+        EXPECT_TRUE(picture.shown()) << "no picture while the tables open";
+        EXPECT_TRUE(picture.gone()) << "the picture stays after the start";
+    }
     EXPECT_EQ(offeredDatabase, QStringLiteral("DRVC_001"));
     ASSERT_TRUE(main->frame());
     EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("GOVEDA-001 3.1.27 - "));

@@ -18,6 +18,7 @@
 #include "koze_dict/tables/Paramet.h"
 
 #include "common/frame/connectionwindow.h"
+#include "common/frame/tests/openingimagewatch.h"
 #include "common/frame/ruminantsettings.h"
 #include "families/flock/tests/frame/flockstartfixture.h"
 #include "families/flock/calvingregister/breedregisterwindows.h"
@@ -143,6 +144,16 @@ protected:
 };
 
 FLOCK_START_TESTS(KozeStart)
+
+// A picture stands on the screen while the frame opens its tables, and goes
+// when the frame is there.
+TEST_F(KozeStart, APictureStandsWhileTheTablesOpen)
+{
+    const shelltest::OpeningImageWatch picture;
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_TRUE(picture.shown()) << "no picture while the tables open";
+    EXPECT_TRUE(picture.gone()) << "the picture stays after the start";
+}
 
 // The mark follows the goats' own switch; DozvoliUvid stores 1 for a ticked
 // box (for organisation 256 too) and 0 for a clear one, leaves the sheep's

@@ -2,6 +2,7 @@
 
 #include "codelistdriver.h"
 
+#include "common/frame/tests/openingimagewatch.h"
 #include "common/frame/tests/startdatabases.h"
 #include "common/frame/tests/versioncheckfakes.h"
 
@@ -216,25 +217,12 @@ TEST_F(StartTest, FirstStartOnEmptyDataFolderCreatesWhatIsMissing)
 // view; without the row, or with the view not allowed, it carries no mark.
 TEST_F(StartTest, PictureWhileTheTablesOpenAndTheViewMarkOfTheCentralList)
 {
-    struct ShownImage : QObject
     {
-        QPointer<QWidget> image;
-        bool onScreenWithoutFrame = false;
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
-            if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("OpeningImage")) {
-                auto *label = qobject_cast<QLabel *>(watched);
-                image = label;
-                onScreenWithoutFrame = label && !label->pixmap().isNull();
-            }
-            return false;
-        }
-    } seen;
-    qApp->installEventFilter(&seen);
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    qApp->removeEventFilter(&seen);
-    EXPECT_TRUE(seen.onScreenWithoutFrame) << "no picture while the tables open";
-    EXPECT_TRUE(seen.image.isNull() || !seen.image->isVisible()) << "the picture stays after the start";
+        const shelltest::OpeningImageWatch seen;
+        ASSERT_EQ(start(), common::Main::Outcome::Opened);
+        EXPECT_TRUE(seen.shown()) << "no picture while the tables open";
+        EXPECT_TRUE(seen.gone()) << "the picture stays after the start";
+    }
     EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("KRAVE-001 3.1.29 - "));
 
     setSetting(1, QStringLiteral("0812"));
