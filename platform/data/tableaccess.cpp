@@ -1950,7 +1950,8 @@ Result TableAccess::setSqlValue(int field, const QVariant &value)
     const FieldDef &f = d->def->fields[field];
     if (Result r = Internal::checkValue(f, value); !r)
         return r;
-    return Internal::fromSql(f, d->ptrs[size_t(field)], value);
+    // A date or a time given as a number is a day number or a clock value.
+    return Internal::setValue(f, d->ptrs[size_t(field)], value);
 }
 
 bool TableAccess::isBlank(int field) const

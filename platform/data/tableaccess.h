@@ -125,7 +125,8 @@ public:
                       std::span<const BoundValue> newValues, int *affected = nullptr);
     // The buffer's value of a field as bound to SQL.
     QVariant sqlValue(int field) const;
-    // Stores a value into the buffer; a value the field cannot hold (a number
+    // Stores a value into the buffer (a date or a time given as a number is
+    // a day number or a clock value); a value the field cannot hold (a number
     // past its type's range or with a fraction in a whole-number field, a
     // DECIMAL past its precision, a date past 31.12.9999) is refused with ValueOutOfRange and the buffer left as it was.
     Result setSqlValue(int field, const QVariant &value);

@@ -108,6 +108,23 @@ TEST_P(FieldRangeTest, ValuesSetIntoTheBufferAreCheckedAgainstTheirField)
     }
 }
 
+// A date field takes a day number as the date it counts to, as well as a
+// calendar date; neither is taken as a blank.
+TEST_P(FieldRangeTest, ADateFieldSetFromADayNumberHoldsThatDay)
+{
+    auto &a = session->access<ANIMALS>();
+    ASSERT_TRUE(a.open());
+    ANIMALS &r = session->record<ANIMALS>();
+    const qint32 day = core::dayNumber(2026, 3, 14);
+    const QVariant values[] = {QVariant(day), QVariant(qint64(day)), QVariant(QDate(2026, 3, 14))};
+    for (const QVariant &value : values) {
+        SCOPED_TRACE(value.typeName());
+        a.clearBuffer();
+        ASSERT_TRUE(a.setSqlValue(ANIMALS::Field::ROD, value));
+        EXPECT_EQ(r.ROD, day);
+    }
+}
+
 TEST_P(FieldRangeTest, BufferValuesPastTheirColumnNeverReachTheTable)
 {
     auto &a = session->access<ANIMALS>();
