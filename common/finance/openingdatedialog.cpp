@@ -5,6 +5,7 @@
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QHBoxLayout>
@@ -47,6 +48,8 @@ std::optional<qint32> askOpeningDate(QWidget *parent)
     auto *layout = new QVBoxLayout(&dialog);
     layout->addLayout(row);
     layout->addLayout(ui::buttonRow({ok, cancel}));
+    // Wide enough for its caption in the title bar.
+    ui::keepCaptionWhole(&dialog);
     // Enter moves on from the date as in every window; OK and Cancel keep their keys.
     ok->setAutoDefault(false);
     cancel->setAutoDefault(false);

@@ -32,6 +32,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/toolbardispatcher.h"
+#include "platform/ui/windowcontroller.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -940,6 +941,29 @@ TEST_P(PostingWindowsTest, TheOpeningDateMovesOnToOkWithEnter)
               ResponseCode::Cancelled);
     EXPECT_TRUE(stayed);
     EXPECT_EQ(focused, u"ok"_s);
+}
+
+// The opening balance's dialog is wide enough for its caption, so that its
+// title bar reads "KREIRAJ FINANSIJSKO POCETNO STANJE" whole.
+TEST_P(PostingWindowsTest, TheOpeningDateDialogShowsItsCaptionWhole)
+{
+    QString title;
+    int width = 0, needed = 0;
+    uitest::WindowEvents events([&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != u"SetKreirajPS"_s || !title.isEmpty())
+            return;
+        title = dialog->windowTitle();
+        width = dialog->width();
+        needed = ui::captionWidth(title, dialog);
+        dialog->findChild<QPushButton *>(u"cancel"_s)->click();
+    });
+    ui::ProcedureCall caller;
+    caller.session = windows;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"SetKreirajPS"_s, RequestCode::None, caller, nullptr),
+              ResponseCode::Cancelled);
+    EXPECT_EQ(title, u"KREIRAJ FINANSIJSKO POCETNO STANJE"_s);
+    EXPECT_GE(width, needed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PostingWindowsTest, HB_ENGINES);
