@@ -4,6 +4,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/enterkeynavigator.h"
+#include "platform/ui/focushighlighter.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/windowcontroller.h"
 
@@ -53,6 +54,9 @@ std::optional<qint32> askOpeningDate(QWidget *parent)
     // Enter moves on from the date as in every window; OK and Cancel keep their keys.
     ok->setAutoDefault(false);
     cancel->setAutoDefault(false);
+    // The entry with the cursor is highlighted as in every window.
+    ui::FocusHighlighter highlighter(&dialog);
+    highlighter.setup();
     ui::EnterKeyNavigator navigator(&dialog);
     navigator.excludeControl(ok);
     navigator.excludeControl(cancel);

@@ -918,10 +918,11 @@ TEST_P(PostingWindowsTest, TheBalancesListHidesItsHelpAndOffersTheCardInItsMenu)
 }
 
 // The opening balance's date moves on with Enter, as every window's entries
-// do, to OK, which the next Enter presses; Cancel runs nothing.
+// do, to OK, which the next Enter presses; Cancel runs nothing. The entry with
+// the cursor is highlighted as in every window.
 TEST_P(PostingWindowsTest, TheOpeningDateMovesOnToOkWithEnter)
 {
-    bool stayed = false;
+    bool stayed = false, highlighted = false;
     QString focused;
     uitest::WindowEvents events([&] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
@@ -929,7 +930,9 @@ TEST_P(PostingWindowsTest, TheOpeningDateMovesOnToOkWithEnter)
             return;
         auto *day = dialog->findChild<QLineEdit *>(u"day"_s);
         ASSERT_TRUE(day);
+        QApplication::setActiveWindow(dialog);
         day->setFocus();
+        highlighted = day->palette().color(QPalette::Base) == QColor(255, 255, 0);
         QTest::keyClick(day, Qt::Key_Return);
         stayed = dialog->isVisible();
         focused = dialog->focusWidget() ? dialog->focusWidget()->objectName() : u"(none)"_s;
@@ -940,6 +943,7 @@ TEST_P(PostingWindowsTest, TheOpeningDateMovesOnToOkWithEnter)
     EXPECT_EQ(ui::ProcedureRegistry::program().call(u"SetKreirajPS"_s, RequestCode::None, caller, nullptr),
               ResponseCode::Cancelled);
     EXPECT_TRUE(stayed);
+    EXPECT_TRUE(highlighted);
     EXPECT_EQ(focused, u"ok"_s);
 }
 
