@@ -79,7 +79,9 @@ public:
         layout->addLayout(form);
         layout->addLayout(ui::buttonRow({ok, cancel}));
         // Enter moves on from each entry, the last one to OK, as in every
-        // window; the entry with the cursor is highlighted.
+        // window; the entry with the cursor is highlighted, its marker clear
+        // of the prompts.
+        ui::FocusHighlighter::keepMarkerRoom(this);
         (new ui::FocusHighlighter(this))->setup();
         auto *navigator = new ui::EnterKeyNavigator(this);
         navigator->excludeControl(ok);

@@ -54,7 +54,9 @@ std::optional<qint32> askOpeningDate(QWidget *parent)
     // Enter moves on from the date as in every window; OK and Cancel keep their keys.
     ok->setAutoDefault(false);
     cancel->setAutoDefault(false);
-    // The entry with the cursor is highlighted as in every window.
+    // The entry with the cursor is highlighted as in every window, its marker
+    // clear of the prompt.
+    ui::FocusHighlighter::keepMarkerRoom(&dialog);
     ui::FocusHighlighter highlighter(&dialog);
     highlighter.setup();
     ui::EnterKeyNavigator navigator(&dialog);

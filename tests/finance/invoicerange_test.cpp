@@ -8,11 +8,13 @@
 #include "konji/finance/rudivfinance.h"
 #include "platform/core/daynumber.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/focushighlighter.h"
 #include "platform/ui/messagebox.h"
 
 #include <QtCore/QDate>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QFormLayout>
 #include <QtWidgets/QPushButton>
 #include <QtTest/QTest>
 
@@ -173,6 +175,16 @@ TEST(InvoiceRangeDialog, EnterWalksTheEntriesToOkWithTheCursorHighlighted)
     }
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("ok"));
+    // The highlight's marker left of an entry never covers its prompt.
+    auto *form = dialog.findChild<QFormLayout *>();
+    ASSERT_NE(form, nullptr);
+    const int room = ui::FocusHighlighter::markerRoom(dialog.font());
+    for (int i = 0; i + 1 < int(std::size(order)); ++i) {
+        auto *entry = dialog.findChild<QLineEdit *>(QString::fromLatin1(order[i]));
+        QWidget *prompt = form->labelForField(entry);
+        ASSERT_NE(prompt, nullptr) << order[i];
+        EXPECT_LE(prompt->geometry().right() + room, entry->geometry().left()) << order[i];
+    }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(messages.messages().isEmpty());

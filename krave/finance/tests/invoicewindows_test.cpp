@@ -32,6 +32,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/toolbardispatcher.h"
+#include "platform/ui/focushighlighter.h"
 #include "platform/ui/windowcontroller.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
@@ -512,6 +513,40 @@ TEST_P(InvoiceWindowsTest, BatchPrintTakesTheRangeAndThePeriodAPageEach)
     report::testing::expectMatchesGolden(all.text(), QStringLiteral(HERDBOOK_TEST_DATA "/invoice_list_query.txt"));
 }
 
+// The lists of a period's invoices stand their amounts right-aligned in their
+// columns, the totals under them ending where the amounts end, whatever the
+// amounts' lengths: a clerk adds them up down the column.
+TEST_P(InvoiceWindowsTest, TheInvoiceListsAlignTheirAmountsAndTotalsAtTheRight)
+{
+    const struct { int number; const char *amount, *vat; } invoices[] = {
+        {1, "55.50", "9.25"}, {2, "1200", "200"}, {3, "123456.78", "20576.13"}};
+    for (const auto &i : invoices)
+        exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
+             u"VALUES (:b, '0001', 'opis', 45000, 0, :i, :p, 0)"_s,
+             {{u"b"_s, i.number}, {u"i"_s, QString::fromLatin1(i.amount)}, {u"p"_s, QString::fromLatin1(i.vat)}});
+    const QStringList amounts{u"55.50"_s, u"1,200.00"_s, u"123,456.78"_s, u"124,712.28"_s};
+    const QStringList vats{u"9.25"_s, u"200.00"_s, u"20,576.13"_s, u"20,785.38"_s};
+    for (const QString &owner : {QString(), u"0001"_s}) {
+        report::PageCollector pages;
+        ASSERT_TRUE(printInvoiceList(*windows, owner, 44990, 45010, QString(), pages));
+        ASSERT_EQ(pages.pages.size(), 1);
+        const auto rightEdges = [&](const QStringList &column) {
+            QList<double> edges;
+            for (const report::PlacedItem &item : pages.pages[0].items)
+                if (item.kind == report::PlacedItem::Kind::Text && column.contains(item.text.trimmed()))
+                    edges << report::inkOf(item).right();
+            return edges;
+        };
+        for (const QStringList &column : {amounts, vats}) {
+            const QList<double> edges = rightEdges(column);
+            ASSERT_EQ(edges.size(), column.size()) << column.join(u' ').toStdString();
+            for (const double edge : edges)
+                EXPECT_NEAR(edge, edges.first(), 0.2) << column.join(u' ').toStdString() << " (owner " << owner.toStdString() << ")";
+        }
+        EXPECT_EQ(report::layoutFaults(pages.pages[0]).join(u'\n').toStdString(), std::string());
+    }
+}
+
 TEST_P(InvoiceWindowsTest, LedgerCardCountsThePeriodBoundsIncluded)
 {
     const qint32 from = 45000, to = 45030;
@@ -922,7 +957,7 @@ TEST_P(PostingWindowsTest, TheBalancesListHidesItsHelpAndOffersTheCardInItsMenu)
 // the cursor is highlighted as in every window.
 TEST_P(PostingWindowsTest, TheOpeningDateMovesOnToOkWithEnter)
 {
-    bool stayed = false, highlighted = false;
+    bool stayed = false, highlighted = false, promptClear = false;
     QString focused;
     uitest::WindowEvents events([&] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
@@ -933,6 +968,10 @@ TEST_P(PostingWindowsTest, TheOpeningDateMovesOnToOkWithEnter)
         QApplication::setActiveWindow(dialog);
         day->setFocus();
         highlighted = day->palette().color(QPalette::Base) == QColor(255, 255, 0);
+        // The highlight's marker left of the date never covers its prompt.
+        for (const QLabel *prompt : dialog->findChildren<QLabel *>())
+            if (prompt->text().startsWith(u"Unesi datum"_s))
+                promptClear = prompt->geometry().right() + ui::FocusHighlighter::markerRoom(dialog->font()) <= day->geometry().left();
         QTest::keyClick(day, Qt::Key_Return);
         stayed = dialog->isVisible();
         focused = dialog->focusWidget() ? dialog->focusWidget()->objectName() : u"(none)"_s;
@@ -944,6 +983,7 @@ TEST_P(PostingWindowsTest, TheOpeningDateMovesOnToOkWithEnter)
               ResponseCode::Cancelled);
     EXPECT_TRUE(stayed);
     EXPECT_TRUE(highlighted);
+    EXPECT_TRUE(promptClear);
     EXPECT_EQ(focused, u"ok"_s);
 }
 
