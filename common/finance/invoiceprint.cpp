@@ -520,28 +520,36 @@ report::ReportDefinition invoiceListDefinition(bool ofOwner, bool amountsBeforeB
     // The amounts stand at the right, or, where the buyer comes last, after the description.
     const bool buyerLast = !ofOwner && amountsBeforeBuyer;
     const double vatX = buyerLast ? 124 : 138, amountX = buyerLast ? 98 : 166;
+    const double amountTitleX = buyerLast ? amountX + 9 : 175, vatTitleX = buyerLast ? vatX + 4 : 145;
     QList<std::pair<QString, double>> titles{{u"Broj"_s, 1}, {u"Datum"_s, 20}, {u"Valuta"_s, 42}, {u"Opis"_s, 64}};
     if (buyerLast)
-        titles.append({{u"Iznos"_s, amountX + 9}, {u"Iznos PDVa"_s, vatX + 4}, {u"Kupac"_s, 150}});
+        titles.append({{u"Iznos"_s, amountTitleX}, {u"Iznos PDVa"_s, vatTitleX}, {u"Kupac"_s, 150}});
     else if (!ofOwner)
         titles.append({u"Kupac"_s, 100});
     if (!buyerLast)
-        titles.append({{u"Iznos PDVa"_s, 145}, {u"Iznos"_s, 175}});
+        titles.append({{u"Iznos PDVa"_s, vatTitleX}, {u"Iznos"_s, amountTitleX}});
     for (const auto &[title, x] : titles)
         header.add(Item::text(x, top + 2.5, title).bold());
+    // The amounts and their totals end where their column's title ends, so that
+    // amounts of any length stand one under the other.
+    const report::FontSpec bold{.bold = true};
+    const double amountRight = amountTitleX + report::textWidthMm(u"Iznos"_s, bold);
+    const double vatRight = vatTitleX + report::textWidthMm(u"Iznos PDVa"_s, bold);
     Band &detail = r.addBand(Band::detail(5));
     detail.items = {Item::field(1, 0, u"FAK:BROJ"_s, u"@n07"_s), Item::field(20, 0, u"FAK:DATUM"_s, u"@d6."_s),
                     Item::field(42, 0, u"FAK:VALUTA"_s, u"@d6.b"_s), Item::field(64, 0, u"FAK:OPIS"_s, u"@s20"_s)};
-    const Item amount = Item::field(amountX, 0, u"FAK:IZNOS"_s, u"@n-12.2"_s);
-    const Item vat = Item::field(vatX, 0, u"FAK:IZNOSPDV"_s, u"@n-12.2b"_s);
+    const Item amount = columnAmount(amountRight, 0, Item::field(0, 0, u"FAK:IZNOS"_s, u"@n-12.2"_s), 25);
+    const Item vat = columnAmount(vatRight, 0, Item::field(0, 0, u"FAK:IZNOSPDV"_s, u"@n-12.2b"_s), 25);
     detail.items << (buyerLast ? QList<Item>{amount, vat} : QList<Item>{vat, amount});
     if (!ofOwner)
         detail.add(Item::field(buyerLast ? 150 : 100, 0, u"VLA:IME"_s, u"@s25"_s));
     const report::TotalScope scope = ofOwner ? report::TotalScope::Group : report::TotalScope::Report;
     const QString group = ofOwner ? u"owner"_s : QString();
     Band &totals = r.addBand(ofOwner ? Band::groupFooter(u"owner"_s, 8) : Band::reportFooter(8));
-    const Item amountSum = Item::total(amountX - 6, 2, report::TotalKind::Sum, u"FAK:IZNOS"_s, u"@n-15.2"_s).over(scope, group);
-    const Item vatSum = Item::total(vatX - 6, 2, report::TotalKind::Sum, u"FAK:IZNOSPDV"_s, u"@n-15.2b"_s).over(scope, group);
+    const Item amountSum =
+        columnAmount(amountRight, 2, Item::total(0, 0, report::TotalKind::Sum, u"FAK:IZNOS"_s, u"@n-15.2"_s).over(scope, group), 25);
+    const Item vatSum =
+        columnAmount(vatRight, 2, Item::total(0, 0, report::TotalKind::Sum, u"FAK:IZNOSPDV"_s, u"@n-15.2b"_s).over(scope, group), 25);
     if (buyerLast)
         totals.items << Item::line(92, 1, 150, 1) << amountSum << vatSum;
     else

@@ -10,6 +10,8 @@
 #include "platform/core/typedvalue.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
+#include "platform/ui/enterkeynavigator.h"
+#include "platform/ui/focushighlighter.h"
 #include "platform/ui/typedentry.h"
 
 #include <QtWidgets/QDialog>
@@ -76,6 +78,15 @@ public:
         auto *layout = new QVBoxLayout(this);
         layout->addLayout(form);
         layout->addLayout(ui::buttonRow({ok, cancel}));
+        // Enter moves on from each entry, the last one to OK, as in every
+        // window; the entry with the cursor is highlighted, its marker clear
+        // of the prompts.
+        ui::FocusHighlighter::keepMarkerRoom(this);
+        (new ui::FocusHighlighter(this))->setup();
+        auto *navigator = new ui::EnterKeyNavigator(this);
+        navigator->excludeControl(ok);
+        navigator->excludeControl(cancel);
+        navigator->setup();
     }
 
     // Stores the typed values that read in the program's range and period.

@@ -4,7 +4,9 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/enterkeynavigator.h"
+#include "platform/ui/focushighlighter.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QHBoxLayout>
@@ -47,9 +49,16 @@ std::optional<qint32> askOpeningDate(QWidget *parent)
     auto *layout = new QVBoxLayout(&dialog);
     layout->addLayout(row);
     layout->addLayout(ui::buttonRow({ok, cancel}));
+    // Wide enough for its caption in the title bar.
+    ui::keepCaptionWhole(&dialog);
     // Enter moves on from the date as in every window; OK and Cancel keep their keys.
     ok->setAutoDefault(false);
     cancel->setAutoDefault(false);
+    // The entry with the cursor is highlighted as in every window, its marker
+    // clear of the prompt.
+    ui::FocusHighlighter::keepMarkerRoom(&dialog);
+    ui::FocusHighlighter highlighter(&dialog);
+    highlighter.setup();
     ui::EnterKeyNavigator navigator(&dialog);
     navigator.excludeControl(ok);
     navigator.excludeControl(cancel);

@@ -8,11 +8,15 @@
 #include "konji/finance/rudivfinance.h"
 #include "platform/core/daynumber.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/focushighlighter.h"
 #include "platform/ui/messagebox.h"
 
 #include <QtCore/QDate>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFormLayout>
 #include <QtWidgets/QPushButton>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +148,46 @@ TEST(InvoiceRangeDialog, TheFirstRangeOpensWhereTheProgramOpensIt)
         InvoiceRangeDialog again(nullptr, c.profile.invoiceRangeFirstTo);
         EXPECT_EQ(again.findChild<QLineEdit *>(QStringLiteral("toNumber"))->text(), QStringLiteral("0000012")) << c.program;
     }
+}
+
+// Enter walks the entries in their order as in every window, the entry with
+// the cursor highlighted, then to OK, which the next Enter presses: the clerk
+// types both bounds and both dates before the print starts.
+TEST(InvoiceRangeDialog, EnterWalksTheEntriesToOkWithTheCursorHighlighted)
+{
+    setHeld({0, 999999, dayOf(2026, 1, 1), dayOf(2026, 12, 31)});
+    ui::MessageRecorder messages;
+    InvoiceRangeDialog dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto *first = dialog.findChild<QLineEdit *>(QStringLiteral("fromNumber"));
+    first->setFocus();
+    const QColor highlighted(255, 255, 0);
+    const char *const order[] = {"fromNumber", "toNumber", "fromDay", "toDay", "ok"};
+    for (int i = 0; i + 1 < int(std::size(order)); ++i) {
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << order[i];
+        EXPECT_EQ(focused->objectName(), QString::fromLatin1(order[i]));
+        EXPECT_EQ(focused->palette().color(QPalette::Base), highlighted) << order[i];
+        QTest::keyClick(focused, Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible()) << "Enter in " << order[i] << " ended the dialog";
+    }
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("ok"));
+    // The highlight's marker left of an entry never covers its prompt.
+    auto *form = dialog.findChild<QFormLayout *>();
+    ASSERT_NE(form, nullptr);
+    const int room = ui::FocusHighlighter::markerRoom(dialog.font());
+    for (int i = 0; i + 1 < int(std::size(order)); ++i) {
+        auto *entry = dialog.findChild<QLineEdit *>(QString::fromLatin1(order[i]));
+        QWidget *prompt = form->labelForField(entry);
+        ASSERT_NE(prompt, nullptr) << order[i];
+        EXPECT_LE(prompt->geometry().right() + room, entry->geometry().left()) << order[i];
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(messages.messages().isEmpty());
 }
 
 } // namespace

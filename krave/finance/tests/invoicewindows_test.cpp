@@ -32,6 +32,8 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/toolbardispatcher.h"
+#include "platform/ui/focushighlighter.h"
+#include "platform/ui/windowcontroller.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -511,6 +513,40 @@ TEST_P(InvoiceWindowsTest, BatchPrintTakesTheRangeAndThePeriodAPageEach)
     report::testing::expectMatchesGolden(all.text(), QStringLiteral(HERDBOOK_TEST_DATA "/invoice_list_query.txt"));
 }
 
+// The lists of a period's invoices stand their amounts right-aligned in their
+// columns, the totals under them ending where the amounts end, whatever the
+// amounts' lengths: a clerk adds them up down the column.
+TEST_P(InvoiceWindowsTest, TheInvoiceListsAlignTheirAmountsAndTotalsAtTheRight)
+{
+    const struct { int number; const char *amount, *vat; } invoices[] = {
+        {1, "55.50", "9.25"}, {2, "1200", "200"}, {3, "123456.78", "20576.13"}};
+    for (const auto &i : invoices)
+        exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
+             u"VALUES (:b, '0001', 'opis', 45000, 0, :i, :p, 0)"_s,
+             {{u"b"_s, i.number}, {u"i"_s, QString::fromLatin1(i.amount)}, {u"p"_s, QString::fromLatin1(i.vat)}});
+    const QStringList amounts{u"55.50"_s, u"1,200.00"_s, u"123,456.78"_s, u"124,712.28"_s};
+    const QStringList vats{u"9.25"_s, u"200.00"_s, u"20,576.13"_s, u"20,785.38"_s};
+    for (const QString &owner : {QString(), u"0001"_s}) {
+        report::PageCollector pages;
+        ASSERT_TRUE(printInvoiceList(*windows, owner, 44990, 45010, QString(), pages));
+        ASSERT_EQ(pages.pages.size(), 1);
+        const auto rightEdges = [&](const QStringList &column) {
+            QList<double> edges;
+            for (const report::PlacedItem &item : pages.pages[0].items)
+                if (item.kind == report::PlacedItem::Kind::Text && column.contains(item.text.trimmed()))
+                    edges << report::inkOf(item).right();
+            return edges;
+        };
+        for (const QStringList &column : {amounts, vats}) {
+            const QList<double> edges = rightEdges(column);
+            ASSERT_EQ(edges.size(), column.size()) << column.join(u' ').toStdString();
+            for (const double edge : edges)
+                EXPECT_NEAR(edge, edges.first(), 0.2) << column.join(u' ').toStdString() << " (owner " << owner.toStdString() << ")";
+        }
+        EXPECT_EQ(report::layoutFaults(pages.pages[0]).join(u'\n').toStdString(), std::string());
+    }
+}
+
 TEST_P(InvoiceWindowsTest, LedgerCardCountsThePeriodBoundsIncluded)
 {
     const qint32 from = 45000, to = 45030;
@@ -917,10 +953,11 @@ TEST_P(PostingWindowsTest, TheBalancesListHidesItsHelpAndOffersTheCardInItsMenu)
 }
 
 // The opening balance's date moves on with Enter, as every window's entries
-// do, to OK, which the next Enter presses; Cancel runs nothing.
+// do, to OK, which the next Enter presses; Cancel runs nothing. The entry with
+// the cursor is highlighted as in every window.
 TEST_P(PostingWindowsTest, TheOpeningDateMovesOnToOkWithEnter)
 {
-    bool stayed = false;
+    bool stayed = false, highlighted = false, promptClear = false;
     QString focused;
     uitest::WindowEvents events([&] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
@@ -928,7 +965,13 @@ TEST_P(PostingWindowsTest, TheOpeningDateMovesOnToOkWithEnter)
             return;
         auto *day = dialog->findChild<QLineEdit *>(u"day"_s);
         ASSERT_TRUE(day);
+        QApplication::setActiveWindow(dialog);
         day->setFocus();
+        highlighted = day->palette().color(QPalette::Base) == QColor(255, 255, 0);
+        // The highlight's marker left of the date never covers its prompt.
+        for (const QLabel *prompt : dialog->findChildren<QLabel *>())
+            if (prompt->text().startsWith(u"Unesi datum"_s))
+                promptClear = prompt->geometry().right() + ui::FocusHighlighter::markerRoom(dialog->font()) <= day->geometry().left();
         QTest::keyClick(day, Qt::Key_Return);
         stayed = dialog->isVisible();
         focused = dialog->focusWidget() ? dialog->focusWidget()->objectName() : u"(none)"_s;
@@ -939,7 +982,32 @@ TEST_P(PostingWindowsTest, TheOpeningDateMovesOnToOkWithEnter)
     EXPECT_EQ(ui::ProcedureRegistry::program().call(u"SetKreirajPS"_s, RequestCode::None, caller, nullptr),
               ResponseCode::Cancelled);
     EXPECT_TRUE(stayed);
+    EXPECT_TRUE(highlighted);
+    EXPECT_TRUE(promptClear);
     EXPECT_EQ(focused, u"ok"_s);
+}
+
+// The opening balance's dialog is wide enough for its caption, so that its
+// title bar reads "KREIRAJ FINANSIJSKO POCETNO STANJE" whole.
+TEST_P(PostingWindowsTest, TheOpeningDateDialogShowsItsCaptionWhole)
+{
+    QString title;
+    int width = 0, needed = 0;
+    uitest::WindowEvents events([&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != u"SetKreirajPS"_s || !title.isEmpty())
+            return;
+        title = dialog->windowTitle();
+        width = dialog->width();
+        needed = ui::captionWidth(title, dialog);
+        dialog->findChild<QPushButton *>(u"cancel"_s)->click();
+    });
+    ui::ProcedureCall caller;
+    caller.session = windows;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"SetKreirajPS"_s, RequestCode::None, caller, nullptr),
+              ResponseCode::Cancelled);
+    EXPECT_EQ(title, u"KREIRAJ FINANSIJSKO POCETNO STANJE"_s);
+    EXPECT_GE(width, needed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PostingWindowsTest, HB_ENGINES);
