@@ -17,6 +17,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -174,12 +175,15 @@ TEST_F(FileCheckTest, AFileOpensAtOnceAndADamageItsCheckFindsStopsEveryWrite)
         QStringList heard;
         FileChecks::instance().setDamageListener([&heard](const data::Error &e) { heard << e.message().text; });
 
-        // The checks held until the session is open: what its opening finds is the opening's.
+        // The checks held until the sessions are open: what an opening finds is the
+        // opening's, and a second session opened while the check runs opens at once
+        // (one opened after a damage was found is refused, as a damaged file is).
         FileChecks::instance().holdChecks(true);
+        const auto released = qScopeGuard([] { FileChecks::instance().holdChecks(false); });
         std::unique_ptr<data::Session> s = newSession();
         const Result opened = s->connect();
-        FileChecks::instance().holdChecks(false);
         if (c.refusedAtOpen) {
+            FileChecks::instance().holdChecks(false);
             ASSERT_EQ(opened.code(), data::DatabaseDamaged) << opened.text().toStdString();
             EXPECT_TRUE(opened.error().message().text.startsWith(damagedSaid())) << opened.error().message().text.toStdString();
             EXPECT_TRUE(opened.error().message().text.contains(QLatin1String(c.engineSays)))
@@ -187,7 +191,9 @@ TEST_F(FileCheckTest, AFileOpensAtOnceAndADamageItsCheckFindsStopsEveryWrite)
         } else {
             ASSERT_TRUE(opened) << opened.text().toStdString();
             std::unique_ptr<data::Session> other = newSession();
-            ASSERT_TRUE(other->access<PLACES>().open());
+            const Result otherOpened = other->access<PLACES>().open();
+            FileChecks::instance().holdChecks(false);
+            ASSERT_TRUE(otherOpened) << otherOpened.text().toStdString();
             FileChecks::instance().waitForAll();
             ASSERT_EQ(heard.size(), 1);
             EXPECT_TRUE(heard[0].startsWith(damagedSaid())) << heard[0].toStdString();
