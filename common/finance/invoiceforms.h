@@ -1,6 +1,10 @@
 #pragma once
-// The invoice's form and an invoice line's form (InvoiceForm, InvoiceLineForm) of invoicewindows.h.
-// Included by invoicewindows.h where it stands.
+// The invoice's form and an invoice line's form (InvoiceForm, InvoiceLineForm)
+// over a program's finance traits (see invoicewindows.h):
+//
+//     r.add(ui::FormWindow::procedure<common::InvoiceForm<GovedaFinance>>(u"UpdateFakture"_s));
+
+#include "invoicewindows.h"
 
 namespace common {
 
