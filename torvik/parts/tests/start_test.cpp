@@ -31,7 +31,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtCore/QPointer>
 #include <QtGui/QAction>
+#include <QtGui/QScreen>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTextBrowser>
@@ -360,6 +362,30 @@ TEST_F(StartTest, InARemoteSessionNoCheckNoSplashTwoItemsHiddenAndTheCowsListRep
     // The item stays usable: a second cows list opens beside the first.
     cows->trigger();
     EXPECT_EQ(cowsLists().size(), 2);
+}
+
+// At its first start the splash window stands in the middle of the screen,
+// whatever size the frame has then (a window manager maximises it later),
+// and every later start shows it where the first one closed it.
+TEST_F(StartTest, TheFirstSplashIsCentredOnTheScreenAndKeepsItsPlace)
+{
+    QWidget frame;
+    frame.setGeometry(0, 0, 400, 300);
+    frame.show();
+    QPointer<common::SplashWindow> splash = new common::SplashWindow(QStringLiteral("TORVIK"), QStringLiteral("Farma"), &frame);
+    splash->show();
+    const QRect screen = frame.screen()->availableGeometry();
+    const QPoint centre = splash->frameGeometry().center();
+    EXPECT_LE((centre - screen.center()).manhattanLength(), 2) << centre.x() << "," << centre.y();
+    const QPoint first = splash->pos();
+    splash->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    frame.setGeometry(screen);
+    splash = new common::SplashWindow(QStringLiteral("TORVIK"), QStringLiteral("Farma"), &frame);
+    splash->show();
+    EXPECT_EQ(splash->pos(), first);
+    splash->close();
 }
 
 // On this computer's screen: the daily check and the splash window, and the
