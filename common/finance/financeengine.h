@@ -70,6 +70,10 @@ QString invoicePostingRecno(qint32 number);
 // What an invoice line of quantity 0 is refused with.
 inline constexpr char kZeroQuantityLine[] = "Količina stavke ne sme biti 0: takva stavka ne naplaćuje ništa.\nUpišite količinu ili odustanite od stavke.";
 
+// What a due date before the invoice's date is refused with (the due date, then the date, as typed).
+inline constexpr char kDueBeforeDate[] = "Valuta %1 je pre datuma fakture %2: faktura ne može dospeti pre nego što je izdata.\n"
+                                         "Upišite valutu od datuma fakture nadalje, pa pritisnite OK.";
+
 // What a new invoice, and an invoice line, that could not be written are told with.
 inline constexpr char kInvoiceNotSaved[] =
     "Faktura nije upisana.\nPodaci su ostali u obrascu: proverite vezu sa bazom i pritisnite OK ponovo.";

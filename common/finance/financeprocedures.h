@@ -13,6 +13,7 @@
 
 #include "balanceswindows.h"
 #include "invoicerangeprint.h"
+#include "invoiceforms.h"
 #include "invoicewindows.h"
 #include "ledgercard.h"
 #include "ledgercardowners.h"

@@ -119,10 +119,11 @@ QList<Item> serviceNameItems()
 // each between two columns, clear of the amounts that end at their edges.
 const double kLineRules[] = {0, 11, 41.5, 64.5, 87.5, 96.5, 118, 142, 166, 194};
 
-// A line's amount in a ruled column: ending at `right`, in the lines'
+// A line's amount in its column: ending at `right`, in the lines'
 // letters where it fits the column's `width`, else in the largest smaller
-// ones that do (a nine-digit amount stays clear of the rules). One item per
-// size, all but the chosen one empty on each line.
+// ones that do (a nine-digit amount stays clear of the rules, or of the
+// column before it). One item per size, all but the chosen one empty on
+// each line.
 QList<Item> fittedAmount(double right, const QString &field, double width)
 {
     static const QList<double> sizes{8, 7.5, 7, 6.5, 6, 5.5, 5};
@@ -149,25 +150,15 @@ QList<Item> fittedAmount(double right, const QString &field, double width)
 void addInvoiceLineBand(report::ReportDefinition &r, bool ruled = false)
 {
     Band &line = r.addBand(Band::detail(ruled ? 6 : 5));
-    if (ruled) {
-        line.items = {Item::field(1, 0, u"STA:ARTIKAL"_s, u"@s5"_s), Item::field(88, 0, u"STA:STOPA"_s, u"@n2"_s)};
-        const struct { const char *field; double right, width; } amounts[] = {
-            {"STA:KOLICINA", 64, 22}, {"STA:CENA", 87, 22}, {"STA:CENAPDV", 117, 20},
-            {"STA:IZNOS", 141, 22}, {"STA:IZNOSPDV", 165, 22}, {"STA:IZNOSSAPDV", 190, 22}};
-        for (const auto &a : amounts)
-            line.items << fittedAmount(a.right, QString::fromLatin1(a.field), a.width);
-    } else {
-        line.items = {
-            Item::field(1, 0, u"STA:ARTIKAL"_s, u"@s5"_s),
-            columnAmount(64, 0, Item::field(0, 0, u"STA:KOLICINA"_s, u"@n-15.2"_s)),
-            columnAmount(87, 0, Item::field(0, 0, u"STA:CENA"_s, u"@n-15.2"_s)),
-            Item::field(88, 0, u"STA:STOPA"_s, u"@n2"_s),
-            columnAmount(117, 0, Item::field(0, 0, u"STA:CENAPDV"_s, u"@n-15.2"_s)),
-            columnAmount(141, 0, Item::field(0, 0, u"STA:IZNOS"_s, u"@n-15.2"_s)),
-            columnAmount(165, 0, Item::field(0, 0, u"STA:IZNOSPDV"_s, u"@n-15.2"_s)),
-            columnAmount(190, 0, Item::field(0, 0, u"STA:IZNOSSAPDV"_s, u"@n-15.2"_s)),
-        };
-    }
+    line.items = {Item::field(1, 0, u"STA:ARTIKAL"_s, u"@s5"_s), Item::field(88, 0, u"STA:STOPA"_s, u"@n2"_s)};
+    // Each amount ends at its column's right and keeps within its column:
+    // ruled, between the rules; unruled, clear of the column before it (the
+    // service's name ends at 41 mm, the rate at 91 mm).
+    const struct { const char *field; double right, ruledWidth, width; } amounts[] = {
+        {"STA:KOLICINA", 64, 22, 22}, {"STA:CENA", 87, 22, 21}, {"STA:CENAPDV", 117, 20, 25},
+        {"STA:IZNOS", 141, 22, 22}, {"STA:IZNOSPDV", 165, 22, 22}, {"STA:IZNOSSAPDV", 190, 22, 23}};
+    for (const auto &a : amounts)
+        line.items << fittedAmount(a.right, QString::fromLatin1(a.field), ruled ? a.ruledWidth : a.width);
     line.items << serviceNameItems();
     if (ruled) {
         for (const double x : kLineRules)

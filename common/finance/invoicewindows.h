@@ -8,8 +8,8 @@
 //         using Fakture = goveda::Fakture;   // and StavkeF, Usluge, VLASNICI
 //         static const common::FinanceProfile &profile();
 //     };
-//     r.add(ui::FormWindow::procedure<common::InvoiceForm<GovedaFinance>>(u"UpdateFakture"_s));
 //
+// (The invoice's and the line's forms over the same traits are invoiceforms.h's.)
 // A new invoice without a number takes the greatest number plus one when it is saved (the next one
 // when another workstation saved that number a moment before); a typed number that exists is refused.
 // A profile whose numbers are typed (`typedInvoiceNumbers`) needs one, refused by the key when it
@@ -271,5 +271,3 @@ protected:
 };
 
 } // namespace common
-
-#include "invoiceforms_p.h"

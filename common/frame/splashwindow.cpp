@@ -8,6 +8,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFont>
+#include <QtGui/QScreen>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
@@ -84,9 +85,12 @@ void SplashWindow::closeEvent(QCloseEvent *event)
 void SplashWindow::showEvent(QShowEvent *event)
 {
     QFrame::showEvent(event);
-    if (!ui::IniManager::instance().fetchWindow(kSection, this) && parentWidget()) {
-        const QRect over = parentWidget()->geometry();
-        move(over.center() - rect().center());
+    // The first start centres it on the frame's screen: the frame may not
+    // have its final size yet (a window manager maximises it later), and the
+    // place kept from here is where every later start shows it.
+    if (!ui::IniManager::instance().fetchWindow(kSection, this)) {
+        if (const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen())
+            move(screen->availableGeometry().center() - rect().center());
     }
     activateWindow();
     setFocus(Qt::OtherFocusReason);

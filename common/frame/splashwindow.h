@@ -2,8 +2,10 @@
 // SplashProc: the small window over the frame that names the program (its
 // title, "MATIČNA EVIDENCIJA GRLA") and the organisation for a moment after
 // the start (the name as long and the title in the font the program's
-// profile says). It closes itself after three seconds, on a click or a double
-// click, or when it loses the focus.
+// profile says). Its first start shows it in the middle of the frame's
+// screen; it keeps its place in the INI file's [SplashProc] for the next. It
+// closes itself after three seconds, on a click or a double click, or when it
+// loses the focus.
 
 #include <QtWidgets/QFrame>
 

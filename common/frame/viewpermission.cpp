@@ -1,13 +1,13 @@
 #include "viewpermission.h"
 
 #include "platform/ui/appstate.h"
-#include "platform/ui/inimanager.h"
+#include "platform/ui/buttonrow.h"
+#include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QDialog>
-#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -38,44 +38,70 @@ QString notWrittenText(const QString &number, const data::Result &failure)
            + failure.error().engineWords();
 }
 
-ui::ResponseCode dozvoliUvid(const ui::ProcedureCall &call, const ViewSwitch &viewSwitch,
-                             const QString &registrationSetting, const QString &boxName)
+// "UVID U MATIČNE LISTOVE": the switch as stored (cleared when it cannot be
+// read); OK writes the box and tells it, Cancel writes nothing.
+class ViewPermissionWindow : public ui::WindowController
 {
-    const QString number = ui::AppState::instance().setting(registrationSetting);
-    QDialog dialog(call.caller);
-    dialog.setObjectName(QStringLiteral("DozvoliUvidWindow"));
-    dialog.setWindowTitle(viewText("UVID U MATIČNE LISTOVE"));
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *box = new QCheckBox(viewText("DOZVOLI ZA ROO I GOO UVID U MATIČNE LISTOVE"), &dialog);
-    box->setObjectName(boxName);
-    box->setChecked(call.session && viewSwitch.read(*call.session, number).value_or(false));
-    layout->addWidget(box);
-    auto *buttons = new QDialogButtonBox(&dialog);
-    buttons->addButton(viewText("&OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("OK"));
-    buttons->addButton(viewText("&Cancel"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("Cancel"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    // The window keeps its place in the INI file under the procedure's name.
-    ui::IniManager::instance().fetchWindow(call.name, &dialog);
-    const int answer = dialog.exec();
-    ui::IniManager::instance().updateWindow(call.name, &dialog);
-    if (answer != QDialog::Accepted)
-        return ui::ResponseCode::Cancelled;
-    const bool allowed = box->isChecked();
-    const data::Result written = call.session
-                                     ? viewSwitch.write(*call.session, number, allowed)
-                                     : data::Result(data::Error(data::TableNotOpen, QStringLiteral("no session")));
-    if (!written) {
-        ui::MessageBox::show(notWrittenText(number, written), QString(), ui::MessageIcon::Exclamation);
-        return ui::ResponseCode::Cancelled;
+public:
+    ViewPermissionWindow(const ui::ProcedureCall &call, const ViewSwitch &viewSwitch, const QString &registrationSetting,
+                         const QString &boxName)
+        : ui::WindowController(call, ui::ProcedureKind::PlainWindow), m_switch(viewSwitch),
+          m_number(ui::AppState::instance().setting(registrationSetting)), m_boxName(boxName)
+    {
     }
-    ui::MessageBox::show(allowed ? viewText("Dozvoljen je uvid ROO i GOO u matične listove!")
-                                 : viewText("Nije dozvoljen uvid ROO i GOO u matične listove!"));
-    return ui::ResponseCode::Completed;
-}
+
+protected:
+    int startup() override
+    {
+        setWindowTitle(viewText("UVID U MATIČNE LISTOVE"));
+        auto *w = new QWidget;
+        m_box = new QCheckBox(viewText("DOZVOLI ZA ROO I GOO UVID U MATIČNE LISTOVE"), w);
+        m_box->setObjectName(m_boxName);
+        m_box->setChecked(m_switch.read(*session(), m_number).value_or(false));
+        auto *ok = ui::namedButton(viewText("&OK"), QStringLiteral("OK"), w);
+        auto *cancel = ui::namedButton(viewText("&Cancel"), QStringLiteral("Cancel"), w);
+        auto *layout = new QVBoxLayout(w);
+        layout->addWidget(m_box);
+        layout->addLayout(ui::buttonRow({ok, cancel}));
+        setWidget(w);
+        if (ui::EnterKeyNavigator *n = navigator()) {
+            n->excludeControl(ok);
+            n->excludeControl(cancel);
+        }
+        connect(ok, &QPushButton::clicked, this, [this] { store(); });
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        return 0;
+    }
+
+private:
+    void store()
+    {
+        bool stored = false;
+        const QString told = storeViewPermission(*session(), m_switch, m_number, m_box->isChecked(), &stored);
+        ui::MessageBox::show(told, QString(), stored ? ui::MessageIcon::Information : ui::MessageIcon::Exclamation,
+                             viewText("&OK"), 1, false, window());
+        finish(stored ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
+    }
+
+    ViewSwitch m_switch;
+    QString m_number;
+    QString m_boxName;
+    QCheckBox *m_box = nullptr;
+};
 
 } // namespace
+
+QString storeViewPermission(data::Session &session, const ViewSwitch &viewSwitch, const QString &registrationNumber,
+                            bool allowed, bool *stored)
+{
+    const data::Result written = viewSwitch.write(session, registrationNumber, allowed);
+    if (stored)
+        *stored = bool(written);
+    if (!written)
+        return notWrittenText(registrationNumber, written);
+    return allowed ? viewText("Dozvoljen je uvid ROO i GOO u matične listove!")
+                   : viewText("Nije dozvoljen uvid ROO i GOO u matične listove!");
+}
 
 std::function<bool(data::Session &, const QString &)> viewAllowedBy(ViewSwitch viewSwitch)
 {
@@ -87,10 +113,14 @@ std::function<bool(data::Session &, const QString &)> viewAllowedBy(ViewSwitch v
 void registerViewPermission(ui::ProcedureRegistry &registry, ViewSwitch viewSwitch,
                             const QString &registrationSetting, const QString &boxName)
 {
-    registry.add(QStringLiteral("DozvoliUvid"), ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
-                 [viewSwitch = std::move(viewSwitch), registrationSetting, boxName](const ui::ProcedureCall &call) {
-                     return dozvoliUvid(call, viewSwitch, registrationSetting, boxName);
-                 });
+    registry.add(
+        QStringLiteral("DozvoliUvid"), ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
+        [viewSwitch = std::move(viewSwitch), registrationSetting, boxName](const ui::ProcedureCall &call) {
+            if (!call.session)
+                return ui::ResponseCode::Cancelled;
+            return (new ViewPermissionWindow(call, viewSwitch, registrationSetting, boxName))->execute();
+        },
+        ui::DataUse::Writes);
 }
 
 } // namespace common

@@ -8,11 +8,12 @@
 //     common::registerViewPermission(registry, common::viewSwitch<OOOSIFRE, &OOOSIFRE::DOZVOLI_K>(),
 //                                    u"MATICNIBROJ"_s, u"DOZVOLI_K"_s);
 //
-// OK writes the box's state (also when unchanged: a ticked box stores 1) and
-// tells it; without the central row or database the write fails, is told with
-// why and what to do (the engine's words after where the central database
-// failed), and nothing changes. The start reads the same byte for the frame's
-// mark.
+// The window keeps its place under the procedure's name and Enter passes by
+// its buttons. OK writes the box's state (also when unchanged: a ticked box
+// stores 1) and tells it; without the central row or database the write
+// fails, is told with why and what to do (the engine's words after where the
+// central database failed), nothing changes and the window answers
+// cancelled. The start reads the same byte for the frame's mark.
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -74,6 +75,11 @@ ViewSwitch viewSwitch()
 // The start's question (common::Profile::viewAllowed): a row that cannot be
 // read allows nothing.
 std::function<bool(data::Session &, const QString &)> viewAllowedBy(ViewSwitch viewSwitch);
+
+// What OK does: writes `allowed` to the organisation's switch and returns
+// what the user is told; `stored` says whether it was written.
+QString storeViewPermission(data::Session &session, const ViewSwitch &viewSwitch, const QString &registrationNumber,
+                            bool allowed, bool *stored = nullptr);
 
 // Registers DozvoliUvid over the switch; the registration number is the
 // application state's setting `registrationSetting`, the box is named `boxName`.

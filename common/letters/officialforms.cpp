@@ -5,6 +5,7 @@
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 
+#include <QtCore/QHash>
 #include <QtGui/QPainter>
 
 using namespace Qt::StringLiterals;
@@ -239,7 +240,55 @@ bool isSuckler(OfficialForm form)
     return form == OfficialForm::SucklerSubsidy || form == OfficialForm::SucklerSubsidyCalculated;
 }
 
+// The sheet's own texts in Serbian Cyrillic where the program's form has them so.
+Sheet inScript(Sheet sheet, bool cyrillic)
+{
+    if (cyrillic)
+        for (SheetText &t : sheet.texts)
+            t.text = cyrillicText(t.text);
+    return sheet;
+}
+
 } // namespace
+
+QString cyrillicText(const QString &latin)
+{
+    static const QHash<QString, QString> letters = [] {
+        QHash<QString, QString> m;
+        const char16_t *const pairs[][2] = {
+            {u"Lj", u"Љ"}, {u"LJ", u"Љ"}, {u"lj", u"љ"}, {u"Nj", u"Њ"}, {u"NJ", u"Њ"}, {u"nj", u"њ"},
+            {u"Dž", u"Џ"}, {u"DŽ", u"Џ"}, {u"dž", u"џ"}, {u"A", u"А"}, {u"B", u"Б"}, {u"V", u"В"}, {u"G", u"Г"},
+            {u"D", u"Д"}, {u"Đ", u"Ђ"}, {u"E", u"Е"}, {u"Ž", u"Ж"}, {u"Z", u"З"}, {u"I", u"И"}, {u"J", u"Ј"},
+            {u"K", u"К"}, {u"L", u"Л"}, {u"M", u"М"}, {u"N", u"Н"}, {u"O", u"О"}, {u"P", u"П"}, {u"R", u"Р"},
+            {u"S", u"С"}, {u"T", u"Т"}, {u"Ć", u"Ћ"}, {u"U", u"У"}, {u"F", u"Ф"}, {u"H", u"Х"}, {u"C", u"Ц"},
+            {u"Č", u"Ч"}, {u"Š", u"Ш"}, {u"a", u"а"}, {u"b", u"б"}, {u"v", u"в"}, {u"g", u"г"}, {u"d", u"д"},
+            {u"đ", u"ђ"}, {u"e", u"е"}, {u"ž", u"ж"}, {u"z", u"з"}, {u"i", u"и"}, {u"j", u"ј"}, {u"k", u"к"},
+            {u"l", u"л"}, {u"m", u"м"}, {u"n", u"н"}, {u"o", u"о"}, {u"p", u"п"}, {u"r", u"р"}, {u"s", u"с"},
+            {u"t", u"т"}, {u"ć", u"ћ"}, {u"u", u"у"}, {u"f", u"ф"}, {u"h", u"х"}, {u"c", u"ц"}, {u"č", u"ч"},
+            {u"š", u"ш"}};
+        for (const auto &p : pairs)
+            m.insert(QString::fromUtf16(p[0]), QString::fromUtf16(p[1]));
+        return m;
+    }();
+    static const QString mail = u"E-mail"_s;
+    QString out;
+    for (qsizetype i = 0; i < latin.size();) {
+        if (latin.mid(i, mail.size()) == mail) {
+            out += u"Е-mail"_s;
+            i += mail.size();
+            continue;
+        }
+        if (const auto two = letters.constFind(latin.mid(i, 2)); i + 1 < latin.size() && two != letters.cend()) {
+            out += *two;
+            i += 2;
+            continue;
+        }
+        const auto one = letters.constFind(latin.mid(i, 1));
+        out += one != letters.cend() ? *one : latin.mid(i, 1);
+        ++i;
+    }
+    return out;
+}
 
 bool isSubsidy(OfficialForm form)
 {
@@ -293,7 +342,7 @@ void addOfficialForm(Band &page, OfficialForm form, const OfficialFormOptions &o
         const bool suckler = isSuckler(form);
         // The suckler request prints a year without one as 0000.
         const char *year = suckler ? "@n04" : "@n04b";
-        page.add(sheetItem(suckler ? sucklerSubsidySheet() : subsidySheet()));
+        page.add(sheetItem(inScript(suckler ? sucklerSubsidySheet() : subsidySheet(), options.cyrillic)));
         field(138, 12.5, "GODINA", year);
         field(71, 32.5, "VLA:IME", "@s25");
         field(71, 40.5, "VLA:JMBG", suckler ? "@N013" : "@N013b");
@@ -334,7 +383,7 @@ void addFlockCheckForm(Band &page)
 
 void addFlockCheckForm(Band &page, const FlockCheckWords &words)
 {
-    page.add(sheetItem(flockCheckSheet(words)));
+    page.add(sheetItem(inScript(flockCheckSheet(words), words.cyrillic)));
     const struct { double x, y, width; const char *name, *picture; } values[] = {
         {30, 42.5, 55, "VLA:IME", "@s25"},       {110, 42.5, 70, "VLA:ADRESA", "@s25"},
         {30, 49.5, 55, "MESTO_TEKST", "@s40"},   {110, 49.5, 30, "VLA:TELEFON1", "@s10"},

@@ -26,7 +26,12 @@ struct OfficialFormOptions
 {
     QString animalKind;   // the calculation row's kind of animals
     QString species;      // the land request's kind of animals; empty: none printed
+    bool cyrillic = false;   // the subsidy request's own texts in Serbian Cyrillic, as the program's form has them
 };
+
+// A form's text in Serbian Cyrillic: letter by letter, "lj", "nj" and "dž"
+// as one letter each; "E-mail" is written as the forms write it.
+QString cyrillicText(const QString &latin);
 
 // The form's drawing and its values' items on `page`. The values: FIRMA,
 // GODINA, the owner's VLA: and MES: fields, MESTO_TEKST, OPSTINA_MESTO,
@@ -47,6 +52,7 @@ struct FlockCheckWords
     QString subject;
     QStringList rows;
     bool secondPhone = true;   // the owner's second telephone beside the first
+    bool cyrillic = false;     // the note's texts in Serbian Cyrillic, as the program's form has them
 };
 // The sheep's: "koo_ovce", "... brojnog stanja ovaca ...", "Ovce", "Ovnovi", ...
 FlockCheckWords sheepCheckWords();

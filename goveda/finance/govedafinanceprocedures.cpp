@@ -17,6 +17,7 @@
 #include "families/cattle/finance/financeprints.h"
 
 #include "common/finance/invoicerangeprint.h"
+#include "common/finance/invoiceforms.h"
 #include "common/finance/invoicewindows.h"
 #include "common/finance/ledgercard.h"
 #include "common/finance/ledgercardrequest.h"

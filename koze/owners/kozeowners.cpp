@@ -36,12 +36,13 @@ const flock::FlockOwnerSetup &OwnerTables::setup()
         s.dataSheetRuled = true;
         // Every occurrence, letter case kept; the longer markers ("U.OOOMESTO") before "U.OOO".
         s.contractRule = {.wholeWords = false, .caseSensitivity = Qt::CaseSensitive};
-        // The subsidy's kind of animals, the land request's, and the goats' check note.
-        s.formWords = {.animalKind = u"KOZE"_s, .species = u"KOZA"_s};
+        // The subsidy's kind of animals, the land request's, and the goats' check note;
+        // the subsidy request and the note in Cyrillic, as the goats' forms are.
+        s.formWords = {.animalKind = u"KOZE"_s, .species = u"KOZA"_s, .cyrillic = true};
         s.checkWords = {u"koo_koze"_s, u"o izvršenoj proveri brojnog stanja koza na poljoprivrednom gazdinstvu"_s,
                         {u"Koze"_s, u"Jarčevi"_s, u"Šilježad od 12 meseci do jarenja"_s, u"Šilježad od 6 do 12 meseci"_s,
                          u"Jarad"_s, u"Ukupno"_s},
-                        /* secondPhone */ false};
+                        /* secondPhone */ false, /* cyrillic */ true};
         // The holdings in registration are the pedigree part's.
         s.holdingsInRegistration = false;
         // The holding takes the owner's office's ID in the registry: an owner without one is refused.

@@ -47,6 +47,8 @@ struct KozeShows : flock::shows::FlockShowTables<SMOTRAGOO, SMOTRAROO, SMOTRAVLA
             .takeIcon = ui::MessageIcon::Question,
             .rowsPictures = {.number = u"@n7"_s, .holding = u"@s19"_s, .identifier = u"@s19"_s, .tattoo = u"@s19"_s,
                              .amount = u"@n10.2B"_s},
+            .printPictures = {.officeCode = u"@n02"_s, .period = u"@s7"_s, .count = u"@n-14"_s, .rowNumber = u"@n5b"_s,
+                              .showDay = u"@d5"_s, .amount = u"@n10.2B"_s, .holdingCount = u"@n7"_s},
             .listsHeaderSorting = true,
             .officeCodePicture = u"@n02"_s,
             .headsTitle = u"KOMISIJSKI ZAPISNICI - KOZE"_s,

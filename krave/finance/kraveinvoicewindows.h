@@ -7,6 +7,7 @@
 
 #include "kravefinance.h"
 
+#include "common/finance/invoiceforms.h"
 #include "common/finance/invoicewindows.h"
 
 namespace krave {

@@ -33,6 +33,7 @@
 #include <QtGui/QShortcut>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
 namespace krave {
@@ -77,6 +78,13 @@ void BrowseSmotreOznake::declare(ui::ListDeclaration &declaration)
     for (ui::ListColumn &c : declaration.columns)   // the year and the mark centred
         if (c.header == QStringLiteral("GODINA") || c.header == QStringLiteral("OZNAKA"))
             c.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+}
+
+void BrowseSmotreOznake::afterOpen()
+{
+    ShowList::afterOpen();
+    if (QPushButton *process = button(QStringLiteral("process")))
+        process->setIcon(process->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
 }
 
 // ---- UpdateSMOTRAO ----

@@ -57,6 +57,8 @@ public:
 
 protected:
     void declare(ui::ListDeclaration &declaration) override;
+    // "OBRADA &SMOTRE" with the notepad picture beside its text.
+    void afterOpen() override;
 };
 
 // The show's form with OK and Cancel alone (no Help).

@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using core::Decimal;
@@ -478,6 +480,46 @@ protected:
         EXPECT_EQ(amounts, 1);
     }
 
+    // The widest amount the lines' fields print ("-999,999,999.99") stands
+    // whole in each of its columns, its letters clear of the column before it
+    // (the service's name, the quantity, the price, the rate and the amounts).
+    void theWidestAmountsStandWholeInTheirColumns()
+    {
+        invoice(11, u"0001"_s, 0, core::dayNumber(2024, 3, 15));
+        exec(u"INSERT INTO {StavkeF} (BROJ, SH_VLASNIKA, DATUM, OPIS, ARTIKAL, KOLICINA, CENA, CENAPDV, IZNOSPDV, IZNOS, "
+             u"IZNOSSAPDV, STOPA, RECNO) VALUES (11, '0001', 45000, '', 'W1', :a, :a, :a, :a, :a, :a, 20, 'w')"_s,
+             {{u"a"_s, -999999999.99}});
+        exec(u"INSERT INTO {Usluge} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('W1', 'Pregled i ocena grla', 'kom', 1, 20)"_s);
+        report::PageCollector pages;
+        common::InvoicePrint print(*this->session, profile(), common::FinanceOrganisation(), 11);
+        ASSERT_EQ(print.print().runTo(pages), report::ReportOutcome::Completed);
+        ASSERT_FALSE(pages.pages.isEmpty());
+        // The line's texts, left to right: those on the row of its rate "20".
+        const report::Page &page = pages.pages.first();
+        double row = -1;
+        for (const report::PlacedItem &i : page.items)
+            if (i.kind == report::PlacedItem::Kind::Text && i.text.trimmed() == u"20"_s)
+                row = i.rect.top();
+        ASSERT_GE(row, 0);
+        QList<const report::PlacedItem *> texts;
+        for (const report::PlacedItem &i : page.items)
+            if (i.kind == report::PlacedItem::Kind::Text && qAbs(i.rect.top() - row) < 0.5 && !i.text.trimmed().isEmpty()
+                && !report::inkOf(i).isEmpty())
+                texts << &i;
+        std::sort(texts.begin(), texts.end(), [](auto *a, auto *b) { return report::inkOf(*a).left() < report::inkOf(*b).left(); });
+        int amounts = 0;
+        for (qsizetype k = 0; k < texts.size(); ++k) {
+            const QString shown = texts[k]->text.trimmed();
+            if (shown == u"-999,999,999.99"_s)
+                ++amounts;
+            if (k > 0)
+                EXPECT_GE(report::inkOf(*texts[k]).left() - report::inkOf(*texts[k - 1]).right(), 1.0)
+                    << texts[k - 1]->text.toStdString() << " | " << shown.toStdString();
+        }
+        EXPECT_EQ(amounts, 6);
+        EXPECT_EQ(report::layoutFaults(page).join(u'\n').toStdString(), std::string());
+    }
+
     void proformaInvoiceWithItsSlip()
     {
         common::FinanceOrganisation firm;
@@ -572,6 +614,7 @@ FINANCE_CASE(invoiceListsOfAPeriod)
 FINANCE_CASE(batchPrintTakesTheRangeAndThePeriod)
 FINANCE_CASE(proformaInvoiceWithItsSlip)
 FINANCE_CASE(invoiceOfThreeRatesPrintsAsText)
+FINANCE_CASE(theWidestAmountsStandWholeInTheirColumns)
 
 // An organisation keeping both programs has one database: each program's
 // finance sees its own rows only.

@@ -11,9 +11,12 @@
 #include "platform/ui/tests/support/windowdriver.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
 #include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
+#include "platform/ui/form/formwindow.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -104,6 +107,83 @@ protected:
         period.from = from;
         period.to = to;
         state->setPeriod(period);
+    }
+
+    // An invoice's due date before its date, in the program's invoice form
+    // `form`: a new invoice's or a changed one's is refused naming both dates
+    // as typed, the form keeps them and nothing is stored; a due date on the
+    // date or after it is stored, and none falls due on the date. `owner`
+    // makes a new invoice the owner `ownerCode`'s through the form's owner
+    // field; the owner's own form takes the owner buffer's, set before.
+    template<class Fakture>
+    void dueDateBeforeTheDateIsRefused(const QString &form, const QString &ownerCode,
+                                       const std::function<void(ui::FormWindow &)> &owner)
+    {
+        using namespace Qt::StringLiterals;
+        const QString table = QString::fromLatin1(Fakture::def().label);
+        const qint32 first = core::dayNumber(2024, 3, 1);
+        const struct { const char *what, *due; bool saved; qint32 stored; } cases[] = {
+            {"a day before the date", "29/02/24", false, 0},
+            {"on the date", "01/03/24", true, first},
+            {"after the date", "31/03/24", true, core::dayNumber(2024, 3, 31)},
+            {"none", "", true, first},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.what);
+            this->exec(u"DELETE FROM {%1}"_s.arg(table));
+            const qsizetype told = this->messageTexts().size();
+            bool saved = !c.saved;
+            QString shownDue, shownDate;
+            this->template run<ui::FormWindow>(form, ui::RequestCode::Insert, [&](ui::FormWindow &f) {
+                if (owner)
+                    owner(f);
+                f.field(Fakture::Field::BROJ)->typeText(u"5"_s);
+                f.field(Fakture::Field::DATUM)->typeText(u"01/03/24"_s);
+                ASSERT_TRUE(f.field(Fakture::Field::DATUM)->accept());
+                f.field(Fakture::Field::VALUTA)->typeText(QString::fromLatin1(c.due));
+                saved = f.pressOk();
+                if (!saved) {
+                    shownDue = f.field(Fakture::Field::VALUTA)->displayText().trimmed();
+                    shownDate = f.field(Fakture::Field::DATUM)->displayText().trimmed();
+                    f.pressCancel();
+                }
+            });
+            EXPECT_EQ(saved, c.saved);
+            if (c.saved) {
+                EXPECT_EQ(this->rows(u"SELECT VALUTA FROM {%1}"_s.arg(table)), QStringList{QString::number(c.stored)});
+                EXPECT_EQ(this->messageTexts().size(), told);
+                continue;
+            }
+            EXPECT_EQ(shownDue, QString::fromLatin1(c.due));
+            EXPECT_EQ(shownDate, u"01/03/24"_s);
+            EXPECT_EQ(this->messageTexts().mid(told),
+                      QStringList{QString::fromUtf8("Valuta %1 je pre datuma fakture 01/03/24: faktura ne može dospeti pre "
+                                                    "nego što je izdata.\nUpišite valutu od datuma fakture nadalje, pa "
+                                                    "pritisnite OK.")
+                                      .arg(QString::fromLatin1(c.due))});
+            EXPECT_EQ(this->rows(u"SELECT COUNT(*) FROM {%1}"_s.arg(table)), QStringList{u"0"_s});
+        }
+
+        // A changed invoice whose date moves past its due date keeps both as stored.
+        this->exec(u"DELETE FROM {%1}"_s.arg(table));
+        this->exec(u"INSERT INTO {%1} (BROJ, SH_VLASNIKA, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
+                   u"VALUES (5, '%2', %3, %3, 0, 0, 0)"_s.arg(table, ownerCode).arg(first));
+        Fakture &invoice = this->windows->template record<Fakture>();
+        invoice.BROJ = 5;
+        ASSERT_TRUE(this->windows->template access<Fakture>().open().ok());
+        ASSERT_TRUE(this->windows->template access<Fakture>().fetch(Fakture::Key::Po_Broju).ok());
+        const qsizetype told = this->messageTexts().size();
+        bool saved = true;
+        this->template run<ui::FormWindow>(form, ui::RequestCode::Change, [&](ui::FormWindow &f) {
+            f.field(Fakture::Field::DATUM)->typeText(u"02/03/24"_s);
+            saved = f.pressOk();
+            if (!saved)
+                f.pressCancel();
+        });
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(this->messageTexts().size(), told + 1);
+        EXPECT_EQ(this->rows(u"SELECT DATUM, VALUTA FROM {%1}"_s.arg(table)),
+                  QStringList{u"%1|%1"_s.arg(first)});
     }
 
     std::shared_ptr<data::Session> windows;

@@ -6,6 +6,7 @@
 #include <QtCore/QEvent>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
@@ -21,6 +22,8 @@ public:
     bool shown() const { return shownWithPicture_; }
     // It is no longer on the screen.
     bool gone() const { return image_.isNull() || !image_->isVisible(); }
+    // The picture as it was shown.
+    const QImage &picture() const { return picture_; }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -28,12 +31,15 @@ public:
             auto *label = qobject_cast<QLabel *>(watched);
             image_ = label;
             shownWithPicture_ = label && !label->pixmap().isNull();
+            if (label)
+                picture_ = label->pixmap().toImage();
         }
         return false;
     }
 
 private:
     QPointer<QLabel> image_;
+    QImage picture_;
     bool shownWithPicture_ = false;
 };
 

@@ -98,7 +98,7 @@ ReportDefinition culledPrintDefinition(const CulledPrintLayout &layout)
 
     Band &closing = r.addBand(Band::reportFooter(layout.markAfterRows ? 32 : 30));
     closing.add(Item::text(10, 6, QStringLiteral("Основна одгајивачка организација")));
-    closing.add(Item::text(120, 12, QStringLiteral("M.П.")));
+    closing.add(Item::text(120, 12, QStringLiteral("М.П.")));
     closing.add(Item::line(180, 20, 250, 20));
     closing.add(Item::field(180, 22, QStringLiteral("KADAR"), QStringLiteral("@s30")));
     if (layout.markAfterRows)

@@ -123,7 +123,8 @@ std::unique_ptr<ViewReport> productionSheet(data::Session &s, const ProductionSh
     d.add(Item::field(116, 1, calving(p.course), u"@s1"_s));
     d.add(Item::field(128, 1, calving(p.calfSex), u"@s1"_s));
     d.add(Item::field(142, 1, u"TETBROJ"_s, u"@s5"_s));
-    d.add(Item::field(162, 1, calving(p.calfIdentifier), u"@s12"_s));
+    // The calf's identifier whole: the register keeps up to 14 characters.
+    d.add(Item::field(162, 1, calving(p.calfIdentifier), u"@s14"_s));
     d.add(Item::line(0, 6, 194, 6, 0.1));
     for (const double x : columns)
         d.add(Item::line(x, 0, x, 6, 0.1));

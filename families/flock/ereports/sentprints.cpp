@@ -247,7 +247,7 @@ std::unique_ptr<report::ViewReport> culledPrint(data::Session &session, const da
     head.add(Item::text(110, 12, period.period.mark));
     head.add(Item::box(0, 18, 277, 16));
     titles(head, 1, 20, {u"Ред.", u"Бр."});
-    titles(head, 14, 20, {u"ИД број грла", u"ХБ број грла/", u"RБ број грла"});
+    titles(head, 14, 20, {u"ИД број грла", u"ХБ број грла/", u"РБ број грла"});
     titles(head, 54, 20, {u"Датум рођења", u"Датум излучења"});
     titles(head, 80, 20, {u"Датум после"});
     head.add(Item::text(80, 23, texts.afterBirths).points(6));

@@ -5,6 +5,7 @@
 #include "flockapplications.h"
 
 #include "common/applications/applicant.h"
+#include "common/letters/officialforms.h"
 #include "common/owners/ownerlistprint.h"
 #include "common/frame/dateentry.h"
 #include "platform/core/serbiantext.h"
@@ -232,53 +233,12 @@ data::Result flockBreedTally(data::Session &session, const data::TableDef &anima
     return {};
 }
 
-// A form's text in Serbian Cyrillic: letter by letter, "lj", "nj" and "dž"
-// as one letter each; "E-mail" is written as the forms write it.
-QString cyrillicText(const QString &latin)
-{
-    static const QHash<QString, QString> letters = [] {
-        QHash<QString, QString> m;
-        const char16_t *const pairs[][2] = {
-            {u"Lj", u"Љ"}, {u"LJ", u"Љ"}, {u"lj", u"љ"}, {u"Nj", u"Њ"}, {u"NJ", u"Њ"}, {u"nj", u"њ"},
-            {u"Dž", u"Џ"}, {u"DŽ", u"Џ"}, {u"dž", u"џ"}, {u"A", u"А"}, {u"B", u"Б"}, {u"V", u"В"}, {u"G", u"Г"},
-            {u"D", u"Д"}, {u"Đ", u"Ђ"}, {u"E", u"Е"}, {u"Ž", u"Ж"}, {u"Z", u"З"}, {u"I", u"И"}, {u"J", u"Ј"},
-            {u"K", u"К"}, {u"L", u"Л"}, {u"M", u"М"}, {u"N", u"Н"}, {u"O", u"О"}, {u"P", u"П"}, {u"R", u"Р"},
-            {u"S", u"С"}, {u"T", u"Т"}, {u"Ć", u"Ћ"}, {u"U", u"У"}, {u"F", u"Ф"}, {u"H", u"Х"}, {u"C", u"Ц"},
-            {u"Č", u"Ч"}, {u"Š", u"Ш"}, {u"a", u"а"}, {u"b", u"б"}, {u"v", u"в"}, {u"g", u"г"}, {u"d", u"д"},
-            {u"đ", u"ђ"}, {u"e", u"е"}, {u"ž", u"ж"}, {u"z", u"з"}, {u"i", u"и"}, {u"j", u"ј"}, {u"k", u"к"},
-            {u"l", u"л"}, {u"m", u"м"}, {u"n", u"н"}, {u"o", u"о"}, {u"p", u"п"}, {u"r", u"р"}, {u"s", u"с"},
-            {u"t", u"т"}, {u"ć", u"ћ"}, {u"u", u"у"}, {u"f", u"ф"}, {u"h", u"х"}, {u"c", u"ц"}, {u"č", u"ч"},
-            {u"š", u"ш"}};
-        for (const auto &p : pairs)
-            m.insert(QString::fromUtf16(p[0]), QString::fromUtf16(p[1]));
-        return m;
-    }();
-    static const QString mail = u"E-mail"_s;
-    QString out;
-    for (qsizetype i = 0; i < latin.size();) {
-        if (latin.mid(i, mail.size()) == mail) {
-            out += u"Е-mail"_s;
-            i += mail.size();
-            continue;
-        }
-        if (const auto two = letters.constFind(latin.mid(i, 2)); i + 1 < latin.size() && two != letters.cend()) {
-            out += *two;
-            i += 2;
-            continue;
-        }
-        const auto one = letters.constFind(latin.mid(i, 1));
-        out += one != letters.cend() ? *one : latin.mid(i, 1);
-        ++i;
-    }
-    return out;
-}
-
 // The form: its title, a caption and a line under each of its values, the
 // holdings' and breeds' tables, and on the autochthonous forms the signature lines.
 report::ReportDefinition applicationDefinition(const ApplicationLayout &l, const ApplicationWords &w)
 {
     // The form's own texts, in the script of the official form.
-    const auto form = [&w](const QString &text) { return w.cyrillicForm ? cyrillicText(text) : text; };
+    const auto form = [&w](const QString &text) { return w.cyrillicForm ? common::cyrillicText(text) : text; };
     report::ReportDefinition def(QString::fromLatin1(l.name));
     constexpr double footerHeight = 6;
     def.page.margins = QMarginsF(6, 6, 10, w.footerTop > 0 ? 297 - w.footerTop - footerHeight : 16);

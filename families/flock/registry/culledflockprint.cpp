@@ -49,7 +49,7 @@ report::ReportDefinition culledDefinition(const CulledFlockDeclaration &d, const
     lastBirth.append(d.printBirthOrdinalHeading);
     const struct { double x; QStringList lines; } headings[] = {
         {0, {u"Ред. Бр."_s}},
-        {14, {u"ИД број грла"_s, u"ХБ број грла/"_s, u"RБ број грла"_s}},
+        {14, {u"ИД број грла"_s, u"ХБ број грла/"_s, u"РБ број грла"_s}},
         {56, {u"Датум рођења"_s, u"Датум излучења"_s}},
         {80, lastBirth},
         {108, {u"Разлог излучења"_s, u"Разлог шкартирања"_s}},

@@ -169,6 +169,7 @@ std::unique_ptr<report::ViewReport> officeSummaryPrintOver(data::Session &sessio
     // Over every year a page is headed by the year of the row it prints first,
     // over one year by the row chosen.
     const bool everyYear = t.words().officePrintEveryYear;
+    const FlockShowWords::PrintPictures &pictures = t.words().printPictures;
     report::ColumnReport r = showList(u"IspisSmotreROO"_s, QString(), office.text("OZNAKAPERIODA").trimmed());
     if (everyYear)
         r.header.last() = Item::field(170, 8, u"OZNAKAPERIODA"_s, u"@s7"_s);   // in place of the chosen year
@@ -176,11 +177,11 @@ std::unique_ptr<report::ViewReport> officeSummaryPrintOver(data::Session &sessio
     r.titleY = 21;
     // The office's registration number whole: its 19 characters.
     r.columns = {{.title = u"ID ROO"_s, .field = u"IDROO"_s, .picture = u"@s19"_s, .x = 0},
-                 {.title = u"ŠIFRA"_s, .field = u"SH_SLUZBE"_s, .picture = u"@n02b"_s, .x = 42},
+                 {.title = u"ŠIFRA"_s, .field = u"SH_SLUZBE"_s, .picture = pictures.officeCode, .x = 42},
                  {.title = u"NAZIV ROO"_s, .field = u"NAZIVROO"_s, .picture = u"@s30"_s, .x = 55},
-                 {.title = u"OZNAKA PERIODA"_s, .field = u"OZNAKAPERIODA"_s, .picture = u"@s8"_s, .x = 122},
-                 {.title = u"VLASNIKA"_s, .field = u"UKVLASNIKA"_s, .picture = u"@n7"_s, .x = 150, .width = 18},
-                 {.title = u"GRLA"_s, .field = u"UKGRLA"_s, .picture = u"@n7"_s, .x = 172, .width = 18}};
+                 {.title = u"OZNAKA PERIODA"_s, .field = u"OZNAKAPERIODA"_s, .picture = pictures.period, .x = 122},
+                 {.title = u"VLASNIKA"_s, .field = u"UKVLASNIKA"_s, .picture = pictures.count, .x = 150, .width = 18},
+                 {.title = u"GRLA"_s, .field = u"UKGRLA"_s, .picture = pictures.count, .x = 172, .width = 18}};
     report::ReportDefinition def = r.definition();
     def.title = u"SMOTRAVLA Report"_s;
     for (Band &b : def.bands)
@@ -188,8 +189,8 @@ std::unique_ptr<report::ViewReport> officeSummaryPrintOver(data::Session &sessio
             b.holdUntilFirstBand = everyYear;
     def.addBand(Band::reportFooter(8))
         .add(Item::line(150, 1, 190, 1))
-        .add(Item::total(150, 2, report::TotalKind::Sum, u"UKVLASNIKA"_s, u"@n7"_s).width(18))
-        .add(Item::total(172, 2, report::TotalKind::Sum, u"UKGRLA"_s, u"@n7"_s).width(18));
+        .add(Item::total(150, 2, report::TotalKind::Sum, u"UKVLASNIKA"_s, pictures.count).width(18))
+        .add(Item::total(172, 2, report::TotalKind::Sum, u"UKGRLA"_s, pictures.count).width(18));
     auto print = std::make_unique<report::ViewReport>(session, *t.offices, def);
     nameShowPrint(*print, u"SMOTRAVLA"_s, u"IspisSmotreVLA"_s);
     print->view().orderByKey(office.key("PO_ROO"));
@@ -206,20 +207,21 @@ std::unique_ptr<report::ViewReport> ownerSummaryPrintOver(data::Session &session
     using report::Band;
     using report::Item;
     const FlockNamedRow office(*t.offices, session.buffer(*t.offices));
+    const FlockShowWords::PrintPictures &pictures = t.words().printPictures;
     report::ColumnReport r =
         showList(u"IspisSmotreVLA"_s, office.text("NAZIVROO").trimmed(), office.text("OZNAKAPERIODA").trimmed());
     // The holding's registration number whole: its 19 characters.
     r.columns = {{.title = u"ID VLASNIKA"_s, .field = u"ID_VLASNIKA"_s, .picture = u"@s19"_s, .x = 0},
                  {.title = u"ŠIFRA"_s, .field = u"SH_VLASNIKA"_s, .picture = u"@s4"_s, .x = 44},
                  {.title = u"NAZIV VLASNIKA"_s, .field = u"NAZIVV"_s, .picture = u"@s30"_s, .x = 60},
-                 {.title = u"UKUPNO GRLA"_s, .field = u"UKGRLA"_s, .picture = u"@n7"_s, .x = 138, .width = 22}};
+                 {.title = u"UKUPNO GRLA"_s, .field = u"UKGRLA"_s, .picture = pictures.count, .x = 138, .width = 22}};
     report::ReportDefinition def = r.definition();
     def.title = u"SMOTRAVLA Report"_s;
     def.addBand(Band::reportFooter(8))
         .add(Item::line(0, 1, 160, 1))
         .add(Item::total(0, 2, report::TotalKind::Count, u"ID_VLASNIKA"_s, u"@n5"_s))   // the holdings printed
         .add(Item::text(118, 2, u"UKUPNO:"_s))
-        .add(Item::total(138, 2, report::TotalKind::Sum, u"UKGRLA"_s, u"@n7"_s).width(22));
+        .add(Item::total(138, 2, report::TotalKind::Sum, u"UKGRLA"_s, pictures.count).width(22));
     auto print = std::make_unique<report::ViewReport>(session, *t.owners, def);
     nameShowPrint(*print, u"SMOTRAVLA"_s, u"IspisSmotreVLA"_s);
     const FlockNamedRow owners(*t.owners);
@@ -237,6 +239,7 @@ std::unique_ptr<report::ViewReport> showRowsPrintOver(data::Session &session, co
     using C = data::Condition;
     using report::Item;
     const FlockShowWords &words = t.words();
+    const FlockShowWords::PrintPictures &pictures = words.printPictures;
     const FlockNamedRow office(*t.offices, session.buffer(*t.offices));
     const FlockNamedRow owner(*t.owners, session.buffer(*t.owners));
     const QString year = (oneOwner ? owner.text("OZNAKAPERIODA") : office.text("OZNAKAPERIODA")).trimmed();
@@ -250,16 +253,16 @@ std::unique_ptr<report::ViewReport> showRowsPrintOver(data::Session &session, co
     r.titleY = 21;
     r.headerHeight = 31;
     const QString number = QString::fromLatin1(t.rows->fields[t.rowNumber].name);
-    r.columns = {{.title = u"RED. BR."_s, .field = number, .picture = u"@n6b"_s, .x = 0, .width = 14},
-                 {.title = u"DATUM SMOTRE"_s, .field = u"DANSMOTRE"_s, .picture = u"@d5b"_s, .x = 17},
+    r.columns = {{.title = u"RED. BR."_s, .field = number, .picture = pictures.rowNumber, .x = 0, .width = 14},
+                 {.title = u"DATUM SMOTRE"_s, .field = u"DANSMOTRE"_s, .picture = pictures.showDay, .x = 17},
                  // The holding's number, the identifier and the tattoo whole: 19 characters each.
                  {.title = u"ID VLASNIKA"_s, .field = u"ID_VLASNIKA"_s, .picture = u"@s19"_s, .x = 42},
                  {.title = u"ID GRLA"_s, .field = u"ACS"_s, .picture = u"@s20"_s, .x = 84},
                  {.title = u"TETOVIR"_s, .field = u"TETOVIR"_s, .picture = u"@s19"_s, .x = 128},
                  {.title = u"KLJUČ"_s, .field = u"KLJUC"_s, .picture = u"@n9b"_s, .x = 170, .width = 18},
                  {.title = u"ID\nRASE"_s, .field = u"IDRASE"_s, .picture = u"@n02"_s, .x = 190},
-                 {.title = u"MASA"_s, .field = u"MASA"_s, .picture = u"@n7.2b"_s, .x = 200, .width = 16},
-                 {.title = words.rowsYield, .field = u"VUNA"_s, .picture = u"@n7.2b"_s, .x = 218, .width = 16},
+                 {.title = u"MASA"_s, .field = u"MASA"_s, .picture = pictures.amount, .x = 200, .width = 16},
+                 {.title = words.rowsYield, .field = u"VUNA"_s, .picture = pictures.amount, .x = 218, .width = 16},
                  {.title = u"KLASA"_s, .field = u"KLASA"_s, .picture = u"@s3"_s, .x = 236}};
     if (t.rowFormScore >= 0) {
         r.columns << report::Column{.title = u"OCENA\nTIP"_s, .field = u"OCENATIP"_s, .picture = u"@n4.1b"_s, .x = 246, .width = 12}
@@ -274,7 +277,7 @@ std::unique_ptr<report::ViewReport> showRowsPrintOver(data::Session &session, co
     def.addGroup({.name = u"owner"_s, .fields = {u"ID_VLASNIKA"_s}});
     def.addBand(report::Band::groupFooter(u"owner"_s, 8))
         .add(Item::text(42, 1, u"UKUPNO GRLA:"_s))
-        .add(Item::total(84, 1, report::TotalKind::Count, u"ACS"_s, u"@n6"_s).over(report::TotalScope::Group, u"owner"_s));
+        .add(Item::total(84, 1, report::TotalKind::Count, u"ACS"_s, pictures.holdingCount).over(report::TotalScope::Group, u"owner"_s));
     auto print = std::make_unique<report::ViewReport>(session, *t.rows, def);
     nameShowPrint(*print, u"SMOTRAROO"_s, u"IspisSmotraGrlaROO"_s);
     const FlockNamedRow rows(*t.rows);

@@ -30,6 +30,16 @@ struct FlockShowWords
                 tattoo = QStringLiteral("@s15"), amount = QStringLiteral("@n7.2b");
     };
     RowPictures rowsPictures{};
+    // The show prints' pictures: the offices' code and period mark, the
+    // summaries' counts and sums, the rows' number, show day, weight and
+    // yield, and each holding's count of rows.
+    struct PrintPictures
+    {
+        QString officeCode = QStringLiteral("@n02b"), period = QStringLiteral("@s8"), count = QStringLiteral("@n7"),
+                rowNumber = QStringLiteral("@n6b"), showDay = QStringLiteral("@d5b"), amount = QStringLiteral("@n7.2b"),
+                holdingCount = QStringLiteral("@n6");
+    };
+    PrintPictures printPictures{};
     bool listsHeaderSorting = false;   // the four show lists sort by a clicked heading and keep the chosen tab
     QString officeCodePicture = QStringLiteral("@n02b");   // the offices' list's "SIFRA"
 

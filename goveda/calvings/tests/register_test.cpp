@@ -556,7 +556,9 @@ TEST_P(GovedaRegisterTest, TheProductionSheetAsText)
     core::FixedClock clock{QDateTime(QDate(2025, 1, 5), QTime(10, 15))};
     const core::ClockOverride fixed(clock);
     state->setSetting(u"TELEFONI"_s, u"015/123-456, 015/123-457, 015/123-458"_s);
-    data::Statement st(*session, u"UPDATE {Promene} SET DATUM_K = :k, NALAZ_K = '+', TBRT = 'T9' WHERE RECID = 'R1'"_s);
+    // The calf of R1 bears an identifier of the register's full 14 characters.
+    data::Statement st(*session, u"UPDATE {Promene} SET DATUM_K = :k, NALAZ_K = '+', TBRT = 'T9', "
+                                 u"ID_TELETA = 'RS123456789012' WHERE RECID = 'R1'"_s);
     st.bind(u"k"_s, core::dayNumber(2023, 7, 15));
     ASSERT_TRUE(st.exec());
     ASSERT_TRUE(data::Statement(*session, u"UPDATE {Promene} SET NALAZ_K = '?' WHERE RECID = 'R4'"_s).exec());
@@ -581,6 +583,7 @@ TEST_P(GovedaRegisterTest, TheProductionSheetAsText)
     EXPECT_TRUE(lineOf(u"10/03/24"_s).contains(u"15/07/23"_s));
     EXPECT_TRUE(lineOf(u"10/03/24"_s).contains(u"poz"_s));
     EXPECT_TRUE(lineOf(u"10/03/24"_s).contains(u"T9"_s));
+    EXPECT_TRUE(lineOf(u"10/03/24"_s).endsWith(u"| RS123456789012"_s)) << lineOf(u"10/03/24"_s).toStdString();
     const auto lessDays = [](qint32 day) { return core::Picture::cached(u"@d5"_s).format(day - 230); };
     EXPECT_TRUE(lineOf(u"01/06/24"_s).contains(lessDays(core::dayNumber(2024, 6, 1))));
     EXPECT_TRUE(lineOf(u"01/06/24"_s).contains(u"neg"_s));

@@ -112,6 +112,11 @@ TEST_P(GovedaFinanceWindowsTest, ServicesListAndForm)
               (QStringList{u"A1|Kontrola|120|20"_s, u"B2|Savet|55|10"_s}));
 }
 
+TEST_P(GovedaFinanceWindowsTest, ADueDateBeforeTheDateIsRefused)
+{
+    aDueDateBeforeTheDateIsRefused();
+}
+
 TEST_P(GovedaFinanceWindowsTest, OkKeepsWhatWasTypedOnTheInvoiceAndItsLine)
 {
     okKeepsWhatWasTypedOnTheInvoiceAndItsLine();

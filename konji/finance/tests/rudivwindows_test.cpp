@@ -234,6 +234,14 @@ TEST_P(RudivFinanceWindowsTest, BalancesAndTheOpeningBalanceWorkUnderExecutingQu
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {FPromene} WHERE NALOG = 'Q2025'"_s), QStringList{u"2"_s});
 }
 
+TEST_P(RudivFinanceWindowsTest, ADueDateBeforeTheDateIsRefused)
+{
+    ASSERT_TRUE(session->access<Fakture>().open().ok());
+    dueDateBeforeTheDateIsRefused<Fakture>(u"UpdateSveFakture"_s, u"0001"_s, [](ui::FormWindow &f) {
+        f.field(Fakture::Field::SH_VLASNIKA)->setEditValue(u"0001"_s);
+    });
+}
+
 // The buyer's name beside his code on the invoice form, and the invoice's
 // number with its owner's name over its lines, stand in bold.
 TEST_P(RudivFinanceWindowsTest, TheInvoicesBuyerStandsInBold)

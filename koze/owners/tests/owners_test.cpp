@@ -37,6 +37,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/exchange/rtfreader.h"
 #include "platform/exchange/rtfwriter.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -47,6 +48,8 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "reportgolden.h"
+
+#include <QtCore/QTemporaryDir>
 
 #include <QtCore/QFile>
 #include <QtGui/QTextDocument>
@@ -639,6 +642,34 @@ TEST_P(KozeOwnerPrints, FormsPrintTheOwnerOverTheGoatsForms)
             rendered(*flock::flockOwnerForm<OwnerTables>(*windows, QString::fromLatin1(c.form), u"0001"_s, c.calculation));
         EXPECT_FALSE(text.contains(u"RS0004"_s)) << c.form;
         report::testing::expectMatchesGolden(text, golden(c.file));
+    }
+}
+
+// The goats' check note and the subsidy request are Serbian Cyrillic forms:
+// their own texts print in Cyrillic letters, as the PDF file reads them.
+TEST_P(KozeOwnerPrints, TheCheckNoteAndTheSubsidyRequestAreCyrillic)
+{
+    if (!report::testing::toolAvailable(u"pdftotext"_s))
+        GTEST_SKIP() << "pdftotext is not installed (poppler-utils): the PDF file's text was not read";
+    state->setSetting(u"GODINA"_s, u"2024"_s);
+    const struct { const char *form; QStringList cyrillic, latin; } cases[] = {
+        {"Ispis_koo_ovce", {u"Датум провере:"_s, u"Јарчеви"_s, u"Одгајивач"_s},
+         {u"Datum provere:"_s, u"Jarčevi"_s}},
+        {"IspisPodsticaj", {u"ОСНОВНИ ПОДАЦИ"_s, u"ИЗЈАВА"_s, u"Подносилац захтева"_s},
+         {u"OSNOVNI PODACI"_s, u"IZJAVA"_s, u"Podnosilac zahteva"_s}},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form);
+        report::PdfReportWriter writer;
+        writer.setFileName(dir.filePath(QString::fromLatin1(c.form) + u".pdf"_s));
+        ASSERT_EQ(flock::flockOwnerForm<OwnerTables>(*windows, QString::fromLatin1(c.form), u"0001"_s)->runTo(writer),
+                  report::ReportOutcome::Completed);
+        const QString text = report::testing::runTool(u"pdftotext"_s, {writer.fileName(), u"-"_s}).simplified();
+        for (const QString &word : c.cyrillic)
+            EXPECT_TRUE(text.contains(word)) << word.toStdString() << "\n" << text.toStdString();
+        for (const QString &word : c.latin)
+            EXPECT_FALSE(text.contains(word)) << word.toStdString();
     }
 }
 

@@ -142,8 +142,8 @@ TEST_P(KozePrints, PrintsTheCentralShowsByOfficeOwnerAndHolding)
 }
 
 // The longest office, identifier and tattoo the central rows hold (19
-// characters) and a holding's twelve digits print whole in the three show
-// prints, none over the next column.
+// characters), a holding's twelve digits and a milk of five digits print
+// whole in the three show prints, none over the next column.
 TEST_P(KozePrints, TheShowPrintsKeepTheLongestIdentifiersWhole)
 {
     core::FixedClock clock(QDateTime(QDate(2024, 6, 2), QTime(9, 30)));
@@ -155,7 +155,8 @@ TEST_P(KozePrints, TheShowPrintsKeepTheLongestIdentifiersWhole)
         v.IME = u"Vlasnik V9"_s;
         v.BPG = holding;
     }));
-    addRow(roo, 2024, holding, acs, tattoo, 1234567, day(2024, 5, 10), 2);
+    // A lactation's milk of five digits, as its field holds it.
+    addRow(roo, 2024, holding, acs, tattoo, 1234567, day(2024, 5, 10), 2, [](SMOTRAGOO &r) { r.VUNA = 12345.67; });
     flock::shows::RegistryShows shows(*session, registryShowProfile(), core::Clock::current());
     ASSERT_TRUE(shows.open());
     ASSERT_TRUE(shows.summarise(u"M12"_s).isEmpty());
@@ -175,7 +176,7 @@ TEST_P(KozePrints, TheShowPrintsKeepTheLongestIdentifiersWhole)
     EXPECT_TRUE(owners.contains(holding)) << owners.toStdString();
     for (const bool oneOwner : {false, true}) {
         const QString rows = render(flock::shows::showRowsPrint<KozeShows>(*session, oneOwner));
-        for (const QString &whole : {holding, acs, tattoo})
+        for (const QString &whole : {holding, acs, tattoo, u"12,345.67"_s})
             EXPECT_TRUE(rows.contains(whole)) << whole.toStdString() << "\n" << rows.toStdString();
     }
 }

@@ -652,9 +652,9 @@ TEST_P(OrderWindowTest, CertificateAccessAndTheSupplementMarkReset)
     EXPECT_FALSE(krave::extracts::certificateAccess(*shared).has_value());
     bool stored = true;
     EXPECT_EQ(krave::extracts::setCertificateAccess(*shared, true, &stored),
-              u"Došlo je do greške promena nije evidentirana\nOrganizacija matičnog broja „1234“ nije upisana u centralni "
-              u"spisak organizacija, pa uvid ROO i GOO u matične listove nije promenjen. Proverite matični broj "
-              u"organizacije u podešavanjima ili zamolite GOO da upiše organizaciju."_s);
+              u"Došlo je do greške promena nije evidentirana\nOrganizacija sa matičnim brojem 1234 nije upisana u "
+              u"centralni spisak organizacija. Proverite matični broj u postavkama programa (File / \"Postavke "
+              u"programa\"); ako je tačan, javite se glavnoj odgajivačkoj organizaciji."_s);
     EXPECT_FALSE(stored);
     datatest::insertRow<krave::OOOSIFRE>(*session, [](krave::OOOSIFRE &o) { o.IDOOO = u"1234"_s; });
     EXPECT_EQ(krave::extracts::setCertificateAccess(*shared, true, &stored), u"Dozvoljen je uvid ROO i GOO u matične listove!"_s);
@@ -667,8 +667,8 @@ TEST_P(OrderWindowTest, CertificateAccessAndTheSupplementMarkReset)
     // The window shows the switch as stored; Cancel stores nothing, OK stores the box and tells it.
     exec(u"UPDATE {OOOSIFRE} SET DOZVOLI_PREGLED = 7"_s);
     const struct { const char *button; const char *stored; QString told; } presses[] = {
-        {"cancel", "7", QString()},
-        {"ok", "0", u"Nije dozvoljen uvid ROO i GOO u matične listove!"_s},
+        {"Cancel", "7", QString()},
+        {"OK", "0", u"Nije dozvoljen uvid ROO i GOO u matične listove!"_s},
     };
     for (const auto &p : presses) {
         SCOPED_TRACE(p.button);
@@ -724,8 +724,8 @@ TEST_P(OrderWindowTest, ARefusedAccessSwitchOrMarkResetChangesNothingAndIsTold)
     bool stored = true;
     const QString told = krave::extracts::setCertificateAccess(*shared, true, &stored);
     EXPECT_FALSE(stored);
-    const QString advice = u"Došlo je do greške promena nije evidentirana\nUvid ROO i GOO u matične listove nije "
-                           u"promenjen. Proverite vezu sa serverom GOO, pa pokušajte ponovo.\n"_s;
+    const QString advice = u"Došlo je do greške promena nije evidentirana\nCentralna baza nije dostupna ili nije "
+                           u"prihvatila izmenu. Proverite internet konekciju i pokušajte ponovo.\n"_s;
     EXPECT_TRUE(told.startsWith(advice) && told.size() > advice.size()) << told.toStdString();
     EXPECT_EQ(rows(u"SELECT DOZVOLI_PREGLED FROM {OOOSIFRE}"_s), QStringList{u"0"_s});
 

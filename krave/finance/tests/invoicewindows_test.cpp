@@ -565,6 +565,11 @@ TEST_P(InvoiceWindowsTest, LedgerCardCountsThePeriodBoundsIncluded)
     report::testing::expectMatchesGolden(card, QStringLiteral(HERDBOOK_TEST_DATA "/ledger_card.txt"));
 }
 
+TEST_P(InvoiceWindowsTest, ADueDateBeforeTheDateIsRefused)
+{
+    aDueDateBeforeTheDateIsRefused();
+}
+
 TEST_P(InvoiceWindowsTest, OkKeepsWhatWasTypedOnTheInvoiceAndItsLine)
 {
     okKeepsWhatWasTypedOnTheInvoiceAndItsLine();

@@ -656,8 +656,8 @@ TEST_P(ShowWindowsTest, ClientInstallerAsksWithTheQuestionIcon)
 // The shows' list keeps View, Insert, Change and Delete off its button row:
 // the keys, the toolbar and the pop-up menu still reach the show's form.
 // The shows list: a locked show in grey with a grey selection bar;
-// "OBRADA &SMOTRE" (button and pop-up entry) opens the orders of the
-// highlighted show, and is disabled while there is no show.
+// "OBRADA &SMOTRE" (button, with its picture, and pop-up entry) opens the
+// orders of the highlighted show, and is disabled while there is no show.
 TEST_P(ShowWindowsTest, ShowListGreysALockedShowAndOpensTheOrdersOfTheHighlighted)
 {
     QStringList opened;
@@ -685,6 +685,7 @@ TEST_P(ShowWindowsTest, ShowListGreysALockedShowAndOpensTheOrdersOfTheHighlighte
                 menu << w.declaration().actions[i].text;
             EXPECT_EQ(menu, QStringList{QStringLiteral("OBRADA &SMOTRE")});
             ASSERT_TRUE(w.button(QStringLiteral("process"))->isEnabled());
+            EXPECT_FALSE(w.button(QStringLiteral("process"))->icon().isNull());   // the notepad beside its text
             uitest::click(w, QStringLiteral("process"));
         });
     }

@@ -19,6 +19,11 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QTreeView>
+#include <QtGui/QAction>
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
@@ -314,6 +319,40 @@ TEST(DialogTexts, ThePageSetupDialogIsInSerbian)
         EXPECT_FALSE(shown.contains(QString::fromUtf8(t.english))) << t.english;
         EXPECT_TRUE(shown.contains(QString::fromUtf8(t.serbian))) << t.serbian;
     }
+}
+
+// Qt's own file dialog speaks Serbian beyond its buttons: the side bar's
+// computer, the folders' type, the columns the header's menu shows.
+TEST(DialogTexts, TheFileDialogsSideBarAndColumnsAreInSerbian)
+{
+    ui::installDialogTexts();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("izvodi")));
+    QFileDialog open(nullptr, QStringLiteral("Otvori"));
+    open.setOption(QFileDialog::DontUseNativeDialog);
+    open.setViewMode(QFileDialog::Detail);
+    open.setDirectory(folder.path());
+    open.show();
+    auto *tree = open.findChild<QTreeView *>(QStringLiteral("treeView"));
+    ASSERT_NE(tree, nullptr);
+    // The folder's rows come in from the file system model's own thread.
+    ASSERT_TRUE(QTest::qWaitFor([tree] { return tree->model()->rowCount(tree->rootIndex()) == 1; }, 120000));
+    EXPECT_EQ(tree->model()->index(0, 2, tree->rootIndex()).data().toString(), QStringLiteral("Fascikla"));
+
+    auto *sideBar = open.findChild<QListView *>(QStringLiteral("sidebar"));
+    ASSERT_NE(sideBar, nullptr);
+    QStringList places;
+    for (int i = 0; i < sideBar->model()->rowCount(); ++i)
+        places << sideBar->model()->index(i, 0).data().toString();
+    EXPECT_TRUE(places.contains(QString::fromUtf8("Računar"))) << places.join(u'|').toStdString();
+    EXPECT_FALSE(places.contains(QStringLiteral("Computer"))) << places.join(u'|').toStdString();
+
+    QStringList shown;
+    for (const QAction *a : open.findChildren<QAction *>())
+        shown << a->text();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("Prikaži Veličina"))) << shown.join(u'|').toStdString();
+    EXPECT_FALSE(shown.filter(QStringLiteral("Show ")).size()) << shown.join(u'|').toStdString();
 }
 
 // The time a box's pause on keys is measured on, set by the test while it lives.

@@ -187,6 +187,13 @@ TEST_P(SvinjeInvoicesTest, TheNumberIsTypedAndATakenOneRefused)
 
 // 120.00 at 20 % x 3 is 100.00, 300.00, 360.00 and 60.00; at the rate 0 net
 // and gross are one; the invoice holds the sum with VAT and the net sum.
+TEST_P(SvinjeInvoicesTest, ADueDateBeforeTheDateIsRefused)
+{
+    dueDateBeforeTheDateIsRefused<Fakture>(u"UpdateSveFakture"_s, u"0017"_s, [](ui::FormWindow &f) {
+        f.field(Fakture::Field::SH_VLASNIKA)->setEditValue(u"0017"_s);
+    });
+}
+
 TEST_P(SvinjeInvoicesTest, ItemsArePricedInDecimalsAndTheTotalsFollowEachChange)
 {
     ASSERT_TRUE(addInvoice(1));

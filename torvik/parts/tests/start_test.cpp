@@ -7,6 +7,7 @@
 #include "startfixture.h"
 
 #include "common/frame/drawnicons.h"
+#include "common/frame/tests/openingimagewatch.h"
 
 #include "torvik/parts/remotedisplay.h"
 
@@ -31,7 +32,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtCore/QPointer>
 #include <QtGui/QAction>
+#include <QtGui/QScreen>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTableView>
@@ -48,22 +51,6 @@ using torvikstart::DisplayEnvironment;
 using torvikstart::NoCheckYet;
 using torvikstart::OtherVersion;
 using torvikstart::StartTest;
-
-// The picture the start shows while its frame opens the tables, as it was
-// shown.
-struct OpeningImageWatch : QObject
-{
-    OpeningImageWatch() { qApp->installEventFilter(this); }
-    ~OpeningImageWatch() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && watched->objectName() == QStringLiteral("OpeningImage"))
-            if (const auto *label = qobject_cast<const QLabel *>(watched))
-                shown = label->pixmap().toImage();
-        return false;
-    }
-    QImage shown;
-};
 
 // Counts the paintings of a widget.
 class PaintCounter : public QObject
@@ -379,6 +366,30 @@ TEST_F(StartTest, InARemoteSessionNoCheckNoSplashTwoItemsHiddenAndTheCowsListRep
     EXPECT_EQ(cowsLists().size(), 2);
 }
 
+// At its first start the splash window stands in the middle of the screen,
+// whatever size the frame has then (a window manager maximises it later),
+// and every later start shows it where the first one closed it.
+TEST_F(StartTest, TheFirstSplashIsCentredOnTheScreenAndKeepsItsPlace)
+{
+    QWidget frame;
+    frame.setGeometry(0, 0, 400, 300);
+    frame.show();
+    QPointer<common::SplashWindow> splash = new common::SplashWindow(QStringLiteral("TORVIK"), QStringLiteral("Farma"), &frame);
+    splash->show();
+    const QRect screen = frame.screen()->availableGeometry();
+    const QPoint centre = splash->frameGeometry().center();
+    EXPECT_LE((centre - screen.center()).manhattanLength(), 2) << centre.x() << "," << centre.y();
+    const QPoint first = splash->pos();
+    splash->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    frame.setGeometry(screen);
+    splash = new common::SplashWindow(QStringLiteral("TORVIK"), QStringLiteral("Farma"), &frame);
+    splash->show();
+    EXPECT_EQ(splash->pos(), first);
+    splash->close();
+}
+
 // On this computer's screen: the daily check and the splash window, and the
 // cows list takes its menu item while it is open; the frame's toolbar moves
 // the list, also once the frame is active again after another window.
@@ -397,11 +408,11 @@ TEST_F(StartTest, OnALocalScreenTheCowsListTakesItsMenuItemAndTheToolbarMovesIt)
     };
     common::services().versionCheckFile = [] { return std::make_unique<NoCheckYet>(); };
     splash = true;
-    OpeningImageWatch image;
+    const shelltest::OpeningImageWatch image;
     ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
     EXPECT_EQ(opened, 1);
     // The picture stood on the screen while the frame opened its tables, and went.
-    EXPECT_EQ(image.shown, common::icons::cowHead().pixmap(128).toImage());
+    EXPECT_EQ(image.picture(), common::icons::cowHead().pixmap(128).toImage());
     for (const QWidget *w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->objectName() == QStringLiteral("OpeningImage") && w->isVisible());
     common::SplashWindow *shown = main->frame()->findChild<common::SplashWindow *>();

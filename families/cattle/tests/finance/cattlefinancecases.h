@@ -125,6 +125,13 @@ protected:
         EXPECT_TRUE(opened);
     }
 
+    void aDueDateBeforeTheDateIsRefused()
+    {
+        using namespace Qt::StringLiterals;
+        this->windows->template record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+        this->template dueDateBeforeTheDateIsRefused<Fakture>(u"UpdateFakture"_s, u"0001"_s, {});
+    }
+
     // What the user typed stands after OK's pass over the fields: a due date
     // that does not read is refused naming it (the invoice's date not put
     // over it unseen, nothing stored); a price with VAT typed on a new line

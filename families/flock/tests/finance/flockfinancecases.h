@@ -44,7 +44,8 @@
     FLOCK_FINANCE_CASE(Suite, InvoicePrintsAsText, invoicePrintsAsText)                             \
     FLOCK_FINANCE_CASE(Suite, InvoiceListsAsText, invoiceListsAsText)                               \
     FLOCK_FINANCE_CASE(Suite, InvoiceListDeclaresItsColumnsButtonsAndQuery,                         \
-                       invoiceListDeclaresItsColumnsButtonsAndQuery)
+                       invoiceListDeclaresItsColumnsButtonsAndQuery)                                \
+    FLOCK_FINANCE_CASE(Suite, ADueDateBeforeTheDateIsRefused, aDueDateBeforeTheDateIsRefused)
 
 #define FLOCK_SLIP_CASES(Suite)                                                                     \
     FLOCK_FINANCE_CASE(Suite, LiveAnimalsOfActiveOwnersAreCharged, liveAnimalsOfActiveOwnersAreCharged) \

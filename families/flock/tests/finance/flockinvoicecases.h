@@ -207,6 +207,14 @@ protected:
         EXPECT_EQ(postings(), QStringList{u"FAK0000123|0017|1|0|0|FFF-FAK0000123"_s});
     }
 
+    void aDueDateBeforeTheDateIsRefused()
+    {
+        using namespace Qt::StringLiterals;
+        this->template dueDateBeforeTheDateIsRefused<FAKTURE>(u"UpdateSveFakture"_s, u"0017"_s, [](ui::FormWindow &f) {
+            f.field(FAKTURE::Field::SH_VLASNIKA)->setEditValue(u"0017"_s);
+        });
+    }
+
     // The invoice list's columns, buttons and query items as the window
     // declares them: the query names each amount as its column does.
     void invoiceListDeclaresItsColumnsButtonsAndQuery()

@@ -1,6 +1,10 @@
 #pragma once
-// The invoice's form and an invoice line's form (InvoiceForm, InvoiceLineForm) of invoicewindows.h.
-// Included by invoicewindows.h where it stands.
+// The invoice's form and an invoice line's form (InvoiceForm, InvoiceLineForm)
+// over a program's finance traits (see invoicewindows.h):
+//
+//     r.add(ui::FormWindow::procedure<common::InvoiceForm<GovedaFinance>>(u"UpdateFakture"_s));
+
+#include "invoicewindows.h"
 
 namespace common {
 
@@ -55,6 +59,8 @@ protected:
 
     bool save() override
     {
+        if (!dueDateStands())
+            return false;
         // A typed number stands or falls by the invoices' unique key.
         if (formRequest() != ui::RequestCode::Insert || R::profile().typedInvoiceNumbers)
             return FormWindow::save();
@@ -68,6 +74,24 @@ protected:
     }
 
 private:
+    // An invoice does not fall due before it is issued: such a due date is a
+    // slip, refused naming both dates, with what was typed left in the form.
+    bool dueDateStands()
+    {
+        if (formRequest() != ui::RequestCode::Insert && formRequest() != ui::RequestCode::Change)
+            return true;
+        const Fakture &invoice = record<Fakture>();
+        if (invoice.VALUTA == 0 || invoice.VALUTA >= invoice.DATUM)
+            return true;
+        ui::FormField *due = field(Fakture::Field::VALUTA);
+        ui::FormField *date = field(Fakture::Field::DATUM);
+        if (!due || !date)
+            return true;
+        showError(QString(), QString::fromUtf8(kDueBeforeDate).arg(due->displayText().trimmed(), date->displayText().trimmed()));
+        due->setFocus();
+        return false;
+    }
+
     // A new invoice falls due on its date when the date is accepted. OK's
     // pass over the fields keeps a due date the user typed: it fills only an
     // empty one, or the one it gave before.
