@@ -202,7 +202,9 @@ void OrderListParts::addActions(ui::ListDeclaration &d, void (*print)(data::Sess
               .procedure = QStringLiteral("ObradaZapisnika"), .withCurrentRow = true});
     d.action({.name = QStringLiteral("number"), .text = QStringLiteral("KREIRAJ REDNE BROJEVE"),
               .run = [this](ui::ListWindow &, const data::FilterExpression &) { numberLines(); },
-              .inMenu = false, .withCurrentRow = true});
+              .inMenu = false, .withCurrentRow = true,
+              // Every refresh of the buttons keeps the rule: each order finished, the organisation open.
+              .enabled = [this] { return numberingAllowed(); }});
     d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
               .run = [print](ui::ListWindow &list, const data::FilterExpression &) { print(*list.session(), list.window()); },
               .withCurrentRow = true});

@@ -135,6 +135,10 @@ report::ReportDefinition commissionDefinition(const QString &name, Layout layout
         const double room = (edge == x.end() ? 275.0 : *edge) - item.rect.x() - 0.5;
         while (item.font_.points > 5 && report::textWidthMm(item.textOrField, item.font_) > room)
             item.font_.points -= 0.5;
+        // At the smallest size a word still too wide starts nearer its column's left rule.
+        const double over = report::textWidthMm(item.textOrField, item.font_) - room;
+        if (over > 0 && edge != x.begin())
+            item.rect.moveLeft(std::max(*(edge - 1) + 0.3, item.rect.x() - over));
     }
 
     Band &detail = def.addBand(Band::detail(18));
@@ -162,8 +166,10 @@ report::ReportDefinition commissionDefinition(const QString &name, Layout layout
         .add(Item::field(x[4] + 40, kLine2, u"SS:MDEOGME"_s, u"@s1"_s))
         .add(Item::field(x[4] + 1, kLine3, u"IDMAJKE"_s, u"@s14"_s));
     const QStringList scoreFields{u"SS:OKVIR"_s, u"SS:MUSKULOZ"_s, u"SS:FORMA"_s, u"SS:VIME"_s};
+    // The suckler layout's sub-columns are 5 mm: its scores print smaller, clear of the class's rule.
+    const double scorePoints = layout == Layout::Suckler ? 7 : 8;
     for (int i = 0; i < 4; ++i)
-        detail.add(Item::field(scores[i] + 1, kLine2, scoreFields[i], u"@n3.1B"_s));
+        detail.add(Item::field(scores[i] + 1, kLine2, scoreFields[i], u"@n3.1B"_s).points(scorePoints));
     detail.add(Item::field(x[6] + 1, kLine2, u"SS:KLASA"_s, u"@s3"_s))
         .add(Item::field(x[7] + 1, kLine2, u"SS:DATUM_T"_s, u"@d5b"_s).points(7))
         .add(Item::field(x[8] + 1, kLine1, u"SS:MATBR"_s, u"@n06b"_s))

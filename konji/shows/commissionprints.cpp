@@ -196,7 +196,8 @@ void totals(Band &band, ShowForm form, RecordScope scope)
     };
     QList<Cellar> grid{{{bm ? u"Priplodni magarci"_s : u"Priplodni pastuvi"_s}, {u"PPASTUV"_s}},
                        {{bm ? u"Magarci"_s : u"Pastuvi"_s}, {u"PASTUV"_s}},
-                       {{bm ? u"Priplodne magarice"_s : u"Priplodne kobile"_s}, {u"PKOBILE"_s}},
+                       // The donkeys' breeding females on two lines: on one they run over the cell's right rule.
+                       {bm ? QStringList{u"Priplodne"_s, u"magarice"_s} : QStringList{u"Priplodne kobile"_s}, {u"PKOBILE"_s}},
                        {{bm ? u"Magarice"_s : u"Kobile"_s}, {u"KOBILE"_s}},
                        {{u"Podmladak 1-3 god."_s}, {u"MPOD3"_s, u"ZPOD3"_s, u"UKPOD3"_s}},
                        {{u"Podmladak"_s, u"od 6mes. do 1god."_s}, {u"MPOD6"_s, u"ZPOD6"_s, u"UKPOD6"_s}}};

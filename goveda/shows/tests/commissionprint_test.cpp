@@ -47,6 +47,28 @@ namespace sh = common::shows;
 
 const qint32 kShowDay = core::dayNumber(2025, 5, 15);
 
+// The texts of `page` that an upright rule (a line's or a box's side) runs
+// through: a value or caption reading on into the next column.
+QStringList textsAcrossUprightRules(const report::Page &page)
+{
+    QList<QLineF> rules;
+    for (const report::PlacedItem &p : page.items) {
+        if (p.kind == report::PlacedItem::Kind::Line && p.line.x1() == p.line.x2())
+            rules << p.line;
+        else if (p.kind == report::PlacedItem::Kind::Box)
+            rules << QLineF(p.rect.topLeft(), p.rect.bottomLeft()) << QLineF(p.rect.topRight(), p.rect.bottomRight());
+    }
+    QStringList crossed;
+    for (const QLineF &rule : std::as_const(rules))
+        for (const report::PlacedItem &p : page.items) {
+            const QRectF ink = report::inkOf(p);
+            if (!ink.isEmpty() && rule.x1() > ink.left() && rule.x1() < ink.right()
+                && std::min(rule.y1(), rule.y2()) < ink.bottom() && std::max(rule.y1(), rule.y2()) > ink.top())
+                crossed << u"%1 at %2 mm"_s.arg(p.text).arg(rule.x1());
+        }
+    return crossed;
+}
+
 // The print, list and sheets of the list named `list` ("KomisijskiAUT").
 cattle::shows::CommissionVariant variantOf(const QString &list)
 {
@@ -333,12 +355,13 @@ TEST_P(GovedaCommissionPrintTest, FatteningAndSucklerRecordsPrintTheirOwnLayouts
 
 // Every page of every commission-record document: the page header from 6 mm, the rows from
 // 54 mm, seven to a full page, nothing of the body under 188 mm, the page footer's texts 1 mm
-// into the footer at 188 mm. Twelve animals of owner 0001 and one of 0002: seven on the first page.
+// into the footer at 188 mm, no text across a column's rule (the four scores each in its own
+// sub-column). Twelve animals of owner 0001 and one of 0002: seven on the first page.
 TEST_P(GovedaCommissionPrintTest, EveryPageOfACommissionRecordHoldsItsBandsInTheirPlaces)
 {
     for (int n = 5; n <= 12; ++n)
         line(u"X%1"_s.arg(n, 2, 10, QLatin1Char('0')), u"0001"_s, n, 900);
-    exec(u"UPDATE {SMOTRAS} SET ID4 = IDG"_s);
+    exec(u"UPDATE {SMOTRAS} SET ID4 = IDG, OKVIR = 8.5, MUSKULOZ = 7.5, FORMA = 8, VIME = 9.5"_s);
     goveda::SMOTRAN &order = session->record<goveda::SMOTRAN>();
     order.GODINA = 2025;
     order.OZNAKA = 0;
@@ -361,6 +384,7 @@ TEST_P(GovedaCommissionPrintTest, EveryPageOfACommissionRecordHoldsItsBandsInThe
         for (const report::Page &page : std::as_const(out.pages)) {
             SCOPED_TRACE(page.index);
             EXPECT_EQ(report::layoutFaults(page), QStringList());
+            EXPECT_EQ(textsAcrossUprightRules(page), QStringList());
             double top = 1000, bodyEnd = 0;
             QList<double> rows, footer;
             for (const report::PlacedItem &p : page.items) {

@@ -160,7 +160,7 @@ protected:
         auto print = commissionRecordPrint(*windows, form, scope, selection);
         // Every member reads the show rows and says so while it reads.
         EXPECT_EQ(print->controller().progressTitle(), u"Report SMOTRAS"_s);
-        report::testing::CheckedPages text;
+        rudivprinttest::RulesClearOfTexts text;
         EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
         EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         return text.text();

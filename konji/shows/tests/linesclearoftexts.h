@@ -7,6 +7,8 @@
 
 #include "checkedpages.h"
 
+#include <QtCore/QLineF>
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 #include <algorithm>
@@ -30,6 +32,36 @@ struct LinesClearOfTexts : report::testing::CheckedPages
                                   .arg(page.index)
                                   .arg(left)
                                   .arg(right)
+                                  .arg(text.text);
+            }
+        }
+        return CheckedPages::addPage(page);
+    }
+};
+
+// The ruled forms' check besides the page check: no text runs across a rule
+// standing upright between columns, a line's or a box's side, so that no
+// caption or value reads on into the next column.
+struct RulesClearOfTexts : report::testing::CheckedPages
+{
+    bool addPage(const report::Page &page) override
+    {
+        QList<QLineF> upright;
+        for (const report::PlacedItem &item : page.items) {
+            if (item.kind == report::PlacedItem::Kind::Line && item.line.x1() == item.line.x2())
+                upright << item.line;
+            else if (item.kind == report::PlacedItem::Kind::Box)
+                upright << QLineF(item.rect.topLeft(), item.rect.bottomLeft()) << QLineF(item.rect.topRight(), item.rect.bottomRight());
+        }
+        for (const QLineF &rule : upright) {
+            const double top = std::min(rule.y1(), rule.y2());
+            const double bottom = std::max(rule.y1(), rule.y2());
+            for (const report::PlacedItem &text : page.items) {
+                const QRectF ink = report::inkOf(text);
+                if (!ink.isEmpty() && rule.x1() > ink.left() && rule.x1() < ink.right() && top < ink.bottom() && bottom > ink.top())
+                    faults << QStringLiteral("Strana %1: uspravna linija na %2 mm prelazi preko \"%3\"")
+                                  .arg(page.index)
+                                  .arg(rule.x1())
                                   .arg(text.text);
             }
         }

@@ -586,7 +586,8 @@ TEST_P(RudivShowWindows, TheNumberingsRunUnderTheirProgressWindows)
 
 // "... UPIS HIDOVA", shown by Ctrl+H, asks first and fills the head's rows
 // without a holding from the holding of the row's owner with the horse's
-// identifier (another owner's holding of that identifier is not taken).
+// identifier (another owner's holding of that identifier is not taken); the
+// open head keeps "KREIRAJ REDNE BROJEVE" disabled while the fill is offered and after it.
 TEST_P(RudivShowWindows, TheHoldingFillTakesTheOwnersHoldingOfTheHorsesIdentifier)
 {
     head(u"0001"_s, u"LIPICANER"_s, 0);
@@ -606,7 +607,10 @@ TEST_P(RudivShowWindows, TheHoldingFillTakesTheOwnersHoldingOfTheHorsesIdentifie
         EXPECT_TRUE(w.button(u"holdings"_s)->isHidden());
         w.window()->findChild<QShortcut *>(u"holdingsKey"_s)->activated();
         ASSERT_FALSE(w.button(u"holdings"_s)->isHidden());
+        // The head is still open: the offer of the fill leaves the numbering waiting.
+        EXPECT_FALSE(w.button(u"number"_s)->isEnabled());
         uitest::click(w, u"holdings"_s);
+        EXPECT_FALSE(w.button(u"number"_s)->isEnabled());
     });
     EXPECT_EQ(rows(u"SELECT HID, HIDADRESA, HIDMESTO FROM {SMOTRAS} ORDER BY MIKROCIP"_s),
               (QStringList{u"RS0001|Salaš 1|Surčin"_s, u"RS0009||"_s}));
