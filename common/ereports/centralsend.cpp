@@ -96,9 +96,13 @@ void bindValues(data::Statement &s, const QString &sql, const QVariantMap &value
 QVariantMap valuesOf(const data::TableDef &table, const Organisation &organisation, const Period &period,
                      const QString &code)
 {
+    // An organisation whose name or number is not set yet sends them empty,
+    // never NULL: a NULL would match no row, and the next send would add its
+    // rows beside the earlier ones instead of replacing them.
+    const auto text = [](const QString &s) { return s.isNull() ? QStringLiteral("") : s; };
     QVariantMap values{
-        {QStringLiteral("org_name"), centralName(table, organisation.name)},
-        {QStringLiteral("org_id"), organisation.id.trimmed()},
+        {QStringLiteral("org_name"), text(centralName(table, organisation.name))},
+        {QStringLiteral("org_id"), text(organisation.id.trimmed())},
         {QStringLiteral("e_god"), period.year},
         {QStringLiteral("e_od"), period.from},
         {QStringLiteral("e_do"), period.to},
@@ -108,7 +112,7 @@ QVariantMap valuesOf(const data::TableDef &table, const Organisation &organisati
         {QStringLiteral("e_kv"), period.quarter},
     };
     for (qsizetype i = 0; i < organisation.earlierIds.size(); ++i)
-        values.insert(QStringLiteral("org_was%1").arg(i), organisation.earlierIds[i].trimmed());
+        values.insert(QStringLiteral("org_was%1").arg(i), text(organisation.earlierIds[i].trimmed()));
     return values;
 }
 

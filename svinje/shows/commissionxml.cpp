@@ -413,8 +413,11 @@ void registerCommissionXml(ui::ProcedureRegistry &registry)
                          tell(call.caller, failure);
                          return ui::ResponseCode::Cancelled;
                      }
+                     // The folder the files went to, as every other file the program writes is named.
+                     const QString files =
+                         u"c:\\tolvenk\\xml\\kz_xxx_%1.XML"_s.arg(c.office, 2, 10, QLatin1Char('0'));
                      tell(call.caller,
-                          u"Kreirane su datoteke: c:\\tolvenk\\xml\\kz_xxx_%1.XML"_s.arg(c.office, 2, 10, QLatin1Char('0')),
+                          u"Kreirane su datoteke: "_s + QDir::toNativeSeparators(core::DataRoot::resolve(files)),
                           ui::MessageIcon::Information);
                      for (auto [question, procedure] :
                           {std::pair{"Ispis specifikacije po vlasnicima uz komisijske zapisnike?", "IspisSpecifikacijeKZ"},

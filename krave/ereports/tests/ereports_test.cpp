@@ -325,3 +325,18 @@ TEST_P(EReportsTest, MarkedSendRefusesACodeAlreadySent)
     EXPECT_EQ(rows(QStringLiteral("SELECT IDOOO, KOD_OZNAKA FROM {EIZL_KOD} ORDER BY IDOOO, KOD_OZNAKA")),
               (QStringList{QStringLiteral("0812345|2025-10-15-153012"), QStringLiteral("0812345|2025-10-16-080000")}));
 }
+
+// Before the settings hold the organisation's name and number, a send stores
+// them empty and a second send replaces its rows, never adding a second set.
+TEST_P(EReportsTest, ASendWithoutTheOrganisationsNameOrNumberStillReplacesItsRows)
+{
+    herd.lactation(QStringLiteral("RS1"), 1, [this](krave::ZLaktac &z) { z.DATUM = from + 5; });
+    for (int send = 0; send < 2; ++send) {
+        const SendOutcome out = replacePeriod(*session, lactationReport(), Organisation{}, period());
+        ASSERT_TRUE(out.sent) << out.message.toStdString();
+        EXPECT_EQ(out.rows, 1);
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, CASE WHEN NAZIVOOO IS NULL THEN 'NULL' ELSE NAZIVOOO END,"
+                                  " CASE WHEN IDOOO IS NULL THEN 'NULL' ELSE IDOOO END FROM {EIZL}")),
+              QStringList{QStringLiteral("RS1||")});
+}

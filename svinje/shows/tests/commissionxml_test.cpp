@@ -157,7 +157,8 @@ TEST_P(CommissionXml, AFileThatCannotBeWrittenIsTold)
     svinje::setRooChoice({5, 2024, false});
     answerMessages(2);
     EXPECT_EQ(exportFromMenu(), ui::ResponseCode::Completed);
-    EXPECT_EQ(shown(), (QStringList{u": Kreirane su datoteke: c:\\tolvenk\\xml\\kz_xxx_05.XML"_s,
+    EXPECT_EQ(shown(), (QStringList{u": Kreirane su datoteke: "_s + QDir::toNativeSeparators(core::DataRoot::resolve(
+                                                                         u"c:\\tolvenk\\xml\\kz_xxx_05.XML"_s)),
                                     u"SPECIFIKACIJA: Ispis specifikacije po vlasnicima uz komisijske zapisnike?"_s,
                                     u"SPECIFIKACIJA: Ispis specifikacije po rasama uz komisijske zapisnike?"_s}));
 
