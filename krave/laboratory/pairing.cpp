@@ -368,7 +368,8 @@ protected:
         m_lamp->setObjectName(u"lamp"_s);
         m_lamp->setStyleSheet(u"background: red"_s);
         m_lamp->setFixedSize(16, 16);
-        addControl(m_lamp).setVisible(false);
+        m_lamp->hide();   // lit only while a pair is written
+        addControl(m_lamp);
         connect(m_transponder, &QLineEdit::returnPressed, this, [this] { transponderAccepted(); });
     }
 
@@ -557,8 +558,10 @@ private:
         // read that failed was told there and keeps the cursor in the field.
         u.OCITANO = u.IDG.mid(2, 10).trimmed();
         refresh();
-        // The cow is named: the bottle's bar code is next, as after a pick.
-        if (ui::FormField *barcode = field(UPARENO::F::BCODE); barcode && !isAcceptingAll())
+        // The cow is named: the bottle's bar code is next, as after a pick,
+        // unless the bottle is read already; then Enter goes on to the milk.
+        if (ui::FormField *barcode = field(UPARENO::F::BCODE);
+            barcode && !isAcceptingAll() && u.BCODE.trimmed().isEmpty())
             barcode->widget()->setFocus();
         return true;
     }
