@@ -529,6 +529,43 @@ TEST_P(LaboratoryWindowsTest, PairingDialogKeepsCodeAndDateWholeBesideALongName)
     EXPECT_GE(dateRoom, dateText);
 }
 
+// Enter walks "KONTROLE MLEČNOSTI" from the owner's code to the date and on to
+// the milking: "Šifra vlasnika:" and "Datum kontrole:" are the mouse's way to
+// the picker and the calendar, so a date typed after the owner's Enter lands
+// in its entry and no picker opens.
+TEST_P(LaboratoryWindowsTest, EnterGoesFromThePairingsOwnerToItsDateAndToTheMilking)
+{
+    QString typedDate;
+    QWidget *afterCode = nullptr, *afterDate = nullptr, *date = nullptr, *morning = nullptr;
+    run<ui::WindowController>(u"SetUpari"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+        QApplication::setActiveWindow(w.window());
+        auto *code = w.window()->findChild<QLineEdit *>(u"owner"_s);
+        auto *dateEntry = w.window()->findChild<QLineEdit *>(u"date"_s);
+        ASSERT_TRUE(code && dateEntry);
+        date = dateEntry;
+        morning = w.window()->findChild<QWidget *>(u"morning"_s);
+        code->setFocus();
+        code->selectAll();
+        QTest::keyClicks(code, u"0001"_s);
+        QTest::keyClick(code, Qt::Key_Return);
+        uitest::settle();
+        afterCode = QApplication::focusWidget();
+        if (afterCode == dateEntry) {
+            dateEntry->selectAll();
+            QTest::keyClicks(dateEntry, u"15/03/2024"_s);
+            QTest::keyClick(dateEntry, Qt::Key_Return);
+            uitest::settle();
+        }
+        afterDate = QApplication::focusWidget();
+        typedDate = dateEntry->text();
+        w.finish(ui::ResponseCode::Cancelled);
+    });
+    EXPECT_EQ(afterCode, date);
+    EXPECT_EQ(typedDate, u"15/03/2024"_s);
+    EXPECT_EQ(afterDate, morning);
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(u'\n').toStdString();
+}
+
 // OK of "KONTROLE MLEČNOSTI" takes only an owner that is there and a date
 // that reads: anything else is refused over its field, the dialog stays open
 // and the pairing's selection stays as it was.
