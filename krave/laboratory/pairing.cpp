@@ -90,7 +90,7 @@ protected:
         m_code->setObjectName(u"owner"_s);
         m_code->setMaxLength(4);
         auto *pick = ui::namedButton(u"Šifra vlasnika:"_s, u"pickOwner"_s, w);
-        m_date = new common::DateEntry(w);
+        m_date = new common::DateEntry(w, u"@d6"_s);   // day/month/four-digit year, as it opens
         m_date->setObjectName(u"date"_s);
         m_date->setText(core::Picture::cached(u"@d6"_s).format(state.pairingDate));
         auto *group = new QGroupBox(u"Termin muže"_s, w);
@@ -104,6 +104,10 @@ protected:
         auto *calendar = ui::namedButton(u"Datum kontrole:"_s, u"calendar"_s, w);
         auto *ok = ui::namedButton(u"&OK"_s, u"ok"_s, w);
         auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, w);
+        // The prompts are the mouse's way to the picker and the calendar:
+        // Enter goes from the owner's code to the date and on to the milking.
+        pick->setFocusPolicy(Qt::NoFocus);
+        calendar->setFocusPolicy(Qt::NoFocus);
         // The code and the date keep room for their whole text when the
         // owner's name beside the code takes the rest of the row.
         m_code->setMinimumWidth(m_code->fontMetrics().horizontalAdvance(u"00000"_s) + 16);
@@ -368,7 +372,8 @@ protected:
         m_lamp->setObjectName(u"lamp"_s);
         m_lamp->setStyleSheet(u"background: red"_s);
         m_lamp->setFixedSize(16, 16);
-        addControl(m_lamp).setVisible(false);
+        m_lamp->hide();   // lit only while a pair is written
+        addControl(m_lamp);
         connect(m_transponder, &QLineEdit::returnPressed, this, [this] { transponderAccepted(); });
     }
 
@@ -557,8 +562,10 @@ private:
         // read that failed was told there and keeps the cursor in the field.
         u.OCITANO = u.IDG.mid(2, 10).trimmed();
         refresh();
-        // The cow is named: the bottle's bar code is next, as after a pick.
-        if (ui::FormField *barcode = field(UPARENO::F::BCODE); barcode && !isAcceptingAll())
+        // The cow is named: the bottle's bar code is next, as after a pick,
+        // unless the bottle is read already; then Enter goes on to the milk.
+        if (ui::FormField *barcode = field(UPARENO::F::BCODE);
+            barcode && !isAcceptingAll() && u.BCODE.trimmed().isEmpty())
             barcode->widget()->setFocus();
         return true;
     }

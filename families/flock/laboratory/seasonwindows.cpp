@@ -218,6 +218,15 @@ private:
             return;
         }
         const qint32 day = typed.day();
+        // An empty date would pair the samples with no day at all: no send
+        // file of a period takes them and their test days would have no date.
+        if (day == 0) {
+            ui::showRefusal(m_date,
+                            QString::fromUtf8("Datum kontrole nije upisan. Upišite datum kontrole ili ga izaberite "
+                                              "dugmetom „Datum kontrole:“."),
+                            QString());
+            return;
+        }
         // The samples are paired under the owner chosen here: a code not yet
         // looked up is looked up (the picker opens when it names no owner),
         // and a code that still names none is refused, so that no sample is

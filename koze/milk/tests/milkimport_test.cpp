@@ -46,7 +46,7 @@ struct ImportTraits
     using Work = koze::HBZAHTEV;
     // The refused lines of the every-class file, in line order.
     static inline const QStringList refusedRows = {
-        u"3|B999||Nema barkoda ?|0"_s, u"4|B002|K2|Lakt. br.  2 je već zaključena|2"_s,
+        u"3|3860000009999||Nema barkoda ?|0"_s, u"4|B002|K2|Lakt. br.  2 je već zaključena|2"_s,
         u"5|B003|K9|Nema grla ili vlasnika ?|0"_s, u"6|B005|K3|Nije preneto, greška pri upisu|1"_s,
         u"7|B006|K1|OSTECEN|9"_s, u"8|B007|K1|Neispravan broj u redu !|1"_s, u"9|B008|K1|Red ima manje od 10 polja !|1"_s};
     static inline const QStringList milkings = {u"B006|Jutro|14"_s, u"B007|Veče|10"_s, u"B008|Jutro|14"_s};

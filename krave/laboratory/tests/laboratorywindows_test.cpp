@@ -242,6 +242,50 @@ TEST_P(LaboratoryWindowsTest, ATypedIdMovesOnToTheBarCode)
     EXPECT_EQ(next, barcode);
 }
 
+// A clerk walks a pair with Enter: the cow's read, the bottle, the ID the
+// read found, and on to the milk; the ID does not send Enter back to a bottle
+// read already. The signal lamp is out until a pair is written.
+TEST_P(LaboratoryWindowsTest, EnterWalksAPairOnToTheMilk)
+{
+    bool lampOut = false;
+    QWidget *afterId = nullptr;
+    QWidget *afterId4 = nullptr;
+    QWidget *id4 = nullptr;
+    QWidget *milk = nullptr;
+    run<ui::FormWindow>(u"UpdateUPARENO"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+        QApplication::setActiveWindow(form.window());
+        auto *lamp = form.window()->findChild<QLabel *>(u"lamp"_s);
+        ASSERT_TRUE(lamp);
+        lampOut = lamp->isHidden();
+        id4 = form.field(UPARENO::F::CS4)->widget();
+        milk = form.field(UPARENO::F::MLEKO)->widget();
+        QWidget *read = form.field(UPARENO::F::OCITANO)->widget();
+        read->setFocus();
+        QTest::keyClicks(read, u"0002"_s);
+        QTest::keyClick(read, Qt::Key_Return);
+        uitest::settle();
+        QWidget *barcode = QApplication::focusWidget();
+        ASSERT_EQ(barcode, form.field(UPARENO::F::BCODE)->widget());
+        QTest::keyClicks(barcode, u"BC-88"_s);
+        QTest::keyClick(barcode, Qt::Key_Return);
+        uitest::settle();
+        QWidget *id = QApplication::focusWidget();
+        ASSERT_EQ(id, form.field(UPARENO::F::IDG)->widget());
+        QTest::keyClick(id, Qt::Key_Return);
+        uitest::settle();
+        afterId = QApplication::focusWidget();
+        if (afterId)
+            QTest::keyClick(afterId, Qt::Key_Return);
+        uitest::settle();
+        afterId4 = QApplication::focusWidget();
+        EXPECT_EQ(form.record<UPARENO>().IDG, u"RS0000000002"_s);
+        form.pressCancel();
+    });
+    EXPECT_TRUE(lampOut);
+    EXPECT_EQ(afterId, id4);
+    EXPECT_EQ(afterId4, milk);
+}
+
 // A sequence number typed for a bottle whose bar code is paired already is
 // told first as a control that exists, then refused by the table: nothing is
 // written.
@@ -483,6 +527,43 @@ TEST_P(LaboratoryWindowsTest, PairingDialogKeepsCodeAndDateWholeBesideALongName)
     EXPECT_EQ(name, u"Petrović-Stojanović Đorđe"_s);
     EXPECT_GE(codeRoom, codeText);
     EXPECT_GE(dateRoom, dateText);
+}
+
+// Enter walks "KONTROLE MLEČNOSTI" from the owner's code to the date and on to
+// the milking: "Šifra vlasnika:" and "Datum kontrole:" are the mouse's way to
+// the picker and the calendar, so a date typed after the owner's Enter lands
+// in its entry and no picker opens.
+TEST_P(LaboratoryWindowsTest, EnterGoesFromThePairingsOwnerToItsDateAndToTheMilking)
+{
+    QString typedDate;
+    QWidget *afterCode = nullptr, *afterDate = nullptr, *date = nullptr, *morning = nullptr;
+    run<ui::WindowController>(u"SetUpari"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+        QApplication::setActiveWindow(w.window());
+        auto *code = w.window()->findChild<QLineEdit *>(u"owner"_s);
+        auto *dateEntry = w.window()->findChild<QLineEdit *>(u"date"_s);
+        ASSERT_TRUE(code && dateEntry);
+        date = dateEntry;
+        morning = w.window()->findChild<QWidget *>(u"morning"_s);
+        code->setFocus();
+        code->selectAll();
+        QTest::keyClicks(code, u"0001"_s);
+        QTest::keyClick(code, Qt::Key_Return);
+        uitest::settle();
+        afterCode = QApplication::focusWidget();
+        if (afterCode == dateEntry) {
+            dateEntry->selectAll();
+            QTest::keyClicks(dateEntry, u"15/03/2024"_s);
+            QTest::keyClick(dateEntry, Qt::Key_Return);
+            uitest::settle();
+        }
+        afterDate = QApplication::focusWidget();
+        typedDate = dateEntry->text();
+        w.finish(ui::ResponseCode::Cancelled);
+    });
+    EXPECT_EQ(afterCode, date);
+    EXPECT_EQ(typedDate, u"15/03/2024"_s);
+    EXPECT_EQ(afterDate, morning);
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(u'\n').toStdString();
 }
 
 // OK of "KONTROLE MLEČNOSTI" takes only an owner that is there and a date

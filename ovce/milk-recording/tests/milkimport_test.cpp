@@ -43,7 +43,7 @@ struct ImportTraits
     using Work = ovce::HBZAHTEV;
     // The refused lines of the every-class file, in line order.
     static inline const QStringList refusedRows = {
-        u"3|B999||Nema barkoda ?|0"_s, u"4|B002|E2|Lakt. br.  1 je već zaključena|2"_s,
+        u"3|3860000009999||Nema barkoda ?|0"_s, u"4|B002|E2|Lakt. br.  1 je već zaključena|2"_s,
         u"5|B003|E9|Nema grla ili vlasnika ?|0"_s, u"6|B005|E3|Nije preneto, greška pri upisu|1"_s,
         u"7|B006|E1|OSTECEN|9"_s, u"8|B007|E1|Neispravan broj u redu !|1"_s, u"9|B008|E1|Red ima manje od 10 polja !|1"_s};
     static inline const QStringList milkings = {u"B006|Jutro|10"_s, u"B007|Veče|14"_s, u"B008|Jutro|10"_s};

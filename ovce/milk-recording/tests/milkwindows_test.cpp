@@ -134,6 +134,32 @@ TEST_P(OvceMilkWindows, ThePairingDialogKeepsToAnOwnerThatExists)
     EXPECT_EQ(windows->record<ovce::VLASNICI>().IME.trimmed(), u"Jovanović Jovan"_s);
 }
 
+// A control date left empty is refused naming the field, the dialog stays
+// open with the owner typed, and no list of samples of day 0 opens: the
+// samples would be stored without their day and could never be sent.
+TEST_P(OvceMilkWindows, ThePairingDialogRefusesAControlDateLeftEmpty)
+{
+    SheepWindows::windowState().controlDate = 0;
+    const ResponseCode answer = callWindow<ui::WindowController>(u"SetUpari"_s, RequestCode::None, [&](ui::WindowController &w) {
+        auto *code = w.widget()->findChild<QLineEdit *>(u"owner"_s);
+        auto *date = w.widget()->findChild<QLineEdit *>(u"date"_s);
+        auto *ok = w.widget()->findChild<QPushButton *>(u"ok"_s);
+        ASSERT_TRUE(code && date && ok);
+        code->setText(u"0002"_s);
+        date->clear();
+        ok->click();
+        EXPECT_EQ(shownMessages().value(shownMessages().size() - 1),
+                  u"Datum kontrole nije upisan. Upišite datum kontrole ili ga izaberite dugmetom „Datum kontrole:“."_s);
+        EXPECT_TRUE(w.widget()->isVisible());
+        EXPECT_EQ(code->text(), u"0002"_s);
+        EXPECT_EQ(SheepWindows::windowState().controlDate, 0);
+        date->setText(u"15/03/24"_s);
+        ok->click();
+    });
+    EXPECT_EQ(answer, ResponseCode::Completed);
+    EXPECT_EQ(SheepWindows::windowState().controlDate, day(2024, 3, 15));
+}
+
 // Enter walks the pairing's entries: from the owner's code to the date and
 // from the date to OK. The prompts "Šifra vlasnika:" and "Datum kontrole:"
 // are the mouse's way to the picker and the calendar, so a date typed on

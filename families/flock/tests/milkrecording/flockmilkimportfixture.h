@@ -80,8 +80,8 @@ protected:
                  QLatin1String(milk));
     }
 
-    // The result file "rez.txt" with a line of every class: B001 booked, B999
-    // paired with nothing, B002 of a closed lactation, B003 of no female, B005
+    // The result file "rez.txt" with a line of every class: B001 booked, the
+    // thirteen-digit 3860000009999 paired with nothing (told whole), B002 of a closed lactation, B003 of no female, B005
     // failing its write, B006 with the laboratory's remark, B007 with a fat
     // that does not read whole ("6 2", no 62 %), B008 short of columns; `path`
     // gets the file's path.
@@ -89,7 +89,7 @@ protected:
     {
         const QString file = this->writeFile(
             QStringLiteral("rez.txt"),
-            {QStringLiteral("BARCODE;ID;NAPOMENA;PROT;X;MM;Y;;;MLEKO;"), line("B001"), line("B999"), line("B002"),
+            {QStringLiteral("BARCODE;ID;NAPOMENA;PROT;X;MM;Y;;;MLEKO;"), line("B001"), line("3860000009999"), line("B002"),
              line("B003"), line("B005"), line("B006", P::lineProtein, P::lineFat, "OSTECEN"), line("B007", P::lineProtein, "6 2"),
              QStringLiteral("B008;;;%1;1;%2;2;;;").arg(QLatin1String(P::lineProtein), QLatin1String(P::lineFat))});
         if (path)
