@@ -418,11 +418,13 @@ common::CertificateForm boarForm()
                 {"Конверзија", "KONVERZIJA", "@n6.2b"},   {"Леђна", "LEDJNA", "@n6.2b"},
                 {"Бочна", "BOCNA", "@n6.2b"},             {"СИ 1", "SI1", "@n6.2b"},
                 {"СИ 2", "SI2", "@n6.2b"},                {"Дубина МЛД", "DUBINAMLD", "@n6.2b"},
-                {"Површина МЛД", "POVRSINAMLD", "@n7.2"}, {"Однос", "ODNOS", "@n6.2"},
+                {"Површина", "POVRSINAMLD", "@n7.2"}, {"Однос", "ODNOS", "@n6.2"},
                 {"Удео меса", "UDEOMESA", "@n6.2"},       {"СИ", "SI", "@n7.2"},
                 {"Екстеријер", "OCENAEXT", "@n6.2"},      {"Класа", "KLASA", "@s4"}};
     for (int i = 0; i < 18; ++i)
         captions.append({22.0 + 14 * i, 83, test[i].caption, 2});
+    // The loin-muscle area's caption takes two lines: on one it runs into the next column's.
+    captions.append({22.0 + 14 * 12, 85.5, "МЛД", 2});
     form.frontArt = common::ruledFormArt(boxes, captions);
     form.frontArtName = u"mlist_nerast"_s;
 

@@ -51,6 +51,13 @@ void fields(report::Band &band, double x, double y, std::initializer_list<std::p
     }
 }
 
+// The last field of a column that may hold more than its width takes: it
+// wraps at word ends onto the room below it, inside the column.
+void wrapped(report::Band &band, double x, double y, double width, const char16_t *name, const char16_t *picture)
+{
+    band.add(Item::field(x, y, QString::fromUtf16(name), QString::fromUtf16(picture)).points(7).size(width, 7));
+}
+
 // The owner change as this engine's orders print it.
 const OwnerChangeRequestLayout &ownerChangeLayout()
 {
@@ -98,16 +105,19 @@ report::ReportDefinition issueDefinition(const PedigreeOrderHead &order, const Q
     fields(item, 16, 1, {{u"TETOVIR", u"@s15"}, {u"HB", u"@s15"}, {u"KATEGORIJA", u"@s20"}, {u"ID", u"@s20"}});
     fields(item, 44, 6, {{u"DEOGME", u"@s1"}});
     titles(head, 52, 5, {u"Датум рођења", u"Број регистра телади", u"Р.О.О.", u"O.O.O."});
-    fields(item, 52, 1, {{u"DATUMR", u"@d5"}, {u"REGBR", u"@s20"}, {u"NAZIV_ROO", u"@s30"}, {u"NAZIV_OOO", u"@s50"}});
+    fields(item, 52, 1, {{u"DATUMR", u"@d5"}, {u"REGBR", u"@s20"}, {u"NAZIV_ROO", u"@s30"}});
+    wrapped(item, 52, 16, 47, u"NAZIV_OOO", u"@s50");
     head.add(Item::text(100, 1, u"Селекц. смотра"_s).points(6).bold());
     titles(head, 100, 5, {u"Редни број", u"Година", u"Р.О.О.", u"O.O.O."});
-    fields(item, 100, 1, {{u"RBSMOTRA", u"@n13"}, {u"GODSMOTRA", u"@n04b"}, {u"NAZIV_ROO", u"@s30"}, {u"NAZIV_OOO", u"@s50"}});
+    fields(item, 100, 1, {{u"RBSMOTRA", u"@n13"}, {u"GODSMOTRA", u"@n04b"}, {u"NAZIV_ROO", u"@s30"}});
+    wrapped(item, 100, 16, 47, u"NAZIV_OOO", u"@s50");
     titles(head, 148, 1, {u"Отац:", u"Име и број из ГМЕ", u"Мајка:", u"Број из ГМЕ      Део", u"ИД број"});
     fields(item, 148, 1, {{u"IME_HB_O", u"@s40"}, {u"HB_M", u"@s15"}, {u"ID_M", u"@s20"}});
     fields(item, 176, 6, {{u"MDEOGME", u"@s1"}});
     head.add(Item::text(184, 1, u"Подаци о осемењавању"_s).points(6).bold());
     titles(head, 184, 5, {u"Датум", u"осемењавања", u"Бик осеменитељ", u"име и број из ГМЕ"});
-    fields(item, 184, 1, {{u"DATUM_OS", u"@d5b"}, {u"BIK_OS", u"@s40"}}, 6);
+    fields(item, 184, 1, {{u"DATUM_OS", u"@d5b"}});
+    wrapped(item, 184, 7, 35, u"BIK_OS", u"@s40");
     titles(head, 220, 1, {u"Одгајивач/Власник грла", u"(име и презиме, место)", u"Нови власник грла",
                           u"(име и презиме, место)", u"Датум продаје грла"});
     fields(item, 220, 1, {{u"ODGAJIVACPED", u"@s50"}, {u"VLASNIKPED", u"@s50"}, {u"DATUM_PROD", u"@d5b"}}, 6);

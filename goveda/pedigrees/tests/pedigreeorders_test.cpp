@@ -483,6 +483,31 @@ TEST_P(GovedaPedigreeOrderTest, TheRequestPrintsEveryItemUnderTheStoredCount)
     report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/pedigreerequest.txt"));
 }
 
+// An organisation's name, a breeder and a bull as long as the items hold them:
+// each stays inside its column, clear of its neighbours and of the sheet's edge
+// (printText fails on a text that runs into another one).
+TEST_P(GovedaPedigreeOrderTest, TheRequestKeepsFullLengthTextsInTheirColumns)
+{
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {PEDS} SET "
+                                          "NAZIV_OOO = 'Poljoprivredna stanica Čačak d.o.o. - Odgajivačka', "
+                                          "NAZIV_ROO = 'Regionalna sl. Zapadne Srbije', "
+                                          "NAZIV_O = 'Živković-Šćepanović Ljiljana', MESTO_O = 'Gornja Gorevnica kod Čačka', "
+                                          "NAZIV_V = 'Đorđević-Petrović Milorad', MESTO_V = 'Donja Trepča kod Čačka', "
+                                          "IME_HB_O = 'SIM-123456,Jupiter od Morave Gornje', "
+                                          "BIK_OS = 'SIM-654321,Jablan od Zapadne Morave'"_s).exec());
+    cattle::PedigreeOrderHead head;
+    head.number = 12;
+    head.day = kOrdersDay;
+    head.animals = 2;
+    head.breed = u"SIMENTALSKA"_s;
+    cattle::extracts::PedigreeRequestPrint print(*session, goveda::extracts::extractProfile(), head,
+                                                 cattle::extracts::PedigreeRequest::Issue, u"OOO Mačva"_s, u"Šabac"_s);
+    QString text;
+    ASSERT_NO_FATAL_FAILURE(cattletest::printText(*print.controller, &text));
+    for (const QString &whole : {u"Regionalna sl. Zapadne Srbije"_s, u"SIM-654321,Jablan od Zapadne Morave"_s})
+        EXPECT_TRUE(text.contains(whole)) << whole.toStdString();
+}
+
 // ---- the windows ----
 
 // Goveda's windows over the orders' world (families/cattle/tests/frame/cattlewindowfixture.h).

@@ -7,6 +7,8 @@
 #include "svinje/registers/tests/registerfiles.h"
 
 #include "svinje/registration/extractprint.h"
+#include "platform/report/pagecheck.h"
+#include "platform/report/textrenderer.h"
 #include "common/frame/workingyear.h"
 #include "svinje/registration/extracts.h"
 #include "svinje/registration/registrationprocedures.h"
@@ -167,6 +169,52 @@ TEST_P(SvinjeExtracts, ThePrintIsWholeAndHandsItsRowsToTheFile)
         print->runTo(text, print->request());
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(p.file));
         EXPECT_EQ(printed->size(), p.rows) << p.file;
+    }
+}
+
+// Each column heading of the three extracts stays between the rules of its
+// column and inside the heading's box: none runs across a line of the box.
+TEST_P(SvinjeExtracts, TheHeadingsStayInsideTheirColumns)
+{
+    class Headings : public report::TextRenderer
+    {
+    public:
+        bool addPage(const report::Page &page) override
+        {
+            if (page.index == 1)
+                items = page.items;
+            return TextRenderer::addPage(page);
+        }
+        QList<report::PlacedItem> items;
+    };
+    for (const ExtractKind kind : {ExtractKind::Whole, ExtractKind::Period, ExtractKind::FirstFarrowing}) {
+        SCOPED_TRACE(int(kind));
+        const auto print = extractPrint(*windows, {kind, u"A"_s, day(2025, 1, 1), day(2025, 6, 30), true},
+                                        u"Petrović Đorđe"_s, u"712"_s, u"RS123"_s, QString(), nullptr);
+        Headings page;
+        print->runTo(page, print->request());
+        QList<QLineF> upright;
+        QRectF box;
+        for (const report::PlacedItem &item : page.items) {
+            if (item.kind == report::PlacedItem::Kind::Line && qFuzzyCompare(item.line.x1(), item.line.x2()))
+                upright << item.line;
+            if (item.kind == report::PlacedItem::Kind::Box && box.isNull())
+                box = item.rect;   // the heading's box under the owner's lines
+        }
+        ASSERT_FALSE(upright.isEmpty());
+        int headings = 0;
+        for (const report::PlacedItem &item : page.items) {
+            const QRectF ink = report::inkOf(item);
+            if (ink.isEmpty() || !box.contains(ink.center()))
+                continue;
+            ++headings;
+            EXPECT_LE(ink.right(), box.right()) << item.text.toStdString();
+            for (const QLineF &rule : upright)
+                if (std::min(rule.y1(), rule.y2()) < ink.bottom() && std::max(rule.y1(), rule.y2()) > ink.top())
+                    EXPECT_FALSE(ink.left() < rule.x1() && ink.right() > rule.x1())
+                        << "\"" << item.text.toStdString() << "\" crosses the rule at " << rule.x1();
+        }
+        EXPECT_GE(headings, 10);
     }
 }
 

@@ -11,6 +11,8 @@
 
 #include "svinje_dict/tables/OCENES.h"
 
+#include "common/certificates/tests/formartcheck.h"
+
 #include "platform/core/clock.h"
 #include "platform/report/textrenderer.h"
 #include "reportgolden.h"
@@ -254,6 +256,22 @@ TEST_P(SvinjeCertificates, AnUnreadableTableRefusesTheCertificateWithItsWords)
     EXPECT_FALSE(writeCertificatePdf(*session, pig(u"101"_s), u"Mesto"_s, u"Vlasnik"_s, nullptr, &path, &error));
     EXPECT_TRUE(error.startsWith(u"Podaci za matični list nisu pročitani"_s)) << error.toStdString();
     EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+}
+
+// The boar's form as drawn under his values: its captions stay apart, inside
+// their boxes and on the sheet (the performance test's columns are 14 mm wide).
+TEST(SvinjeBoarForm, CaptionsStandApart)
+{
+    const report::ReportDefinition def = certificateDefinition(PigCertificate::Boar);
+    int forms = 0;
+    for (const report::Band &band : def.bands)
+        for (const report::Item &item : band.items)
+            if (item.kind == report::ItemKind::Drawing && item.draw) {
+                ++forms;
+                const QRectF area(0, 0, item.rect.width(), item.rect.height());
+                certtest::expectCaptionsApart(certtest::draw(item.draw, area), area);
+            }
+    EXPECT_EQ(forms, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeCertificates, HB_ENGINES);
