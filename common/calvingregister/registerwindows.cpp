@@ -10,6 +10,8 @@
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtGui/QFocusEvent>
+
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
@@ -185,6 +187,33 @@ QString unwrittenTold(const QString &told, const QList<br::UnwrittenBirth> &rows
     return text;
 }
 
+// Calls `left` when the user leaves `entry` by the keyboard (Enter walks the
+// fields as Tab does), not when a click or another window takes the focus.
+class KeyboardLeave : public QObject
+{
+public:
+    KeyboardLeave(QWidget *entry, std::function<void()> left)
+        : QObject(entry)
+        , m_left(std::move(left))
+    {
+        entry->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                m_left();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_left;
+};
+
 // The closing with the window's values; the refusals keep the window open.
 ui::ResponseCode closeBook(const RegisterWindows &w, const ui::ProcedureCall &call, QWidget *parent,
                           const RegisterWindowValues &v)
@@ -265,8 +294,11 @@ protected:
         // Every edit of the two numbers brings the OK button back.
         for (QLineEdit *e : {m_year, m_number})
             connect(e, &QLineEdit::editingFinished, this, [this] { okButton()->show(); });
-        connect(m_to, &QLineEdit::editingFinished, this, [this] {
-            if (m_to->hasFocus() && br::livestockYear(m_from->day()) != br::livestockYear(m_to->day()))
+        // The end date left by Enter or Tab warns of a period across two
+        // livestock years, whether or not it was changed; a click on OK leaves
+        // it to the closing's own refusal.
+        new KeyboardLeave(m_to, [this] {
+            if (br::livestockYear(m_from->day()) != br::livestockYear(m_to->day()))
                 ui::MessageBox::show(br::kYearsDiffer, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"),
                                      1, true);
         });

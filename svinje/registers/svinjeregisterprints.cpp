@@ -16,6 +16,7 @@
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/report/columnreport.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
@@ -217,6 +218,22 @@ report::ReportDefinition registerFrame(report::ColumnReport layout, double width
     for (report::Item &item : bandOf(def, report::BandKind::PageHeader).items)
         if (item.kind == report::ItemKind::Text && narrow.contains(item.textOrField) && item.rect.y() >= layout.titleY)
             item.points(narrow.value(item.textOrField));
+    // A group's heading stands on the heading's first line, above its
+    // columns' titles: a rule that would run through its letters starts
+    // below it, so the heading reads whole over the columns it names.
+    report::Band &head = bandOf(def, report::BandKind::PageHeader);
+    QList<std::pair<double, double>> groups;
+    for (const report::Item &item : head.items)
+        if (item.kind == report::ItemKind::Text && item.rect.y() > top && item.rect.y() < layout.titleY)
+            groups.append({item.rect.x(), item.rect.x() + report::textWidthMm(item.textOrField, item.font_)});
+    for (report::Item &item : head.items) {
+        if (item.kind != report::ItemKind::Line || item.line_.x1() != item.line_.x2() || item.line_.y1() != top)
+            continue;
+        const double x = item.line_.x1();
+        for (const auto &[left, right] : groups)
+            if (x > left && x < right)
+                item.line_.setP1(QPointF(x, layout.titleY - 0.5));
+    }
     return def;
 }
 

@@ -656,10 +656,19 @@ report::ReportDefinition newerLayout(const QString &breed, const FlockRegisterWo
     addColumnTitles(header, {{0, 18, u"Редни\nброј"_s}, {12, 14, u"О Д Г А Ј И В А Ч"_s}, {12, 18, u"Име и презиме\nМесто"_s},
                              {72, 14, w.newerYoung}, {72, 18, u"Тетовир\nИД број"_s}, {104, 18, u"Пол\nТип"_s},
                              {112, 18, u"Датум\nзалуч."_s}, {128, 14, u"ТЕЖИНА (кг)"_s},
-                             {128, 18, w.newerWeight}, {140, 18, u"залуч."_s}, {150, 18, u"Оцена"_s},
-                             {159.5, 18, u"Класа"_s}, {168, 14, u"О Т А Ц"_s}, {168, 18, u"Тетовир\nХБ/РБ\nИД број"_s},
+                             {168, 14, u"О Т А Ц"_s}, {168, 18, u"Тетовир\nХБ/РБ\nИД број"_s},
                              {200, 14, u"М А Ј К А"_s}, {200, 18, u"Тетовир\nХБ/РБ\nИД број"_s},
                              {232, 18, u"Аном."_s}, {256, 18, u"Примедба"_s}});
+    // The weights', marks' and class's titles are wider in 8 points than
+    // their columns: in 7 points they stand apart from each other and from
+    // the sire's column.
+    report::Band narrowTitles = report::Band::detail(0);
+    addColumnTitles(narrowTitles, {{128, 18, w.newerWeight}, {140, 18, u"залуч."_s}, {149.5, 18, u"Оцена"_s},
+                                   {159, 18, u"Класа"_s}});
+    report::FontSpec narrow;
+    narrow.points = 7;
+    for (Item item : narrowTitles.items)
+        header.add(item.font(narrow));
     report::Band &detail = r.addBand(report::Band::detail(14));
     detail.add(Item::field(0, 0, u"BROJ_REGISTRA"_s, u"@n6b"_s));
     detail.add(Item::field(0, 4, u"GODREG"_s, u"@n04"_s));
@@ -674,9 +683,9 @@ report::ReportDefinition newerLayout(const QString &breed, const FlockRegisterWo
     detail.add(Item::field(128, 0, u"TEZINA"_s, u"@n5.2b"_s));
     detail.add(Item::field(128, 4, u"TEZINA30"_s, u"@n5.2b"_s));
     detail.add(Item::field(140, 0, u"TEZINAZ"_s, u"@n5.2b"_s));
-    detail.add(Item::field(150, 0, u"OCENAJAG"_s, u"@n1b"_s));
-    detail.add(Item::field(150, 4, u"OCENAZAL"_s, u"@n1b"_s));
-    detail.add(Item::field(159.5, 0, u"KLASA"_s, u"@s3"_s));
+    detail.add(Item::field(149.5, 0, u"OCENAJAG"_s, u"@n1b"_s));
+    detail.add(Item::field(149.5, 4, u"OCENAZAL"_s, u"@n1b"_s));
+    detail.add(Item::field(159, 0, u"KLASA"_s, u"@s3"_s));
     detail.add(Item::field(168, 0, u"TETOVIR_O"_s, u"@s12"_s));
     detail.add(Item::field(168, 4, u"HBOCA"_s, u"@s15"_s));
     detail.add(Item::field(168, 8, u"IDOCA"_s, u"@s15"_s));

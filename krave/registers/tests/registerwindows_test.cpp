@@ -7,6 +7,7 @@
 #include "krave/frame/tests/kravewindowtest.h"
 #include "windowdriver.h"
 
+#include "common/birthregister/birthregister.h"
 #include "common/calvingregister/registerwindows.h"
 #include "krave/registers/registerprocedures.h"
 #include "krave_dict/tables/GRLA.h"
@@ -23,7 +24,9 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 
 namespace {
@@ -260,6 +263,41 @@ TEST_P(RegisterWindowsTest, TheClosingDialogNamesTheCalvingRegister)
         w.finish(ui::ResponseCode::Cancelled);
     });
     EXPECT_EQ(title, QStringLiteral("ZAKLJUČI REGISTAR TELJENJA"));
+}
+
+// The end date left by Enter or Tab over a period across 1 October warns at
+// once, whether or not the date itself was typed; a period of one livestock
+// year says nothing.
+TEST_P(RegisterWindowsTest, TheEndDateLeftByTheKeyboardWarnsOfAPeriodAcrossTwoLivestockYears)
+{
+    struct Case {
+        const char *from;
+        const char *to;
+        Qt::Key key;
+        bool warned;
+    };
+    for (const Case c : {Case{"15/09/24", "15/10/24", Qt::Key_Return, true}, Case{"15/09/24", "15/10/24", Qt::Key_Tab, true},
+                         Case{"01/10/24", "31/12/24", Qt::Key_Return, false}}) {
+        const qsizetype before = messages->messages().size();
+        open<ui::WindowController>(QStringLiteral("ZakljuciRegistar"), [&](ui::WindowController &w) {
+            QApplication::setActiveWindow(w.widget()->window());
+            auto *from = w.widget()->findChild<QLineEdit *>(QStringLiteral("from"));
+            auto *to = w.widget()->findChild<QLineEdit *>(QStringLiteral("to"));
+            ASSERT_TRUE(from && to);
+            from->setText(QString::fromLatin1(c.from));
+            to->setText(QString::fromLatin1(c.to));
+            to->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return to->hasFocus(); }, 60000));
+            QTest::keyClick(to, c.key);
+            QCoreApplication::processEvents();
+            w.finish(ui::ResponseCode::Cancelled);
+        });
+        QStringList texts;
+        for (qsizetype i = before; i < messages->messages().size(); ++i)
+            texts << messages->messages().at(i).text;
+        EXPECT_EQ(texts.contains(common::birthregister::kYearsDiffer), c.warned)
+            << c.from << "-" << c.to << ": " << texts.join(u'|').toStdString();
+    }
 }
 
 // The calvings without a register number: what cannot be typed into (the

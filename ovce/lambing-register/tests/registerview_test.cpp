@@ -17,6 +17,8 @@
 #include "ovce_dict/tables/Sluzbe.h"
 #include "platform/data/exec.h"
 #include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/page.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/listwindow.h"
@@ -137,6 +139,34 @@ TEST_P(OvceRegisterView, ThePrintsAsText)
     }
     EXPECT_EQ(flock::flockMissingKeysMessage(1), u"U registru postoji       1 jagnjadi kojima nisu uneti kljucevi roditelja!"_s);
     EXPECT_TRUE(flock::flockMissingKeysMessage(0).isEmpty());
+}
+
+// The newer register's column titles read apart: no two titles of one line of
+// the heading run into each other ("јагњењу" and "залуч.", "Оцена" and
+// "Класа" would read as one word).
+TEST_P(OvceRegisterView, TheNewerRegistersColumnTitlesStandApart)
+{
+    const auto print = flock::flockRegisterPrint<ovce::LambingRecords>(*session, flock::FlockRegisterLayout::Newer,
+                                                                       selection(), 1);
+    report::PageCollector pages;
+    ASSERT_EQ(print->runTo(pages, print->request()), report::ReportOutcome::Completed);
+    ASSERT_FALSE(pages.pages.isEmpty());
+    QList<std::pair<QString, QRectF>> titles;
+    for (const report::PlacedItem &item : pages.pages.first().items) {
+        const QRectF ink = report::inkOf(item);
+        // The heading's column titles lie above the first row, below the page's title lines.
+        if (!ink.isEmpty() && ink.top() > 20 && ink.top() < 42)
+            titles.append({item.text, ink});
+    }
+    constexpr double kGapMm = 0.8;
+    QStringList touching;
+    for (const auto &[a, inkA] : titles)
+        for (const auto &[b, inkB] : titles) {
+            const bool oneLine = inkA.top() < inkB.bottom() && inkB.top() < inkA.bottom();
+            if (oneLine && inkA.left() < inkB.left() && inkB.left() - inkA.right() < kGapMm)
+                touching << a + u" | "_s + b;
+        }
+    EXPECT_TRUE(touching.isEmpty()) << touching.join(u", "_s).toStdString();
 }
 
 FLOCK_REGISTER_LAYOUT_CASES(OvceRegisterView)

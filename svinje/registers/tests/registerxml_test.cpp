@@ -22,6 +22,8 @@
 #include "platform/core/picture.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
+#include "platform/report/page.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "readcut.h"
@@ -342,6 +344,37 @@ TEST_P(SvinjeRegisterXml, TheRegistersPrintInCyrillicWhole)
                                                                   + QString::fromLatin1(r.file)
                                                                   + (newer ? u"_nov.txt"_s : u".txt"_s));
         }
+}
+
+// A group's heading ("рођено", "аномалије") stands above the rules of its
+// columns: no rule of the farrowing register's heading runs through its letters.
+TEST_P(SvinjeRegisterXml, NoRuleRunsThroughARegistersGroupHeading)
+{
+    for (const bool newer : {false, true}) {
+        const auto print = svinje::registerPrint(*windows, {.newer = newer, .book = u"0412"_s, .bookName = u"Ilić Jovan"_s,
+                                                            .from = on(2024, 3, 1), .to = on(2024, 3, 31)});
+        report::PageCollector pages;
+        ASSERT_EQ(print->runTo(pages, print->request()), report::ReportOutcome::Completed);
+        ASSERT_FALSE(pages.pages.isEmpty());
+        const QList<report::PlacedItem> &items = pages.pages.first().items;
+        QStringList crossed;
+        for (const report::PlacedItem &text : items) {
+            const QRectF ink = report::inkOf(text);
+            // The group headings stand on the heading's first line, 24 mm below the page's header.
+            if (ink.isEmpty() || text.rect.y() < 6 + 23.5 || text.rect.y() > 6 + 25)
+                continue;
+            for (const report::PlacedItem &rule : items) {
+                const QLineF l = rule.line;
+                if (rule.kind != report::PlacedItem::Kind::Line || l.x1() != l.x2())
+                    continue;
+                const double top = std::min(l.y1(), l.y2());
+                const double bottom = std::max(l.y1(), l.y2());
+                if (l.x1() > ink.left() && l.x1() < ink.right() && top < ink.bottom() && bottom > ink.top())
+                    crossed << text.text + u" @ "_s + QString::number(l.x1());
+            }
+        }
+        EXPECT_TRUE(crossed.isEmpty()) << (newer ? "newer: " : "older: ") << crossed.join(u", "_s).toStdString();
+    }
 }
 
 // The list's query narrows the print it starts, and only that one; the newer
