@@ -47,28 +47,6 @@ namespace sh = common::shows;
 
 const qint32 kShowDay = core::dayNumber(2025, 5, 15);
 
-// The texts of `page` that an upright rule (a line's or a box's side) runs
-// through: a value or caption reading on into the next column.
-QStringList textsAcrossUprightRules(const report::Page &page)
-{
-    QList<QLineF> rules;
-    for (const report::PlacedItem &p : page.items) {
-        if (p.kind == report::PlacedItem::Kind::Line && p.line.x1() == p.line.x2())
-            rules << p.line;
-        else if (p.kind == report::PlacedItem::Kind::Box)
-            rules << QLineF(p.rect.topLeft(), p.rect.bottomLeft()) << QLineF(p.rect.topRight(), p.rect.bottomRight());
-    }
-    QStringList crossed;
-    for (const QLineF &rule : std::as_const(rules))
-        for (const report::PlacedItem &p : page.items) {
-            const QRectF ink = report::inkOf(p);
-            if (!ink.isEmpty() && rule.x1() > ink.left() && rule.x1() < ink.right()
-                && std::min(rule.y1(), rule.y2()) < ink.bottom() && std::max(rule.y1(), rule.y2()) > ink.top())
-                crossed << u"%1 at %2 mm"_s.arg(p.text).arg(rule.x1());
-        }
-    return crossed;
-}
-
 // The print, list and sheets of the list named `list` ("KomisijskiAUT").
 cattle::shows::CommissionVariant variantOf(const QString &list)
 {
@@ -384,7 +362,7 @@ TEST_P(GovedaCommissionPrintTest, EveryPageOfACommissionRecordHoldsItsBandsInThe
         for (const report::Page &page : std::as_const(out.pages)) {
             SCOPED_TRACE(page.index);
             EXPECT_EQ(report::layoutFaults(page), QStringList());
-            EXPECT_EQ(textsAcrossUprightRules(page), QStringList());
+            EXPECT_EQ(report::testing::textsAcrossUprightRules(page), QStringList());
             double top = 1000, bodyEnd = 0;
             QList<double> rows, footer;
             for (const report::PlacedItem &p : page.items) {

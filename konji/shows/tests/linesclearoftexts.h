@@ -46,25 +46,8 @@ struct RulesClearOfTexts : report::testing::CheckedPages
 {
     bool addPage(const report::Page &page) override
     {
-        QList<QLineF> upright;
-        for (const report::PlacedItem &item : page.items) {
-            if (item.kind == report::PlacedItem::Kind::Line && item.line.x1() == item.line.x2())
-                upright << item.line;
-            else if (item.kind == report::PlacedItem::Kind::Box)
-                upright << QLineF(item.rect.topLeft(), item.rect.bottomLeft()) << QLineF(item.rect.topRight(), item.rect.bottomRight());
-        }
-        for (const QLineF &rule : upright) {
-            const double top = std::min(rule.y1(), rule.y2());
-            const double bottom = std::max(rule.y1(), rule.y2());
-            for (const report::PlacedItem &text : page.items) {
-                const QRectF ink = report::inkOf(text);
-                if (!ink.isEmpty() && rule.x1() > ink.left() && rule.x1() < ink.right() && top < ink.bottom() && bottom > ink.top())
-                    faults << QStringLiteral("Strana %1: uspravna linija na %2 mm prelazi preko \"%3\"")
-                                  .arg(page.index)
-                                  .arg(rule.x1())
-                                  .arg(text.text);
-            }
-        }
+        for (const QString &text : report::testing::textsAcrossUprightRules(page))
+            faults << QStringLiteral("Strana %1: uspravna linija prelazi preko %2").arg(page.index).arg(text);
         return CheckedPages::addPage(page);
     }
 };

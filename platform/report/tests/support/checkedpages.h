@@ -13,9 +13,38 @@
 #include "platform/report/pagecheck.h"
 #include "platform/report/textrenderer.h"
 
+#include <QtCore/QLineF>
+#include <QtCore/QList>
 #include <QtCore/QStringList>
 
+#include <algorithm>
+
 namespace report::testing {
+
+// The texts of `page` that an upright rule (a line's or a box's side) runs
+// through: a caption or a value reading on into the next column of a ruled
+// form. Each as "text at x mm".
+inline QStringList textsAcrossUprightRules(const Page &page)
+{
+    QList<QLineF> upright;
+    for (const PlacedItem &item : page.items) {
+        if (item.kind == PlacedItem::Kind::Line && item.line.x1() == item.line.x2())
+            upright << item.line;
+        else if (item.kind == PlacedItem::Kind::Box)
+            upright << QLineF(item.rect.topLeft(), item.rect.bottomLeft()) << QLineF(item.rect.topRight(), item.rect.bottomRight());
+    }
+    QStringList crossed;
+    for (const QLineF &rule : std::as_const(upright)) {
+        const double top = std::min(rule.y1(), rule.y2());
+        const double bottom = std::max(rule.y1(), rule.y2());
+        for (const PlacedItem &text : page.items) {
+            const QRectF ink = inkOf(text);
+            if (!ink.isEmpty() && rule.x1() > ink.left() && rule.x1() < ink.right() && top < ink.bottom() && bottom > ink.top())
+                crossed << QStringLiteral("\"%1\" at %2 mm").arg(text.text).arg(rule.x1());
+        }
+    }
+    return crossed;
+}
 
 class CheckedPages : public TextRenderer
 {
