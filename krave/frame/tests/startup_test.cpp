@@ -487,20 +487,7 @@ TEST_F(StartTest, NoOrganisationNumberEndsTheStartAndMakesNoDatabase)
 // MLIST that exists is left as it is, whatever it holds.
 TEST_F(StartTest, NewMlistGetsEverySpeciesFolderAndAnExistingOneIsLeftAlone)
 {
-    ASSERT_TRUE(!QDir(core::DataRoot::mlist()).exists() || QDir(core::DataRoot::mlist()).removeRecursively());
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    for (const char *folder : {"TEMP", "XML", "KVIRN", "KVIRN_ARH"})
-        EXPECT_TRUE(QDir(core::DataRoot::root()).exists(QLatin1String(folder))) << folder;
-    const char *species[] = {"KRAVE", "OVCE", "KOZE", "TOV", "SVINJE"};
-    for (const char *name : species)
-        EXPECT_TRUE(QDir(core::DataRoot::mlistFolder(QLatin1String(name))).exists()) << name;
-
-    for (const char *name : species)
-        ASSERT_TRUE(QDir(core::DataRoot::mlistFolder(QLatin1String(name))).removeRecursively()) << name;
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    EXPECT_TRUE(QDir(core::DataRoot::mlist()).exists());
-    for (const char *name : species)
-        EXPECT_FALSE(QDir(core::DataRoot::mlistFolder(QLatin1String(name))).exists()) << name;
+    cattletest::expectSpeciesFoldersOnlyInANewMlist([this] { return start(); });
 }
 
 // The login window shows the assistant's code in three digits with leading

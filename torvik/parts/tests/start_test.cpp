@@ -7,6 +7,7 @@
 #include "startfixture.h"
 
 #include "common/frame/drawnicons.h"
+#include "families/cattle/tests/frame/cattlestartchecks.h"
 #include "common/frame/tests/openingimagewatch.h"
 
 #include "torvik/parts/remotedisplay.h"
@@ -461,20 +462,7 @@ TEST_F(StartTest, NewMlistGetsEverySpeciesFolderAndAnExistingOneIsLeftAlone)
 {
     makeCowsDatabase(1);
     handOff(1, QStringLiteral("0012"));
-    ASSERT_TRUE(!QDir(core::DataRoot::mlist()).exists() || QDir(core::DataRoot::mlist()).removeRecursively());
-    ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
-    for (const char *folder : {"TEMP", "XML", "KVIRN", "KVIRN_ARH", "MLIST"})
-        EXPECT_TRUE(QDir(core::DataRoot::root()).exists(QLatin1String(folder))) << folder;
-    const char *species[] = {"KRAVE", "OVCE", "KOZE", "TOV", "SVINJE"};
-    for (const char *name : species)
-        EXPECT_TRUE(QDir(core::DataRoot::mlistFolder(QLatin1String(name))).exists()) << name;
-
-    for (const char *name : species)
-        ASSERT_TRUE(QDir(core::DataRoot::mlistFolder(QLatin1String(name))).removeRecursively()) << name;
-    ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
-    EXPECT_TRUE(QDir(core::DataRoot::mlist()).exists());
-    for (const char *name : species)
-        EXPECT_FALSE(QDir(core::DataRoot::mlistFolder(QLatin1String(name))).exists()) << name;
+    cattletest::expectSpeciesFoldersOnlyInANewMlist([this] { return start(); });
 }
 
 // On a server, organisation 12's Krave database is the schema DRVC_012 of
