@@ -63,52 +63,62 @@ void hline(Band &band, double y, double from, double to)
 // A name in its column of `width` mm before the year: on one line in the
 // sheet's letters where it fits, else on one line in the largest smaller
 // letters that fit, else wrapped within the line's `height` in the largest
-// of them whose lines stay inside (as the page check measures them). One
-// item per way of printing it, all but the chosen one empty on each sheet.
+// of them whose lines stay inside (as the page check measures them); a name
+// too long for even the smallest ones ends, cut, with "…" where they end.
+// One item per way of printing it, all but the chosen one empty on each sheet.
 QList<Item> fittedName(double x, double y, const QString &field, double width, double height, FormFont font)
 {
     const report::FontSpec normal = common::formFont(font);
     static const QList<double> smaller{6.5, 6, 5.5, 5, 4.5};
-    enum class Way { OneLine, Wrapped };
+    const auto wrapsInside = [=](const QString &text, double points) {
+        report::PlacedItem laid;
+        laid.rect = QRectF(x, y, width, height);
+        laid.text = text;
+        laid.font = normal;
+        laid.font.points = points;
+        const QRectF ink = report::inkOf(laid);
+        return ink.bottom() <= y + height && ink.right() <= x + width;
+    };
+    // How the name prints: wrapped or not, in which letters.
     struct Choice
     {
-        Way way;
+        bool wrapped;
         double points;
         bool operator==(const Choice &) const = default;
     };
     const auto chosen = [=](const QString &name) -> Choice {
         report::FontSpec f = normal;
         if (report::textWidthMm(name, f) <= width)
-            return {Way::OneLine, normal.points};
+            return {false, normal.points};
         for (const double points : smaller) {
             f.points = points;
             if (report::textWidthMm(name, f) <= width)
-                return {Way::OneLine, points};
+                return {false, points};
         }
-        for (const double points : smaller) {
-            report::PlacedItem laid;
-            laid.rect = QRectF(x, y, width, height);
-            laid.text = name;
-            laid.font = normal;
-            laid.font.points = points;
-            const QRectF ink = report::inkOf(laid);
-            if (ink.bottom() <= y + height && ink.right() <= x + width)
-                return {Way::Wrapped, points};
-        }
-        return {Way::Wrapped, smaller.last()};
+        for (const double points : smaller)
+            if (wrapsInside(name, points))
+                return {true, points};
+        return {true, smaller.last()};
     };
     const auto shown = [=](Choice mine) {
         return [=](const report::ValueScope &v) {
             const QString name = v.value(field).toString().trimmed();
-            return QVariant(chosen(name) == mine ? name : QString());
+            if (chosen(name) != mine)
+                return QVariant(QString());
+            if (!mine.wrapped || wrapsInside(name, mine.points))
+                return QVariant(name);
+            QString cut = name;
+            while (!cut.isEmpty() && !wrapsInside(cut + u'…', mine.points))
+                cut = cut.chopped(1).trimmed();
+            return QVariant(cut + u'…');
         };
     };
-    QList<Item> items{Item::computed(x, y, shown({Way::OneLine, normal.points})).font(normal)};
+    QList<Item> items{Item::computed(x, y, shown({false, normal.points})).font(normal)};
     for (const double points : smaller) {
         report::FontSpec f = normal;
         f.points = points;
-        items << Item::computed(x, y, shown({Way::OneLine, points})).font(f)
-              << Item::computed(x, y, shown({Way::Wrapped, points})).font(f).size(width, height);
+        items << Item::computed(x, y, shown({false, points})).font(f)
+              << Item::computed(x, y, shown({true, points})).font(f).size(width, height);
     }
     return items;
 }

@@ -216,9 +216,10 @@ TEST_P(RudivHerdBookSheet, ThePdfFileIsNamedSafelyAndReplaced)
     }
 }
 
-// A long name of a parent or an ancestor prints whole inside its column, in
-// smaller letters or on two lines, clear of the year after it: names of 40,
-// 50 and 100 characters (the field's whole length) beside short ones.
+// A long name of a parent or an ancestor prints inside its column, clear of
+// the year after it and of the line below: names of 40 and 50 characters
+// whole, in smaller letters or on two lines; one of 100 (the field's whole
+// length) in the smallest letters, cut with "…" where they end.
 TEST_P(RudivHerdBookSheet, LongAncestorsNamesStayInsideTheirColumn)
 {
     const QString forty = u"Favory Ancilla Bella Donna della Valle X"_s;
@@ -226,7 +227,8 @@ TEST_P(RudivHerdBookSheet, LongAncestorsNamesStayInsideTheirColumn)
     const QString hundred = (fifty + u" "_s + fifty).left(100);
     ASSERT_EQ(forty.size(), 40);
     ASSERT_EQ(fifty.size(), 50);
-    exec(u"UPDATE {POREKLO} SET M_IME = :a, MOM_IME = :b, OOOO_IME = :c WHERE IME_GRLA = 'Kobila Mara'"_s,
+    exec(u"UPDATE {POREKLO} SET M_IME = :a, MOM_IME = :b, MOO_IME = 'Susedna', OOOO_IME = :c "
+         "WHERE IME_GRLA = 'Kobila Mara'"_s,
          {{u"a"_s, fifty}, {u"b"_s, hundred}, {u"c"_s, forty}});
     exec(u"UPDATE {POREKLO} SET O_IME = :a WHERE IME_GRLA = 'Pastuv Sava'"_s, {{u"a"_s, fifty}});
     struct Pages : report::testing::CheckedPages
@@ -246,7 +248,9 @@ TEST_P(RudivHerdBookSheet, LongAncestorsNamesStayInsideTheirColumn)
     ASSERT_FALSE(sheet.pages.isEmpty());
     int found = 0;
     for (const report::PlacedItem &item : sheet.pages.first().items) {
-        if (item.text != forty && item.text != fifty && item.text != hundred)
+        const bool cut = item.text.endsWith(u'…') && hundred.startsWith(item.text.chopped(1))
+                         && item.text.size() > 50;
+        if (item.text != forty && item.text != fifty && !cut)
             continue;
         ++found;
         // The name's column: 41 to 87 mm on the dam's side, 138 to 184 mm on the sire's.
