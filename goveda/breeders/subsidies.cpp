@@ -115,7 +115,10 @@ std::unique_ptr<report::ViewReport> officialFormReport(data::Session &session, c
     report::ReportDefinition def(procedureOf(form));
     def.page.margins = QMarginsF(15, 15, 15, 15);
     Band &page = def.addBand(Band::detail(267));
-    common::addOfficialForm(page, form, {.animalKind = u"GOVEDA - tovna"_s, .species = u"GOVEDA"_s});
+    // The request for quality breeding animals is a Serbian Cyrillic form: its
+    // own texts print in Cyrillic, the owner's values over them as they are.
+    const bool cyrillic = form == common::OfficialForm::Subsidy || form == common::OfficialForm::SubsidyCalculated;
+    common::addOfficialForm(page, form, {.animalKind = u"GOVEDA - tovna"_s, .species = u"GOVEDA"_s, .cyrillic = cyrillic});
     auto print = std::make_unique<report::ViewReport>(session, VLASNICI::def(), def);
     data::View &view = print->view();
     using J = data::View::Join;

@@ -56,6 +56,7 @@ Layout layoutOf(const cattle::shows::CommissionVariant &v)
     return Layout::Fattening;
 }
 
+using printparts::joinedPresent;
 using printparts::setting;
 QString clipped(const QVariant &v)
 {
@@ -233,11 +234,13 @@ void rowValues(report::ReportEngine &e, const report::Row &row, Layout layout)
                                           : QString());
     const QString idm = clipped(row.value(u"GRL:IDM"_s));
     e.setValue(u"IDMAJKE"_s, idm.isEmpty() || idm == u"EXP"_s ? clipped(row.value(u"GRL:IDM2"_s)) : idm);
-    e.setValue(u"OTACHBIME"_s, clipped(row.value(u"SS:OTAC"_s)) + QLatin1Char(',') + clipped(row.value(u"SS:IME_BIKA"_s)));
-    e.setValue(u"VLAMESTO"_s, clipped(row.value(u"VLA:IME"_s)) + u", "_s + clipped(row.value(u"MES:NAZIV"_s)));
-    e.setValue(u"HIDADRMESTO"_s, clipped(row.value(u"SS:HID"_s)) + (layout == Layout::Suckler ? u", "_s : u"; "_s)
-                                     + clipped(row.value(u"SS:HIDADRESA"_s)) + u", "_s
-                                     + clipped(row.value(u"SS:HIDMESTO"_s)));
+    e.setValue(u"OTACHBIME"_s, joinedPresent({clipped(row.value(u"SS:OTAC"_s)), clipped(row.value(u"SS:IME_BIKA"_s))},
+                                             {u","_s}));
+    e.setValue(u"VLAMESTO"_s, joinedPresent({clipped(row.value(u"VLA:IME"_s)), clipped(row.value(u"MES:NAZIV"_s))},
+                                            {u", "_s}));
+    e.setValue(u"HIDADRMESTO"_s, joinedPresent({clipped(row.value(u"SS:HID"_s)), clipped(row.value(u"SS:HIDADRESA"_s)),
+                                                clipped(row.value(u"SS:HIDMESTO"_s))},
+                                               {layout == Layout::Suckler ? u", "_s : u"; "_s, u", "_s}));
     const int months = monthsOld(row.value(u"SS:DATUM"_s).toInt(), row.value(u"SS:DATUMSMOTRE"_s).toInt());
     e.setValue(u"MES"_s, months);
     const AgeCategory category = ageCategory(months, clipped(row.value(u"GRL:POL"_s)).toUpper() == u"M"_s);

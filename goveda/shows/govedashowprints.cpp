@@ -131,7 +131,8 @@ std::unique_ptr<report::ViewReport> workingRecord(data::Session &session, const 
             const QString idm = trimmed(row.value(u"GRL:IDM"_s));
             e.setValue(u"IDMAJKE"_s, idm.isEmpty() || idm == u"EXP"_s ? trimmed(row.value(u"GRL:IDM2"_s)) : idm);
             e.setValue(u"OTACHBIME"_s,
-                       trimmed(row.value(u"SS:OTAC"_s)) + QLatin1Char(',') + trimmed(row.value(u"SS:IME_BIKA"_s)));
+                       printparts::joinedPresent({trimmed(row.value(u"SS:OTAC"_s)), trimmed(row.value(u"SS:IME_BIKA"_s))},
+                                                 {u","_s}));
             const YearsAndMonths age =
                 ageAtVisit(row.value(u"SS:DATUM"_s).toInt(), row.value(u"SS:DATUMSMOTRE"_s).toInt());
             e.setValue(u"GOD"_s, age.years);

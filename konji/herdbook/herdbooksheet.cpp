@@ -22,6 +22,8 @@
 #include "platform/core/dataroot.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
+#include "platform/report/pagecheck.h"
+#include "platform/report/valuescope.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -58,22 +60,90 @@ void hline(Band &band, double y, double from, double to)
     band.add(Item::line(from, y, to, y));
 }
 
+// A name in its column of `width` mm before the year: on one line in the
+// sheet's letters where it fits, else on one line in the largest smaller
+// letters that fit, else wrapped within the line's `height` in the largest
+// of them whose lines stay inside (as the page check measures them); a name
+// too long for even the smallest ones ends, cut, with "…" where they end.
+// One item per way of printing it, all but the chosen one empty on each sheet.
+QList<Item> fittedName(double x, double y, const QString &field, double width, double height, FormFont font)
+{
+    const report::FontSpec normal = common::formFont(font);
+    static const QList<double> smaller{6.5, 6, 5.5, 5, 4.5};
+    const auto wrapsInside = [=](const QString &text, double points) {
+        report::PlacedItem laid;
+        laid.rect = QRectF(x, y, width, height);
+        laid.text = text;
+        laid.font = normal;
+        laid.font.points = points;
+        const QRectF ink = report::inkOf(laid);
+        return ink.bottom() <= y + height && ink.right() <= x + width;
+    };
+    // How the name prints: wrapped or not, in which letters.
+    struct Choice
+    {
+        bool wrapped;
+        double points;
+        bool operator==(const Choice &) const = default;
+    };
+    const auto chosen = [=](const QString &name) -> Choice {
+        report::FontSpec f = normal;
+        if (report::textWidthMm(name, f) <= width)
+            return {false, normal.points};
+        for (const double points : smaller) {
+            f.points = points;
+            if (report::textWidthMm(name, f) <= width)
+                return {false, points};
+        }
+        for (const double points : smaller)
+            if (wrapsInside(name, points))
+                return {true, points};
+        return {true, smaller.last()};
+    };
+    const auto shown = [=](Choice mine) {
+        return [=](const report::ValueScope &v) {
+            const QString name = v.value(field).toString().trimmed();
+            if (chosen(name) != mine)
+                return QVariant(QString());
+            if (!mine.wrapped || wrapsInside(name, mine.points))
+                return QVariant(name);
+            QString cut = name;
+            while (!cut.isEmpty() && !wrapsInside(cut + u'…', mine.points))
+                cut = cut.chopped(1).trimmed();
+            return QVariant(cut + u'…');
+        };
+    };
+    QList<Item> items{Item::computed(x, y, shown({false, normal.points})).font(normal)};
+    for (const double points : smaller) {
+        report::FontSpec f = normal;
+        f.points = points;
+        items << Item::computed(x, y, shown({false, points})).font(f)
+              << Item::computed(x, y, shown({true, points})).font(f).size(width, height);
+    }
+    return items;
+}
+
 // One side of the pedigree: the parent, then the 30 ancestors of the
 // parent's record, each a line of its position (read from the horse), chip,
 // name and year.
 void pedigreeSide(Band &band, double x, double top, const QString &prefix, const QString &side, const QString &title)
 {
     const double step = 4.1;
+    // A long name stays within its 46 mm before the year.
+    const auto name = [&](double y, const QString &field, FormFont font) {
+        for (const Item &item : fittedName(x + 40, y, field, 46, step, font))
+            band.add(item);
+    };
     band.add(label(x, top, title, FormFont::Bold))
         .add(sheetValue(x + 12, top, prefix + u":MIKROCIP"_s, u"@s20"_s, 27))
-        .add(sheetValue(x + 40, top, prefix + u":IME_GRLA"_s, u"@s100"_s, 46, FormFont::Bold))
         .add(sheetValue(x + 87, top, prefix + u":GODINA"_s, u"@n04b"_s, 8));
+    name(top, prefix + u":IME_GRLA"_s, FormFont::Bold);
     double y = top + step + 1;
     for (const QString &path : ancestorPaths()) {
         band.add(label(x, y, side + path))
             .add(sheetValue(x + 12, y, prefix + u':' + ancestorColumn(path, AncestorColumn::Microchip), u"@s20"_s, 27))
-            .add(sheetValue(x + 40, y, prefix + u':' + ancestorColumn(path, AncestorColumn::Name), u"@s100"_s, 46))
             .add(sheetValue(x + 87, y, prefix + u':' + ancestorColumn(path, AncestorColumn::Year), u"@n04b"_s, 8));
+        name(y, prefix + u':' + ancestorColumn(path, AncestorColumn::Name), FormFont::Normal);
         y += step;
     }
 }

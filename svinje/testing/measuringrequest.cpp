@@ -169,7 +169,7 @@ std::unique_ptr<report::ViewReport> measuringRequestPrint(data::Session &session
         {{196, 18, {u"Почетак датум"_s, u"Крај датум"_s}}, u"ТЕСТ"_s},
         {{214, 16, {u"Маса, почетак"_s, u"Маса, крај"_s}}, QString()},
         {{230, 12, {u"Утрошак"_s, u"хране"_s}}, QString()}, {{242, 12, {u"Бочна сланина"_s, u"mm"_s}}, QString()},
-        {{254, 10, {u"Сланине мм"_s}}, u"Дубина мlд"_s}, {{264, 8, {u"Мишића мм"_s}}, QString()},
+        {{254, 10, {u"Сланине мм"_s}}, u"Дубина млд"_s}, {{264, 8, {u"Мишића мм"_s}}, QString()},
         {{272, 9, {u"Eksterijer"_s, u"Napomena"_s}}, QString()}};
     for (const auto &[h, group] : heads) {
         if (!group.isEmpty())
@@ -214,8 +214,8 @@ std::unique_ptr<report::ViewReport> measuringRequestPrint(data::Session &session
     const core::Clock &clock = core::Clock::current();
     def.addBand(report::Band::pageFooter(34))
         .add(Item::text(0, 0, u"Напомена: Да би грло ушло у тест непходно је да има познато порекло, нерастови да потичу од "
-                              "мајке која има минималну Iа класу и оца Е класу и назимице да потичу од мајке која има "
-                              "минимално I класу и оца Iа класу"_s)
+                              "мајке која има минималну Ia класу и оца Е класу и назимице да потичу од мајке која има "
+                              "минимално I класу и оца Ia класу"_s)
                  .width(right)
                  .points(7))
         .add(Item::text(0, 10, u"Основна одгајивачка организација"_s))

@@ -7,9 +7,11 @@
 #include "platform/data/tabledef.h"
 #include "platform/data/view.h"
 #include "platform/report/item.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/pdfreportwriter.h"
 #include "platform/report/recordprocessor.h"
 #include "platform/report/reportengine.h"
+#include "platform/report/valuescope.h"
 #include "platform/report/viewrowsource.h"
 
 using namespace Qt::StringLiterals;
@@ -45,9 +47,13 @@ void addSummary(Band &band, const ClosedPrintOptions &o, const ClosedPrintNames 
     band.add(Item::field(44, 2, u"DODATUMA"_s, u"@d5"_s));
     band.add(Item::text(60, 2, u"закључено је укупно"_s));
     band.add(Item::total(92, 2, TotalKind::Count, QString(), u"@n6"_s).width(12).align(Align::Right).over(scope, group));
-    band.add(Item::text(106, 2, u"лактација крава"_s));
-    band.add(Item::field(130, 2, u"IZABRANARASA"_s, u"@s10"_s));
-    band.add(Item::text(148, 2, u"расе"_s));
+    // The breed follows the words before it a space apart, "расе" a space after
+    // it, however long the breed's name.
+    const QString cows = u"лактација крава"_s;
+    band.add(Item::text(106, 2, cows));
+    band.add(Item::computed(106 + report::textWidthMm(cows, FontSpec()) + 1.5, 2, [](const ValueScope &v) {
+        return QVariant(v.value(u"IZABRANARASA"_s).toString().trimmed().left(10) + u" расе"_s);
+    }));
     if (o.summary == PrintSummary::Received) {
         band.add(Item::total(141, 7, TotalKind::Average, n.yields[0][0], u"@n7."_s).width(14).align(Align::Right)
                      .over(scope, group));

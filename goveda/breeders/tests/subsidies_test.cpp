@@ -18,6 +18,7 @@
 
 #include "common/frame/workingyear.h"
 
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
@@ -149,6 +151,35 @@ TEST_P(GovedaSubsidiesTest, FormsOverTheirDrawings)
     const QRegularExpression year(u"(^|\\| )0000( \\||$)"_s, QRegularExpression::MultilineOption);
     EXPECT_EQ(form(OF::Subsidy).count(year), 0);
     EXPECT_EQ(form(OF::SucklerSubsidy).count(year), 2) << qPrintable(form(OF::SucklerSubsidy));
+}
+
+// The request for quality breeding animals is a Serbian Cyrillic form: its own
+// texts read in Cyrillic letters in the PDF file, the owner's values as they
+// are; the suckler cows' request keeps its Latin texts.
+TEST_P(GovedaSubsidiesTest, TheQualityAnimalsRequestIsCyrillic)
+{
+    if (!report::testing::toolAvailable(u"pdftotext"_s))
+        GTEST_SKIP() << "pdftotext is not installed (poppler-utils): the PDF file's text was not read";
+    const struct { OF form; QStringList present, absent; } cases[] = {
+        {OF::Subsidy, {u"ОСНОВНИ ПОДАЦИ"_s, u"ОБРАЧУН ПОДСТИЦАЈА"_s, u"ИЗЈАВА"_s, u"Подносилац захтева"_s,
+                       u"Petrović Ana 0001"_s},
+         {u"OSNOVNI PODACI"_s, u"IZJAVA"_s, u"Podnosilac zahteva"_s}},
+        {OF::SubsidyCalculated, {u"ОСНОВНИ ПОДАЦИ"_s, u"Врста грла"_s, u"GOVEDA - tovna"_s}, {u"Vrsta grla"_s}},
+        {OF::SucklerSubsidy, {u"OSNOVNI PODACI"_s, u"krave dojilje"_s}, {u"ОСНОВНИ ПОДАЦИ"_s}},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        auto print = officialFormReport(*session, c.form, {.animals = 3, .amount = core::Decimal::fromUnits(100, 0)});
+        SCOPED_TRACE(print->definition().name.toStdString());
+        report::PdfReportWriter writer;
+        writer.setFileName(dir.filePath(print->definition().name + u".pdf"_s));
+        ASSERT_EQ(print->runTo(writer), report::ReportOutcome::Completed);
+        const QString text = report::testing::runTool(u"pdftotext"_s, {writer.fileName(), u"-"_s}).simplified();
+        for (const QString &word : c.present)
+            EXPECT_TRUE(text.contains(word)) << word.toStdString() << "\n" << text.toStdString();
+        for (const QString &word : c.absent)
+            EXPECT_FALSE(text.contains(word)) << word.toStdString();
+    }
 }
 
 TEST_P(GovedaSubsidiesTest, PricedRowsMultiplyTheAnimalsByThePrice)

@@ -331,6 +331,37 @@ TEST_P(GovedaCommissionPrintTest, FatteningAndSucklerRecordsPrintTheirOwnLayouts
     }
 }
 
+// A holding with its identifier alone and an owner without a place: the
+// owner's and the holding's lines hold what is there, no lone comma, on each layout.
+TEST_P(GovedaCommissionPrintTest, AHoldingWithoutAddressOrPlacePrintsNoLoneComma)
+{
+    ASSERT_TRUE(datatest::insertRow<goveda::SMOTRAN>(*session, [](goveda::SMOTRAN &n) {
+        n.GODINA = 2025;
+        n.SH_VLASNIKA = u"0001"_s;
+        n.DATUM = kShowDay;
+    }));
+    exec(u"UPDATE {SMOTRAS} SET HID = 'RS0001', HIDADRESA = '', HIDMESTO = '' WHERE SH_VLASNIKA = '0001'"_s);
+    exec(u"UPDATE {VLASNICI} SET SH_MESTA = '' WHERE SH_VLASNIKA = '0001'"_s);
+    const struct { const char *kind, *list; } cases[] = {
+        {"Tovne", "KomisijskiTov"}, {"Dojilje", "KomisijskiDoj_VL"}, {"Autohtone", "KomisijskiAUT"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        exec(u"UPDATE {SMOTRAS} SET VRSTA = :k"_s, {{u"k"_s, QString::fromLatin1(c.kind)}});
+        selection.owner = u"0001"_s;
+        print(QString::fromLatin1(c.list), 2);
+        QStringList cells;
+        for (const QString &line : printedText.split(u'\n'))
+            for (const QString &cell : line.split(u'|'))
+                cells << cell.trimmed();
+        EXPECT_TRUE(cells.contains(u"RS0001"_s)) << printedText.toStdString();
+        EXPECT_TRUE(cells.contains(u"Vlasnik 0001"_s)) << printedText.toStdString();
+        for (const QString &cell : cells)
+            EXPECT_FALSE(cell.startsWith(u',') || cell.startsWith(u';') || cell.contains(u", ,"_s)
+                         || cell.contains(u"; ,"_s))
+                << cell.toStdString();
+    }
+}
+
 // Every page of every commission-record document: the page header from 6 mm, the rows from
 // 54 mm, seven to a full page, nothing of the body under 188 mm, the page footer's texts 1 mm
 // into the footer at 188 mm, no text across a column's rule (the four scores each in its own

@@ -18,6 +18,7 @@
 
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
+#include "platform/report/pagecheck.h"
 
 #include "platform/ui/reportui/outputtargetdialog.h"
 
@@ -213,6 +214,52 @@ TEST_P(RudivHerdBookSheet, ThePdfFileIsNamedSafelyAndReplaced)
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
         EXPECT_EQ(text.count(u'\f'), 2);
     }
+}
+
+// A long name of a parent or an ancestor prints inside its column, clear of
+// the year after it and of the line below: names of 40 and 50 characters
+// whole, in smaller letters or on two lines; one of 100 (the field's whole
+// length) in the smallest letters, cut with "…" where they end.
+TEST_P(RudivHerdBookSheet, LongAncestorsNamesStayInsideTheirColumn)
+{
+    const QString forty = u"Favory Ancilla Bella Donna della Valle X"_s;
+    const QString fifty = u"Conversano Bella Donna della Valle di Sopra Prima "_s.trimmed() + u"X"_s;
+    const QString hundred = (fifty + u" "_s + fifty).left(100);
+    ASSERT_EQ(forty.size(), 40);
+    ASSERT_EQ(fifty.size(), 50);
+    exec(u"UPDATE {POREKLO} SET M_IME = :a, MOM_IME = :b, MOO_IME = 'Susedna', OOOO_IME = :c "
+         "WHERE IME_GRLA = 'Kobila Mara'"_s,
+         {{u"a"_s, fifty}, {u"b"_s, hundred}, {u"c"_s, forty}});
+    exec(u"UPDATE {POREKLO} SET O_IME = :a WHERE IME_GRLA = 'Pastuv Sava'"_s, {{u"a"_s, fifty}});
+    struct Pages : report::testing::CheckedPages
+    {
+        bool addPage(const report::Page &page) override
+        {
+            pages << page;
+            return CheckedPages::addPage(page);
+        }
+        QList<report::Page> pages;
+    } sheet;
+    current(mare);
+    QString error;
+    ASSERT_TRUE(common::renderSheet(herdBookSheetDefinition(), herdBookSheetContent(*windows), sheet, &error))
+        << error.toStdString();
+    EXPECT_TRUE(sheet.faults.isEmpty()) << sheet.faults.join(u'\n').toStdString();
+    ASSERT_FALSE(sheet.pages.isEmpty());
+    int found = 0;
+    for (const report::PlacedItem &item : sheet.pages.first().items) {
+        const bool cut = item.text.endsWith(u'…') && hundred.startsWith(item.text.chopped(1))
+                         && item.text.size() > 50;
+        if (item.text != forty && item.text != fifty && !cut)
+            continue;
+        ++found;
+        // The name's column: 41 to 87 mm on the dam's side, 138 to 184 mm on the sire's.
+        const double left = item.rect.x();
+        const QRectF ink = report::inkOf(item);
+        EXPECT_LE(ink.right(), left + 46 + 0.01) << item.text.toStdString();
+        EXPECT_GE(item.font.points, 4.5) << item.text.toStdString();
+    }
+    EXPECT_EQ(found, 4);
 }
 
 // Past the sheet's room the latest rows print: 10 grades of 12 years, 25 of 27 matings.

@@ -22,6 +22,7 @@
 #include "platform/data/statement.h"
 #include "platform/report/textrenderer.h"
 #include "checkedpages.h"
+#include "platform/report/pagecheck.h"
 #include "reportgolden.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/procedureregistry.h"
@@ -302,6 +303,63 @@ TEST_P(ClosedPrintsTest, OwnerListsSumUpPerOwnerAndOrderByMilk)
     EXPECT_TRUE(mine.contains(u"8.000"_s) && mine.contains(u"7.900"_s)) << qPrintable(mine);
     report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/ownerlactations.txt"));
     report::testing::expectMatchesGolden(mine, QStringLiteral(HERDBOOK_TEST_DATA "/ownerlactations_one.txt"));
+}
+
+// The closing band's line reads word by word: each text stands a space
+// apart from the next, the breed too, on the office and the owners' lists
+// and with the widest breed a lactation keeps (three letters).
+TEST_P(ClosedPrintsTest, ClosingLineTextsStandApart)
+{
+    struct Pages : report::testing::CheckedPages
+    {
+        bool addPage(const report::Page &page) override
+        {
+            pages << page;
+            return CheckedPages::addPage(page);
+        }
+        QList<report::Page> pages;
+    };
+    const auto check = [](const QList<report::Page> &pages, const char *what) {
+        int lines = 0;
+        for (const report::Page &page : pages) {
+            const auto at = std::find_if(page.items.begin(), page.items.end(),
+                                         [](const report::PlacedItem &i) { return i.text == u"лактација крава"_s; });
+            if (at == page.items.end())
+                continue;
+            ++lines;
+            QList<QRectF> inks;
+            for (const report::PlacedItem &item : page.items)
+                if (item.kind == report::PlacedItem::Kind::Text && qAbs(item.rect.y() - at->rect.y()) < 0.5
+                    && !report::inkOf(item).isEmpty())
+                    inks << report::inkOf(item);
+            std::sort(inks.begin(), inks.end(), [](const QRectF &a, const QRectF &b) { return a.x() < b.x(); });
+            ASSERT_EQ(inks.size(), 8) << what;
+            for (qsizetype i = 1; i < inks.size(); ++i)
+                EXPECT_GE(inks[i].left() - inks[i - 1].right(), 1.0) << what << ": text " << i << " of the line";
+        }
+        EXPECT_GT(lines, 0) << what;
+    };
+    for (const QString &breed : {u"HF"_s, u"MMM"_s}) {
+        ui::Period p = state->period();
+        p.breed = breed;
+        state->setPeriod(p);
+        SCOPED_TRACE(breed.toStdString());
+        for (const char *table : {"GRLA", "ZLaktac"}) {
+            data::Statement rename(*session, u"UPDATE {%1} SET RASA = :breed WHERE RASA <> 'SIM'"_s.arg(QString::fromLatin1(table)));
+            rename.bind(u"breed"_s, breed);
+            const data::Result renamed = rename.exec();
+            ASSERT_TRUE(renamed) << table << ": " << renamed.error().engineWords().toStdString();
+        }
+        Pages office, owners;
+        ASSERT_EQ(officeLactationList(*forms, false)->runTo(office), report::ReportOutcome::Completed);
+        ASSERT_EQ(ownerLactationList(*forms, QString(), u"PO KG mleka"_s)->runTo(owners),
+                  report::ReportOutcome::Completed);
+        EXPECT_TRUE(office.text().contains(u"лактација крава | "_s + breed + u" расе"_s)) << qPrintable(office.text());
+        EXPECT_TRUE(office.faults.isEmpty() && owners.faults.isEmpty())
+            << (office.faults + owners.faults).join(u'\n').toStdString();
+        check(office.pages, "office list");
+        check(owners.pages, "owners' list");
+    }
 }
 
 TEST_P(ClosedPrintsTest, InstituteReviewCountsTheClasses)

@@ -159,7 +159,7 @@ ReportDefinition culledCowsForm()
 
     Band &closing = r.addBand(Band::reportFooter(30));
     closing.add(Item::text(10, 6, QStringLiteral("Основна одгајивачка организација")));
-    closing.add(Item::text(120, 12, QStringLiteral("M.П.")));
+    closing.add(Item::text(120, 12, QStringLiteral("М.П.")));
     closing.add(Item::line(150, 20, 220, 20));
     closing.add(Item::field(150, 22, QStringLiteral("KADAR"), QStringLiteral("@s30")));
     return r;

@@ -22,11 +22,14 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_testing_test;
@@ -228,6 +231,14 @@ TEST_P(SvinjeSelection, TheRequestsPrint)
     const auto print = measuringRequestPrint(*windows, u"0001"_s, kFrom, kTo);
     print->runTo(text, print->request());
     core::Clock::setCurrent(nullptr);
+    // Every word of the print is in one script: no Latin letter inside a Cyrillic word nor the other way round.
+    const QRegularExpression word(u"\\w+"_s);
+    for (auto it = word.globalMatch(text.text()); it.hasNext();) {
+        const QString w = it.next().captured();
+        const bool latin = std::any_of(w.begin(), w.end(), [](QChar c) { return c.script() == QChar::Script_Latin; });
+        const bool cyrillic = std::any_of(w.begin(), w.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+        EXPECT_FALSE(latin && cyrillic) << w.toStdString();
+    }
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/zahtev_saliranje.txt"));
 }
 
