@@ -294,6 +294,49 @@ TEST_P(OvceRecordWindows, AnItemFormWhoseSheepCannotBeReadFillsNothingAndSaysWhy
     });
 }
 
+// An item its record cannot hold stays in the form as typed and nothing is
+// stored: a sheep of another breed (told when chosen, and again on OK, since
+// the numbering would write the record's results into that sheep), and an
+// item without a category.
+TEST_P(OvceRecordWindows, TheItemFormKeepsAnItemOfAnotherBreedOrWithoutACategoryUnsaved)
+{
+    addHead(0, false);
+    addSheep(u"RS09"_s, u"09"_s, u"V1"_s, 0, [&](Ovce &o) {
+        o.RASA = u"Cigaja"_s;
+        o.DATUM = day(2020, 3, 1);
+    });
+    const QString otherBreed = u"Rasa grla nije ista kao na komisijskom zapisniku!"_s;
+    bool breedStayed = false, categoryStayed = false;
+    QString typedTattoo;
+    qsizetype breedRefusals = 0;
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &heads) {
+        openFrom(heads, u"items"_s, u"ZapisnikO_NS"_s, [&](ui::ListWindow &w) {
+            uitest::withForm(w, u"insert"_s, u"UpdateKZAPO_NS"_s, [&](ui::FormWindow &form) {
+                (void)uitest::enter(form, KZAPO_NS::Field::ID, u"RS09"_s);
+                (void)uitest::enter(form, KZAPO_NS::Field::TETOVIR, u"09"_s);
+                (void)uitest::enter(form, KZAPO_NS::Field::VRSTA, u"ŠILJEŽE"_s);
+                form.pressOk();
+                breedStayed = form.isOpen();
+                breedRefusals = shownMessages().count(otherBreed);
+                form.pressCancel();
+            });
+            uitest::withForm(w, u"insert"_s, u"UpdateKZAPO_NS"_s, [&](ui::FormWindow &form) {
+                (void)uitest::enter(form, KZAPO_NS::Field::TETOVIR, u"11"_s);
+                form.pressOk();
+                categoryStayed = form.isOpen();
+                typedTattoo = form.fieldByPrompt(u"TETOVIR"_s)->editValue().toString().trimmed();
+                form.pressCancel();
+            });
+        });
+    });
+    EXPECT_TRUE(breedStayed);
+    EXPECT_EQ(breedRefusals, 2);
+    EXPECT_TRUE(categoryStayed);
+    EXPECT_EQ(typedTattoo, u"11"_s);
+    EXPECT_TRUE(shownMessages().contains(u"Kategorija: grlo nema kategoriju. Izaberite OVCA, ŠILJEŽE, OVAN ili PODMLADAK."_s));
+    EXPECT_EQ(itemRows(), QStringList());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OvceRecordWindows, HB_ENGINES);
 
 } // namespace
