@@ -171,6 +171,32 @@ TEST_P(OvceRecordWindows, ANumberingTheRegisterRefusesNumbersNothingAndSaysWhy)
     EXPECT_TRUE(told.last().text.section(u'\n', 1).contains(u"red odbijen"_s)) << told.last().text.toStdString();
 }
 
+// A first number that would carry the record past 65,535 is refused while
+// the head's form is open, the number typed kept to be mended; a smaller one
+// then numbers the record.
+TEST_P(OvceRecordWindows, AFirstNumberTooLargeForTheRecordIsRefusedInTheOpenForm)
+{
+    insertHeadTaking(u"10/05/21"_s, [](QDateEdit &limit) { limit.setDate(QDate(2020, 10, 1)); });
+    ASSERT_EQ(itemRows(), (QStringList{u"0 01 2 0"_s, u"0 03 2 0"_s}));
+    bool stayed = false;
+    QString kept;
+    numberHead([&](ui::FormWindow &form) {
+        auto *first = form.window()->findChild<QLineEdit *>(u"PRVIRB"_s);
+        first->setText(u"65535"_s);
+        form.pressOk();
+        stayed = form.isOpen();
+        kept = first->text();
+        first->setText(u"65534"_s);
+    });
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(kept, u"65535"_s);
+    EXPECT_TRUE(shownMessages().contains(u"Kreiraj red. br. smotri: od prvog rednog broja „65535“ redni brojevi stavki "
+                                         "prešli bi 65535, najveći redni broj smotre. Unesite manji prvi redni broj."_s))
+        << shownMessages().join(u'\n').toStdString();
+    EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 65534"_s, u"0 03 2 65535"_s}));
+    EXPECT_EQ(head(0).GOTOV, 1);
+}
+
 // A take-over that finds no animal says why: here the limit is before every
 // birth of the owner's sheep.
 TEST_P(OvceRecordWindows, ATakeOverThatTakesNoAnimalSaysWhy)
