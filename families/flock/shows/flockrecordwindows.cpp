@@ -407,6 +407,12 @@ private:
     {
         if (run.written > 0)
             return u"Za zapisnik je preuzeto %1 grla."_s.arg(run.written);
+        // A supplement reads only the animals that have no item of the year yet.
+        if (run.read == 0 && head.mark != 0)
+            return u"Nijedno grlo nije preuzeto: vlasnik %1 nema grla rase %2 koja nisu izlučena, izbačena sa smotre "
+                   "niti već upisana u zapisnik %3. godine."_s
+                .arg(head.owner, head.breed)
+                .arg(head.year);
         if (run.read == 0)
             return u"Nijedno grlo nije preuzeto: vlasnik %1 nema grla rase %2 koja nisu izlučena niti izbačena sa smotre."_s
                 .arg(head.owner, head.breed);

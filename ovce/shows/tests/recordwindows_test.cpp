@@ -208,6 +208,30 @@ TEST_P(OvceRecordWindows, ATakeOverThatTakesNoAnimalSaysWhy)
         << shownMessages().join(u'\n').toStdString();
 }
 
+// A supplement whose owner's sheep all have an item of the year already
+// says so, not that the owner has no such sheep.
+TEST_P(OvceRecordWindows, ASupplementWhoseSheepAreAllOnARecordSaysSo)
+{
+    addHead(0, false);
+    addItem(0, u"01"_s, u"RS01"_s, 1, day(2019, 3, 1));
+    addItem(0, u"02"_s, u"RS02"_s, 2, day(2020, 11, 1));
+    addItem(0, u"03"_s, u"RS03"_s, 2, day(2020, 3, 1));
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &w) {
+        uitest::withForm(w, u"insert"_s, u"UpdateKZAPO_N_NS"_s, [&](ui::FormWindow &f) {
+            EXPECT_TRUE(uitest::enter(f, KZAPO_N_NS::Field::OZNAKA, u"1"_s));
+            EXPECT_TRUE(uitest::enter(f, KZAPO_N_NS::Field::SH_VLASNIKA, u"V1"_s));
+            EXPECT_TRUE(uitest::enter(f, KZAPO_N_NS::Field::RASA, u"Pramenka"_s));
+            EXPECT_TRUE(uitest::enter(f, KZAPO_N_NS::Field::DATUM, u"10/06/21"_s));
+            f.window()->findChild<QCheckBox *>(u"PREUZMIGRLA"_s)->setChecked(true);
+            f.pressOk();
+        });
+    });
+    EXPECT_EQ(itemRows(), (QStringList{u"0 01 1 0"_s, u"0 02 2 0"_s, u"0 03 2 0"_s}));
+    EXPECT_TRUE(shownMessages().contains(u"Nijedno grlo nije preuzeto: vlasnik V1 nema grla rase Pramenka koja nisu "
+                                         "izlučena, izbačena sa smotre niti već upisana u zapisnik 2021. godine."_s))
+        << shownMessages().join(u'\n').toStdString();
+}
+
 TEST_P(OvceRecordWindows, ListsARecordsItemsWithTheirCategoriesAndWritesTheCountsIntoTheHead)
 {
     addHead(0, false);
