@@ -3,8 +3,10 @@
 
 #include "flockrecordparts.h"
 
+#include "common/roles/rolemap.h"
 #include "platform/core/clock.h"
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 #include "platform/ui/form/formfield.h"
@@ -93,7 +95,52 @@ protected:
                                  u"&OK"_s, 1, false, window());
             return 1;
         }
-        return FormWindow::startup();
+        const int started = FormWindow::startup();
+        m_openedId = item("ID").toString().trimmed();
+        return started;
+    }
+
+    // An item its record cannot hold stays on the screen: one without a
+    // category (counted nowhere, numbered nowhere), and one naming a sheep of
+    // another breed than the record's, whose register the numbering would
+    // give this record's scores and class. An item's own sheep, kept on a
+    // change, is not read again.
+    bool validate() override
+    {
+        const ui::RequestCode r = formRequest();
+        if (r != ui::RequestCode::Insert && r != ui::RequestCode::Change)
+            return true;
+        const FlockShowWords &words = m_t.words();
+        const int category = item("VRSTA").toInt();
+        if (category < 1 || category > 4) {
+            QApplication::beep();
+            ui::MessageBox::show(u"Kategorija: grlo nema kategoriju. Izaberite %1, ŠILJEŽE, %2 ili PODMLADAK."_s.arg(
+                                     words.grownFemale, words.grownMale),
+                                 QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+            if (ui::FormField *group = field(f("VRSTA")); group && group->widget())
+                group->widget()->setFocus();
+            return false;
+        }
+        const QString id = item("ID").toString().trimmed();
+        if (id.isEmpty() || (r == ui::RequestCode::Change && id.compare(m_openedId, Qt::CaseInsensitive) == 0))
+            return true;
+        data::Statement st(*session(), u"SELECT RASA FROM {%1} WHERE ACS = :acs"_s.arg(common::label(*m_t.animal)));
+        st.bind(u"acs"_s, id);
+        if (const data::Result read = st.exec(); !read) {
+            ui::MessageBox::show(u"Stavka nije upisana: rasa grla nije pročitana iz matične evidencije. "
+                                 "Uneti podaci su ostali u prozoru; pokušajte ponovo.\n"_s
+                                     + read.error().engineWords(),
+                                 QString(), ui::MessageIcon::Error, u"&OK"_s, 1, true, window());
+            return false;
+        }
+        if (st.next() && st.value(0).toString().trimmed() != head("RASA").toString().trimmed()) {
+            QApplication::beep();
+            ui::FormField *acs = field(f("ID"));
+            ui::showRefusal(acs ? qobject_cast<QLineEdit *>(acs->widget()) : nullptr,
+                            u"Rasa grla nije ista kao na komisijskom zapisniku!"_s, QString());
+            return false;
+        }
+        return true;
     }
 
     // A new item belongs to the record in the heads' buffer.
@@ -150,6 +197,7 @@ private:
     }
 
     const FlockRecordTables &m_t;
+    QString m_openedId;
 };
 
 // UpisIzabranogHIDsmotra, "IZABERI HID": the typed holding (any owner's row

@@ -510,6 +510,19 @@ data::Result findShearingDay(data::Session &session, const QString &sql, const Q
 
 } // namespace
 
+bool FlockRecords::numberingFits(const RecordKey &record, int first, data::Result *result)
+{
+    const RecordItemColumns &i = m_profile.items;
+    data::Statement st(m_session, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :y AND %3 = :m AND %4 = :owner "
+                                                 "AND %5 = :breed AND %6 <> ''")
+                                      .arg(t(i.table), i.year, i.mark, i.owner, i.breed, i.identifier));
+    st.bind(recordValues(record));
+    if (*result = st.exec(); !*result)
+        return false;
+    const qint64 count = st.next() ? st.value(0).toLongLong() : 0;
+    return qint64(first > 0 ? first : 1) + count - 1 <= 65535;
+}
+
 RecordRun FlockRecords::number(const RecordKey &record, qint32 day, qint32 shearingDay, int first,
                                const std::function<void(int numbered)> &progress)
 {

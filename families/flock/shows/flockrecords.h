@@ -215,6 +215,10 @@ public:
     // aside) with its address and place, of whichever owner holds it (the
     // first by owner code). `found` false: no owner holds it, nothing written.
     common::shows::StepResult fillChosenHolding(const RecordKey &record, const QString &holding, const QString &mark, bool *found);
+    // Whether numbering the record's items from `first` (1 when 0 or less)
+    // keeps every number within 65,535; false as well when the items are not
+    // read (`result` says which).
+    bool numberingFits(const RecordKey &record, int first, data::Result *result);
     // Numbers the record's items from `first` (1 when 0 or less) and writes the
     // show back; refused when a number would pass 65,535. `shearingDay` 0:
     // made up per animal.

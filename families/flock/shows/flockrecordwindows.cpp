@@ -22,6 +22,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/windowcontroller.h"
@@ -262,6 +263,33 @@ protected:
                                   && head("GODINA").toInt() == common::heldWorkingYear());
     }
 
+    // A first number that would carry the record past the largest show
+    // number is refused while the head is on the screen, the number typed
+    // kept: after the head is stored the form would close with it.
+    bool validate() override
+    {
+        if (formRequest() != ui::RequestCode::Change || !m_number->isChecked()
+            || head("GODINA").toInt() != common::heldWorkingYear())
+            return true;
+        FlockRecords records(*session(), m_t.recordProfile(), core::Clock::current());
+        const RecordKey key{head("GODINA").toInt(), head("OZNAKA").toInt(), head("SH_VLASNIKA").toString().trimmed(),
+                            head("RASA").toString().trimmed()};
+        data::Result read;
+        if (records.numberingFits(key, m_first->text().toInt(), &read))
+            return true;
+        if (!read) {
+            ui::MessageBox::show(u"Redni brojevi nisu kreirani: stavke zapisnika nisu pročitane, pa ništa nije upisano. "
+                                 "Pokušajte ponovo.\n"_s
+                                     + read.error().engineWords(),
+                                 QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+            return false;
+        }
+        ui::showRefusal(m_first,
+                        u"Kreiraj red. br. smotri: od prvog rednog broja „%1“ redni brojevi stavki prešli bi 65535, "
+                        "najveći redni broj smotre. Unesite manji prvi redni broj."_s.arg(m_first->text()));
+        return false;
+    }
+
     bool save() override
     {
         const ui::RequestCode r = formRequest();
@@ -379,6 +407,12 @@ private:
     {
         if (run.written > 0)
             return u"Za zapisnik je preuzeto %1 grla."_s.arg(run.written);
+        // A supplement reads only the animals that have no item of the year yet.
+        if (run.read == 0 && head.mark != 0)
+            return u"Nijedno grlo nije preuzeto: vlasnik %1 nema grla rase %2 koja nisu izlučena, izbačena sa smotre "
+                   "niti već upisana u zapisnik %3. godine."_s
+                .arg(head.owner, head.breed)
+                .arg(head.year);
         if (run.read == 0)
             return u"Nijedno grlo nije preuzeto: vlasnik %1 nema grla rase %2 koja nisu izlučena niti izbačena sa smotre."_s
                 .arg(head.owner, head.breed);

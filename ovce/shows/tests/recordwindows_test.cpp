@@ -171,6 +171,32 @@ TEST_P(OvceRecordWindows, ANumberingTheRegisterRefusesNumbersNothingAndSaysWhy)
     EXPECT_TRUE(told.last().text.section(u'\n', 1).contains(u"red odbijen"_s)) << told.last().text.toStdString();
 }
 
+// A first number that would carry the record past 65,535 is refused while
+// the head's form is open, the number typed kept to be mended; a smaller one
+// then numbers the record.
+TEST_P(OvceRecordWindows, AFirstNumberTooLargeForTheRecordIsRefusedInTheOpenForm)
+{
+    insertHeadTaking(u"10/05/21"_s, [](QDateEdit &limit) { limit.setDate(QDate(2020, 10, 1)); });
+    ASSERT_EQ(itemRows(), (QStringList{u"0 01 2 0"_s, u"0 03 2 0"_s}));
+    bool stayed = false;
+    QString kept;
+    numberHead([&](ui::FormWindow &form) {
+        auto *first = form.window()->findChild<QLineEdit *>(u"PRVIRB"_s);
+        first->setText(u"65535"_s);
+        form.pressOk();
+        stayed = form.isOpen();
+        kept = first->text();
+        first->setText(u"65534"_s);
+    });
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(kept, u"65535"_s);
+    EXPECT_TRUE(shownMessages().contains(u"Kreiraj red. br. smotri: od prvog rednog broja „65535“ redni brojevi stavki "
+                                         "prešli bi 65535, najveći redni broj smotre. Unesite manji prvi redni broj."_s))
+        << shownMessages().join(u'\n').toStdString();
+    EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 65534"_s, u"0 03 2 65535"_s}));
+    EXPECT_EQ(head(0).GOTOV, 1);
+}
+
 // A take-over that finds no animal says why: here the limit is before every
 // birth of the owner's sheep.
 TEST_P(OvceRecordWindows, ATakeOverThatTakesNoAnimalSaysWhy)
@@ -179,6 +205,30 @@ TEST_P(OvceRecordWindows, ATakeOverThatTakesNoAnimalSaysWhy)
     EXPECT_TRUE(itemRows().isEmpty());
     EXPECT_TRUE(shownMessages().contains(
         u"Nijedno grlo nije preuzeto: nijedno od 3 grla vlasnika V1 rase Pramenka nije rođeno do 01.01.2000."_s))
+        << shownMessages().join(u'\n').toStdString();
+}
+
+// A supplement whose owner's sheep all have an item of the year already
+// says so, not that the owner has no such sheep.
+TEST_P(OvceRecordWindows, ASupplementWhoseSheepAreAllOnARecordSaysSo)
+{
+    addHead(0, false);
+    addItem(0, u"01"_s, u"RS01"_s, 1, day(2019, 3, 1));
+    addItem(0, u"02"_s, u"RS02"_s, 2, day(2020, 11, 1));
+    addItem(0, u"03"_s, u"RS03"_s, 2, day(2020, 3, 1));
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &w) {
+        uitest::withForm(w, u"insert"_s, u"UpdateKZAPO_N_NS"_s, [&](ui::FormWindow &f) {
+            EXPECT_TRUE(uitest::enter(f, KZAPO_N_NS::Field::OZNAKA, u"1"_s));
+            EXPECT_TRUE(uitest::enter(f, KZAPO_N_NS::Field::SH_VLASNIKA, u"V1"_s));
+            EXPECT_TRUE(uitest::enter(f, KZAPO_N_NS::Field::RASA, u"Pramenka"_s));
+            EXPECT_TRUE(uitest::enter(f, KZAPO_N_NS::Field::DATUM, u"10/06/21"_s));
+            f.window()->findChild<QCheckBox *>(u"PREUZMIGRLA"_s)->setChecked(true);
+            f.pressOk();
+        });
+    });
+    EXPECT_EQ(itemRows(), (QStringList{u"0 01 1 0"_s, u"0 02 2 0"_s, u"0 03 2 0"_s}));
+    EXPECT_TRUE(shownMessages().contains(u"Nijedno grlo nije preuzeto: vlasnik V1 nema grla rase Pramenka koja nisu "
+                                         "izlučena, izbačena sa smotre niti već upisana u zapisnik 2021. godine."_s))
         << shownMessages().join(u'\n').toStdString();
 }
 
@@ -292,6 +342,49 @@ TEST_P(OvceRecordWindows, AnItemFormWhoseSheepCannotBeReadFillsNothingAndSaysWhy
             });
         });
     });
+}
+
+// An item its record cannot hold stays in the form as typed and nothing is
+// stored: a sheep of another breed (told when chosen, and again on OK, since
+// the numbering would write the record's results into that sheep), and an
+// item without a category.
+TEST_P(OvceRecordWindows, TheItemFormKeepsAnItemOfAnotherBreedOrWithoutACategoryUnsaved)
+{
+    addHead(0, false);
+    addSheep(u"RS09"_s, u"09"_s, u"V1"_s, 0, [&](Ovce &o) {
+        o.RASA = u"Cigaja"_s;
+        o.DATUM = day(2020, 3, 1);
+    });
+    const QString otherBreed = u"Rasa grla nije ista kao na komisijskom zapisniku!"_s;
+    bool breedStayed = false, categoryStayed = false;
+    QString typedTattoo;
+    qsizetype breedRefusals = 0;
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &heads) {
+        openFrom(heads, u"items"_s, u"ZapisnikO_NS"_s, [&](ui::ListWindow &w) {
+            uitest::withForm(w, u"insert"_s, u"UpdateKZAPO_NS"_s, [&](ui::FormWindow &form) {
+                (void)uitest::enter(form, KZAPO_NS::Field::ID, u"RS09"_s);
+                (void)uitest::enter(form, KZAPO_NS::Field::TETOVIR, u"09"_s);
+                (void)uitest::enter(form, KZAPO_NS::Field::VRSTA, u"ŠILJEŽE"_s);
+                form.pressOk();
+                breedStayed = form.isOpen();
+                breedRefusals = shownMessages().count(otherBreed);
+                form.pressCancel();
+            });
+            uitest::withForm(w, u"insert"_s, u"UpdateKZAPO_NS"_s, [&](ui::FormWindow &form) {
+                (void)uitest::enter(form, KZAPO_NS::Field::TETOVIR, u"11"_s);
+                form.pressOk();
+                categoryStayed = form.isOpen();
+                typedTattoo = form.fieldByPrompt(u"TETOVIR"_s)->editValue().toString().trimmed();
+                form.pressCancel();
+            });
+        });
+    });
+    EXPECT_TRUE(breedStayed);
+    EXPECT_EQ(breedRefusals, 2);
+    EXPECT_TRUE(categoryStayed);
+    EXPECT_EQ(typedTattoo, u"11"_s);
+    EXPECT_TRUE(shownMessages().contains(u"Kategorija: grlo nema kategoriju. Izaberite OVCA, ŠILJEŽE, OVAN ili PODMLADAK."_s));
+    EXPECT_EQ(itemRows(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceRecordWindows, HB_ENGINES);
