@@ -3,6 +3,7 @@
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/filedialogs.h"
 #include "platform/ui/inimanager.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QDir>
 #include <QtWidgets/QHBoxLayout>
@@ -43,6 +44,8 @@ FileNameDialog::FileNameDialog(const QString &proposed, const ExportFileTexts &t
         connect(pick, &QPushButton::clicked, this, &FileNameDialog::browse);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // A short entry leaves the window narrower than its caption.
+    ui::keepCaptionWhole(this);
 }
 
 QString FileNameDialog::fileName() const { return m_name->text(); }

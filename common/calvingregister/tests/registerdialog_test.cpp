@@ -3,11 +3,13 @@
 // shares the grid's columns, as does a compact row's button beside its entry,
 // and the focus mark of an entry covers neither its prompt nor the entry.
 
+#include "common/calvingregister/filenamedialog.h"
 #include "common/calvingregister/registerdialog.h"
 #include "common/calvingregister/tests/smallflockregister.h"
 #include "common/frame/dateentry.h"
 
 #include "platform/ui/focushighlighter.h"
+#include "platform/ui/windowcontroller.h"
 #include "platform/ui/tests/support/framewindowstest.h"
 
 #include "smallherd_dict/tables/REG_KNJIGE.h"
@@ -272,5 +274,19 @@ TEST_P(RegisterDialogWindow, ANumberEntryShowsItsNumberThroughItsPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RegisterDialogWindow, HB_ENGINES);
+
+// The export file's name window shows its caption whole, also where its
+// entry is short ("Odredi naziv datoteke za eksport" over 29 characters).
+TEST(FileNameDialogWindow, ShowsItsCaptionWhole)
+{
+    for (const common::ExportFileTexts &texts :
+         {common::ExportFileTexts{},
+          common::ExportFileTexts{.title = QStringLiteral("Odredi naziv datoteke za eksport"), .visibleChars = 29,
+                                  .browse = false}}) {
+        common::FileNameDialog dialog(QStringLiteral("EKSPORT.TXT"), texts);
+        dialog.show();
+        EXPECT_GE(dialog.width(), ui::captionWidth(dialog.windowTitle(), &dialog)) << texts.title.toStdString();
+    }
+}
 
 } // namespace

@@ -84,6 +84,8 @@ report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v
                                : kind == Kind::Breeding ? QStringLiteral("IspisRegistraPriplodjavanja")
                                                         : QStringLiteral("IspisRegistraBG"));
     r.page.orientation = QPageLayout::Landscape;
+    // The rules run across the printable width, not past the right margin.
+    const double ruleEnd = r.page.contentMm().width();
 
     Band &header = r.addBand(Band::pageHeader(44));
     header.holdUntilFirstBand = true;   // the year is that of the page's first row
@@ -101,7 +103,7 @@ report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v
     for (int cell = 0; cell < 7; ++cell)
         for (int line = 0; line < texts.cells[cell].size(); ++line)
             header.add(Item::text(kCellX[cell], 24 + line * kLine, texts.cells[cell][line]).points(7));
-    header.add(Item::line(0, 41, 285, 41));
+    header.add(Item::line(0, 41, ruleEnd, 41));
 
     if (kind != Kind::ByDate) {
         r.addGroup({.name = QStringLiteral("year"), .fields = {F(pro, tables.registerYear)}, .pageBreakAfter = true});
@@ -153,7 +155,7 @@ report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v
                                          male, dead);
         }));
     }
-    detail.add(Item::line(0, 4 * kLine + 0.5, 285, 4 * kLine + 0.5, 0.1));
+    detail.add(Item::line(0, 4 * kLine + 0.5, ruleEnd, 4 * kLine + 0.5, 0.1));
 
     if (kind == Kind::ByDate) {
         Band &footer = r.addBand(Band::pageFooter(16));

@@ -391,7 +391,8 @@ report::ReportDefinition latinLayout(const QString &breed, const FlockRegisterWo
     title(199, kTitleY, u"Tetovir broj\nmajke"_s);
     title(217, kTitleY - 4, u"TEŽINA (kg)"_s);
     title(217, kTitleY, w.latinWeight);
-    title(226.3, kTitleY, u"sa 30\ndana"_s);
+    // A little right of its values, so that "dana" stands apart from the weight at birth's "jagnjenju".
+    title(227.5, kTitleY, u"sa 30\ndana"_s);
     title(235.7, kTitleY, u"na\nzalučenju"_s);
     title(245, kTitleY, u"Klasa"_s);
     // Under "Klasa", a weight's title reaches into the span's second line.

@@ -7,6 +7,7 @@
 // owner the register does not know.
 
 #include "krave/frame/tests/kravewindowtest.h"
+#include <QtCore/QRegularExpression>
 #include "windowdriver.h"
 
 #include "krave/calvingregister/calvingregister.h"
@@ -313,6 +314,25 @@ TEST_P(CalvingRegisterTest, LatinRegisterAndByDateKeepThePseudoOwnersDams)
         const QString narrowed = printed(kind, QStringLiteral("UPPER(VLA:Ime) = 'BORA'"));
         EXPECT_TRUE(narrowed.contains(QStringLiteral("HB3"))) << int(kind);
         EXPECT_FALSE(narrowed.contains(QStringLiteral("Cvetka"))) << int(kind);
+    }
+}
+
+// A rule that runs past the right margin is cut off by the printer: every
+// line of the three prints ends inside the printable width of the sheet.
+TEST_P(CalvingRegisterTest, EveryRuleEndsInsideTheRightMargin)
+{
+    const QRegularExpression line(QStringLiteral(R"(\[line ([0-9.]+),[0-9.]+-([0-9.]+),[0-9.]+\])"));
+    for (RKind kind : {RKind::ByDate, RKind::Breeding, RKind::Book}) {
+        cattle::RegisterPrint print(*session, kraveRegister().tables, kind, values());
+        const double right = print.controller().definition().page.contentMm().right();
+        const QString text = printed(kind);
+        int lines = 0;
+        for (auto it = line.globalMatch(text); it.hasNext(); ++lines) {
+            const QRegularExpressionMatch m = it.next();
+            EXPECT_LE(std::max(m.captured(1).toDouble(), m.captured(2).toDouble()), right)
+                << int(kind) << " " << m.captured(0).toStdString();
+        }
+        EXPECT_GT(lines, 0) << int(kind);
     }
 }
 

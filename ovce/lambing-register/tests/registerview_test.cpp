@@ -141,32 +141,42 @@ TEST_P(OvceRegisterView, ThePrintsAsText)
     EXPECT_TRUE(flock::flockMissingKeysMessage(0).isEmpty());
 }
 
-// The newer register's column titles read apart: no two titles of one line of
-// the heading run into each other ("јагњењу" and "залуч.", "Оцена" and
-// "Класа" would read as one word).
-TEST_P(OvceRegisterView, TheNewerRegistersColumnTitlesStandApart)
+// The register prints' column titles read apart: no two titles of one line
+// of the heading run into each other ("јагњењу" and "залуч.", "Оцена" and
+// "Класа" in the newer form, "jagnjenju" and "dana" in the Latin one would
+// read as one word).
+TEST_P(OvceRegisterView, TheRegistersColumnTitlesStandApart)
 {
-    const auto print = flock::flockRegisterPrint<ovce::LambingRecords>(*session, flock::FlockRegisterLayout::Newer,
-                                                                       selection(), 1);
-    report::PageCollector pages;
-    ASSERT_EQ(print->runTo(pages, print->request()), report::ReportOutcome::Completed);
-    ASSERT_FALSE(pages.pages.isEmpty());
-    QList<std::pair<QString, QRectF>> titles;
-    for (const report::PlacedItem &item : pages.pages.first().items) {
-        const QRectF ink = report::inkOf(item);
-        // The heading's column titles lie above the first row, below the page's title lines.
-        if (!ink.isEmpty() && ink.top() > 20 && ink.top() < 42)
-            titles.append({item.text, ink});
-    }
-    constexpr double kGapMm = 0.8;
-    QStringList touching;
-    for (const auto &[a, inkA] : titles)
-        for (const auto &[b, inkB] : titles) {
-            const bool oneLine = inkA.top() < inkB.bottom() && inkB.top() < inkA.bottom();
-            if (oneLine && inkA.left() < inkB.left() && inkB.left() - inkA.right() < kGapMm)
-                touching << a + u" | "_s + b;
+    struct Heading
+    {
+        flock::FlockRegisterLayout layout;
+        double top, bottom; // where the column titles lie on the sheet, mm
+    };
+    for (const Heading &h : {Heading{flock::FlockRegisterLayout::Newer, 20, 42},
+                             Heading{flock::FlockRegisterLayout::Latin, 20, 40}}) {
+        SCOPED_TRACE(int(h.layout));
+        const auto print = flock::flockRegisterPrint<ovce::LambingRecords>(*session, h.layout, selection(), 1);
+        report::PageCollector pages;
+        ASSERT_EQ(print->runTo(pages, print->request()), report::ReportOutcome::Completed);
+        ASSERT_FALSE(pages.pages.isEmpty());
+        QList<std::pair<QString, QRectF>> titles;
+        for (const report::PlacedItem &item : pages.pages.first().items) {
+            const QRectF ink = report::inkOf(item);
+            // The heading's column titles lie above the first row, below the page's title lines.
+            if (!ink.isEmpty() && ink.top() > h.top && ink.top() < h.bottom)
+                titles.append({item.text, ink});
         }
-    EXPECT_TRUE(touching.isEmpty()) << touching.join(u", "_s).toStdString();
+        ASSERT_GT(titles.size(), 10);
+        constexpr double kGapMm = 0.8;
+        QStringList touching;
+        for (const auto &[a, inkA] : titles)
+            for (const auto &[b, inkB] : titles) {
+                const bool oneLine = inkA.top() < inkB.bottom() && inkB.top() < inkA.bottom();
+                if (oneLine && inkA.left() < inkB.left() && inkB.left() - inkA.right() < kGapMm)
+                    touching << a + u" | "_s + b;
+            }
+        EXPECT_TRUE(touching.isEmpty()) << touching.join(u", "_s).toStdString();
+    }
 }
 
 FLOCK_REGISTER_LAYOUT_CASES(OvceRegisterView)
