@@ -104,6 +104,7 @@ private:
     bool m_enableOSK = false;
 
     QPointer<QWidget> m_control;       // highlighted now
+    QObject *m_buttonFrame = nullptr;  // the focus frame of a push button
     QPalette m_savedPalette;
     QFont m_savedFont;
     bool m_savedAutoFill = false;
