@@ -5,6 +5,8 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGridLayout>
@@ -552,7 +554,23 @@ private:
 
 void FocusHighlighter::keepMarkerRoom(QWidget *window, const FocusHighlightOptions &options)
 {
-    if (!window || !options.displayIndicator || options.marker.trimmed().isEmpty())
+    if (!window)
+        return;
+    // A check box or radio button shows its text in bold once it has the
+    // focus: it keeps the room for that text from the start, as a window
+    // manager does not widen a window it shows already.
+    if (options.changeColor && options.boldText) {
+        for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+            if (!(qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b)) || b->focusPolicy() == Qt::NoFocus
+                || b->text().isEmpty() || b->font().bold())
+                continue;
+            const QString text = QString(b->text()).remove(u'&');
+            const int width = b->sizeHint().width() + QFontMetrics(highlightedFont(b->font(), options)).horizontalAdvance(text)
+                            - b->fontMetrics().horizontalAdvance(text);
+            b->setMinimumWidth(qMax(b->minimumWidth(), width));
+        }
+    }
+    if (!options.displayIndicator || options.marker.trimmed().isEmpty())
         return;
     Internal::MarkerRoom room(options);
     room.keepIn(window);
