@@ -13,6 +13,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionFrame>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -184,6 +186,26 @@ DateEntry *RegisterDialog::dateEntry(const char *name, qint32 day)
     return e;
 }
 
+namespace {
+
+// The width entry `e` needs to show `text` whole: the text and the cursor,
+// the entry's own margin of two pixels on either side and its text margins,
+// in the frame the style draws around an entry.
+int entryWidthFor(const QLineEdit *e, const QString &text)
+{
+    QStyleOptionFrame frame;
+    frame.initFrom(e);
+    frame.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, e);
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken;
+    const QMargins margins = e->textMargins() + e->contentsMargins();
+    const QSize contents(e->fontMetrics().horizontalAdvance(text) + 2 * 2 + 1 + margins.left() + margins.right(),
+                         e->fontMetrics().height());
+    return e->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, contents, e).width();
+}
+
+} // namespace
+
 void RegisterDialog::addBookRow(const QString &prompt, const QString &book, const std::function<void()> &chosen)
 {
     m_chosen = chosen;
@@ -191,7 +213,11 @@ void RegisterDialog::addBookRow(const QString &prompt, const QString &book, cons
     m_book = new QLineEdit(book, m_page);
     m_book->setObjectName(QStringLiteral("book"));
     m_book->setMaxLength(m_books.codeWidth);
-    m_book->setMaximumWidth(m_books.codeWidth > 3 ? 220 : 60);
+    // Room for the widest code the book takes, inside the entry's frame and
+    // margins, however narrow the row's other cells leave it.
+    const int held = entryWidthFor(m_book, QString(m_books.codeWidth, u'W'));
+    m_book->setMinimumWidth(held);
+    m_book->setMaximumWidth(qMax(held, m_books.codeWidth > 3 ? 220 : 60));
     // The forms' own narrow button beside a field: Enter on the code looks
     // it up, the button is the mouse's way to the list.
     QString what = prompt.trimmed();

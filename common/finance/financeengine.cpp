@@ -108,8 +108,11 @@ data::Result FinanceEngine::invoiceTotals(qint32 number, InvoiceTotals *totals) 
     return {};
 }
 
-QString postedInvoiceText(qint32 number)
+QString postedInvoiceText(qint32 number, bool deleting)
 {
+    if (deleting)
+        return u"Faktura %1 je proknjižena i ne može se obrisati.\nPrvo poništite knjiženje (KNJIŽENJE), pa je obrišite."_s
+            .arg(number, 7, 10, QChar(u'0'));
     return u"Faktura %1 je proknjižena i ne može se menjati.\nPrvo poništite knjiženje (KNJIŽENJE)."_s.arg(number, 7, 10, QChar(u'0'));
 }
 

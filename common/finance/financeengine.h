@@ -81,8 +81,8 @@ inline constexpr char kInvoiceLineNotSaved[] =
     "Stavka nije upisana, faktura i njen iznos su ostali kakvi su bili.\n"
     "Podaci su ostali u obrascu: proverite vezu sa bazom i pritisnite OK ponovo.";
 
-// The refusal of a change to posted invoice `number`.
-QString postedInvoiceText(qint32 number);
+// The refusal of a change to posted invoice `number`, or of its deletion.
+QString postedInvoiceText(qint32 number, bool deleting = false);
 
 // A failed write as the user is told it: `what` (what happened and what to
 // do), then the engine's words and code (data::Error::engineWords) on the

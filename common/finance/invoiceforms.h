@@ -51,7 +51,7 @@ protected:
 
     int startup() override
     {
-        if (Internal::refusePostedChange(*session(), R::profile(), record<Fakture>().BROJ, formRequest()))
+        if (Internal::refusePostedChange(*session(), R::profile(), record<Fakture>().BROJ, formRequest(), true))
             return 1;
         const int level = FormWindow::startup();   // the buyer's name beside his code in bold
         return Internal::buyerInBold(withOwner && level == 0 ? field(Fakture::Field::SH_VLASNIKA) : nullptr, level);

@@ -57,7 +57,8 @@ void togglePosting(ui::ListWindow &list, const FinanceProfile &profile, const st
     list.list()->table()->setFocus();
 }
 
-bool refusePostedChange(data::Session &session, const FinanceProfile &profile, qint32 number, ui::RequestCode request)
+bool refusePostedChange(data::Session &session, const FinanceProfile &profile, qint32 number, ui::RequestCode request,
+                        bool invoiceForm)
 {
     if (request == ui::RequestCode::View || request == ui::RequestCode::Select || request == ui::RequestCode::None || number == 0)
         return false;
@@ -75,7 +76,8 @@ bool refusePostedChange(data::Session &session, const FinanceProfile &profile, q
     }
     if (!posted)
         return false;
-    ui::MessageBox::show(postedInvoiceText(number), QStringLiteral("FAKTURE"), ui::MessageIcon::Exclamation);
+    ui::MessageBox::show(postedInvoiceText(number, invoiceForm && request == ui::RequestCode::Delete), QStringLiteral("FAKTURE"),
+                         ui::MessageIcon::Exclamation);
     return true;
 }
 

@@ -50,8 +50,11 @@ void colourByPosting(ui::ListDeclaration &d, int posted);
 // taken back; a failure is told.
 void togglePosting(ui::ListWindow &list, const FinanceProfile &profile, const std::function<qint32(data::Session &)> &number);
 // A change to posted invoice `number` (`request` other than viewing) is told and
-// refused: the posting carries its total until the posting is taken back.
-bool refusePostedChange(data::Session &session, const FinanceProfile &profile, qint32 number, ui::RequestCode request);
+// refused: the posting carries its total until the posting is taken back. The
+// invoice's own form (`invoiceForm`) tells a deletion as one; a line's form
+// tells any request as a change of its invoice.
+bool refusePostedChange(data::Session &session, const FinanceProfile &profile, qint32 number, ui::RequestCode request,
+                        bool invoiceForm = false);
 // The invoice's print, its lines and the proforma slip; "KNJIŽENJE" where
 // the profile keeps postings (`number`: the highlighted invoice's).
 void invoiceActions(ui::ListDeclaration &d, const FinanceProfile &profile, const QString &printText, const QString &linesText,

@@ -39,10 +39,11 @@ inline constexpr char kCardLineNotSaved[] =
     "Stavka nije upisana na karticu (ni nalog ZZ za nju).\n"
     "Podaci su ostali u obrascu: proverite vezu sa bazom i pritisnite OK ponovo.";
 
-// A typed line naming an owner no one has: it would stand on no card.
+// A typed line naming an owner no one has: it would stand on no card. Told
+// when the code is left and again at OK, so it holds before and after OK.
 inline constexpr char kCardOwnerUnknown[] =
-    "Vlasnik sa šifrom „%1“ ne postoji, pa stavka nije upisana na karticu.\n"
-    "Upišite šifru postojećeg vlasnika i pritisnite OK ponovo.";
+    "Vlasnik sa šifrom „%1“ ne postoji, pa se stavka ne može upisati na karticu.\n"
+    "Upišite šifru postojećeg vlasnika.";
 
 // The period of a card: the one handed to it, else the program's period as it
 // stands at each reading of the lines (a period chosen meanwhile in another

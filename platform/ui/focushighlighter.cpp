@@ -5,10 +5,17 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionButton>
+#include <QtWidgets/QStyleOptionFocusRect>
+#include <QtWidgets/QStylePainter>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QWidget>
 
@@ -18,6 +25,36 @@
 namespace ui {
 
 namespace Internal {
+
+// Draws the style's focus frame inside a push button that has the focus. A
+// button is never highlighted like a field, and the style draws a window's
+// default button (OK) the same with the focus and without it: the frame
+// shows that Enter now presses this button.
+class ButtonFocusFrame : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (!button || event->type() != QEvent::Paint || !button->hasFocus())
+            return false;
+        // The button paints itself first, then the frame goes over it.
+        static_cast<QObject *>(button)->event(event);
+        QStyleOptionButton look;
+        look.initFrom(button);
+        look.features = button->isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
+        QStyleOptionFocusRect frame;
+        frame.initFrom(button);
+        frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+        frame.backgroundColor = button->palette().color(QPalette::Button);
+        frame.rect = button->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &look, button);
+        QStylePainter painter(button);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+        return true;
+    }
+};
 
 // Paints the frame under the highlighted control and the marker left of it.
 class FocusMarks : public QWidget
@@ -128,8 +165,20 @@ void FocusHighlighter::excludeControlType(ControlKind kind)
     m_excludedKinds.insert(kind);
 }
 
-void FocusHighlighter::onFocusChanged(QWidget *, QWidget *now)
+void FocusHighlighter::onFocusChanged(QWidget *old, QWidget *now)
 {
+    // A push button of the window shows its focus with a frame of its own.
+    for (QWidget *w : {old, now}) {
+        auto *button = qobject_cast<QPushButton *>(w);
+        if (!button || !m_window || !m_window->isAncestorOf(button))
+            continue;
+        if (!m_buttonFrame)
+            m_buttonFrame = new Internal::ButtonFocusFrame(this);
+        button->removeEventFilter(m_buttonFrame);
+        if (w == now)
+            button->installEventFilter(m_buttonFrame);
+        button->update();
+    }
     // Focus that leaves the window leaves its highlight where it was.
     if (!m_window || !now || !m_window->isAncestorOf(now) || now == m_control)
         return;
@@ -505,7 +554,23 @@ private:
 
 void FocusHighlighter::keepMarkerRoom(QWidget *window, const FocusHighlightOptions &options)
 {
-    if (!window || !options.displayIndicator || options.marker.trimmed().isEmpty())
+    if (!window)
+        return;
+    // A check box or radio button shows its text in bold once it has the
+    // focus: it keeps the room for that text from the start, as a window
+    // manager does not widen a window it shows already.
+    if (options.changeColor && options.boldText) {
+        for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+            if (!(qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b)) || b->focusPolicy() == Qt::NoFocus
+                || b->text().isEmpty() || b->font().bold())
+                continue;
+            const QString text = QString(b->text()).remove(u'&');
+            const int width = b->sizeHint().width() + QFontMetrics(highlightedFont(b->font(), options)).horizontalAdvance(text)
+                            - b->fontMetrics().horizontalAdvance(text);
+            b->setMinimumWidth(qMax(b->minimumWidth(), width));
+        }
+    }
+    if (!options.displayIndicator || options.marker.trimmed().isEmpty())
         return;
     Internal::MarkerRoom room(options);
     room.keepIn(window);

@@ -76,7 +76,8 @@ public:
     // Widens the window's layouts where a control that can take the focus has
     // less than its markerRoom() free on its left, inside the widget it lies
     // in: the gap after a prompt or another control, or the margin of the
-    // widget's edge. Run once on a window's content before it is sized.
+    // widget's edge. Run once on a window's content before it is sized; it
+    // also keeps room for the bold text of every check box and radio button.
     static void keepMarkerRoom(QWidget *window, const FocusHighlightOptions &options = FocusHighlightOptions());
 
     // Kinds that are never highlighted (prompts, groups, menus and buttons by default).
@@ -104,6 +105,7 @@ private:
     bool m_enableOSK = false;
 
     QPointer<QWidget> m_control;       // highlighted now
+    QObject *m_buttonFrame = nullptr;  // the focus frame of a push button
     QPalette m_savedPalette;
     QFont m_savedFont;
     bool m_savedAutoFill = false;

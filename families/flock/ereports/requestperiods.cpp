@@ -37,7 +37,10 @@ QString periodRow(const data::Dialect &d)
 void bindRow(data::Statement &s, const RequestProfile &profile, const QString &organisationId, const QString &kind,
              const QString &mark)
 {
-    s.bind(QStringLiteral("org"), organisationId.trimmed());
+    // An organisation whose number is not set yet has its periods under an
+    // empty number: bound as an empty text, never NULL, which matches no row.
+    const QString org = organisationId.trimmed();
+    s.bind(QStringLiteral("org"), org.isNull() ? QStringLiteral("") : org);
     s.bind(QStringLiteral("species"), profile.species);
     s.bind(QStringLiteral("kind"), kind);
     s.bind(QStringLiteral("mark"), mark);

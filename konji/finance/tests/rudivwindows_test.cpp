@@ -126,8 +126,8 @@ TEST_P(RudivFinanceWindowsTest, ACardLineNeedsAKnownOwnerAndMakesItsOrderOnce)
     // An owner no one has: refused (Rudiv's card opens no picker), nothing written, no order made.
     EXPECT_FALSE(typeCardLine(u"0009"_s, day, 10));
     ASSERT_EQ(messageTexts().size(), 1);
-    EXPECT_EQ(messageTexts().first(), u"Vlasnik sa šifrom „0009“ ne postoji, pa stavka nije upisana na karticu.\n"
-                                      u"Upišite šifru postojećeg vlasnika i pritisnite OK ponovo."_s);
+    EXPECT_EQ(messageTexts().first(), u"Vlasnik sa šifrom „0009“ ne postoji, pa se stavka ne može upisati na karticu.\n"
+                                      u"Upišite šifru postojećeg vlasnika."_s);
     EXPECT_TRUE(rows(u"SELECT NALOG FROM {FPromene}"_s).isEmpty());
     EXPECT_TRUE(rows(u"SELECT NALOG FROM {FNalog}"_s).isEmpty());
     for (const double debit : {10.005, 20.0})

@@ -4,6 +4,7 @@
 // print of an order with its prefixes, the "K" sire and the mark sent.
 
 #include "kravetestsupport.h"
+#include "windowcheck.h"
 
 #include <optional>
 #include "krave/herdbook/kraveextractprofile.h"
@@ -681,6 +682,9 @@ TEST_P(OrderWindowTest, CertificateAccessAndTheSupplementMarkReset)
                 auto *box = w.widget()->findChild<QCheckBox *>(u"DOZVOLIU"_s);
                 ASSERT_TRUE(box);
                 shown = box->isChecked();
+                // The window shows the box's text whole, also in bold as the
+                // box shows it with the focus.
+                EXPECT_EQ(windowcheck::problems(w.window()), QStringList());
                 if (const QString shot = qEnvironmentVariable("G32_SHOT"); !shot.isEmpty())
                     w.window()->grab().save(shot);
                 box->setChecked(false);

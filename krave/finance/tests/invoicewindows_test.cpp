@@ -146,6 +146,27 @@ TEST_P(InvoiceWindowsTest, AnInvoiceWhosePostingIsUnreadIsNotOpenedForAChange)
     EXPECT_TRUE(opened);
 }
 
+// A posted invoice is not opened for a change nor for a deletion, each
+// refusal saying which and what to do first.
+TEST_P(InvoiceWindowsTest, APostedInvoiceRefusesAChangeAndADeletionEachInItsOwnWords)
+{
+    exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, DATUM, PROKNJIZENO) VALUES (1, '0001', 45000, 1)"_s);
+    const struct { RequestCode request; QString told; } cases[] = {
+        {RequestCode::Change, u"Faktura 0000001 je proknjižena i ne može se menjati.\nPrvo poništite knjiženje (KNJIŽENJE)."_s},
+        {RequestCode::Delete, u"Faktura 0000001 je proknjižena i ne može se obrisati.\n"
+                              u"Prvo poništite knjiženje (KNJIŽENJE), pa je obrišite."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.request));
+        const qsizetype before = messageTexts().size();
+        windows->record<Fakture>().BROJ = 1;
+        EXPECT_EQ(run<UpdateFakture>(u"UpdateFakture"_s, c.request, [](UpdateFakture &) { ADD_FAILURE() << "opened"; }),
+                  ResponseCode::Cancelled);
+        EXPECT_EQ(messageTexts().mid(before), QStringList{c.told});
+    }
+    EXPECT_EQ(rows(u"SELECT BROJ, PROKNJIZENO FROM {Fakture}"_s), QStringList{u"1|1"_s});
+}
+
 TEST_P(InvoiceWindowsTest, ALineIsPricedFromItsServiceAndTotalsFollow)
 {
     aLineIsPricedFromItsServiceAndTotalsFollow();

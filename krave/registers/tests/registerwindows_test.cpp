@@ -28,6 +28,9 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionFrame>
 
 namespace {
 
@@ -263,6 +266,59 @@ TEST_P(RegisterWindowsTest, TheClosingDialogNamesTheCalvingRegister)
         w.finish(ui::ResponseCode::Cancelled);
     });
     EXPECT_EQ(title, QStringLiteral("ZAKLJUČI REGISTAR TELJENJA"));
+}
+
+// The book's entry holds its widest code inside its frame, with the entry's
+// own margin on either side: "H03" does not touch the left border.
+TEST_P(RegisterWindowsTest, TheClosingDialogsBookEntryHoldsItsWidestCodeInsideItsFrame)
+{
+    bool opened = false;
+    open<ui::WindowController>(QStringLiteral("ZakljuciRegistar"), [&](ui::WindowController &w) {
+        opened = true;
+        auto *book = w.widget()->findChild<QLineEdit *>(QStringLiteral("book"));
+        ASSERT_TRUE(book);
+        ASSERT_EQ(book->maxLength(), 3);
+        QStyleOptionFrame frame;
+        frame.initFrom(book);
+        frame.rect = book->rect();
+        frame.lineWidth = book->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, book);
+        // The entry keeps two pixels of its contents free on either side of its text.
+        const QRect room = book->style()->subElementRect(QStyle::SE_LineEditContents, &frame, book)
+                               .marginsRemoved(book->textMargins())
+                               .adjusted(2, 0, -2, 0);
+        for (const QString &code : {QStringLiteral("H03"), QStringLiteral("M12"), QStringLiteral("WWW")}) {
+            book->setText(code);
+            EXPECT_GE(room.width(), book->fontMetrics().horizontalAdvance(code))
+                << code.toStdString() << " in an entry " << book->width() << " px wide";
+        }
+        w.finish(ui::ResponseCode::Cancelled);
+    });
+    EXPECT_TRUE(opened);
+}
+
+// Enter walked from the last entry to OK shows that OK has the focus: the
+// button looks other than it did before the walk reached it.
+TEST_P(RegisterWindowsTest, OkReachedByEnterShowsItHasTheFocus)
+{
+    bool opened = false;
+    open<ui::WindowController>(QStringLiteral("ZakljuciRegistar"), [&](ui::WindowController &w) {
+        opened = true;
+        QApplication::setActiveWindow(w.widget()->window());
+        auto *from = w.widget()->findChild<QLineEdit *>(QStringLiteral("from"));
+        auto *to = w.widget()->findChild<QLineEdit *>(QStringLiteral("to"));
+        auto *ok = w.widget()->findChild<QPushButton *>(QStringLiteral("ok"));
+        ASSERT_TRUE(from && to && ok);
+        from->setText(QStringLiteral("01/10/24"));
+        to->setText(QStringLiteral("31/12/24"));
+        to->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return to->hasFocus(); }, 60000));
+        const QImage before = ok->grab().toImage();
+        QTest::keyClick(to, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ok->hasFocus(); }, 60000));
+        EXPECT_NE(ok->grab().toImage(), before);
+        w.finish(ui::ResponseCode::Cancelled);
+    });
+    EXPECT_TRUE(opened);
 }
 
 // The end date left by Enter or Tab over a period across 1 October warns at

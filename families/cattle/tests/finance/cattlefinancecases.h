@@ -228,8 +228,8 @@ protected:
             EXPECT_TRUE(refused);
             EXPECT_EQ(kept, u"0909"_s);
             ASSERT_GT(this->messageTexts().size(), told);
-            EXPECT_EQ(this->messageTexts().at(told), u"Vlasnik sa šifrom „0909“ ne postoji, pa stavka nije upisana na karticu.\n"
-                                                    u"Upišite šifru postojećeg vlasnika i pritisnite OK ponovo."_s);
+            EXPECT_EQ(this->messageTexts().at(told), u"Vlasnik sa šifrom „0909“ ne postoji, pa se stavka ne može upisati na karticu.\n"
+                                                    u"Upišite šifru postojećeg vlasnika."_s);
             EXPECT_TRUE(saved) << this->messageTexts().join(u'|').toStdString();
             EXPECT_EQ(this->rows(u"SELECT SH_VLASNIKA, DUGUJE, OPIS FROM {FPromene} ORDER BY DATUM"_s).join(u','),
                       QString::fromLatin1(c.stored));

@@ -63,6 +63,7 @@ protected:
     using Engine = typename P::Engine;
     using Animal = typename P::Animal;
     using Births = typename P::Births;
+    using Traits = P;
 
     void SetUp() override
     {
@@ -324,6 +325,32 @@ protected:
 
 // The send cases both programs test alike, for the suite `Suite` over a SendFixture.
 #define FLOCK_SEND_CASES(Suite)                                                                                                \
+    /* A period stored under an empty organisation number (the setting not */                                                \
+    /* filled in yet) is read and stamped like any other: the number is bound */                                              \
+    /* as an empty text, never as NULL, which would match no row. */                                                          \
+    TEST_P(Suite, APeriodUnderAnEmptyOrganisationNumberIsReadAndStamped)                                                       \
+    {                                                                                                                          \
+        this->exec(QStringLiteral("UPDATE {EIZAHTEVOOO} SET IDOOO = '' WHERE IDOOO = :o AND GRLA = :g"),                       \
+                   {{QStringLiteral("o"), flocksendtest::kUs}, {QStringLiteral("g"), Traits::species}});                              \
+        for (const QString &org : {QString(), QStringLiteral(""), QStringLiteral("  ")}) {                                     \
+            SCOPED_TRACE("'" + org.toStdString() + "'" + (org.isNull() ? " (null)" : ""));                                     \
+            flock::ereports::RequestPeriod p;                                                                                  \
+            ASSERT_TRUE(flock::ereports::readRequestPeriod(*this->session, this->profile(), org, QStringLiteral("3"),          \
+                                                           flocksendtest::markOf(QStringLiteral("3")), &p));                     \
+            EXPECT_EQ(p.period.from, this->from);                                                                              \
+            EXPECT_EQ(p.kind, QStringLiteral("3"));                                                                            \
+        }                                                                                                                      \
+        flock::ereports::RequestPeriod p;                                                                                      \
+        ASSERT_TRUE(flock::ereports::readRequestPeriod(*this->session, this->profile(), QString(), QStringLiteral("3"),        \
+                                                       flocksendtest::markOf(QStringLiteral("3")), &p));                         \
+        this->exec(QStringLiteral("UPDATE {EIZAHTEVOOO} SET VREME = 4242"));                                                   \
+        const common::ereports::SendOutcome out =                                                                              \
+            flock::ereports::sendRequestPeriod(*this->session, this->profile(), {Traits::organisation, QString()}, p, {});          \
+        ASSERT_TRUE(out.sent) << out.message.toStdString();                                                                    \
+        EXPECT_EQ(this->rows(QStringLiteral("SELECT VRSTA FROM {EIZAHTEVOOO} WHERE VREME <> 4242")),                          \
+                  QStringList{QStringLiteral("3")});                                                                           \
+    }                                                                                                                          \
+                                                                                                                               \
     TEST_P(Suite, KindsFourAndFiveSendNothing)                                                                                 \
     {                                                                                                                          \
         const QStringList before = stamps();                                                                                   \

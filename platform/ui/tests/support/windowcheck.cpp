@@ -1,5 +1,7 @@
 #include "windowcheck.h"
 
+#include "platform/ui/focushighlighter.h"
+
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QAction>
 #include <QtGui/QScreen>
@@ -95,8 +97,21 @@ bool isCut(const QWidget *w)
         return b->width() < qMin(b->sizeHint().width(), label + margin);
     }
     if (auto *b = qobject_cast<const QAbstractButton *>(w)) {
-        // A check box or radio button: its mark, the gap and the label.
-        return !b->text().isEmpty() && b->width() < b->sizeHint().width();
+        // A check box or radio button: its mark, the gap and the label; in a
+        // window that marks the focused control, the label in bold too, as it
+        // shows once the box has the focus (a window manager does not widen
+        // the window then).
+        if (b->text().isEmpty())
+            return false;
+        int needed = b->sizeHint().width();
+        const bool marked = qobject_cast<const QCheckBox *>(b) || qobject_cast<const QRadioButton *>(b);
+        if (marked && b->focusPolicy() != Qt::NoFocus && !b->font().bold() && b->window()->findChild<ui::FocusHighlighter *>()) {
+            QFont bold = b->font();
+            bold.setBold(true);
+            const QString text = QString(b->text()).remove(u'&');
+            needed += QFontMetrics(bold).horizontalAdvance(text) - b->fontMetrics().horizontalAdvance(text);
+        }
+        return b->width() < needed;
     }
     return false;
 }
