@@ -25,7 +25,7 @@ flock::shows::ProductionColumns lactations()
     using common::column;
     using L = KPROIZ::F;
     return {common::label(KPROIZ::def()), column(L::SH_VLASNIKA), column(L::TETOVIR), column(L::ID),
-            column(L::GODINA),    column(L::RBLAKT),      column(L::MLEKA_KG)};
+            column(L::GODINA),    column(L::RBLAKT),      column(L::MLEKA_KG),      {}};
 }
 
 } // namespace

@@ -19,7 +19,10 @@ flock::shows::RegistryShowProfile registryShowProfile()
     p.rows.number = column(SMOTRAGOO::F::RBSMOTRA_INT);
     p.production = {common::label(OPROIZ::def()), column(OPROIZ::F::SH_VLASNIKA), column(OPROIZ::F::TETOVIR),
                     column(OPROIZ::F::ACS), column(OPROIZ::F::GODINA), column(OPROIZ::F::DATUM),
-                    column(OPROIZ::F::SVEGA)};
+                    column(OPROIZ::F::SVEGA),
+                    {column(OPROIZ::F::POSTRIGE), column(OPROIZ::F::RUNSKE), column(OPROIZ::F::OPRANE),
+                     column(OPROIZ::F::FINOCA), column(OPROIZ::F::DUZINA), column(OPROIZ::F::DUZINA_LAK),
+                     column(OPROIZ::F::MLEKA_KG), column(OPROIZ::F::MM_PROC), column(OPROIZ::F::PROT_PROC)}};
     p.shearingLatest = 10;
     p.shearingEarliest = 20;
     p.wool = {.minimumAge = 330,

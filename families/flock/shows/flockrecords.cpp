@@ -568,9 +568,7 @@ RecordRun FlockRecords::number(const RecordKey &record, qint32 day, qint32 shear
         QStringLiteral("%1 FROM %2 WHERE %3 = :id AND %4 = :year ORDER BY %1").arg(w.day, t(w.table), w.identifier, w.year), 1);
     const QString dateWool = QStringLiteral("UPDATE %1 SET %2 = :day WHERE %3 = :id AND %4 = :year AND COALESCE(%2, 0) = :old")
                                  .arg(t(w.table), w.day, w.identifier, w.year);
-    const QString insertWool = QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7) "
-                                              "VALUES (:owner, :tattoo, :id, :year, :day, :amount)")
-                                   .arg(t(w.table), w.owner, w.tattoo, w.identifier, w.year, w.day, w.amount);
+    const QString insertWool = insertProduction(w, t(w.table));
 
     // The writes of every item, prepared once.
     data::RepeatedStatement numberWriter(m_session, writeNumber), sheepWriter(m_session, writeSheep),

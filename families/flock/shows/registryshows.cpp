@@ -147,9 +147,7 @@ TakeTexts takeTexts(const RegistryShowProfile &p, const flockslots::SlotColumns 
     texts.dateWool = QStringLiteral("UPDATE %1 SET %2 = :day WHERE %3 = :owner AND %4 = :tattoo AND %5 = :year "
                                     "AND %6 = :acs AND COALESCE(%2, 0) = 0")
                          .arg(t(w.table), w.day, w.owner, w.tattoo, w.year, w.identifier);
-    texts.insertWool = QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7) "
-                                      "VALUES (:owner, :tattoo, :acs, :year, :day, :amount)")
-                           .arg(t(w.table), w.owner, w.tattoo, w.identifier, w.year, w.day, w.amount);
+    texts.insertWool = insertProduction(w, t(w.table), QStringLiteral("acs"));
     return texts;
 }
 
@@ -192,6 +190,19 @@ data::Result findWoolRow(data::Session &session, const QString &sql, const Anima
 }
 
 } // namespace
+
+QString insertProduction(const ProductionColumns &columns, const QString &table, const QString &identifierName)
+{
+    QStringList names{columns.owner, columns.tattoo, columns.identifier, columns.year, columns.day, columns.amount};
+    QStringList values{QStringLiteral(":owner"), QStringLiteral(":tattoo"), QLatin1Char(':') + identifierName,
+                       QStringLiteral(":year"), QStringLiteral(":day"), QStringLiteral(":amount")};
+    for (const QString &zeroed : columns.zeroed) {
+        names << zeroed;
+        values << QStringLiteral("0");
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+}
 
 bool shiftMeasurements(ShowHistory &history, int showYear)
 {

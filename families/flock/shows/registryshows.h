@@ -85,11 +85,18 @@ struct FlockShowColumns
     QList<ClassSlotColumns> classes;
 };
 
-// The yearly production row (wool).
+// The yearly production row (wool). `zeroed` are the row's other amounts,
+// which a row added by a show reads as 0 rather than as nothing.
 struct ProductionColumns
 {
     QString table, owner, tattoo, identifier, year, day, amount;
+    QStringList zeroed;
 };
+
+// The insertion of a production row, bound by :owner, :tattoo, `identifierName`,
+// :year, :day and :amount; `table` is the table's name in the statement.
+QString insertProduction(const ProductionColumns &columns, const QString &table,
+                         const QString &identifierName = QStringLiteral("id"));
 
 struct RegistryOwnerColumns
 {

@@ -315,6 +315,7 @@ TEST_P(OvceRecords, NumbersByCategoryBirthAndTattooAndWritesTheShowBack)
     EXPECT_EQ(first.GOD1, 2023);
     EXPECT_EQ(first.RBSMOTRA1, 53);
     EXPECT_EQ(woolRows(u"RS01"_s), QStringList{u"2023 %1 4 01"_s.arg(show - 10)});
+    EXPECT_EQ(rowsWithEmptyAmounts(u"RS01"_s), 0);   // the new row's other amounts read 0
     const Ovce second = storedAnimal(u"RS02"_s);
     EXPECT_EQ(second.KLASA, u"I"_s);
     EXPECT_EQ(second.GOD8, 2017);            // eight other years: no class slot

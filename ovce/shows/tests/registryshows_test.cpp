@@ -258,6 +258,7 @@ TEST_P(OvceRegistryShows, WritesTheWoolRowOfTheShowYearUnderTheRegistersTattoo)
 
     EXPECT_EQ(take(u"R1"_s, 2021).taken, 3);
     EXPECT_EQ(woolRows(u"RS001"_s), QStringList{u"2021 %1 4.5 T1R"_s.arg(show - 10)});
+    EXPECT_EQ(rowsWithEmptyAmounts(u"RS001"_s), 0);   // the added row's other amounts read 0
     EXPECT_DOUBLE_EQ(storedAnimal(u"RS001"_s).VUNA, 4.5);
     EXPECT_EQ(woolRows(u"RS002"_s), QStringList{u"2021 %1 3 T2"_s.arg(show - 10)});
     EXPECT_TRUE(woolRows(u"RS003"_s).isEmpty());

@@ -97,6 +97,17 @@ protected:
         }
     }
 
+    // The production rows of a sheep whose other amounts read as nothing rather than 0.
+    int rowsWithEmptyAmounts(const QString &acs)
+    {
+        data::Statement st(*session, QStringLiteral("SELECT COUNT(*) FROM {OPROIZ} WHERE ACS = :acs AND (POSTRIGE IS NULL "
+                                                    "OR RUNSKE IS NULL OR OPRANE IS NULL OR FINOCA IS NULL OR DUZINA IS NULL "
+                                                    "OR DUZINA_LAK IS NULL OR MLEKA_KG IS NULL OR MM_PROC IS NULL "
+                                                    "OR PROT_PROC IS NULL)"));
+        st.bind(QStringLiteral("acs"), acs);
+        return st.exec() && st.next() ? st.value(0).toInt() : -1;
+    }
+
     // The production rows of a sheep: "year day wool" each.
     QStringList woolRows(const QString &acs)
     {
