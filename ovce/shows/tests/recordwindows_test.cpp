@@ -390,3 +390,32 @@ TEST_P(OvceRecordWindows, TheItemFormKeepsAnItemOfAnotherBreedOrWithoutACategory
 INSTANTIATE_TEST_SUITE_P(Engines, OvceRecordWindows, HB_ENGINES);
 
 } // namespace
+
+// The numbering row that a change shows and an insert hides leaves no empty
+// room in an insert opened after a change, whose size the window keeps.
+TEST_P(OvceRecordWindows, AHeadAddedAfterAChangeKeepsNoRoomForTheHiddenNumbering)
+{
+    addHead(0, false);
+    // The room between a row's foot and the OK button.
+    auto roomBelow = [](ui::FormWindow &f, const QString &row) {
+        QWidget *window = f.window();
+        QWidget *last = window->findChild<QWidget *>(row);
+        QWidget *ok = window->findChild<QWidget *>(u"ok"_s);
+        return ok->mapTo(window, QPoint(0, 0)).y() - (last->mapTo(window, QPoint(0, 0)).y() + last->height());
+    };
+    int changed = 0, added = 0;
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &w) {
+        uitest::withForm(w, u"change"_s, u"UpdateKZAPO_N_NS"_s, [&](ui::FormWindow &f) {
+            ASSERT_TRUE(f.window()->findChild<QWidget *>(u"KREIRAJRB"_s)->isVisible());
+            changed = roomBelow(f, u"KREIRAJRB"_s);
+            f.pressCancel();
+        });
+        uitest::withForm(w, u"insert"_s, u"UpdateKZAPO_N_NS"_s, [&](ui::FormWindow &f) {
+            ASSERT_FALSE(f.window()->findChild<QWidget *>(u"KREIRAJRB"_s)->isVisible());
+            added = roomBelow(f, u"PREUZMIGRLA"_s);
+            f.pressCancel();
+        });
+    });
+    EXPECT_GT(changed, 0);
+    EXPECT_LE(added, changed);
+}
