@@ -170,8 +170,14 @@ void firstPage(report::ReportDefinition &def)
         {"DNK:", "DNK", "@s20"},               {"Boje i oznake:", "BOJE_OZNAKE", "@s30"}};
     double y = 23;
     for (const auto &l : left) {
-        b.add(label(0, y, QString::fromUtf8(l.text)))
-            .add(sheetValue(38, y, u"KON:"_s + QString::fromLatin1(l.field), QString::fromLatin1(l.picture), 62));
+        b.add(label(0, y, QString::fromUtf8(l.text)));
+        const QString field = u"KON:"_s + QString::fromLatin1(l.field);
+        // A long name of the horse stays within its 62 mm before "Mikročip:".
+        if (field == u"KON:IME_GRLA")
+            for (const Item &item : fittedName(38, y, field, 62, 4.5, FormFont::Normal))
+                b.add(item);
+        else
+            b.add(sheetValue(38, y, field, QString::fromLatin1(l.picture), 62));
         y += 4.5;
     }
     y = 23;

@@ -64,6 +64,8 @@ report::ReportDefinition letterDefinition(const LetterText &text)
 {
     ui::AppState &state = ui::AppState::instance();
     report::ReportDefinition def(text.name);
+    // The form's body runs 6 mm from the left edge, so its whole width prints.
+    def.page.margins = QMarginsF(6, 10, 6, 10);
     def.title = text.title;
     Band &head = def.addBand(Band::pageHeader(50));
     head.holdUntilFirstBand = true;

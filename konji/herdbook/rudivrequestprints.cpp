@@ -46,6 +46,8 @@ void nameOverChip(Band &band, double x, const QString &name, const QString &chip
 report::ReportDefinition herdBookDefinition(const QString &name)
 {
     report::ReportDefinition def(name);
+    // The form's body runs 6 mm from the left edge, so its whole width prints.
+    def.page.margins = QMarginsF(6, 10, 6, 10);
     Band &head = def.addBand(Band::pageHeader(44));
     head.holdUntilFirstBand = true;
     head.items = organisation();
@@ -108,6 +110,8 @@ report::ReportDefinition herdBookDefinition(const QString &name)
 report::ReportDefinition dnaDefinition()
 {
     report::ReportDefinition def(u"IspisZahtevaDNK"_s);
+    // The form's body runs 6 mm from the left edge, so its whole width prints.
+    def.page.margins = QMarginsF(6, 10, 6, 10);
     Band &head = def.addBand(Band::pageHeader(41));
     head.holdUntilFirstBand = true;
     head.items = organisation();

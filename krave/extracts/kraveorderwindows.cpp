@@ -490,9 +490,11 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     definition->title = u"GRLA Report"_s;
     report::ReportDefinition &def = *definition;
     def.page.orientation = QPageLayout::Landscape;
+    // The rules and frames end at the right margin, where the printer still prints.
+    const double width = def.page.contentMm().width();
     def.addGroup({.name = u"owner"_s, .fields = {u"EXTRACT"_s}, .pageBreakAfter = true});
     // The column headings, `y` mm down the band.
-    const auto addHeadings = [&layout](report::Band &band, double y) {
+    const auto addHeadings = [&layout, width](report::Band &band, double y) {
         const struct { double x; QString lines[3]; } headings[] = {
             {0, {u"Редни"_s, u"број"_s, QString()}},
             {12, {layout.nameHeading, QString(), u"ИД број"_s}},
@@ -519,9 +521,9 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
         if (layout.parity)
             band.add(Item::text(196, y + 1, u"Паритет"_s).points(6));
         if (layout.framed)
-            band.add(Item::box(-1, y, 287, 11.5));
+            band.add(Item::box(-1, y, width + 1, 11.5));
         else
-            band.add(Item::line(0, y + 11.5, 285, y + 11.5));
+            band.add(Item::line(0, y + 11.5, width, y + 11.5));
     };
     report::Band &page = def.addBand(report::Band::pageHeader(12));
     addHeadings(page, 0);
@@ -579,7 +581,7 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     if (layout.parity)
         detail.add(Item::field(196, 3.5, u"PARITET"_s, u"@n2b"_s).points(7));
     if (layout.framed) {
-        detail.add(Item::box(-1, -0.5, 287, 14.5));
+        detail.add(Item::box(-1, -0.5, width + 1, 14.5));
         detail.add(Item::line(37, 8.8, 39.5, 8.8));     // before the animal's part
         detail.add(Item::line(129, 5.3, 131.5, 5.3));   // before the dam's part
     }

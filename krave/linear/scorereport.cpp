@@ -308,10 +308,12 @@ ReportDefinition scoreDefinition(const ScoreReportProfile &profile)
                                                            u"GLAVNA ODGAJIVAČKA SLUŽBA"_s}
                                              : QStringList{u"ОСНОВНА ОДГАЈИВАЧКА СЛУЖБА"_s,
                                                            u"РЕГИОНАЛНА ОДГАЈИВАЧКА СЛУЖБА"_s};
+    // The last block's line ends by the right margin, where the printer still prints.
+    const double lineLength = std::min(60.0, def.page.contentMm().width() - (100 + 65.0 * double(blocks.size() - 1)));
     for (int b = 0; b < blocks.size(); ++b) {
         const double x = 100 + 65.0 * b;
         end.add(Item::text(x, 8, blocks[b]).points(7));
-        end.add(Item::line(x, 22, x + 60, 22, 0.1));
+        end.add(Item::line(x, 22, x + lineLength, 22, 0.1));
     }
     if (!profile.owner)
         end.add(Item::field(200, 30, u"OZNAKA"_s, u"@s19"_s));

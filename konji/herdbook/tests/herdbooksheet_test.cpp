@@ -262,6 +262,46 @@ TEST_P(RudivHerdBookSheet, LongAncestorsNamesStayInsideTheirColumn)
     EXPECT_EQ(found, 4);
 }
 
+// The horse's own name on the first page prints inside its 62 mm before the
+// "Mikročip:" column, as the ancestors' names do: in smaller letters or on two
+// lines, up to the field's whole 100 characters.
+TEST_P(RudivHerdBookSheet, ALongNameOfTheHorseStaysClearOfTheChipColumn)
+{
+    const QString forty = u"Favory Ancilla Bella Donna della Valle X"_s;
+    const QString fifty = u"Conversano Bella Donna della Valle di Sopra Prima "_s.trimmed() + u"X"_s;
+    const QString hundred = (fifty + u" "_s + fifty).left(100);
+    for (const QString &name : {forty, fifty, hundred}) {
+        SCOPED_TRACE(name.size());
+        exec(u"UPDATE {KONJI} SET IME_GRLA = :n WHERE MIKROCIP = :c"_s, {{u"n"_s, name}, {u"c"_s, mare}});
+        struct Pages : report::testing::CheckedPages
+        {
+            bool addPage(const report::Page &page) override
+            {
+                pages << page;
+                return CheckedPages::addPage(page);
+            }
+            QList<report::Page> pages;
+        } sheet;
+        current(mare);
+        QString error;
+        ASSERT_TRUE(common::renderSheet(herdBookSheetDefinition(), herdBookSheetContent(*windows), sheet, &error))
+            << error.toStdString();
+        EXPECT_TRUE(sheet.faults.isEmpty()) << sheet.faults.join(u'\n').toStdString();
+        ASSERT_FALSE(sheet.pages.isEmpty());
+        int found = 0;
+        for (const report::PlacedItem &item : sheet.pages.first().items) {
+            const bool cut = item.text.endsWith(u'…') && name.startsWith(item.text.chopped(1)) && item.text.size() > 50;
+            if (item.text != name && !cut)
+                continue;
+            ++found;
+            // The name's column: 48 to 110 mm on the sheet, "Mikročip:" at 114 mm.
+            EXPECT_LE(report::inkOf(item).right(), item.rect.x() + 62 + 0.01) << item.text.toStdString();
+            EXPECT_GE(item.font.points, 4.5) << item.text.toStdString();
+        }
+        EXPECT_EQ(found, 1);
+    }
+}
+
 // Past the sheet's room the latest rows print: 10 grades of 12 years, 25 of 27 matings.
 TEST_P(RudivHerdBookSheet, TheLatestRowsFillTheTables)
 {

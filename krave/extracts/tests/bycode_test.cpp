@@ -9,6 +9,7 @@
 
 #include "families/cattle/tests/extracts/printedtext.h"
 #include "reportgolden.h"
+#include "rulesinmargin.h"
 
 #include "common/extracts/orders.h"
 #include "krave/extracts/bycode.h"
@@ -143,8 +144,10 @@ TEST_P(ByCodeTest, TheExtractsOfACodePrintPerOwnerUnderTheCode)
         QList<ex::ExtractLine> printed;
         const std::unique_ptr<krave::extracts::OrderPrint> print = krave::extracts::codeExtract(*session, p, &printed, &r);
         ASSERT_TRUE(print) << r.text().toStdString();
-        report::testing::expectMatchesGolden(cattletest::printedText(*print->controller),
-                                             QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(c.file));
+        const QString text = cattletest::printedText(*print->controller);
+        report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(c.file));
+        // The frames end inside the right margin, where the printer still prints.
+        EXPECT_EQ(report::testing::rulesPastRightMargin(text, 10), QStringList());
     }
 }
 

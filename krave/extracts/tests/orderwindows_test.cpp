@@ -50,6 +50,7 @@
 #include "platform/ui/windowcontroller.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
 #include "reportgolden.h"
+#include "rulesinmargin.h"
 #include "windowdriver.h"
 
 #include <QtCore/QFile>
@@ -264,7 +265,10 @@ TEST_P(OrderWindowTest, TheAnimalsOfAnOrderAndTheirPrint)
     const QList<ex::ExtractLine> lines = ex::orderLines(*session, krave::herdbook::extractProfile(), {4, 0, {}});
     krave::extracts::OrderPrint print(lines, u"2025-08-01-093015"_s, core::dayNumber(2025, 8, 1));
     // One extract per owner under the mark, the heifer RS04 not among them.
-    report::testing::expectMatchesGolden(textOf(print), QStringLiteral(HERDBOOK_TEST_DATA "/order_extract.txt"));
+    const QString text = textOf(print);
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/order_extract.txt"));
+    // The rule under the headings ends inside the right margin, where the printer still prints.
+    EXPECT_EQ(report::testing::rulesPastRightMargin(text, 10), QStringList());
 }
 
 // The rows a list shows under its query of one field, typed as given.
