@@ -24,7 +24,32 @@ QString &lastPdfFolder()
     return ui::AppState::instance().keptInput<QString>(QStringLiteral("reportui.PdfFolder"));
 }
 
+// The file name proposed for a report's PDF: its own name with ".PDF", with
+// the characters no file system takes in a name replaced by '_'.
+QString proposedPdfName(const QString &reportName)
+{
+    QString name = reportName.trimmed();
+    static const QString reserved = QStringLiteral("/\\:*?\"<>|");
+    for (QChar &c : name) {
+        if (reserved.contains(c) || c.unicode() < 0x20)
+            c = QLatin1Char('_');
+    }
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString();
+    return name + QStringLiteral(".PDF");
+}
+
 } // namespace
+
+QString OutputTargetDialog::pdfStartFile(const QString &reportName)
+{
+    const QString folder = pdfStartFolder();
+    const QString name = proposedPdfName(reportName);
+    // Without a name of its own the dialog gets the folder with its closing
+    // separator, so that it opens there with an empty name rather than
+    // proposing the folder's own name as the file's.
+    return name.isEmpty() ? QDir::cleanPath(folder) + QLatin1Char('/') : QDir(folder).filePath(name);
+}
 
 QString OutputTargetDialog::pdfStartFolder()
 {
@@ -54,8 +79,9 @@ OutputTargetDialog::OutputTargetDialog(QPrinter *printer, QWidget *parent)
     // Two choices and two buttons are narrower than the title: the window is
     // as wide as its title needs, so the title bar shows it whole.
     ui::keepCaptionWhole(this);
-    m_askPdf = [this](const QString &) {
-        return ui::FileDialogs::saveFile(QStringLiteral("Save PDF File"), pdfStartFolder(), QStringLiteral("PDF (*.pdf)"), this);
+    m_askPdf = [this](const QString &reportName) {
+        return ui::FileDialogs::saveFile(QStringLiteral("Save PDF File"), pdfStartFile(reportName),
+                                         QStringLiteral("PDF (*.pdf)"), this);
     };
     m_setupPrinter = [this](QPrinter *p) {
         QPrintDialog dialog(p, this);

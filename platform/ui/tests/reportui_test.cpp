@@ -252,8 +252,46 @@ TEST(ReportUi, ThePdfFileDialogOpensInTheLastFolderChosenElseTheDocuments)
     QDir::setCurrent(savedCurrent);
     qputenv("HERDBOOK_DATA_ROOT", savedRoot);
     const QString last = QDir::cleanPath(elsewhere.path());
-    EXPECT_EQ(starts, (QStringList{documents, last, documents, documents, QDir::homePath()}));
-    EXPECT_FALSE(starts.contains(QDir::cleanPath(working.path())));
+    const QString file = QStringLiteral("/IspisIzlucenih.PDF");
+    EXPECT_EQ(starts, (QStringList{documents + file, last + file, documents + file, documents + file,
+                                   QDir::homePath() + file}));
+    for (const QString &start : starts)
+        EXPECT_NE(QFileInfo(start).path(), QDir::cleanPath(working.path()));
+}
+
+// The PDF file's dialog proposes the report's own name as the file's, never
+// the name of the folder it opens in; characters no file name takes become
+// '_', and a report without a name gets the bare folder.
+TEST(ReportUi, ThePdfFileDialogProposesTheReportsOwnName)
+{
+    QTemporaryDir root;
+    const QByteArray savedRoot = qgetenv("HERDBOOK_DATA_ROOT");
+    qputenv("HERDBOOK_DATA_ROOT", root.path().toUtf8());
+    ui::AppState state;
+    const QString folder = reportui::OutputTargetDialog::pdfStartFolder();
+    const struct
+    {
+        QString report, start;
+    } cases[] = {
+        {QStringLiteral("IspisIzlucenih"), folder + QStringLiteral("/IspisIzlucenih.PDF")},
+        {QStringLiteral("Spisak/2026: grla?"), folder + QStringLiteral("/Spisak_2026_ grla_.PDF")},
+        {QStringLiteral(".."), folder + QStringLiteral("/")},
+        {QString(), folder + QStringLiteral("/")},
+    };
+    for (const auto &c : cases) {
+        QString start;
+        ui::FileDialogs::setAnswerer([&](ui::FileDialogs::Kind, const QString &, const QString &offered) {
+            start = offered;
+            return QString();
+        });
+        reportui::OutputTargetDialog dialog(nullptr);
+        dialog.pdfButton()->setChecked(true);
+        QTimer::singleShot(0, &dialog, &QDialog::accept);
+        EXPECT_FALSE(dialog.chooseOutput(c.report).has_value());   // the file's dialog was cancelled
+        EXPECT_EQ(start, c.start) << c.report.toStdString();
+    }
+    ui::FileDialogs::setAnswerer({});
+    qputenv("HERDBOOK_DATA_ROOT", savedRoot);
 }
 
 namespace {
