@@ -24,31 +24,14 @@ QString &lastPdfFolder()
     return ui::AppState::instance().keptInput<QString>(QStringLiteral("reportui.PdfFolder"));
 }
 
-// The file name proposed for a report's PDF: its own name with ".PDF", with
-// the characters no file system takes in a name replaced by '_'.
-QString proposedPdfName(const QString &reportName)
-{
-    QString name = reportName.trimmed();
-    static const QString reserved = QStringLiteral("/\\:*?\"<>|");
-    for (QChar &c : name) {
-        if (reserved.contains(c) || c.unicode() < 0x20)
-            c = QLatin1Char('_');
-    }
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return QString();
-    return name + QStringLiteral(".PDF");
-}
-
 } // namespace
 
-QString OutputTargetDialog::pdfStartFile(const QString &reportName)
+QString OutputTargetDialog::pdfStartPath()
 {
+    // The closing separator makes the dialog open in the folder with an empty
+    // name: no file name is preset.
     const QString folder = pdfStartFolder();
-    const QString name = proposedPdfName(reportName);
-    // Without a name of its own the dialog gets the folder with its closing
-    // separator, so that it opens there with an empty name rather than
-    // proposing the folder's own name as the file's.
-    return name.isEmpty() ? QDir::cleanPath(folder) + QLatin1Char('/') : QDir(folder).filePath(name);
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
 QString OutputTargetDialog::pdfStartFolder()
@@ -59,7 +42,17 @@ QString OutputTargetDialog::pdfStartFolder()
     const QString documents = QDir::cleanPath(core::DataRoot::userFolder(core::DataRoot::UserBase::Documents, QString()));
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
         return documents;
-    return QDir::homePath();
+    // A home folder that is not there (a user without one) gives the nearest
+    // folder above it that is: the file dialog would otherwise take the
+    // missing folder's name for the file's and open in the working folder.
+    QString home = QDir::cleanPath(QDir::homePath());
+    while (!QFileInfo(home).isDir() && !QDir(home).isRoot() && !home.isEmpty()) {
+        const QString up = QFileInfo(home).absolutePath();
+        if (up == home)
+            break;
+        home = up;
+    }
+    return home;
 }
 
 OutputTargetDialog::OutputTargetDialog(QPrinter *printer, QWidget *parent)
@@ -79,8 +72,8 @@ OutputTargetDialog::OutputTargetDialog(QPrinter *printer, QWidget *parent)
     // Two choices and two buttons are narrower than the title: the window is
     // as wide as its title needs, so the title bar shows it whole.
     ui::keepCaptionWhole(this);
-    m_askPdf = [this](const QString &reportName) {
-        return ui::FileDialogs::saveFile(QStringLiteral("Save PDF File"), pdfStartFile(reportName),
+    m_askPdf = [this](const QString &) {
+        return ui::FileDialogs::saveFile(QStringLiteral("Save PDF File"), pdfStartPath(),
                                          QStringLiteral("PDF (*.pdf)"), this);
     };
     m_setupPrinter = [this](QPrinter *p) {

@@ -1,7 +1,7 @@
 #pragma once
 // The output-target chooser of a report: the printer (with the system's print
-// dialog) or a PDF file whose name the user gives (the report's own name with
-// ".PDF" is proposed; ".PDF" is added to a name typed without an extension). The file
+// dialog) or a PDF file whose name the user gives (none is preset; ".PDF" is
+// added to a name typed without an extension). The file
 // dialog opens in the folder of the PDF file last chosen while the program
 // runs, else in the user's documents folder; never in the process's working
 // folder.
@@ -34,12 +34,12 @@ public:
     // The folder the PDF file's dialog opens in: the folder of the last PDF
     // file chosen in this run of the program (kept in ui::AppState) while it
     // exists, else the user's documents folder (the data root's in tests),
-    // else the home folder.
+    // else the home folder (the nearest folder above it that is there, when
+    // it is not).
     static QString pdfStartFolder();
-    // What the PDF file's dialog is given: the report's own file name
-    // ("<name>.PDF") in pdfStartFolder(), or the bare folder when the report
-    // has no name.
-    static QString pdfStartFile(const QString &reportName);
+    // What the PDF file's dialog is given: pdfStartFolder() with its closing
+    // separator, so that it opens there with no file name preset.
+    static QString pdfStartPath();
 
     QRadioButton *printerButton() const { return m_printer; }
     QRadioButton *pdfButton() const { return m_pdf; }
