@@ -10,6 +10,8 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -226,9 +228,11 @@ QWidget *EnterKeyNavigator::nextControl(QWidget *control, bool forward) const
             return landingOf(to, m_window);
     }
     // The window's tab order: the focus chain, kept to this window's tab stops.
-    // Moving on from an option group leaves it (its other buttons are not
-    // stops of their own), and a group is entered on its chosen button.
-    const QList<QAbstractButton *> ownGroup = optionGroupOf(control);
+    // A group with a chosen button is one stop: it is entered on that button
+    // and moving on leaves it. Without a choice each of its buttons is a stop.
+    QList<QAbstractButton *> ownGroup = optionGroupOf(control);
+    if (std::none_of(ownGroup.cbegin(), ownGroup.cend(), [](const QAbstractButton *b) { return b->isChecked(); }))
+        ownGroup.clear();
     QWidget *next = control;
     for (int guard = 0; guard < 10000; ++guard) {
         next = forward ? next->nextInFocusChain() : next->previousInFocusChain();

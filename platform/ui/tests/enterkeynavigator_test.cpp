@@ -185,9 +185,9 @@ TEST_F(NavigatorWindowTest, EnterPressesTheFocusedLookupButton)
     EXPECT_EQ(clicks, 1);
 }
 
-// An option group is entered on its chosen button, from either side and by
-// Enter, Tab or Shift+Tab; moving on from it leaves the group whole, and the
-// choice stays as it was.
+// An option group with a choice is entered on its chosen button, from either
+// side and by Enter, Tab or Shift+Tab; moving on from it leaves the group
+// whole, and the choice stays as it was.
 TEST_F(NavigatorWindowTest, AnOptionGroupIsEnteredOnItsChosenButton)
 {
     // The group sits between the second and third entries in the tab order.
