@@ -5,9 +5,12 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -50,6 +53,38 @@ bool isTabStop(const QWidget *w, const QWidget *window)
     return w && window->isAncestorOf(w) && !w->focusProxy()
         && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled()
         && w->isVisibleTo(window);
+}
+
+// The buttons of the option group `w` belongs to (its exclusive button group,
+// else its auto-exclusive siblings); empty when it is in none.
+QList<QAbstractButton *> optionGroupOf(const QWidget *w)
+{
+    auto *button = qobject_cast<const QAbstractButton *>(w);
+    if (!button || !button->isCheckable() || controlKindOf(w) != ControlKind::RadioButton)
+        return {};
+    if (QButtonGroup *group = button->group())
+        return group->exclusive() ? group->buttons() : QList<QAbstractButton *>{};
+    if (!button->autoExclusive() || !button->parentWidget())
+        return {};
+    QList<QAbstractButton *> members;
+    const auto siblings = button->parentWidget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);
+    for (QAbstractButton *sibling : siblings) {
+        if (sibling->isCheckable() && sibling->autoExclusive() && !sibling->group())
+            members << sibling;
+    }
+    return members;
+}
+
+// Where the focus lands when it moves onto `w`: an option group is entered
+// on its chosen button, the one the user sees as the group's value.
+QWidget *landingOf(QWidget *w, const QWidget *window)
+{
+    const QList<QAbstractButton *> group = optionGroupOf(w);
+    for (QAbstractButton *member : group) {
+        if (member->isChecked() && isTabStop(member, window))
+            return member;
+    }
+    return w;
 }
 
 } // namespace
@@ -190,16 +225,24 @@ QWidget *EnterKeyNavigator::nextControl(QWidget *control, bool forward) const
         QWidget *from = forward ? pair.first : pair.second;
         QWidget *to = forward ? pair.second : pair.first;
         if (from == control && isTabStop(to, m_window))
-            return to;
+            return landingOf(to, m_window);
     }
     // The window's tab order: the focus chain, kept to this window's tab stops.
+    // A group with a chosen button is one stop: it is entered on that button
+    // and moving on leaves it. Without a choice each of its buttons is a stop.
+    QList<QAbstractButton *> ownGroup = optionGroupOf(control);
+    if (std::none_of(ownGroup.cbegin(), ownGroup.cend(), [](const QAbstractButton *b) { return b->isChecked(); }))
+        ownGroup.clear();
     QWidget *next = control;
     for (int guard = 0; guard < 10000; ++guard) {
         next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
         if (!next || next == control)
             return control;
-        if (isTabStop(next, m_window))
-            return next;
+        if (!isTabStop(next, m_window))
+            continue;
+        if (auto *button = qobject_cast<QAbstractButton *>(next); button && ownGroup.contains(button))
+            continue;
+        return landingOf(next, m_window);
     }
     return control;
 }

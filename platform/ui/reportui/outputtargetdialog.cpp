@@ -26,6 +26,14 @@ QString &lastPdfFolder()
 
 } // namespace
 
+QString OutputTargetDialog::pdfStartPath()
+{
+    // The closing separator makes the dialog open in the folder with an empty
+    // name: no file name is preset.
+    const QString folder = pdfStartFolder();
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
 QString OutputTargetDialog::pdfStartFolder()
 {
     const QString last = lastPdfFolder();
@@ -34,7 +42,17 @@ QString OutputTargetDialog::pdfStartFolder()
     const QString documents = QDir::cleanPath(core::DataRoot::userFolder(core::DataRoot::UserBase::Documents, QString()));
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
         return documents;
-    return QDir::homePath();
+    // A home folder that is not there (a user without one) gives the nearest
+    // folder above it that is: the file dialog would otherwise take the
+    // missing folder's name for the file's and open in the working folder.
+    QString home = QDir::cleanPath(QDir::homePath());
+    while (!QFileInfo(home).isDir() && !QDir(home).isRoot() && !home.isEmpty()) {
+        const QString up = QFileInfo(home).absolutePath();
+        if (up == home)
+            break;
+        home = up;
+    }
+    return home;
 }
 
 OutputTargetDialog::OutputTargetDialog(QPrinter *printer, QWidget *parent)
@@ -55,7 +73,8 @@ OutputTargetDialog::OutputTargetDialog(QPrinter *printer, QWidget *parent)
     // as wide as its title needs, so the title bar shows it whole.
     ui::keepCaptionWhole(this);
     m_askPdf = [this](const QString &) {
-        return ui::FileDialogs::saveFile(QStringLiteral("Save PDF File"), pdfStartFolder(), QStringLiteral("PDF (*.pdf)"), this);
+        return ui::FileDialogs::saveFile(QStringLiteral("Save PDF File"), pdfStartPath(),
+                                         QStringLiteral("PDF (*.pdf)"), this);
     };
     m_setupPrinter = [this](QPrinter *p) {
         QPrintDialog dialog(p, this);

@@ -34,8 +34,12 @@ public:
     // The folder the PDF file's dialog opens in: the folder of the last PDF
     // file chosen in this run of the program (kept in ui::AppState) while it
     // exists, else the user's documents folder (the data root's in tests),
-    // else the home folder.
+    // else the home folder (the nearest folder above it that is there, when
+    // it is not).
     static QString pdfStartFolder();
+    // What the PDF file's dialog is given: pdfStartFolder() with its closing
+    // separator, so that it opens there with no file name preset.
+    static QString pdfStartPath();
 
     QRadioButton *printerButton() const { return m_printer; }
     QRadioButton *pdfButton() const { return m_pdf; }

@@ -12,6 +12,8 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QToolButton>
 
 namespace {
@@ -181,6 +183,52 @@ TEST_F(NavigatorWindowTest, EnterPressesTheFocusedLookupButton)
     QApplication::sendEvent(lookup, &enter);
     EXPECT_TRUE(enter.isAccepted());
     EXPECT_EQ(clicks, 1);
+}
+
+// An option group with a choice is entered on its chosen button, from either
+// side and by Enter, Tab or Shift+Tab; moving on from it leaves the group
+// whole, and the choice stays as it was.
+TEST_F(NavigatorWindowTest, AnOptionGroupIsEnteredOnItsChosenButton)
+{
+    // The group sits between the second and third entries in the tab order.
+    auto *box = new QWidget(&window);
+    auto *layout = new QVBoxLayout(box);
+    QRadioButton *options[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        options[i] = new QRadioButton(QStringLiteral("option %1").arg(i), box);
+        layout->addWidget(options[i]);
+    }
+    QWidget::setTabOrder(entries[1], options[0]);
+    QWidget::setTabOrder(options[0], options[1]);
+    QWidget::setTabOrder(options[1], options[2]);
+    QWidget::setTabOrder(options[2], entries[2]);
+    box->show();
+    options[1]->setChecked(true);
+    ui::EnterKeyNavigator navigator(&window);
+    navigator.setup();
+
+    const struct
+    {
+        const char *name;
+        QWidget *from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QWidget *to;
+    } cases[] = {
+        {"Enter into the group", entries[1], Qt::Key_Return, Qt::NoModifier, options[1]},
+        {"Tab into the group", entries[1], Qt::Key_Tab, Qt::NoModifier, options[1]},
+        {"Shift+Tab back into the group", entries[2], Qt::Key_Backtab, Qt::ShiftModifier, options[1]},
+        {"Enter out of the group", options[1], Qt::Key_Return, Qt::NoModifier, entries[2]},
+        {"Tab out of the group", options[1], Qt::Key_Tab, Qt::NoModifier, entries[2]},
+        {"Shift+Tab out of the group", options[1], Qt::Key_Backtab, Qt::ShiftModifier, entries[1]},
+    };
+    for (const auto &c : cases) {
+        c.from->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), c.from) << c.name;
+        QTest::keyClick(c.from, c.key, c.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), c.to) << c.name;
+        EXPECT_TRUE(options[1]->isChecked()) << c.name;
+    }
 }
 
 TEST_F(NavigatorWindowTest, ExplicitSuccessorsOverrideTheTabOrder)

@@ -252,8 +252,41 @@ TEST(ReportUi, ThePdfFileDialogOpensInTheLastFolderChosenElseTheDocuments)
     QDir::setCurrent(savedCurrent);
     qputenv("HERDBOOK_DATA_ROOT", savedRoot);
     const QString last = QDir::cleanPath(elsewhere.path());
-    EXPECT_EQ(starts, (QStringList{documents, last, documents, documents, QDir::homePath()}));
-    EXPECT_FALSE(starts.contains(QDir::cleanPath(working.path())));
+    // The dialog gets each folder with its closing separator: it opens there
+    // with no file name preset.
+    EXPECT_EQ(starts, (QStringList{documents + '/', last + '/', documents + '/', documents + '/',
+                                   QDir::homePath() + '/'}));
+    EXPECT_FALSE(starts.contains(QDir::cleanPath(working.path()) + '/'));
+}
+
+// A user whose home folder is not there gets the nearest folder above it:
+// the missing folder's name is never offered as the file's, and the dialog
+// does not open in the working folder.
+TEST(ReportUi, ThePdfFileDialogNeverOffersAMissingFolderAsTheFileName)
+{
+    QTemporaryDir root, working;
+    const QByteArray savedRoot = qgetenv("HERDBOOK_DATA_ROOT"), savedHome = qgetenv("HOME");
+    const QString savedCurrent = QDir::currentPath();
+    qputenv("HERDBOOK_DATA_ROOT", root.path().toUtf8());   // no documents folder under it
+    qputenv("HOME", (root.path() + QStringLiteral("/gone/home")).toUtf8());
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    QString start;
+    ui::FileDialogs::setAnswerer([&](ui::FileDialogs::Kind, const QString &, const QString &offered) {
+        start = offered;
+        return QString();
+    });
+    {
+        ui::AppState state;
+        reportui::OutputTargetDialog dialog(nullptr);
+        dialog.pdfButton()->setChecked(true);
+        QTimer::singleShot(0, &dialog, &QDialog::accept);
+        EXPECT_FALSE(dialog.chooseOutput(QStringLiteral("IspisIzlucenih")).has_value());   // cancelled
+    }
+    ui::FileDialogs::setAnswerer({});
+    QDir::setCurrent(savedCurrent);
+    qputenv("HOME", savedHome);
+    qputenv("HERDBOOK_DATA_ROOT", savedRoot);
+    EXPECT_EQ(start, QDir::cleanPath(root.path()) + '/');
 }
 
 namespace {
