@@ -170,6 +170,31 @@ protected:
             << error.toStdString();
         return herdBookSheetFile(*windows);
     }
+    // The sheet of `chip` laid out, its first page; the page check's faults
+    // of every page in `faults`.
+    report::Page firstPageOfSheet(const QString &chip, QStringList *faults)
+    {
+        struct Pages : report::testing::CheckedPages
+        {
+            bool addPage(const report::Page &page) override
+            {
+                pages << page;
+                return CheckedPages::addPage(page);
+            }
+            QList<report::Page> pages;
+        } sheet;
+        current(chip);
+        QString error;
+        EXPECT_TRUE(common::renderSheet(herdBookSheetDefinition(), herdBookSheetContent(*windows), sheet, &error))
+            << error.toStdString();
+        *faults = sheet.faults;
+        return sheet.pages.value(0);
+    }
+
+    // Names of 40 and 50 characters, and one of the name fields' whole 100.
+    const QString forty = u"Favory Ancilla Bella Donna della Valle X"_s;
+    const QString fifty = u"Conversano Bella Donna della Valle di Sopra PrimaX"_s;
+    const QString hundred = (fifty + u" "_s + fifty).left(100);
 
     QString mare, stallion;
 };
@@ -222,32 +247,17 @@ TEST_P(RudivHerdBookSheet, ThePdfFileIsNamedSafelyAndReplaced)
 // length) in the smallest letters, cut with "…" where they end.
 TEST_P(RudivHerdBookSheet, LongAncestorsNamesStayInsideTheirColumn)
 {
-    const QString forty = u"Favory Ancilla Bella Donna della Valle X"_s;
-    const QString fifty = u"Conversano Bella Donna della Valle di Sopra Prima "_s.trimmed() + u"X"_s;
-    const QString hundred = (fifty + u" "_s + fifty).left(100);
     ASSERT_EQ(forty.size(), 40);
     ASSERT_EQ(fifty.size(), 50);
     exec(u"UPDATE {POREKLO} SET M_IME = :a, MOM_IME = :b, MOO_IME = 'Susedna', OOOO_IME = :c "
          "WHERE IME_GRLA = 'Kobila Mara'"_s,
          {{u"a"_s, fifty}, {u"b"_s, hundred}, {u"c"_s, forty}});
     exec(u"UPDATE {POREKLO} SET O_IME = :a WHERE IME_GRLA = 'Pastuv Sava'"_s, {{u"a"_s, fifty}});
-    struct Pages : report::testing::CheckedPages
-    {
-        bool addPage(const report::Page &page) override
-        {
-            pages << page;
-            return CheckedPages::addPage(page);
-        }
-        QList<report::Page> pages;
-    } sheet;
-    current(mare);
-    QString error;
-    ASSERT_TRUE(common::renderSheet(herdBookSheetDefinition(), herdBookSheetContent(*windows), sheet, &error))
-        << error.toStdString();
-    EXPECT_TRUE(sheet.faults.isEmpty()) << sheet.faults.join(u'\n').toStdString();
-    ASSERT_FALSE(sheet.pages.isEmpty());
+    QStringList faults;
+    const report::Page page = firstPageOfSheet(mare, &faults);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     int found = 0;
-    for (const report::PlacedItem &item : sheet.pages.first().items) {
+    for (const report::PlacedItem &item : page.items) {
         const bool cut = item.text.endsWith(u'…') && hundred.startsWith(item.text.chopped(1))
                          && item.text.size() > 50;
         if (item.text != forty && item.text != fifty && !cut)
@@ -267,29 +277,14 @@ TEST_P(RudivHerdBookSheet, LongAncestorsNamesStayInsideTheirColumn)
 // lines, up to the field's whole 100 characters.
 TEST_P(RudivHerdBookSheet, ALongNameOfTheHorseStaysClearOfTheChipColumn)
 {
-    const QString forty = u"Favory Ancilla Bella Donna della Valle X"_s;
-    const QString fifty = u"Conversano Bella Donna della Valle di Sopra Prima "_s.trimmed() + u"X"_s;
-    const QString hundred = (fifty + u" "_s + fifty).left(100);
     for (const QString &name : {forty, fifty, hundred}) {
         SCOPED_TRACE(name.size());
         exec(u"UPDATE {KONJI} SET IME_GRLA = :n WHERE MIKROCIP = :c"_s, {{u"n"_s, name}, {u"c"_s, mare}});
-        struct Pages : report::testing::CheckedPages
-        {
-            bool addPage(const report::Page &page) override
-            {
-                pages << page;
-                return CheckedPages::addPage(page);
-            }
-            QList<report::Page> pages;
-        } sheet;
-        current(mare);
-        QString error;
-        ASSERT_TRUE(common::renderSheet(herdBookSheetDefinition(), herdBookSheetContent(*windows), sheet, &error))
-            << error.toStdString();
-        EXPECT_TRUE(sheet.faults.isEmpty()) << sheet.faults.join(u'\n').toStdString();
-        ASSERT_FALSE(sheet.pages.isEmpty());
+        QStringList faults;
+        const report::Page page = firstPageOfSheet(mare, &faults);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
         int found = 0;
-        for (const report::PlacedItem &item : sheet.pages.first().items) {
+        for (const report::PlacedItem &item : page.items) {
             const bool cut = item.text.endsWith(u'…') && name.startsWith(item.text.chopped(1)) && item.text.size() > 50;
             if (item.text != name && !cut)
                 continue;
