@@ -22,6 +22,7 @@
 #include "families/cattle/shows/showrecords.h"
 #include "common/shows/commissionprint.h"
 #include "common/shows/showprofile.h"
+#include "platform/core/clippedtext.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/workingyear.h"
 #include "platform/data/condition.h"
@@ -56,7 +57,7 @@ Layout layoutOf(const cattle::shows::CommissionVariant &v)
     return Layout::Fattening;
 }
 
-using printparts::joinedPresent;
+using core::joinedPresent;
 using printparts::setting;
 QString clipped(const QVariant &v)
 {

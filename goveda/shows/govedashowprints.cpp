@@ -17,6 +17,7 @@
 
 #include "common/shows/showprints.h"
 #include "families/cattle/shows/showworkingrecord.h"
+#include "platform/core/clippedtext.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
@@ -131,7 +132,7 @@ std::unique_ptr<report::ViewReport> workingRecord(data::Session &session, const 
             const QString idm = trimmed(row.value(u"GRL:IDM"_s));
             e.setValue(u"IDMAJKE"_s, idm.isEmpty() || idm == u"EXP"_s ? trimmed(row.value(u"GRL:IDM2"_s)) : idm);
             e.setValue(u"OTACHBIME"_s,
-                       printparts::joinedPresent({trimmed(row.value(u"SS:OTAC"_s)), trimmed(row.value(u"SS:IME_BIKA"_s))},
+                       core::joinedPresent({trimmed(row.value(u"SS:OTAC"_s)), trimmed(row.value(u"SS:IME_BIKA"_s))},
                                                  {u","_s}));
             const YearsAndMonths age =
                 ageAtVisit(row.value(u"SS:DATUM"_s).toInt(), row.value(u"SS:DATUMSMOTRE"_s).toInt());

@@ -22,17 +22,4 @@ QString trimmed(const QVariant &value)
     return value.toString().trimmed();
 }
 
-QString joinedPresent(const QStringList &parts, const QStringList &separators)
-{
-    QString out;
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        if (parts[i].isEmpty())
-            continue;
-        if (!out.isEmpty())
-            out += separators.value(i - 1);
-        out += parts[i];
-    }
-    return out;
-}
-
 } // namespace goveda::printparts

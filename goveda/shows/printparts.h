@@ -18,9 +18,4 @@ void commissionSheet(report::PageSetup &page);
 QString setting(const char *name);
 QString trimmed(const QVariant &value);
 
-// The parts that hold a text, each after its separator (`separators[i]`
-// stands before `parts[i + 1]`): an empty part drops out with the separator
-// before it, so a line with a part missing shows no lone comma.
-QString joinedPresent(const QStringList &parts, const QStringList &separators);
-
 } // namespace goveda::printparts

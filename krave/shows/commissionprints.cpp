@@ -19,6 +19,7 @@
 #include "families/cattle/shows/commissioncentralrow.h"
 #include "families/cattle/shows/commissionprintparts.h"
 #include "families/cattle/shows/showworkingrecord.h"
+#include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/workingyear.h"
@@ -310,12 +311,16 @@ void rowValues(report::ReportEngine &e, const report::Row &row, const PrintForm 
     const QString idm = trimmedValue(row.value(QStringLiteral("GRL:IDM")));
     e.setValue(QStringLiteral("IDMAJKE"), idm.isEmpty() || idm == QStringLiteral("EXP") ? trimmedValue(row.value(QStringLiteral("GRL:IDM2")))
                                                                                         : idm);
-    e.setValue(QStringLiteral("OTACHBIME"),
-               trimmedValue(row.value(QStringLiteral("SS:OTAC"))) + QLatin1Char(',') + trimmedValue(row.value(QStringLiteral("SS:IME_BIKA"))));
-    e.setValue(QStringLiteral("VLAMESTO"),
-               trimmedValue(row.value(QStringLiteral("VLA:IME"))) + QStringLiteral(", ") + trimmedValue(row.value(QStringLiteral("MES:NAZIV"))));
-    e.setValue(QStringLiteral("HIDADRMESTO"), trimmedValue(row.value(QStringLiteral("SS:HIDADRESA"))) + QStringLiteral(", ")
-                                                  + trimmedValue(row.value(QStringLiteral("SS:HIDMESTO"))));
+    // An empty part drops out with its comma: no lone comma on the record.
+    e.setValue(QStringLiteral("OTACHBIME"), core::joinedPresent({trimmedValue(row.value(QStringLiteral("SS:OTAC"))),
+                                                                 trimmedValue(row.value(QStringLiteral("SS:IME_BIKA")))},
+                                                                {QStringLiteral(",")}));
+    e.setValue(QStringLiteral("VLAMESTO"), core::joinedPresent({trimmedValue(row.value(QStringLiteral("VLA:IME"))),
+                                                                trimmedValue(row.value(QStringLiteral("MES:NAZIV")))},
+                                                               {QStringLiteral(", ")}));
+    e.setValue(QStringLiteral("HIDADRMESTO"), core::joinedPresent({trimmedValue(row.value(QStringLiteral("SS:HIDADRESA"))),
+                                                                   trimmedValue(row.value(QStringLiteral("SS:HIDMESTO")))},
+                                                                  {QStringLiteral(", ")}));
     const QString mark = trimmedValue(row.value(QStringLiteral("SS:IME")));
     // The working record leaves the mark out when the recorded scores are to be
     // written on it ("Ocene na zapisniku").

@@ -15,4 +15,17 @@ QString clipped(const QVariant &value)
     return clipped(value.toString());
 }
 
+QString joinedPresent(const QStringList &parts, const QStringList &separators)
+{
+    QString out;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (parts[i].isEmpty())
+            continue;
+        if (!out.isEmpty())
+            out += separators.value(i - 1);
+        out += parts[i];
+    }
+    return out;
+}
+
 } // namespace core

@@ -494,6 +494,40 @@ TEST_P(CommissionPrintTest, EachLayoutPrintsItsWholePage)
     }
 }
 
+// An owner without a place, a holding without address and place and a cow
+// without a sire print no lone comma on the record, on every layout.
+TEST_P(CommissionPrintTest, EmptyPartsPrintNoLoneComma)
+{
+    exec(QStringLiteral("UPDATE {SMOTRAS} SET HID = 'RS0012', HIDADRESA = '', HIDMESTO = '', OTAC = '', IME_BIKA = ''"));
+    exec(QStringLiteral("UPDATE {VLASNICI} SET SH_MESTA = ''"));
+    datatest::insertRow<SMOTRAN>(*session, [this](SMOTRAN &n) {
+        n.GODINA = 2025;
+        n.SH_VLASNIKA = QStringLiteral("0012");
+        n.DATUM = visit;
+    });
+    const struct { CommissionScope scope; const char *group, *owner; } prints[] = {
+        {CommissionScope::Regional, "HF", ""}, {CommissionScope::Holding, "HF", "0012"}, {CommissionScope::Holding, "SIM", "0012"}};
+    for (const auto &p : prints) {
+        SCOPED_TRACE(std::string(p.group) + "/" + p.owner);
+        CommissionSelection sel = selection;
+        sel.breed = QString::fromLatin1(p.group);
+        sel.owner = QString::fromLatin1(p.owner);
+        printedText.clear();
+        ui::MessageRecorder messages(2);   // not sent
+        printCommissionRecord(*session, *commissionVariant(p.scope, QString::fromLatin1(p.group)), sel, QString(), nullptr);
+        ASSERT_FALSE(printedText.isEmpty());
+        for (const QString &line : printedText.split(QLatin1Char('\n')))
+            for (const QString &cell : line.split(QLatin1Char('|'))) {
+                // The heading's own text goes on after the day with ", одабрана, ...".
+                const QString c = cell.trimmed();
+                const bool heading = c.startsWith(QString::fromUtf8(", одабрана"));
+                EXPECT_FALSE(c == QLatin1String(",") || (c.startsWith(QLatin1String(", ")) && !heading)
+                             || c.endsWith(QLatin1Char(',')) || c.contains(QLatin1String(", ,")))
+                    << line.toStdString();
+            }
+    }
+}
+
 // The orders of the show for one regional organisation: only the owners
 // whose place belongs to it, with their address and place, the visit day and
 // the animals, counted and summed; "Page" before the page number.

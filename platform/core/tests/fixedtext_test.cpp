@@ -1,3 +1,4 @@
+#include "platform/core/clippedtext.h"
 #include "platform/core/fixedtext.h"
 #include "qtprint.h"
 
@@ -29,4 +30,20 @@ TEST(FixedText, NeverSplitsACharacter)
     EXPECT_EQ(truncated(text, 2), QString::fromUtf8("a😀"));
     EXPECT_EQ(truncated(text, 1), "a");
     EXPECT_EQ(fixedString(text, 4), QString::fromUtf8("a😀b "));
+}
+
+// The parts a printed line joins: an empty part drops out with the separator
+// before it, so no line shows a lone separator.
+TEST(ClippedText, JoinedPresentLeavesOutEmptyPartsWithTheirSeparator)
+{
+    const QStringList seps{QStringLiteral(", "), QStringLiteral("; ")};
+    const struct { QStringList parts; const char *joined; } cases[] = {
+        {{"RS0001", "Glavna 1", "Kula"}, "RS0001, Glavna 1; Kula"},
+        {{"RS0001", "", ""}, "RS0001"},
+        {{"", "", "Kula"}, "Kula"},
+        {{"RS0001", "", "Kula"}, "RS0001; Kula"},
+        {{"", "", ""}, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(joinedPresent(c.parts, seps), QString::fromUtf8(c.joined)) << c.parts.join(u'|').toStdString();
 }
