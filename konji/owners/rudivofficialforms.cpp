@@ -11,6 +11,7 @@
 #include "rudiv_dict/tables/METODE.h"
 #include "rudiv_dict/tables/Sluzbe.h"
 #include "rudiv_dict/tables/VLASNICI.h"
+#include "platform/core/clippedtext.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -37,25 +38,15 @@ using common::DrawnForm;
 using common::FormText;
 using common::FormValue;
 using C = data::Condition;
+using core::clipped;
 using J = data::View::Join;
 using V = VLASNICI::Field;
 
-QString clipped(const QVariant &v)
-{
-    QString s = v.toString();
-    while (!s.isEmpty() && s.back().isSpace())
-        s.chop(1);
-    return s;
-}
-
-// Two texts, each clipped, joined by ", "; nothing at all when both are
-// empty, not the comma alone.
+// Two texts, each clipped, joined by ", "; an empty one drops out with the
+// comma, so no lone comma is printed.
 QString joinedByComma(const QVariant &first, const QVariant &second)
 {
-    const QString a = clipped(first), b = clipped(second);
-    if (a.isEmpty() && b.isEmpty())
-        return QString();
-    return a + u", "_s + b;
+    return core::joinedPresent({clipped(first), clipped(second)}, {u", "_s});
 }
 
 QString organisationName()
@@ -416,7 +407,8 @@ std::unique_ptr<report::ViewReport> landRequestPrint(data::Session &session, con
     print->setStartValues({{u"NAZIVFIRME"_s, organisationName()}, {u"KONJIMAGARCI"_s, species}});
     data::Session *s = &session;
     print->onRecordChecked([s](report::ReportEngine &e, const report::Row &row) -> QString {
-        e.setValue(u"OPSTINAM"_s, clipped(row.value(u"MES:OPSTINA"_s)) + u"/"_s + clipped(row.value(u"MES:NAZIV"_s)));
+        e.setValue(u"OPSTINAM"_s, core::joinedPresent({clipped(row.value(u"MES:OPSTINA"_s)), clipped(row.value(u"MES:NAZIV"_s))},
+                                                     {u"/"_s}));
         data::Result read;
         const QStringList holdings = firstHoldings(*s, row.value(u"SH_VLASNIKA"_s).toString(), 3, &read);
         if (!read)

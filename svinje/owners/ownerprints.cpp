@@ -99,13 +99,10 @@ void joinAsTheRegister(data::View &view)
 }
 
 // Two of the row's texts, each clipped, joined by `between` and cut to `width`;
-// nothing at all when both are empty, not the separator alone.
+// an empty one drops out with the separator, so no lone separator is printed.
 QString joined(const report::Row &row, const QString &first, const QString &between, const QString &second, int width)
 {
-    const QString a = core::clipped(row.value(first)), b = core::clipped(row.value(second));
-    if (a.isEmpty() && b.isEmpty())
-        return QString();
-    return (a + between + b).left(width);
+    return core::joinedPresent({core::clipped(row.value(first)), core::clipped(row.value(second))}, {between}).left(width);
 }
 
 report::ReportDefinition dataSheetDefinition()

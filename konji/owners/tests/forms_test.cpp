@@ -104,16 +104,55 @@ TEST_P(RudivOfficialForms, ApplicationsAsRendered)
     EXPECT_TRUE(text.contains(u"| Pašnjak bb"_s)) << text.toStdString();
 }
 
-// An owner with neither address nor place (nor a holding's) prints nothing
-// in those boxes, not a lone comma.
-TEST_P(RudivOfficialForms, AnOwnerWithNeitherAddressNorPlacePrintsNoLoneComma)
+// The printed cells of a rendering, each trimmed (its position left out).
+QStringList cellsOf(const QString &text)
 {
-    exec(u"UPDATE {VLASNICI} SET ADRESA = '', SH_MESTA = '' WHERE SH_VLASNIKA = '0013'"_s);
-    exec(u"UPDATE {HIDOVI} SET HIDADRESA = '', HIDMESTO = '' WHERE SH_VLASNIKA = '0013'"_s);
-    const QString application = rendered(*applicationPrint(*windows, ApplicationForm::Natural, u"0013"_s, QString(), 0));
-    EXPECT_FALSE(application.contains(u"| ,"_s)) << application.toStdString();
-    const QString subsidy = rendered(*subsidyPrint(*windows, u"0013"_s));
-    EXPECT_FALSE(subsidy.contains(u"| ,"_s)) << subsidy.toStdString();
+    QStringList cells;
+    for (const QString &line : text.split(u'\n')) {
+        const QStringList parts = line.split(u" | "_s);
+        for (qsizetype i = 1; i < parts.size(); ++i)
+            cells << parts[i].trimmed();
+    }
+    return cells;
+}
+
+// An owner or holding with only one of address and place, a place without a
+// municipality, or nothing at all prints the parts it has without the comma
+// or slash between them: no lone ", Kostolac", "Selo 7," or "/Sombor".
+TEST_P(RudivOfficialForms, AMissingAddressOrPlacePrintsNoLoneSeparator)
+{
+    const struct
+    {
+        const char *name, *address, *place, *holdingAddress, *holdingPlace;
+        QList<const char *> application, subsidy, land;   // cells each print holds
+    } cases[] = {
+        {"no address", "", "20", "", "Kostolac", {"Kostolac"}, {"Požarevac, Kostolac"}, {"Požarevac/Kostolac"}},
+        {"no place", "Selo 7", "", "Salaš 1", "", {"Selo 7", "Salaš 1"}, {"Selo 7"}, {}},
+        {"a place without a municipality", "Selo 7", "30", "Salaš 1", "Sombor", {"Selo 7, Sombor", "Salaš 1, Sombor"},
+         {"Sombor"}, {"Sombor"}},
+        {"nothing", "", "", "", "", {}, {}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(u"UPDATE {VLASNICI} SET ADRESA = '%1', SH_MESTA = '%2' WHERE SH_VLASNIKA = '0013'"_s.arg(
+            QString::fromUtf8(c.address), QString::fromUtf8(c.place)));
+        exec(u"UPDATE {HIDOVI} SET HIDADRESA = '%1', HIDMESTO = '%2' WHERE SH_VLASNIKA = '0013'"_s.arg(
+            QString::fromUtf8(c.holdingAddress), QString::fromUtf8(c.holdingPlace)));
+        const struct { const char *form; QString text; QList<const char *> expected; } prints[] = {
+            {"application", rendered(*applicationPrint(*windows, ApplicationForm::Natural, u"0013"_s, QString(), 0)),
+             c.application},
+            {"subsidy", rendered(*subsidyPrint(*windows, u"0013"_s)), c.subsidy},
+            {"land request", rendered(*landRequestPrint(*windows, u"0013"_s, u"MAGARCI"_s)), c.land}};
+        for (const auto &p : prints) {
+            SCOPED_TRACE(p.form);
+            const QStringList cells = cellsOf(p.text);
+            for (const char *expected : p.expected)
+                EXPECT_TRUE(cells.contains(QString::fromUtf8(expected))) << expected << "\n" << p.text.toStdString();
+            for (const QString &cell : cells)
+                EXPECT_FALSE(cell.startsWith(u',') || cell.startsWith(u'/') || cell.endsWith(u',') || cell.endsWith(u'/'))
+                    << cell.toStdString() << "\n" << p.text.toStdString();
+        }
+    }
 }
 
 // The holding's rows, the counts and the date stand where the forms place

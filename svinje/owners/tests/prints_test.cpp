@@ -106,8 +106,8 @@ protected:
 
 // By name under a query, by code, and of one place with its name above:
 // every owner the query lets through, inactive ones too; a missing place
-// leaves ", " before the address, a JMBG of 0 or none a blank cell, a long
-// name cut at 25.
+// leaves the address alone (no lone comma), a JMBG of 0 or none a blank
+// cell, a long name cut at 25.
 TEST_P(SvinjeOwnerPrints, TheListsPrintInTheirOrdersUnderTheQuery)
 {
     const struct
@@ -166,11 +166,11 @@ TEST_P(SvinjeOwnerPrints, TheDataSheetAndTheFormsHoldTheOwnersValues)
     const QString text = rendered(*empty);
     EXPECT_TRUE(text.contains(u"Poljoprivredno gazdinstvo Đorđević"_s)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"0000000000000"_s)) << text.toStdString();
-    // Without an address the note's line holds the place and ", ".
+    // Without an address the note's line holds the place alone, no lone comma.
     exec(u"UPDATE {VLASNICI} SET ADRESA = '' WHERE SH_VLASNIKA = '0002'"_s);
     const auto bare = ownerFormReport(*windows, OwnerForm::Coordination, u"0002"_s);
     const QString noted = rendered(*bare);
-    EXPECT_TRUE(noted.contains(u"Адреса: | Žabari,\n"_s)) << noted.toStdString();
+    EXPECT_TRUE(noted.contains(u"Адреса: | Žabari\n"_s)) << noted.toStdString();
 }
 
 // The subsidy request is for the working year: in one that is no year it is
