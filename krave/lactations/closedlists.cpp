@@ -199,7 +199,7 @@ ui::ResponseCode laktacijePoVlasnicima(const ui::ProcedureCall &call)
     member.leading = {u"IDG"_s, u"RASA"_s, u"RB"_s, u"POČETAK"_s, u"KRAJ"_s, u"DANA"_s};
     member.ownerHeader = u"IME"_s;
     member.percents = u"@n6.2"_s;
-    member.kilograms = u"@n6"_s;
+    member.kilograms = u"@n6."_s;   // whole, a dot between thousands, as the prints
     member.form = u"UpdateZlaktac"_s;
     member.viewShown = false;   // the form is for Insert, Change and Delete
     member.filter = u"(ZLA:DATUM >= oddatuma AND ZLA:DATUM <= dodatuma AND ZLA:RASA = rasa)"_s;

@@ -300,6 +300,25 @@ TEST_P(ClosedListsTest, AnimalsFormTakesTheCalvingOfTheLactationsNumber)
 
 } // namespace
 
+// The period list and the holdings' list show the kilograms of a lactation
+// alike, whole with a dot between thousands, as the program's prints of them.
+TEST_P(ClosedListsTest, ThePeriodAndTheHoldingsListsGroupTheKilogramsWithADot)
+{
+    animal(u"H1"_s, u"0002"_s, u"HF"_s);
+    closedRow(u"H1"_s, 1, kClosedTo, 12345);
+    for (const char *name : {"BrowseZavrseneL", "LaktacijePoVlasnicima"}) {
+        SCOPED_TRACE(name);
+        QString milk;
+        run<ui::ListWindow>(QString::fromLatin1(name), ui::RequestCode::None, [&](ui::ListWindow &w) {
+            const QList<ui::ListColumn> &columns = w.declaration().columns;
+            for (int c = 0; c < columns.size(); ++c)
+                if (columns[c].header == u"Litara"_s && columns[c].group == u"LAKTACIJA"_s && milk.isEmpty())
+                    milk = column(w, c).value(0);
+        });
+        EXPECT_EQ(milk, u"12.345"_s);
+    }
+}
+
 // "ZAKLJUČENE LAKTACIJE" of the holdings: its columns with their pictures and
 // alignments ("C" centred; else the numbers right, the texts left).
 TEST_P(ClosedListsTest, HoldingsListDeclaresItsColumnsWithTheirPicturesAndAlignments)
@@ -319,7 +338,7 @@ TEST_P(ClosedListsTest, HoldingsListDeclaresItsColumnsWithTheirPicturesAndAlignm
     });
     QStringList expected{u"IDG @s13"_s, u"RASA @s25"_s, u"RB @n2"_s, u"POČETAK @D5 C"_s, u"KRAJ @d5 C"_s, u"DANA @n4"_s};
     for (const QString &group : {u"LAKTACIJA"_s, u"STANDARDIZOVANA 305"_s})
-        for (const char *c : {"Litara @n6", "mm kg @n6", "mm % @n5.2", "pro kg @n6", "pro % @n5.2"})
+        for (const char *c : {"Litara @n6.", "mm kg @n6.", "mm % @n5.2", "pro kg @n6.", "pro % @n5.2"})
             expected << group + u"/"_s + QString::fromUtf8(c);
     expected << u"IME @s25"_s;
     EXPECT_EQ(declared, expected);
