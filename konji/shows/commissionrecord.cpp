@@ -14,6 +14,7 @@
 
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
@@ -281,6 +282,59 @@ protected:
             m_points->setEnabled(record().TRAJNO == 0 && formRequest() != ui::RequestCode::View);
     }
 
+    void afterOpen() override
+    {
+        FormOf::afterOpen();
+        m_opened = {record().SH_VLASNIKA.trimmed(), record().RASA.trimmed()};
+    }
+
+    // A horse is shown once a show: on the head of another owner or breed of
+    // the same year and mark it would be numbered, scored and written back
+    // to the register twice. The row on this head itself (and, on a change,
+    // the head the row was opened on) is left to the table's key.
+    bool validate() override
+    {
+        const QString chip = record().MIKROCIP.trimmed();
+        if (chip.isEmpty() || formRequest() == ui::RequestCode::Delete)
+            return true;
+        data::Statement st(*session(), u"SELECT s.SH_VLASNIKA, s.RASA, v.IME FROM {SMOTRAS} s "
+                                       u"LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = s.SH_VLASNIKA "
+                                       u"WHERE s.GODINA = :y AND s.OZNAKA = :m AND UPPER(s.MIKROCIP) = UPPER(:chip) "
+                                       u"ORDER BY s.SH_VLASNIKA, s.RASA"_s);
+        st.bind(u"y"_s, record().GODINA);
+        st.bind(u"m"_s, record().OZNAKA);
+        st.bind(u"chip"_s, chip);
+        const std::pair<QString, QString> own{record().SH_VLASNIKA.trimmed(), record().RASA.trimmed()};
+        data::Result read = st.exec();
+        while (read && st.next()) {
+            const std::pair<QString, QString> other{st.value(0).toString().trimmed(), st.value(1).toString().trimmed()};
+            if (other == own || (formRequest() == ui::RequestCode::Change && other == m_opened))
+                continue;
+            const QString horse = record().IME_GRLA.trimmed();
+            ui::MessageBox::beep();
+            ui::MessageBox::show(
+                u"Grlo %1(mikročip %2) je već upisano na ovoj smotri (%3, oznaka %4) u zaglavlju vlasnika %5 %6, "
+                u"rasa %7, pa red nije sačuvan: grlo se na jednoj smotri ocenjuje jednom.\nUpišite mikročip drugog grla "
+                u"ili grlo uklonite iz onog zaglavlja; uneto je ostalo u obrascu."_s
+                    .arg(horse.isEmpty() ? QString() : u"„"_s + horse + u"“ "_s, chip)
+                    .arg(record().GODINA)
+                    .arg(record().OZNAKA)
+                    .arg(other.first, st.value(2).toString().trimmed(), other.second),
+                QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+            field(F::MIKROCIP)->setFocus();
+            return false;
+        }
+        if (read)
+            read = st.readResult();
+        if (!read) {
+            tellFailure(u"Redovi smotre nisu pročitani, pa nije provereno da li je grlo već na smotri: red nije sačuvan, "
+                        u"a uneto je ostalo u obrascu. Pokušajte ponovo."_s,
+                        read, common::shows::windowparts::failureText(read), window());
+            return false;
+        }
+        return true;
+    }
+
 private:
     // The row of a new line from the horse of its chip, as the head's fill builds it.
     void fillFromHorse()
@@ -312,6 +366,7 @@ private:
     }
 
     ui::FormField *m_points = nullptr;
+    std::pair<QString, QString> m_opened;   // the owner and breed of the row as it was opened
 };
 
 } // namespace

@@ -177,6 +177,66 @@ TEST_P(RudivCommissionRecord, ANewRowIsFilledFromItsHorse)
               QStringList{u"0001|LIPICANER"_s});
 }
 
+// A horse is shown once a show: one already on another owner's head of the
+// same year and mark is refused at OK, naming the horse and that head, the
+// form kept open with what was typed; on another show it is taken.
+TEST_P(RudivCommissionRecord, AHorseAlreadyOnAnotherHeadOfTheShowIsRefused)
+{
+    const Horse mare = fortyHorses()[3];
+    const auto entered = [&](int mark) {
+        ASSERT_TRUE(datatest::insertRow<SMOTRAS>(*session, [&](SMOTRAS &s) {
+            s.GODINA = 2024;
+            s.OZNAKA = qint16(mark);
+            s.SH_VLASNIKA = u"0002"_s;
+            s.RASA = u"LIPICANER"_s;
+            s.MIKROCIP = mare.chip;
+        }));
+    };
+    const struct
+    {
+        const char *name;
+        int otherMark;
+        ResponseCode response;
+    } cases[] = {{"on another head of this show", 0, ResponseCode::Cancelled},
+                 {"on a head of another show", 1, ResponseCode::Completed}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(u"DELETE FROM {SMOTRAS} WHERE MIKROCIP = :c"_s, {{u"c"_s, mare.chip}});
+        entered(c.otherMark);
+        const qsizetype earlier = shown().size();   // the messages of the cases before
+        headInBuffer();
+        bool open = false;
+        QString typed;
+        EXPECT_EQ(callWindow(u"UpdateSMOTRAS"_s, RequestCode::Insert, [&](ui::WindowController &w) {
+                      ui::FormWindow &f = uitest::asForm(w);
+                      EXPECT_TRUE(uitest::enter(f, SMOTRAS::F::MIKROCIP.index, mare.chip));
+                      EXPECT_TRUE(uitest::enter(f, SMOTRAS::F::NAPOMENA.index, u"Drugi pregled"_s));
+                      const bool saved = f.pressOk();
+                      open = f.isOpen();
+                      typed = f.record<SMOTRAS>().NAPOMENA;
+                      if (!saved)
+                          f.pressCancel();
+                  }),
+                  c.response);
+        const QStringList rowsOfMare =
+            rows(u"SELECT OZNAKA, SH_VLASNIKA FROM {SMOTRAS} WHERE MIKROCIP = :c ORDER BY OZNAKA, SH_VLASNIKA"_s,
+                 {{u"c"_s, mare.chip}});
+        if (c.response == ResponseCode::Cancelled) {
+            EXPECT_TRUE(open);
+            EXPECT_EQ(typed, u"Drugi pregled"_s);
+            EXPECT_EQ(rowsOfMare, QStringList{u"0|0002"_s});
+            const QStringList told = shown().mid(earlier);
+            ASSERT_EQ(told.size(), 1);
+            for (const QString &part : {u"„"_s + mare.name + u"“"_s, mare.chip, u"vlasnika 0002 Rakić Ana"_s,
+                                        u"rasa LIPICANER"_s, u"(2024, oznaka 0)"_s})
+                EXPECT_TRUE(told[0].contains(part)) << part.toStdString() << "\n" << told[0].toStdString();
+        } else {
+            EXPECT_EQ(rowsOfMare, (QStringList{u"0|0001"_s, u"1|0002"_s}));
+            EXPECT_EQ(shown().mid(earlier), QStringList());
+        }
+    }
+}
+
 // "&UPIT" narrows the record's list by any of its columns.
 TEST_P(RudivCommissionRecord, TheRecordOffersItsQuery)
 {
