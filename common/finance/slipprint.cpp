@@ -5,6 +5,7 @@
 #include "slips.h"
 #include "vatrows.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
 #include "platform/report/reportengine.h"
 
@@ -433,7 +434,7 @@ SlipPrint::SlipPrint(data::Session &session, const FinanceProfile &profile, cons
         e.setValue(u"CENA"_s, a.netPrice.toDouble());
         const qint32 day = row.value(u"NUP:DATUM"_s).toInt();
         // The date and place of issue: "30.04.2022, Mesto".
-        e.setValue(u"DMESTO"_s, core::Picture::cached(u"@d6."_s).format(day).trimmed() + u", "_s + place);
+        e.setValue(u"DMESTO"_s, core::joinedPresent({core::Picture::cached(u"@d6."_s).format(day).trimmed(), place}, {u", "_s}));
         e.setValue(u"VALUTA"_s, day + 15);
         e.setValue(u"KOLICINA"_s, row.value(u"STU:BRGRLA"_s).toInt() + (grownOnly ? 0 : row.value(u"STU:BRJUNICA"_s).toInt()));
         e.setValue(u"PIBJMBG"_s, slipBuyerTaxLine(row.value(u"VLA:PIB"_s).toString(), row.value(u"VLA:JMBG"_s).toString()));
@@ -612,8 +613,9 @@ ProformaPrint::ProformaPrint(data::Session &session, const FinanceProfile &profi
             e.setValue(u"ZANAPLATU"_s, v.totals({toPay}, &sums) ? sums.value(0) : QVariant());
         }
         // The date and place of issue: "30.04.2022, Mesto".
-        e.setValue(u"DMESTO"_s, core::Picture::cached(u"@d6."_s).format(row.value(u"FAK:DATUM"_s).toInt()).trimmed()
-                                    + u", "_s + place);
+        e.setValue(u"DMESTO"_s,
+                   core::joinedPresent({core::Picture::cached(u"@d6."_s).format(row.value(u"FAK:DATUM"_s).toInt()).trimmed(), place},
+                                       {u", "_s}));
         e.setValue(u"PIBJMBG"_s, buyerTaxLine(row.value(u"VLA:PIB"_s).toString(), row.value(u"VLA:JMBG"_s).toString()));
         e.setValue(u"BPGMAT"_s,
                    buyerHoldingLine(row.value(u"VLA:JMBG"_s).toString(), row.value(u"VLA:BPG"_s).toString(), padded));

@@ -6,6 +6,7 @@
 
 #include "showwindows.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
 #include "platform/data/condition.h"
 #include "platform/data/view.h"
@@ -85,9 +86,9 @@ std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session, con
                                        session.template record<Sluzbe>().SH_SLUZBE));
     print->onRecord([place = rowName<MESTA>("NAZIV"), address = rowName<VLASNICI>("ADRESA")](report::ReportEngine &e,
                                                                                         const report::Row &row) {
-        e.setValue(QStringLiteral("PUNAADRESA"), row.value(place).toString().trimmed()
-                                                     + QStringLiteral(", ")
-                                                     + row.value(address).toString().trimmed());
+        e.setValue(QStringLiteral("PUNAADRESA"),
+                   core::joinedPresent({row.value(place).toString().trimmed(), row.value(address).toString().trimmed()},
+                                       {QStringLiteral(", ")}));
     });
     return print;
 }

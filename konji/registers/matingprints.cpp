@@ -11,6 +11,7 @@
 #include "rudiv_dict/tables/PRIPUST.h"
 #include "rudiv_dict/tables/VLASNICI.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
@@ -281,7 +282,7 @@ report::ViewReport::StartValues certificateMare(data::Session &session, const PR
                     {u"DATUMR_KOBILA"_s, s.value(3)},
                     {u"ZIGOVI_KOBILA"_s, s.value(4)},
                     {u"VLASNIK_KOBILA"_s, s.value(5)},
-                    {u"MESTO_KOBILA"_s, address + u", "_s + place}};
+                    {u"MESTO_KOBILA"_s, core::joinedPresent({address, place}, {u", "_s})}};
         }
     }
     *failure = read;

@@ -10,6 +10,7 @@
 
 #include "common/shows/table1report.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/report/reportcontroller.h"
@@ -30,7 +31,8 @@ namespace {
 common::shows::Table1Heading ownerHeading(data::Session &session, const QStringList &holdings)
 {
     const VLASNICI &owner = session.record<VLASNICI>();
-    const QString address = (session.record<MESTA>().NAZIV.trimmed() + u',' + owner.ADRESA.trimmed()).left(40);
+    const QString address =
+        core::joinedPresent({session.record<MESTA>().NAZIV.trimmed(), owner.ADRESA.trimmed()}, {u","_s}).left(40);
     return {owner.IME.trimmed(), address, holdings.mid(0, 3), QString()};
 }
 

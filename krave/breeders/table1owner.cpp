@@ -15,6 +15,7 @@
 #include "krave_dict/tables/HIDOVI.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/clippedtext.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -70,7 +71,7 @@ ui::ResponseCode runChangeOfOwner(data::Session &session, const common::shows::T
 {
     report::MemoryRowSource rows = common::shows::table1Rows(table);
     const VLASNICI &owner = session.record<VLASNICI>();
-    const QString address = session.record<MESTA>().NAZIV.trimmed() + u',' + owner.ADRESA.trimmed();
+    const QString address = core::joinedPresent({session.record<MESTA>().NAZIV.trimmed(), owner.ADRESA.trimmed()}, {u","_s});
     const report::ReportDefinition def = common::shows::changeOfOwnerDefinition(
         u"IspisTabele1PV"_s, changeOfOwnerCategories(), table,
         {owner.IME.trimmed(), address, holdings, ui::AppState::instance().setting(u"NAZIVFIRME"_s).trimmed()});

@@ -149,8 +149,10 @@ std::unique_ptr<report::ViewReport> applicationReport(data::Session &s, Applicat
     data::Session *session = &s;
     print->onRecord([session, breedCode, method, reportDay](report::ReportEngine &e, const report::Row &row) {
         cattle::applications::setApplicantValues(e, row, *session, applicantTables(), breedCode, reportDay, 3);
-        e.setValue(u"ADRESABPG"_s, (clipped(row.value(u"ADRESA"_s).toString()) + u", "_s
-                                    + clipped(row.value(u"MES:NAZIV"_s).toString())).left(60));
+        e.setValue(u"ADRESABPG"_s, core::joinedPresent({clipped(row.value(u"ADRESA"_s).toString()),
+                                                        clipped(row.value(u"MES:NAZIV"_s).toString())},
+                                                       {u", "_s})
+                                       .left(60));
         e.setValue(u"METODA"_s, clipped(row.value(method).toString()));
     });
     return print;

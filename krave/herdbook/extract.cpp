@@ -10,6 +10,7 @@
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/OOOSIFRE.h"
 #include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
@@ -144,7 +145,7 @@ std::unique_ptr<report::ViewReport> extractReport(data::Session &s, const QList<
     const qint32 reportDay = state.period().reportDate ? state.period().reportDate : state.today();
     report::Band &head = def.addBand(report::Band::groupHeader(u"owner"_s, 36));
     head.add(Item::text(0, 0, setting(u"NAZIVFIRME"_s)).bold());
-    head.add(Item::text(0, 5, setting(u"Adresa"_s) + u", "_s + setting(u"Mesto"_s)));
+    head.add(Item::text(0, 5, core::joinedPresent({setting(u"Adresa"_s), setting(u"Mesto"_s)}, {u", "_s})));
     head.add(Item::text(0, 10, setting(u"Telefoni"_s)));
     head.add(Item::text(230, 0, u"ДАТУМ: "_s + core::Picture::cached(u"@d5"_s).format(reportDay)));
     // The main breeding organisation's emblem, under the date and clear of the title.

@@ -17,6 +17,7 @@
 #include "krave_dict/tables/Trezor.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/ZAHB.h"
+#include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
@@ -148,8 +149,9 @@ std::unique_ptr<report::ViewReport> firstCalverPrint(data::Session &s, bool extr
                                   {u"Tetovir majke"_s, u"GRL:TM"_s, u"@s13"_s, 138}};
     QList<Item> header{Item::text(0, 0, firm).bold()};
     if (extract) {
-        header << Item::text(0, 4, state.setting(u"Adresa"_s).trimmed() + u", "_s + state.setting(u"Mesto"_s).trimmed()
-                                       + u", "_s + state.setting(u"Telefoni"_s).trimmed())
+        header << Item::text(0, 4, core::joinedPresent({state.setting(u"Adresa"_s).trimmed(), state.setting(u"Mesto"_s).trimmed(),
+                                                        state.setting(u"Telefoni"_s).trimmed()},
+                                                       {u", "_s, u", "_s}))
                << Item::text(0, 9, u"Broj delovodnika protokola: ____________"_s)
                << Item::text(60, 9, u"SPISAK PRVOTELKI ZA OSTVARIVANJE REGRESA "_s + period)
                << report::titleText(60, 14, u"I Z V O D  I Z  R E G I S T R A  T E LJ E NJ A"_s)

@@ -43,6 +43,15 @@ QString programSetting(const QString &name)
     return ui::AppState::instance().setting(name);
 }
 
+// The holding's place and address, an empty one left out with its comma.
+QString placeAndAddress(const report::Row &row)
+{
+    return core::joinedPresent({core::clipped(row.value(u"HIDMESTO"_s).toString()),
+                                core::clipped(row.value(u"HIDADRESA"_s).toString())},
+                               {u", "_s})
+        .left(60);
+}
+
 struct FormColumn
 {
     QString title1, title2;
@@ -205,9 +214,7 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
         e.setValue(u"OTACTEXT"_s, (core::clipped(row.value(u"OTAC"_s).toString()) + separator
                                    + core::clipped(row.value(u"OTAC_IME"_s).toString()))
                                       .left(25));
-        e.setValue(u"MESTOADRESAHID"_s, (core::clipped(row.value(u"HIDMESTO"_s).toString()) + u", "_s
-                                         + core::clipped(row.value(u"HIDADRESA"_s).toString()))
-                                            .left(60));
+        e.setValue(u"MESTOADRESAHID"_s, placeAndAddress(row));
     });
     return print;
 }
@@ -245,8 +252,7 @@ std::unique_ptr<report::ViewReport> letter(data::Session &s, bool byOwner, qint3
                                               + u"%1"_s.arg(row.value(u"GODREG"_s).toInt(), 4, 10, QLatin1Char('0'))
                                               + u" "_s + QString::number(number)).left(15)
                                            : core::clipped(row.value(u"REGBR"_s).toString()));
-        e.setValue(u"MESTOADRESAHID"_s, (core::clipped(row.value(u"HIDMESTO"_s).toString()) + u", "_s
-                                         + core::clipped(row.value(u"HIDADRESA"_s).toString())).left(60));
+        e.setValue(u"MESTOADRESAHID"_s, placeAndAddress(row));
     };
     auto print = requestForm(s, ZAHB::def(), o);
     data::View &v = print->view();

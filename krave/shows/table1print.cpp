@@ -8,6 +8,7 @@
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/VLASNICI.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -35,7 +36,7 @@ using common::shows::Table1;
 common::shows::Table1Heading ownerHeading(data::Session &session, const QStringList &holdings)
 {
     const VLASNICI &owner = session.record<VLASNICI>();
-    const QString address = session.record<MESTA>().NAZIV.trimmed() + QLatin1Char(',') + owner.ADRESA.trimmed();
+    const QString address = core::joinedPresent({session.record<MESTA>().NAZIV.trimmed(), owner.ADRESA.trimmed()}, {u","_s});
     return {owner.IME.trimmed(), address, holdings, QString()};
 }
 

@@ -309,7 +309,7 @@ std::unique_ptr<report::ViewReport> applicationReport(data::Session &session, co
     }
     const common::applications::PersonName name = common::applications::splitName(v[0]);
     const QString implementing = v[15].startsWith(u'.') ? u"Glavna odgajivačka organizacija"_s : v[14];
-    const QString address = (v[13] + u", "_s + v[1]).left(60);
+    const QString address = core::joinedPresent({v[13], v[1]}, {u", "_s}).left(60);
     print->setStartValues({{u"METOD"_s, v[16]},
                            {u"IME25"_s, v[0].left(25)},
                            {u"PREZIME"_s, name.surname.left(25)},

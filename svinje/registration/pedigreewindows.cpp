@@ -216,7 +216,7 @@ private:
             return;
         }
         record().NAZIV_PED = b.owner.IME;
-        record().ADRESA_PED = b.place + u", "_s + b.owner.ADRESA;
+        record().ADRESA_PED = core::joinedPresent({b.place.trimmed(), core::clipped(b.owner.ADRESA)}, {u", "_s});
         refresh();
     }
 

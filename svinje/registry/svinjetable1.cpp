@@ -327,6 +327,14 @@ bool renderPigTable1(const PigTable1 &table, const PigTable1Holding &holding, re
     return print.controller.run(request) == report::ReportOutcome::Completed;
 }
 
+PigTable1Holding pigTable1Holding(data::Session &session)
+{
+    const VLASNICI &owner = session.record<VLASNICI>();
+    return {core::clipped(owner.IME),
+            core::joinedPresent({core::clipped(session.record<MESTA>().NAZIV), core::clipped(owner.ADRESA)}, {u","_s}).left(40),
+            core::clipped(owner.HID), owner.SIFRA};
+}
+
 namespace {
 
 ui::ResponseCode runTable1(data::Session &s, const ui::ProcedureCall &call)
@@ -337,9 +345,7 @@ ui::ResponseCode runTable1(data::Session &s, const ui::ProcedureCall &call)
     if (!chosen)
         return ui::ResponseCode::Cancelled;
     const VLASNICI owner = s.record<VLASNICI>();
-    const PigTable1Holding holding{core::clipped(owner.IME),
-                                   (core::clipped(s.record<MESTA>().NAZIV) + u","_s + core::clipped(owner.ADRESA)).left(40),
-                                   core::clipped(owner.HID), owner.SIFRA};
+    const PigTable1Holding holding = pigTable1Holding(s);
     PigTable1 table;
     (void)sh::readTable1InWindow(s, SVINJE::def(), ODABRANO::def(), [&](const sh::Table1Progress &) {
         table = readPigTable1(s, owner.SH_VLASNIKA, ui::AppState::instance().today(), *chosen, query);

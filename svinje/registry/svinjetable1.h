@@ -39,6 +39,11 @@ struct PigTable1Holding
     QString name, address, holdingId, producerCode;
 };
 
+// The holding of the owner and his place in the session's buffers: the name,
+// "place,address" (an empty one left out with its comma), the identifier and
+// the producer's code.
+PigTable1Holding pigTable1Holding(data::Session &session);
+
 report::ReportDefinition pigTable1Definition(const PigTable1 &table, const PigTable1Holding &holding);
 // The print onto `sink` (tests); false when it did not run whole.
 bool renderPigTable1(const PigTable1 &table, const PigTable1Holding &holding, report::PageSink &sink);

@@ -4,6 +4,7 @@
 #include "litterprint.h"
 #include "svinje/frame/printprocedure.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/data/exec.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -89,7 +90,9 @@ std::unique_ptr<report::ViewReport> naturalMatingsPrint(data::Session &session, 
                                        {{u"p"_s, owner.SH_MESTA.trimmed()}})
                               .toString()
                               .trimmed();
-    const QString breeder = (owner.IME.trimmed() + u", "_s + owner.ADRESA.trimmed() + u","_s + place).left(80);
+    const QString breeder =
+        core::joinedPresent({owner.IME.trimmed(), core::joinedPresent({owner.ADRESA.trimmed(), place}, {u","_s})}, {u", "_s})
+            .left(80);
     const QString animal = (u"NERAST, "_s + boar.RASA.trimmed() + u","_s + boar.ID + u","_s + boar.TETOVIR).left(60);
     const core::Clock &clock = core::Clock::current();
     const QList<Item> footer = report::shortDateTimeFooter(clock.today(), clock.now().time(), 250, u"@pPage <<#p"_s);

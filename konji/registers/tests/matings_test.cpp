@@ -328,6 +328,16 @@ TEST_P(RudivMatings, TheCertificatesMatchTheirRenderings)
         const auto print = matingCertificatePrint(*windows, p);
         report::testing::expectMatchesGolden(render(*print), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(file));
     }
+    // The register mare's owner without an address: the place alone, no lone comma.
+    exec(u"UPDATE {VLASNICI} SET ADRESA = ''"_s);
+    PRIPUST &p = windows->record<PRIPUST>();
+    p = PRIPUST();
+    p.MIKROCIP = stallion;
+    p.DATUM_P = rows(u"SELECT DATUM_P FROM {PRIPUST} WHERE REC_NO = 'r1'"_s).value(0).toInt();
+    p.REC_NO = u"r1"_s;
+    ASSERT_TRUE(windows->access<PRIPUST>().fetch(PRIPUST::Key::PO_CIP_DATUM));
+    const QString bare = render(*matingCertificatePrint(*windows, p));
+    EXPECT_TRUE(bare.contains(u"| IZ | Kostolac | IZ | Kostolac\n"_s)) << bare.toStdString();
 }
 
 // On the paper every prompt keeps a space before its value, and the

@@ -381,6 +381,11 @@ TEST_P(RudivCommissionPrints, AnOwnersTable1MatchesItsRendering)
     ASSERT_TRUE(renderOwnerTable1(*windows, text));
     EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/table1_owner.txt"));
+    // An owner without an address: his place alone, no lone comma.
+    windows->record<VLASNICI>().ADRESA.clear();
+    report::testing::CheckedPages bare;
+    ASSERT_TRUE(renderOwnerTable1(*windows, bare));
+    EXPECT_TRUE(bare.text().contains(u"| Адреса: | Beograd\n"_s)) << bare.text().toStdString();
 }
 
 // Table 1 as a PDF file names itself, its program and its procedure; an

@@ -341,6 +341,18 @@ TEST_P(OwnerTable1WindowTest, ChangeOfOwnerTableAppliesTheQueryInTheChosenOrder)
     }
 }
 
+// An owner without an address heads both tables with his place alone, no lone comma.
+TEST_P(OwnerTable1WindowTest, AnOwnerWithoutAnAddressLeavesNoLoneComma)
+{
+    shared->record<VLASNICI>().ADRESA.clear();
+    for (const char *table : {"land", "change"}) {
+        SCOPED_TRACE(table);
+        const QString printed = run(QString(), table);
+        EXPECT_TRUE(printed.contains(u"Čačak"_s)) << qPrintable(printed);
+        EXPECT_FALSE(printed.contains(u"Čačak,"_s)) << qPrintable(printed);
+    }
+}
+
 // "IZBOR TABELE 1": Enter on the choice moves on (to the other choice or to
 // OK, as the focus chain has it), as in every window, rather than pressing OK.
 TEST_P(OwnerTable1WindowTest, TheTableChoiceMovesOnWithEnter)

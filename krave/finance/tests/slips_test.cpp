@@ -434,6 +434,12 @@ TEST_P(SlipsTest, SlipPrintsAsText)
     EXPECT_FALSE(before.text().contains(u"PRILOG UZ FAKTURU"_s));
     EXPECT_TRUE(before.text().contains(u"30.04.2022, Novi Sad"_s));
     report::testing::expectMatchesGolden(before.text(), QStringLiteral(HERDBOOK_TEST_DATA "/slip_invoice_before_may_2022.txt"));
+    // Without the organisation's place the date of issue stands alone, no lone comma.
+    state->setSetting(u"Mesto"_s, QString());
+    report::TextRenderer placeless;
+    ASSERT_TRUE(printSlips(*session, SlipPrint::OneInvoice, 12, u"0001"_s, QString(), placeless));
+    EXPECT_TRUE(placeless.text().contains(u"| DATUM I MESTO IZDAVANJA RAČUNA: | 30.04.2022\n"_s)) << placeless.text().toStdString();
+    state->setSetting(u"Mesto"_s, u"Novi Sad"_s);
     exec(u"UPDATE {NUPLAT} SET DATUM = :d"_s, {{u"d"_s, core::dayNumber(2022, 5, 1)}});
     report::TextRenderer after;
     ASSERT_TRUE(printSlips(*session, SlipPrint::OneInvoice, 12, u"0001"_s, QString(), after));

@@ -140,6 +140,13 @@ TEST_P(ApplicationsTest, TheFormPrintsTheOwnerAndThreeHoldings)
     EXPECT_FALSE(t.contains(u"Put 4"_s));
     EXPECT_TRUE(t.contains(u"Glavna 1, Bogatić"_s));
     EXPECT_TRUE(t.contains(u"(uz asistenciju kontrolnog asistenta)"_s));
+    // Without an address the owner's line holds his place alone, no lone comma.
+    exec(u"UPDATE {VLASNICI} SET ADRESA = '' WHERE SH_VLASNIKA = '0001'"_s);
+    auto bare = krave::herdbook::applicationReport(*session, krave::herdbook::ApplicationBreed::HF, false, day);
+    report::TextRenderer without;
+    ASSERT_EQ(bare->runTo(without), report::ReportOutcome::Completed);
+    EXPECT_TRUE(without.text().contains(u"| Bogatić"_s)) << without.text().toStdString();
+    EXPECT_FALSE(without.text().contains(u", Bogatić"_s)) << without.text().toStdString();
 }
 
 // The forms compared whole: a natural person's Holstein-Friesian form and a

@@ -185,6 +185,12 @@ TEST_P(ExtractTest, TheExtractPrintsWhole)
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
     EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/extract.txt"));
+    // An organisation without an address in its settings heads the extract with its place alone.
+    state.setSetting(u"Adresa"_s, QString());
+    report::TextRenderer bare;
+    ASSERT_EQ(krave::herdbook::extractReport(*session, lines, false, QString(), period.reportDate)->runTo(bare),
+              report::ReportOutcome::Completed);
+    EXPECT_TRUE(bare.text().contains(u"  15.0 | Šabac | "_s)) << bare.text().toStdString();
 }
 
 // An owner's animals that cannot be read print no extract that would pass for

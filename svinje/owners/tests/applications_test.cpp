@@ -300,6 +300,25 @@ TEST_P(SvinjeApplications, BothLayoutsPrintTheOwnerAndTheCounts)
     }
 }
 
+// An owner without a place or an address prints the part he has, no lone comma.
+TEST_P(SvinjeApplications, AMissingPlaceOrAddressLeavesNoLoneComma)
+{
+    windows->setName(names::XprijvaName, u"#zzz_sprijava"_s);
+    const struct { const char *place, *address, *line; } cases[] = {
+        {"", "Šumska 3", "| Адреса: | Šumska 3\n"}, {"12", "", "| Адреса: | Kostolac\n"}, {"", "", "| Адреса:\n"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        exec(u"UPDATE {VLASNICI} SET SH_MESTA = :p, ADRESA = :a WHERE SH_VLASNIKA = '0001'"_s,
+             {{u"p"_s, QString::fromLatin1(c.place)}, {u"a"_s, QString::fromUtf8(c.address)}});
+        ASSERT_TRUE(fillApplication(*windows, u"0001"_s));
+        const auto print = applicationReport(*windows, u"0001"_s, false);
+        ASSERT_TRUE(print);
+        report::TextRenderer text;
+        ASSERT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
+        EXPECT_TRUE(text.text().contains(QString::fromUtf8(c.line))) << text.text().toStdString();
+    }
+}
+
 // An owner whose row cannot be read (the methods' table stands without its
 // columns) gets no application with blank captions: none is made, and why is
 // said in Serbian before the engine's words.

@@ -11,6 +11,7 @@
 #include "svinje/registry/registryprocedures.h"
 #include "svinje/registry/svinjetable1.h"
 
+#include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/ODABRANO.h"
 #include "svinje_dict/tables/SPRAS.h"
 #include "svinje_dict/tables/SVINJE.h"
@@ -185,6 +186,20 @@ TEST_P(SvinjeTable1, ThePrintAndTheFileAreWhole)
     const PigTable1 none = readPigTable1(*session, u"C"_s, kToday, u"PO KATEGORIJI"_s);
     EXPECT_TRUE(none.table.lines.isEmpty());
     EXPECT_REGISTER_FILE(pigTable1Xml(none, {u"Prazan"_s, {}, {}, u"x"_s}), u"tabela1_C.xml"_s);
+}
+
+// The holding's "place,address" of the owner and place in the buffers; an
+// empty one is left out with its comma.
+TEST_P(SvinjeTable1, TheHoldingsAddressLeavesNoLoneComma)
+{
+    const struct { const char *place, *address, *expected; } cases[] = {
+        {"Novo Selo", "Glavna 5", "Novo Selo,Glavna 5"}, {"", "Glavna 5", "Glavna 5"}, {"Novo Selo", "", "Novo Selo"},
+        {"", "", ""}};
+    for (const auto &c : cases) {
+        session->record<VLASNICI>().ADRESA = QString::fromUtf8(c.address);
+        session->record<MESTA>().NAZIV = QString::fromUtf8(c.place);
+        EXPECT_EQ(pigTable1Holding(*session).address, QString::fromUtf8(c.expected));
+    }
 }
 
 TEST_P(SvinjeTable1, AFileThatCannotBeWrittenIsToldAndTheOldOneStays)

@@ -275,6 +275,12 @@ protected:
         const QString slip = render(proforma.print());
         EXPECT_TRUE(slip.contains(T::firm + u" nije u sistemu PDVa."_s));
         report::testing::expectMatchesGolden(slip, QStringLiteral(HERDBOOK_TEST_DATA "/proforma.txt"));
+        // Without the organisation's place the date of issue stands alone, no lone comma.
+        state->setSetting(u"MESTO"_s, QString());
+        common::ProformaPrint placeless(*session, Finance::profile(), Finance::organisation(), 7);
+        const QString bare = render(placeless.print());
+        EXPECT_TRUE(bare.contains(u"| DATUM I MESTO IZDAVANJA RAČUNA: | 15.03.2024\n"_s)) << bare.toStdString();
+        state->setSetting(u"MESTO"_s, u"Novi Sad"_s);
         // With a VAT number the line stays empty.
         state->setSetting(u"EPPDV"_s, u"123456789"_s);
         common::InvoicePrint registered(*session, Finance::profile(), Finance::organisation(), 7);
