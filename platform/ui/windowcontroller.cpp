@@ -3,6 +3,7 @@
 #include "appstate.h"
 #include "buttonrow.h"
 #include "desktop.h"
+#include "dialogfocus.h"
 #include "enterkeynavigator.h"
 #include "errormanager.h"
 #include "fitscrollarea.h"
@@ -307,6 +308,7 @@ void WindowController::openWindow()
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(Internal::scrolledWhenTooLarge(content, availableArea(dialog).size()));
         dialog->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+        keepFocusWhileModal(dialog);
         m_window = dialog;
     }
     QWidget *window = m_window;
