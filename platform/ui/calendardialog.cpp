@@ -1,4 +1,5 @@
 #include "calendardialog.h"
+#include "dialogfocus.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -50,6 +51,7 @@ void CalendarDialog::setSelectedDay(qint32 day)
 std::optional<qint32> CalendarDialog::selectDate(qint32 day, QWidget *parent)
 {
     CalendarDialog dialog(day, parent);
+    keepFocusWhileModal(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedDay();

@@ -1,4 +1,5 @@
 #include "messagebox.h"
+#include "dialogfocus.h"
 #include "windowcontroller.h"
 
 #include <QtCore/QElapsedTimer>
@@ -291,6 +292,7 @@ int MessageBox::show(const MessageRequest &given, QWidget *parent)
     // Closing the box with Esc or its close button answers the last button.
     box.setEscapeButton(created.last());
     const TypedOnKeys typedOn(box, typedFor, entering);
+    keepFocusWhileModal(&box);
     box.exec();
     const int index = int(created.indexOf(box.clickedButton()));
     return index < 0 ? int(created.size()) : index + 1;

@@ -3,6 +3,7 @@
 #include "appstate.h"
 #include "buttonrow.h"
 #include "desktop.h"
+#include "dialogfocus.h"
 #include "enterkeynavigator.h"
 #include "errormanager.h"
 #include "fitscrollarea.h"
@@ -24,7 +25,10 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QStyle>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -65,6 +69,41 @@ QWidget *scrolledWhenTooLarge(QWidget *content, const QSize &area)
     scroll->setObjectName(content->objectName() + QStringLiteral("Scroll"));
     scroll->setWindowTitle(content->windowTitle());
     return scroll;
+}
+
+// Whether any control of `content` takes more height when the window grows (a
+// list, a multi-line text, a preview): only then is a window's height beyond
+// what its content asks for of use. A field's row hidden by the window is left
+// out; a page of tabs is not, since the user may turn to it.
+bool growsWithWindow(const QWidget *content)
+{
+    const auto hiddenByWindow = [content](const QWidget *w) {
+        for (const QWidget *a = w; a && a != content; a = a->parentWidget()) {
+            if (a->testAttribute(Qt::WA_WState_ExplicitShowHide) && a->testAttribute(Qt::WA_WState_Hidden)
+                && !qobject_cast<const QStackedWidget *>(a->parentWidget()))
+                return true;
+        }
+        return false;
+    };
+    // A part of a control (the viewport or scroll bar of a list, a combo box's
+    // pop-up) grows or not with the control that holds it.
+    const auto partOfControl = [content](const QWidget *w) {
+        for (const QWidget *a = w->parentWidget(); a && a != content; a = a->parentWidget()) {
+            if (a->isWindow()
+                || (qobject_cast<const QAbstractScrollArea *>(a) && !qobject_cast<const FitScrollArea *>(a)))
+                return true;
+        }
+        return false;
+    };
+    for (const QWidget *w : content->findChildren<QWidget *>()) {
+        if (!(w->sizePolicy().verticalPolicy() & QSizePolicy::ExpandFlag) || w->layout() || w->isWindow()
+            || qobject_cast<const QTabWidget *>(w) || qobject_cast<const QStackedWidget *>(w)
+            || qobject_cast<const FitScrollArea *>(w) || qobject_cast<const QScrollBar *>(w))
+            continue;
+        if (!partOfControl(w) && !hiddenByWindow(w))
+            return true;
+    }
+    return false;
 }
 
 } // namespace Internal
@@ -269,6 +308,7 @@ void WindowController::openWindow()
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(Internal::scrolledWhenTooLarge(content, availableArea(dialog).size()));
         dialog->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+        keepFocusWhileModal(dialog);
         m_window = dialog;
     }
     QWidget *window = m_window;
@@ -286,8 +326,14 @@ void WindowController::openWindow()
     // A small window with a long caption is as wide as its caption (within the desktop).
     wanted.setWidth(std::max(wanted.width(), captionWidth(title, window)));
     fitToDesktop(window, wanted);
-    if (IniManager::instance().fetchWindow(m_call.name, window))
+    if (IniManager::instance().fetchWindow(m_call.name, window)) {
         fitToDesktop(window, window->size());
+        // Left taller than its content now asks (rows shown then are hidden
+        // this time), a window whose controls do not grow with it opens at
+        // the height it needs: the extra would stand as an empty band.
+        if (!window->isMaximized() && window->height() > wanted.height() && !Internal::growsWithWindow(content))
+            fitToDesktop(window, QSize(window->width(), wanted.height()));
+    }
     window->show();
     moveInsideDesktop(window);
     // Once the window system has placed it, keep it inside the desktop.

@@ -263,19 +263,6 @@ protected:
                                   && head("GODINA").toInt() == common::heldWorkingYear());
     }
 
-    // The window opens at the size it was left; the rows this request hides
-    // (the numbering on an insert, the take-over on a change) give back their
-    // room, so no empty band stands where they would be.
-    void afterOpen() override
-    {
-        FormWindow::afterOpen();
-        QWidget *shown = window();
-        if (!shown || shown->isMaximized())
-            return;
-        if (const int needed = shown->sizeHint().height(); shown->height() > needed)
-            shown->resize(shown->width(), needed);
-    }
-
     // A first number that would carry the record past the largest show
     // number is refused while the head is on the screen, the number typed
     // kept: after the head is stored the form would close with it.

@@ -9,6 +9,7 @@
 #include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/typedentry.h"
+#include "platform/ui/dialogfocus.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QComboBox>
@@ -375,6 +376,7 @@ bool QueryByExample::ask(QWidget *parent)
     });
     makeAcceleratorsUnique(&dialog);
     fitToDesktop(&dialog);
+    keepFocusWhileModal(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     m_text = chosenText;

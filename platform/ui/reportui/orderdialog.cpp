@@ -1,6 +1,7 @@
 #include "platform/ui/reportui/orderdialog.h"
 
 #include "platform/ui/buttonrow.h"
+#include "platform/ui/dialogfocus.h"
 
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
@@ -37,6 +38,7 @@ std::optional<QString> chooseOrder(const QStringList &orders, const QStringList 
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    ui::keepFocusWhileModal(&dialog);
     if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0)
         return std::nullopt;
     return orders.value(list->currentRow());

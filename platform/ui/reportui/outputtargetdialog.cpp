@@ -2,6 +2,7 @@
 
 #include "platform/core/dataroot.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/dialogfocus.h"
 #include "platform/ui/filedialogs.h"
 #include "platform/ui/windowcontroller.h"
 
@@ -84,6 +85,7 @@ OutputTargetDialog::OutputTargetDialog(QPrinter *printer, QWidget *parent)
 
 std::optional<report::OutputChoice> OutputTargetDialog::chooseOutput(const QString &reportName)
 {
+    ui::keepFocusWhileModal(this);
     if (exec() != QDialog::Accepted)
         return std::nullopt;
     report::OutputChoice choice;

@@ -1,6 +1,7 @@
 #include "platform/ui/reportui/printpreviewdialog.h"
 
 #include "platform/ui/desktop.h"
+#include "platform/ui/dialogfocus.h"
 #include "platform/ui/inimanager.h"
 #include "platform/report/page.h"
 
@@ -102,6 +103,7 @@ void PrintPreviewDialog::setReportTitle(const QString &title)
 bool PrintPreviewDialog::present(const report::PageCollector &pages)
 {
     setPages(pages.pages);
+    ui::keepFocusWhileModal(this);
     return exec() == QDialog::Accepted;
 }
 

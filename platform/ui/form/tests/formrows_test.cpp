@@ -252,3 +252,50 @@ TEST_F(FormRowsTest, AViewLeavesTheDeclaredOptionClickableAndStoresNothingOfIt)
     ASSERT_TRUE(readMesto(u"21000"_s, &row));
     EXPECT_EQ(row.NACIN, u"Uginula"_s);
 }
+
+// A form reopened at the size it was left at lays out without the room of the
+// rows it hides this time: an insert after a change (which showed them) is as
+// tall as an insert opened first, the OK button as near its last row. A
+// window whose controls grow with it (a form with notes) keeps the height the
+// user left it at.
+TEST_F(FormRowsTest, AFormReopenedWithRowsHiddenSinceKeepsNoRoomForThem)
+{
+    addMesto(u"21000"_s, u"Novi Sad"_s, 0);
+    // The room between the foot of the last shown row and the OK button.
+    auto roomBelow = [](FormWindow &form, const QString &prompt) {
+        QWidget *window = form.window();
+        const QWidget *row = fieldIn(form, prompt).row();
+        const auto *ok = window->findChild<QWidget *>(u"ok"_s);
+        return ok->mapTo(window, QPoint()).y() - (row->mapTo(window, QPoint()).y() + row->height());
+    };
+    int firstHeight = 0, firstRoom = 0, changedHeight = 0;
+    runForm(u"UpdateMestaByRequest"_s, RequestCode::Insert, [&](FormWindow &form) {
+        ASSERT_FALSE(fieldIn(form, u"Smotra"_s).isVisible());
+        firstHeight = form.window()->height();
+        firstRoom = roomBelow(form, u"Naziv mesta"_s);
+        form.pressCancel();
+    });
+    positionMesto(u"21000"_s);
+    runForm(u"UpdateMestaByRequest"_s, RequestCode::Change, [&](FormWindow &form) {
+        ASSERT_TRUE(fieldIn(form, u"Smotra"_s).isVisible());
+        changedHeight = form.window()->height();
+        form.pressCancel();
+    });
+    ASSERT_GT(changedHeight, firstHeight);
+    runForm(u"UpdateMestaByRequest"_s, RequestCode::Insert, [&](FormWindow &form) {
+        EXPECT_EQ(form.window()->height(), firstHeight);
+        EXPECT_EQ(roomBelow(form, u"Naziv mesta"_s), firstRoom);
+        form.pressCancel();
+    });
+
+    int taller = 0;
+    runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        taller = form.window()->height() + 120;
+        form.window()->resize(form.window()->width(), taller);
+        form.pressCancel();
+    });
+    runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        EXPECT_EQ(form.window()->height(), taller);
+        form.pressCancel();
+    });
+}

@@ -20,6 +20,7 @@ const QStringList kProcedures = {QStringLiteral("UpdateTrezor"), QStringLiteral(
                                  QStringLiteral("UpdateZPER"), QStringLiteral("UpdateGRLA"),
                                  QStringLiteral("UpdateTrezorShown"), QStringLiteral("UpdateTrezorHeaded"),
                                  QStringLiteral("UpdateMestaPlain"), QStringLiteral("UpdateMestaRows"),
+                                 QStringLiteral("UpdateMestaByRequest"),
                                  QStringLiteral("UpdateTrezorRows"), QStringLiteral("BrowseTrezor"),
                                  QStringLiteral("BrowseVLASNICI")};
 

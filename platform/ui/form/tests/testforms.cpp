@@ -197,6 +197,29 @@ protected:
     }
 };
 
+// A place whose show day and notes a change shows and an insert hides.
+class UpdateMestaByRequest : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override
+    {
+        setTable<MESTA>(u"Form MESTA"_s);
+        entry(u"Šifra"_s, MESTA::Field::SH_MESTA, u"@s5"_s).required();
+        entry(u"Naziv mesta"_s, MESTA::Field::NAZIV, u"@s25"_s);
+        date(u"Smotra"_s, MESTA::Field::DATUMSMOTRE, u"@d6b"_s);
+        spin(u"Broj"_s, MESTA::Field::BROJ, 0, 99);
+    }
+    void onRefresh() override
+    {
+        const bool change = formRequest() != ui::RequestCode::Insert;
+        field(MESTA::Field::DATUMSMOTRE)->setVisible(change);
+        field(MESTA::Field::BROJ)->setVisible(change);
+    }
+};
+
 // A place saved with a new district numbered by the place's first two digits:
 // two rows in one transaction, as a form whose save writes more than its
 // record does (no read-back of either).
@@ -275,6 +298,7 @@ void registerForms(ui::ProcedureRegistry &registry)
     registry.add(ui::FormWindow::procedure<UpdateTrezorHeaded>(u"UpdateTrezorHeaded"_s));
     registry.add(ui::FormWindow::procedure<UpdateMesta>(u"UpdateMesta"_s));
     registry.add(ui::FormWindow::procedure<UpdateMestaPlain>(u"UpdateMestaPlain"_s));
+    registry.add(ui::FormWindow::procedure<UpdateMestaByRequest>(u"UpdateMestaByRequest"_s));
     registry.add(ui::FormWindow::procedure<UpdateMestaSaOkrugom>(u"UpdateMestaSaOkrugom"_s));
     registry.add(ui::FormWindow::procedure<UpdateMestaRows>(u"UpdateMestaRows"_s));
     registry.add(ui::FormWindow::procedure<UpdateTrezorRows>(u"UpdateTrezorRows"_s));
