@@ -276,6 +276,42 @@ protected:
         });
     }
 
+    // The register form's sire, typed by his tattoo and the field left as a
+    // user leaves it (the cursor already in the next field): the owner's male
+    // of that tattoo gives his identifier; a tattoo the owner has no male of
+    // opens the males' list, and the list closed without a choice clears the
+    // identifier typed before and says so.
+    void expectSireFoundByHisTattoo(int ownerField, int tattooField, int idField)
+    {
+        const FlockAnimal &male = P::flock()[2];
+        int opened = 0;
+        registry.remove(QStringLiteral("SelektOvanTet"));
+        registry.add(QStringLiteral("SelektOvanTet"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                     [&](const ui::ProcedureCall &) {
+                         ++opened;
+                         return ui::ResponseCode::Cancelled;
+                     });
+        this->template callWindow<ui::FormWindow>(QStringLiteral("UpdateJagnjenja"), ui::RequestCode::Insert,
+                                                  [&](ui::FormWindow &form) {
+            type(form, ownerField, QString::fromLatin1(male.owner));
+            ui::FormField *tattoo = form.field(tattooField);
+            ui::FormField *id = form.field(idField);
+            ASSERT_TRUE(tattoo && id);
+            tattoo->typeText(QString::fromLatin1(male.tattoo));
+            EXPECT_TRUE(tattoo->accept());
+            EXPECT_EQ(opened, 0);
+            EXPECT_EQ(qobject_cast<QLineEdit *>(id->widget())->text().trimmed(), QString::fromLatin1(male.acs));
+
+            tattoo->typeText(QStringLiteral("NEMA"));
+            EXPECT_FALSE(tattoo->accept());
+            EXPECT_EQ(opened, 1);
+            EXPECT_TRUE(qobject_cast<QLineEdit *>(id->widget())->text().trimmed().isEmpty());
+            EXPECT_TRUE(this->shownMessages().contains(QStringLiteral("Obratite paznju na ID ovna.")))
+                << this->shownMessages().join(QStringLiteral(" / ")).toStdString();
+            form.pressCancel();
+        });
+    }
+
     // Types `text` into the form's field as a user does and leaves it.
     static void type(ui::FormWindow &form, int field, const QString &text)
     {
