@@ -101,8 +101,9 @@ protected:
         r.set("DATUM_PRODAJE", today);
         r.text("NS_BG") = u"NS"_s;
         r.text("NAZIV_PED") = r.text("NAZIV_FAK") = organisationSetting(u"NAZIVFIRME"_s);
+        // A missing address or place leaves out its comma: the request prints no lone one.
         r.text("ADRESA_PED") = r.text("ADRESA_FAK") =
-            organisationSetting(u"ADRESA"_s) + u", "_s + organisationSetting(u"MESTO"_s);
+            core::joinedPresent({organisationSetting(u"ADRESA"_s), organisationSetting(u"MESTO"_s)}, {u", "_s});
         r.text("PIB_FAK") = organisationSetting(u"PIB"_s);
     }
 
