@@ -242,8 +242,16 @@ protected:
             progress.setCancellable(false);
             progress.show();
             int added = 0;
-            const data::Result t = fillOrderFromHolding(s, m_t, fill, &added);
+            data::Result t = fillOrderFromHolding(s, m_t, fill, &added);
             progress.close();
+            // The order counts the items it was written with, so that its
+            // request printed at once says how many animals it asks for.
+            if (t) {
+                t = data::exec(s, u"UPDATE {PEDO_N} SET BROJGRLA = :n WHERE BROJ = :broj"_s,
+                               {{u"n"_s, added}, {u"broj"_s, qint64(fill.order)}});
+                if (t)
+                    order().set("BROJGRLA", added);
+            }
             if (!t)
                 failed = t;
             return t;

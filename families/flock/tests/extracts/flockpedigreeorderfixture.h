@@ -291,6 +291,9 @@ protected:
                          QStringLiteral("Upisi svi grlima bremenitost?")}));                                            \
         EXPECT_EQ(lines(rows(P::takenQuery)), lines(P::takenRows));                                                     \
         EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA FROM {PEDO_N}")), QStringList{QStringLiteral("0001")});       \
+        /* the request printed at once counts the animals taken */                                                      \
+        EXPECT_EQ(rows(QStringLiteral("SELECT BROJGRLA FROM {PEDO_N}")),                                                \
+                  QStringList{QString::number(P::takenRows.size())});                                                   \
     }
 
 #define FLOCK_ORDER_ITEM_TEXTS_CASE(Suite)                                                                              \
