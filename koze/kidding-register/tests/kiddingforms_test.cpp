@@ -81,6 +81,11 @@ TEST_P(KozeKiddingForms, TheOwnerIsPickedFromTheOwnersList)
     expectOwnerPickedFromTheOwnersList(P::SH_VLASNIKA);
 }
 
+TEST_P(KozeKiddingForms, TheOwnersNameAndTheRegisterOwnerStandWhole)
+{
+    expectTheOwnersRowWhole();
+}
+
 TEST_P(KozeKiddingForms, TheBuckIsFoundByHisTattooWhenTheFieldIsLeft)
 {
     expectSireFoundByHisTattoo(P::SH_VLASNIKA, P::TETOVIR_O, P::IDO);
