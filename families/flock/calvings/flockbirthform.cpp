@@ -446,10 +446,12 @@ void FlockBirthFormBase::showKinship()
                           words().kinshipCaption, window());
 }
 
-bool FlockBirthFormBase::sireTattooAccepted(ui::FormField &field)
+// The tattoo left by the user (with Enter, Tab or the mouse: the cursor is
+// then already in the next control) looks the sire up; OK's pass over the
+// fields only compares him.
+bool FlockBirthFormBase::sireTattooAccepted(ui::FormField &)
 {
-    const bool focused = field.widget() && field.widget()->hasFocus() && !isAcceptingAll();
-    if (focused) {
+    if (!isAcceptingAll()) {
         const FlockNamedRow r = row();
         const QString before = Internal::clipRight(r.text("IDO"));
         if (readSireByTattoo(r.text("SH_VLASNIKA"))) {

@@ -101,8 +101,9 @@ protected:
         r.set("DATUM_PRODAJE", today);
         r.text("NS_BG") = u"NS"_s;
         r.text("NAZIV_PED") = r.text("NAZIV_FAK") = organisationSetting(u"NAZIVFIRME"_s);
+        // A missing address or place leaves out its comma: the request prints no lone one.
         r.text("ADRESA_PED") = r.text("ADRESA_FAK") =
-            organisationSetting(u"ADRESA"_s) + u", "_s + organisationSetting(u"MESTO"_s);
+            core::joinedPresent({organisationSetting(u"ADRESA"_s), organisationSetting(u"MESTO"_s)}, {u", "_s});
         r.text("PIB_FAK") = organisationSetting(u"PIB"_s);
     }
 
@@ -241,8 +242,16 @@ protected:
             progress.setCancellable(false);
             progress.show();
             int added = 0;
-            const data::Result t = fillOrderFromHolding(s, m_t, fill, &added);
+            data::Result t = fillOrderFromHolding(s, m_t, fill, &added);
             progress.close();
+            // The order counts the items it was written with, so that its
+            // request printed at once says how many animals it asks for.
+            if (t) {
+                t = data::exec(s, u"UPDATE {PEDO_N} SET BROJGRLA = :n WHERE BROJ = :broj"_s,
+                               {{u"n"_s, added}, {u"broj"_s, qint64(fill.order)}});
+                if (t)
+                    order().set("BROJGRLA", added);
+            }
             if (!t)
                 failed = t;
             return t;

@@ -371,6 +371,8 @@ protected:
             const int quarter = q.editValue().toInt();
             if (quarter < 1 || quarter > 4) {
                 ui::MessageBox::beep();
+                showError(QStringLiteral("Neispravna vrednost"),
+                          QStringLiteral("KVARTAL: „%1“ nije kvartal. Upišite broj od 1 do 4.").arg(quarter));
                 return false;
             }
             if (formRequest() == Request::Insert && !isAcceptingAll()) {

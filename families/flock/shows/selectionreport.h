@@ -66,7 +66,10 @@ ui::ResponseCode runSelectionReport(const ui::ProcedureCall &call, const Selecti
         s.template record<Texts>().RBI = number;
     }
     if (!texts.isOpen() || !texts.fetch(Texts::Key::PO_RBI)) {
-        ui::MessageBox::show(QStringLiteral("Ne postoji tekst za izveštaj broj %1.").arg(number), QString(),
+        ui::MessageBox::show(QStringLiteral("Ne postoji tekst za izveštaj broj %1.\nUpišite ga u Matični podaci / "
+                                            "„Podaci za izveštaje“ ili izaberite broj teksta koji postoji.")
+                                 .arg(number),
+                             QString(),
                              ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
         return ui::ResponseCode::Cancelled;
     }

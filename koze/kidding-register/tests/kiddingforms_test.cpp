@@ -81,6 +81,16 @@ TEST_P(KozeKiddingForms, TheOwnerIsPickedFromTheOwnersList)
     expectOwnerPickedFromTheOwnersList(P::SH_VLASNIKA);
 }
 
+TEST_P(KozeKiddingForms, TheOwnersNameAndTheRegisterOwnerStandWhole)
+{
+    expectTheOwnersRowWhole();
+}
+
+TEST_P(KozeKiddingForms, TheBuckIsFoundByHisTattooWhenTheFieldIsLeft)
+{
+    expectSireFoundByHisTattoo(P::SH_VLASNIKA, P::TETOVIR_O, P::IDO);
+}
+
 TEST_P(KozeKiddingForms, TheBuckByTattooButtonStandsBesideTheSiresTattoo)
 {
     currentAnimal(u"RK0000000001"_s);

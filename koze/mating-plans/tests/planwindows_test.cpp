@@ -56,13 +56,15 @@ TEST_P(PlanWindows, TheFormFillsTheQuarterWarnsOfTheLicenceAndRefusesABuckWithou
 {
     callWindow<ui::FormWindow>(u"UpdateSPARN"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
         EXPECT_EQ(form.field(N::GODINA)->displayText(), u"2025"_s);
+        EXPECT_FALSE(typeAndAccept(form, N::KVARTAL, u"0"_s));
         ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"1"_s));
         EXPECT_EQ(form.record<koze::SPARN>().ODDANA, day(2024, 10, 1));
         EXPECT_EQ(form.record<koze::SPARN>().DODANA, day(2024, 12, 31));
         EXPECT_FALSE(typeAndAccept(form, N::ODDANA, u"01.01.25"_s));
         EXPECT_TRUE(typeAndAccept(form, N::DODANA, u"30.12.24"_s));
     });
-    EXPECT_EQ(shownMessages(), QStringList{u"Datum nije odabranom kvartalu!"_s});
+    EXPECT_EQ(shownMessages(), (QStringList{u"KVARTAL: „0“ nije kvartal. Upišite broj od 1 do 4."_s,
+                                            u"Datum nije odabranom kvartalu!"_s}));
     // A licence that ends before the to-day, then none at all: the warning, the value kept.
     const QString warning = u"Jarac nema dozvolu ili mu je istekla"_s;
     for (const QString &set : {u"DATUMVAZENJAD = %1"_s.arg(day(2025, 3, 30)), u"BROJDOZVOLE = '', DATUMVAZENJAD = 0"_s}) {

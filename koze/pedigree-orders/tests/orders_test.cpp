@@ -102,6 +102,11 @@ TEST_P(KozeOrders, NumbersOrdersWithTheSettingsDefaultsAndRefusesATakenNumber)
                      u"8|OOO Koza|Ulica 1, Kula|OOO Koza|Ulica 1, Kula|123456789|NS|%1|%1"_s.arg(state->today())}));
 }
 
+TEST_P(KozeOrders, TheOrganisationsAddressLeavesOutAMissingPartWithItsComma)
+{
+    expectAddressWithoutALoneComma();
+}
+
 // The seller's question comes after the numbering: another workstation
 // taking the number meanwhile makes the order draw the next one, its goats
 // with it, and nothing is told.

@@ -88,6 +88,16 @@ TEST_P(OvceLambingForms, TheOwnerIsPickedFromTheOwnersList)
     expectOwnerPickedFromTheOwnersList(P::SH_VLASNIKA);
 }
 
+TEST_P(OvceLambingForms, TheOwnersNameAndTheRegisterOwnerStandWhole)
+{
+    expectTheOwnersRowWhole();
+}
+
+TEST_P(OvceLambingForms, TheRamIsFoundByHisTattooWhenTheFieldIsLeft)
+{
+    expectSireFoundByHisTattoo(P::SH_VLASNIKA, P::TETOVIR_O, P::IDO);
+}
+
 TEST_P(OvceLambingForms, ARefusalLeavesNothingWritten)
 {
     struct Case

@@ -262,7 +262,9 @@ TEST_P(OvceLicensingWindows, AMissingTextBlockIsRefusedAndTheQueryIsUsedUp)
                             {.query = u"OVC:POL = 'M'"_s}),
               ui::ResponseCode::Cancelled);
     ASSERT_EQ(messages->messages().size(), 1);
-    EXPECT_EQ(messages->messages().first().text, u"Ne postoji tekst za izveštaj broj 9."_s);
+    EXPECT_EQ(messages->messages().first().text,
+              u"Ne postoji tekst za izveštaj broj 9.\nUpišite ga u Matični podaci / „Podaci za izveštaje“ ili izaberite "
+              u"broj teksta koji postoji."_s);
     EXPECT_TRUE(uitest::handedToNextCall(caller).query.isEmpty());
 }
 

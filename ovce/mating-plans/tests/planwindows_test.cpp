@@ -58,6 +58,9 @@ TEST_P(PlanWindows, APeriodsFormFitsItsDaysToTheQuarterAndWarnsOfTheLicence)
         // Nothing to fill the period with until it is whole.
         EXPECT_FALSE(child<QCheckBox>(form, u"takeAll"_s)->isVisible());
         EXPECT_FALSE(child<QPushButton>(form, u"choose"_s)->isVisible());
+        // A quarter that is none is refused with what to type.
+        EXPECT_FALSE(typeAndAccept(form, N::KVARTAL, u"5"_s));
+        EXPECT_EQ(shownMessages(), QStringList{u"KVARTAL: „5“ nije kvartal. Upišite broj od 1 do 4."_s});
         ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"1"_s));
         EXPECT_EQ(form.record<ovce::SPARN>().ODDANA, day(2024, 10, 1));
         EXPECT_EQ(form.record<ovce::SPARN>().DODANA, day(2024, 12, 31));

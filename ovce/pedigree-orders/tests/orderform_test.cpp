@@ -78,6 +78,11 @@ TEST_P(OvceOrderForm, NumbersNewOrdersAndRefusesATakenNumber)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO}"_s), QStringList{u"0"_s});
 }
 
+TEST_P(OvceOrderForm, TheOrganisationsAddressLeavesOutAMissingPartWithItsComma)
+{
+    expectAddressWithoutALoneComma();
+}
+
 struct HoldingCase
 {
     static inline const QString takenQuery =

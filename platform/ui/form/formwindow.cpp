@@ -659,7 +659,9 @@ QWidget *FormWindow::buildWindow()
                     frame = qMax(frame, fields[i].field->row()->layout()->contentsMargins().top());
                 grid->setVerticalSpacing(qMax(0, grid->verticalSpacing() - 2 * frame));
                 grid->setRowStretch(grid->rowCount(), 1);
-                row->addWidget(column, 1);
+                // Each column as wide as its rows ask: an equal share would
+                // cut the names shown at the end of a wide column's rows.
+                row->addWidget(column);
             }
             for (QWidget *w : old) {
                 row->removeWidget(w);

@@ -38,7 +38,9 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QTime>
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
@@ -273,6 +275,73 @@ protected:
             EXPECT_TRUE(owner->accept());
             EXPECT_EQ(opened, 2);
             EXPECT_EQ(entry->text().trimmed(), QStringLiteral("0002"));
+        });
+    }
+
+    // The register form's sire, typed by his tattoo and the field left as a
+    // user leaves it (the cursor already in the next field): the owner's male
+    // of that tattoo gives his identifier; a tattoo the owner has no male of
+    // opens the males' list, and the list closed without a choice clears the
+    // identifier typed before and says so.
+    void expectSireFoundByHisTattoo(int ownerField, int tattooField, int idField)
+    {
+        const FlockAnimal &male = P::flock()[2];
+        int opened = 0;
+        registry.remove(QStringLiteral("SelektOvanTet"));
+        registry.add(QStringLiteral("SelektOvanTet"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                     [&](const ui::ProcedureCall &) {
+                         ++opened;
+                         return ui::ResponseCode::Cancelled;
+                     });
+        this->template callWindow<ui::FormWindow>(QStringLiteral("UpdateJagnjenja"), ui::RequestCode::Insert,
+                                                  [&](ui::FormWindow &form) {
+            type(form, ownerField, QString::fromLatin1(male.owner));
+            ui::FormField *tattoo = form.field(tattooField);
+            ui::FormField *id = form.field(idField);
+            ASSERT_TRUE(tattoo && id);
+            tattoo->typeText(QString::fromLatin1(male.tattoo));
+            EXPECT_TRUE(tattoo->accept());
+            EXPECT_EQ(opened, 0);
+            EXPECT_EQ(qobject_cast<QLineEdit *>(id->widget())->text().trimmed(), QString::fromLatin1(male.acs));
+
+            tattoo->typeText(QStringLiteral("NEMA"));
+            EXPECT_FALSE(tattoo->accept());
+            EXPECT_EQ(opened, 1);
+            EXPECT_TRUE(qobject_cast<QLineEdit *>(id->widget())->text().trimmed().isEmpty());
+            EXPECT_TRUE(this->shownMessages().contains(QStringLiteral("Obratite paznju na ID ovna.")))
+                << this->shownMessages().join(QStringLiteral(" / ")).toStdString();
+            form.pressCancel();
+        });
+    }
+
+    // The register form opened at its own size shows every value beside the
+    // owner whole: the owner's name and the register's owner after it stand
+    // inside the first column, not cut by the column beside it.
+    void expectTheOwnersRowWhole()
+    {
+        this->template callWindow<ui::FormWindow>(QStringLiteral("UpdateJagnjenja"), ui::RequestCode::Insert,
+                                                  [&](ui::FormWindow &form) {
+            // As a 1366x768 screen holds it: as wide as it asks, its whole height.
+            QWidget *window = form.window();
+            window->resize(window->sizeHint().width(), qMax(window->sizeHint().height(), 700));
+            window->show();
+            QList<QLabel *> labels;
+            for (const char *name : {"VLA:IME", "PJA:REGVLASNIK"}) {
+                auto *label = window->findChild<QLabel *>(QString::fromLatin1(name));
+                ASSERT_TRUE(label) << name;
+                labels << label;
+            }
+            // Laid out on the next turns of the event loop: a loaded machine only takes longer.
+            const auto whole = [&] {
+                for (const QLabel *l : labels)
+                    if (l->width() < l->sizeHint().width())
+                        return false;
+                return true;
+            };
+            EXPECT_TRUE(QTest::qWaitFor(whole, 120000))
+                << labels[0]->width() << "/" << labels[0]->sizeHint().width() << ", " << labels[1]->width() << "/"
+                << labels[1]->sizeHint().width();
+            form.pressCancel();
         });
     }
 

@@ -198,6 +198,34 @@ protected:
         EXPECT_TRUE(shownMessages().contains(QStringLiteral("Pedigre sa tim rednim brojem već postoji!")));
     }
 
+    // A new order's delivery and invoice address: the organisation's address
+    // and place, a missing one left out with its comma.
+    void expectAddressWithoutALoneComma()
+    {
+        const struct
+        {
+            const char *address, *place, *shown;
+        } cases[] = {
+            {"Ulica 1", "", "Ulica 1"},
+            {"", "Sjenica", "Sjenica"},
+            {"", "", ""},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.shown);
+            state->setSetting(QStringLiteral("ADRESA"), QString::fromUtf8(c.address));
+            state->setSetting(QStringLiteral("MESTO"), QString::fromUtf8(c.place));
+            QString shown;
+            newOrder(QStringLiteral("0"), QString(), [&](ui::FormWindow &form) {
+                shown = form.field(PEDO_N::Field::ADRESA_PED)->displayText().trimmed();
+            });
+            EXPECT_EQ(shown, QString::fromUtf8(c.shown));
+            const QString stored = QString::fromUtf8(c.shown) + QLatin1Char('|') + QString::fromUtf8(c.shown);
+            EXPECT_EQ(this->rows(QStringLiteral("SELECT ADRESA_PED, ADRESA_FAK FROM {PEDO_N}"
+                                                " WHERE BROJ = (SELECT MAX(BROJ) FROM {PEDO_N})")),
+                      QStringList{stored});
+        }
+    }
+
     // The items' picker the order form's "choose" opens, acted on once.
     static void chooseItems(ui::FormWindow &form, const std::function<void(ui::ListWindow &)> &act)
     {
@@ -263,6 +291,9 @@ protected:
                          QStringLiteral("Upisi svi grlima bremenitost?")}));                                            \
         EXPECT_EQ(lines(rows(P::takenQuery)), lines(P::takenRows));                                                     \
         EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA FROM {PEDO_N}")), QStringList{QStringLiteral("0001")});       \
+        /* the request printed at once counts the animals taken */                                                      \
+        EXPECT_EQ(rows(QStringLiteral("SELECT BROJGRLA FROM {PEDO_N}")),                                                \
+                  QStringList{QString::number(P::takenRows.size())});                                                   \
     }
 
 #define FLOCK_ORDER_ITEM_TEXTS_CASE(Suite)                                                                              \
