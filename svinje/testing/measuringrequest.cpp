@@ -162,12 +162,12 @@ std::unique_ptr<report::ViewReport> measuringRequestPrint(data::Session &session
     struct Head { double x; double width; QStringList lines; };
     const QList<std::pair<Head, QString>> heads = {
         {{0, 16, {u"Фарма"_s, u"одгајивача"_s}}, u"ГРЛО У ТЕСТУ"_s}, {{16, 12, {u"Година"_s, u"низа"_s}}, QString()},
-        {{28, 34, {u"Тетовир"_s, u"ИД"_s}}, QString()},
-        {{62, 16, {u"Фарма"_s, u"одгајивача"_s}}, u"ОТАЦ"_s}, {{78, 12, {u"Година"_s, u"низа"_s}}, QString()},
-        {{90, 16, {u"Тетовир"_s}}, QString()}, {{106, 10, {u"Си"_s, u"Класа"_s}}, QString()},
-        {{116, 16, {u"Фарма"_s, u"odgajivača"_s}}, u"МАЈКА"_s}, {{132, 12, {u"Година"_s, u"низа"_s}}, QString()},
-        {{144, 16, {u"Тетовир"_s}}, QString()}, {{160, 10, {u"Си"_s, u"Класа"_s}}, QString()},
-        {{170, 16, {u"Датум"_s, u"рођења"_s}}, QString()},
+        {{28, 32, {u"Тетовир"_s, u"ИД"_s}}, QString()},
+        {{60, 16, {u"Фарма"_s, u"одгајивача"_s}}, u"ОТАЦ"_s}, {{76, 12, {u"Година"_s, u"низа"_s}}, QString()},
+        {{88, 16, {u"Тетовир"_s}}, QString()}, {{104, 10, {u"Си"_s, u"Класа"_s}}, QString()},
+        {{114, 16, {u"Фарма"_s, u"odgajivača"_s}}, u"МАЈКА"_s}, {{130, 12, {u"Година"_s, u"низа"_s}}, QString()},
+        {{142, 16, {u"Тетовир"_s}}, QString()}, {{158, 10, {u"Си"_s, u"Класа"_s}}, QString()},
+        {{168, 18, {u"Датум"_s, u"рођења"_s}}, QString()},
         {{186, 18, {u"Почетак датум"_s, u"Крај датум"_s}}, u"ТЕСТ"_s},
         {{204, 18, {u"Маса, почетак"_s, u"Маса, крај"_s}}, QString()},
         {{222, 12, {u"Утрошак"_s, u"хране"_s}}, QString()}, {{234, 12, {u"Бочна"_s, u"сланина"_s, u"mm"_s}}, QString()},
@@ -192,15 +192,15 @@ std::unique_ptr<report::ViewReport> measuringRequestPrint(data::Session &session
     detail.add(Item::field(1, 1, u"FARMA"_s, u"@s3"_s))
         .add(Item::field(29, 1, u"ODA:TETOVIR"_s, u"@n6"_s))
         .add(Item::field(29, 5, u"ODA:ID"_s, u"@s18"_s))
-        .add(Item::field(63, 1, u"SIFRAREG"_s, u"@s3"_s))
-        .add(Item::field(91, 1, u"ODA:TETOVIRO"_s, u"@s9"_s))
-        .add(Item::computed(107, 1, blankWhenZero(u"ODA:O_SI"_s, 0)))
-        .add(Item::field(107, 5, u"ODA:O_KLASA"_s, u"@s3"_s))
-        .add(Item::field(117, 1, u"SIFRAREGM"_s, u"@s3"_s))
-        .add(Item::field(145, 1, u"ODA:TETOVIRM"_s, u"@s9"_s))
-        .add(Item::computed(161, 1, blankWhenZero(u"ODA:M_SI"_s, 0)))
-        .add(Item::field(161, 5, u"ODA:M_KLASA"_s, u"@s3"_s))
-        .add(Item::field(171, 1, u"ODA:DATUM"_s, u"@d6."_s))
+        .add(Item::field(61, 1, u"SIFRAREG"_s, u"@s3"_s))
+        .add(Item::field(89, 1, u"ODA:TETOVIRO"_s, u"@s9"_s))
+        .add(Item::computed(105, 1, blankWhenZero(u"ODA:O_SI"_s, 0)))
+        .add(Item::field(105, 5, u"ODA:O_KLASA"_s, u"@s3"_s))
+        .add(Item::field(115, 1, u"SIFRAREGM"_s, u"@s3"_s))
+        .add(Item::field(143, 1, u"ODA:TETOVIRM"_s, u"@s9"_s))
+        .add(Item::computed(159, 1, blankWhenZero(u"ODA:M_SI"_s, 0)))
+        .add(Item::field(159, 5, u"ODA:M_KLASA"_s, u"@s3"_s))
+        .add(Item::field(169, 1, u"ODA:DATUM"_s, u"@d6."_s))
         .add(Item::field(187, 1, u"ODA:POCETAKD"_s, u"@d6.b"_s))
         .add(Item::field(187, 5, u"ODA:KRAJD"_s, u"@d6.b"_s))
         .add(Item::computed(205, 1, blankWhenZero(u"ODA:MASAP"_s, 2)))
