@@ -218,7 +218,8 @@ private:
             return;
         }
         record().NAZIV_PED = b.owner.IME;
-        record().ADRESA_PED = b.place + u", "_s + b.owner.ADRESA;
+        // A part the breeder has not drops out with its comma.
+        record().ADRESA_PED = core::joinedPresent({b.place.trimmed(), b.owner.ADRESA.trimmed()}, {u", "_s});
         refresh();
     }
 
