@@ -193,7 +193,7 @@ QStringList ownerRegisterOrders()
     return report::ColumnReport{.orders = ownerOrders()}.orderNames();
 }
 
-report::ReportDefinition registerFrame(report::ColumnReport layout, double width, double top, double bottom)
+report::ReportDefinition registerFrame(report::ColumnReport layout, double width, double top, double bottom, bool ruledRows)
 {
     layout.margins = QMarginsF(6, 6, 6, 6);
     layout.titleLineHeight = 3;
@@ -202,7 +202,7 @@ report::ReportDefinition registerFrame(report::ColumnReport layout, double width
     layout.detailY = 1;
     layout.footerHeight = 6;
     layout.rules = {.width = width, .headerLines = {top, bottom}, .headerTop = top, .headerBottom = bottom,
-                    .rowLines = {5.5}, .first = true};
+                    .rows = ruledRows, .rowLines = {5.5}, .first = true};
     for (report::Column &c : layout.columns)
         c.font.points = 6;
     layout.closingHeight = 24;
@@ -246,7 +246,10 @@ std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, const 
     else if (selection.newer && selection.kind != PrintedRegister::Farrowings)
         l.name += u"Nov"_s;
     const ui::AppState &state = ui::AppState::instance();
-    auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), registerFrame(frameColumns(l), pageWidth(l), 22, 38));
+    // The farrowing register's lines are ruled between their columns as its heads are.
+    auto print = std::make_unique<report::ViewReport>(
+        session, SPRAS::def(),
+        registerFrame(frameColumns(l), pageWidth(l), 22, 38, selection.kind == PrintedRegister::Farrowings));
     if (!selection.owner.isEmpty())
         frameColumns(l).applyOrder(print->view(), selection.order);
     else

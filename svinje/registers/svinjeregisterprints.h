@@ -35,8 +35,10 @@ struct RegisterPrintSelection
 // 6 mm, the column titles in 7 points, rows of 6 mm and a footer of 6 mm; the
 // columns ruled between the lines across at `top` and `bottom`, the narrow
 // columns' titles in smaller type, the detail in small type over a rule, and
-// the signature block after the last record.
-report::ReportDefinition registerFrame(report::ColumnReport layout, double width, double top, double bottom);
+// the signature block after the last record. With `ruledRows` the columns'
+// rules run through every record's line too.
+report::ReportDefinition registerFrame(report::ColumnReport layout, double width, double top, double bottom,
+                                        bool ruledRows = false);
 
 // "PO DATUMU", "PO TETOVIRU M", "PO TETOVIRU O", "PO BROJU REGISTRA".
 QStringList ownerRegisterOrders();

@@ -134,8 +134,10 @@ protected:
     {
         setTable(u"Form PEDNS"_s);
         addTab(u"&1) General"_s);
-        entry(u"BROJ:"_s, PNF::BROJ, u"@n06"_s);
-        date(u"DATUM:"_s, PNF::DATUM, u"@d5."_s);
+        // Fields that read together share a row, so that the header stands in
+        // one column and each captioned group keeps its fields under its caption.
+        ui::FormField &number = entry(u"BROJ:"_s, PNF::BROJ, u"@n06"_s);
+        date(u"DATUM:"_s, PNF::DATUM, u"@d5."_s).inRowOf(number, ui::RowPrompt::With);
         entry(u"VLASNIK:"_s, PNF::SH_VLASNIKA, u"@s4"_s)
             .lookup({&VLASNICI::def(), VLASNICI::F::SH_VLASNIKA.index}, VLASNICI::Key::Po_ShVlasnika, u"BrowseVlasnici"_s)
             .onAccepted([this](ui::FormField &) {
@@ -149,15 +151,15 @@ protected:
         entry(u"ADRESA:"_s, PNF::ADRESA_PED, u"@s50"_s);
         addControl(new QLabel(u"PEDIGRE FAKTURISATI:"_s));
         entry(u"NAZIV:"_s, PNF::NAZIV_FAK, u"@s50"_s);
-        entry(u"ADRESA:"_s, PNF::ADRESA_FAK, u"@s50"_s);
-        entry(u"PIB:"_s, PNF::PIB_FAK, u"@s15"_s);
+        ui::FormField &invoiceAddress = entry(u"ADRESA:"_s, PNF::ADRESA_FAK, u"@s50"_s);
+        entry(u"PIB:"_s, PNF::PIB_FAK, u"@s15"_s).inRowOf(invoiceAddress, ui::RowPrompt::With);
         auto *buyer = new QLabel(u"Opcioni podaci (podaci o novom vlasniku pri unosu grla na zahtevu za pedigre)"_s);
         buyer->setWordWrap(true);
         addControl(buyer);
         entry(u"NAZIV:"_s, PNF::NAZIV_V, u"@s30"_s);
         entry(u"ADRESA:"_s, PNF::ADRESA_V, u"@s30"_s);
-        entry(u"MESTO:"_s, PNF::MESTO_V, u"@s30"_s);
-        checkBox(PNF::GOTOV, u"GOTOV"_s);
+        ui::FormField &buyersPlace = entry(u"MESTO:"_s, PNF::MESTO_V, u"@s30"_s);
+        checkBox(PNF::GOTOV, u"GOTOV"_s).inRowOf(buyersPlace);
     }
 
     void onRefresh() override { m_all->setVisible(formRequest() == ui::RequestCode::Insert); }

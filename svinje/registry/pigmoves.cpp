@@ -76,11 +76,14 @@ data::Result movePigReferences(data::Session &session, const PigMove &move, bool
                         {u"year"_s, move.showYear}};
     QStringList steps;
     if (!boar) {
+        // The young animals chosen from her litters go with the litters they
+        // name, a new owner alone too: left behind, they would name a litter
+        // that is no longer there.
         steps << u"UPDATE {SPRAS} SET SH_VLAM = :no, TETOVIRM = :nt WHERE SH_VLAM = :oo AND TETOVIRM = :ot"_s
-              << u"UPDATE {PRIPUST} SET SH_V = :no, TETOVIR_K = :nt WHERE SH_V = :oo AND TETOVIR_K = :ot"_s;
+              << u"UPDATE {PRIPUST} SET SH_V = :no, TETOVIR_K = :nt WHERE SH_V = :oo AND TETOVIR_K = :ot"_s
+              << u"UPDATE {ODABRANO} SET SH_VLAM = :no, TETOVIRM = :nt WHERE SH_VLAM = :oo AND TETOVIRM = :ot"_s;
         if (retag)
-            steps << openLinesSql("KZSTA_NZ") << openLinesSql("KZSTA_K")
-                  << u"UPDATE {ODABRANO} SET SH_VLAM = :no, TETOVIRM = :nt WHERE SH_VLAM = :oo AND TETOVIRM = :ot"_s;
+            steps << openLinesSql("KZSTA_NZ") << openLinesSql("KZSTA_K");
     } else if (retag || newBreeder.compare(breeder, Qt::CaseInsensitive) != 0) {
         steps << u"UPDATE {SPRAS} SET SH_VLAO = :nb, TETOVIRO = :nt WHERE SH_VLAO = :b AND TETOVIRO = :ot"_s
               << u"UPDATE {PRIPUST} SET SH_O = :nb, TETOVIR_O = :nt WHERE SH_O = :b AND TETOVIR_O = :ot"_s;

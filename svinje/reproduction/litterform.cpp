@@ -358,6 +358,7 @@ private:
             return true;
         if (svinje::readBoar(*session(), l.SH_VLAO, l.TETOVIRO)) {
             l.ORASA = record<ASVINJE>().RASA;
+            showBoarsBreeder();
             return true;
         }
         // No breeder typed: the sow's owner's male of that tattoo, with the
@@ -366,8 +367,7 @@ private:
             const ASVINJE &boar = record<ASVINJE>();
             l.SH_VLAO = boar.SH_ODG;
             l.ORASA = boar.RASA;
-            if (!isAcceptingAll())
-                refresh();
+            showBoarsBreeder();
             return true;
         }
         if (pickBoarOf(boarBreeder()))
@@ -377,6 +377,21 @@ private:
             refresh();
         showError(u"Neispravna vrednost"_s, boarNotFoundRefusal(l.TETOVIRO, l.SH_VLAO, l.SH_VLAM));
         return false;
+    }
+
+    // The breeder and breed the boar gave the row show in their fields. OK's
+    // pass takes the screen into the row once more after it (no refresh then):
+    // a boar the farrowing took from the mating would otherwise be saved
+    // without his breed.
+    void showBoarsBreeder()
+    {
+        if (!isAcceptingAll()) {
+            refresh();
+            return;
+        }
+        for (const int index : {int(F::SH_VLAO), int(F::ORASA)})
+            if (ui::FormField *f = field(index))
+                f->load();
     }
 
     bool firstMaleAccepted()

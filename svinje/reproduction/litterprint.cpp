@@ -177,35 +177,39 @@ std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const Li
 {
     const bool all = selection.boar.isEmpty();
     QList<Item> header = letterhead(selection.unweanedOnly ? u"SPISAK NEZALUČENIH LEGALA"_s : u"SPISAK PRAŠENJA"_s, 120);
-    header << Item::text(16, 15, u"krmača"_s).points(7) << Item::text(88, 15, u"nerast"_s).points(7)
-           << Item::text(162, 15, u"rođeno"_s).points(7) << Item::text(190, 15, u"anomalije"_s).points(7)
-           << Item::text(226, 15, u"tetovir prasadi"_s).points(7) << Item::text(250, 15, u"zalučeno"_s).points(7);
+    // The lines in 7 points and the columns as close as their values need,
+    // so that the sow's owner, last, keeps his whole name on the sheet.
+    header << Item::text(16, 15, u"krmača"_s).points(7) << Item::text(85, 15, u"nerast"_s).points(7)
+           << Item::text(146, 15, u"rođeno"_s).points(7) << Item::text(176, 15, u"anomalije"_s).points(7)
+           << Item::text(204, 15, u"tetovir prasadi"_s).points(7) << Item::text(229, 15, u"zalučeno"_s).points(7);
     if (selection.unweanedOnly)
         header << Item::text(175, 10, u"(period prašenja)"_s);
     QList<report::Column> columns{
         {u"Red.\nbroj"_s, u"SPR:REDBR"_s, u"@n6B"_s, 0, 10},
         {u"tetovir"_s, u"SPR:TETOVIRM"_s, u"@s9"_s, 11},
-        {u"rasa"_s, all ? u"SOW_RASA"_s : u"SPR:MRASA"_s, all ? u"@s15"_s : u"@s20"_s, 27},
-        {u"HB/RB"_s, u"HBRBM"_s, u"@s10"_s, 52},
-        {u"datum\npripusta"_s, u"SPR:DATUMP"_s, u"@D5B"_s, 68},
-        {u"tetovir"_s, u"SPR:SH_VLAO"_s, u"@s4"_s, 84},
-        {QString(), u"SPR:TETOVIRO"_s, u"@s9"_s, 92},
-        {u"rasa"_s, u"SPR:ORASA"_s, u"@s15"_s, 106},
-        {u"HB/RB"_s, u"HBRBO"_s, u"@s10"_s, 128},
-        {u"datum\nprašenja"_s, u"SPR:DATUM"_s, u"@D5"_s, 144},
-        {u"leglo\npo redu"_s, u"SPR:LEGLO"_s, u"@n2"_s, 157, 8},
-        {u"živo\nm"_s, u"UKM"_s, u"@n2"_s, 166, 5},
-        {u"\nž"_s, u"UKZ"_s, u"@n2"_s, 172, 5},
-        {u"kg"_s, u"SPR:KG"_s, u"@n5b"_s, 177, 8},
-        {u"mrtvo"_s, u"SPR:MRTVIH"_s, u"@n2"_s, 186, 6},
+        {u"rasa"_s, all ? u"SOW_RASA"_s : u"SPR:MRASA"_s, all ? u"@s15"_s : u"@s20"_s, 23},
+        {u"HB/RB"_s, u"HBRBM"_s, u"@s10"_s, 45},
+        {u"datum\npripusta"_s, u"SPR:DATUMP"_s, u"@D5B"_s, 59},
+        {u"tetovir"_s, u"SPR:SH_VLAO"_s, u"@s4"_s, 71},
+        {QString(), u"SPR:TETOVIRO"_s, u"@s9"_s, 78},
+        {u"rasa"_s, u"SPR:ORASA"_s, u"@s15"_s, 90},
+        {u"HB/RB"_s, u"HBRBO"_s, u"@s10"_s, 111},
+        {u"datum\nprašenja"_s, u"SPR:DATUM"_s, u"@D5"_s, 125},
+        {u"leglo\npo redu"_s, u"SPR:LEGLO"_s, u"@n2"_s, 137, 8},
+        {u"živo\nm"_s, u"UKM"_s, u"@n2"_s, 146, 5},
+        {u"\nž"_s, u"UKZ"_s, u"@n2"_s, 152, 5},
+        {u"kg"_s, u"SPR:KG"_s, u"@n5b"_s, 157, 8},
+        {u"mrtvo"_s, u"SPR:MRTVIH"_s, u"@n2"_s, 166, 6},
     };
     for (int i = 0; i < 7; ++i)
-        columns.append({QString::number(i + 1), u"SPR:A%1"_s.arg(i + 1), i == 0 ? u"@n2b"_s : u"@n2B"_s, 193.0 + i * 4.5, 4.5});
-    columns << report::Column{u"od"_s, u"ODTET"_s, u"@n_6b"_s, 226, 11} << report::Column{u"do"_s, u"DOTET"_s, u"@n_6b"_s, 238, 11}
-            << report::Column{u"datum"_s, u"SPR:DATUMZ"_s, u"@D5B"_s, 250}
-            << report::Column{u"kom"_s, u"SPR:KOMZ"_s, u"@n2"_s, 263, 5}
-            << report::Column{u"kg"_s, u"SPR:KGZ"_s, u"@n5b"_s, 269, 7}
-            << report::Column{u"proizvođač"_s, u"VLA_IME"_s, u"@s25"_s, 277};
+        columns.append({QString::number(i + 1), u"SPR:A%1"_s.arg(i + 1), i == 0 ? u"@n2b"_s : u"@n2B"_s, 173.0 + i * 4.2, 4.2});
+    columns << report::Column{u"od"_s, u"ODTET"_s, u"@n_6b"_s, 204, 11} << report::Column{u"do"_s, u"DOTET"_s, u"@n_6b"_s, 215, 11}
+            << report::Column{u"datum"_s, u"SPR:DATUMZ"_s, u"@D5B"_s, 229}
+            << report::Column{u"kom"_s, u"SPR:KOMZ"_s, u"@n2"_s, 242, 4}
+            << report::Column{u"kg"_s, u"SPR:KGZ"_s, u"@n5b"_s, 248, 7}
+            << report::Column{u"proizvođač"_s, u"VLA_IME"_s, u"@s25"_s, 256};
+    for (report::Column &c : columns)
+        c.font.points = 7;
     const report::ColumnReport layout{
         .name = selection.unweanedOnly ? u"IspisNezalucenih"_s : all ? u"IspisSvihPrasenja"_s : u"IspisPrasenjaNer"_s,
         .orientation = QPageLayout::Landscape,

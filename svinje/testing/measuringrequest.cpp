@@ -156,21 +156,23 @@ std::unique_ptr<report::ViewReport> measuringRequestPrint(data::Session &session
         .add(Item::text(190, 24, u"ПОЛ:"_s))
         .add(Item::field(210, 24, u"ODA:POL"_s, u"@s2"_s))
         .add(Item::box(0, 42, right, 32));
-    // The heads: x, width, the group over them, the lines under it.
+    // The heads: x, width, the group over them, the lines under it. A head
+    // of two words wider than its column stands on two lines, so that every
+    // head reads whole inside its box.
     struct Head { double x; double width; QStringList lines; };
     const QList<std::pair<Head, QString>> heads = {
-        {{0, 16, {u"Фарма"_s, u"одгајивача"_s}}, u"ГРЛО У ТЕСТУ"_s}, {{16, 14, {u"Година низа"_s}}, QString()},
-        {{30, 34, {u"Тетовир"_s, u"ИД"_s}}, QString()},
-        {{64, 16, {u"Фарма"_s, u"одгајивача"_s}}, u"ОТАЦ"_s}, {{80, 14, {u"Година низа"_s}}, QString()},
-        {{94, 16, {u"Тетовир"_s}}, QString()}, {{110, 12, {u"Си"_s, u"Класа"_s}}, QString()},
-        {{122, 16, {u"Фарма"_s, u"odgajivača"_s}}, u"МАЈКА"_s}, {{138, 14, {u"Година низа"_s}}, QString()},
-        {{152, 16, {u"Тетовир"_s}}, QString()}, {{168, 12, {u"Си"_s, u"Класа"_s}}, QString()},
-        {{180, 16, {u"Датум рођења"_s}}, QString()},
-        {{196, 18, {u"Почетак датум"_s, u"Крај датум"_s}}, u"ТЕСТ"_s},
-        {{214, 16, {u"Маса, почетак"_s, u"Маса, крај"_s}}, QString()},
-        {{230, 12, {u"Утрошак"_s, u"хране"_s}}, QString()}, {{242, 12, {u"Бочна сланина"_s, u"mm"_s}}, QString()},
-        {{254, 10, {u"Сланине мм"_s}}, u"Дубина млд"_s}, {{264, 8, {u"Мишића мм"_s}}, QString()},
-        {{272, 9, {u"Eksterijer"_s, u"Napomena"_s}}, QString()}};
+        {{0, 16, {u"Фарма"_s, u"одгајивача"_s}}, u"ГРЛО У ТЕСТУ"_s}, {{16, 12, {u"Година"_s, u"низа"_s}}, QString()},
+        {{28, 32, {u"Тетовир"_s, u"ИД"_s}}, QString()},
+        {{60, 16, {u"Фарма"_s, u"одгајивача"_s}}, u"ОТАЦ"_s}, {{76, 12, {u"Година"_s, u"низа"_s}}, QString()},
+        {{88, 16, {u"Тетовир"_s}}, QString()}, {{104, 10, {u"Си"_s, u"Класа"_s}}, QString()},
+        {{114, 16, {u"Фарма"_s, u"odgajivača"_s}}, u"МАЈКА"_s}, {{130, 12, {u"Година"_s, u"низа"_s}}, QString()},
+        {{142, 16, {u"Тетовир"_s}}, QString()}, {{158, 10, {u"Си"_s, u"Класа"_s}}, QString()},
+        {{168, 18, {u"Датум"_s, u"рођења"_s}}, QString()},
+        {{186, 18, {u"Почетак датум"_s, u"Крај датум"_s}}, u"ТЕСТ"_s},
+        {{204, 18, {u"Маса, почетак"_s, u"Маса, крај"_s}}, QString()},
+        {{222, 12, {u"Утрошак"_s, u"хране"_s}}, QString()}, {{234, 12, {u"Бочна"_s, u"сланина"_s, u"mm"_s}}, QString()},
+        {{246, 11, {u"Сланине"_s, u"мм"_s}}, u"Дубина млд"_s}, {{257, 11, {u"Мишића"_s, u"мм"_s}}, QString()},
+        {{268, 13, {u"Eksterijer"_s, u"Napomena"_s}}, QString()}};
     for (const auto &[h, group] : heads) {
         if (!group.isEmpty())
             head.add(Item::text(h.x + 1, 43, group).points(7));
@@ -188,26 +190,26 @@ std::unique_ptr<report::ViewReport> measuringRequestPrint(data::Session &session
         };
     };
     detail.add(Item::field(1, 1, u"FARMA"_s, u"@s3"_s))
-        .add(Item::field(31, 1, u"ODA:TETOVIR"_s, u"@n6"_s))
-        .add(Item::field(31, 5, u"ODA:ID"_s, u"@s18"_s))
-        .add(Item::field(65, 1, u"SIFRAREG"_s, u"@s3"_s))
-        .add(Item::field(95, 1, u"ODA:TETOVIRO"_s, u"@s9"_s))
-        .add(Item::computed(111, 1, blankWhenZero(u"ODA:O_SI"_s, 0)))
-        .add(Item::field(111, 5, u"ODA:O_KLASA"_s, u"@s3"_s))
-        .add(Item::field(123, 1, u"SIFRAREGM"_s, u"@s3"_s))
-        .add(Item::field(153, 1, u"ODA:TETOVIRM"_s, u"@s9"_s))
-        .add(Item::computed(169, 1, blankWhenZero(u"ODA:M_SI"_s, 0)))
-        .add(Item::field(169, 5, u"ODA:M_KLASA"_s, u"@s3"_s))
-        .add(Item::field(181, 1, u"ODA:DATUM"_s, u"@d6."_s))
-        .add(Item::field(197, 1, u"ODA:POCETAKD"_s, u"@d6.b"_s))
-        .add(Item::field(197, 5, u"ODA:KRAJD"_s, u"@d6.b"_s))
-        .add(Item::computed(215, 1, blankWhenZero(u"ODA:MASAP"_s, 2)))
-        .add(Item::computed(215, 5, blankWhenZero(u"ODA:MASAK"_s, 2)))
-        .add(Item::computed(243, 1, blankWhenZero(u"ODA:BOC_SLANINA"_s, 0)))
-        .add(Item::computed(255, 1, blankWhenZero(u"ODA:DUBINA_S"_s, 0)))
-        .add(Item::computed(265, 1, blankWhenZero(u"ODA:DUBINA_M"_s, 0)))
-        .add(Item::computed(273, 1, blankWhenZero(u"ODA:OCENAEXT"_s, 2)))
-        .add(Item::field(273, 5, u"ODA:NAPOMENA"_s, u"@s3"_s))
+        .add(Item::field(29, 1, u"ODA:TETOVIR"_s, u"@n6"_s))
+        .add(Item::field(29, 5, u"ODA:ID"_s, u"@s18"_s))
+        .add(Item::field(61, 1, u"SIFRAREG"_s, u"@s3"_s))
+        .add(Item::field(89, 1, u"ODA:TETOVIRO"_s, u"@s9"_s))
+        .add(Item::computed(105, 1, blankWhenZero(u"ODA:O_SI"_s, 0)))
+        .add(Item::field(105, 5, u"ODA:O_KLASA"_s, u"@s3"_s))
+        .add(Item::field(115, 1, u"SIFRAREGM"_s, u"@s3"_s))
+        .add(Item::field(143, 1, u"ODA:TETOVIRM"_s, u"@s9"_s))
+        .add(Item::computed(159, 1, blankWhenZero(u"ODA:M_SI"_s, 0)))
+        .add(Item::field(159, 5, u"ODA:M_KLASA"_s, u"@s3"_s))
+        .add(Item::field(169, 1, u"ODA:DATUM"_s, u"@d6."_s))
+        .add(Item::field(187, 1, u"ODA:POCETAKD"_s, u"@d6.b"_s))
+        .add(Item::field(187, 5, u"ODA:KRAJD"_s, u"@d6.b"_s))
+        .add(Item::computed(205, 1, blankWhenZero(u"ODA:MASAP"_s, 2)))
+        .add(Item::computed(205, 5, blankWhenZero(u"ODA:MASAK"_s, 2)))
+        .add(Item::computed(235, 1, blankWhenZero(u"ODA:BOC_SLANINA"_s, 0)))
+        .add(Item::computed(247, 1, blankWhenZero(u"ODA:DUBINA_S"_s, 0)))
+        .add(Item::computed(258, 1, blankWhenZero(u"ODA:DUBINA_M"_s, 0)))
+        .add(Item::computed(269, 1, blankWhenZero(u"ODA:OCENAEXT"_s, 2)))
+        .add(Item::field(269, 5, u"ODA:NAPOMENA"_s, u"@s3"_s))
         .add(Item::line(0, 10, right, 10));
     def.addGroup({u"GRUPA"_s, {u"ODA:ORASA"_s, u"ODA:MRASA"_s, u"ODA:POL"_s}});
     def.addBand(report::Band::groupFooter(u"GRUPA"_s, 0));

@@ -190,18 +190,19 @@ TEST_P(SvinjePedigreeOrders, ANewOrderIsNumberedAndTakesTheBreedersLivingPigs)
     EXPECT_EQ(count("PEDSS"), 4) << shown().join(u'\n').toStdString();
 }
 
-// A breeder without a place or an address gets the part he has, no lone comma.
-TEST_P(SvinjePedigreeOrders, ABreedersMissingPlaceOrAddressLeavesNoLoneComma)
+// The breeder's "place, address" leaves out a part he has not, with its
+// comma: no lone comma on the order, its print and its file.
+TEST_P(SvinjePedigreeOrders, TheBreedersAddressLeavesOutWhatIsMissing)
 {
-    const struct { const char *place, *address, *expected; } cases[] = {
-        {"", "Glavna 5", "Glavna 5"}, {"11", "", "Novo Selo"}, {"", "", ""}};
+    const struct { const char *place, *address, *printed; } cases[] = {
+        {"11", "Glavna 5", "Novo Selo, Glavna 5"}, {"", "Glavna 5", "Glavna 5"}, {"11", "", "Novo Selo"}, {"", "", ""}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.expected);
+        SCOPED_TRACE(c.printed);
         exec(u"DELETE FROM {PEDNS}"_s);
-        exec(u"UPDATE {VLASNICI} SET SH_MESTA = :p, ADRESA = :a WHERE SH_VLASNIKA = 'B'"_s,
-             {{u"p"_s, QString::fromLatin1(c.place)}, {u"a"_s, QString::fromLatin1(c.address)}});
+        exec(u"UPDATE {VLASNICI} SET SH_MESTA = :m, ADRESA = :a WHERE SH_VLASNIKA = 'B'"_s,
+             {{u"m"_s, QString::fromLatin1(c.place)}, {u"a"_s, QString::fromLatin1(c.address)}});
         addOrder(u"0"_s, u"B"_s, false);
-        EXPECT_EQ(rows(u"SELECT ADRESA_PED FROM {PEDNS}"_s), QStringList{QString::fromUtf8(c.expected)});
+        EXPECT_EQ(rows(u"SELECT ADRESA_PED FROM {PEDNS}"_s), QStringList{QString::fromLatin1(c.printed)});
     }
 }
 

@@ -1,6 +1,6 @@
 // Tattoo and owner changes on every engine: one pig of an owner's list to
-// another owner with its litters and matings, all pigs of an owner (one of
-// them colliding and staying), a new tattoo that its litters, matings,
+// another owner with its litters and matings and the young animals chosen
+// from those litters, all pigs of an owner (one of them colliding and staying), a new tattoo that its litters, matings,
 // selected young animals and open commission lines of the show year follow
 // (finished lines and other years keep the old one), a boar's new tattoo in
 // its litters as sire and his new owner left out of them, a duplicate
@@ -94,6 +94,32 @@ TEST_P(SvinjePigMoves, OnePigGoesToAnotherOwnerWithItsLittersAndMatings)
     runWindow(u"PrenosSvinja"_s, {{u"newOwner"_s, u"0002"_s}});
     EXPECT_EQ(sow(), QStringList(5, u"0002/101"_s));
     EXPECT_TRUE(shown().isEmpty());
+}
+
+// A sow's chosen young animals are of her litters: an owner change that
+// moves the litters moves them too, in either window, so that no chosen
+// animal is left naming a litter that is not there.
+TEST_P(SvinjePigMoves, ASowsNewOwnerTakesHerLittersChosenAnimalsAlong)
+{
+    ASSERT_TRUE(datatest::insertRow<ODABRANO>(*session, [](ODABRANO &o) {
+        o.SH_VLAM = u"0001"_s; o.TETOVIRM = u"101"_s; o.DATUM = core::dayNumber(2024, 3, 10); o.TETOVIR = 5;
+    }));
+    const QString orphans = u"SELECT COUNT(*) FROM {ODABRANO} o WHERE NOT EXISTS (SELECT 1 FROM {SPRAS} l "
+                            "WHERE l.SH_VLAM = o.SH_VLAM AND l.TETOVIRM = o.TETOVIRM AND l.DATUM = o.DATUM)"_s;
+    const struct { const char *window; QMap<QString, QString> entries; const char *owner; } cases[] = {
+        {"PrenosSvinja", {{u"newOwner"_s, u"0002"_s}}, "0002"},
+        {"SetPromenaVlasnika", {{u"oldOwner"_s, u"0002"_s}, {u"newOwner"_s, u"0001"_s}}, "0001"},
+    };
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    windows->record<SVINJE>().TETOVIR = u"101"_s;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.window);
+        runWindow(QString::fromLatin1(c.window), c.entries);
+        EXPECT_EQ(sow(), QStringList(5, QString::fromLatin1(c.owner) + u"/101"_s));
+        EXPECT_EQ(rows(u"SELECT SH_VLAM || '/' || TETOVIRM FROM {ODABRANO}"_s),
+                  QStringList{QString::fromLatin1(c.owner) + u"/101"_s});
+        EXPECT_EQ(rows(orphans), QStringList{u"0"_s});
+    }
 }
 
 TEST_P(SvinjePigMoves, DuplicateTattooMovesNothing)

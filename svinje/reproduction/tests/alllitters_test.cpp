@@ -14,6 +14,7 @@
 
 #include "platform/core/atomicfile.h"
 #include "platform/core/clock.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/totalsbar.h"
@@ -147,6 +148,27 @@ TEST_P(SvinjeAllLitters, ThePrintOfAllLitters)
     print->runTo(text, print->request());
     core::Clock::setCurrent(nullptr);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/spisak_prasenja.txt"));
+}
+
+// The litter lists' prints keep every line on the sheet: a sow's owner of
+// the 25 letters his name may have is printed whole within the page, beside
+// the weaning.
+TEST_P(SvinjeAllLitters, TheOwnersWholeNameStaysOnTheSheet)
+{
+    exec(u"UPDATE {VLASNICI} SET IME = :n"_s, {{u"n"_s, u"Jovanović-Stanojević Mila"_s}});
+    exec(u"UPDATE {SPRAS} SET DATUMZ = DATUM + 28, KOMZ = 10, KGZ = 70, MTETOD = 101, MTETDO = 105, ZTETOD = 106, "
+         "ZTETDO = 111"_s);
+    const ui::Period period = state->period();
+    for (const bool unweaned : {false, true}) {
+        SCOPED_TRACE(unweaned ? "unweaned" : "all");
+        if (unweaned)
+            exec(u"UPDATE {SPRAS} SET DATUMZ = 0"_s);
+        const auto print = litterPrint(*windows, {QString(), QString(), period.from, period.to, QString(), unweaned});
+        report::testing::CheckedPages pages;
+        ASSERT_EQ(print->runTo(pages, print->request()), report::ReportOutcome::Completed);
+        EXPECT_TRUE(pages.text().contains(u"Jovanović-Stanojević Mila"_s)) << pages.text().toStdString();
+        EXPECT_EQ(pages.faults.join(u'\n').toStdString(), std::string());
+    }
 }
 
 TEST_P(SvinjeAllLitters, TheExportIsWrittenByteForByteAndReplaced)

@@ -222,6 +222,29 @@ TEST_P(SvinjeLitters, ANewLitterIsFilledWarnedNumberedAndStamped)
         << "hundredths of a second since midnight, plus one";
 }
 
+// The litter keeps its boar's breed however the boar came into the form:
+// from the sow's mating (the farrowing date), typed, or typed without his
+// breeder (the sow's owner's boar).
+TEST_P(SvinjeLitters, ALittersBoarBringsHisBreed)
+{
+    mating(kFarrowing, 114);
+    const struct { const char *how, *breeder, *boar; } cases[] = {
+        {"from the mating", "", ""}, {"typed", "0001", "103"}, {"without his breeder", "", "103"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        exec(u"DELETE FROM {SPRAS}"_s);
+        withLitterForm(u"insert"_s, [&](ui::FormWindow &form) {
+            EXPECT_TRUE(enter(form, SF::DATUM, u"01.06.2024"_s));
+            if (*c.boar) {
+                EXPECT_TRUE(enter(form, SF::SH_VLAO, QString::fromLatin1(c.breeder)));
+                EXPECT_TRUE(enter(form, SF::TETOVIRO, QString::fromLatin1(c.boar)));
+            }
+            EXPECT_TRUE(form.pressOk());
+        });
+        EXPECT_EQ(rows(u"SELECT SH_VLAO, TETOVIRO, ORASA FROM {SPRAS}"_s), QStringList{u"0001|103|VELIKI JORKSIR"_s});
+    }
+}
+
 // A new litter is refused without its boar, and a litter whose males and
 // females outnumber the piglets born alive; the form stays open with the
 // cursor on the fault and nothing is written. Every input has its prompt.

@@ -14,6 +14,7 @@
 
 #include "platform/core/dataroot.h"
 #include "platform/data/tests/support/tableaway.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/recordlistview.h"
@@ -227,10 +228,21 @@ TEST_P(SvinjeSelection, TheRequestsPrint)
     owner.TELEFON1 = u"012 111"_s;
     owner.SIFRA = u"1234"_s;
     windows->record<MESTA>().NAZIV = u"Požarevac"_s;
-    report::TextRenderer text;
+    // The pages as text, with what a reader would find wrong on them: a text
+    // running into another or over a rule of the ruled heads.
+    struct Checked : report::testing::CheckedPages
+    {
+        bool addPage(const report::Page &page) override
+        {
+            faults << report::testing::textsAcrossUprightRules(page);
+            return CheckedPages::addPage(page);
+        }
+    } text;
     const auto print = measuringRequestPrint(*windows, u"0001"_s, kFrom, kTo);
     print->runTo(text, print->request());
     core::Clock::setCurrent(nullptr);
+    // Every head is whole in its box.
+    EXPECT_EQ(text.faults.join(u'\n').toStdString(), std::string());
     // Every word of the print is in one script: no Latin letter inside a Cyrillic word nor the other way round.
     const QRegularExpression word(u"\\w+"_s);
     for (auto it = word.globalMatch(text.text()); it.hasNext();) {
