@@ -21,6 +21,7 @@
 #include "platform/report/pagecheck.h"
 
 #include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/printpreviewdialog.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -341,6 +342,43 @@ TEST_P(RudivHerdBookSheet, TheOutputIsChosenFirst)
         EXPECT_EQ(shown().contains(u": Kreirana je datoteka: "_s + QDir::toNativeSeparators(file)), pdf)
             << shown().join(u'\n').toStdString();
     }
+}
+
+// The printer chosen at the start opens the preview: the output is not asked
+// a second time, and no file is written.
+TEST_P(RudivHerdBookSheet, ThePrinterChosenOpensThePreview)
+{
+    current(mare);
+    (void)herdBookSheetContent(*windows);
+    const QString file = herdBookSheetFile(*windows);
+    QFile::remove(file);
+    int questions = 0;
+    int previews = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(modal)) {
+            // A second question is cancelled: the print then ends without its preview.
+            if (++questions > 1) {
+                chooser->reject();
+                return;
+            }
+            chooser->printerButton()->setChecked(true);
+            chooser->accept();
+        } else if (auto *preview = qobject_cast<reportui::PrintPreviewDialog *>(modal)) {
+            ++previews;
+            preview->reject();
+        }
+    });
+    answer.start(20);
+    ui::ProcedureCall caller;
+    caller.name = u"BrowseKonji"_s;
+    caller.session = windows;
+    current(mare);
+    (void)registry.call(u"IspisMLista"_s, ui::RequestCode::None, caller, nullptr);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(previews, 1);
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 // A sheet's file that cannot be written (its folder is a plain file: no
