@@ -309,6 +309,41 @@ TEST_P(RudivMatings, TheMatingListOfAPeriodMatchesItsRendering)
     report::testing::expectMatchesGolden(render(*print), QStringLiteral(HERDBOOK_TEST_DATA "/matinglist.txt"));
 }
 
+// Two words of one line of the mating list never run together: a caption
+// and its value, and the column heads side by side, stand at least 1 mm apart.
+TEST_P(RudivMatings, TheMatingListsWordsStandApart)
+{
+    struct Pages : report::testing::CheckedPages
+    {
+        bool addPage(const report::Page &page) override
+        {
+            pages << page;
+            return CheckedPages::addPage(page);
+        }
+        QList<report::Page> pages;
+    } sheet;
+    exec(u"UPDATE {VLASNICI} SET IME = :n"_s, {{u"n"_s, u"Petrović Šćepan"_s}});
+    const auto print = matingListPrint(*windows, stallion, core::dayNumber(2024, 3, 1), core::dayNumber(2024, 3, 31));
+    ASSERT_EQ(print->runTo(sheet), report::ReportOutcome::Completed);
+    ASSERT_FALSE(sheet.pages.isEmpty());
+    QStringList together;
+    const report::Page &page = sheet.pages.first();
+    for (const report::PlacedItem &a : page.items) {
+        const QRectF left = report::inkOf(a);
+        if (left.isEmpty())
+            continue;
+        for (const report::PlacedItem &b : page.items) {
+            const QRectF right = report::inkOf(b);
+            if (right.isEmpty() || &a == &b || right.left() < left.left())
+                continue;
+            const bool oneLine = right.top() < left.bottom() && right.bottom() > left.top();
+            if (oneLine && right.left() - left.right() < 1.0)
+                together << u"\"%1\" \"%2\""_s.arg(a.text.trimmed(), b.text.trimmed());
+        }
+    }
+    EXPECT_TRUE(together.isEmpty()) << together.join(u'\n').toStdString();
+}
+
 // A register mare with her brands and her owner's address and place, the
 // ordinal 7 in its four places; a typed mare with no brands and the ordinal
 // 0 left blank.
