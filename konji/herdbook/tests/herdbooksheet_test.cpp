@@ -468,6 +468,20 @@ TEST_P(RudivScoringSheet, TheFormWithTheHorsesFields)
     }
 }
 
+// No caption of the scoring sheet's identity grid runs into the horse's value
+// beside it (the longest, "ДАТУМ РОЂЕЊА:", before the date of birth).
+TEST_P(RudivScoringSheet, TheCaptionsStandApartFromTheValues)
+{
+    current(mare);
+    rudivprinttest::KeptPages sheet;
+    QString error;
+    ASSERT_TRUE(common::renderSheet(scoringSheetDefinition(), scoringSheetContent(*windows), sheet, &error))
+        << error.toStdString();
+    ASSERT_FALSE(sheet.pages.isEmpty());
+    const QStringList together = rudivprinttest::wordsRunTogether(sheet.pages.first());
+    EXPECT_TRUE(together.isEmpty()) << together.join(u'\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RudivScoringSheet, HB_ENGINES);
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/report/tests/support/checkedpages.h"
 #include "reportgolden.h"
+#include "konji/shows/tests/linesclearoftexts.h"
 #include "common/birthregister/tests/atonce.h"
 
 #include <QtCore/QSet>
@@ -313,34 +314,12 @@ TEST_P(RudivMatings, TheMatingListOfAPeriodMatchesItsRendering)
 // and its value, and the column heads side by side, stand at least 1 mm apart.
 TEST_P(RudivMatings, TheMatingListsWordsStandApart)
 {
-    struct Pages : report::testing::CheckedPages
-    {
-        bool addPage(const report::Page &page) override
-        {
-            pages << page;
-            return CheckedPages::addPage(page);
-        }
-        QList<report::Page> pages;
-    } sheet;
+    rudivprinttest::KeptPages sheet;
     exec(u"UPDATE {VLASNICI} SET IME = :n"_s, {{u"n"_s, u"Petrović Šćepan"_s}});
     const auto print = matingListPrint(*windows, stallion, core::dayNumber(2024, 3, 1), core::dayNumber(2024, 3, 31));
     ASSERT_EQ(print->runTo(sheet), report::ReportOutcome::Completed);
     ASSERT_FALSE(sheet.pages.isEmpty());
-    QStringList together;
-    const report::Page &page = sheet.pages.first();
-    for (const report::PlacedItem &a : page.items) {
-        const QRectF left = report::inkOf(a);
-        if (left.isEmpty())
-            continue;
-        for (const report::PlacedItem &b : page.items) {
-            const QRectF right = report::inkOf(b);
-            if (right.isEmpty() || &a == &b || right.left() < left.left())
-                continue;
-            const bool oneLine = right.top() < left.bottom() && right.bottom() > left.top();
-            if (oneLine && right.left() - left.right() < 1.0)
-                together << u"\"%1\" \"%2\""_s.arg(a.text.trimmed(), b.text.trimmed());
-        }
-    }
+    const QStringList together = rudivprinttest::wordsRunTogether(sheet.pages.first());
     EXPECT_TRUE(together.isEmpty()) << together.join(u'\n').toStdString();
 }
 
@@ -362,6 +341,12 @@ TEST_P(RudivMatings, TheCertificatesMatchTheirRenderings)
         ASSERT_TRUE(windows->access<PRIPUST>().fetch(PRIPUST::Key::PO_CIP_DATUM));
         const auto print = matingCertificatePrint(*windows, p);
         report::testing::expectMatchesGolden(render(*print), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(file));
+        // No caption of the certificate runs into its value or the next caption.
+        rudivprinttest::KeptPages sheet;
+        ASSERT_EQ(matingCertificatePrint(*windows, p)->runTo(sheet), report::ReportOutcome::Completed);
+        ASSERT_FALSE(sheet.pages.isEmpty());
+        const QStringList together = rudivprinttest::wordsRunTogether(sheet.pages.first());
+        EXPECT_TRUE(together.isEmpty()) << file << ": " << together.join(u'\n').toStdString();
     }
 }
 
