@@ -180,6 +180,8 @@ ui::ResponseCode printSheet(const report::ReportDefinition &definition, const Sh
     report::ReportRequest request;
     if (asks) {
         controller.setPdfWriter(&writer);
+        if (print.output == SheetOutput::Preview && print.outputChosen)
+            return reportui::runReportPreview(controller, request, parent);
         if (!print.file.isEmpty()) {
             QDir().mkpath(QFileInfo(print.file).absolutePath());
             return runWithSheetFile(controller, print.file, parent);

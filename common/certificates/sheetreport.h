@@ -60,6 +60,9 @@ struct SheetPrint
     // A PDF output that asks for the target and shows the preview like a
     // preview form, writing the file only when the PDF writer is chosen.
     bool pdfAsks = false;
+    // The caller asked for the output already and the printer was chosen: a
+    // preview output opens the preview without asking a second time.
+    bool outputChosen = false;
     // The sheet's own file. The preview's choice of the PDF writes it without
     // asking for a name and says where it went; without one, a name is asked.
     QString file;

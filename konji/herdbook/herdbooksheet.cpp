@@ -428,6 +428,8 @@ ui::ResponseCode printContent(data::Session &session, const common::SheetContent
     common::SheetPrint print;
     print.procedure = u"IspisMLista"_s;
     print.output = output;
+    // The output is chosen before the sheet is made: the printer's preview asks nothing more.
+    print.outputChosen = true;
     print.file = herdBookSheetFile(session);
     print.info = {.title = u"MATICNI LIST"_s, .author = QString(), .subject = u"IspisMLista"_s,
                   .keywords = QString(), .creator = u"Rudiv"_s, .producer = u"IspisMLista"_s};

@@ -57,12 +57,14 @@ report::ReportDefinition scoringSheetDefinition()
     for (int i = 0; i < 6; ++i)
         b.add(text(1.5, top + i * row + 2, QString::fromUtf8(left[i]), FormFont::Arial9Bold))
             .add(text(127, top + i * row + 2, QString::fromUtf8(right[i]), FormFont::Arial9Bold));
-    b.add(field(33, top + 2, "KON:IME_GRLA", "@s100", 91))
-        .add(field(33, top + row + 2, "KON:DATUM", "@d6b", 40))
-        .add(field(33, top + 2 * row + 2, "KON:OTAC_IME", "@s100", 91))
-        .add(field(33, top + 3 * row + 2, "KON:MAJKA_IME", "@s100", 91))
-        .add(field(33, top + 4 * row + 2, "KON:ODGAJIVAC", "@s50", 91))
-        .add(field(33, top + 5 * row + 2, "VLA:IME", "@s50", 91))
+    // The values clear of the longest caption, "ДАТУМ РОЂЕЊА:", and of the rule at 125 mm.
+    const double value = 35, wide = 89;
+    b.add(field(value, top + 2, "KON:IME_GRLA", "@s100", wide))
+        .add(field(value, top + row + 2, "KON:DATUM", "@d6b", 40))
+        .add(field(value, top + 2 * row + 2, "KON:OTAC_IME", "@s100", wide))
+        .add(field(value, top + 3 * row + 2, "KON:MAJKA_IME", "@s100", wide))
+        .add(field(value, top + 4 * row + 2, "KON:ODGAJIVAC", "@s50", wide))
+        .add(field(value, top + 5 * row + 2, "VLA:IME", "@s50", wide))
         .add(field(141, top + 2, "KON:MIKROCIP", "@s20", 48))
         .add(field(141, top + row + 2, "KON:POL", "@s1", 10));
 

@@ -80,23 +80,30 @@ report::ReportDefinition matingListDefinition(qint32 from, qint32 to)
                     {75, 33, "BROJ DOZVOLE:", "KON:DOZVOLA", "@s30"},
                     {170, 18, "VLASNIK PRIPLODNJAKA:", "VLA:IME", "@s49"},
                     {170, 23, "ODGAJIVAČ:", "KON:ODGAJIVAC", "@s50"}};
+    // The right block's values stand clear of its longest caption, "VLASNIK PRIPLODNJAKA:".
     for (const auto &s : stallion)
         h.add(Item::text(s.x, s.y, QString::fromUtf8(s.caption)))
-            .add(Item::field(s.x + 35, s.y, QString::fromLatin1(s.field), QString::fromLatin1(s.picture)));
+            .add(Item::field(s.x + (s.x < 170 ? 35 : 40), s.y, QString::fromLatin1(s.field),
+                             QString::fromLatin1(s.picture)));
     // The column heads, in a box over the full width.
     h.add(Item::box(0, 42, 285, 16));
     const struct
     {
         double x, y;
         const char *text;
-    } heads[] = {{1, 48, "Redni broj"},      {16, 44, "Vlasnik plotkinje"}, {16, 49, "Prezime i ime"},
+        double wraps = 0;   // the head's width when it takes two lines inside its narrow column
+    } heads[] = {{1, 46, "Redni broj", 13},  {16, 44, "Vlasnik plotkinje"}, {16, 49, "Prezime i ime"},
                  {16, 53, "Mesto stanovanja"}, {70, 44, "Plotkinja"},      {70, 49, "Ime"},
                  {70, 53, "Broj mikročipa"},  {125, 49, "Rasa"},           {125, 53, "Datum rodjenja"},
-                 {150, 48, "Datum pripusta"}, {172, 48, "Datum rodjenja"}, {194, 49, "Pol"},
+                 {150, 46, "Datum pripusta", 20}, {172, 46, "Datum rodjenja", 20}, {194, 49, "Pol"},
                  {194, 53, "Masa"},           {204, 44, "Podmladak"},      {204, 49, "Ime"},
                  {204, 53, "Mikročip"},       {254, 48, "Napomena"}};
-    for (const auto &c : heads)
+    // A head side by side with another never runs into it.
+    for (const auto &c : heads) {
         h.add(Item::text(c.x, c.y, QString::fromUtf8(c.text)));
+        if (c.wraps > 0)
+            h.items.last().size(c.wraps, 8);
+    }
 
     Band &line = def.addBand(Band::detail(16));
     line.add(Item::line(0, 16, 285, 16));

@@ -100,10 +100,12 @@ report::ReportDefinition registerDefinition(RegisterPrint kind, const QString &b
     line.add(Item::line(0, 18, 275, 18));
     for (double x : borders)
         line.add(Item::line(x, 0, x, 18));
-    // Thin lines between the values stacked in a column.
+    // Thin lines between the values stacked in a column; the owner's under
+    // his name and address, above the part left for notes by hand.
     for (const auto &[x1, x2] : {std::pair{6.0, 57.0}, std::pair{65.0, 83.0}, std::pair{83.0, 134.0},
-                                 std::pair{134.0, 185.0}, std::pair{185.0, 219.0}, std::pair{244.0, 275.0}})
+                                 std::pair{134.0, 185.0}, std::pair{185.0, 219.0}})
         line.add(Item::line(x1, 9, x2, 9, 0.1));
+    line.add(Item::line(244, 12, 275, 12, 0.1));
     const struct
     {
         double x, y;

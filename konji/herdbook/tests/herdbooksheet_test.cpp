@@ -21,6 +21,7 @@
 #include "platform/report/pagecheck.h"
 
 #include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/printpreviewdialog.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -343,6 +344,43 @@ TEST_P(RudivHerdBookSheet, TheOutputIsChosenFirst)
     }
 }
 
+// The printer chosen at the start opens the preview: the output is not asked
+// a second time, and no file is written.
+TEST_P(RudivHerdBookSheet, ThePrinterChosenOpensThePreview)
+{
+    current(mare);
+    (void)herdBookSheetContent(*windows);
+    const QString file = herdBookSheetFile(*windows);
+    QFile::remove(file);
+    int questions = 0;
+    int previews = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(modal)) {
+            // A second question is cancelled: the print then ends without its preview.
+            if (++questions > 1) {
+                chooser->reject();
+                return;
+            }
+            chooser->printerButton()->setChecked(true);
+            chooser->accept();
+        } else if (auto *preview = qobject_cast<reportui::PrintPreviewDialog *>(modal)) {
+            ++previews;
+            preview->reject();
+        }
+    });
+    answer.start(20);
+    ui::ProcedureCall caller;
+    caller.name = u"BrowseKonji"_s;
+    caller.session = windows;
+    current(mare);
+    (void)registry.call(u"IspisMLista"_s, ui::RequestCode::None, caller, nullptr);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(previews, 1);
+    EXPECT_FALSE(QFile::exists(file));
+}
+
 // A sheet's file that cannot be written (its folder is a plain file: no
 // place to write) is told in Serbian with the writer's words after, and
 // nothing is said to be made.
@@ -428,6 +466,20 @@ TEST_P(RudivScoringSheet, TheFormWithTheHorsesFields)
         EXPECT_TRUE(text.faults.isEmpty()) << file << ": " << text.faults.join(u'\n').toStdString();
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(file));
     }
+}
+
+// No caption of the scoring sheet's identity grid runs into the horse's value
+// beside it (the longest, "ДАТУМ РОЂЕЊА:", before the date of birth).
+TEST_P(RudivScoringSheet, TheCaptionsStandApartFromTheValues)
+{
+    current(mare);
+    rudivprinttest::KeptPages sheet;
+    QString error;
+    ASSERT_TRUE(common::renderSheet(scoringSheetDefinition(), scoringSheetContent(*windows), sheet, &error))
+        << error.toStdString();
+    ASSERT_FALSE(sheet.pages.isEmpty());
+    const QStringList together = rudivprinttest::wordsRunTogether(sheet.pages.first());
+    EXPECT_TRUE(together.isEmpty()) << together.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivScoringSheet, HB_ENGINES);

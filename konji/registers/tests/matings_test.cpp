@@ -24,6 +24,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/report/tests/support/checkedpages.h"
 #include "reportgolden.h"
+#include "konji/shows/tests/linesclearoftexts.h"
 #include "common/birthregister/tests/atonce.h"
 
 #include <QtCore/QSet>
@@ -309,6 +310,19 @@ TEST_P(RudivMatings, TheMatingListOfAPeriodMatchesItsRendering)
     report::testing::expectMatchesGolden(render(*print), QStringLiteral(HERDBOOK_TEST_DATA "/matinglist.txt"));
 }
 
+// Two words of one line of the mating list never run together: a caption
+// and its value, and the column heads side by side, stand at least 1 mm apart.
+TEST_P(RudivMatings, TheMatingListsWordsStandApart)
+{
+    rudivprinttest::KeptPages sheet;
+    exec(u"UPDATE {VLASNICI} SET IME = :n"_s, {{u"n"_s, u"Petrović Šćepan"_s}});
+    const auto print = matingListPrint(*windows, stallion, core::dayNumber(2024, 3, 1), core::dayNumber(2024, 3, 31));
+    ASSERT_EQ(print->runTo(sheet), report::ReportOutcome::Completed);
+    ASSERT_FALSE(sheet.pages.isEmpty());
+    const QStringList together = rudivprinttest::wordsRunTogether(sheet.pages.first());
+    EXPECT_TRUE(together.isEmpty()) << together.join(u'\n').toStdString();
+}
+
 // A register mare with her brands and her owner's address and place, the
 // ordinal 7 in its four places; a typed mare with no brands and the ordinal
 // 0 left blank.
@@ -327,6 +341,12 @@ TEST_P(RudivMatings, TheCertificatesMatchTheirRenderings)
         ASSERT_TRUE(windows->access<PRIPUST>().fetch(PRIPUST::Key::PO_CIP_DATUM));
         const auto print = matingCertificatePrint(*windows, p);
         report::testing::expectMatchesGolden(render(*print), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(file));
+        // No caption of the certificate runs into its value or the next caption.
+        rudivprinttest::KeptPages sheet;
+        ASSERT_EQ(matingCertificatePrint(*windows, p)->runTo(sheet), report::ReportOutcome::Completed);
+        ASSERT_FALSE(sheet.pages.isEmpty());
+        const QStringList together = rudivprinttest::wordsRunTogether(sheet.pages.first());
+        EXPECT_TRUE(together.isEmpty()) << file << ": " << together.join(u'\n').toStdString();
     }
     // The register mare's owner without an address: the place alone, no lone comma.
     exec(u"UPDATE {VLASNICI} SET ADRESA = ''"_s);

@@ -9,6 +9,7 @@
 
 #include "konji/registers/closing.h"
 #include "konji/registers/rudivregisterprints.h"
+#include "konji/shows/tests/linesclearoftexts.h"
 
 #include "rudiv_dict/tables/Knjige.h"
 #include "rudiv_dict/tables/MESTA.h"
@@ -335,6 +336,30 @@ TEST_P(RudivRegister, TheRegisterPrintsMatchTheirRenderings)
     auto horses = registerPrint(*windows, RegisterPrint::Register, u"05-12"_s, u"05 LIPICANER"_s, from, to);
     EXPECT_EQ(horses->controller().progressTitle(), u"Report ZDREB"_s);
     report::testing::expectMatchesGolden(render(*horses), QStringLiteral(HERDBOOK_TEST_DATA "/register_book.txt"));
+}
+
+// The thin line between the values stacked in a column runs under them, not
+// through them: the registering owner's address reads whole above the part
+// left for notes by hand, in every print of the register.
+TEST_P(RudivRegister, TheOwnersAddressStandsClearOfTheLineUnderIt)
+{
+    const Horse mare = horse(1);
+    const QByteArray m = mare.chip.toLatin1();
+    add({.key = "a", .born = dayNumber(2024, 3, 1), .dam = m.constData(), .name = "Prva", .year = 2024, .number = 7});
+    exec(u"UPDATE {VLASNICI} SET ADRESA = 'Glavna 3'"_s);
+    exec(u"UPDATE {ZDREBLJ} SET SH_VLASNIKA = '0001', REGVLASNIK = '0001', OTAC_IME = 'Pastuv Sava', "
+         u"MAJKA_IME = 'Majka'"_s);
+    horseInBuffer(mare.chip);
+    for (const RegisterPrint kind : {RegisterPrint::MareExtract, RegisterPrint::DonkeyRegister, RegisterPrint::Register}) {
+        SCOPED_TRACE(int(kind));
+        const bool book = kind != RegisterPrint::MareExtract;
+        auto print = registerPrint(*windows, kind, book ? u"05-12"_s : mare.chip, u"05 LIPICANER"_s,
+                                   dayNumber(2024, 3, 1), dayNumber(2024, 3, 31));
+        rudivprinttest::LinesClearOfTexts pages;
+        EXPECT_EQ(print->runTo(pages), report::ReportOutcome::Completed);
+        EXPECT_TRUE(pages.text().contains(u"Glavna 3"_s));
+        EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
+    }
 }
 
 // The register number stands centred in its narrow column of 6 mm, in every

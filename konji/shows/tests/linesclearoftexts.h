@@ -10,6 +10,7 @@
 #include <QtCore/QLineF>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <algorithm>
 
@@ -50,6 +51,38 @@ struct RulesClearOfTexts : report::testing::CheckedPages
             faults << QStringLiteral("Strana %1: uspravna linija prelazi preko %2").arg(page.index).arg(text);
         return CheckedPages::addPage(page);
     }
+};
+
+// Two texts of one line of `page` that stand closer than `gap` mm: a caption
+// run into its value, or two heads read as one. Each as "left" "right".
+inline QStringList wordsRunTogether(const report::Page &page, double gap = 1.0)
+{
+    QStringList together;
+    for (const report::PlacedItem &a : page.items) {
+        const QRectF left = report::inkOf(a);
+        if (left.isEmpty())
+            continue;
+        for (const report::PlacedItem &b : page.items) {
+            const QRectF right = report::inkOf(b);
+            if (right.isEmpty() || &a == &b || right.left() < left.left())
+                continue;
+            const bool oneLine = right.top() < left.bottom() && right.bottom() > left.top();
+            if (oneLine && right.left() - left.right() < gap)
+                together << QStringLiteral("\"%1\" \"%2\"").arg(a.text.trimmed(), b.text.trimmed());
+        }
+    }
+    return together;
+}
+
+// The pages as laid out, besides the page check's faults.
+struct KeptPages : report::testing::CheckedPages
+{
+    bool addPage(const report::Page &page) override
+    {
+        pages << page;
+        return CheckedPages::addPage(page);
+    }
+    QList<report::Page> pages;
 };
 
 } // namespace rudivprinttest
