@@ -77,12 +77,14 @@ void UpdateGRLA::declare()
 void UpdateGRLA::declareGeneralTab()
 {
     addTab(QStringLiteral("&1) General"));
+    // The owner's place heads the form, above the tabs: beside the owner's
+    // name in the code's row the two would not both stand whole in a column.
+    display(QString(), ui::fieldOf<MESTA>(MESTA::Field::NAZIV), QStringLiteral("@s25")).aboveSheet();
     // The animal's fields as the farm program's form words them too (animalEntry).
     cattle::animalEntry<GRLA>(*this, F::SH_VLASNIKA)
         .lookup(ui::fieldOf<VLASNICI>(VLASNICI::Field::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika,
                 picker(QStringLiteral("BrowseVLASNICI")))
-        .show(ui::fieldOf<VLASNICI>(VLASNICI::Field::IME), QStringLiteral("@s25"))
-        .show(ui::fieldOf<MESTA>(MESTA::Field::NAZIV), QStringLiteral("@s25"));
+        .show(ui::fieldOf<VLASNICI>(VLASNICI::Field::IME), QStringLiteral("@s25"));
     cattle::animalEntries<GRLA>(*this, {F::NEAKTIVAN, F::TETOVIR_GR});
     cattle::animalEntry<GRLA>(*this, F::IDG).required().onAccepted([this](ui::FormField &) {
         return idAccepted();

@@ -1,5 +1,6 @@
 #include "fitscrollarea.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
 
@@ -11,6 +12,13 @@ FitScrollArea::FitScrollArea(QWidget *content, QWidget *parent)
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setWidget(content);
+    // The cursor sent to a field below or above the part shown (by Enter, by
+    // a refusal, by a click on a tab) brings that field into view; the scroll
+    // area itself follows only Tab.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && widget() && widget()->isAncestorOf(now))
+            ensureWidgetVisible(now);
+    });
 }
 
 QSize FitScrollArea::sizeHint() const

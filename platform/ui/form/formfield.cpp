@@ -28,6 +28,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
 
 namespace ui {
@@ -834,10 +836,18 @@ void FormField::setViewMode(bool view)
             button->setEnabled(!view);
 }
 
+// A field on a tab page behind another is brought to the front with its
+// page (and the pages holding that one) first: the cursor cannot go into a
+// page that is not shown, and a refusal must show the user where to mend.
 void FormField::setFocus()
 {
     if (!m_widget)
         return;
+    for (QWidget *child = m_widget, *up = m_widget->parentWidget(); up; child = up, up = up->parentWidget()) {
+        auto *stack = qobject_cast<QStackedWidget *>(up);
+        if (auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr)
+            tabs->setCurrentWidget(child);
+    }
     if (m_kind == FieldKind::OptionGroup && !m_optionButtons.isEmpty())
         m_optionButtons.first()->setFocus(Qt::OtherFocusReason);
     else

@@ -574,6 +574,27 @@ TEST_F(FormWindowTest, TabsFollowTheData)
     });
 }
 
+// A field that OK refuses on a tab not in front is brought forward with its
+// tab, the cursor in it, whichever tab the user pressed OK from.
+TEST_F(FormWindowTest, OkRefusingAFieldOfAnotherTabShowsThatTab)
+{
+    bool stayedOpen = false;
+    int tabInFront = -1;
+    bool cursorInName = false;
+    runForm(u"UpdateTrezorTabs"_s, RequestCode::Insert, [&](FormWindow &form) {
+        EXPECT_TRUE(enter(form, u"Šifra"_s, u"5"_s));
+        ASSERT_EQ(form.tabs()->currentIndex(), 0);
+        EXPECT_FALSE(form.pressOk());
+        stayedOpen = form.isOpen();
+        tabInFront = form.tabs()->currentIndex();
+        cursorInName = fieldOf(form, u"Naziv"_s).widget()->hasFocus();
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(tabInFront, 1);
+    EXPECT_TRUE(cursorInName);
+    EXPECT_FALSE(shown().isEmpty());
+}
+
 // A date refused as typed stays in its field to be mended, and the date typed
 // over it is what OK saves, however the field is left: the click on OK that
 // refused it saves nothing.

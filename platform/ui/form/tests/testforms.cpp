@@ -72,6 +72,23 @@ protected:
     }
 };
 
+// A code-list form whose name, which must be filled, is on its second tab.
+class UpdateTrezorTabs : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override
+    {
+        setTable<TREZOR>(u"Form Trezor"_s);
+        addTab(u"&1) Šifra"_s);
+        entry(u"Šifra"_s, TREZOR::Field::SHTREZORA, u"@n03"_s).required();
+        addTab(u"&2) Naziv"_s);
+        entry(u"Naziv"_s, TREZOR::Field::NAZIV, u"@s30"_s).required();
+    }
+};
+
 // A form with a lookup, every kind of field, defaults and a tab shown by the data.
 class UpdateMesta : public ui::FormWindow
 {
@@ -296,6 +313,7 @@ void registerForms(ui::ProcedureRegistry &registry)
     registry.add(ui::FormWindow::procedure<UpdateTrezor>(u"UpdateTrezor"_s));
     registry.add(ui::FormWindow::procedure<UpdateTrezorShown>(u"UpdateTrezorShown"_s));
     registry.add(ui::FormWindow::procedure<UpdateTrezorHeaded>(u"UpdateTrezorHeaded"_s));
+    registry.add(ui::FormWindow::procedure<UpdateTrezorTabs>(u"UpdateTrezorTabs"_s));
     registry.add(ui::FormWindow::procedure<UpdateMesta>(u"UpdateMesta"_s));
     registry.add(ui::FormWindow::procedure<UpdateMestaPlain>(u"UpdateMestaPlain"_s));
     registry.add(ui::FormWindow::procedure<UpdateMestaByRequest>(u"UpdateMestaByRequest"_s));
