@@ -10,6 +10,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
 
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,18 @@ bool hasOrderValues(const data::View &view, const QList<QPair<int, int>> &column
             return false;
     }
     return true;
+}
+
+// The rows a trim lets go free a page or two of the database's blocks at
+// once, and many small blocks of the grid's with them. The GNU C library
+// keeps blocks let go unsorted, and small ones on lists of their own, until
+// a larger block is asked for: that would be the next page read's first
+// request, while the user waits for the page. A block of that size asked
+// for and let go here, after the trim, sorts and merges them beforehand.
+void settleFreedBlocks()
+{
+    void *volatile block = std::malloc(4000);
+    std::free(block);
 }
 
 // Reads a page next to `anchor` (after it, or before it), keyed on the
@@ -439,6 +452,7 @@ void RecordListView::trimRows()
         d->model->endRemove();
         d->atEnd = false;
     }
+    settleFreedBlocks();
 }
 
 void RecordListView::refresh()
