@@ -210,7 +210,7 @@ TEST(ReportEngine, BandAtFixedPlaceKeepsItsPlaceAndTheRowsGoAround)
     def.addBand(Band::pageHeader(10)).add(Item::text(0, 0, QStringLiteral("ZAGLAVLJE")));
     def.addBand(Band::detail(10)).add(Item::field(0, 0, QStringLiteral("N")));
     Band &slip = def.addBand(Band::detail(40, QStringLiteral("slip")));
-    slip.at(3, 100);
+    slip.at(5, 100);   // at the left margin
     slip.visibleWhen = [](const ValueScope &scope) { return scope.value(QStringLiteral("N")).toInt() == 1; };
     slip.add(Item::box(0, 0, 90, 40)).add(Item::text(2, 2, QStringLiteral("UPLATNICA"))).add(Item::field(60, 2, QStringLiteral("N")));
     def.addBand(Band::reportFooter(20)).add(Item::total(0, 0, TotalKind::Count, QString(), QStringLiteral("@n3")));
@@ -222,9 +222,9 @@ TEST(ReportEngine, BandAtFixedPlaceKeepsItsPlaceAndTheRowsGoAround)
     }
     // Printed when the rows already reach below its top, it starts the next page.
     slip.visibleWhen = [](const ValueScope &scope) { return scope.value(QStringLiteral("N")).toInt() == 3; };
-    slip.fixedAt = QPointF(3, 20);
+    slip.fixedAt = QPointF(5, 20);
     const QString moved = render(def, {Row{{QStringLiteral("N"), 1}}, Row{{QStringLiteral("N"), 2}}, Row{{QStringLiteral("N"), 3}}});
-    EXPECT_TRUE(moved.contains(QStringLiteral("=== page 2, number 2 ===\n   5.0 | ZAGLAVLJE\n  20.0 | [box 3.0,20.0 90.0x40.0]\n")))
+    EXPECT_TRUE(moved.contains(QStringLiteral("=== page 2, number 2 ===\n   5.0 | ZAGLAVLJE\n  20.0 | [box 5.0,20.0 90.0x40.0]\n")))
         << moved.toStdString();
 }
 
