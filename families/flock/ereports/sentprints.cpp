@@ -98,7 +98,8 @@ std::unique_ptr<report::ViewReport> productivityPrint(data::Session &session, co
     head.add(Item::text(212, 25, u"Prosečan broj "_s + texts.youngPlural).points(6).bold());
     titles(head, 212, 29, {u"na rođenju"});
     titles(head, 228, 29, {u"na zalučenju"});
-    head.add(Item::text(244, 25, u"Prosečna telesna masa "_s + texts.youngPlural).points(6).bold());
+    // Over the last two columns in smaller type, so that it ends inside the right margin.
+    head.add(Item::text(244, 25, u"Prosečna telesna masa "_s + texts.youngPlural).points(5).bold());
     titles(head, 244, 29, {u"na rođenju"});
     titles(head, 260, 29, {u"na zalučenju"});
 

@@ -15,7 +15,6 @@ inline const QStringList &printsPastMargins()
     static const QStringList prints{
         QStringLiteral("IspisIzvodaPoKodu"),
         QStringLiteral("IspisIzvodaPoKodu1"),
-        QStringLiteral("IspisKontroleProduktiv"),
         QStringLiteral("IspisNezalucenih"),
         QStringLiteral("IspisSvihPrasenja"),
         QStringLiteral("IzvodPoKoduKopija"),
