@@ -130,7 +130,7 @@ std::unique_ptr<report::ViewReport> flockBreedersPrint(data::Session &session, c
              << report::Column{u"Masa Z"_s, u"QSP:TEZINAZ"_s, u"@n10.2"_s, 209, 16}
              << report::Column{w.yieldPrinted, u"QSP:PROSEKVUNAMLEKO"_s, u"@n10.2"_s, 226, 16}
              << report::Column{u"Prod."_s, u"QSP:UKJ"_s, u"@n10.2"_s, 243, 16}
-             << report::Column{u"ODGAJIVAČKI CILJ"_s, u"CILJ"_s, u"@s20"_s, 261};
+             << report::Column{u"ODGAJIVAČKI\nCILJ"_s, u"CILJ"_s, u"@s20"_s, 261};
     QList<Item> header{Item::text(0, 0, firm.left(40)), Item::text(0, 4, setting("ADRESA").left(40)),
                        Item::text(0, 8, setting("MESTO").left(30)),
                        report::titleText(50, 13, u"SPISAK ODGAJIVAČA KVALITETNE PRIPLODNE STOKE"_s),
@@ -151,6 +151,10 @@ std::unique_ptr<report::ViewReport> flockBreedersPrint(data::Session &session, c
     report::ReportDefinition def = columns.definition();
     for (report::Band &b : def.bands)
         if (b.kind == report::BandKind::Detail) {
+            // The breeding goal wraps onto the row's second line, inside the right margin.
+            for (Item &item : b.items)
+                if (detailed && item.textOrField == u"CILJ"_s)
+                    item.size(24, 8);
             b.add(Item::field(12, 4, detailed ? u"VLA:ADRESA"_s : u"VLA:TELEFON1"_s, detailed ? u"@s25"_s : u"@s10"_s));
             if (!detailed) {
                 b.add(Item::field(60, 4, u"VLA:ADRESA"_s, u"@s25"_s));

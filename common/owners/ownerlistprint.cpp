@@ -57,7 +57,9 @@ report::ReportDefinition ownerListDefinition(const OwnerListPrintOptions &option
                     {.title = u"HID"_s, .field = u"PRVIHID"_s, .picture = u"@s12"_s, .x = kHolding, .font = f},
                     {.title = u"TELEFON"_s, .field = u"TELEFON1"_s, .picture = u"@s10"_s, .x = kPhone, .font = f},
                     {.title = u"E MAIL"_s, .field = u"EMAIL"_s, .picture = u"@s50"_s, .x = kMail, .font = f},
-                    {.title = u"Broj , datum ug."_s, .field = u"BROJUGOVORA"_s, .picture = u"@s8"_s, .x = kContract, .font = f}},
+                    // The last title in the rows' type, so that it ends inside the right margin.
+                    {.title = u"Broj , datum ug."_s, .field = u"BROJUGOVORA"_s, .picture = u"@s8"_s, .x = kContract, .font = f,
+                     .titleFont = f}},
         .detailHeight = 9,
         .countText = u"Ukupno:"_s,
         .countPicture = u"@n5"_s,

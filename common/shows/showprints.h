@@ -55,14 +55,15 @@ std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session, con
                     {QStringLiteral("ADRESA I MESTO"), QStringLiteral("PUNAADRESA"), QStringLiteral("@s50"), 62},
                     {QStringLiteral("TELEFON"), rowName<VLASNICI>("TELEFON1"), QStringLiteral("@s10"), 140},
                     {QStringLiteral("DATUM"), rowName<SMOTRAN>("DATUM"), QStringLiteral("@d5"), 160},
-                    {QStringLiteral("BROJ GRLA"), rowName<SMOTRAN>("UKGRLA"), look.animalsPicture, 178, look.ruled ? 21.5 : 0}},
+                    {QStringLiteral("BROJ GRLA"), rowName<SMOTRAN>("UKGRLA"), look.animalsPicture, 178, look.ruled ? 20.0 : 0.0}},
         .countText = QStringLiteral("Ukupno gazdinstava:"),
         .footer = look.desktopDateTime
                       ? report::shortDateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time())
                       : report::dateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time()),
     };
     if (look.ruled)
-        columns.rules = {.width = 200, .headerLines = {23, 30}, .headerTop = 23, .headerBottom = 30, .rows = true,
+        // Ruled to 198 mm, the sheet's right margin.
+        columns.rules = {.width = 198, .headerLines = {23, 30}, .headerTop = 23, .headerBottom = 30, .rows = true,
                          .rowLines = {5}, .first = true, .last = true};
     if (!look.pageWord.isEmpty())
         columns.footer.append(Item::text(168, 2, look.pageWord));
@@ -72,7 +73,7 @@ std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session, con
             Item sum = Item::total(178, 2, report::TotalKind::Sum, rowName<SMOTRAN>("UKGRLA"), look.animalsPicture);
             // Under the ruled column, right-aligned in its width as the rows are.
             if (look.ruled)
-                sum.width(21.5).align(report::Align::Right);
+                sum.width(20).align(report::Align::Right);
             band.add(sum);
         }
     auto print = std::make_unique<report::ViewReport>(session, SMOTRAN::def(), def);

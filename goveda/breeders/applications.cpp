@@ -120,6 +120,7 @@ void applicationPage(cattle::applications::FormPage &f, const FormLayout &l)
 report::ReportDefinition formDefinition(const FormLayout &l)
 {
     report::ReportDefinition def(QString::fromLatin1(l.name));
+    def.page.margins = cattle::applications::kFormMargins;
     report::Band &page = def.addBand(report::Band::detail(270));
     page.add(Item::box(0, 0, 198, 268, 0.4));
     cattle::applications::FormPage f(page, 22);

@@ -75,6 +75,8 @@ report::ReportDefinition linesDefinition()
 {
     report::ReportDefinition def(u"SpisakOdgNovi"_s);
     def.page.orientation = QPageLayout::Landscape;
+    // The frames run 285 mm across the landscape sheet: margins of 6 mm hold them.
+    def.page.margins = QMarginsF(6, 10, 6, 10);
     Band &header = pageHeader(def, u"SPISAK ODGAJIVAČA KVALITETNE PRIPLODNE STOKE"_s);
     const struct { double x; const char *text; } titles[] = {
         {13, "PREZIME I IME"}, {55, "BPG"}, {78, "MESTO"}, {112, "ADRESA"}, {150, "TELEFONI"}, {192, "RASA"}};
@@ -94,6 +96,8 @@ report::ReportDefinition programmeDefinition()
 {
     report::ReportDefinition def(u"OdgajivackiProgram"_s);
     def.page.orientation = QPageLayout::Landscape;
+    // The frames run 285 mm across the landscape sheet: margins of 6 mm hold them.
+    def.page.margins = QMarginsF(6, 10, 6, 10);
     Band &header = pageHeader(def, u"SPISAK ODGAJIVAČA - ODGAJIVAČKI PROGRAM"_s);
     header.add(Item::field(110, 20, u"RASA"_s, u"@s25"_s));
     header.add(Item::text(13, 28, u"PREZIME I IME"_s)).add(Item::text(13, 33, u"MESTO"_s));

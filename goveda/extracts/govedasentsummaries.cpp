@@ -30,6 +30,8 @@ report::ReportDefinition sentSummaryLayout(cattle::extracts::SummaryKind kind, c
     const bool subsidy = kind == cattle::extracts::SummaryKind::Subsidy;
     ui::AppState &state = ui::AppState::instance();
     report::ReportDefinition def(cattle::extracts::summaryProcedure(kind));
+    // Bands 200 mm wide from 6 mm: the sheet less 6 mm left and 4 mm right.
+    def.page.margins = QMarginsF(6, 10, 4, 10);
     def.title = u"QIZVOD Report"_s;
     if (regional)
         def.addGroup({.name = u"roo"_s, .fields = {u"QIZ:IDROO"_s}, .restartPageNumbers = true});

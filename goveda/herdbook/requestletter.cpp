@@ -50,6 +50,9 @@ const RequestColumn kLetterColumns[] = {
     {"МЕСТО  И АДРЕСА ХИДа", nullptr, "MESTOADRESAHID", "@s60", 230, true},
 };
 
+// The form's frames and rules end at the right margin of the landscape sheet.
+constexpr double kWidth = 277;
+
 } // namespace
 
 const QStringList &requestLetterOrders()
@@ -79,11 +82,11 @@ std::unique_ptr<report::ViewReport> govedaRequestLetter(data::Session &session, 
         .add(report::titleText(20, 17, o.autochthonous
                                            ? u"ЗАХТЕВ ЗА УПИС У МАТИЧНУ ЕВИДЕНЦИЈУ АУТОХТОНИХ РАСА ДОМАЋИХ ЖИВОТИЊА О ПОРЕКЛУ РАСЕ"_s
                                            : u"ЗАХТЕВ ЗА УПИС У ГЛАВНУ МАТИЧНУ ЕВИДЕНЦИЈУ ЖЕНСКИХ ГРЛА ТОВНИХ РАСА ГОВЕДА"_s))
-        .add(Item::box(0, 30, 285, 13))
+        .add(Item::box(0, 30, kWidth, 13))
         .add(Item::text(14, 30.5, u"ПОДАЦИ О ГРЛУ"_s));
     report::Band &detail = def.addBand(report::Band::detail(6));
-    addRequestColumns(top, detail, kLetterColumns, 35);
-    detail.add(Item::line(0, 6, 285, 6));
+    addRequestColumns(top, detail, kLetterColumns, 35, kWidth);
+    detail.add(Item::line(0, 6, kWidth, 6));
 
     report::Band &close = def.addBand(report::Band::groupFooter(u"group"_s, 70));
     close.add(Item::text(0, 3, u"МолимоВас да"_s))
@@ -93,7 +96,7 @@ std::unique_ptr<report::ViewReport> govedaRequestLetter(data::Session &session, 
         .add(Item::text(0, 9, u"РАСА:"_s))
         .add(Item::field(14, 9, u"RASA"_s, u"@s19"_s))
         .add(Item::box(0, 15, 140, 50))
-        .add(Item::box(140, 15, 145, 50))
+        .add(Item::box(140, 15, kWidth - 140, 50))
         .add(Item::text(2, 17, u"ПОДАТКЕ ОВЕРАВА"_s))
         .add(Item::text(2, 22, u"ОСНОВНА ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s))
         .add(Item::text(2, 27, withoutTrailing(firm).left(50)))
@@ -102,9 +105,9 @@ std::unique_ptr<report::ViewReport> govedaRequestLetter(data::Session &session, 
         .add(Item::text(80, 50, withoutTrailing(state.setting(u"KADAR2"_s)).left(30)))
         .add(Item::text(142, 17, u"ПОДАТКЕ ПОТВРЂУЈЕ"_s))
         .add(Item::text(142, 22, u"РЕГИОНАЛНА ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s))
-        .add(Item::line(142, 27, 280, 27))
+        .add(Item::line(142, 27, kWidth - 5, 27))
         .add(Item::field(142, 28, u"SLU:NAZIV1"_s, u"@s30"_s))
-        .add(Item::line(142, 33, 280, 33))
+        .add(Item::line(142, 33, kWidth - 5, 33))
         .add(Item::text(142, 34, u"Назив регионалне одгајивачке организације"_s))
         .add(Item::text(142, 40, u"_______________ год.   М.П.   _______________"_s))
         .add(Item::text(220, 44, u"(руководилац)"_s))

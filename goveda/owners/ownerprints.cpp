@@ -54,7 +54,7 @@ report::ColumnReport ownerList(const QString &name, const QString &placeName)
 report::ColumnReport inactiveOwners()
 {
     QList<Item> header = organisationLines();
-    header << report::titleText(60, 12, u"SPISAK NEAKTIVNIH ODGAJIVAČA"_s) << Item::text(180, 0, u"TOVNA GRLA"_s)
+    header << report::titleText(60, 12, u"SPISAK NEAKTIVNIH ODGAJIVAČA"_s) << Item::text(178, 0, u"TOVNA GRLA"_s)
            << Item::box(0, 18, 198, 10);
     report::ColumnReport r = cattle::inactiveOwnersPrint(header, u"@n4"_s);
     // The page number follows the word "Page".

@@ -81,6 +81,7 @@ std::unique_ptr<report::ViewReport> blankCard(data::Session &s, BlankCard kind)
                          : kind == BlankCard::Insemination ? u"BlankoKartonO"_s
                                                            : u"BlankoKartonOV"_s;
     report::ReportDefinition def(name);
+    def.page.margins = cattle::cards::kMargins;
     // Every animal's card is a page of its own.
     def.addGroup({.name = u"animal"_s, .fields = {u"GRL:IDG"_s}, .restartPageNumbers = true});
     report::Band &card = def.addBand(report::Band::groupHeader(u"animal"_s, cattle::cards::kCardHeight));

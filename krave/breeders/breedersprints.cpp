@@ -85,6 +85,8 @@ report::ReportDefinition listDefinition()
 {
     report::ReportDefinition def(u"IspisOdgajivaca"_s);
     def.page.orientation = QPageLayout::Portrait;
+    // The frames run 198 mm across the upright sheet: margins of 6 mm hold them.
+    def.page.margins = QMarginsF(6, 10, 6, 10);
     Band &header = def.addBand(Band::pageHeader(42));
     header.items = organisationLines(60);
     header.add(report::titleText(30, 14, u"SPISAK ODGAJIVAČA KVALITETNE PRIPLODNE STOKE"_s));
@@ -141,6 +143,8 @@ report::ReportDefinition linesDefinition()
 {
     report::ReportDefinition def(u"SpisakOdgNovi"_s);
     def.page.orientation = QPageLayout::Landscape;
+    // The frames run 285 mm across the landscape sheet: margins of 6 mm hold them.
+    def.page.margins = QMarginsF(6, 10, 6, 10);
     Band &header = def.addBand(Band::pageHeader(36));
     header.items = organisationLines(40);
     header.add(report::titleText(80, 14, u"SPISAK ODGAJIVAČA KVALITETNE PRIPLODNE STOKE"_s));
@@ -219,6 +223,8 @@ report::ReportDefinition programmeDefinition()
 {
     report::ReportDefinition def(u"OdgajivackiProgram"_s);
     def.page.orientation = QPageLayout::Landscape;
+    // The frames run 285 mm across the landscape sheet: margins of 6 mm hold them.
+    def.page.margins = QMarginsF(6, 10, 6, 10);
     Band &header = def.addBand(Band::pageHeader(40));
     header.items = organisationLines(60);
     header.add(report::titleText(80, 14, u"SPISAK ODGAJIVAČA - ODGAJIVAČKI PROGRAM"_s));

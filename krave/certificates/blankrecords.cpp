@@ -262,7 +262,9 @@ report::ReportDefinition blankRecordDefinition(const BlankRecordKind &kind, Blan
                        .italic()
                        .color(Qt::gray));
     if (kind.breed != BlankRecordKind::Breed::Other)
-        header.add(blankText(owner ? 267 : 265, owner ? 1 : 2, hf ? QStringLiteral("HF") : QStringLiteral("SIM"), 12, true));
+        // "SIM" is the wider: it stands so that it ends inside the right margin.
+        header.add(blankText(hf ? (owner ? 267 : 265) : 264, owner ? 1 : 2, hf ? QStringLiteral("HF") : QStringLiteral("SIM"), 12,
+                             true));
     header.add(blankText(111, 14, QStringLiteral("KOMISIJSKI ZAPISNIK"), 12, true));
     header.add(report::Item::computed(62, 21, [](const report::ValueScope &scope) -> QVariant {
         return QStringLiteral("o održanoj selekciskoj smotri krava na kojoj su dana ")

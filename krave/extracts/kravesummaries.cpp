@@ -31,6 +31,8 @@ report::ReportDefinition summaryLayout(cattle::extracts::SummaryKind kind, const
     ui::AppState &state = ui::AppState::instance();
     const qint32 reportDay = state.period().reportDate ? state.period().reportDate : state.today();
     report::ReportDefinition def(cattle::extracts::summaryProcedure(kind));
+    // Bands 200 mm wide from 6 mm: the sheet less 6 mm left and 4 mm right.
+    def.page.margins = QMarginsF(6, 10, 4, 10);
     if (regional)
         def.addGroup({.name = u"roo"_s, .fields = {u"QIZ:IDROO"_s}, .pageBreakAfter = true});
 

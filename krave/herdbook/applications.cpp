@@ -81,6 +81,7 @@ std::unique_ptr<report::ViewReport> applicationReport(data::Session &s, Applicat
 {
     const Member &m = memberOf(breed);
     report::ReportDefinition def(applicationName(m, legalEntity));
+    def.page.margins = cattle::applications::kFormMargins;
     def.title = u"VLASNICI Report"_s;
     report::Band &page = def.addBand(report::Band::detail(270));
     // The form as vector art: its frame, heading and blocks.

@@ -45,8 +45,13 @@ report::ReportDefinition ownerListDefinition(OwnerPrint::Kind kind, const QStrin
     const struct { double x; const char *title; } titles[] = {
         {1, "BPG"}, {22, "Šifra"}, {31, "PREZIME I IME"}, {74, "JMBG"}, {97, "MESTO"}, {138, "ADRESA"},
         {179, "HID"}, {200, "TELEFON"}, {219, "E MAIL"}, {262, "Broj , datum ug."}};
-    for (const auto &t : titles)
-        header.add(Item::text(t.x, 25, QString::fromUtf8(t.title)).bold());
+    for (const auto &t : titles) {
+        Item title = Item::text(t.x, 25, QString::fromUtf8(t.title)).bold();
+        // The last title in smaller type, so that it ends inside the right margin.
+        if (&t == std::end(titles) - 1)
+            title.points(7);
+        header.add(title);
+    }
     Band &detail = def.addBand(Band::detail(9));
     const struct { double x, y; const char *field, *picture; } fields[] = {
         {1, 0, "VLA:BPG", "@N012b"},     {22, 0, "VLA:SH_VLASNIKA", "@s4"}, {31, 0, "VLA:IME", "@s25"},

@@ -72,7 +72,7 @@ QList<double> ruleXs(const ColumnRules &rules, const QList<Column> &columns)
     QList<double> xs;
     for (int i = 0; i < columns.size(); ++i) {
         if ((i > 0 || rules.first) && !columns.at(i).title.isEmpty())
-            xs.append(columns.at(i).x - rules.gap);
+            xs.append(std::max(0.0, columns.at(i).x - rules.gap));   // the lines across start at 0
     }
     if (rules.last)
         xs.append(rules.width);

@@ -5,6 +5,8 @@
 #include "platform/report/item.h"
 
 #include <QtCore/QList>
+#include <QtCore/QMarginsF>
+#include <QtCore/QRectF>
 #include <QtCore/QSizeF>
 
 #include <vector>
@@ -44,7 +46,11 @@ struct Page
     int index = 0;       // 1-based position in the document
     int number = 0;      // printed page number (restarts per group where asked)
     QSizeF sheetMm;
+    QMarginsF marginsMm;  // the print's margins (left, top, right, bottom); none: the whole sheet
     QList<PlacedItem> items;
+
+    // Where the print may draw: the sheet less its margins, in sheet mm.
+    QRectF printableMm() const { return QRectF(QPointF(0, 0), sheetMm).marginsRemoved(marginsMm); }
 };
 
 // Receives the pages of a report as they are completed.

@@ -45,7 +45,85 @@ bool outside(const QRectF &r, const QSizeF &sheet)
            || r.bottom() > sheet.height() + kSlack;
 }
 
+// Where an item's marks fall on the sheet, for the margin check; empty for
+// what draws nothing.
+QRectF marksOf(const PlacedItem &item)
+{
+    switch (item.kind) {
+    case PlacedItem::Kind::Text:
+        if (item.rotation == 0) {
+            // A number padded to its picture's width leads with blanks,
+            // which print nothing.
+            QRectF ink = inkOf(item);
+            qsizetype blanks = 0;
+            while (blanks < item.text.size() && item.text.at(blanks) == u' ')
+                ++blanks;
+            if (!ink.isEmpty() && blanks > 0)
+                ink.setLeft(ink.left() + textWidthMm(item.text.left(blanks), item.font));
+            return ink;
+        }
+        return item.text.trimmed().isEmpty() ? QRectF() : item.rect.normalized();
+    case PlacedItem::Kind::Line:
+        return QRectF(item.line.p1(), item.line.p2()).normalized();
+    default:
+        return item.rect.normalized();
+    }
+}
+
+QString describedMm(double mm)
+{
+    return QString::number(mm, 'f', 1).replace(u'.', u',');
+}
+
 } // namespace
+
+QStringList marginFaults(const Page &page)
+{
+    QStringList faults;
+    const QRectF area = page.printableMm();
+    if (area.isEmpty())
+        return faults;
+    const QString where = QStringLiteral("Strana %1: ").arg(page.index);
+    for (const PlacedItem &item : page.items) {
+        const QRectF r = marksOf(item);
+        if (r.isNull())
+            continue;
+        // Letters are measured, not printed: they may touch the margin by the
+        // check's slack. Rules and frames stand where they are declared, to a
+        // hundredth of a millimetre.
+        const double slack = item.kind == PlacedItem::Kind::Text && item.rotation == 0 ? kSlack : 0.01;
+        QString what;
+        switch (item.kind) {
+        case PlacedItem::Kind::Text:
+        case PlacedItem::Kind::RichText:
+            what = quoted(item);
+            break;
+        case PlacedItem::Kind::Line:
+            what = QStringLiteral("linija");
+            break;
+        case PlacedItem::Kind::Box:
+            what = QStringLiteral("okvir");
+            break;
+        default:
+            what = QStringLiteral("slika");
+            break;
+        }
+        auto past = [&](const char *side, double reach, double margin) {
+            faults << where
+                          + QStringLiteral("%1 prelazi %2 marginu (do %3 mm, margina na %4 mm)")
+                                .arg(what, QLatin1String(side), describedMm(reach), describedMm(margin));
+        };
+        if (r.right() > area.right() + slack)
+            past("desnu", r.right(), area.right());
+        if (r.left() < area.left() - slack)
+            past("levu", r.left(), area.left());
+        if (r.bottom() > area.bottom() + slack)
+            past("donju", r.bottom(), area.bottom());
+        if (r.top() < area.top() - slack)
+            past("gornju", r.top(), area.top());
+    }
+    return faults;
+}
 
 double textWidthMm(const QString &text, const FontSpec &font)
 {

@@ -21,4 +21,17 @@ QRectF inkOf(const PlacedItem &item);
 // One line per fault: "Strana 2: "Ukupno:" prelazi preko "1.500,00"".
 QStringList layoutFaults(const Page &page);
 
+// The items of `page` drawn past the margins its print declares (a printer
+// leaves that strip blank or cuts it off): each text by its letters, a turned
+// text, rich text, picture, code, check box and box by its rectangle, a line
+// by its ends. One line per item: "Strana 1: "UKUPNO" prelazi desnu marginu
+// (do 295,5 mm, margina na 287,0 mm)".
+QStringList marginFaults(const Page &page);
+
+// The logging category the engine says each page's margin faults on, one
+// warning per fault, as "<report>: <fault>". It is off unless enabled
+// ("herdbook.report.margins.warning=true"), and then each page costs the
+// measuring of its texts; the test programs enable it and fail the test.
+inline constexpr char kMarginCategory[] = "herdbook.report.margins";
+
 } // namespace report

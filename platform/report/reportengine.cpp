@@ -4,9 +4,11 @@
 
 #include "platform/report/barcodes.h"
 #include "platform/report/breaktracker.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/valueformat.h"
 #include "platform/report/valuescope.h"
 
+#include <QtCore/QLoggingCategory>
 #include <QtGui/QTextDocument>
 
 #include <algorithm>
@@ -16,6 +18,14 @@ namespace report {
 namespace {
 
 constexpr double kEpsilon = 1e-6;
+
+// Pages drawn past their margins, said while the category is on (the test
+// programs turn it on); off, a page costs no measuring.
+const QLoggingCategory &marginCategory()
+{
+    static const QLoggingCategory category(kMarginCategory, QtCriticalMsg);
+    return category;
+}
 
 struct Accumulator
 {
@@ -256,6 +266,7 @@ struct ReportEngine::Private
         page.index = ++pageIndex;
         page.number = nextNumber++;
         page.sheetMm = def.page.sheetMm();
+        page.marginsMm = def.page.margins;
         pageOpen = true;
         pageHasBands = false;
         y = content.top();
@@ -299,6 +310,10 @@ struct ReportEngine::Private
         pageOpen = false;
         itemsPerPage = qMax(itemsPerPage, page.items.size());
         ++pagesCompleted;
+        if (marginCategory().isWarningEnabled()) {
+            for (const QString &fault : marginFaults(page))
+                qCWarning(marginCategory).noquote() << def.name + QStringLiteral(": ") + fault;
+        }
         if (!sink.addPage(page))
             return sinkFailed(QStringLiteral("Strana %1 izveštaja nije predata izlazu.").arg(pagesCompleted));
         return true;

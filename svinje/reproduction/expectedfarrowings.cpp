@@ -137,7 +137,7 @@ std::unique_ptr<report::ViewReport> expectedFarrowingsPrint(data::Session &sessi
                     {u"PRIMEDBA"_s, u"OCP:PRIMEDBA"_s, u"@s19"_s, 94},
                     {u"PRAŠENJE"_s, u"OCP:DATUM_PRAS"_s, u"@D5B"_s, 130},
                     {u"VLASNIK KRMAČE"_s, u"VLA:IME"_s, u"@s25"_s, 148}},
-        .rules = {.width = 200, .headerLines = {28}},
+        .rules = {.width = 198, .headerLines = {28}},   // to the right margin
         .footer = footer};
     auto print = std::make_unique<report::ViewReport>(session, OCPRAS::def(), layout.definition());
     print->view().join(VLASNICI::def(), data::View::Join::LeftOuter, {{E::SH_V, VLASNICI::Field::SH_VLASNIKA}});

@@ -152,7 +152,7 @@ std::unique_ptr<report::ViewReport> matingPrint(data::Session &session, MatingSi
                     {u"KONTROLA"_s, u"PRI:KONTROLA"_s, u"@s1"_s, 100},
                     {u"BROJ PRIPUSNICE"_s, u"PRI:BROJ_PRIP"_s, u"@s9"_s, 120},
                     {u"PRIMEDBA"_s, u"PRI:PRIMEDBA"_s, u"@s19"_s, 150}},
-        .rules = {.width = 200, .headerLines = {32}},
+        .rules = {.width = 198, .headerLines = {32}},   // to the right margin
         .footer = footer};
     report::ReportDefinition def = columns.definition();
     const QString tattoo = sow ? u"PRI:TETOVIR_K"_s : u"PRI:TETOVIR_O"_s;

@@ -275,7 +275,9 @@ std::unique_ptr<report::ViewReport> litterRegisterPrint(data::Session &session, 
                    {QString(), u"SPR:TETOVIRO"_s, u"@s9"_s, 228},
                    {u"\nrasa"_s, u"SPR:ORASA"_s, u"@s15"_s, 244},
                    {u"\nHB/RB"_s, u"HBRBO"_s, u"@s10"_s, 262},
-                   {u"odgajivač"_s, u"VLA_SIFRA"_s, u"@s4"_s, 278}};
+                   // The title ends at the right margin, over its code.
+                   {.title = u"odgajivač"_s, .field = u"VLA_SIFRA"_s, .picture = u"@s4"_s, .x = 278, .width = 9,
+                    .titleAlign = report::Align::Right}};
     const report::ColumnReport layout{
         .name = weanings ? u"IspisZalucenjeSve"_s : u"IspisPrasadSve"_s,
         .orientation = weanings ? QPageLayout::Portrait : QPageLayout::Landscape,

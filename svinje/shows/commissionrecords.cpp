@@ -183,14 +183,16 @@ report::ReportDefinition boarsLayout(QList<Item> header, bool organisation, cons
         trailing << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 231.5, 8}
                  << report::Column{u"Примедба"_s, QString(), QString(), 241.5, 15}
                  << report::Column{u"Шифра\nвласника"_s, u"VLA:SIFRA"_s, u"@s4"_s, 257.8, 12}
-                 << report::Column{u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 272.8};
+                 // The date ends at the right margin.
+                 << report::Column{.title = u"Датум\nсмотре"_s, .field = u"KZN:DATUM"_s, .picture = u"@d5"_s, .x = 272.8,
+                                   .width = 12.2, .align = report::Align::Right};
     else
         trailing << report::Column{u"Порекло"_s, u"KZSN:POREKLO"_s, u"@n6.2b"_s, 232, 10}
                  << report::Column{u"Плод."_s, u"KZSN:PLODNOST"_s, u"@n6.2b"_s, 246, 10}
                  << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 258};
     report::ReportDefinition def = boarsPage(
         organisation ? u"IspisKZ_NerastROO"_s : u"IspisKZ_Nerast"_s,
-        header << boarCountCaptions() << captionBox(31.8, 49.5, organisation ? 287 : 279), leading, counts, trailing);
+        header << boarCountCaptions() << captionBox(31.8, 49.5, organisation ? 285 : 279), leading, counts, trailing);
     // The licence's column holds the licence on the first line and the breed
     // on the third; the heading waits for the page's first line, whose order
     // ends the period.

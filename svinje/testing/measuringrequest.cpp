@@ -133,9 +133,10 @@ std::unique_ptr<report::ViewReport> measuringRequestPrint(data::Session &session
         farms.insert(animalKey(a.row.TETOVIRM, a.row.DATUM, a.row.TETOVIR), {a.sireFarm, a.damFarm});
     report::ReportDefinition def(u"SpisakSaliranje"_s);
     def.page.orientation = QPageLayout::Landscape;
-    def.page.margins = QMarginsF(8, 8, 8, 8);
+    // Margins of 5 mm left and right give the last column room for its titles.
+    def.page.margins = QMarginsF(5, 8, 5, 8);
     def.printWhenEmpty = true;
-    const double right = 281;
+    const double right = def.page.contentMm().width();
     report::Band &head = def.addBand(report::Band::pageHeader(74));
     const QStringList letterhead = ui::AppState::instance().setting(u"Institucija"_s).split(u'|');
     for (int i = 0; i < qMin(6, int(letterhead.size())); ++i)
@@ -218,7 +219,7 @@ std::unique_ptr<report::ViewReport> measuringRequestPrint(data::Session &session
         .add(Item::text(0, 0, u"Напомена: Да би грло ушло у тест непходно је да има познато порекло, нерастови да потичу од "
                               "мајке која има минималну Ia класу и оца Е класу и назимице да потичу од мајке која има "
                               "минимално I класу и оца Ia класу"_s)
-                 .width(right)
+                 .size(right, 9)   // wrapped at word ends inside the margins, above the signatures
                  .points(7))
         .add(Item::text(0, 10, u"Основна одгајивачка организација"_s))
         .add(Item::field(0, 14, u"NAZIVFIRME"_s, u"@s64"_s))

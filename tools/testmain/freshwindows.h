@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "pagemargins.h"
+
 namespace herdbooktest {
 
 // The offscreen platform says on every window shown that it cannot pass size
@@ -23,6 +25,8 @@ inline QtMessageHandler &qtHandlerBefore()
 inline void dropOffscreenNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    if (type == QtWarningMsg && failPageOutsideItsMargins(context, message))
         return;
     qtHandlerBefore()(type, context, message);
 }
@@ -72,6 +76,7 @@ inline void startEachTestFresh()
 {
     if (!qtHandlerBefore())
         qtHandlerBefore() = qInstallMessageHandler(&dropOffscreenNoise);
+    checkEveryPageAgainstItsMargins();
     keepTheDataRootApart();
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshWindows);
 }

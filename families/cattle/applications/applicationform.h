@@ -9,9 +9,15 @@
 #include "platform/report/item.h"
 #include "platform/report/reportdefinition.h"
 
+#include <QtCore/QMarginsF>
+
 namespace report { class ReportEngine; class Row; }
 
 namespace cattle::applications {
+
+// The margins of a drawn form's page (left, top, right, bottom): its frame,
+// 198 mm wide, across the upright sheet.
+inline constexpr QMarginsF kFormMargins{6, 10, 6, 10};
 
 // Sets, from the owner row of the report's view (the owner table's own fields
 // unprefixed, MES:OPSTINA and TRE:NAZIV from the joins): BROJKRAVA, BROJHB,

@@ -120,7 +120,10 @@ report::ReportDefinition issueDefinition(const PedigreeOrderHead &order, const Q
     wrapped(item, 184, 7, 35, u"BIK_OS", u"@s40");
     titles(head, 220, 1, {u"Одгајивач/Власник грла", u"(име и презиме, место)", u"Нови власник грла",
                           u"(име и презиме, место)", u"Датум продаје грла"});
-    fields(item, 220, 1, {{u"ODGAJIVACPED", u"@s50"}, {u"VLASNIKPED", u"@s50"}, {u"DATUM_PROD", u"@d5b"}}, 6);
+    // A name and place of 50 letters wrap at word ends inside the column, 50 mm to the frame's end.
+    for (const auto &[y, name] : {std::pair{1.0, u"ODGAJIVACPED"_s}, {7.0, u"VLASNIKPED"_s}})
+        item.add(Item::field(220, y, name, u"@s50"_s).points(7).size(50, 6));
+    fields(item, 220, 13, {{u"DATUM_PROD", u"@d5b"}});
 
     report::Band &close = def.addBand(report::Band::reportFooter(62));
     close.add(Item::text(0, 4, u"ГМЕ- главна матична евиденција"_s).points(7));

@@ -20,6 +20,8 @@ report::ReportDefinition heiferSheetDefinition(const HeiferSheetLayout &layout, 
     using report::Item;
     report::ReportDefinition def(layout.name);
     def.title = layout.title;
+    // The ruled lines run 198 mm across the upright sheet: margins of 6 mm hold them.
+    def.page.margins = QMarginsF(6, 10, 6, 10);
     def.addGroup({.name = u"owner"_s, .fields = {n.ownerCode}, .pageBreakAfter = true});
     Band &h = def.addBand(Band::pageHeader(52));
     h.holdUntilFirstBand = true;
@@ -42,7 +44,7 @@ report::ReportDefinition heiferSheetDefinition(const HeiferSheetLayout &layout, 
     h.add(Item::text(stacked ? 10 : 20, y, layout.animalHeading).bold().points(8));
     h.add(Item::text(stacked ? 90 : 105, y, u"OSEMENJAVANJE"_s).bold().points(8));
     h.add(Item::text(stacked ? 140 : 150, y, u"TELENJE"_s).bold().points(8));
-    h.add(Item::text(stacked ? 182 : 185, y, u"NAPOMENA"_s).bold().points(8));
+    h.add(Item::text(179, y, u"NAPOMENA"_s).bold().points(8));   // ending at the lines' end
     const QList<std::pair<double, QString>> titles =
         stacked ? QList<std::pair<double, QString>>{{0, u"Tetovir broj"_s}, {26, u"Rasa"_s}, {46, u"Ime grla"_s},
                                                    {70, u"Datum r."_s}, {86, u"DATUM"_s}, {100, u"Bik os."_s},

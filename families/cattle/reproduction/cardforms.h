@@ -10,6 +10,7 @@
 #include "platform/report/item.h"
 
 #include <QtCore/QList>
+#include <QtCore/QMarginsF>
 #include <QtCore/QPointF>
 #include <QtCore/QString>
 
@@ -17,6 +18,9 @@ namespace cattle::cards {
 
 // Sizes of the forms (mm).
 inline constexpr double kWidth = 192;
+// The margins of a card's page (left, top, right, bottom): the form's width
+// across the upright sheet.
+inline constexpr QMarginsF kMargins{6, 10, 6, 10};
 inline constexpr double kCardHeight = 260;      // the whole insemination card
 inline constexpr double kBlockHeight = 16;      // one calving block of four lines
 inline constexpr double kLineHeight = 4;

@@ -196,6 +196,7 @@ void selectAnimals(data::Session &s, const Tables &t, report::ViewReport &print,
 std::unique_ptr<report::ViewReport> blankTreatmentCard(data::Session &s, const Tables &t)
 {
     report::ReportDefinition def(QStringLiteral("BlankoKartonLek"));
+    def.page.margins = cattle::cards::kMargins;
     def.addGroup({.name = QStringLiteral("animal"), .fields = {ref(t.animals, t.a.identifier)}, .restartPageNumbers = true});
     report::Band &card = def.addBand(report::Band::groupHeader(QStringLiteral("animal"), cattle::cards::kCardHeight));
     for (const Item &i : cattle::cards::treatmentCard())
@@ -493,6 +494,7 @@ std::unique_ptr<report::ViewReport> cardImage(data::Session &s, const Tables &t,
     const QString name = withCalvings ? (ownersAnimals ? QStringLiteral("KartonOsemenTV") : QStringLiteral("KartonOsemenT"))
                                       : (ownersAnimals ? QStringLiteral("BlankoKartonOV") : QStringLiteral("BlankoKartonO"));
     report::ReportDefinition def(name);
+    def.page.margins = cattle::cards::kMargins;
     const QString id = ref(t.animals, t.a.identifier);
     def.addGroup({.name = QStringLiteral("animal"), .fields = {id}, .restartPageNumbers = true});
     report::Band &card = def.addBand(report::Band::groupHeader(QStringLiteral("animal"), cattle::cards::kCardHeight));
@@ -525,6 +527,7 @@ std::unique_ptr<report::ViewReport> cardImage(data::Session &s, const Tables &t,
 std::unique_ptr<report::ViewReport> cardTable(data::Session &s, const Tables &t, int calfIdWidth, bool ownersAnimals)
 {
     report::ReportDefinition def(ownersAnimals ? QStringLiteral("KartonOsemenV") : QStringLiteral("KartonOsemen"));
+    def.page.margins = cattle::cards::kMargins;
     const QString cow = ref(t.inseminations, t.i.animal);
     const QString day = ref(t.inseminations, t.i.day);
     const QString bull = ref(t.inseminations, t.i.bull);

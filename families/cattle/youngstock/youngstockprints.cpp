@@ -118,6 +118,8 @@ std::unique_ptr<report::ViewReport> institutePrint(data::Session &s, const QStri
     const qint32 reportDay = period.reportDate ? period.reportDate : state.today();
     report::ReportDefinition def(QStringLiteral("IspisProizIns"));
     def.page.orientation = QPageLayout::Landscape;
+    // The register's book and year end at 286 mm: margins of 5 mm left and right hold them.
+    def.page.margins = QMarginsF(5, 10, 5, 10);
     report::Band &header = def.addBand(report::Band::pageHeader(44));
     const QString d5 = QStringLiteral("@d5");
     header.add(Item::text(0, 0, shownAs(QStringLiteral("@s30"), state.setting(QStringLiteral("NAZIVFIRME")))));

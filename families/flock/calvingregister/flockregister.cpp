@@ -395,8 +395,9 @@ report::ReportDefinition latinLayout(const QString &breed, const FlockRegisterWo
     title(227.5, kTitleY, u"sa 30\ndana"_s);
     title(235.7, kTitleY, u"na\nzalučenju"_s);
     title(245, kTitleY, u"Klasa"_s);
-    // Under "Klasa", a weight's title reaches into the span's second line.
-    title(251, kTitleY + 3, u"Primedba"_s);
+    // Under "Klasa", a weight's title reaches into the span's second line; the
+    // identifier at its full length ends at the right margin.
+    title(250, kTitleY + 3, u"Primedba"_s);
     report::Band &detail = r.addBand(report::Band::detail(5));
     const auto field = [&](double x, const char *name, const char *picture) {
         detail.add(Item::field(at(x), 0, QString::fromLatin1(name), QString::fromLatin1(picture)).points(kPoints));
@@ -419,7 +420,7 @@ report::ReportDefinition latinLayout(const QString &breed, const FlockRegisterWo
     field(226.3, "TEZINA30", "@n5.2b");
     field(235.7, "TEZINAZ", "@n5.2b");
     field(245, "KLASA", "@s3");
-    field(251, "ACSN", "@s15");
+    field(250, "ACSN", "@s15");
     report::Band &footer = r.addBand(report::Band::pageFooter(8));
     footer.add(Item::pageNumber(0, 2, u"@pStrana <<#p"_s));
     return r;
@@ -629,8 +630,9 @@ report::ReportDefinition newerApartLayout(const QString &breed, const FlockRegis
     field(230, 0, "DATUMZ", "@d5b");
     field(244, 0, "TEZINAZ", "@n5.2b");
     field(251, 0, "KLASA", "@s3");
-    field(257, 0, "OPIS2", "@s15");
-    field(257, 6, "NAPOM", "@s20");
+    // The last span's texts wrap at word ends inside the right margin, each in its line.
+    for (const auto &[y, name, picture] : {std::tuple{0.0, u"OPIS2"_s, u"@s15"_s}, {6.0, u"NAPOM"_s, u"@s20"_s}})
+        detail.add(Item::field(257 * kStretch + 0.5, y, name, picture).points(kPoints).size(285 - (257 * kStretch + 0.5), 5.4));
     detail.add(Item::line(0, 5.5, 285, 5.5, 0.1));
     report::Band &close = r.addBand(report::Band::reportFooter(24));
     close.add(Item::text(0, 4, u"Основна одгајивачка организација"_s));

@@ -98,7 +98,8 @@ std::unique_ptr<report::ViewReport> productivityPrint(data::Session &session, co
     head.add(Item::text(212, 25, u"Prosečan broj "_s + texts.youngPlural).points(6).bold());
     titles(head, 212, 29, {u"na rođenju"});
     titles(head, 228, 29, {u"na zalučenju"});
-    head.add(Item::text(244, 25, u"Prosečna telesna masa "_s + texts.youngPlural).points(6).bold());
+    // Over the last two columns in smaller type, so that it ends inside the right margin.
+    head.add(Item::text(244, 25, u"Prosečna telesna masa "_s + texts.youngPlural).points(5).bold());
     titles(head, 244, 29, {u"na rođenju"});
     titles(head, 260, 29, {u"na zalučenju"});
 
@@ -165,6 +166,9 @@ std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, const 
     auto f = [&p](const char *name) { return qstrncmp(name, "D_", 2) == 0 ? QString::fromLatin1(name) : p + QString::fromLatin1(name); };
     report::ReportDefinition def(u"IzvodRegistra"_s);
     def.page.orientation = QPageLayout::Landscape;
+    // Margins of 6 mm give the remarks' column room for its titles inside the frame.
+    def.page.margins = QMarginsF(6, 10, 6, 10);
+    const double width = def.page.contentMm().width();
 
     report::Band &head = def.addBand(report::Band::pageHeader(46));
     head.add(Item::text(0, 0, texts.organisation.left(organisationWidth)).bold());
@@ -173,7 +177,7 @@ std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, const 
     head.add(Item::text(110, 4, texts.birthsTitle).points(11).bold());
     head.add(Item::text(105, 10, u"од "_s + printedAs(u"@D5", period.period.from) + u" до "_s + printedAs(u"@D5", period.period.to)));
     head.add(Item::pageNumber(240, 4, u"@pЛист број <<#p"_s));
-    head.add(Item::box(0, 16, 277, 30));
+    head.add(Item::box(0, 16, width, 30));
     head.add(Item::text(2, 44, u"Редни број"_s).points(6).rotated(90));
     head.add(Item::text(12, 17, u"О Д Г А Ј И В А Ч"_s).points(6).bold());
     titles(head, 12, 21, {u"БПГ", u"Место", u",Име и презиме"});

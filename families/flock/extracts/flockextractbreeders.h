@@ -58,7 +58,7 @@ std::unique_ptr<report::ViewReport> flockExtractBreedersPrint(data::Session &ses
         .header = {Item::text(0, 0, firm.left(40)), Item::field(0, 5, u"NAZIVROO"_s, u"@s40"_s),
                    Item::text(180, 0, p.species),
                    report::titleText(30, 12, u"Broj kvalitetnih priplodnih grla na izvodima iz GME"_s),
-                   Item::box(0, 21, 200, 17), Item::text(60, 22, u"Odgajivač"_s), Item::line(12, 27, 120, 27),
+                   Item::box(0, 21, 198, 17), Item::text(60, 22, u"Odgajivač"_s), Item::line(12, 27, 120, 27),
                    Item::text(126, 22, u"Broj grla sa"_s), Item::text(158, 22, u"Broj grla sa"_s)},
         .titleY = 29,
         .columns = {{u"R. br."_s, running ? u"RB"_s : u"QSP:SH_VLASNIKA"_s, u"@n5"_s, 3, 9},

@@ -64,7 +64,7 @@ report::ReportDefinition summaryLayout(const FlockSummaryProfile &profile, const
                    Item::text(120, 0, summarySetting(common::ruminantSettings::kOrganisationName).left(64)),
                    report::titleText(70, 18, u"Spisak odgajivača"_s),
                    Item::text(40, 24, u"za koje se podnosi Zahtev za overu grla ("_s + profile.animals + u") na Izvodu iz ME"_s),
-                   Item::line(0, 31, 200, 31), Item::line(0, 46, 200, 46)},
+                   Item::line(0, 31, 198, 31), Item::line(0, 46, 198, 46)},
         .titleY = 33,
         .columns = {{u"R. br."_s, u"IZVS:SH_VLASNIKA"_s, profile.ownerCodeNumbers ? u"@n4"_s : u"@n04"_s, 3},
                     {u"Prezime i ime\nMesto"_s, u"IZVS:VLASNIK"_s, u"@s30"_s, 13},
@@ -84,7 +84,7 @@ report::ReportDefinition summaryLayout(const FlockSummaryProfile &profile, const
             b.add(Item::field(13, 4.5, u"IZVS:MESTO"_s, u"@s30"_s));
             b.add(Item::field(62, 4.5, u"IZVS:HID"_s, u"@s12"_s));
             b.add(Item::field(83, 4.5, u"IZVS:RASA"_s, u"@s25"_s));
-            b.add(Item::line(0, 9.5, 200, 9.5));
+            b.add(Item::line(0, 9.5, 198, 9.5));
         }
     report::Band &close = def.addBand(report::Band::reportFooter(30));
     close.add(Item::text(0, 1, description.left(50))).add(Item::text(100, 1, u"Ukupno:"_s));
@@ -212,7 +212,7 @@ std::unique_ptr<FlockLinesReport> flockSubsidyPrint(data::Session &session, cons
                    report::titleText(35, 24, u"SPISAK ODGAJIVAČA KOJI PODNOSE ZAHTEV ZA PODSTICAJE"_s),
                    Item::text(45, 31, u"ZA KVALITETNA PRIPLODNA GRLA ("_s + profile.animals.toUpper() + u") ZA "_s
                                           + common::heldWorkingYearText() + u" GODINU"_s),
-                   Item::text(60, 39, u"Odgajivač"_s), Item::line(0, 38, 200, 38), Item::line(0, 51, 200, 51)},
+                   Item::text(60, 39, u"Odgajivač"_s), Item::line(0, 38, 198, 38), Item::line(0, 51, 198, 51)},
         .titleY = 44,
         .columns = {numberColumn(profile, u"@n5"_s, 0, 10),
                     {u"Prezime i ime"_s, u"VLA:IME"_s, u"@s25"_s, 13},
@@ -250,7 +250,7 @@ std::unique_ptr<FlockLinesReport> flockOfficesPrint(data::Session &session, cons
                    // These headings stand right of where their columns' values begin.
                    Item::text(26, 21, u"Odgajivač"_s), Item::text(26, 27, u"Prezime i ime"_s),
                    Item::text(78, 27, u"Mesto"_s), Item::text(117, 27, u"KOD"_s), Item::text(184, 27, u"Ukupno"_s),
-                   Item::line(0, 20, 200, 20), Item::line(0, 35, 200, 35)},
+                   Item::line(0, 20, 198, 20), Item::line(0, 35, 198, 35)},
         .titleY = 27,
         .columns = {numberColumn(profile, u"@n4"_s, 3, 8),
                     {QString(), u"VLA:IME"_s, u"@s25"_s, 13},

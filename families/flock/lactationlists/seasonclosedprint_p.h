@@ -122,6 +122,8 @@ private:
         };
         report::ReportDefinition def(QStringLiteral("IspisSpiskaLaktacija"));
         def.page.orientation = QPageLayout::Landscape;
+        // Twenty columns across 285 mm: margins of 6 mm left and right hold them.
+        def.page.margins = QMarginsF(6, 10, 6, 10);
         // One present owner a page, so that the page's header names the rows' owner.
         def.addGroup({.name = QStringLiteral("owner"), .fields = {field<A>("SH_VLASNIKA")}, .pageBreakAfter = true});
         const core::Picture &day = core::Picture::cached(QStringLiteral("@d6."));

@@ -128,20 +128,21 @@ std::unique_ptr<MemoryReport> seasonSheetReport(const SeasonSheet &sheet, const 
 {
     report::ReportDefinition def(u"IspisKontrolaK"_s);
     def.page.orientation = QPageLayout::Landscape;
+    const double width = def.page.contentMm().width();   // the rules end at the right margin
     Band &h = def.addBand(Band::pageHeader(52));
     h.add(Item::text(0, 0, header.firm).points(9).bold());
     h.add(Item::text(0, 6, u"Vlasnik:"_s).points(8));
     h.add(Item::text(16, 6, header.owner).points(8).bold());
     h.add(Item::text(0, 11, u"Mesto:"_s).points(8));
     h.add(Item::text(16, 11, header.place).points(8).bold());
-    h.add(Item::line(0, 16, 280, 16, 0.3));
+    h.add(Item::line(0, 16, width, 16, 0.3));
     h.add(report::Item::text(70, 18, u"PODACI O KOLIČINI MLEKA, MLEČNE MASTI I PROTEINA"_s).points(11).bold());
     h.add(Item::text(130, 24, texts.species).points(10).bold());
     h.add(Item::text(0, 24, u"Tetovir:"_s).points(8));
     h.add(Item::text(16, 24, header.tattoo).points(8).bold());
     h.add(Item::text(40, 24, u"ID:"_s).points(8));
     h.add(Item::text(48, 24, header.id).points(8).bold());
-    h.add(Item::box(0, 30, 280, 22, 0.2));
+    h.add(Item::box(0, 30, width, 22, 0.2));
     const struct { double x; const char *top, *bottom; } titles[] = {
         {1, "DATUM", ""},  {17, "BROJ DANA", ""},       {17, "kontrolni", "period"}, {31, "od poč.", "laktacije"},
         {47, "KOLIČINA MLEKA (kg)", ""}, {47, "", "veče"}, {65, "", "jutro"}, {83, "", "svega"},
@@ -180,7 +181,7 @@ std::unique_ptr<MemoryReport> seasonSheetReport(const SeasonSheet &sheet, const 
         d.add(number(a.x, 0, 16, QString::fromLatin1(a.field), QString::fromLatin1(a.picture)));
 
     Band &c = def.addBand(Band::reportFooter(10));
-    c.add(Item::line(0, 1, 280, 1, 0.2));
+    c.add(Item::line(0, 1, width, 1, 0.2));
     const auto total = [](double x, TotalKind kind, const char *field) {
         return Item::total(x, 3, kind, QString::fromLatin1(field), kind == TotalKind::Average ? u"@n6.2"_s : u"@n10.2"_s)
             .over(TotalScope::Report)
@@ -224,6 +225,7 @@ std::unique_ptr<MemoryReport> seasonLactationsReport(const QList<SeasonLactation
 {
     report::ReportDefinition def(u"IspisMlekaKoze"_s);
     def.title = u"KPROIZ Report"_s;
+    const double width = def.page.contentMm().width();   // the rules end at the right margin
     def.addGroup({.name = u"tattoo"_s, .fields = {u"TETOVIR"_s}});
     Band &h = def.addBand(Band::pageHeader(44));
     h.add(Item::text(0, 0, firm).points(9).bold());
@@ -233,7 +235,7 @@ std::unique_ptr<MemoryReport> seasonLactationsReport(const QList<SeasonLactation
     h.add(Item::text(60, 14, u"ZAKLJUČENE LAKTACIJE"_s).points(11).bold());
     h.add(Item::text(0, 22, u"Tetovir:"_s).points(8));
     h.add(Item::field(16, 22, u"TETOVIR"_s, u"@s12"_s).points(8).bold());
-    h.add(Item::box(0, 30, 196, 12, 0.2));
+    h.add(Item::box(0, 30, width, 12, 0.2));
     const struct { double x; const char *title; } titles[] = {
         {1, "Red. br."}, {14, "GODINA"}, {28, "Br. dana"}, {42, "Mleka (kg)"}, {62, "Proteini (kg)"},
         {82, "mm (kg)"}, {102, "Proteini %"}, {122, "mm %"}, {142, "Primedba"}};
@@ -251,7 +253,7 @@ std::unique_ptr<MemoryReport> seasonLactationsReport(const QList<SeasonLactation
     d.add(small(Item::field(142, 0, u"PRIMEDBA"_s, u"@s20"_s)));
 
     Band &g = def.addBand(Band::groupFooter(u"tattoo"_s, 14));
-    g.add(Item::line(0, 1, 196, 1, 0.2));
+    g.add(Item::line(0, 1, width, 1, 0.2));
     const auto total = [](double x, double y, TotalKind kind, const char *field, const QString &picture, double w) {
         return Item::total(x, y, kind, QString::fromLatin1(field), picture)
             .over(TotalScope::Group, u"tattoo"_s)

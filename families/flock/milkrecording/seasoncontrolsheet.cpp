@@ -131,6 +131,8 @@ report::ReportDefinition sheetDefinition(const SeasonControlOwner &o, const Seas
 {
     report::ReportDefinition def(texts.name);
     def.title = QStringLiteral("Ovce Report");
+    // The ruled form is 194 mm wide: margins of 8 mm left and right hold it.
+    def.page.margins = QMarginsF(8, 10, 8, 10);
     Band &h = def.addBand(Band::pageHeader(50));
     h.add(Item::text(0, 0, o.firm).points(9).bold());
     h.add(Item::text(0, 6, o.placeCode).points(8));

@@ -948,7 +948,7 @@ TEST_P(GovedaRegistryTest, BlankCardsForOneAnimalAndForTheLivingAnimalsOfAnOwner
     // The insemination card shows "logo.jpg" of the working folder, the treatment card no logo.
     financetest::withAndWithoutLogo([&](bool logo) {
         const QString one = render(BlankCard::Insemination);
-        EXPECT_EQ(one.contains(u"[image 10.0,10.0 40.0x30.0]"_s), logo) << one.toStdString();
+        EXPECT_EQ(one.contains(u"[image 6.0,10.0 40.0x30.0]"_s), logo) << one.toStdString();
         EXPECT_FALSE(one.contains(u"[drawing logo"_s));
         const QString treatment = render(BlankCard::Treatment);
         EXPECT_FALSE(treatment.contains(u"[image "_s) || treatment.contains(u"[drawing logo"_s)) << treatment.toStdString();

@@ -245,8 +245,10 @@ TEST_F(ColumnReportTest, RulesStandLeftOfEachTitledColumnInTheHeaderAndTheRows)
     const struct { const char *what; ColumnRules rules; QList<double> header, rows; } cases[] = {
         {"none declared", {}, {}, {}},
         {"header only, between the columns", {.width = 90, .headerTop = 10, .headerBottom = 20}, {19.5, 49.5}, {}},
+        // The first column at 0 has its rule at 0, where the lines across
+        // start: a gap left of it would stand in the sheet's margin.
         {"before the first and after the last", {.width = 90, .headerTop = 10, .headerBottom = 20, .rows = true, .gap = 1, .first = true, .last = true},
-         {-1, 19, 49, 90}, {-1, 19, 49, 90}},
+         {0, 19, 49, 90}, {0, 19, 49, 90}},
         {"rows only", {.width = 90, .rows = true, .gap = 0}, {}, {20, 50}},
         {"an empty span in the header", {.width = 90, .headerTop = 20, .headerBottom = 20}, {}, {}},
     };
@@ -262,7 +264,7 @@ TEST_F(ColumnReportTest, RulesStandLeftOfEachTitledColumnInTheHeaderAndTheRows)
             EXPECT_EQ(rule.line_, QLineF(0, 5, 80, 5));   // the line under every row, and no rules through it
         }
     const Band *header = def.find(BandKind::PageHeader);
-    EXPECT_EQ(verticalRules(*header), (QList<double>{-0.5, 9.5, 24.5, 80}));
+    EXPECT_EQ(verticalRules(*header), (QList<double>{0, 9.5, 24.5, 80}));
     for (const Item &rule : header->items)
         if (rule.kind == ItemKind::Line && rule.line_.x1() == rule.line_.x2()) {
             EXPECT_EQ(QPointF(rule.line_.y1(), rule.line_.y2()), QPointF(12, 24)) << "from the first line across to the second";

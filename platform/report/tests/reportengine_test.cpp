@@ -5,6 +5,7 @@
 
 #include "platform/report/breaktracker.h"
 #include "platform/report/columns.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/textrenderer.h"
 #include "reporttestsupport.h"
 
@@ -209,7 +210,7 @@ TEST(ReportEngine, BandAtFixedPlaceKeepsItsPlaceAndTheRowsGoAround)
     def.addBand(Band::pageHeader(10)).add(Item::text(0, 0, QStringLiteral("ZAGLAVLJE")));
     def.addBand(Band::detail(10)).add(Item::field(0, 0, QStringLiteral("N")));
     Band &slip = def.addBand(Band::detail(40, QStringLiteral("slip")));
-    slip.at(3, 100);
+    slip.at(5, 100);   // at the left margin
     slip.visibleWhen = [](const ValueScope &scope) { return scope.value(QStringLiteral("N")).toInt() == 1; };
     slip.add(Item::box(0, 0, 90, 40)).add(Item::text(2, 2, QStringLiteral("UPLATNICA"))).add(Item::field(60, 2, QStringLiteral("N")));
     def.addBand(Band::reportFooter(20)).add(Item::total(0, 0, TotalKind::Count, QString(), QStringLiteral("@n3")));
@@ -221,10 +222,69 @@ TEST(ReportEngine, BandAtFixedPlaceKeepsItsPlaceAndTheRowsGoAround)
     }
     // Printed when the rows already reach below its top, it starts the next page.
     slip.visibleWhen = [](const ValueScope &scope) { return scope.value(QStringLiteral("N")).toInt() == 3; };
-    slip.fixedAt = QPointF(3, 20);
+    slip.fixedAt = QPointF(5, 20);
     const QString moved = render(def, {Row{{QStringLiteral("N"), 1}}, Row{{QStringLiteral("N"), 2}}, Row{{QStringLiteral("N"), 3}}});
-    EXPECT_TRUE(moved.contains(QStringLiteral("=== page 2, number 2 ===\n   5.0 | ZAGLAVLJE\n  20.0 | [box 3.0,20.0 90.0x40.0]\n")))
+    EXPECT_TRUE(moved.contains(QStringLiteral("=== page 2, number 2 ===\n   5.0 | ZAGLAVLJE\n  20.0 | [box 5.0,20.0 90.0x40.0]\n")))
         << moved.toStdString();
+}
+
+// What the engine says of every page it lays out past its print's margins,
+// while the margin category is on (the test programs have it on).
+class MarginWarnings
+{
+public:
+    MarginWarnings()
+    {
+        s_lines.clear();
+        s_previous = qInstallMessageHandler(&MarginWarnings::handle);
+    }
+    ~MarginWarnings() { qInstallMessageHandler(s_previous); }
+    static QStringList lines() { return s_lines; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type == QtWarningMsg && context.category && qstrcmp(context.category, kMarginCategory) == 0)
+            s_lines << text;
+        else
+            s_previous(type, context, text);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QStringList s_lines;
+};
+
+// Each page carries its print's margins, and an item past them is said with
+// the report's name, the page and the side; a print inside them is quiet.
+TEST(ReportEngine, PagesCarryTheirMarginsAndSayWhatStandsPastThem)
+{
+    ReportDefinition def(QStringLiteral("IspisSiroki"));
+    def.page.orientation = QPageLayout::Landscape;
+    def.page.margins = QMarginsF(10, 10, 10, 10);
+    def.addBand(Band::pageHeader(10)).add(Item::text(0, 0, QStringLiteral("SPISAK"))).add(Item::line(0, 8, 277, 8));
+    Band &row = def.addBand(Band::detail(6));
+    row.add(Item::field(0, 0, QStringLiteral("N")));
+    PageCollector pages;
+    {
+        const MarginWarnings warnings;
+        ReportEngine engine(def, pages);
+        EXPECT_TRUE(engine.addRecord(Row{{QStringLiteral("N"), 1}}));
+        EXPECT_TRUE(engine.finish());
+        EXPECT_EQ(warnings.lines(), QStringList());
+    }
+    ASSERT_EQ(pages.pages.size(), 1);
+    EXPECT_EQ(pages.pages.first().marginsMm, QMarginsF(10, 10, 10, 10));
+    EXPECT_EQ(pages.pages.first().printableMm(), QRectF(10, 10, 277, 190));
+
+    // A rule out to 295 mm of a 297 mm sheet, as the first wide lists had.
+    row.add(Item::line(0, 5, 285, 5));
+    const MarginWarnings warnings;
+    ReportEngine engine(def, pages);
+    EXPECT_TRUE(engine.addRecord(Row{{QStringLiteral("N"), 1}}));
+    EXPECT_TRUE(engine.addRecord(Row{{QStringLiteral("N"), 2}}));
+    EXPECT_TRUE(engine.finish());
+    EXPECT_EQ(warnings.lines(),
+              QStringList({QStringLiteral("IspisSiroki: Strana 1: linija prelazi desnu marginu (do 295,0 mm, margina na 287,0 mm)"),
+                           QStringLiteral("IspisSiroki: Strana 1: linija prelazi desnu marginu (do 295,0 mm, margina na 287,0 mm)")}));
 }
 
 // A group's alternative footers: each by its own condition, in the order

@@ -1,0 +1,35 @@
+#pragma once
+// Every page a report lays out in a test program is looked at for items drawn
+// past the margins its print declares: the report engine says each such item
+// on its margin category, which is off in the programs and turned on here,
+// and the test that laid the page out fails with it. The prints known to be
+// past their margins still are named in
+// platform/report/tests/support/printspastmargins.h.
+#include "platform/report/pagecheck.h"
+#include "platform/report/tests/support/printspastmargins.h"
+
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QString>
+
+#include <gtest/gtest.h>
+
+namespace herdbooktest {
+
+// True when the message was the engine's word of a page past its margins
+// (then it is a test's failure, or dropped for a print known to be past).
+inline bool failPageOutsideItsMargins(const QMessageLogContext &context, const QString &message)
+{
+    if (!context.category || qstrcmp(context.category, report::kMarginCategory) != 0)
+        return false;
+    const QString report = message.section(QStringLiteral(": "), 0, 0);
+    if (!report::testing::printsPastMargins().contains(report))
+        ADD_FAILURE() << "A page is drawn past its margins: " << message.toStdString();
+    return true;
+}
+
+inline void checkEveryPageAgainstItsMargins()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("%1.warning=true").arg(QLatin1String(report::kMarginCategory)));
+}
+
+} // namespace herdbooktest
