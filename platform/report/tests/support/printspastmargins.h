@@ -15,8 +15,6 @@ inline const QStringList &printsPastMargins()
     static const QStringList prints{
         QStringLiteral("IspisIzvodaPoKodu"),
         QStringLiteral("IspisIzvodaPoKodu1"),
-        QStringLiteral("IspisNezalucenih"),
-        QStringLiteral("IspisSvihPrasenja"),
         QStringLiteral("IzvodPoKoduKopija"),
         QStringLiteral("IzvodRegistraNov"),
     };
