@@ -1,4 +1,5 @@
 #include "applicant.h"
+#include "platform/core/clippedtext.h"
 
 #include "common/roles/rolemap.h"
 #include "platform/data/dialect.h"
@@ -163,7 +164,7 @@ QList<QPair<QString, QString>> holdingsOf(data::Session &session, const Applican
     }
     while (out.size() < count && s.next())
         out.append({s.value(0).toString().trimmed(),
-                    (s.value(1).toString().trimmed() + QStringLiteral(", ") + s.value(2).toString().trimmed()).left(60)});
+                    core::joinedPresent({s.value(1).toString().trimmed(), s.value(2).toString().trimmed()}, {QStringLiteral(", ")}).left(60)});
     return out;
 }
 

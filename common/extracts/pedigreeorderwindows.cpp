@@ -2,6 +2,7 @@
 
 #include "orderwindowparts.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/data/tableaccess.h"
@@ -98,6 +99,12 @@ QColor lockedColour()
 QString organisationSetting(const QString &name)
 {
     return ui::AppState::instance().setting(name).trimmed();
+}
+
+QString organisationAddress()
+{
+    return core::joinedPresent({organisationSetting(QStringLiteral("Adresa")), organisationSetting(QStringLiteral("Mesto"))},
+                               {QStringLiteral(", ")});
 }
 
 void tell(const QString &text, QWidget *parent, ui::MessageIcon icon)

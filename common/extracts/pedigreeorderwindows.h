@@ -49,6 +49,7 @@ namespace orderparts {
 
 QColor lockedColour();
 QString organisationSetting(const QString &name);
+QString organisationAddress();   // "Adresa, Mesto", a part missing without its comma
 void tell(const QString &text, QWidget *parent, ui::MessageIcon icon = ui::MessageIcon::Information);
 // A refused culling of an order's animals: nothing culled, what to do, "#A ", the engine's code and words.
 QString cullingFailure(const data::Result &refused);
@@ -340,13 +341,12 @@ protected:
     void primeRecord() override
     {
         using namespace Qt::StringLiterals;
-        using orderparts::organisationSetting;
         PEDN &r = this->record();
         r.DATUM = ui::AppState::instance().today();
         r.NS_BG = u"NS"_s;
-        r.NAZIV_PED = r.NAZIV_FAK = organisationSetting(u"NAZIVFIRME"_s);
-        r.ADRESA_PED = r.ADRESA_FAK = organisationSetting(u"Adresa"_s) + u", "_s + organisationSetting(u"Mesto"_s);
-        r.PIB_FAK = organisationSetting(u"PIB"_s);
+        r.NAZIV_PED = r.NAZIV_FAK = orderparts::organisationSetting(u"NAZIVFIRME"_s);
+        r.ADRESA_PED = r.ADRESA_FAK = orderparts::organisationAddress();
+        r.PIB_FAK = orderparts::organisationSetting(u"PIB"_s);
     }
 
     // An order with items goes with its items when the program says so.

@@ -423,13 +423,13 @@ void setOfficialFormValues(report::ReportEngine &engine, const report::Row &row,
     const QString place = core::clipped(row.value(u"MES:NAZIV"_s).toString());
     const QString street = core::clipped(row.value(u"VLA:ADRESA"_s).toString());
     if (!isSubsidy(form)) {
-        engine.setValue(u"MESTO_TEKST"_s, (municipality + u"/"_s + place).left(40));
+        engine.setValue(u"MESTO_TEKST"_s, core::joinedPresent({municipality, place}, {u"/"_s}).left(40));
     } else if (form == OfficialForm::SucklerSubsidy) {
         // One line: municipality, place and street.
-        engine.setValue(u"OPSTINA_MESTO"_s, (municipality + u", "_s + place + u", "_s + street).left(60));
+        engine.setValue(u"OPSTINA_MESTO"_s, core::joinedPresent({municipality, place, street}, {u", "_s, u", "_s}).left(60));
         engine.setValue(u"ADRESA"_s, QString());
     } else {
-        engine.setValue(u"OPSTINA_MESTO"_s, (municipality + u", "_s + place).left(60));
+        engine.setValue(u"OPSTINA_MESTO"_s, core::joinedPresent({municipality, place}, {u", "_s}).left(60));
         engine.setValue(u"ADRESA"_s, street);
     }
     for (int i = 0; i < 3; ++i)

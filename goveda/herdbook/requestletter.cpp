@@ -5,6 +5,7 @@
 // new page numbered from 1.
 
 #include "govedanumberrequests.h"
+#include "families/cattle/owners/joinedparts.h"
 
 #include "goveda/requests/requestcolumns.h"
 
@@ -130,7 +131,7 @@ std::unique_ptr<report::ViewReport> govedaRequestLetter(data::Session &session, 
         const QString key = text("RASA") + (byOwner ? u'|' + text("SH_VLASNIKA") : QString());
         e.setValue(u"RB"_s, key != *group ? 1 : e.value(u"RB"_s).toInt() + 1);
         *group = key;
-        e.setValue(u"OTAC"_s, (text("O_HB") + u',' + text("O_IME")).left(25));
+        e.setValue(u"OTAC"_s, cattle::sireAndName(text("O_HB"), text("O_IME")).left(25));
         const qint32 number = row.value(u"BROJREG"_s).toInt();
         e.setValue(u"BRREG"_s, number != 0 ? (text("KNJIGA") + u' '
                                               + core::Picture::cached(u"@n04"_s).format(row.value(u"GODREG"_s))
@@ -139,7 +140,7 @@ std::unique_ptr<report::ViewReport> govedaRequestLetter(data::Session &session, 
                                            : text("REGBR"));
         const QString dam2 = text("M_ID2");
         e.setValue(u"IDM"_s, dam2.isEmpty() ? text("M_ID") : dam2);
-        e.setValue(u"MESTOADRESAHID"_s, (text("HIDMESTO") + u", "_s + text("HIDADRESA")).left(60));
+        e.setValue(u"MESTOADRESAHID"_s, cattle::placeAndAddress(text("HIDMESTO"), text("HIDADRESA")).left(60));
     });
     return print;
 }

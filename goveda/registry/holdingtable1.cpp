@@ -1,4 +1,5 @@
 #include "holdingtable1.h"
+#include "platform/core/clippedtext.h"
 
 #include "animallist.h"
 
@@ -211,7 +212,7 @@ ui::ResponseCode printHoldingTable1(data::Session &session, HoldingTable1 kind, 
 {
     const VLASNICI &owner = session.record<VLASNICI>();
     const common::shows::Table1Heading heading{
-        owner.IME.trimmed(), session.record<MESTA>().NAZIV.trimmed() + u',' + owner.ADRESA.trimmed(),
+        owner.IME.trimmed(), core::joinedPresent({session.record<MESTA>().NAZIV.trimmed(), owner.ADRESA.trimmed()}, {u","_s}),
         {owner.HID.trimmed()}, ui::AppState::instance().setting(u"NAZIVFIRME"_s).trimmed()};
     const report::ReportDefinition definition =
         kind == HoldingTable1::ChangeOfOwner

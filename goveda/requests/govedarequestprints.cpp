@@ -1,4 +1,5 @@
 #include "govedarequestprints.h"
+#include "families/cattle/owners/joinedparts.h"
 
 #include "requestcolumns.h"
 
@@ -116,8 +117,8 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
         const QString breed = text("RASA");
         e.setValue(u"RB"_s, breed != *group ? 1 : e.value(u"RB"_s).toInt() + 1);
         *group = breed;
-        e.setValue(u"OTACTEXT"_s, (text("OTAC") + u',' + text("OTAC_IME")).left(25));
-        e.setValue(u"MESTOADRESAHID"_s, (text("HIDMESTO") + u", "_s + text("HIDADRESA")).left(60));
+        e.setValue(u"OTACTEXT"_s, cattle::sireAndName(text("OTAC"), text("OTAC_IME")).left(25));
+        e.setValue(u"MESTOADRESAHID"_s, cattle::placeAndAddress(text("HIDMESTO"), text("HIDADRESA")).left(60));
         e.setValue(u"NASLOV"_s, requestFormTitle(row.value(u"IDRASE"_s).toInt()));
     });
     return print;

@@ -1,4 +1,5 @@
 #include "kraveorderwindows.h"
+#include "families/cattle/owners/joinedparts.h"
 #include "krave/herdbook/kraveextractprofile.h"
 
 #include "families/cattle/extracts/extractlists.h"
@@ -317,7 +318,7 @@ QList<ex::ExtractLine> organisationExtractLines(data::Session &s, bool withNumbe
     for (ex::ExtractLine &l : lines) {
         // The sire as the animal names it.
         l.sireNumber = l.sireCode;
-        l.sire = l.sireCode + u","_s + l.sireName;
+        l.sire = cattle::sireAndName(l.sireCode, l.sireName);
     }
     return lines;
 }

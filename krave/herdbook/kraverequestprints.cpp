@@ -1,4 +1,5 @@
 #include "kraverequestprints.h"
+#include "families/cattle/owners/joinedparts.h"
 
 #include "families/cattle/requests/requestprints.h"
 
@@ -245,8 +246,9 @@ std::unique_ptr<report::ViewReport> letter(data::Session &s, bool byOwner, qint3
     o.values = [](report::ReportEngine &e, const report::Row &row) {
         const QString dam2 = core::clipped(row.value(u"M_ID2"_s).toString());
         e.setValue(u"IDM"_s, dam2.isEmpty() ? core::clipped(row.value(u"M_ID"_s).toString()) : dam2);
-        e.setValue(u"OTACTEXT"_s, (core::clipped(row.value(u"O_HB"_s).toString()) + u","_s
-                                   + core::clipped(row.value(u"O_IME"_s).toString())).left(25));
+        e.setValue(u"OTACTEXT"_s, cattle::sireAndName(core::clipped(row.value(u"O_HB"_s).toString()),
+                                                      core::clipped(row.value(u"O_IME"_s).toString()))
+                                      .left(25));
         const qint32 number = row.value(u"BROJREG"_s).toInt();
         e.setValue(u"BRREG"_s, number != 0 ? (core::clipped(row.value(u"KNJIGA"_s).toString()) + u" "_s
                                               + u"%1"_s.arg(row.value(u"GODREG"_s).toInt(), 4, 10, QLatin1Char('0'))

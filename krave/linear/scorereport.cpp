@@ -1,4 +1,5 @@
 #include "krave/linear/scorereport.h"
+#include "platform/core/clippedtext.h"
 
 #include "krave/lineartraits/lineartraits.h"
 
@@ -70,7 +71,7 @@ data::Result cowValues(data::Session &s, const Row &row, bool ownCalving, CowVal
     v.dam = trimmed(row.value(u"GRL:IDM"_s));
     if (v.dam.isEmpty())
         v.dam = trimmed(row.value(u"GRL:IDM2"_s));
-    v.sire = (trimmed(row.value(u"BIK:IME_BIKA"_s)) + u',' + trimmed(row.value(u"GRL:OTAC"_s))).left(20);
+    v.sire = core::joinedPresent({trimmed(row.value(u"BIK:IME_BIKA"_s)), trimmed(row.value(u"GRL:OTAC"_s))}, {u","_s}).left(20);
     if (ownCalving) {
         v.calving = row.value(u"GRL:DATUM_T"_s).toInt();
         return {};

@@ -105,6 +105,14 @@ TEST_P(SmallFlockApplicant, CountsTheFlocksBreedAndListsItsHoldings)
     EXPECT_EQ(c.calves, 2);        // L1, L2
     const QList<QPair<QString, QString>> held = apps::holdingsOf(*session, applicantTables().holdings, u"001"_s, 1);
     EXPECT_EQ(held, (QList<QPair<QString, QString>>{{u"H1"_s, u"Brdo, Sjenica"_s}}));
+    // A holding without an address shows its place alone, no comma before it.
+    datatest::insertRow<SHW_GAZDINSTVA>(*session, [](SHW_GAZDINSTVA &g) {
+        g.VLASNIK = u"001"_s;
+        g.HID = u"H3"_s;
+        g.MESTO = u"Sjenica"_s;
+    });
+    EXPECT_EQ(apps::holdingsOf(*session, applicantTables().holdings, u"001"_s, 3).value(2),
+              (QPair<QString, QString>{u"H3"_s, u"Sjenica"_s}));
 
     apps::ApplicantTables unfilled = applicantTables();
     unfilled.maleSex.clear();

@@ -1,6 +1,7 @@
 #include "families/cattle/calvingregister/registerprints.h"
 
 #include "common/roles/rolemap.h"
+#include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
@@ -251,21 +252,19 @@ std::optional<QStringList> RegisterPrint::listedCalvings(const QString &rowIdFie
 QString RegisterPrint::damText(Kind kind, const QString &name, const QString &tattoo, const QString &herdBook,
                                const QString &registerNumber)
 {
-    QString text = registerText(name) + QStringLiteral(", ") + registerText(tattoo);
-    if (kind == Kind::ByDate)
-        text += QStringLiteral(", ") + registerText(herdBook);
-    else if (!registerText(herdBook).isEmpty())
-        text += QStringLiteral(", ") + registerText(herdBook);
-    else if (!registerText(registerNumber).isEmpty())
-        text += QStringLiteral(", RB:") + registerText(registerNumber);
-    else
-        text += QStringLiteral(", -----");
-    return text.left(40);
+    // A member's dam shows her register number, else dashes, where her
+    // herd-book number is missing; a part still empty drops out with its comma.
+    QString last = registerText(herdBook);
+    if (kind != Kind::ByDate && last.isEmpty())
+        last = !registerText(registerNumber).isEmpty() ? QStringLiteral("RB:") + registerText(registerNumber)
+                                                       : QStringLiteral("-----");
+    const QString comma = QStringLiteral(", ");
+    return core::joinedPresent({registerText(name), registerText(tattoo), last}, {comma, comma}).left(40);
 }
 
 QString RegisterPrint::sireText(const QString &bullName, const QString &herdBook)
 {
-    return (registerText(bullName) + QLatin1Char(',') + registerText(herdBook)).left(45);
+    return core::joinedPresent({registerText(bullName), registerText(herdBook)}, {QStringLiteral(",")}).left(45);
 }
 
 QString RegisterPrint::remark(const QString &stored, const QString &sex, const QString &status, const QString &calf,

@@ -1,4 +1,5 @@
 #include "pedigreeprints.h"
+#include "families/cattle/owners/joinedparts.h"
 #include "failuretexts.h"
 #include "centrallayouts.h"
 #include "common/extracts/extractsql.h"
@@ -178,8 +179,8 @@ PedigreeRequestPrint::PedigreeRequestPrint(data::Session &session, const Extract
             for (int i = 0; i < names.size(); ++i)
                 row.set(names[i], s.value(i));
             // The breeder and the new owner: name and place.
-            row.set(u"ODGAJIVACPED"_s, (trimmedText(s.value(18)) + u","_s + trimmedText(s.value(19))).left(50));
-            row.set(u"VLASNIKPED"_s, (trimmedText(s.value(20)) + u","_s + trimmedText(s.value(21))).left(50));
+            row.set(u"ODGAJIVACPED"_s, nameAndPlace(trimmedText(s.value(18)), trimmedText(s.value(19))).left(50));
+            row.set(u"VLASNIKPED"_s, nameAndPlace(trimmedText(s.value(20)), trimmedText(s.value(21))).left(50));
             row.set(u"DATUM_PROD"_s, s.value(22));
             row.set(u"PEDIGRE"_s, s.value(23));
             rows->append(row);

@@ -2,6 +2,7 @@
 
 #include "families/cattle/reproduction/cardforms.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
@@ -150,7 +151,7 @@ private:
 
 QString nameAndTattoo(const QString &name, const QString &tattoo)
 {
-    return (trimmedText(name) + u',' + trimmedText(tattoo)).left(25);
+    return core::joinedPresent({trimmedText(name), trimmedText(tattoo)}, {QStringLiteral(",")}).left(25);
 }
 
 DamData damData(const Row &row, const ClosedPrintNames &n)

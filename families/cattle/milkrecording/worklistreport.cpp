@@ -1,4 +1,5 @@
 #include "worklistreport.h"
+#include "families/cattle/owners/joinedparts.h"
 
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
@@ -110,7 +111,7 @@ struct WorkListReport::Private
     Item placeAndAddress(double x, double y)
     {
         return Item::computed(x, y, [place = names.placeName, address = names.ownerAddress](const report::ValueScope &scope) {
-            return QVariant((trimmedText(scope.value(place)) + QStringLiteral(", ") + trimmedText(scope.value(address))).left(40));
+            return QVariant(cattle::placeAndAddress(trimmedText(scope.value(place)), trimmedText(scope.value(address))).left(40));
         });
     }
 

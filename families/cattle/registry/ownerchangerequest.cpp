@@ -1,4 +1,5 @@
 #include "families/cattle/registry/ownerchangerequest.h"
+#include "families/cattle/owners/joinedparts.h"
 
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
@@ -130,7 +131,7 @@ report::ReportDefinition ownerChangeRequestDefinition(const OwnerChangeRequestLa
 
 QString OwnerChangeRequestPrint::nameAndPlace(const QString &name, const QString &place)
 {
-    return (withoutTrailingBlanks(name) + u","_s + withoutTrailingBlanks(place)).left(50);
+    return cattle::nameAndPlace(withoutTrailingBlanks(name), withoutTrailingBlanks(place)).left(50);
 }
 
 struct OwnerChangeRequestPrint::Private

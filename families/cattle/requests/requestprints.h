@@ -10,6 +10,7 @@
 // requestPrint() makes each print of a request over the program's form.
 
 #include "common/frame/profile.h"
+#include "families/cattle/owners/joinedparts.h"
 #include "common/requests/requestwindows.h"
 
 #include "platform/core/clippedtext.h"
@@ -107,7 +108,7 @@ std::unique_ptr<report::ViewReport> requestOwnersList(data::Session &s, const Re
     print->setBaseFilter(C::compare(0, ZAHTEVHBV::F::BROJ.index, C::Op::Equal, head.BROJ));
     print->onRecord([](report::ReportEngine &e, const report::Row &row) {
         e.setValue(u"ADRMES"_s,
-                   (core::clipped(row.value(u"MES:NAZIV"_s).toString()) + u", "_s + core::clipped(row.value(u"VLA:ADRESA"_s).toString()))
+                   placeAndAddress(core::clipped(row.value(u"MES:NAZIV"_s).toString()), core::clipped(row.value(u"VLA:ADRESA"_s).toString()))
                        .left(60));
     });
     return print;

@@ -1128,7 +1128,7 @@ void prepareFlockExtract(report::ViewReport &view, data::Session &session, const
         const auto text = [&](const char *name) { return row.value(QString::fromLatin1(name)).toString(); };
         const bool breeder = !core::clipped(text("AVL:SH_VLASNIKA")).isEmpty();
         e.setValue(u"IMEODGAJIVACA"_s, breeder ? core::clipped(text("AVL:IME")) : QString());
-        e.setValue(u"ADRESAL"_s, breeder ? core::clipped(text("AME:NAZIV")) + u", "_s + core::clipped(text("AVL:ADRESA"))
+        e.setValue(u"ADRESAL"_s, breeder ? core::joinedPresent({core::clipped(text("AME:NAZIV")), core::clipped(text("AVL:ADRESA"))}, {u", "_s})
                                          : QString());
         const QString young = core::clipped(text("ACS"));
         e.setValue(u"ACSN"_s, young.isEmpty() ? core::clipped(text("MANA")) : young);

@@ -52,7 +52,7 @@ void fields(report::Band &band, double x, double y, std::initializer_list<std::p
 
 QString namePlace(const QString &name, const QString &place)
 {
-    return core::clipped(name) + u',' + core::clipped(place);
+    return core::joinedPresent({core::clipped(name), core::clipped(place)}, {u","_s});
 }
 
 QString itemRegister(qint32 number, qint16 year)

@@ -1,4 +1,5 @@
 #include "barrenfemales.h"
+#include "families/flock/owners/joinedparts.h"
 
 #include "matingplanprofile.h"
 #include "printsupport.h"
@@ -175,7 +176,7 @@ std::unique_ptr<report::ViewReport> barrenFemalesPrint(data::Session &s, const M
     const QString name = named(*f.owners, f.related.ownerName), place = named(*f.places, p.placeName);
     print->onRecord([=](report::ReportEngine &engine, const report::Row &row) {
         engine.setValue(QStringLiteral("VLASNIKMESTO"),
-                        (row.value(name).toString().trimmed() + QStringLiteral(", ") + row.value(place).toString().trimmed()).left(40));
+                        ownerAndPlace(row.value(name).toString().trimmed(), row.value(place).toString().trimmed()).left(40));
     });
     return print;
 }

@@ -18,6 +18,7 @@
 //       the register's "OVC:HBOCA", "OVC:HBMAJKE" else)
 
 #include "flockparts.h"
+#include "families/flock/owners/joinedparts.h"
 #include "flockperiod.h"
 
 
@@ -130,7 +131,7 @@ struct FlockLetters
         print->onRecord([&s, oneOwner = !owner.isEmpty()](report::ReportEngine &e, const report::Row &row) {
             const auto text = [&row](const char *name) { return core::clipped(row.value(QString::fromLatin1(name))); };
             e.setValue(u"RB"_s, e.value(u"RB"_s).toInt() + 1);
-            e.setValue(u"VLASNIKMESTO"_s, (text("VLA:IME") + u", "_s + text("MES:NAZIV")).left(40));
+            e.setValue(u"VLASNIKMESTO"_s, ownerAndPlace(text("VLA:IME"), text("MES:NAZIV")).left(40));
             // A parent's number: the animal's own, else the parent's record by identifier.
             const auto parent = [&](const char *own, const char *id) {
                 QString number = text(own);

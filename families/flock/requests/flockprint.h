@@ -138,7 +138,7 @@ struct FlockPrints
             const QString key = text("ZHBS:RASA") + u'|' + text("ZHBS:SH_SLUZBE") + u'|' + text("ZHBS:VLASNIK");
             e.setValue(u"RB"_s, key != *group ? 1 : e.value(u"RB"_s).toInt() + 1);
             *group = key;
-            e.setValue(u"HIDTEXT"_s, (text("ZHBS:HID") + u',' + text("ZHBS:HIDADRESA") + u',' + text("ZHBS:HIDMESTO")).left(70));
+            e.setValue(u"HIDTEXT"_s, core::joinedPresent({text("ZHBS:HID"), text("ZHBS:HIDADRESA"), text("ZHBS:HIDMESTO")}, {u","_s, u","_s}).left(70));
         });
         return print;
     }

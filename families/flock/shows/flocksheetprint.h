@@ -11,6 +11,7 @@
 // picture, the classes' other names, the young's averages' picture).
 
 #include "flockregistrywindows.h"
+#include "families/flock/owners/joinedparts.h"
 #include "flocksummary.h"
 #include "flockshowwords.h"
 
@@ -138,7 +139,7 @@ std::unique_ptr<report::ViewReport> flockSheetPrint(data::Session &session)
     print->setStartValues({{u"RB"_s, 0}});
     print->onRecord([summary, year, idUnderTattoo](report::ReportEngine &e, const report::Row &row) {
         e.setValue(u"RB"_s, e.value(u"RB"_s).toInt() + 1);
-        e.setValue(u"VLAMES"_s, row.value(u"VLA:IME"_s).toString().trimmed() + u", "_s + row.value(u"MES:NAZIV"_s).toString().trimmed());
+        e.setValue(u"VLAMES"_s, ownerAndPlace(row.value(u"VLA:IME"_s).toString().trimmed(), row.value(u"MES:NAZIV"_s).toString().trimmed()));
         const QString id = u"АЦС:"_s + row.value(u"ACS"_s).toString().trimmed();
         e.setValue(idUnderTattoo ? u"ACSLINE"_s : u"NAPOMENA"_s, id);
         if (idUnderTattoo)

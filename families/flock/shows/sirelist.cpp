@@ -1,4 +1,5 @@
 #include "sirelist.h"
+#include "families/flock/owners/joinedparts.h"
 
 #include "common/roles/rolemap.h"
 #include "common/shows/ownershowlists.h"
@@ -94,8 +95,9 @@ QList<SireLine> sireLines(data::Session &session, const SireListProfile &p, cons
             l.herdBook = st.value(7).toString();
             l.active = st.value(8).toInt() == 0;
         }
-        QString place = (rightTrimmed(st.value(9).toString()) + QStringLiteral(", ") + rightTrimmed(st.value(10).toString())).left(40);
-        if (place.trimmed() == QStringLiteral(","))
+        // An owner with neither name nor place shows the organisation, marked.
+        QString place = ownerAndPlace(rightTrimmed(st.value(9).toString()), rightTrimmed(st.value(10).toString())).left(40);
+        if (place.trimmed().isEmpty())
             place = (QStringLiteral("!!!,") + rightTrimmed(firm)).left(40);
         l.ownerPlace = place;
         out << l;

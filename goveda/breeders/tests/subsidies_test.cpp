@@ -182,6 +182,28 @@ TEST_P(GovedaSubsidiesTest, TheQualityAnimalsRequestIsCyrillic)
     }
 }
 
+// A place without a municipality and an owner without a street: the forms'
+// place lines show what there is, without a lone comma or slash.
+TEST_P(GovedaSubsidiesTest, APartMissingLeavesNoLoneSeparator)
+{
+    datatest::insertRow<MESTA>(*session, [](MESTA &m) {
+        m.SH_MESTA = u"00002"_s;
+        m.NAZIV = u"Zlakusa"_s;
+    });
+    datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+        v.SH_VLASNIKA = u"0003"_s;
+        v.IME = u"Jović Mira"_s;
+        v.SH_MESTA = u"00002"_s;
+    });
+    session->record<VLASNICI>().SH_VLASNIKA = u"0003"_s;
+    for (const OF which : {OF::LandRequest, OF::Subsidy, OF::SucklerSubsidy}) {
+        const QString t = form(which);
+        EXPECT_TRUE(t.contains(u"| Zlakusa\n"_s) || t.contains(u"| Zlakusa |"_s)) << qPrintable(t);
+        for (const QString &lone : {u"/Zlakusa"_s, u", Zlakusa"_s, u"Zlakusa,"_s, u"Zlakusa/"_s})
+            EXPECT_FALSE(t.contains(lone)) << lone.toStdString() << "\n" << qPrintable(t);
+    }
+}
+
 TEST_P(GovedaSubsidiesTest, PricedRowsMultiplyTheAnimalsByThePrice)
 {
     common::SubsidyCalculation calc;

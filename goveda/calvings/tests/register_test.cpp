@@ -318,7 +318,7 @@ TEST_P(GovedaRegisterTest, TheThreePrintsAsText)
     EXPECT_EQ(pages, 2);   // the unnumbered calving (year 0), then 2024
     EXPECT_EQ(cyrillic.count(u"2025-01-05-101500"_s), pages);   // the send's code on every page
     EXPECT_TRUE(cyrillic.contains(u"Cvetka, T1, HB7"_s));
-    EXPECT_TRUE(cyrillic.contains(u", RB:RB3"_s));
+    EXPECT_TRUE(cyrillic.contains(u"| RB:RB3 |"_s));   // a dam without name and tattoo: no commas before it
     EXPECT_TRUE(cyrillic.contains(u"Zvezdan,HB1"_s));
     EXPECT_TRUE(cyrillic.contains(u"TOV"_s));                     // Bora's live male calf without ID
     EXPECT_FALSE(cyrillic.contains(u"Mila"_s));                   // her present owner is 999

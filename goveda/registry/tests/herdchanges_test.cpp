@@ -614,7 +614,10 @@ TEST_P(GovedaHerdChangeTest, OwnerChangeRequestPrintsTheOrdersItemsInCyrillic)
     // Birth and sale as day/month/two-digit year; no sale date and no show year stay blank.
     for (const QString &expected : {u"04/03/21"_s, u"20/11/24"_s, u"2023"_s})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
-    EXPECT_EQ(cattle::OwnerChangeRequestPrint::nameAndPlace(QString(), QString()), u","_s);
+    // A part missing leaves no comma.
+    EXPECT_EQ(cattle::OwnerChangeRequestPrint::nameAndPlace(QString(), QString()), QString());
+    EXPECT_EQ(cattle::OwnerChangeRequestPrint::nameAndPlace(u"Marko"_s, QString()), u"Marko"_s);
+    EXPECT_EQ(cattle::OwnerChangeRequestPrint::nameAndPlace(QString(), u"Valjevo"_s), u"Valjevo"_s);
 }
 
 // ---- the windows, as the user drives them ----

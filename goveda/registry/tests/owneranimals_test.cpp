@@ -607,6 +607,12 @@ TEST_P(GovedaOwnerAnimalsTest, TableOneTakesTheCalvesOnceAndFollowsTheQuery)
     EXPECT_TRUE(change.text().contains(u"OOO Morava"_s));
     EXPECT_TRUE(change.text().contains(u"Списак грла говеда на газдинству"_s));
     report::testing::expectMatchesGolden(change.text(), QStringLiteral(HERDBOOK_TEST_DATA "/table1_change_of_owner.txt"));
+    // An owner without an address: his place alone, no comma after it.
+    windows->record<VLASNICI>().ADRESA.clear();
+    report::TextRenderer noAddress(report::TextRenderer::Options{.graphics = false});
+    ASSERT_EQ(printHoldingTable1(*windows, HoldingTable1::Land, land, nullptr, &noAddress), ResponseCode::Completed);
+    EXPECT_TRUE(noAddress.text().contains(u"| Čačak"_s)) << noAddress.text().toStdString();
+    EXPECT_FALSE(noAddress.text().contains(u"Čačak,"_s)) << noAddress.text().toStdString();
 }
 
 TEST_P(GovedaOwnerAnimalsTest, TableOneReadsUnderAWindowWithABarForTheAnimalsAndOneForTheCalvings)

@@ -329,7 +329,8 @@ TEST_P(GovedaRequestsTest, TheFormPrintsOneListPerBreedWithItsTitleSireAndCode)
         EXPECT_EQ(text.count(u"ЖЕНСКИХ ГРЛА ТОВНИХ РАСА ГОВЕДА"_s), 1);
         EXPECT_EQ(text.count(u"АУТОХТОНИХ РАСА"_s), 1);
         EXPECT_TRUE(text.contains(u"HB1,Bor"_s));
-        EXPECT_TRUE(text.contains(u"HB9,"_s));
+        EXPECT_TRUE(text.contains(u"| HB9\n"_s)) << text.toStdString();   // a sire without a name: no comma
+        EXPECT_FALSE(text.contains(u"HB9,"_s));
         EXPECT_TRUE(text.contains(u"ROO Šabac"_s));
         EXPECT_EQ(text.contains(sent.code), kind != RequestPrint::AllLines);
     }

@@ -458,7 +458,7 @@ TEST_P(KozeOrders, PrintsTheLetterWholeInEachOfItsFourOrders)
             p.TETOVIR_M = u"M1"_s;
             p.ID_M = u"KZ0002"_s;
             p.NAZIV_V = u"Marko Marković   "_s;
-            p.MESTO_V = i.rb == 3 ? QString() : u"Kula"_s;   // a seller without a place ends in the comma
+            p.MESTO_V = i.rb == 3 ? QString() : u"Kula"_s;   // a seller without a place: his name alone, no comma
             p.DATUM_PROD = core::dayNumber(2025, 3, 10);
             p.BREMENITOST = QString::fromUtf8(i.sex) == u"M"_s ? u"NE"_s : u"DA"_s;
         }));

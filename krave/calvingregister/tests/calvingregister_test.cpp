@@ -296,12 +296,13 @@ TEST_P(CalvingRegisterTest, LatinRegisterAndByDateKeepThePseudoOwnersDams)
     EXPECT_EQ(pages, 3);
     EXPECT_TRUE(bg.contains(QStringLiteral("Mila, T2, -----")));
     report::testing::expectMatchesGolden(bg, QStringLiteral(HERDBOOK_TEST_DATA "/register_book.txt"));
-    EXPECT_TRUE(bg.contains(QStringLiteral(",HBX")));
+    EXPECT_TRUE(bg.contains(QStringLiteral("| HBX |")));   // a sire not among the bulls: no comma before him
+    EXPECT_FALSE(bg.contains(QStringLiteral(",HBX")));
     EXPECT_FALSE(bg.contains(QStringLiteral("TOV")));
     EXPECT_FALSE(bg.contains(QStringLiteral("2025-10-05-101500")));
 
     const QString byDate = printed(RKind::ByDate, QString(), &pages);
-    EXPECT_TRUE(byDate.contains(QStringLiteral("Mila, T2,")));
+    EXPECT_TRUE(byDate.contains(QStringLiteral("| Mila, T2 |")));   // no herd-book number, no comma after her
     report::testing::expectMatchesGolden(byDate, QStringLiteral(HERDBOOK_TEST_DATA "/register_by_date.txt"));
     EXPECT_FALSE(byDate.contains(QStringLiteral("-----")));
     EXPECT_FALSE(byDate.contains(QStringLiteral("Zvezdan")));          // the sire's herd-book number only

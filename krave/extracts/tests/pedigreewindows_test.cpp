@@ -115,6 +115,18 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Engines, PedigreeWindowTest, KRAVE_ENGINES);
 
+// The organisation's address without its place: the order's addresses show
+// the address alone, no comma after it.
+TEST_P(PedigreeWindowTest, ANewOrderWithoutTheOrganisationsPlaceHasNoLoneComma)
+{
+    ui::MessageRecorder messages(1);
+    ui::AppState::instance().setSetting(u"Mesto"_s, QString());
+    ui::ListWindow *w = start(u"PedigreNalozi"_s);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(newOrder(w, u"0"_s, u"0012"_s), ui::ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT ADRESA_PED, ADRESA_FAK FROM {PEDN}"_s), QStringList{u"Glavna 1|Glavna 1"_s});
+}
+
 TEST_P(PedigreeWindowTest, ANewOrderTakesAnOwnersAnimalsAndItsItemsKeepTheCount)
 {
     ui::MessageRecorder messages(1);

@@ -423,7 +423,8 @@ TEST_P(FirstCalversTest, RequestLetterAndFirstCalverPrints)
     EXPECT_TRUE(l.contains(u"[rich "_s + holding + u']')) << l.toStdString(); // the holding's 60 characters whole
     EXPECT_TRUE(l.contains(u"H12 2024 7"_s));
     EXPECT_TRUE(l.contains(u"HB1,Bor"_s));
-    EXPECT_TRUE(l.contains(u"NN,"_s));                           // a sire without a name
+    EXPECT_TRUE(l.contains(u"| NN\n"_s)) << l.toStdString();   // a sire without a name: no comma after him
+    EXPECT_FALSE(l.contains(u"NN,"_s));
     EXPECT_TRUE(l.contains(u"R-2"_s));
     EXPECT_EQ(l.count(u"МолимоВас да"_s), 1);
 

@@ -288,9 +288,10 @@ TEST_P(ClosedPrintsTest, OwnerListsSumUpPerOwnerAndOrderByMilk)
     const QString all = render(*holdings);
     // Bora's three by standard milk (8,900, 7,900, 6,900), his summary, then Ceca's one.
     const qsizetype k1 = all.indexOf(u"| 9.000 |"_s), k1first = all.indexOf(u"| 8.000 |"_s),
-                    k4 = all.indexOf(u"| Zora, |"_s), bora = all.indexOf(u"ПРИМИО | Bora Borić"_s),
-                    k5 = all.indexOf(u"| Vesna, |"_s), ceca = all.indexOf(u"ПРИМИО | Ceca Cecić"_s);
+                    k4 = all.indexOf(u"| Zora |"_s), bora = all.indexOf(u"ПРИМИО | Bora Borić"_s),
+                    k5 = all.indexOf(u"| Vesna |"_s), ceca = all.indexOf(u"ПРИМИО | Ceca Cecić"_s);
     EXPECT_TRUE(k1 > 0 && k1 < k1first && k1first < k4 && k4 < bora && bora < k5 && k5 < ceca) << qPrintable(all);
+    EXPECT_FALSE(all.contains(u"Zora,"_s) || all.contains(u"Vesna,"_s)) << qPrintable(all);   // no tattoo, no comma
     EXPECT_EQ(all.count(u"| 7.000 |"_s), 1) << qPrintable(all);
     EXPECT_TRUE(all.contains(u"закључено је укупно | 3 | лактација крава"_s)) << qPrintable(all);
     EXPECT_TRUE(all.contains(u"закључено је укупно | 1 | лактација крава"_s)) << qPrintable(all);

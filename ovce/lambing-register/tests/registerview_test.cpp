@@ -255,6 +255,14 @@ TEST_P(OvceRegisterView, TheExtractsForTattooing)
             if (!tagged || !shortForm)
                 report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + name + u".txt"_s);
         }
+    // A breeder without an address: his place alone, no comma after it.
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET ADRESA = '' WHERE SH_VLASNIKA = '0001'"_s));
+    std::unique_ptr<report::ViewReport> print = flock::flockExtractPrint<ovce::LambingRecords>(
+        *windows, {.owner = u"0001"_s, .from = day(2023, 10, 1), .to = day(2024, 9, 30)});
+    report::TextRenderer text;
+    EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.text().contains(u"| 2024 | Novi Sad |"_s)) << text.text().toStdString();
+    EXPECT_FALSE(text.text().contains(u"Novi Sad,"_s)) << text.text().toStdString();
 }
 
 TEST_P(OvceRegisterView, ACancelledPeriodEndsTheExtractBeforeTheOwnersAreFilled)

@@ -17,9 +17,12 @@
 #include "platform/ui/appstate.h"
 
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -125,6 +128,27 @@ TEST_P(OvceRamList, ASireStandsOncePerOwnerOfLambsAsItsFlockKnowsIt)
     report::TextRenderer text;
     EXPECT_EQ(print.runTo(text), report::ReportOutcome::Completed);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/ramlist.txt"));
+}
+
+// The owner's name and place: one of them missing leaves no lone comma; with
+// neither the line names the organisation, marked.
+TEST_P(OvceRamList, AnOwnerWithoutPlaceShowsNoLoneComma)
+{
+    for (const char *code : {"V3", "V4"})
+        ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
+            v.SH_VLASNIKA = QString::fromLatin1(code);
+            v.IME = code == std::string_view("V3") ? u"Vlasnik V3"_s : QString();
+            v.SH_MESTA = u"99"_s;   // no such place
+        }));
+    sheep(u"RS-O5"_s, u"O5"_s, u"V3"_s, QString());
+    sheep(u"RS-O6"_s, u"O6"_s, u"V4"_s, QString());
+    sheep(u"RS-L8"_s, u"L8"_s, u"V3"_s, u"O5"_s);
+    sheep(u"RS-L9"_s, u"L9"_s, u"V4"_s, u"O6"_s);
+    QMap<QString, QString> places;
+    for (const flock::shows::SireLine &l : lines())
+        places.insert(l.ownerCode, l.ownerPlace);
+    EXPECT_EQ(places.value(u"V3"_s), u"Vlasnik V3"_s);
+    EXPECT_EQ(places.value(u"V4"_s), u"!!!,Savez odgajivača ovaca"_s);
 }
 
 TEST_P(OvceRamList, ARegisterWithoutSiresGivesTheHeaderOnly)

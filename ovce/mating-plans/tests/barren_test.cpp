@@ -97,6 +97,21 @@ TEST_P(Barren, TheListCountsItsEwesAndItsQueryNarrowsThePrint)
     EXPECT_TRUE(narrowed.contains(u"UKUPNO: | 2\n"_s)) << narrowed.toStdString();
 }
 
+// An owner whose place is not among the places: his name alone, no comma after it.
+TEST_P(Barren, AnOwnerWithoutAPlaceLeavesNoLoneComma)
+{
+    ASSERT_TRUE(datatest::insertRow<ovce::VLASNICI>(*windows, [&](ovce::VLASNICI &r) {
+        r.SH_VLASNIKA = u"0004"_s;
+        r.IME = u"Vlasnik 0004"_s;
+        r.SH_MESTA = u"99999"_s;
+    }));
+    ASSERT_TRUE(animal({"RS0000000209", "B9", "0004", "Ž", day(2020, 3, 1), "PRAMENKA", 0}));
+    ASSERT_TRUE(fillBarrenFemales(*windows, profile(), from, to).isEmpty());
+    const QString printed = rendered(*barrenFemalesPrint(*windows, profile(), from, to, QString()));
+    EXPECT_TRUE(printed.contains(u"| B9 | Vlasnik 0004 |"_s)) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(u"Vlasnik 0004,"_s)) << printed.toStdString();
+}
+
 TEST_P(Barren, AnEmptyListCountsZeroAndCannotPrint)
 {
     ASSERT_TRUE(data::exec(*windows, u"UPDATE {Ovce} SET DATUMIZL = 1"_s));

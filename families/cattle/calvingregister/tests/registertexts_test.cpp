@@ -37,12 +37,12 @@ INSTANTIATE_TEST_SUITE_P(Members, DamTextTest,
                                            DamCase{Kind::Breeding, "", "", "Cvetka, T12, -----"},
                                            DamCase{Kind::Book, " ", "", "Cvetka, T12, -----"},
                                            DamCase{Kind::ByDate, "HB7", "RB1", "Cvetka, T12, HB7"},
-                                           DamCase{Kind::ByDate, "", "RB1", "Cvetka, T12, "}));
+                                           DamCase{Kind::ByDate, "", "RB1", "Cvetka, T12"}));
 
 TEST(RegisterPrintTexts, SireAndRemark)
 {
     EXPECT_EQ(RegisterPrint::sireText(QStringLiteral("Zvezdan "), QStringLiteral("HB1 ")), QStringLiteral("Zvezdan,HB1"));
-    EXPECT_EQ(RegisterPrint::sireText(QString(), QStringLiteral("HB9")), QStringLiteral(",HB9"));   // not among the bulls
+    EXPECT_EQ(RegisterPrint::sireText(QString(), QStringLiteral("HB9")), QStringLiteral("HB9"));   // not among the bulls
 
     struct { const char *stored, *sex, *status, *calf, *expected; } cases[] = {
         {"Prodato", "Ž", "Ž", "RS1", "Prodato"},   // a stored remark whatever the calf
