@@ -593,6 +593,18 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     foot.add(Item::text(0, 1, mark.left(30)).bold());
     foot.add(Item::text(250, 1, u"Strana"_s));
     foot.add(Item::pageNumber(262, 1));
+    // The frames start a millimetre left of the columns: the left margin is a
+    // millimetre narrower and everything a millimetre further in, the same
+    // place on the sheet, so that the frames start at the margin.
+    if (layout.framed) {
+        def.page.margins.setLeft(def.page.margins.left() - 1);
+        for (report::Band &band : def.bands) {
+            for (Item &item : band.items) {
+                item.rect.translate(1, 0);
+                item.line_.translate(1, 0);
+            }
+        }
+    }
     processor = std::make_unique<OrderProcessor>(*rows);
     controller = std::make_unique<report::ReportController>(def, *processor);
     controller->setProgressTitle(u"Report GRLA"_s);

@@ -13,9 +13,6 @@ inline const QStringList &printsPastMargins()
     // Known to be drawn past their margins, to be mended: each leaves the
     // list when its layout is inside its margins again.
     static const QStringList prints{
-        QStringLiteral("IspisIzvodaPoKodu"),
-        QStringLiteral("IspisIzvodaPoKodu1"),
-        QStringLiteral("IzvodPoKoduKopija"),
         QStringLiteral("IzvodRegistraNov"),
     };
     return prints;
