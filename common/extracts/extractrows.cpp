@@ -2,6 +2,7 @@
 #include "extractsql.h"
 #include "sqltables.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/connection.h"
 #include "platform/data/dialect.h"
@@ -158,7 +159,7 @@ QList<ExtractLine> readExtractLines(data::Session &session, const ExtractProfile
                 l.sire = l.sireName;
             } else {
                 l.sireNumber = !text(15).isEmpty() ? text(15) : text(16);
-                l.sire = l.sireNumber + QLatin1Char(',') + l.sireName;
+                l.sire = core::joinedPresent({l.sireNumber, l.sireName}, {QStringLiteral(",")});
             }
             l.damTattoo = text(18);
             if (!text(19).isEmpty()) {
@@ -372,7 +373,7 @@ QList<ExtractLine> sentLines(data::Session &session, const ExtractProfile::Centr
             l.showNumber = s.value(9).toInt();
             l.sireNumber = text(10);
             l.sireName = text(11);
-            l.sire = l.sireNumber + QLatin1Char(',') + l.sireName;
+            l.sire = core::joinedPresent({l.sireNumber, l.sireName}, {QStringLiteral(",")});
             l.damTattoo = text(12);
             l.damNumber = text(13);
             l.damPart = text(14);

@@ -2,6 +2,7 @@
 #include "extractsql.h"
 #include "sqltables.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/core/daynumber.h"
 
 #include <limits>
@@ -86,7 +87,7 @@ data::Result bullWithName(data::Session &session, const QString &herdBook, const
         if (s.next())
             name = text(s.value(0));
     }
-    *out = text(herdBook + u","_s + name, 40);
+    *out = text(core::joinedPresent({herdBook, name}, {u","_s}), 40);
     return {};
 }
 

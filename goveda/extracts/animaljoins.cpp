@@ -2,6 +2,7 @@
 
 #include "common/extracts/extractrows.h"
 #include "families/cattle/extracts/extractlists.h"
+#include "families/cattle/owners/joinedparts.h"
 #include "goveda/registry/animallist.h"
 #include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/BIKOVI.h"
@@ -49,7 +50,7 @@ void takeWholeIdentifiers(QList<ui::QueryField> &fields)
 void sireAsNamed(common::extracts::ExtractLine &l)
 {
     l.sireNumber = l.sireCode;
-    l.sire = l.sireCode + u',' + l.sireName;
+    l.sire = cattle::sireAndName(l.sireCode, l.sireName);
 }
 
 } // namespace goveda::extracts

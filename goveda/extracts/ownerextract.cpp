@@ -3,8 +3,10 @@
 #include "govedaextractprofile.h"
 
 #include "families/cattle/extracts/extractoutput.h"
+#include "families/cattle/owners/joinedparts.h"
 #include "families/cattle/owners/owneroptions.h"
 #include "goveda_dict/tables/VLASNICI.h"
+#include "platform/core/clippedtext.h"
 #include "platform/data/session.h"
 #include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportcontroller.h"
@@ -104,7 +106,8 @@ QString registerText(const ex::ExtractLine &line)
 
 QString sireText(const ex::ExtractLine &line)
 {
-    return (line.sireCode + u',' + line.sireName + u",ID:"_s + line.sireId).left(50);
+    const QString id = line.sireId.isEmpty() ? QString() : u"ID:"_s + line.sireId;
+    return core::joinedPresent({cattle::sireAndName(line.sireCode, line.sireName), id}, {u","_s}).left(50);
 }
 
 std::unique_ptr<ExtractPrint> ownerExtractReport(const QList<ex::ExtractLine> &lines, const ExtractKind &kind,

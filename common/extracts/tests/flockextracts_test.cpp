@@ -81,6 +81,9 @@ TEST_P(FlockExtracts, AnOwnersExtractIsMadeAndSentIntoTheFlocksCentralTable)
     EXPECT_EQ(back[0].lastCalving, kLambed);
     EXPECT_EQ(back[0].lastInsemination, kServed);
     EXPECT_EQ(back[0].born, extractstest::kBorn);
+    // A line sent without a sire reads back without a lone comma.
+    EXPECT_EQ(lines[1].sire, QString());
+    EXPECT_EQ(back[1].sire, QString());
 }
 
 // Two workstations sending extracts in the same second, again and again:
@@ -166,10 +169,10 @@ TEST_P(FlockExtracts, APedigreeOrderIsTakenOverAndHandedOverThroughTheFlocksTabl
     EXPECT_EQ(added, 3);
     EXPECT_EQ(rows(u"SELECT RB, ID, KATEGORIJA, HB, ID_M, HB_M, IME_HB_O, DATUM_OS, BIK_OS, SH_ODG, NAZIV_O, MESTO_O, "
                    "NAZIV_ROO, NAZIV_V FROM {EXT_PEDS} WHERE BROJ = 1 ORDER BY RB"_s),
-              (QStringList{u"1|RS01|OVCA|HB-10|RS00|5|RS09,|%1|RS09,|101|Petrovic Jovan|Sombor|Sluzba Sombor|Ilic Ana"_s
+              (QStringList{u"1|RS01|OVCA|HB-10|RS00|5|RS09|%1|RS09|101|Petrovic Jovan|Sombor|Sluzba Sombor|Ilic Ana"_s
                                .arg(kServed),
-                           u"2|RS02|OVCA||||,|0||101|Petrovic Jovan|Sombor|Sluzba Sombor|Ilic Ana"_s,
-                           u"3|RS09|OVCA|HB-90|||,|0||101|Petrovic Jovan|Sombor|Sluzba Sombor|Ilic Ana"_s}));
+                           u"2|RS02|OVCA|||||0||101|Petrovic Jovan|Sombor|Sluzba Sombor|Ilic Ana"_s,
+                           u"3|RS09|OVCA|HB-90||||0||101|Petrovic Jovan|Sombor|Sluzba Sombor|Ilic Ana"_s}));
     EXPECT_EQ(rows(u"SELECT BROJGRLA FROM {EXT_PEDN} WHERE BROJ = 1"_s), QStringList{u"3"_s});
 
     ex::PedigreeTransferTables tables;

@@ -3,6 +3,7 @@
 #include "common/extracts/extractrows.h"
 #include "common/extracts/extractsql.h"
 #include "common/extracts/sqltables.h"
+#include "families/cattle/owners/joinedparts.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/data/dialect.h"
@@ -515,7 +516,7 @@ QList<ExtractLine> extract300Lines(data::Session &session, const ExtractProfile 
         l.sireNumber = l.sireCode = t(8);
         l.sireName = t(9);
         l.sireId = t(10);
-        l.sire = (t(8) + u","_s + t(9) + u",ID:"_s + t(10)).left(35);
+        l.sire = core::joinedPresent({cattle::sireAndName(t(8), t(9)), t(10).isEmpty() ? QString() : u"ID:"_s + t(10)}, {u","_s}).left(35);
         l.damTattoo = t(11);
         l.damNumber = t(12);
         l.damPart = t(13);

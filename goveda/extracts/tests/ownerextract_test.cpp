@@ -8,6 +8,7 @@
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/extracts/govedaextractprofile.h"
 #include "goveda/extracts/ownerextract.h"
+#include "goveda/extracts/animaljoins.h"
 #include "goveda/extracts/extractprocedures.h"
 #include "goveda/extracts/govedafirstcalvers.h"
 #include "goveda/extracts/organisation.h"
@@ -187,6 +188,32 @@ TEST_P(GovedaOwnerExtractTest, EachKindsLinesAndValues)
     }
     EXPECT_EQ(lines(u"IzvodDopunaAUT"_s, false).join(u' ').section(u'|', 0, 0), u"A09"_s);
     EXPECT_TRUE(lines(u"IzvodDopunaDOJ"_s, false).isEmpty());
+}
+
+// The sire's text on the print and as the line is sent: an empty part drops
+// out with the comma before it.
+TEST(GovedaSireText, AnEmptyPartLeavesNoLoneComma)
+{
+    const struct
+    {
+        const char16_t *code, *name, *id, *printed, *sent;
+    } cases[] = {
+        {u"B-1", u"Jupiter", u"RS100", u"B-1,Jupiter,ID:RS100", u"B-1,Jupiter"},
+        {u"B-1", u"", u"RS100", u"B-1,ID:RS100", u"B-1"},
+        {u"B-1", u"Jupiter", u"", u"B-1,Jupiter", u"B-1,Jupiter"},
+        {u"", u"Jupiter", u"", u"Jupiter", u"Jupiter"},
+        {u"", u"", u"RS100", u"ID:RS100", u""},
+        {u"", u"", u"", u"", u""},
+    };
+    for (const auto &c : cases) {
+        common::extracts::ExtractLine l;
+        l.sireCode = QString::fromUtf16(c.code);
+        l.sireName = QString::fromUtf16(c.name);
+        l.sireId = QString::fromUtf16(c.id);
+        EXPECT_EQ(gx::sireText(l), QString::fromUtf16(c.printed));
+        gx::sireAsNamed(l);
+        EXPECT_EQ(l.sire, QString::fromUtf16(c.sent));
+    }
 }
 
 TEST_P(GovedaOwnerExtractTest, ThePrintedExtractWithItsCountAndDate)

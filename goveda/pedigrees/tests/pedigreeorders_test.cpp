@@ -455,7 +455,7 @@ TEST_P(GovedaPedigreeOrderTest, TheItemFormTakesTheLastGoodInseminationSinceTheC
     bool found = false;
     ASSERT_TRUE(ex::fillPedigreeItem(*session, goveda::extracts::extractProfile(), u"S1"_s, {kOrdersDay, u"OOO"_s, true}, item, &found));
     EXPECT_EQ(item.inseminated, kOrdersDay - 120);
-    EXPECT_EQ(item.inseminationBull, u"B8,"_s);
+    EXPECT_EQ(item.inseminationBull, u"B8"_s);
     // The take-over counts every insemination up to the order's date, the one before the calving too.
     ASSERT_TRUE(ex::fillPedigreeItem(*session, goveda::extracts::extractProfile(), u"S1"_s, {kOrdersDay, u"OOO"_s, false}, item, &found));
     EXPECT_EQ(item.inseminated, kOrdersDay - 30);

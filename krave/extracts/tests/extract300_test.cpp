@@ -200,6 +200,32 @@ TEST_P(Extract300Test, TheWorkTableGivesTheExtractLinesAndTheSubsidyRows)
                                          QStringLiteral(HERDBOOK_TEST_DATA "/subsidy300.txt"));
 }
 
+TEST_P(Extract300Test, AnEmptyPartOfTheSireLeavesNoLoneComma)
+{
+    data::Result r;
+    const QList<cattle::extracts::Extract300Row> rows =
+        cattle::extracts::build300(*session, extract300Profile(), {kPeriodStart, kPeriodEnd}, &r);
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(krave::extracts::fill300(*session, rows));
+    const auto sireOfA1 = [&] {
+        const QList<ex::ExtractLine> lines = krave::extracts::lines300(*session, &r);
+        EXPECT_TRUE(r) << r.text().toStdString();
+        for (const ex::ExtractLine &l : lines)
+            if (l.id == u"A1"_s)
+                return l.sire;
+        return u"(none)"_s;
+    };
+    const struct
+    {
+        const char16_t *name, *id, *sire;
+    } cases[] = {{u"", u"BID", u"B1,ID:BID"}, {u"Bor", u"", u"B1,Bor"}, {u"", u"", u"B1"}};
+    for (const auto &c : cases) {
+        exec(u"UPDATE {ZZIZVOD} SET IME_BIKA = '%1', IDBIKA = '%2' WHERE IDG = 'A1'"_s.arg(QString::fromUtf16(c.name),
+                                                                                         QString::fromUtf16(c.id)));
+        EXPECT_EQ(sireOfA1(), QString::fromUtf16(c.sire));
+    }
+}
+
 // The certificates of a range of the work table's rows, one per animal in the order of
 // identifiers; the range 0 to 0 writes none, and the window stays until it is closed.
 TEST_P(Extract300Test, TheCertificatesOfARangeOfRowsAreWrittenOneByOne)

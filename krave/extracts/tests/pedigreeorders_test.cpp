@@ -178,6 +178,18 @@ TEST_P(PedigreeOrderTest, AnItemIsFilledFromTheRegisterByTheTakeOverOrTheFormRul
     EXPECT_FALSE(found);
 }
 
+TEST_P(PedigreeOrderTest, ASireWithoutANameLeavesNoLoneComma)
+{
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {BIKOVI} SET IME_BIKA = '' WHERE HB = 'B1'"_s).exec());
+    ex::PedigreeItemRules rules{kOrderDay, u"PSS Mačva"_s};
+    ex::PedigreeItem item;
+    bool found = false;
+    bool complete = false;
+    ASSERT_TRUE(ex::fillPedigreeItem(*session, krave::herdbook::extractProfile(), u"C1"_s, rules, item, &found, &complete));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(item.sire, u"B1"_s);
+}
+
 TEST_P(PedigreeOrderTest, ANewOrderTakesTheOwnersLiveAnimalsAndItsCountFollows)
 {
     order(1);

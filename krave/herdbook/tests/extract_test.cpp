@@ -157,6 +157,16 @@ TEST_P(ExtractTest, LinesOfTheSupplementAndTheirSend)
     report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/supplement.txt"));
 }
 
+TEST_P(ExtractTest, ASireWithoutANameLeavesNoLoneComma)
+{
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {BIKOVI} SET IME_BIKA = '' WHERE HB = 'B1'"_s).exec());
+    data::Result error;
+    const QList<ex::ExtractLine> lines = ex::extractLines(*session, krave::herdbook::extractProfile(), {u"0001"_s, true, false}, &error);
+    ASSERT_TRUE(error) << error.text().toStdString();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].sire, u"GOO-1"_s);
+}
+
 // The extract itself: the owner's herd-book animals, marked or not, without a
 // mark in the footer and with the sire's wider column.
 TEST_P(ExtractTest, TheExtractPrintsWhole)
