@@ -784,9 +784,9 @@ report::ReportDefinition extractLayout(bool shortForm, const FlockRegisterWords 
                            {76, 24, u"Tetovir\nID broj"_s}, {109.4, 24, u"Pol\nOcena"_s},
                            {118, 20, w.extractBirth}, {118, 24, u"Int. oznaka\nDatum"_s},
                            {149.4, 24, u"Tip\nOcena"_s}, {158, 20, u"O T A C"_s}, {158, 24, u"Tetovir\nHB/RB"_s},
-                           {182, 24, u"ID broj"_s}, {208, 20, u"M A J K A"_s}, {208, 24, u"Tetovir\nHB/RB"_s},
-                           {232, 24, u"ID broj"_s}, {256, 20, u"TEŽINA (kg)"_s},
-                           {256, 24, w.extractWeights}, {282, 24, u"Klasa"_s}});
+                           {180, 24, u"ID broj"_s}, {205, 20, u"M A J K A"_s}, {205, 24, u"Tetovir\nHB/RB"_s},
+                           {226.5, 24, u"ID broj"_s}, {250.5, 20, u"TEŽINA (kg)"_s},
+                           {250.5, 24, w.extractWeights}, {276.5, 24, u"Klasa"_s}});
         detail.add(Item::field(0, 0, u"BROJ_REGISTRA"_s, u"@n6b"_s));
         detail.add(Item::field(0, 4, u"GODREG"_s, u"@n04"_s));
         detail.add(Item::field(12, 0, u"IMEODGAJIVACA"_s, u"@s30"_s));
@@ -802,18 +802,20 @@ report::ReportDefinition extractLayout(bool shortForm, const FlockRegisterWords 
         detail.add(Item::field(118, 4, u"DATUM"_s, u"@d5"_s));
         detail.add(Item::field(149.4, 0, u"TIP"_s, u"@s1"_s));
         detail.add(Item::field(149.4, 4, u"OCENAJAG"_s, u"@n1b"_s));
+        // From the sire's identifier on, the columns close up so that the
+        // class ends inside the right margin.
         detail.add(Item::field(158, 0, u"TETOVIR_O"_s, u"@s12"_s));
         detail.add(Item::field(158, 4, u"HBOCA"_s, u"@s15"_s));
-        detail.add(Item::field(182, 0, u"IDOCA"_s, u"@s15"_s));
-        detail.add(Item::field(182, 4, u"IMA_SPARIVANJE"_s, u"@s3"_s));
-        detail.add(Item::field(208, 0, u"TETOVIR_M"_s, u"@s12"_s));
-        detail.add(Item::field(208, 4, u"HBMAJKE"_s, u"@s15"_s));
-        detail.add(Item::field(232, 0, u"IDMAJKE"_s, u"@s20"_s));
-        detail.add(Item::field(256, 0, u"TEZINA"_s, u"@n5.2b"_s));
-        detail.add(Item::field(268, 0, u"TEZINA30"_s, u"@n5.2b"_s));
-        detail.add(Item::field(256, 4, u"DATUMZ"_s, u"@d5b"_s));
-        detail.add(Item::field(268, 4, u"TEZINAZ"_s, u"@n5.2b"_s));
-        detail.add(Item::field(282, 0, u"KLASA"_s, u"@s3"_s));
+        detail.add(Item::field(180, 0, u"IDOCA"_s, u"@s15"_s));
+        detail.add(Item::field(180, 4, u"IMA_SPARIVANJE"_s, u"@s3"_s));
+        detail.add(Item::field(205, 0, u"TETOVIR_M"_s, u"@s12"_s));
+        detail.add(Item::field(205, 4, u"HBMAJKE"_s, u"@s15"_s));
+        detail.add(Item::field(226.5, 0, u"IDMAJKE"_s, u"@s20"_s));
+        detail.add(Item::field(250.5, 0, u"TEZINA"_s, u"@n5.2b"_s));
+        detail.add(Item::field(262.5, 0, u"TEZINA30"_s, u"@n5.2b"_s));
+        detail.add(Item::field(250.5, 4, u"DATUMZ"_s, u"@d5b"_s));
+        detail.add(Item::field(262.5, 4, u"TEZINAZ"_s, u"@n5.2b"_s));
+        detail.add(Item::field(276.5, 0, u"KLASA"_s, u"@s3"_s));
         report::Band &remarks = r.addBand(report::Band::detail(10, u"napomene"_s));
         remarks.add(Item::text(0, 0, u"Primedba / M/U / Anomalije:"_s));
         remarks.add(Item::field(48, 0, u"PRIMEDBA"_s, u"@s20"_s));

@@ -5,6 +5,7 @@
 
 #include "windowdriver.h"
 
+#include "goveda/calvings/calvingprocedures.h"
 #include "goveda/frame/tests/govedawindowtest.h"
 #include "goveda/youngstock/duecalving.h"
 #include "goveda/youngstock/govedayoungstockprocedures.h"
@@ -47,8 +48,12 @@
 
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionHeader>
+#include <QtWidgets/QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -764,6 +769,33 @@ TEST_P(GovedaYoungStockTest, OnlyTheOwnersFormPutsBackTheLastSavedRow)
             ASSERT_TRUE(name);
             form.restoreHistory(name);
             EXPECT_EQ(name->displayText().trimmed(), c.putBack);
+        });
+    }
+}
+
+// The books' lists (the calves' book picker and the register books' own
+// lists) show each heading whole, "Datum zaključenja" over its short date
+// among them: no heading is narrower than its text and the sort mark.
+TEST_P(GovedaYoungStockTest, TheBooksListsShowTheirHeadingsWhole)
+{
+    own(&registerBookProcedures);
+    for (const QString &name : {u"IzborKnjigePod"_s, u"BrowseKnjige"_s, u"IzaberiKnjigu"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        open<ui::ListWindow>(name, [](ui::ListWindow &list) {
+            QTableView *table = list.list()->table();
+            QHeaderView *header = table->horizontalHeader();
+            EXPECT_EQ(table->model()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), u"Datum zaključenja"_s);
+            for (int c = 0; c < header->count(); ++c) {
+                QStyleOptionHeader option;
+                option.initFrom(header);
+                option.text = table->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+                option.section = c;
+                if (header->isSortIndicatorShown())
+                    option.sortIndicator = QStyleOptionHeader::SortDown;
+                const int needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+                EXPECT_GE(header->sectionSize(c), needed) << option.text.toStdString();
+            }
+            EXPECT_LE(list.window()->frameGeometry().width(), 1366);
         });
     }
 }

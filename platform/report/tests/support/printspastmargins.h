@@ -13,7 +13,6 @@ inline const QStringList &printsPastMargins()
     // Known to be drawn past their margins, to be mended: each leaves the
     // list when its layout is inside its margins again.
     static const QStringList prints{
-        QStringLiteral("IzvodRegistraNov"),
     };
     return prints;
 }
