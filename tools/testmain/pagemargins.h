@@ -2,11 +2,8 @@
 // Every page a report lays out in a test program is looked at for items drawn
 // past the margins its print declares: the report engine says each such item
 // on its margin category, which is off in the programs and turned on here,
-// and the test that laid the page out fails with it. The prints known to be
-// past their margins still are named in
-// platform/report/tests/support/printspastmargins.h.
+// and the test that laid the page out fails with it.
 #include "platform/report/pagecheck.h"
-#include "platform/report/tests/support/printspastmargins.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QString>
@@ -16,14 +13,12 @@
 namespace herdbooktest {
 
 // True when the message was the engine's word of a page past its margins
-// (then it is a test's failure, or dropped for a print known to be past).
+// (then it is a failure of the test that laid the page out).
 inline bool failPageOutsideItsMargins(const QMessageLogContext &context, const QString &message)
 {
     if (!context.category || qstrcmp(context.category, report::kMarginCategory) != 0)
         return false;
-    const QString report = message.section(QStringLiteral(": "), 0, 0);
-    if (!report::testing::printsPastMargins().contains(report))
-        ADD_FAILURE() << "A page is drawn past its margins: " << message.toStdString();
+    ADD_FAILURE() << "A page is drawn past its margins: " << message.toStdString();
     return true;
 }
 
