@@ -205,7 +205,7 @@ QList<std::pair<QString, QVariant>> OwnerHeads::rowFill(const HeadKey &head, qin
     return out;
 }
 
-sh::StepResult OwnerHeads::fill(const HeadKey &head, qint32 day)
+sh::StepResult OwnerHeads::fill(const HeadKey &head, qint32 day, QStringList *elsewhere)
 {
     const OwnerHeadProfile &p = m_profile;
     const auto &a = p.animals;
@@ -217,8 +217,11 @@ sh::StepResult OwnerHeads::fill(const HeadKey &head, qint32 day)
         return out;
     }
     int added = 0;
+    QStringList skipped;
     out.result = data::Transaction::run(m_session, [&]() -> data::Result {
+        skipped.clear();
         QSet<QString> present;
+        QSet<QString> onOtherHeads;
         {
             data::Statement st(m_session, QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(p.rows.identifier, t(p.rows.table), headRows()));
             for (const auto &[name, value] : headValues(head))
@@ -229,6 +232,24 @@ sh::StepResult OwnerHeads::fill(const HeadKey &head, qint32 day)
             }
             while (st.next())
                 present.insert(st.value(0).toString().trimmed().toUpper());
+            if (data::Result e = st.readResult(); !e) {
+                out = {e, QStringLiteral("A"), failureOf(e, QStringLiteral("A"))};
+                return e;
+            }
+        }
+        // The animals on the show's other heads (another owner, or the owner's head of another breed).
+        {
+            const auto &r = p.rows;
+            data::Statement st(m_session, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :y AND %4 = :m AND NOT (%5 = :owner AND %6 = :breed)")
+                                              .arg(r.identifier, t(r.table), r.year, r.mark, r.owner, r.breed));
+            for (const auto &[name, value] : headValues(head))
+                st.bind(name, value);
+            if (data::Result e = st.exec(); !e) {
+                out = {e, QStringLiteral("A"), failureOf(e, QStringLiteral("A"))};
+                return e;
+            }
+            while (st.next())
+                onOtherHeads.insert(st.value(0).toString().trimmed().toUpper());
             if (data::Result e = st.readResult(); !e) {
                 out = {e, QStringLiteral("A"), failureOf(e, QStringLiteral("A"))};
                 return e;
@@ -266,6 +287,10 @@ sh::StepResult OwnerHeads::fill(const HeadKey &head, qint32 day)
         for (const QString &chip : chips) {
             if (present.contains(chip.toUpper()))
                 continue;
+            if (onOtherHeads.contains(chip.toUpper())) {
+                skipped << chip;
+                continue;
+            }
             QHash<QString, QVariant> filled;
             data::Result read;
             for (const auto &[column, value] : rowFill(head, day, chip, &read))
@@ -291,8 +316,11 @@ sh::StepResult OwnerHeads::fill(const HeadKey &head, qint32 day)
         }
         return storeRowCount(head, added);
     });
-    if (out.result && out.message.isEmpty())
+    if (out.result && out.message.isEmpty()) {
         out.rows = added;
+        if (elsewhere)
+            *elsewhere = skipped;
+    }
     else if (!out.result && out.message.isEmpty())
         out.message = failureOf(out.result, QStringLiteral("A"));
     return out;

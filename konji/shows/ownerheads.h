@@ -149,8 +149,12 @@ public:
                                                 data::Result *failure = nullptr);
 
     // The owner's animals into the head of `day`; an animal already on the head
-    // is skipped. The head's row count becomes the rows added; one transaction.
-    common::shows::StepResult fill(const HeadKey &head, qint32 day);
+    // is skipped, and so is one already on a head of another owner or breed of
+    // the same show (year and mark): shown twice it would be numbered, scored
+    // and written back twice. Those go to `elsewhere` (their identifiers, in
+    // the walk's order). The head's row count becomes the rows added; one
+    // transaction.
+    common::shows::StepResult fill(const HeadKey &head, qint32 day, QStringList *elsewhere = nullptr);
 
     // The head's rows not left out numbered 1, 2, ... by sex and birth day
     // ("A": rows without the flag get 0; "S": the numbers), and the head

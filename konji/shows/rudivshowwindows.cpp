@@ -418,6 +418,7 @@ private:
         OwnerHeads heads(*session(), showProfile());
         common::shows::StepResult filled;
         filled.result = heads.open();
+        QStringList elsewhere;
         bool written = false;
         const SMOTRAN head = record();
         const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
@@ -427,7 +428,7 @@ private:
             written = FormOf::save();
             if (!written)
                 return data::Error(data::BackEndError, QString());
-            filled = heads.fill(key, day);
+            filled = heads.fill(key, day, &elsewhere);
             return filled.result;
         });
         const QString unsaved =
@@ -443,7 +444,25 @@ private:
                 tellFailure(unsaved, r, common::shows::windowparts::failureText(r), window());
             return false;
         }
+        if (!elsewhere.isEmpty())
+            tellLeftOut(key, filled.rows, elsewhere);
         return true;
+    }
+
+    // The owner's horses the fill left out because another head of the show already has them.
+    void tellLeftOut(const HeadKey &key, int added, const QStringList &chips)
+    {
+        constexpr int named = 10;
+        QString list = chips.mid(0, named).join(u", "_s);
+        if (chips.size() > named)
+            list += u", …"_s;
+        tell(u"Zaglavlje je sačuvano sa %1 grla iz matične evidencije. Nije preuzeto grla: %2 (mikročipovi: %3), jer su "
+             u"već upisana na ovoj smotri (%4, oznaka %5) u zaglavlju drugog vlasnika ili druge rase, a grlo se na jednoj "
+             u"smotri ocenjuje jednom.\nAko neko od tih grla treba da bude u ovom zaglavlju, uklonite ga iz onog, pa ga "
+             u"dodajte u komisijskom zapisniku ovog zaglavlja."_s
+                 .arg(QString::number(added), QString::number(chips.size()), list, QString::number(key.year),
+                      QString::number(key.mark)),
+             window());
     }
 
     bool checkOwner()

@@ -1,6 +1,7 @@
 // A show's heads over Rudiv's tables on every engine: the fill of a head from
 // the register (ages at the head's day, breeding animals, the culled on and
-// before the day, another breed and another owner left out, the holding by
+// before the day, another breed and another owner left out, a horse on another
+// head of the show left out and named, the holding by
 // owner and identifier, parents without an origin record, the earliest
 // permanent grade), the numbering of a head with a row left out, the
 // show-wide numbering of the main show and of a supplement with the
@@ -200,6 +201,36 @@ TEST_P(RudivShowHeads, FillsAHeadFromTheRegisterByAgeBreedingAndCulling)
     ASSERT_TRUE(again.ok()) << again.message.toStdString();
     EXPECT_EQ(again.rows, 0);
     EXPECT_EQ(count<SMOTRAS>(SMOTRAS::F::OZNAKA.index, 0), 11);
+}
+
+// A horse is shown once a show: the owner's horse that already stands on
+// another owner's head of the same year and mark (sold since), or on the
+// owner's head of another breed, is left out of the fill and named; one on a
+// head of another mark of the year is taken.
+TEST_P(RudivShowHeads, AFillLeavesOutTheHorsesOnTheShowsOtherHeads)
+{
+    for (const char *chip : {"AFREE", "ASOLD", "ABREED", "ASUPPL"})
+        horse(QString::fromLatin1(chip), 2000);
+    head(0, u"0002"_s, kLip);
+    showRow(0, u"0002"_s, kLip, u"asold"_s, 1);   // the chip as another user typed it
+    head(0, u"0001"_s, kNon);
+    showRow(0, u"0001"_s, kNon, u"ABREED"_s, 1);
+    head(1, u"0003"_s, kLip);
+    showRow(1, u"0003"_s, kLip, u"ASUPPL"_s, 2);
+    head(0, u"0001"_s, kLip);
+
+    QStringList elsewhere{u"left from before"_s};
+    const common::shows::StepResult r = engine().fill({2024, 0, u"0001"_s, kLip}, kDay, &elsewhere);
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    EXPECT_EQ(r.rows, 2);
+    EXPECT_EQ(elsewhere, (QStringList{u"ABREED"_s, u"ASOLD"_s}));
+    EXPECT_EQ(rows(u"SELECT MIKROCIP FROM {SMOTRAS} WHERE OZNAKA = 0 AND SH_VLASNIKA = '0001' AND RASA = :b ORDER BY MIKROCIP"_s,
+                   {{u"b"_s, kLip}}),
+              (QStringList{u"AFREE"_s, u"ASUPPL"_s}));
+    EXPECT_EQ(rows(u"SELECT UKGRLA FROM {SMOTRAN} WHERE OZNAKA = 0 AND SH_VLASNIKA = '0001' AND RASA = :b"_s, {{u"b"_s, kLip}}),
+              QStringList{u"2"_s});
+    // The other heads keep their rows.
+    EXPECT_EQ(count<SMOTRAS>(SMOTRAS::F::OZNAKA.index, 0), 4);
 }
 
 // A horse whose grades cannot be read is not stored without its permanent

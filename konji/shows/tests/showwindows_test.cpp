@@ -206,6 +206,40 @@ TEST_P(RudivShowWindows, ANewHeadTakesTheOwnersHorsesOfItsBreed)
               QStringList{u"4|%1"_s.arg(state->today())});
 }
 
+// The owner's horse that stands on another owner's head of the show is left
+// out of the new head, and the user is told how many and why.
+TEST_P(RudivShowWindows, ANewHeadLeavesOutAndTellsTheHorsesOnAnotherHeadOfTheShow)
+{
+    head(u"0002"_s, u"LIPICANER"_s, 0);
+    // Owner 0001's living LIPICANER horses 4 and 12 already stand on owner 0002's head.
+    for (const int i : {4, 12}) {
+        const QString horse = fortyHorses()[i - 1].chip;
+        ASSERT_TRUE(datatest::insertRow<SMOTRAS>(*session, [&](SMOTRAS &s) {
+            s.GODINA = 2024;
+            s.SH_VLASNIKA = u"0002"_s;
+            s.RASA = u"LIPICANER"_s;
+            s.MIKROCIP = horse;
+        }));
+    }
+    showInBuffer();
+    windows->record<Sluzbe>().SH_SLUZBE = 1;
+    EXPECT_EQ(callWindow(u"UpdateSMOTRAN"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+                  ui::FormWindow &f = uitest::asForm(c);
+                  EXPECT_TRUE(uitest::enter(f, SMOTRAN::F::SH_VLASNIKA.index, u"0001"_s));
+                  EXPECT_TRUE(uitest::enter(f, SMOTRAN::F::RASA.index, u"LIPICANER"_s));
+                  f.window()->findChild<QCheckBox *>(u"PREUZMIGRLA"_s)->setChecked(true);
+                  EXPECT_TRUE(f.pressOk());
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SMOTRAS} WHERE SH_VLASNIKA = '0001'"_s), QStringList{u"2"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SMOTRAS} WHERE SH_VLASNIKA = '0002'"_s), QStringList{u"2"_s});
+    EXPECT_EQ(rows(u"SELECT UKGRLA FROM {SMOTRAN} WHERE SH_VLASNIKA = '0001'"_s), QStringList{u"2"_s});
+    ASSERT_EQ(shown().size(), 1);
+    for (const QString &part : {u"sačuvano sa 2 grla"_s, u"Nije preuzeto grla: 2"_s, u"(2024, oznaka 0)"_s,
+                                u"drugog vlasnika ili druge rase"_s})
+        EXPECT_TRUE(shown().first().contains(part)) << part.toStdString() << "\n" << shown().first().toStdString();
+}
+
 TEST_P(RudivShowWindows, AnOpenHeadOfTheWorkingYearIsNumberedAndFinishedFromItsForm)
 {
     head(u"0001"_s, u"LIPICANER"_s, 0);
