@@ -157,30 +157,44 @@ std::unique_ptr<report::ViewReport> measuringRequestPrint(data::Session &session
         .add(Item::text(190, 24, u"ПОЛ:"_s))
         .add(Item::field(210, 24, u"ODA:POL"_s, u"@s2"_s))
         .add(Item::box(0, 42, right, 32));
-    // The heads: x, width, the group over them, the lines under it. A head
-    // of two words wider than its column stands on two lines, so that every
-    // head reads whole inside its box.
-    struct Head { double x; double width; QStringList lines; };
-    const QList<std::pair<Head, QString>> heads = {
-        {{0, 16, {u"Фарма"_s, u"одгајивача"_s}}, u"ГРЛО У ТЕСТУ"_s}, {{16, 12, {u"Година"_s, u"низа"_s}}, QString()},
-        {{28, 32, {u"Тетовир"_s, u"ИД"_s}}, QString()},
-        {{60, 16, {u"Фарма"_s, u"одгајивача"_s}}, u"ОТАЦ"_s}, {{76, 12, {u"Година"_s, u"низа"_s}}, QString()},
-        {{88, 16, {u"Тетовир"_s}}, QString()}, {{104, 10, {u"Си"_s, u"Класа"_s}}, QString()},
-        {{114, 16, {u"Фарма"_s, u"odgajivača"_s}}, u"МАЈКА"_s}, {{130, 12, {u"Година"_s, u"низа"_s}}, QString()},
-        {{142, 16, {u"Тетовир"_s}}, QString()}, {{158, 10, {u"Си"_s, u"Класа"_s}}, QString()},
-        {{168, 18, {u"Датум"_s, u"рођења"_s}}, QString()},
-        {{186, 18, {u"Почетак датум"_s, u"Крај датум"_s}}, u"ТЕСТ"_s},
-        {{204, 18, {u"Маса, почетак"_s, u"Маса, крај"_s}}, QString()},
-        {{222, 12, {u"Утрошак"_s, u"хране"_s}}, QString()}, {{234, 12, {u"Бочна"_s, u"сланина"_s, u"mm"_s}}, QString()},
-        {{246, 11, {u"Сланине"_s, u"мм"_s}}, u"Дубина млд"_s}, {{257, 11, {u"Мишића"_s, u"мм"_s}}, QString()},
-        {{268, 13, {u"Eksterijer"_s, u"Napomena"_s}}, QString()}};
-    for (const auto &[h, group] : heads) {
-        if (!group.isEmpty())
-            head.add(Item::text(h.x + 1, 43, group).points(7));
-        for (int i = 0; i < h.lines.size(); ++i)
-            head.add(Item::text(h.x + 1, 52 + i * 8, h.lines.at(i)).width(h.width - 1).points(6));
-        if (h.x > 0)
-            head.add(Item::line(h.x, group.isEmpty() ? 50 : 42, h.x, 74));
+    // The columns in their order: width, the group over them, the lines of
+    // the head. A head of two words wider than its column stands on two
+    // lines, so that every head reads whole inside its box; the three
+    // "Година низа" columns, which stay empty, are as wide as their head, so
+    // that "Eksterijer" and "Napomena" stand side by side in the last two.
+    struct Column { double width; QString group; QStringList lines; };
+    QList<Column> columns = {
+        {16, u"ГРЛО У ТЕСТУ"_s, {u"Фарма"_s, u"одгајивача"_s}}, {10, {}, {u"Година"_s, u"низа"_s}},
+        {32, {}, {u"Тетовир"_s, u"ИД"_s}},
+        {16, u"ОТАЦ"_s, {u"Фарма"_s, u"одгајивача"_s}}, {10, {}, {u"Година"_s, u"низа"_s}},
+        {16, {}, {u"Тетовир"_s}}, {10, {}, {u"Си"_s, u"Класа"_s}},
+        {16, u"МАЈКА"_s, {u"Фарма"_s, u"odgajivača"_s}}, {10, {}, {u"Година"_s, u"низа"_s}},
+        {16, {}, {u"Тетовир"_s}}, {10, {}, {u"Си"_s, u"Класа"_s}},
+        {18, {}, {u"Датум"_s, u"рођења"_s}},
+        {18, u"ТЕСТ"_s, {u"Почетак датум"_s, u"Крај датум"_s}},
+        {18, {}, {u"Маса, почетак"_s, u"Маса, крај"_s}},
+        {11, {}, {u"Утрошак"_s, u"хране"_s}}, {12, {}, {u"Бочна"_s, u"сланина"_s, u"mm"_s}},
+        {11, u"Дубина млд"_s, {u"Сланине"_s, u"мм"_s}}, {11, {}, {u"Мишића"_s, u"мм"_s}},
+        {12, {}, {u"Eksterijer"_s}}, {0, {}, {u"Napomena"_s}}};
+    // Where each column starts (the last one ends at the right margin); a
+    // value stands 1 mm inside its column.
+    QList<double> at;
+    for (double x = 0; const Column &c : std::as_const(columns)) {
+        at << x;
+        x += c.width;
+    }
+    columns.last().width = right - at.last();
+    enum Col { Farm, Year, Tattoo, SireFarm, SireYear, SireTattoo, SireSi, DamFarm, DamYear, DamTattoo, DamSi, Born,
+               TestDays, Masses, Feed, SideFat, FatDepth, MuscleDepth, Exterior, Note };
+    const auto in = [&at](Col c) { return at.at(c) + 1; };
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const Column &c = columns.at(i);
+        if (!c.group.isEmpty())
+            head.add(Item::text(at.at(i) + 1, 43, c.group).points(7));
+        for (int l = 0; l < c.lines.size(); ++l)
+            head.add(Item::text(at.at(i) + 1, 52 + l * 8, c.lines.at(l)).width(c.width - 1).points(6));
+        if (i > 0)
+            head.add(Item::line(at.at(i), c.group.isEmpty() ? 50 : 42, at.at(i), 74));
     }
     head.add(Item::line(0, 50, right, 50));
     report::Band &detail = def.addBand(report::Band::detail(10));
@@ -190,27 +204,27 @@ std::unique_ptr<report::ViewReport> measuringRequestPrint(data::Session &session
             return v == 0 ? QString() : QString::number(v, 'f', decimals);
         };
     };
-    detail.add(Item::field(1, 1, u"FARMA"_s, u"@s3"_s))
-        .add(Item::field(29, 1, u"ODA:TETOVIR"_s, u"@n6"_s))
-        .add(Item::field(29, 5, u"ODA:ID"_s, u"@s18"_s))
-        .add(Item::field(61, 1, u"SIFRAREG"_s, u"@s3"_s))
-        .add(Item::field(89, 1, u"ODA:TETOVIRO"_s, u"@s9"_s))
-        .add(Item::computed(105, 1, blankWhenZero(u"ODA:O_SI"_s, 0)))
-        .add(Item::field(105, 5, u"ODA:O_KLASA"_s, u"@s3"_s))
-        .add(Item::field(115, 1, u"SIFRAREGM"_s, u"@s3"_s))
-        .add(Item::field(143, 1, u"ODA:TETOVIRM"_s, u"@s9"_s))
-        .add(Item::computed(159, 1, blankWhenZero(u"ODA:M_SI"_s, 0)))
-        .add(Item::field(159, 5, u"ODA:M_KLASA"_s, u"@s3"_s))
-        .add(Item::field(169, 1, u"ODA:DATUM"_s, u"@d6."_s))
-        .add(Item::field(187, 1, u"ODA:POCETAKD"_s, u"@d6.b"_s))
-        .add(Item::field(187, 5, u"ODA:KRAJD"_s, u"@d6.b"_s))
-        .add(Item::computed(205, 1, blankWhenZero(u"ODA:MASAP"_s, 2)))
-        .add(Item::computed(205, 5, blankWhenZero(u"ODA:MASAK"_s, 2)))
-        .add(Item::computed(235, 1, blankWhenZero(u"ODA:BOC_SLANINA"_s, 0)))
-        .add(Item::computed(247, 1, blankWhenZero(u"ODA:DUBINA_S"_s, 0)))
-        .add(Item::computed(258, 1, blankWhenZero(u"ODA:DUBINA_M"_s, 0)))
-        .add(Item::computed(269, 1, blankWhenZero(u"ODA:OCENAEXT"_s, 2)))
-        .add(Item::field(269, 5, u"ODA:NAPOMENA"_s, u"@s3"_s))
+    detail.add(Item::field(in(Farm), 1, u"FARMA"_s, u"@s3"_s))
+        .add(Item::field(in(Tattoo), 1, u"ODA:TETOVIR"_s, u"@n6"_s))
+        .add(Item::field(in(Tattoo), 5, u"ODA:ID"_s, u"@s18"_s))
+        .add(Item::field(in(SireFarm), 1, u"SIFRAREG"_s, u"@s3"_s))
+        .add(Item::field(in(SireTattoo), 1, u"ODA:TETOVIRO"_s, u"@s9"_s))
+        .add(Item::computed(in(SireSi), 1, blankWhenZero(u"ODA:O_SI"_s, 0)))
+        .add(Item::field(in(SireSi), 5, u"ODA:O_KLASA"_s, u"@s3"_s))
+        .add(Item::field(in(DamFarm), 1, u"SIFRAREGM"_s, u"@s3"_s))
+        .add(Item::field(in(DamTattoo), 1, u"ODA:TETOVIRM"_s, u"@s9"_s))
+        .add(Item::computed(in(DamSi), 1, blankWhenZero(u"ODA:M_SI"_s, 0)))
+        .add(Item::field(in(DamSi), 5, u"ODA:M_KLASA"_s, u"@s3"_s))
+        .add(Item::field(in(Born), 1, u"ODA:DATUM"_s, u"@d6."_s))
+        .add(Item::field(in(TestDays), 1, u"ODA:POCETAKD"_s, u"@d6.b"_s))
+        .add(Item::field(in(TestDays), 5, u"ODA:KRAJD"_s, u"@d6.b"_s))
+        .add(Item::computed(in(Masses), 1, blankWhenZero(u"ODA:MASAP"_s, 2)))
+        .add(Item::computed(in(Masses), 5, blankWhenZero(u"ODA:MASAK"_s, 2)))
+        .add(Item::computed(in(SideFat), 1, blankWhenZero(u"ODA:BOC_SLANINA"_s, 0)))
+        .add(Item::computed(in(FatDepth), 1, blankWhenZero(u"ODA:DUBINA_S"_s, 0)))
+        .add(Item::computed(in(MuscleDepth), 1, blankWhenZero(u"ODA:DUBINA_M"_s, 0)))
+        .add(Item::computed(in(Exterior), 1, blankWhenZero(u"ODA:OCENAEXT"_s, 2)))
+        .add(Item::field(in(Note), 1, u"ODA:NAPOMENA"_s, u"@s3"_s))
         .add(Item::line(0, 10, right, 10));
     def.addGroup({u"GRUPA"_s, {u"ODA:ORASA"_s, u"ODA:MRASA"_s, u"ODA:POL"_s}});
     def.addBand(report::Band::groupFooter(u"GRUPA"_s, 0));
