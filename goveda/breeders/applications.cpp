@@ -37,7 +37,6 @@ namespace goveda {
 
 namespace {
 
-using report::Item;
 namespace apps = common::applications;
 
 // The forms and what sets each apart.
@@ -120,16 +119,11 @@ void applicationPage(cattle::applications::FormPage &f, const FormLayout &l)
 report::ReportDefinition formDefinition(const FormLayout &l)
 {
     report::ReportDefinition def(QString::fromLatin1(l.name));
-    def.page.margins = cattle::applications::kFormMargins;
-    report::Band &page = def.addBand(report::Band::detail(270));
-    page.add(Item::box(0, 0, 198, 268, 0.4));
-    cattle::applications::FormPage f(page, 22);
-    page.add(Item::text(10, 4, u"ПРИЈАВА"_s).bold());
-    page.add(Item::text(10, 10, l.breedLine ? u"ЗА УПИС У РЕГИСТАР ОДГАЈИВАЧА КВАЛИТЕТНИХ ПРИПЛОДНИХ ГОВЕДА ТОВНИХ РАСА"_s
-                                            : u"ЗА УПИС У РЕГИСТАР ОДГАЈИВАЧА КВАЛИТЕТНИХ ПРИПЛОДНИХ ГОВЕДА АУТОХТОНИХ РАСА"_s)
-                 .bold());
-    applicationPage(f, l);
-    cattle::applications::consentAndSignatures(page);
+    cattle::applications::drawApplication(
+        def,
+        l.breedLine ? u"ЗА УПИС У РЕГИСТАР ОДГАЈИВАЧА КВАЛИТЕТНИХ ПРИПЛОДНИХ ГОВЕДА ТОВНИХ РАСА"_s
+                    : u"ЗА УПИС У РЕГИСТАР ОДГАЈИВАЧА КВАЛИТЕТНИХ ПРИПЛОДНИХ ГОВЕДА АУТОХТОНИХ РАСА"_s,
+        22, [&l](cattle::applications::FormPage &f) { applicationPage(f, l); });
     return def;
 }
 

@@ -31,7 +31,6 @@ namespace krave::herdbook {
 
 namespace {
 
-using report::Item;
 namespace apps = common::applications;
 
 struct Member
@@ -64,32 +63,9 @@ QString applicationName(const Member &m, bool legalEntity)
     return u"IspisPrijave"_s + QString::fromUtf16(m.code) + (legalEntity ? u"_P"_s : QString());
 }
 
-} // namespace
-
-const common::applications::ApplicantTables &applicantTables()
+// The blocks of the form, from the breeder's data to the breeding organisation's.
+void applicationBlocks(cattle::applications::FormPage &f, bool legalEntity, qint32 reportDay)
 {
-    static const apps::ApplicantTables tables = [] {
-        apps::ApplicantTables t = cattle::cattleApplicantTables<GRLA, Osemen, Promene, HIDOVI>();
-        t.calfDays = 183;
-        return t;
-    }();
-    return tables;
-}
-
-std::unique_ptr<report::ViewReport> applicationReport(data::Session &s, ApplicationBreed breed, bool legalEntity,
-                                                     qint32 reportDay)
-{
-    const Member &m = memberOf(breed);
-    report::ReportDefinition def(applicationName(m, legalEntity));
-    def.page.margins = cattle::applications::kFormMargins;
-    def.title = u"VLASNICI Report"_s;
-    report::Band &page = def.addBand(report::Band::detail(270));
-    // The form as vector art: its frame, heading and blocks.
-    page.add(Item::box(0, 0, 198, 268, 0.4));
-    page.add(report::Item::text(10, 4, u"ПРИЈАВА"_s).bold());
-    page.add(Item::text(10, 10, u"ЗА УПИС У РЕГИСТАР ОДГАЈИВАЧА КВАЛИТЕТНИХ ПРИПЛОДНИХ ГОВЕДА "_s
-                                    + QString::fromUtf16(m.title) + u" РАСЕ"_s).bold());
-    cattle::applications::FormPage f(page, 18);
     if (legalEntity) {
         f.heading(u"ПОДАЦИ О ПРАВНОМ ЛИЦУ"_s);
         f.line(u"Пун назив:"_s, u"VLA:IME"_s, u"@s40"_s);
@@ -141,7 +117,30 @@ std::unique_ptr<report::ViewReport> applicationReport(data::Session &s, Applicat
     f.text(u"Основна организација:"_s, ui::AppState::instance().setting(u"NAZIVFIRME"_s));
     f.line(u"Регионална организација:"_s, u"SLU:NAZIV1"_s, u"@s30"_s);
     f.text(u"Датум попуњавања:"_s, core::Picture::cached(u"@d6."_s).format(reportDay));
-    cattle::applications::consentAndSignatures(page);
+}
+
+} // namespace
+
+const common::applications::ApplicantTables &applicantTables()
+{
+    static const apps::ApplicantTables tables = [] {
+        apps::ApplicantTables t = cattle::cattleApplicantTables<GRLA, Osemen, Promene, HIDOVI>();
+        t.calfDays = 183;
+        return t;
+    }();
+    return tables;
+}
+
+std::unique_ptr<report::ViewReport> applicationReport(data::Session &s, ApplicationBreed breed, bool legalEntity,
+                                                     qint32 reportDay)
+{
+    const Member &m = memberOf(breed);
+    report::ReportDefinition def(applicationName(m, legalEntity));
+    def.title = u"VLASNICI Report"_s;
+    // The form as vector art: its frame, heading and blocks.
+    cattle::applications::drawApplication(
+        def, u"ЗА УПИС У РЕГИСТАР ОДГАЈИВАЧА КВАЛИТЕТНИХ ПРИПЛОДНИХ ГОВЕДА "_s + QString::fromUtf16(m.title) + u" РАСЕ"_s, 18,
+        [&](cattle::applications::FormPage &f) { applicationBlocks(f, legalEntity, reportDay); });
 
     auto print = std::make_unique<report::ViewReport>(s, VLASNICI::def(), def);
     cattle::selectApplicant<VLASNICI, METODE, MESTA, Sluzbe, Trezor>(*print, s);

@@ -7,6 +7,8 @@
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 
+#include <QtCore/QMarginsF>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -97,10 +99,20 @@ void FormPage::text(const QString &label, const QString &value)
     m_y += 5;
 }
 
-void consentAndSignatures(report::Band &band)
+report::Band &drawApplication(report::ReportDefinition &def, const QString &title, double firstLine,
+                              const std::function<void(FormPage &)> &blocks)
 {
-    band.add(report::Item::text(4, 248, u"Сагласан сам да се подаци из пријаве објаве."_s));
-    band.add(report::Item::text(10, 258, u"Произвођач"_s)).add(report::Item::text(130, 258, u"Основна одгајивачка организација"_s));
+    // The frame, 198 mm wide, across the upright sheet.
+    def.page.margins = QMarginsF(6, 10, 6, 10);
+    report::Band &page = def.addBand(report::Band::detail(270));
+    page.add(report::Item::box(0, 0, 198, 268, 0.4));
+    page.add(report::Item::text(10, 4, u"ПРИЈАВА"_s).bold());
+    page.add(report::Item::text(10, 10, title).bold());
+    FormPage f(page, firstLine);
+    blocks(f);
+    page.add(report::Item::text(4, 248, u"Сагласан сам да се подаци из пријаве објаве."_s));
+    page.add(report::Item::text(10, 258, u"Произвођач"_s)).add(report::Item::text(130, 258, u"Основна одгајивачка организација"_s));
+    return page;
 }
 
 } // namespace cattle::applications

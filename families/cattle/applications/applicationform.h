@@ -9,15 +9,11 @@
 #include "platform/report/item.h"
 #include "platform/report/reportdefinition.h"
 
-#include <QtCore/QMarginsF>
+#include <functional>
 
 namespace report { class ReportEngine; class Row; }
 
 namespace cattle::applications {
-
-// The margins of a drawn form's page (left, top, right, bottom): its frame,
-// 198 mm wide, across the upright sheet.
-inline constexpr QMarginsF kFormMargins{6, 10, 6, 10};
 
 // Sets, from the owner row of the report's view (the owner table's own fields
 // unprefixed, MES:OPSTINA and TRE:NAZIV from the joins): BROJKRAVA, BROJHB,
@@ -62,8 +58,12 @@ private:
     double m_y;
 };
 
-// The consent to publishing the application's data and the signatures of the
-// producer and of the basic organisation, at the foot of the page.
-void consentAndSignatures(report::Band &band);
+// A drawn application form of one upright page into `def`: the page's
+// margins, the frame (198 by 268 mm), "ПРИЈАВА" over the form's `title` in
+// bold, the blocks that `blocks` writes from `firstLine` down, and at the foot
+// the consent to publishing the application's data with the signatures of the
+// producer and of the basic organisation. Answers the page's band.
+report::Band &drawApplication(report::ReportDefinition &def, const QString &title, double firstLine,
+                              const std::function<void(FormPage &)> &blocks);
 
 } // namespace cattle::applications
