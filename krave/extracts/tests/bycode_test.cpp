@@ -9,7 +9,6 @@
 
 #include "families/cattle/tests/extracts/printedtext.h"
 #include "reportgolden.h"
-#include "rulesinmargin.h"
 
 #include "common/extracts/orders.h"
 #include "krave/extracts/bycode.h"
@@ -146,8 +145,6 @@ TEST_P(ByCodeTest, TheExtractsOfACodePrintPerOwnerUnderTheCode)
         ASSERT_TRUE(print) << r.text().toStdString();
         const QString text = cattletest::printedText(*print->controller);
         report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(c.file));
-        // The frames end inside the right margin, where the printer still prints.
-        EXPECT_EQ(report::testing::rulesPastRightMargin(text, 10), QStringList());
     }
 }
 

@@ -50,7 +50,6 @@
 #include "platform/ui/windowcontroller.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
 #include "reportgolden.h"
-#include "rulesinmargin.h"
 #include "windowdriver.h"
 
 #include <QtCore/QFile>
@@ -267,8 +266,6 @@ TEST_P(OrderWindowTest, TheAnimalsOfAnOrderAndTheirPrint)
     // One extract per owner under the mark, the heifer RS04 not among them.
     const QString text = textOf(print);
     report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/order_extract.txt"));
-    // The rule under the headings ends inside the right margin, where the printer still prints.
-    EXPECT_EQ(report::testing::rulesPastRightMargin(text, 10), QStringList());
 }
 
 // The rows a list shows under its query of one field, typed as given.

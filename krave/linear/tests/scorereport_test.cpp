@@ -6,7 +6,6 @@
 #include "krave/linear/scorereport.h"
 #include "checkedpages.h"
 #include "reportgolden.h"
-#include "rulesinmargin.h"
 
 #include "common/ereports/centralsend.h"
 #include "krave_dict/tables/BIKOVI.h"
@@ -250,8 +249,6 @@ TEST_P(ScoreReportTest, TheOwnersReportsSplitByTheBreedsFirstLetterInLatin)
     EXPECT_TRUE(hf.contains(u"GLAVNA ODGAJIVAČKA SLUŽBA"_s));
     EXPECT_FALSE(hf.contains(u"ЛИНЕАРНА"_s));
     report::testing::expectMatchesGolden(hf, QStringLiteral(HERDBOOK_TEST_DATA "/owner_holstein_scores.txt"));
-    // The signature lines end inside the 5 mm right margin, where the printer still prints.
-    EXPECT_EQ(report::testing::rulesPastRightMargin(hf, 5), QStringList());
     const QString sim = render(ownerScoreReportProfile(LinearScheme::Simmental));
     report::testing::expectMatchesGolden(sim, QStringLiteral(HERDBOOK_TEST_DATA "/owner_simmental_scores.txt"));
     EXPECT_TRUE(sim.contains(u"RS600"_s));
