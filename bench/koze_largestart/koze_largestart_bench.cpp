@@ -90,6 +90,15 @@ void setUp()
         &checksAFile, "KOZE_LARGE_BENCH_TRACE");
 }
 
+// Both sides give the same counters: the CSV reporter stops the run on a
+// counter that one benchmark has and the other lacks.
+void setCounters(benchmark::State &state, double failed)
+{
+    state.counters["statements"] = double(trace.statements.size());
+    state.counters["file_MB"] = double(fileBytes) / (1 << 20);
+    state.counters["failed"] = benchmark::Counter(failed, benchmark::Counter::kAvgIterations);
+}
+
 // The timed part of one start, a function of its own so that its
 // instructions can be counted alone (callgrind's --toggle-collect).
 [[gnu::noinline]] std::unique_ptr<common::Main> timedStart()
@@ -112,8 +121,7 @@ void BM_StartToInput(benchmark::State &state)
         benchsupport::closeKoze(main);
         state.ResumeTiming();
     }
-    state.counters["statements"] = double(trace.statements.size());
-    state.counters["file_MB"] = double(fileBytes) / (1 << 20);
+    setCounters(state, 0);
 }
 
 // What the bare start needs of the program, made once before its timing.
@@ -157,8 +165,7 @@ void BM_BareStartToInput(benchmark::State &state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["statements"] = double(trace.statements.size());
-    state.counters["failed"] = benchmark::Counter(bare.failures.failed, benchmark::Counter::kAvgIterations);
+    setCounters(state, bare.failures.failed);
 }
 
 BENCHMARK(BM_StartToInput)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -64,6 +64,15 @@ void setUp()
         {}, "KOZE_BENCH_TRACE");
 }
 
+// Both sides give the same counters: the CSV reporter stops the run on a
+// counter that one benchmark has and the other lacks.
+void setCounters(benchmark::State &state, double failed)
+{
+    state.counters["statements"] = double(trace.statements.size());
+    state.counters["connections"] = trace.opened;
+    state.counters["failed"] = benchmark::Counter(failed, benchmark::Counter::kAvgIterations);
+}
+
 void BM_StartToFrame(benchmark::State &state)
 {
     setUp();
@@ -74,8 +83,7 @@ void BM_StartToFrame(benchmark::State &state)
         benchsupport::closeKoze(main);
         state.ResumeTiming();
     }
-    state.counters["statements"] = double(trace.statements.size());
-    state.counters["connections"] = trace.opened;
+    setCounters(state, 0);
 }
 
 void BM_RawStart(benchmark::State &state)
@@ -105,8 +113,7 @@ void BM_RawStart(benchmark::State &state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["statements"] = double(trace.statements.size());
-    state.counters["failed"] = benchmark::Counter(failures.failed, benchmark::Counter::kAvgIterations);
+    setCounters(state, failures.failed);
 }
 
 BENCHMARK(BM_StartToFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
