@@ -186,6 +186,7 @@ struct Main::Private
     std::shared_ptr<data::Session> session;
     bool showSplash = true;
     SchemaUpgradeHook upgrade;
+    QIcon programIcon; // drawn once a start, for the start's windows and the frame
 };
 
 Main::Main(const Profile &profile, ui::ProcedureRegistry &registry, QObject *parent)
@@ -262,8 +263,10 @@ Main::Outcome Main::start()
     });
     const Profile &p = d->profile;
     // The program's icon is every window's, the start's own before the frame's.
-    if (p.programIcon)
-        QApplication::setWindowIcon(p.programIcon());
+    if (p.programIcon) {
+        d->programIcon = p.programIcon();
+        QApplication::setWindowIcon(d->programIcon);
+    }
     state.setProgramName(p.programName);
     state.setVersion(p.version);
     state.resetPeriod();
@@ -369,7 +372,7 @@ void Main::openFrame(const FrameRights &rights, const core::InstallationSettings
     d->frame = std::make_unique<ui::Frame>(p.frame(), *d->registry);
     ui::Frame &frame = *d->frame;
     if (p.programIcon)
-        frame.setWindowIcon(p.programIcon());
+        frame.setWindowIcon(d->programIcon.isNull() ? p.programIcon() : d->programIcon);
     if (p.toolbarIcon) {
         for (const QString &procedure : p.iconButtons) {
             if (QAction *button = frame.action(QStringLiteral("toolbar:") + procedure))
