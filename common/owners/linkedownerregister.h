@@ -39,7 +39,11 @@ struct LinkedOwnerRegister
     ui::LocatorKind nameLocator = ui::LocatorKind::Incremental;   // the locator of the name tab
     bool storeSortOrder = false;                                  // the chosen tab kept in the INI file
     QString centralIdPicture = QStringLiteral("@n08b");           // the column "ID"
-    std::function<bool()> registryReached;   // whether the central registry answered at start
+    // Whether the organisation is linked to the central registry (its number
+    // there) and the registry answered at start: only then is an owner
+    // without a holding there shown red (a new installation, linked to
+    // nothing, shows none).
+    std::function<bool()> registryLinked;
 };
 
 template<class Owners, class Places, class Assistants, class Contracts, class Districts, class Offices>
@@ -83,12 +87,12 @@ ui::ListDeclaration linkedOwnerRegisterRows(const OwnerProfile &profile, const L
     d.filter = ownerListFilter(profile, false) + u" AND (AKTIVNI = 0 OR VLA:NEAKTIVAN = 0)"_s;
     // A count over the list's filter, range and query: no row is read for it.
     d.total(u"UKVLAGOO"_s, ui::ListTotal::Count).where = u"VLA:IDPO_O <> 0 AND VLA:NEAKTIVAN = 0"_s;
-    d.rowColours = [&profile, reached = program.registryReached](const ui::RecordListView &list,
+    d.rowColours = [&profile, linked = program.registryLinked](const ui::RecordListView &list,
                                                                   const data::ViewRow &row) {
         ui::RowColours c;
         if (const std::optional<quint32> rgb =
                 ownerLinkColour(profile, list.view().value(row, 0, V::NEAKTIVAN).toInt() != 0,
-                                list.view().value(row, 0, V::IDPO_O).toInt(), reached()))
+                                list.view().value(row, 0, V::IDPO_O).toInt(), linked()))
             c.text = c.selectedBackground = QColor::fromRgb(*rgb);
         return c;
     };

@@ -85,11 +85,11 @@ std::optional<quint32> ownerRowColour(const OwnerProfile &profile, qint32 today,
     return std::nullopt;
 }
 
-std::optional<quint32> ownerLinkColour(const OwnerProfile &profile, bool inactive, qint32 centralId, bool registryReachable)
+std::optional<quint32> ownerLinkColour(const OwnerProfile &profile, bool inactive, qint32 centralId, bool registryLinked)
 {
     if (inactive)
         return profile.inactiveColour;
-    if (profile.centralId >= 0 && registryReachable && centralId == 0)
+    if (profile.centralId >= 0 && registryLinked && centralId == 0)
         return profile.unlinkedColour;
     return std::nullopt;
 }

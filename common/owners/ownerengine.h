@@ -33,8 +33,9 @@ std::optional<quint32> ownerRowColour(const OwnerProfile &profile, qint32 today,
 
 // The colour (RGB) of an owner's row in a program that links its owners to
 // the central registry: inactive first, then an active owner without a
-// holding there (`centralId` 0) while the registry was reachable at start.
-std::optional<quint32> ownerLinkColour(const OwnerProfile &profile, bool inactive, qint32 centralId, bool registryReachable);
+// holding there (`centralId` 0) while `registryLinked`: the organisation is
+// linked to the registry and the registry answered at start.
+std::optional<quint32> ownerLinkColour(const OwnerProfile &profile, bool inactive, qint32 centralId, bool registryLinked);
 
 // Hours from the morning to the evening milking, rounded to 0.01 (clock
 // values: hundredths of a second since midnight, plus one); nullopt when both

@@ -25,8 +25,7 @@ UpdateVLASNICI::UpdateVLASNICI(const ui::ProcedureCall &call, bool full)
                 {.profile = &ownerProfile,
                  .cullIcon = ui::MessageIcon::Question,
                  .documents = cattle::DocumentsUnder::WorkingFolder,
-                 .fullHoldingGap = " ",
-                 .blankCodesLookedUp = false})
+                 .fullHoldingGap = " "})
 {
 }
 

@@ -45,7 +45,8 @@ const common::OwnerButton kRegisterButtons[] = {
     {.name = "holdings", .text = "&HIDovi", .procedure = "BrowseHIDovi", .menuOrder = 9},
 };
 
-// "ePRIJAVA" is offered only to an organisation with a number while the registry answered at start.
+// "ePRIJAVA" is offered, and an owner without an ID in the registry shown red,
+// only to an organisation with a number while the registry answered at start.
 bool applicationsTaken()
 {
     return ui::AppState::instance().organisationNumber() != 0 && centralReached();
@@ -75,7 +76,7 @@ ui::ListDeclaration ownerRegisterRows(const OwnerRegisterValues &values)
                          .placeKey = VLASNICI::Key::PO_SHMESTA,
                          .nameLocator = ui::LocatorKind::Contains,
                          .storeSortOrder = true,
-                         .registryReached = &centralReached});
+                         .registryLinked = &applicationsTaken});
     if (values.active)
         d.value(u"AKTIVNI"_s, [active = values.active] { return active() ? 1 : 0; });
     if (values.place)

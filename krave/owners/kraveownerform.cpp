@@ -22,8 +22,7 @@ UpdateVLASNICI::UpdateVLASNICI(const ui::ProcedureCall &call, bool full)
                 {.profile = &ownerProfile,
                  .cullIcon = ui::MessageIcon::Exclamation,
                  .documents = cattle::DocumentsUnder::WorkingFolder,
-                 .fullHoldingGap = "",
-                 .blankCodesLookedUp = true})
+                 .fullHoldingGap = ""})
 {
 }
 

@@ -97,10 +97,13 @@ ui::ListDeclaration ownerRows(const QString &registerPicture)
     d.order(u"&1) Ime"_s, VLASNICI::Key::Po_Imenu);
     d.order(u"&2) Šifra"_s, VLASNICI::Key::Po_ShVlasnika);
     d.order(u"&3) Mesto"_s, VLASNICI::Key::Po_ShMesta).filter = u"VLA:SH_MESTA = MESTO"_s;
+    // The owners engine's rule: grey when inactive; the profile keeps no
+    // overdue control and links no owner to the central registry.
     d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
         ui::RowColours c;
-        if (list.view().value(row, 0, V::NEAKTIVAN).toInt() != 0)
-            c.text = c.selectedBackground = QColor::fromRgb(ownerProfile().inactiveColour);
+        if (const std::optional<quint32> rgb =
+                common::ownerRowColour(ownerProfile(), 0, list.view().value(row, 0, V::NEAKTIVAN).toInt() != 0, 0))
+            c.text = c.selectedBackground = QColor::fromRgb(*rgb);
         return c;
     };
     return d;

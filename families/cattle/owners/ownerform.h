@@ -44,9 +44,6 @@ struct OwnerFormLook
     // What stands between "HID" or "ADRESA" and the holding's number in the
     // full form's prompts (the short form writes them together).
     const char *fullHoldingGap;
-    // Whether a blank place, assistant or contract kind is looked up too
-    // (and opens its picker when no row has it).
-    bool blankCodesLookedUp;
 };
 
 template<class VLASNICI>
@@ -226,12 +223,14 @@ protected:
     }
 
 private:
-    // A code's lookup in `Table`, blank codes looked up as the program does it.
+    // A code's lookup in `Table`. A blank place, assistant (0) or contract
+    // kind is looked up like any other: no row has it, so its list opens,
+    // and a list closed without a choice keeps the form on the field.
     template<class Table>
-    ui::FieldLookup codeLookupOf(int code, int key, const QString &picker) const
+    static ui::FieldLookup codeLookupOf(int code, int key, const QString &picker)
     {
         ui::FieldLookup l = ui::codeLookup<Table>(code, key, picker);
-        l.blankIsLookedUp = m_look.blankCodesLookedUp;
+        l.blankIsLookedUp = true;
         return l;
     }
 

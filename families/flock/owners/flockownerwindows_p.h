@@ -26,7 +26,7 @@ protected:
                                    .nameLocator = ui::LocatorKind::Incremental,
                                    .storeSortOrder = false,
                                    .centralIdPicture = setup().centralIdZeroPadded ? QStringLiteral("@n08b") : QStringLiteral("@n_8b"),
-                                   .registryReached = [] { return flock::registryLink().reachable; }});
+                                   .registryLinked = [] { return flock::registryLink().usable(); }});
         m_placeField = Owners::Field::SH_MESTA;
         declareActions(d, Places::def(), M::SH_MESTA);
         declaration = std::move(d);

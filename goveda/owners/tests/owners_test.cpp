@@ -16,6 +16,7 @@
 #include "goveda/owners/ownerlists.h"
 #include "goveda/owners/ownerprints.h"
 #include "goveda/owners/ownerprocedures.h"
+#include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/HIDOVI.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -156,6 +157,43 @@ protected:
             if (more)
                 more(v);
         }));
+    }
+
+    // The assistant and the contract type the owner forms' lookups find (a
+    // blank or unknown one opens its list, and a closed list keeps the form).
+    static constexpr qint16 kAssistant = 7;
+    static QString contractKind() { return u"UG9"_s; }
+
+    void codeLists()
+    {
+        ASSERT_TRUE(datatest::insertRow<Asist>(*session, [](Asist &a) {
+            a.SHASIST = kAssistant;
+            a.NAZIV = u"Asistent Sedmi"_s;
+        }));
+        ASSERT_TRUE(datatest::insertRow<Ugovori>(*session, [](Ugovori &u) {
+            u.SH_UGOVORA = contractKind();
+            u.NAZIVUGOVORA = u"Kontrola"_s;
+        }));
+    }
+
+    static void withCodes(VLASNICI &v)
+    {
+        v.SHASIST = kAssistant;
+        v.SH_UGOVORA = contractKind();
+    }
+
+    // The code lists' codes typed into an open owner form, and the place
+    // `placeCode` into the full one's (the short form takes its place along).
+    static void typeCodes(ui::FormWindow &f, bool full, const char *placeCode = "00001")
+    {
+        const auto put = [&f](int field, const QVariant &value) {
+            f.field(field)->setEditValue(value);
+            f.field(field)->commit();
+        };
+        if (full)
+            put(V::SH_MESTA, QString::fromLatin1(placeCode));
+        put(V::SHASIST, kAssistant);
+        put(V::SH_UGOVORA, contractKind());
     }
 
     void animal(const char *id, const char *ownerCode, const char *status)
@@ -427,7 +465,8 @@ INSTANTIATE_TEST_SUITE_P(Engines, RegisterTest, HB_ENGINES);
 TEST_P(GovedaOwnersTest, DeactivationCullsExactlyTheLiveAnimalsInTheSavesTransaction)
 {
     place("00001", "Čačak", 1);
-    owner(u"0001"_s, u"Ana"_s, "00001");
+    codeLists();
+    owner(u"0001"_s, u"Ana"_s, "00001", &withCodes);
     owner(u"0002"_s, u"Bora"_s, "00001");
     animal("A1", "0001", "Ž");
     animal("A2", "0001", "I");
@@ -482,10 +521,12 @@ TEST_P(GovedaOwnersTest, DeactivationCullsExactlyTheLiveAnimalsInTheSavesTransac
 TEST_P(GovedaOwnersTest, NewOwnerKeepsCattleAndACancelledDocumentDialogEmptiesThePath)
 {
     place("00001", "Čačak", 1);
+    codeLists();
     ui::FileDialogs::setAnswerer([](ui::FileDialogs::Kind, const QString &, const QString &) { return QString(); });
     const ResponseCode r = run<UpdateVLASNICI>(u"UpdateVLASNICI"_s, RequestCode::Insert, [&](UpdateVLASNICI &f) {
         f.field(V::SH_VLASNIKA)->setEditValue(u"0009"_s);
         f.field(V::SH_VLASNIKA)->commit();
+        typeCodes(f, true);
         f.field(V::JMBGFILE)->setEditValue(u"lk/stari.pdf"_s);
         f.field(V::JMBGFILE)->commit();
         f.widget()->findChild<QPushButton *>(u"file_lk"_s)->click();
@@ -554,9 +595,11 @@ TEST_P(GovedaOwnersTest, SecondFieldsStandInTheirPromptsRowAndEmptyNumbersStayEm
         EXPECT_EQ(f.fieldByPrompt(u"Telefoni"_s), f.field(V::TELEFON1));
         f.field(V::SH_VLASNIKA)->setEditValue(full ? u"0011"_s : u"0012"_s);
         f.field(V::SH_VLASNIKA)->commit();
+        typeCodes(f, full);
         EXPECT_TRUE(f.pressOk()) << messageTexts().join(u'|').toStdString();
     };
     place("00001", "Čačak", 1);
+    codeLists();
     run<UpdateVLASNICI>(u"UpdateVLASNICI"_s, RequestCode::Insert, [&](UpdateVLASNICI &f) { check(f, true); });
     run<UpdateVLASNICI_M>(u"UpdateVLASNICI_M"_s, RequestCode::Insert, [&](UpdateVLASNICI_M &f) { check(f, false); });
     EXPECT_EQ(count(u"VLASNICI"_s, u"SH_VLASNIKA IN ('0011', '0012') AND COALESCE(BPG, '') = '' AND COALESCE(JMBG, '') = ''"_s), 2);
@@ -566,7 +609,9 @@ TEST_P(GovedaOwnersTest, SecondFieldsStandInTheirPromptsRowAndEmptyNumbersStayEm
 TEST_P(GovedaOwnersTest, ShortFormKeepsTheFieldsItDoesNotShow)
 {
     place("00001", "Čačak", 1);
+    codeLists();
     owner(u"0001"_s, u"Ana"_s, "00001", [](VLASNICI &v) {
+        withCodes(v);
         v.MATBROJ = u"1234567"_s;
         v.EMAIL = u"ana@example.rs"_s;
         v.DIREKTOR = u"Direktor"_s;
@@ -596,6 +641,7 @@ TEST_P(GovedaOwnersTest, ShortFormKeepsTheFieldsItDoesNotShow)
 TEST_P(GovedaOwnersTest, NoMethodAndNoHousingNeedNoLookupAndUnknownOnesOpenTheirList)
 {
     place("00001", "Čačak", 1);
+    codeLists();
     stub(u"BrowseMetode"_s, ResponseCode::Cancelled);
     stub(u"BrowseNaciniDrzanja"_s, ResponseCode::Cancelled);
     const struct { int field; const char *typed, *picker; } unknown[] = {
@@ -603,6 +649,7 @@ TEST_P(GovedaOwnersTest, NoMethodAndNoHousingNeedNoLookupAndUnknownOnesOpenTheir
     const ResponseCode r = run<UpdateVLASNICI>(u"UpdateVLASNICI"_s, RequestCode::Insert, [&](UpdateVLASNICI &f) {
         f.field(V::SH_VLASNIKA)->typeText(u"0021"_s);
         EXPECT_TRUE(f.field(V::SH_VLASNIKA)->accept());
+        typeCodes(f, true);
         EXPECT_TRUE(f.field(V::SHMETODE)->accept());
         EXPECT_TRUE(f.field(V::NACINDRZANJA)->accept());
         EXPECT_TRUE(called.isEmpty()) << called.join(u'|').toStdString();
@@ -624,6 +671,69 @@ TEST_P(GovedaOwnersTest, NoMethodAndNoHousingNeedNoLookupAndUnknownOnesOpenTheir
     EXPECT_EQ(count(u"VLASNICI"_s, u"SH_VLASNIKA = '0021' AND COALESCE(SHMETODE, 0) = 0 AND COALESCE(NACINDRZANJA, '') = ''"_s), 1);
 }
 
+// A blank or unknown place, assistant or contract type opens its list when
+// OK is pressed (no row has such a code); the list closed without a choice
+// keeps the form open on the field, says why naming it, and saves nothing.
+// The short form only checks its place: a blank one passes there.
+TEST_P(GovedaOwnersTest, BlankOrUnknownPlaceAssistantAndContractOpenTheirListsAndSaveNothing)
+{
+    place("00001", "Čačak", 1);
+    codeLists();
+    for (const char *picker : {"BrowseMesta", "BrowseAsist", "BrowseUgovori"})
+        stub(QString::fromLatin1(picker), ResponseCode::Cancelled);
+    const struct { bool full; int field; QVariant typed; const char *picker, *told; } cases[] = {
+        {true, V::SH_MESTA, QString(), "BrowseMesta", "Šifra mesta: „“"},
+        {true, V::SH_MESTA, u"00009"_s, "BrowseMesta", "Šifra mesta: „00009“"},
+        {true, V::SHASIST, 0, "BrowseAsist", "Asistent: „000“"},
+        {true, V::SHASIST, 9, "BrowseAsist", "Asistent: „009“"},
+        {true, V::SH_UGOVORA, QString(), "BrowseUgovori", "Vrsta ugovora: „“"},
+        {true, V::SH_UGOVORA, u"XX"_s, "BrowseUgovori", "Vrsta ugovora: „XX“"},
+        {false, V::SHASIST, 0, "BrowseAsist", "Asistent: „000“"},
+        {false, V::SH_UGOVORA, QString(), "BrowseUgovori", "Vrsta ugovora: „“"},
+        {false, V::SH_MESTA, u"00009"_s, nullptr, "must be found in the MESTA file"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.full ? "full " : "short ") + c.told);
+        called.clear();
+        const qsizetype before = messageTexts().size();
+        const auto act = [&](ui::FormWindow &f) {
+            f.field(V::SH_VLASNIKA)->setEditValue(u"0031"_s);
+            f.field(V::SH_VLASNIKA)->commit();
+            typeCodes(f, c.full);
+            f.field(c.field)->setEditValue(c.typed);
+            f.field(c.field)->commit();
+            EXPECT_FALSE(f.pressOk());
+            EXPECT_TRUE(f.window()->isVisible());
+            f.pressCancel();
+        };
+        const ResponseCode r = c.full ? run<UpdateVLASNICI>(u"UpdateVLASNICI"_s, RequestCode::Insert, act)
+                                      : run<UpdateVLASNICI_M>(u"UpdateVLASNICI_M"_s, RequestCode::Insert, act);
+        EXPECT_EQ(r, ResponseCode::Cancelled);
+        EXPECT_EQ(called, c.picker ? QStringList{QString::fromLatin1(c.picker) + u":0031"_s} : QStringList());
+        const QString told = messageTexts().mid(before).join(u'|');
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.told))) << told.toStdString();
+        EXPECT_EQ(count(u"VLASNICI"_s), 0);
+    }
+
+    // With the codes found, both forms save; the short one with no place.
+    called.clear();
+    const auto save = [&](ui::FormWindow &f, const QString &code, bool full) {
+        f.field(V::SH_VLASNIKA)->setEditValue(code);
+        f.field(V::SH_VLASNIKA)->commit();
+        typeCodes(f, full);
+        if (!full) {
+            f.field(V::SH_MESTA)->setEditValue(QString());
+            f.field(V::SH_MESTA)->commit();
+        }
+        EXPECT_TRUE(f.pressOk()) << messageTexts().join(u'|').toStdString();
+    };
+    run<UpdateVLASNICI>(u"UpdateVLASNICI"_s, RequestCode::Insert, [&](UpdateVLASNICI &f) { save(f, u"0032"_s, true); });
+    run<UpdateVLASNICI_M>(u"UpdateVLASNICI_M"_s, RequestCode::Insert, [&](UpdateVLASNICI_M &f) { save(f, u"0033"_s, false); });
+    EXPECT_TRUE(called.isEmpty()) << called.join(u'|').toStdString();
+    EXPECT_EQ(count(u"VLASNICI"_s, u"SH_VLASNIKA = '0032' AND SH_MESTA = '00001' AND SHASIST = 7 AND SH_UGOVORA = 'UG9'"_s), 1);
+    EXPECT_EQ(count(u"VLASNICI"_s, u"SH_VLASNIKA = '0033' AND COALESCE(SH_MESTA, '') = '' AND SHASIST = 7"_s), 1);
+}
+
 TEST_P(GovedaOwnersTest, OwnersOfAPlaceWithoutTheOwner999InactiveOnesGrey)
 {
     place("00001", "Čačak", 1);
@@ -632,6 +742,7 @@ TEST_P(GovedaOwnersTest, OwnersOfAPlaceWithoutTheOwner999InactiveOnesGrey)
     owner(u"999"_s, u"Razni"_s, "00001");
     owner(u"0002"_s, u"Bora"_s, "00001", [](VLASNICI &v) { v.GOVEDA = 0; });
     owner(u"0003"_s, u"Ceca"_s, "00002");
+    codeLists();
     windows->record<MESTA>().SH_MESTA = u"00001"_s;
     windows->record<MESTA>().NAZIV = u"Čačak"_s;
     QString listed;
@@ -641,6 +752,7 @@ TEST_P(GovedaOwnersTest, OwnersOfAPlaceWithoutTheOwner999InactiveOnesGrey)
         uitest::callAndAct<UpdateVLASNICI_M>(u"UpdateVLASNICI_M"_s, [](UpdateVLASNICI_M &f) {
             f.field(V::SH_VLASNIKA)->setEditValue(u"0004"_s);
             f.field(V::SH_VLASNIKA)->commit();
+            typeCodes(f, false);
             f.pressOk();
         }, [&] { return w.callProcedure(u"UpdateVLASNICI_M"_s, RequestCode::Insert); });
     });

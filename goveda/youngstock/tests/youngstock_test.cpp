@@ -790,7 +790,8 @@ TEST_P(GovedaYoungStockTest, TheBooksListsShowTheirHeadingsWhole)
                 option.initFrom(header);
                 option.text = table->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
                 option.section = c;
-                if (header->isSortIndicatorShown())
+                // These lists sort by a click on a heading: the mark's room counts before any click.
+                if (list.declaration().headerSorting)
                     option.sortIndicator = QStyleOptionHeader::SortDown;
                 const int needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
                 EXPECT_GE(header->sectionSize(c), needed) << option.text.toStdString();

@@ -63,8 +63,15 @@ protected:
 // under the list's filter and its name filter too.
 TEST_P(RudivOwners, RegisterFiltersColoursAndCountsItsOwners)
 {
-    for (const bool reached : {true, false}) {
-        state->setSetting(u"CENTRALNA"_s, reached ? u"1"_s : u"0"_s);
+    // Red marks an owner still to be registered: only with the organisation's
+    // number while the registry answered at start (a start without a number
+    // reaches no registry).
+    const int organisation = state->organisationNumber();
+    const struct { int organisation; bool reached, red; } links[] = {
+        {5, true, true}, {5, false, false}, {0, true, false}, {0, false, false}};
+    for (const auto &link : links) {
+        state->setOrganisationNumber(link.organisation);
+        state->setSetting(u"CENTRALNA"_s, link.reached ? u"1"_s : u"0"_s);
         withRegister([&](BrowseVlasnici &w) {
             w.list()->setOrder(1);
             const QStringList active = owners([](const FixtureOwner &o) { return o.own() && !o.inactive(); });
@@ -79,13 +86,16 @@ TEST_P(RudivOwners, RegisterFiltersColoursAndCountsItsOwners)
                 if (w.list()->row(i)->texts.value(0).trimmed() == u"999"_s)
                     continue;
                 const FixtureOwner o{w.list()->row(i)->texts.value(0).toInt()};
-                const QColor expected = o.inactive() ? grey : reached && o.centralId() == 0 ? red : QColor();
-                EXPECT_EQ(w.list()->row(i)->colours.text, expected) << o.code().toStdString() << " " << reached;
+                const QColor expected = o.inactive() ? grey : link.red && o.centralId() == 0 ? red : QColor();
+                EXPECT_EQ(w.list()->row(i)->colours.text, expected)
+                    << o.code().toStdString() << " " << link.organisation << " " << link.reached;
             }
             EXPECT_EQ(column(w, 1).value(0), u"00001001"_s);
             EXPECT_EQ(column(w, 1).value(4), QString()) << "no ID: blank";
         });
     }
+    state->setOrganisationNumber(organisation);
+    state->setSetting(u"CENTRALNA"_s, u"1"_s);
 }
 
 // Ticking or clearing "Samo aktivni" gives the list the focus back.

@@ -123,8 +123,13 @@ using KozeOwners = flockownerstest::OwnersFixture<OwnersTraits>;
 // the place of the owner the list stood on, then the place chosen.
 TEST_P(KozeOwners, RegisterFiltersColoursCountsAndListsAPlace)
 {
-    for (const bool reachable : {true, false}) {
-        flock::setRegistryLink({.organisation = 5, .reachable = reachable});
+    // Red marks an owner still to be registered: only while the organisation
+    // is linked to the registry (its number there) and the registry answered
+    // at start. A new installation, linked to nothing, shows no owner red.
+    const struct { qint32 organisation; bool reachable, red; } links[] = {
+        {5, true, true}, {5, false, false}, {0, true, false}, {0, false, false}};
+    for (const auto &link : links) {
+        flock::setRegistryLink({.organisation = link.organisation, .reachable = link.reachable});
         callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
             auto &w = static_cast<Register &>(asList(c));
             w.list()->setOrder(1);
@@ -137,8 +142,8 @@ TEST_P(KozeOwners, RegisterFiltersColoursCountsAndListsAPlace)
             EXPECT_EQ(w.linkedCount()->text(), linked);
             for (int i = 0; i < w.list()->rowCount(); ++i) {
                 const FixtureOwner o{w.list()->row(i)->texts.value(0).toInt()};
-                const QColor expected = o.inactive() ? grey : reachable && o.centralId() == 0 ? red : QColor();
-                EXPECT_EQ(w.list()->row(i)->colours.text, expected) << o.code().toStdString() << " " << reachable;
+                const QColor expected = o.inactive() ? grey : link.red && o.centralId() == 0 ? red : QColor();
+                EXPECT_EQ(w.list()->row(i)->colours.text, expected) << o.code().toStdString() << " " << link.organisation << " " << link.reachable;
             }
             // The box stays as it is when the tab changes.
             w.list()->setOrder(0);

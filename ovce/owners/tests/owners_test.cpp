@@ -116,8 +116,13 @@ using OvceOwners = flockownerstest::OwnersFixture<OwnersTraits>;
 // active linked owners under the list's filter.
 TEST_P(OvceOwners, RegisterFiltersColoursAndCountsItsOwners)
 {
-    for (const bool reachable : {true, false}) {
-        flock::setRegistryLink({.organisation = 5, .reachable = reachable});
+    // Red marks an owner still to be registered: only while the organisation
+    // is linked to the registry (its number there) and the registry answered
+    // at start. A new installation, linked to nothing, shows no owner red.
+    const struct { qint32 organisation; bool reachable, red; } links[] = {
+        {5, true, true}, {5, false, false}, {0, true, false}, {0, false, false}};
+    for (const auto &link : links) {
+        flock::setRegistryLink({.organisation = link.organisation, .reachable = link.reachable});
         callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
             auto &w = static_cast<BrowseVLASNICI &>(flockownerstest::asList(c));
             w.list()->setOrder(1);
@@ -132,9 +137,9 @@ TEST_P(OvceOwners, RegisterFiltersColoursAndCountsItsOwners)
             for (int i = 0; i < w.list()->rowCount(); ++i) {
                 const FixtureOwner o{w.list()->row(i)->texts.value(0).toInt()};
                 const QColor expected = o.inactive()                          ? grey
-                                        : reachable && o.centralId() == 0 ? red
+                                        : link.red && o.centralId() == 0 ? red
                                                                           : QColor();
-                EXPECT_EQ(w.list()->row(i)->colours.text, expected) << o.code().toStdString() << " " << reachable;
+                EXPECT_EQ(w.list()->row(i)->colours.text, expected) << o.code().toStdString() << " " << link.organisation << " " << link.reachable;
             }
             // The ID is shown with its zeros, blank when there is none.
             EXPECT_EQ(column(w, 1).value(0), u"00001001"_s);

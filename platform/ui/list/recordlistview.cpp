@@ -15,12 +15,33 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionHeader>
 #include <QtWidgets/QStyledItemDelegate>
 
 #include <algorithm>
 #include <utility>
 
 namespace ui {
+
+namespace {
+
+// The width a column's heading needs in the header's own style and font: its
+// text between the section's margins and, in a list that sorts by a click on
+// a heading, the sort mark beside it (the style narrows the text's room by
+// the mark, so a heading sized for its text alone is cut once it is sorted).
+int headingWidth(const QHeaderView &header, const QString &text, bool sortMark)
+{
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    option.orientation = Qt::Horizontal;
+    option.text = text;
+    if (sortMark)
+        option.sortIndicator = QStyleOptionHeader::SortDown;
+    return header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header).width();
+}
+
+} // namespace
 
 const data::ViewRow ListRow::kNoValues;
 
@@ -156,7 +177,8 @@ QTableView *RecordListView::table() const
     for (int c = 0; c < decl.columns.size(); ++c) {
         const ListColumn &col = decl.columns[c];
         const int chars = col.width > 0 ? col.width : qMax(d->pictures[c].width(), 2);
-        const int header = t->fontMetrics().horizontalAdvance(col.header) + 12;
+        const int header = qMax(t->fontMetrics().horizontalAdvance(col.header) + 12,
+                                headingWidth(*t->horizontalHeader(), col.header, decl.headerSorting));
         t->setColumnWidth(c, qMax(header, (chars + 1) * charWidth + 8));
     }
     // A group's caption wider than its columns widens the last of them.

@@ -138,6 +138,11 @@ TEST_P(SvinjeOwners, TheActiveSwitchHidesTheInactiveOwnersWhoAreGrey)
         EXPECT_EQ(w.list()->current()->colours.text, QColor(192, 192, 192));
         ASSERT_TRUE(moveTo(w, u"Ilić Jovan"_s, kName));
         EXPECT_FALSE(w.list()->current()->colours.text.isValid());
+        // Grey is the one colour: an active owner without an ID in the
+        // registry (Babić Marko) keeps the default colours too.
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            if (w.list()->row(i)->texts.value(kName) != u"Čolić Vera"_s)
+                EXPECT_FALSE(w.list()->row(i)->colours.text.isValid()) << i;
         EXPECT_EQ(w.list()->row(0)->texts.mid(0, 4),
                   (QStringList{u"0002"_s, QString(), u"Babić Marko"_s, u"Kostolac"_s}));
     });

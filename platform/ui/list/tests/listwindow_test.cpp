@@ -23,6 +23,8 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionHeader>
 #include <QtWidgets/QTabBar>
 
 using namespace listtest_support;
@@ -158,6 +160,47 @@ TEST_F(ListWindowTest, AGroupsCaptionStandsWholeOverItsColumns)
     EXPECT_GE(header->sectionSize(0) + header->sectionSize(1), needed);
     // The first column keeps the width its picture gives.
     EXPECT_LT(header->sectionSize(0), needed / 2);
+}
+
+// A list sorted by a click on a heading shows each heading whole beside its
+// sort mark, before any click and after it, a heading wider than its
+// column's picture ("Datum zaključenja" over a short date) too; a list that
+// does not sort by headings keeps the narrower heading it needs.
+TEST_F(ListWindowTest, EveryHeadingStandsWholeBesideItsSortMark)
+{
+    const auto neededFor = [](QHeaderView *header, int column, bool mark) {
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.orientation = Qt::Horizontal;
+        option.section = column;
+        option.text = header->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (mark)
+            option.sortIndicator = QStyleOptionHeader::SortDown;
+        return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+    };
+    for (const bool sorting : {true, false}) {
+        SCOPED_TRACE(sorting ? "sorting" : "not sorting");
+        ui::ListDeclaration d;
+        d.title = QStringLiteral("MESTA");
+        d.table<MESTA>();
+        d.headerSorting = sorting;
+        d.order(QStringLiteral("&1) Šifra"), MESTA::Key::Po_Sifri);
+        d.column(QStringLiteral("Sifra"), MESTA::Field::SIFRA, QStringLiteral("@s5"));
+        d.column(QStringLiteral("Datum zaključenja"), MESTA::Field::SMOTRA, QStringLiteral("@d5"));
+        d.column(QStringLiteral("Naziv mesta"), MESTA::Field::NAZIV, QStringLiteral("@s25"));
+        auto *w = open(new ui::ListWindow(call(QStringLiteral("BrowseMesta")), d));
+        QHeaderView *header = w->list()->table()->horizontalHeader();
+        const auto expectWhole = [&] {
+            for (int c = 0; c < header->count(); ++c)
+                EXPECT_GE(header->sectionSize(c), neededFor(header, c, sorting)) << c;
+        };
+        expectWhole();
+        if (sorting) {
+            w->sortHeader()->columnClicked(1, Qt::NoModifier);
+            EXPECT_TRUE(header->isSortIndicatorShown());
+            expectWhole();
+        }
+    }
 }
 
 TEST_F(ListWindowTest, InsertChangeAndDeleteGoThroughTheFormAndStayOnTheSavedRow)
