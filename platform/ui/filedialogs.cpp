@@ -113,7 +113,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_dialog && event->type() == QEvent::Show) {
+        if (watched != m_dialog)
+            return false;
+        if (event->type() == QEvent::Show) {
             // Once the dialog has its size and the window manager its frame.
             QTimer::singleShot(0, this, [this] {
                 fit();

@@ -8,6 +8,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QComboBox>
@@ -47,7 +48,9 @@ struct Folder
 // What the dialog shows cut: a column narrower than its heading or than the
 // rows it shows, a column reaching past the view, the dialog past the screen,
 // a label, button or list of choices narrower than its text.
-QStringList cutInFileDialog(QFileDialog &dialog)
+// `nameGivesWay`: the names are wider than the screen takes, so the name
+// column may show them cut (never narrower than its heading).
+QStringList cutInFileDialog(QFileDialog &dialog, bool nameGivesWay = false)
 {
     QStringList found;
     auto *tree = dialog.findChild<QTreeView *>(u"treeView"_s);
@@ -65,7 +68,7 @@ QStringList cutInFileDialog(QFileDialog &dialog)
         const int width = header->sectionSize(i);
         if (width < header->sectionSizeHint(i))
             found << u"\"%1\": %2 px, its heading needs %3"_s.arg(heading).arg(width).arg(header->sectionSizeHint(i));
-        if (width < view->sizeHintForColumn(i))
+        if (width < view->sizeHintForColumn(i) && !(nameGivesWay && header->visualIndex(i) == 0))
             found << u"\"%1\": %2 px, its rows need %3"_s.arg(heading).arg(width).arg(view->sizeHintForColumn(i));
         if (header->sectionViewportPosition(i) + width > viewWidth)
             found << u"\"%1\" reaches to %2 px, the view is %3 wide"_s.arg(heading)
@@ -156,7 +159,12 @@ TEST(FileDialogs, EachDialogShowsItsColumnsWholeOnTheScreen)
         onFileDialog(c.rows, [&](QFileDialog &dialog) {
             looked = true;
             title = dialog.windowTitle();
-            cut = cutInFileDialog(dialog);
+            // A window manager gives a widened dialog its size and place
+            // some time after it asked for them.
+            (void)QTest::qWaitFor([&] {
+                cut = cutInFileDialog(dialog);
+                return cut.isEmpty();
+            }, 10000);
         });
         const QString start = folder.dir.path() + u'/';
         QString answer;
@@ -176,6 +184,33 @@ TEST(FileDialogs, EachDialogShowsItsColumnsWholeOnTheScreen)
         EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
         EXPECT_TRUE(answer.isEmpty()) << answer.toStdString();
     }
+}
+
+// A name wider than the screen: the dialog stays on the screen and as wide as
+// it takes, the size, type and date stay whole and in sight, and the name
+// column gives way, no narrower than its heading.
+TEST(FileDialogs, ANameWiderThanTheScreenLeavesTheOtherColumnsWhole)
+{
+    ui::installDialogTexts();
+    const Folder folder;
+    const QString longName = QString(u"Zapisnik komisije za ocenu priplodnih grla "_s).repeated(5) + u".pdf"_s;
+    QFile file(folder.dir.filePath(longName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QStringList cut;
+    int width = 0;
+    int screen = 0;
+    onFileDialog(3, [&](QFileDialog &dialog) {
+        (void)QTest::qWaitFor([&] {
+            cut = cutInFileDialog(dialog, true);
+            return cut.isEmpty();
+        }, 10000);
+        width = dialog.frameGeometry().width();
+        screen = dialog.screen()->availableGeometry().width();
+    });
+    ui::FileDialogs::saveFile(u"Save PDF File"_s, folder.dir.path() + u'/', u"PDF (*.pdf)"_s);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+    EXPECT_GE(width, screen - 40);
 }
 
 // What the user chose is what the dialog answers: a PDF named in the save
