@@ -5,6 +5,7 @@
 #include "platform/ui/inimanager.h"
 #include "platform/report/page.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -70,9 +71,13 @@ PrintPreviewDialog::PrintPreviewDialog(const QString &procedure, ui::IniManager 
 
     const report::PreviewPlacement p = report::readPreviewPlacement(
         [this](const QString &key, int def) { return m_ini->fetchInt(m_procedure, key, def); });
-    if (p.geometry.isValid())
+    if (p.geometry.isValid()) {
         setGeometry(p.geometry);
-    else
+        // Left larger than this screen (a bigger one before): as large as the
+        // screen takes with the title bar and borders the desktop adds, which
+        // it draws only once the window is shown.
+        ui::fitToDesktop(this, size());
+    } else
         resize(900, 700);
     m_model.setZoom(p.zoomPercent);
     if (p.maximized)
@@ -83,6 +88,8 @@ void PrintPreviewDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     ui::moveInsideDesktop(this);
+    // Once the window system has placed it and framed it, kept inside again.
+    QTimer::singleShot(0, this, [this] { ui::moveInsideDesktop(this); });
 }
 
 void PrintPreviewDialog::setPages(const QList<report::Page> &pages)

@@ -48,7 +48,8 @@ public slots:
 
 protected:
     void done(int result) override;
-    // Placed (over its caller, or where it was last left) and then kept whole on the screen.
+    // Placed (over its caller, or where it was last left) and then kept whole
+    // on the screen, again once the window system has framed it.
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -6,6 +6,7 @@
 #include "platform/report/rowsource.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/desktop.h"
 #include "platform/ui/filedialogs.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/reportui/barcodeencoders.h"
@@ -26,7 +27,9 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QRadioButton>
@@ -158,6 +161,81 @@ TEST(ReportUi, PreviewNavigatesAndKeepsItsPlacement)
     EXPECT_EQ(ini.fetchInt(QStringLiteral("RListM"), QStringLiteral("PreviewZoom")), 125);
     reportui::PrintPreviewDialog again(QStringLiteral("RListM"), &ini);
     EXPECT_EQ(again.model().zoom(), 125);
+}
+
+// What a preview on the screen shows cut: the window past the screen or
+// without room for the title bar and borders the desktop draws around it,
+// a button, the page number, the page count or the zoom narrower than its
+// text, no page drawn.
+QStringList cutInPreview(const reportui::PrintPreviewDialog &preview)
+{
+    QStringList found;
+    const QRect area = ui::availableArea(&preview);
+    if (!area.contains(preview.frameGeometry()))
+        found << QStringLiteral("the window lies past the screen");
+    if (!preview.isMaximized() && (preview.width() > area.width() - 8 || preview.height() > area.height() - 38))
+        found << QStringLiteral("%1x%2 leaves no room for the title bar on %3x%4")
+                     .arg(preview.width()).arg(preview.height()).arg(area.width()).arg(area.height());
+    for (const QWidget *control : preview.findChildren<QWidget *>()) {
+        const bool worded = qobject_cast<const QAbstractButton *>(control) || qobject_cast<const QComboBox *>(control)
+                            || qobject_cast<const QAbstractSpinBox *>(control);
+        if (worded && control->width() < control->minimumSizeHint().width())
+            found << QStringLiteral("a control of %1 px needs %2").arg(control->width()).arg(control->minimumSizeHint().width());
+        if (const auto *label = qobject_cast<const QLabel *>(control);
+            label && !label->text().isEmpty() && label->width() < label->fontMetrics().horizontalAdvance(label->text()))
+            found << QStringLiteral("\"%1\" is cut").arg(label->text());
+        if (!control->isVisible() && control->parentWidget() == &preview)
+            found << QStringLiteral("a control is hidden");
+    }
+    if (preview.pageView()->pixmap().isNull())
+        found << QStringLiteral("no page is drawn");
+    return found;
+}
+
+// A preview of a print of two pages opens on the screen with its buttons,
+// page number, page count and zoom whole: maximised as it first opens, and
+// where the user left it larger than this screen (a bigger screen before),
+// within the screen with room for the title bar the desktop adds.
+TEST(ReportUi, APreviewOpensWholeOnTheScreen)
+{
+    PageCollector pages;
+    const ReportDefinition def = labels();
+    ReportEngine engine(def, pages);
+    for (const Row &row : animals(5))
+        engine.addRecord(row);
+    ASSERT_TRUE(engine.finish());
+    ASSERT_EQ(pages.pages.size(), 2);
+    const QRect area = ui::availableArea(nullptr);
+    ASSERT_FALSE(area.isEmpty());
+    for (const bool leftLarger : {false, true}) {
+        SCOPED_TRACE(leftLarger ? "left larger than the screen" : "first opening");
+        ui::IniManager ini;
+        if (leftLarger) {
+            PreviewPlacement larger;
+            larger.geometry = QRect(area.x() + 200, area.y() + 150, area.width() + 500, area.height() + 300);
+            larger.maximized = false;
+            writePreviewPlacement(larger, [&](const QString &key, int value) { ini.update(QStringLiteral("RListM"), key, value); });
+        }
+        reportui::PrintPreviewDialog preview(QStringLiteral("RListM"), &ini);
+        QStringList cut;
+        bool looked = false;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (!preview.isVisible() || QApplication::activeModalWidget() != &preview)
+                return;
+            look.stop();
+            // What the window system's placing of it asks is done first.
+            QApplication::processEvents();
+            looked = true;
+            cut = cutInPreview(preview);
+            preview.reject();
+        });
+        look.start(5);
+        EXPECT_FALSE(preview.present(pages));
+        ASSERT_TRUE(looked);
+        EXPECT_EQ(preview.isMaximized(), !leftLarger);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 // The chooser is "Select an Output"; a PDF file's name typed without an
