@@ -910,7 +910,7 @@ TEST_F(StartTest, SettingsTakeEffectAtTheNextStartAndLoginDecidesRights)
     addAssistant(7, "Petrović Đorđe", QString(), true);
     addAssistant(8, "Nikolić Mara", QStringLiteral("stara"), false, true);
 
-    // Wrong password: restricted, nobody logged in, no message.
+    // Wrong password: restricted, nobody logged in, and told so with what to do.
     answerLogin(QStringLiteral("5"), QStringLiteral("pogresna"));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(main->frame()->windowTitle(), startupText("KRAVE-001 3.1.29 - PSS Čačak"));
@@ -928,13 +928,26 @@ TEST_F(StartTest, SettingsTakeEffectAtTheNextStartAndLoginDecidesRights)
     EXPECT_FALSE(enabled("BrowseParamet"));
     EXPECT_FALSE(enabled("BrowseZPER"));
     EXPECT_FALSE(enabled("ZZZErrorcode47"));
-    EXPECT_TRUE(messages.messages().isEmpty());
+    const QString refused = startupText(
+        "Prijava nije uspela: nema asistenta sa upisanom šifrom ili lozinka nije tačna. Program radi bez prijave, "
+        "samo za pregled; da biste se prijavili, zatvorite ga, pokrenite ponovo i upišite tačnu šifru asistenta i "
+        "lozinku.");
+    ASSERT_EQ(messageTexts().size(), 1);
+    EXPECT_EQ(messageTexts().last(), refused);
 
-    // Cancelled: the same.
+    // A code that no assistant has: the same word, nothing said of which was wrong.
+    answerLogin(QStringLiteral("6"), QStringLiteral("pogresna"));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_FALSE(state->login().confirmed);
+    ASSERT_EQ(messageTexts().size(), 2);
+    EXPECT_EQ(messageTexts().last(), refused);
+
+    // Cancelled: restricted as well, but the user chose it and is told nothing.
     answerLogin(QString(), QString(), true);
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_FALSE(state->login().confirmed);
     EXPECT_FALSE(enabled("Help"));
+    EXPECT_EQ(messageTexts().size(), 2);
 
     // The right password of an assistant who is no administrator.
     answerLogin(QStringLiteral("5"), startupText("ta,jna\"'"));
