@@ -1293,6 +1293,38 @@ TEST_F(StartTest, FinanceDateSettingTakesOnlyADate)
     }
 }
 
+// A setting as long as its row holds (64 letters) shows whole in its form,
+// when the row is viewed as when it is changed.
+TEST_F(StartTest, ASettingAsLongAsItsRowShowsWholeInTheForm)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    QWidget *list = nullptr;
+    QTableView *table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openSettings(list, table));
+    const QString name = startupText("Poljoprivredna stručna služba Novi Sad doo za unapređenje stočar");
+    ASSERT_EQ(name.size(), 64);
+    changeSecondSetting(list, table, name);
+    ASSERT_EQ(cell(table, 1, 2), name);
+    for (const char *request : {"change", "view"}) {
+        SCOPED_TRACE(request);
+        int needed = 0;
+        int width = 0;
+        onWindow(QStringLiteral("UpdateParamet"), [&](QWidget *w) {
+            QApplication::processEvents();
+            auto *edit = w->findChild<QLineEdit *>(QStringLiteral("PODACI"));
+            ASSERT_TRUE(edit);
+            EXPECT_EQ(edit->text(), name);
+            needed = edit->fontMetrics().horizontalAdvance(name);
+            // The frame and the text's margins take a few pixels of each side.
+            width = edit->width() - 12;
+            formButton(w, "&Cancel")->click();
+        });
+        choose(table, 1);
+        list->findChild<QPushButton *>(QLatin1String(request))->click();
+        EXPECT_LE(needed, width);
+    }
+}
+
 // A setting changed in the settings window is written at once and read at the next start.
 TEST_F(StartTest, SettingsWindowChangeTakesEffectAtTheNextStart)
 {
