@@ -141,8 +141,17 @@ FrameRights logIn(data::Session &session, ui::AppState &state, QWidget *parent)
                              parent);
         return {.loggedIn = false, .administrator = false};
     }
-    if (!assistant || !passwordMatches(assistant->password, typed->password))
+    if (!assistant || !passwordMatches(assistant->password, typed->password)) {
+        // Told, or the user would take the closed menus for a broken program;
+        // not told which of the two was wrong.
+        ui::MessageBox::show(QStringLiteral("Prijava nije uspela: nema asistenta sa upisanom šifrom ili lozinka nije "
+                                            "tačna. Program radi bez prijave, samo za pregled; da biste se prijavili, "
+                                            "zatvorite ga, pokrenite ponovo i upišite tačnu šifru asistenta i "
+                                            "lozinku."),
+                             profile().loginTitle, ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false,
+                             parent);
         return {.loggedIn = false, .administrator = false};
+    }
     // A password of older data kept in the clear is stored hashed from now on
     // (when that fails it is hashed at the next login).
     if (!assistant->password.isEmpty() && !isHashedPassword(assistant->password))

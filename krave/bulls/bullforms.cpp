@@ -63,7 +63,7 @@ void UpdateBIKOVI::declare()
     // The gene share, the dam's and the sire's part codes stand in the row of
     // the field they belong to, under prompts of their own.
     ui::FormField &breed = entry(u"RASA:"_s, F::RASA, u"@s25"_s);
-    entry(u"%"_s, F::G1PR, u"@n6.2"_s).inRowOf(breed, ui::RowPrompt::With);
+    entry(u"%"_s, F::G1PR, u"@n6.2"_s).inRowOf(breed, ui::RowPrompt::With).namedInMessages(u"% GENA"_s);
     date(u"DATUM:"_s, F::DATUM, u"@d6b"_s);
     m_pick = cattle::centralBullPickButton();
     connect(m_pick, &QPushButton::clicked, this, &UpdateBIKOVI::pickCentral);
@@ -86,7 +86,7 @@ void UpdateBIKOVI::declare()
     entry(u"MAJKA TETOVIR:"_s, F::MAJKA_TETOVIR, u"@s13"_s);
     date(u"MAJKA DATUM:"_s, F::MAJKA_DATUM, u"@d6b"_s);
     ui::FormField &damBreed = entry(u"MAJKA RASA:"_s, F::MAJKA_RASA, u"@s25"_s);
-    entry(u"%"_s, F::MAJKA_PROC_GEN, u"@n6.2"_s).inRowOf(damBreed, ui::RowPrompt::With);
+    entry(u"%"_s, F::MAJKA_PROC_GEN, u"@n6.2"_s).inRowOf(damBreed, ui::RowPrompt::With).namedInMessages(u"MAJKA % GENA"_s);
     entry(u"MAJKA IME:"_s, F::MAJKA_IME, u"@s30"_s);
     entry(u"OTAC HB:"_s, F::OTAC_HB, u"@s15"_s);
     ui::FormField &sireId = entry(u"OTAC ID:"_s, F::OTAC_ID, u"@s20"_s);

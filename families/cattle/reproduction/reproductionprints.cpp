@@ -122,17 +122,23 @@ C livingOf(const Tables &t, int animalTable, const QString &owner)
 }
 
 // The animal's header lines of the one-animal lists: the animal in the
-// animals' buffer, the owner in the owners'.
+// animals' buffer, the owner in the owners'. The organisation's name has the
+// first line to itself and the title a line of its own under it: a name as
+// long as its settings row (64 letters) would run into a title beside it.
+// The column titles stand at kAnimalTitleY, under the animal's lines.
+constexpr double kAnimalHeaderHeight = 31;
+constexpr double kAnimalTitleY = 26;
+
 QList<Item> animalHeader(data::Session &s, const Tables &t, const QString &title)
 {
     return {Item::text(0, 0, firmName()).bold(),
-            Item::text(0, 5, QStringLiteral("ID grla")), Item::text(25, 5, text(s, t.animals, t.a.identifier)),
-            Item::text(0, 9, QStringLiteral("Ime grla")), Item::text(25, 9, text(s, t.animals, t.a.name)),
-            Item::text(0, 13, QStringLiteral("Tetovir grla")), Item::text(25, 13, text(s, t.animals, t.a.tattoo)),
-            Item::text(110, 5, QStringLiteral("Vlasnik:")), Item::text(125, 5, clip(text(s, t.owners, t.o.name)).left(25)),
-            report::titleText(80, 1, title),
-            Item::text(110, 9, QStringLiteral("Rasa")), Item::text(135, 9, text(s, t.animals, t.a.breed).left(15)),
-            Item::text(110, 13, QStringLiteral("Datum rodjenja")), Item::text(135, 13, shown(QStringLiteral("@D5"), value(s, t.animals, t.a.birth)))};
+            report::titleText(80, 5, title),
+            Item::text(0, 11, QStringLiteral("ID grla")), Item::text(25, 11, text(s, t.animals, t.a.identifier)),
+            Item::text(0, 15, QStringLiteral("Ime grla")), Item::text(25, 15, text(s, t.animals, t.a.name)),
+            Item::text(0, 19, QStringLiteral("Tetovir grla")), Item::text(25, 19, text(s, t.animals, t.a.tattoo)),
+            Item::text(110, 11, QStringLiteral("Vlasnik:")), Item::text(125, 11, clip(text(s, t.owners, t.o.name)).left(25)),
+            Item::text(110, 15, QStringLiteral("Rasa")), Item::text(135, 15, text(s, t.animals, t.a.breed).left(15)),
+            Item::text(110, 19, QStringLiteral("Datum rodjenja")), Item::text(135, 19, shown(QStringLiteral("@D5"), value(s, t.animals, t.a.birth)))};
 }
 
 // The date and time of the printing in the system's short forms and the
@@ -157,7 +163,9 @@ std::unique_ptr<report::ViewReport> treatments(data::Session &s, const Tables &t
 {
     const report::ColumnReport columns{
         .name = QStringLiteral("IspisLecenja"),
+        .headerHeight = kAnimalHeaderHeight,
         .header = animalHeader(s, t, QStringLiteral("LEČENJE")),
+        .titleY = kAnimalTitleY,
         .columns = {{QStringLiteral("Datum"), N(t.treatments, t.l.day), QStringLiteral("@d5"), 0},
                     {QStringLiteral("NALAZ"), N(t.treatments, t.l.finding), QStringLiteral("@s50"), 20},
                     {QStringLiteral("LEČENJE"), N(t.treatments, t.l.treatment), QStringLiteral("@s50"), 105}},
@@ -222,7 +230,9 @@ std::unique_ptr<report::ViewReport> animalInseminations(data::Session &s, const 
 {
     const report::ColumnReport columns{
         .name = QStringLiteral("IspisOsemenjavanja"),
+        .headerHeight = kAnimalHeaderHeight,
         .header = animalHeader(s, t, QStringLiteral("OSEMENJAVANJE")),
+        .titleY = kAnimalTitleY,
         // Each title and value clear of the next: "Datum osemenjavanja" takes
         // 32 mm, a gap after it. The bull's name and identifier are the bulls'
         // register's, blank for a number it does not hold.

@@ -593,6 +593,32 @@ TEST_P(BullsTest, TheBullFormKeepsGeneSharesAndPartCodesInTheirFieldsRows)
     });
 }
 
+// A letter typed into a gene share is refused by the share's name, not by the
+// bare "%" beside it, and what was typed stays in the field.
+TEST_P(BullsTest, AGeneShareTypedWrongIsRefusedByItsName)
+{
+    using F = BIKOVI::F;
+    const struct { data::FieldRef<BIKOVI> field; const char *name; } shares[] = {
+        {F::G1PR, "% GENA"},
+        {F::MAJKA_PROC_GEN, "MAJKA % GENA"},
+    };
+    for (const auto &share : shares) {
+        SCOPED_TRACE(share.name);
+        const qsizetype before = messages->messages().size();
+        run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [&](UpdateBIKOVI &f) {
+            ui::FormField *field = f.field(share.field);
+            ASSERT_TRUE(field);
+            field->typeText(u"5o"_s);
+            EXPECT_FALSE(field->accept());
+            EXPECT_EQ(field->displayText().trimmed(), u"5o"_s);
+            f.pressCancel();
+        });
+        ASSERT_EQ(messages->messages().size(), before + 1);
+        EXPECT_TRUE(messages->messages().last().text.startsWith(QString::fromUtf8(share.name) + u": „5o“"_s))
+            << messages->messages().last().text.toStdString();
+    }
+}
+
 TEST_P(BullsTest, CheckWindowFiltersByTabAndAllBulls)
 {
     bull(u"LINKED"_s, 3);

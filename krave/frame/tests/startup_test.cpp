@@ -910,7 +910,7 @@ TEST_F(StartTest, SettingsTakeEffectAtTheNextStartAndLoginDecidesRights)
     addAssistant(7, "Petrović Đorđe", QString(), true);
     addAssistant(8, "Nikolić Mara", QStringLiteral("stara"), false, true);
 
-    // Wrong password: restricted, nobody logged in, no message.
+    // Wrong password: restricted, nobody logged in, and told so with what to do.
     answerLogin(QStringLiteral("5"), QStringLiteral("pogresna"));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(main->frame()->windowTitle(), startupText("KRAVE-001 3.1.29 - PSS Čačak"));
@@ -928,13 +928,26 @@ TEST_F(StartTest, SettingsTakeEffectAtTheNextStartAndLoginDecidesRights)
     EXPECT_FALSE(enabled("BrowseParamet"));
     EXPECT_FALSE(enabled("BrowseZPER"));
     EXPECT_FALSE(enabled("ZZZErrorcode47"));
-    EXPECT_TRUE(messages.messages().isEmpty());
+    const QString refused = startupText(
+        "Prijava nije uspela: nema asistenta sa upisanom šifrom ili lozinka nije tačna. Program radi bez prijave, "
+        "samo za pregled; da biste se prijavili, zatvorite ga, pokrenite ponovo i upišite tačnu šifru asistenta i "
+        "lozinku.");
+    ASSERT_EQ(messageTexts().size(), 1);
+    EXPECT_EQ(messageTexts().last(), refused);
 
-    // Cancelled: the same.
+    // A code that no assistant has: the same word, nothing said of which was wrong.
+    answerLogin(QStringLiteral("6"), QStringLiteral("pogresna"));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_FALSE(state->login().confirmed);
+    ASSERT_EQ(messageTexts().size(), 2);
+    EXPECT_EQ(messageTexts().last(), refused);
+
+    // Cancelled: restricted as well, but the user chose it and is told nothing.
     answerLogin(QString(), QString(), true);
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_FALSE(state->login().confirmed);
     EXPECT_FALSE(enabled("Help"));
+    EXPECT_EQ(messageTexts().size(), 2);
 
     // The right password of an assistant who is no administrator.
     answerLogin(QStringLiteral("5"), startupText("ta,jna\"'"));
@@ -1277,6 +1290,38 @@ TEST_F(StartTest, FinanceDateSettingTakesOnlyADate)
                                                          "(na primer 31/12/24) ili ostavite polje prazno.")
                                                  .arg(typed));
         }
+    }
+}
+
+// A setting as long as its row holds (64 letters) shows whole in its form,
+// when the row is viewed as when it is changed.
+TEST_F(StartTest, ASettingAsLongAsItsRowShowsWholeInTheForm)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    QWidget *list = nullptr;
+    QTableView *table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openSettings(list, table));
+    const QString name = startupText("Poljoprivredna stručna služba Novi Sad doo za unapređenje stočar");
+    ASSERT_EQ(name.size(), 64);
+    changeSecondSetting(list, table, name);
+    ASSERT_EQ(cell(table, 1, 2), name);
+    for (const char *request : {"change", "view"}) {
+        SCOPED_TRACE(request);
+        int needed = 0;
+        int width = 0;
+        onWindow(QStringLiteral("UpdateParamet"), [&](QWidget *w) {
+            QApplication::processEvents();
+            auto *edit = w->findChild<QLineEdit *>(QStringLiteral("PODACI"));
+            ASSERT_TRUE(edit);
+            EXPECT_EQ(edit->text(), name);
+            needed = edit->fontMetrics().horizontalAdvance(name);
+            // The frame and the text's margins take a few pixels of each side.
+            width = edit->width() - 12;
+            formButton(w, "&Cancel")->click();
+        });
+        choose(table, 1);
+        list->findChild<QPushButton *>(QLatin1String(request))->click();
+        EXPECT_LE(needed, width);
     }
 }
 

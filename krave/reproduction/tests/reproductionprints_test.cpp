@@ -297,4 +297,28 @@ TEST_P(ReproductionPrintTest, AnimalTreatmentsAndInseminationsAsWholePages)
                                          QStringLiteral(HERDBOOK_TEST_DATA "/animal_inseminations.txt"));
 }
 
+// An organisation's name as long as the settings row holds (64 letters)
+// stands whole and clear of the print's title and of the animal's lines.
+TEST_P(ReproductionPrintTest, AFullLengthOrganisationNameStandsClearOfTheAnimalPrintsTitle)
+{
+    const QString firm = QStringLiteral("Poljoprivredna stručna služba Novi Sad doo za unapređenje stoke");
+    ASSERT_EQ(firm.size(), 63);
+    state->setSetting(QStringLiteral("NAZIVFIRME"), firm + QStringLiteral("X"));
+    datatest::insertRow<LECENJE>(*session, [&](LECENJE &l) {
+        l.IDG = QStringLiteral("COW1");
+        l.RB = 1;
+        l.DATUM = kPrintDay;
+        l.NALAZ = QStringLiteral("Mastitis");
+        l.LECENJE = QStringLiteral("Antibiotik");
+    });
+    current(QStringLiteral("COW1"));
+    for (Print kind : {Print::Treatments, Print::AnimalInseminations}) {
+        auto p = reproduction::makePrint(*windows, kind, {});
+        report::testing::CheckedPages pages;
+        ASSERT_EQ(p->runTo(pages), report::ReportOutcome::Completed);
+        EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
+        EXPECT_TRUE(pages.text().contains(firm + QStringLiteral("X"))) << pages.text().toStdString();
+    }
+}
+
 } // namespace

@@ -36,6 +36,9 @@ namespace ui {
 
 namespace {
 
+// The widest an entry is made for its picture, in characters.
+constexpr int kWidestEntryChars = 64;
+
 // A value shown beside a field asks for its picture's width whatever it holds,
 // so a name looked up later (a bull's) neither widens the form nor is cut
 // short of that width; where room is short it gives way down to a code's.
@@ -318,11 +321,13 @@ void FormField::build()
         auto *edit = new QLineEdit;
         if (m_picture.kind() == core::Picture::Kind::Number)
             edit->setAlignment(Qt::AlignRight);
-        // As wide as the picture: a short code does not take the width of a name.
-        const int chars = qBound(4, m_picture.width(), 40);
+        // As wide as the picture: a short code does not take the width of a
+        // name, and a text as long as the settings' and addresses' rows (64)
+        // shows whole. Longer texts (notes) scroll in a field of that width.
+        const int chars = qBound(4, m_picture.width(), kWidestEntryChars);
         const int width = edit->fontMetrics().horizontalAdvance(QString(chars + 2, u'0'));
         edit->setMinimumWidth(width);
-        if (m_picture.isValid() && m_picture.width() > 0 && m_picture.width() <= 40)
+        if (m_picture.isValid() && m_picture.width() > 0 && m_picture.width() <= kWidestEntryChars)
             edit->setMaximumWidth(width + 2 * edit->fontMetrics().averageCharWidth());
         connect(edit, &QLineEdit::textEdited, this, [this] { m_typedSinceChecked = true; });
         connect(edit, &QLineEdit::editingFinished, this, [this] {
