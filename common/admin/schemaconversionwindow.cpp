@@ -96,6 +96,10 @@ protected:
         return 0;
     }
 
+    // The cursor stands in "verzija", the window's one entry, not in the
+    // steps shown above it (they are only read).
+    void afterOpen() override { m_version->setFocus(Qt::OtherFocusReason); }
+
 private:
     // One line per step: its name and when it was applied, then what it reported.
     void showSteps()

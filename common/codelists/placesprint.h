@@ -22,6 +22,11 @@ template<class Places, int ByOffice = Places::Key::Po_Sluzbi, bool Ruled = false
 const report::ColumnReport &placesColumns()
 {
     using report::Item;
+    // Ruled, a column's texts stand 1 mm right of its line (the lines stay
+    // where the unruled columns begin, less half a millimetre), so that no
+    // title or value touches the line before it.
+    constexpr double inset = Ruled ? 1.0 : 0.0;
+    constexpr double after = Ruled ? 0.5 : 0.0;
     static const report::ColumnReport columns{
         .name = QStringLiteral("IspisMesta"),
         .title = QStringLiteral("MESTA Report"),
@@ -33,12 +38,12 @@ const report::ColumnReport &placesColumns()
                                       report::titleText(70, 6, QStringLiteral("SPISAK MESTA")), Item::line(0, 22, 185, 22)},
         .titleY = 16,
         .titleFont = {.bold = true},
-        .columns = {{QStringLiteral("ŠIFRA"), QStringLiteral("MES:SH_MESTA"), QStringLiteral("@s5"), 0},
-                    {QStringLiteral("NAZIV"), QStringLiteral("MES:NAZIV"), QStringLiteral("@s25"), 18},
-                    {QStringLiteral("PTT"), QStringLiteral("MES:PTT"), QStringLiteral("@s5"), 75},
-                    {QStringLiteral("STRUČNA SLUŽBA"), QStringLiteral("SLU:NAZIV1"), QStringLiteral("@s30"), 92}},
+        .columns = {{QStringLiteral("ŠIFRA"), QStringLiteral("MES:SH_MESTA"), QStringLiteral("@s5"), inset},
+                    {QStringLiteral("NAZIV"), QStringLiteral("MES:NAZIV"), QStringLiteral("@s25"), 18 + after},
+                    {QStringLiteral("PTT"), QStringLiteral("MES:PTT"), QStringLiteral("@s5"), 75 + after},
+                    {QStringLiteral("STRUČNA SLUŽBA"), QStringLiteral("SLU:NAZIV1"), QStringLiteral("@s30"), 92 + after}},
         .rules = Ruled ? report::ColumnRules{.width = 185, .headerLines = {15, 24}, .headerTop = 15, .headerBottom = 24,
-                                             .rows = true, .first = true, .last = true}
+                                             .rows = true, .gap = 1.0, .first = true, .last = true}
                        : report::ColumnRules{},
         .footer = {Item::text(160, 2, QStringLiteral("Strana")), Item::pageNumber(175, 2)},
         .orders = {{.name = QStringLiteral("PO_SIFRI"), .key = Places::Key::PO_SIFRI},

@@ -451,10 +451,11 @@ common::CertificateForm boarForm()
         f.append(formValue(x, 125, u"SVI:EXT%1"_s.arg(k), u"@n6.2b"_s));
         f.append(formValue(x, 131, u"SVI:PROIZ%1"_s.arg(k), u"@n6.2b"_s));   // "Производња"
     }
-    f.append(formText(0, 186, u"Date:"_s));
-    f.append(formValue(10, 186, u"MAT:DANAS"_s, u"@D17"_s));
-    f.append(formText(40, 186, u"Time:"_s));
-    f.append(formValue(50, 186, u"MAT:VREME"_s, u"@T7"_s));
+    // Under the last box, inside the form's frame: 2 mm in, as the captions stand.
+    f.append(formText(2, 186, u"Date:"_s));
+    f.append(formValue(12, 186, u"MAT:DANAS"_s, u"@D17"_s));
+    f.append(formText(42, 186, u"Time:"_s));
+    f.append(formValue(52, 186, u"MAT:VREME"_s, u"@T7"_s));
     return form;
 }
 

@@ -391,9 +391,20 @@ TEST_P(RudivCodeLists, ThePrintStandsAfterViewAndAViewingListRunsNone)
     EXPECT_EQ(shown(), QStringList());
 }
 
+// The page check's faults and, on a ruled print, every text that stands
+// against a column's line, as the text rendering adds each page.
+struct CodeListRuledPages : report::testing::CheckedPages
+{
+    bool addPage(const report::Page &page) override
+    {
+        faults << report::testing::textsAgainstUprightRules(page);
+        return CheckedPages::addPage(page);
+    }
+};
+
 void expectPrint(report::ViewReport &print, const QString &golden)
 {
-    report::testing::CheckedPages text;
+    CodeListRuledPages text;
     ASSERT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed)
         << print.controller().errorString().toStdString();
     EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
@@ -401,8 +412,9 @@ void expectPrint(report::ViewReport &print, const QString &golden)
 }
 
 // "SPISAK MESTA" by code, by name and by organisation then code, a place
-// without an organisation too; the assistants by code; the culling reasons by
-// code under the organisation's name, with the day, the time and "Page 1".
+// without an organisation too, no text against the lines of its columns; the
+// assistants by code; the culling reasons by code under the organisation's
+// name, with the day, the time and "Page 1".
 TEST_P(RudivCodeLists, ThePlacesAssistantsAndReasonsPrints)
 {
     core::FixedClock clock(QDateTime(QDate(2025, 3, 7), QTime(14, 5)));

@@ -424,8 +424,9 @@ TEST_P(RudivSchemaSteps, TheHerdBookPartOf1_1_21IsToldAsTheFirstOfFour)
     EXPECT_EQ(lines(out), QStringList{done("KONJI", 1, 4)});
 }
 
-// The window "ERRORCODE 47": the version under "verzija", the usual one named
-// below it, OK as its icon alone with its tip, and "&Cancel". OK over a
+// The window "ERRORCODE 47": the version under "verzija", the cursor in it
+// when the window opens, the usual one named below it, OK as its icon alone
+// with its tip, and "&Cancel". OK over a
 // database whose foalings alone lack the registry's keys tells only their
 // step and stays open; a second OK finds nothing to do and says nothing.
 TEST_P(RudivSchemaSteps, TheConversionWindowTellsOnlyWhatItDidAndStaysOpen)
@@ -447,11 +448,12 @@ TEST_P(RudivSchemaSteps, TheConversionWindowTellsOnlyWhatItDidAndStaysOpen)
     call.caller = &caller;
     QStringList labels, afterFirst, afterSecond;
     QString title, shownVersion, okText, okTip, cancelText;
-    bool okIcon = false, openAfterOk = false;
+    bool okIcon = false, openAfterOk = false, cursorInVersion = false;
     QTimer::singleShot(0, [&] {
         QWidget *w = QApplication::activeModalWidget();
         ASSERT_TRUE(w);
         title = w->windowTitle();
+        cursorInVersion = w->focusWidget() == w->findChild<QLineEdit *>(u"VERZIJA"_s);
         for (QLabel *l : w->findChildren<QLabel *>())
             labels << l->text();
         shownVersion = w->findChild<QLineEdit *>(u"VERZIJA"_s)->text();
@@ -477,6 +479,7 @@ TEST_P(RudivSchemaSteps, TheConversionWindowTellsOnlyWhatItDidAndStaysOpen)
     EXPECT_TRUE(labels.contains(u"verzija"_s)) << labels.join(u'|').toStdString();
     EXPECT_TRUE(labels.contains(u"1.3.27  SMOTRAS"_s)) << labels.join(u'|').toStdString();
     EXPECT_EQ(shownVersion, u"1.3.29"_s);
+    EXPECT_TRUE(cursorInVersion);
     EXPECT_EQ(okText, QString());
     EXPECT_TRUE(okIcon);
     EXPECT_EQ(okTip, u"Accept operation"_s);

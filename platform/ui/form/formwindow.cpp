@@ -24,6 +24,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -1196,9 +1197,16 @@ bool FormWindow::eventFilter(QObject *watched, QEvent *event)
                 f->m_leavingByKey = leaving == Qt::TabFocusReason || leaving == Qt::BacktabFocusReason;
             }
         }
+        // Its refusal is told when the cursor goes on to another field: going
+        // to a button (OK checks every field and tells it then; Cancel keeps
+        // nothing) or out of the window (a box shown, another window) takes
+        // it quietly, so Cancel closes at the first click and OK tells once.
         for (FormField *f : m_fields) {
-            if (f->kind() == FieldKind::Memo && f->widget() == watched && f->take())
-                f->commit();
+            if (f->kind() == FieldKind::Memo && f->widget() == watched) {
+                const bool toButton = qobject_cast<QAbstractButton *>(QApplication::focusWidget()) != nullptr;
+                if (f->take(toButton || f->m_leavingWindow))
+                    f->commit();
+            }
         }
         // The line edit finishes its editing only when typed into since it
         // last did: an entry refused and left again by the user, untouched,

@@ -14,6 +14,7 @@
 #include "common/certificates/tests/formartcheck.h"
 
 #include "platform/core/clock.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/textrenderer.h"
 #include "reportgolden.h"
 
@@ -256,6 +257,49 @@ TEST_P(SvinjeCertificates, AnUnreadableTableRefusesTheCertificateWithItsWords)
     EXPECT_FALSE(writeCertificatePdf(*session, pig(u"101"_s), u"Mesto"_s, u"Vlasnik"_s, nullptr, &path, &error));
     EXPECT_TRUE(error.startsWith(u"Podaci za matični list nisu pročitani"_s)) << error.toStdString();
     EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+}
+
+// The pages as laid out, kept for a look at where each value stands.
+struct BoarCertificatePages : report::TextRenderer
+{
+    bool addPage(const report::Page &page) override
+    {
+        pages << page;
+        return TextRenderer::addPage(page);
+    }
+    QList<report::Page> pages;
+};
+
+// The boar's values, the day and time of printing under the form among them,
+// stand inside the form's boxes and its frame or clear of them: no ruled line
+// runs through a value.
+TEST_P(SvinjeCertificates, TheBoarsValuesStandClearOfTheFormsLines)
+{
+    exec(u"UPDATE {SVINJE} SET HB = 'HB-103', RB = 'RB-9', BROJDOZVOLE = 'D-17', RAZLOG = 'noge', "
+         "GOD1 = 2025, EXT1 = 30.5, POR1 = 31.5, PROIZ1 = 33 WHERE TETOVIR = '103'"_s);
+    const SVINJE p = pig(u"103"_s);
+    BoarCertificatePages printed;
+    QString error;
+    ASSERT_TRUE(renderCertificate(*session, p, PigCertificate::Boar, printed, &error)) << error.toStdString();
+    ASSERT_FALSE(printed.pages.isEmpty());
+    int forms = 0;
+    for (const report::Page &page : std::as_const(printed.pages))
+        for (const report::PlacedItem &art : page.items) {
+            if (art.kind != report::PlacedItem::Kind::Drawing || !art.draw)
+                continue;
+            ++forms;
+            const certtest::Drawn drawn = certtest::draw(art.draw, art.rect);
+            for (const report::PlacedItem &value : page.items) {
+                const QRectF ink = report::inkOf(value);
+                if (ink.isEmpty())
+                    continue;
+                for (const QRectF &box : drawn.boxes)
+                    EXPECT_TRUE(box.adjusted(0.3, 0.3, -0.3, -0.3).contains(ink) || !certtest::overlaps(box, ink))
+                        << "\"" << value.text.toStdString() << "\" crosses the line of the box at " << box.x() << "/"
+                        << box.y();
+            }
+        }
+    EXPECT_EQ(forms, 1);
 }
 
 // The boar's form as drawn under his values: its captions stay apart, inside

@@ -46,6 +46,34 @@ inline QStringList textsAcrossUprightRules(const Page &page)
     return crossed;
 }
 
+// The texts of `page` that an upright rule stands against, closer than
+// `clearance` mm to the first or the last letter: a caption or a value
+// printed on a column's line reads as if it ran into it. Each as "text at x mm".
+inline QStringList textsAgainstUprightRules(const Page &page, double clearance = 0.8)
+{
+    QList<QLineF> upright;
+    for (const PlacedItem &item : page.items) {
+        if (item.kind == PlacedItem::Kind::Line && item.line.x1() == item.line.x2())
+            upright << item.line;
+        else if (item.kind == PlacedItem::Kind::Box)
+            upright << QLineF(item.rect.topLeft(), item.rect.bottomLeft()) << QLineF(item.rect.topRight(), item.rect.bottomRight());
+    }
+    QStringList against;
+    for (const QLineF &rule : std::as_const(upright)) {
+        const double top = std::min(rule.y1(), rule.y2());
+        const double bottom = std::max(rule.y1(), rule.y2());
+        for (const PlacedItem &text : page.items) {
+            const QRectF ink = inkOf(text);
+            if (ink.isEmpty() || top >= ink.bottom() || bottom <= ink.top())
+                continue;
+            const double x = rule.x1();
+            if ((x <= ink.left() && ink.left() - x < clearance) || (x >= ink.right() && x - ink.right() < clearance))
+                against << QStringLiteral("\"%1\" at %2 mm").arg(text.text.trimmed()).arg(x);
+        }
+    }
+    return against;
+}
+
 class CheckedPages : public TextRenderer
 {
 public:

@@ -23,6 +23,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -525,6 +526,43 @@ TEST_F(FormWindowTest, ValuesTheFormWritesIntoTheRecordAreShown)
         QApplication::sendEvent(memo.widget(), &out);
         EXPECT_EQ(form.record<MESTA>().NAPOMENA, u"napomena"_s);
     });
+}
+
+// A note longer than its column, left by a click: on Cancel the form closes
+// and says nothing, nothing stored; on OK the refusal is told once, the form
+// stays with the note as typed.
+TEST_F(FormWindowTest, ALongNoteIsToldOnceOnOkAndNotAtAllOnCancel)
+{
+    const QString note(201, u'n');
+    const struct { const char *button; ResponseCode response; int told; } cases[] = {
+        {"Cancel", ResponseCode::Cancelled, 0},
+        {"OK", ResponseCode::Cancelled, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button);
+        const qsizetype before = messages->messages().size();
+        QString kept;
+        const ResponseCode response = runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+            QApplication::setActiveWindow(form.window());
+            EXPECT_TRUE(enter(form, u"Šifra"_s, u"11000"_s));
+            ui::FormField &memo = fieldOf(form, u"Napomena"_s);
+            form.tabs()->setCurrentIndex(1);
+            memo.widget()->setFocus(Qt::MouseFocusReason);
+            memo.typeText(note);
+            const bool ok = QLatin1String(c.button) == QLatin1String("OK");
+            QTest::mouseClick(ok ? form.okButton() : form.cancelButton(), Qt::LeftButton);
+            if (ok) {
+                kept = static_cast<QPlainTextEdit *>(memo.widget())->toPlainText();
+                form.pressCancel();
+            }
+        });
+        EXPECT_EQ(response, c.response);
+        EXPECT_EQ(messages->messages().size() - before, c.told) << shown().join(u'\n').toStdString();
+        if (c.told > 0)
+            EXPECT_EQ(kept, note);
+        MESTA row;
+        EXPECT_FALSE(readMesto(u"11000"_s, &row));
+    }
 }
 
 // Leaving a field shows the others again only with what changed in the
