@@ -209,6 +209,16 @@ private:
             }
             days[i] = day.day();
         }
+        // The office's code is a number of two digits: a letter in it is
+        // refused naming the field, never read as office 0.
+        const core::Picture &officePicture = core::Picture::cached(QStringLiteral("@n02"));
+        if (const QString letter = core::typedTextRefusal(u"Reg. organizacija", m_office->text(), officePicture);
+            !letter.isEmpty()) {
+            ui::showRefusal(m_office, letter);
+            return;
+        }
+        if (!ui::readEntry(m_office, u"Reg. organizacija", officePicture))
+            return;
         // A code already looked up when its field was left is not looked up
         // again here, so the picker opens once for it.
         officeAccepted();
