@@ -264,7 +264,8 @@ protected:
 // none opens its picker once, when its field is left; a pick is taken, and
 // without one OK refuses the code over its field, the text kept and nothing
 // stored. A blank office or breed is taken as it stands; an office's code with
-// a letter in it is refused as no number, never taken as office 0.
+// a letter in it is refused as no number, never taken as office 0; one that
+// reads is shown in two digits once left.
 #define FLOCK_CLOSED_LACTATIONS_UNKNOWN_CODES(Suite, P)                                                                 \
     TEST_P(Suite, ThePeriodWindowTakesOnlyAnOfficeAndABreedThatExist)                                                   \
     {                                                                                                                   \
@@ -302,6 +303,7 @@ protected:
             QString office, breed;   /* what the period holds after */                                                  \
         } cases[] = {                                                                                                   \
             {"office", QStringLiteral("05"), false, 0, {}, QStringLiteral("5"), P::breed},                              \
+            {"office", QStringLiteral("5"), false, 0, {}, QStringLiteral("5"), P::breed},                               \
             {"office", QStringLiteral("07"), false, 1, noOffice, QStringLiteral("5"), P::breed},                        \
             {"office", QStringLiteral("07"), true, 1, {}, QStringLiteral("5"), P::breed},                               \
             {"office", QString(), false, 0, {}, QStringLiteral("0"), P::breed},                                         \
@@ -325,6 +327,9 @@ protected:
                     ASSERT_TRUE(entry);                                                                                 \
                     entry->setText(c.typed);                                                                            \
                     Q_EMIT entry->editingFinished();   /* the field is left */                                          \
+                    /* a code that reads is shown in two digits */                                              \
+                    if (QByteArray(c.entry) == "office" && c.typed == QStringLiteral("5"))                              \
+                        EXPECT_EQ(entry->text(), QStringLiteral("05"));                                                 \
                     w.window()->findChild<QPushButton *>(QStringLiteral("ok"))->click();                                \
                     EXPECT_EQ(w.isOpen(), !c.told.isEmpty()) << what;                                                   \
                     if (!w.isOpen())                                                                                    \
