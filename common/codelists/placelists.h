@@ -194,10 +194,11 @@ private:
 // The districts: BrowseTrezor with its print IspisTrezor (no layout: "not
 // defined") and the form UpdateTrezor; `prepare` as PlaceLists::prepare; the
 // code centred in its column when `codeCentred`; where "&ISPIS" stands and
-// whether a list opened to view runs it as `print` says.
+// whether a list opened to view runs it as `print` says; the form asks
+// before Cancel loses what was typed when `askBeforeCancel`.
 template<class Trezor>
 void registerDistrictLists(ui::ProcedureRegistry &registry, const std::function<void(data::Session &)> &prepare = {},
-                           bool codeCentred = false, DistrictPrint print = {})
+                           bool codeCentred = false, DistrictPrint print = {}, bool askBeforeCancel = false)
 {
     using namespace Qt::StringLiterals;
     CodeListProfile<Trezor> districtList;
@@ -215,6 +216,8 @@ void registerDistrictLists(ui::ProcedureRegistry &registry, const std::function<
     districts.list.headerSorting = true;
     districts.formFields({Trezor::F::ADRESA});
     districts.fields({Trezor::F::MESTO});
+    if (askBeforeCancel)
+        districts.formExtras = [](ui::FormWindow &form) { form.setAskBeforeCancel(); };
     ui::ListAction &printButton =
         districts.action(u"&ISPIS"_s, [print](ui::ListWindow &list, const data::FilterExpression &) {
             if (print.whileViewing || list.request() != ui::RequestCode::View)

@@ -32,11 +32,17 @@ ui::ResponseCode installClient(const ui::ProcedureCall &call, ui::MessageIcon ic
     core::InstallationSettings installation;
     installation.load();
     const QString command = installation.installerCommand(QStringLiteral("SQLClient")).trimmed();
+    // What did not happen, and what the user does about it.
     QString refusal;
     if (command.isEmpty())
-        refusal = QStringLiteral("Instalacija SQL klijenta nije podešena.");
+        refusal = QString::fromUtf8("Instalacija SQL klijenta nije podešena: podešavanje instalacije ne navodi program za "
+                                    "instalaciju (Installers, SQLClient). Upišite ga u podešavanje instalacije ili pozovite "
+                                    "podršku svoje organizacije.");
     else if (!clientInstallerStarter()(command))
-        refusal = QStringLiteral("Instalacija SQL klijenta nije pokrenuta.");
+        refusal = QString::fromUtf8("Instalacija SQL klijenta nije pokrenuta. Program za instalaciju mora da bude tamo gde ga "
+                                    "navodi podešavanje instalacije (Installers, SQLClient). Proverite instalaciju ili "
+                                    "pozovite podršku svoje organizacije.\nProgram: ")
+            + command;
     if (refusal.isEmpty())
         return ui::ResponseCode::Completed;
     ui::MessageBox::show(refusal, caption, ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);

@@ -181,7 +181,10 @@ void WindowController::finishOn(QAbstractButton *button, ResponseCode response)
 {
     if (!button)
         return;
-    connect(button, &QAbstractButton::clicked, this, [this, response] { finish(response); });
+    connect(button, &QAbstractButton::clicked, this, [this, response] {
+        if (response != ResponseCode::Cancelled || mayCancel())
+            finish(response);
+    });
     if (response == ResponseCode::Cancelled)
         m_cancel = button;
     if (m_navigator)

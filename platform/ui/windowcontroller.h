@@ -75,6 +75,10 @@ public:
     // The one that ends it cancelled is also what Esc presses (a window with
     // none closes on Esc as with its close box), in the frame as in a dialog.
     void finishOn(QAbstractButton *button, ResponseCode response);
+    // Asked before the Cancel button of finishOn (and Esc, which presses it)
+    // ends the window: false keeps it open. A form asks whether the changes
+    // typed may be lost.
+    virtual bool mayCancel() { return true; }
 
     // Calls another procedure on this window's session with a request code
     // (a list's Insert, Change, Delete, View; a lookup's Select) and what this

@@ -18,6 +18,8 @@
 // cancelled pick keeping the link) and the central offices' picker BrowseROO.
 // A code's change is carried into the rows that name it, and a used code's
 // deletion refused, by the dictionary's relations of the program's tables.
+// The forms of the places, districts and offices ask before Cancel throws
+// away what was typed.
 //
 // The offices' and places' layout is narrower than the cattle programs' (no
 // control days or show date, no second name or e-mail), so they are declared
@@ -72,6 +74,7 @@ void registerFlockOffices(ui::ProcedureRegistry &registry)
                       {u"&2) Naziv"_s, Offices::Key::PO_NAZIVU, ui::LocatorKind::Step}};
     ui::CodeList<Offices> c = codeList(offices);
     c.list.rowColours = common::greyWhileUnlinked(F::IDROO_O);
+    c.formExtras = [](ui::FormWindow &form) { form.setAskBeforeCancel(); };
     c.field(F::SH_SLUZBE).titled(u"Sifra"_s).prompted(u"Šifra"_s).picture(u"@n02"_s);
     c.field(F::IDROO_O).listOnly().titled(u"ID"_s).picture(u"@n02b"_s);
     // A cancelled pick leaves the identifier as it was.
@@ -116,6 +119,7 @@ void registerFlockPlaces(ui::ProcedureRegistry &registry)
     places.orders = {{u"&1) Šifra"_s, Places::Key::PO_SIFRI}, {u"&2) Naziv"_s, Places::Key::PO_NAZIVU}};
     ui::CodeList<Places> c = codeList(places);
     c.list.headerSorting = true;
+    c.formExtras = [](ui::FormWindow &form) { form.setAskBeforeCancel(); };
     const int district =
         c.list.join(Districts::def(), data::View::Join::LeftOuter, {{F::SHTREZORA, Districts::F::SHTREZORA}});
     const int office = c.list.join(Offices::def(), data::View::Join::LeftOuter, {{F::SH_SLUZBE, Offices::F::SH_SLUZBE}});
@@ -174,7 +178,7 @@ void registerFlockCodeLists(ui::ProcedureRegistry &registry)
                  });
     registerFlockMethods<typename T::Methods>(registry);
     registerFlockPlaces<typename T::Places, typename T::Offices, typename T::Districts>(registry);
-    common::registerDistrictLists<typename T::Districts>(registry);
+    common::registerDistrictLists<typename T::Districts>(registry, {}, false, {}, true);
     registerFlockOffices<typename T::Offices, typename T::CentralOffices>(registry);
 }
 

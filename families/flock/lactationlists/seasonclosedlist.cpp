@@ -169,6 +169,14 @@ private:
         // be read is told at OK with the engine's words.
         if (code.toInt() != 0 && officeRead(code.toInt()).code() == data::RecordNotFound && !pickOffice())
             m_office->setFocus();
+        // A code is shown in two digits, as the picker gives it ("5" as "05");
+        // a text that is no number stays as typed, to be mended.
+        bool number = false;
+        const int typed = m_office->text().trimmed().toInt(&number);
+        if (number && typed >= 0) {
+            m_office->setText(QStringLiteral("%1").arg(typed, 2, 10, QLatin1Char('0')));
+            m_checkedOffice = m_office->text();
+        }
         showOffice();
     }
 
@@ -209,6 +217,16 @@ private:
             }
             days[i] = day.day();
         }
+        // The office's code is a number of two digits: a letter in it is
+        // refused naming the field, never read as office 0.
+        const core::Picture &officePicture = core::Picture::cached(QStringLiteral("@n02"));
+        if (const QString letter = core::typedTextRefusal(u"Reg. organizacija", m_office->text(), officePicture);
+            !letter.isEmpty()) {
+            ui::showRefusal(m_office, letter);
+            return;
+        }
+        if (!ui::readEntry(m_office, u"Reg. organizacija", officePicture))
+            return;
         // A code already looked up when its field was left is not looked up
         // again here, so the picker opens once for it.
         officeAccepted();

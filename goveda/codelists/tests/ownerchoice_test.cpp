@@ -138,7 +138,10 @@ TEST_F(GovedaOwnerChoice, InstallerStartsTheInstallationsCommandOnly)
     });
     EXPECT_EQ(callWindow(u"InstalirajSQLClient"_s, RequestCode::None), ResponseCode::Cancelled);
     EXPECT_TRUE(started.isEmpty());
-    EXPECT_EQ(shown().value(1), u"SQL CLIENT: Instalacija SQL klijenta nije podešena."_s);
+    // What happened and what to do.
+    EXPECT_EQ(shown().value(1), u"SQL CLIENT: Instalacija SQL klijenta nije podešena: podešavanje instalacije ne navodi "
+                                u"program za instalaciju (Installers, SQLClient). Upišite ga u podešavanje instalacije ili "
+                                u"pozovite podršku svoje organizacije."_s);
 
     core::InstallationSettings installation;
     installation.load();
@@ -152,7 +155,9 @@ TEST_F(GovedaOwnerChoice, InstallerStartsTheInstallationsCommandOnly)
     EXPECT_EQ(started, QStringList{u"msiexec /i sqlncli64.msi"_s});
     starts = false;
     EXPECT_EQ(callWindow(u"InstalirajSQLClient"_s, RequestCode::None), ResponseCode::Cancelled);
-    EXPECT_EQ(shown().last(), u"SQL CLIENT: Instalacija SQL klijenta nije pokrenuta."_s);
+    EXPECT_EQ(shown().last(), u"SQL CLIENT: Instalacija SQL klijenta nije pokrenuta. Program za instalaciju mora da bude "
+                              u"tamo gde ga navodi podešavanje instalacije (Installers, SQLClient). Proverite instalaciju "
+                              u"ili pozovite podršku svoje organizacije.\nProgram: msiexec /i sqlncli64.msi"_s);
     common::setClientInstallerStarter([](const QString &) { return false; });
 }
 

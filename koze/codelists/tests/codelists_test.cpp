@@ -29,6 +29,7 @@
 
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
 
@@ -208,6 +209,55 @@ TEST_P(KozeCodeLists, ThePlacesAndOfficesKeepTheGoatsOwnFields)
     });
     EXPECT_EQ(rows(u"SELECT NAZIV2, EMAIL, TELEFON, GODINA FROM {Sluzbe} WHERE SH_SLUZBE = 3"_s),
               QStringList{u"Jablanički okrug|pss@primer.rs|016 123|2024"_s});
+}
+
+// The places', offices' and districts' forms ask before Cancel throws away
+// what was typed: No keeps the form open with the text as typed, Yes closes it
+// with nothing stored. A form left as it opened (or viewed) closes unasked.
+TEST_P(KozeCodeLists, CancelAsksBeforeWhatWasTypedIsLost)
+{
+    const QString question = u"Confirm Cancel: Changes will be lost! Are you sure you want to cancel?"_s;
+    const struct
+    {
+        const char *list, *form, *table;
+        int nameField;
+        const char *typed;
+    } cases[] = {
+        {"BrowseMesta", "UpdateMesta", "MESTA", MESTA::F::NAZIV, "Dimitrovgrad"},
+        {"BrowseMesta", "UpdateMesta", "MESTA", MESTA::F::SH_SLUZBE, "x"},   // what does not read is typed too
+        {"BrowseSluzbe", "UpdateSluzbe", "Sluzbe", Sluzbe::F::NAZIV1, "PSS Leskovac"},
+        {"BrowseTrezor", "UpdateTrezor", "Trezor", Trezor::F::NAZIV, "Jablanički"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.typed);
+        const QString table = QString::fromLatin1(c.table);
+        const QStringList before = rows(u"SELECT * FROM {%1}"_s.arg(table));
+        callWindow(QString::fromLatin1(c.list), RequestCode::None, [&](ui::WindowController &w) {
+            ui::ListWindow &list = asList(w);
+            answerMessages(1);
+            for (const char *button : {"insert", "view"})
+                withForm(list, QString::fromLatin1(button), QString::fromLatin1(c.form), [&](ui::FormWindow &form) {
+                    form.cancelButton()->click();
+                    EXPECT_FALSE(form.isOpen()) << button;
+                });
+            EXPECT_TRUE(shown().isEmpty());
+            withForm(list, u"insert"_s, QString::fromLatin1(c.form), [&](ui::FormWindow &form) {
+                auto *entry = qobject_cast<QLineEdit *>(form.field(c.nameField)->widget());
+                ASSERT_TRUE(entry);
+                entry->setText(QString::fromUtf8(c.typed));   // typed, the field not yet left
+                answerMessages(2);
+                form.cancelButton()->click();
+                ASSERT_TRUE(form.isOpen());
+                EXPECT_EQ(shown(), QStringList{question});
+                EXPECT_EQ(entry->text(), QString::fromUtf8(c.typed));
+                answerMessages(1);
+                form.cancelButton()->click();
+                EXPECT_FALSE(form.isOpen());
+                EXPECT_EQ(shown(), QStringList{question});
+            });
+        });
+        EXPECT_EQ(rows(u"SELECT * FROM {%1}"_s.arg(table)), before);
+    }
 }
 
 // Opened to pick, each list answers completed with the chosen row in its

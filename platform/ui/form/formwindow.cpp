@@ -123,6 +123,7 @@ struct FormWindow::Private
     bool servesDelete = true;
     bool ownerBound = false;
     bool deleteShowsForm = false;
+    bool askBeforeCancel = false;
     QStringList tabTitles;
     QHash<FormField *, int> tabOf;
     QList<QWidget *> tabPages;
@@ -195,6 +196,11 @@ void FormWindow::setOwnerBound(bool ownerBound)
 void FormWindow::setDeleteShowsForm(bool shows)
 {
     d->deleteShowsForm = shows;
+}
+
+void FormWindow::setAskBeforeCancel(bool ask)
+{
+    d->askBeforeCancel = ask;
 }
 
 int FormWindow::addTab(const QString &text)
@@ -1088,7 +1094,28 @@ bool FormWindow::pressOk()
 
 void FormWindow::pressCancel()
 {
-    finish(ResponseCode::Cancelled);
+    if (mayCancel())
+        finish(ResponseCode::Cancelled);
+}
+
+// A field changed is one whose screen differs from what the form opened with,
+// or whose text does not read at all (a letter typed into a number).
+bool FormWindow::mayCancel()
+{
+    if (!d->askBeforeCancel || isViewMode() || m_request == RequestCode::Delete)
+        return true;
+    bool changed = false;
+    for (FormField *f : m_fields) {
+        if (f->kind() == FieldKind::Display || f->isReadOnly())
+            continue;
+        if (!f->take(true) || f->isChanged()) {
+            changed = true;
+            break;
+        }
+    }
+    return !changed
+        || MessageBox::ask(QStringLiteral("Changes will be lost! Are you sure you want to cancel?"),
+                           QStringLiteral("Confirm Cancel"), QStringLiteral("&Yes|&No"), 2, window());
 }
 
 namespace {

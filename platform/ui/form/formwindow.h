@@ -96,6 +96,10 @@ public:
     void setOwnerBound(bool ownerBound = true);
     // A delete shows the row read-only and deletes on OK instead of only asking.
     void setDeleteShowsForm(bool shows = true);
+    // Cancel (the button, Esc, pressCancel) first asks "Changes will be lost!
+    // Are you sure you want to cancel?" when a field holds what was typed
+    // since the form opened; No keeps the form and what was typed.
+    void setAskBeforeCancel(bool ask = true);
     // Following fields go to a new tab; its index.
     int addTab(const QString &text);
     // Each kind of field takes its prompt and picture from the field's
@@ -158,6 +162,9 @@ public:
     // OK as the button does it; true when the form ended.
     bool pressOk();
     void pressCancel();
+    // False when the form holds changes and the user answered that they must
+    // not be lost (only with setAskBeforeCancel).
+    bool mayCancel() override;
     // Tells, over the form, what a save or deletion that a lost server
     // connection left unanswered was found to have stored: a form or a part
     // of it that writes the row in a transaction of its own calls it once

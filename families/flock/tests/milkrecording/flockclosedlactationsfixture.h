@@ -263,7 +263,9 @@ protected:
 // The office and the breed OK takes are rows that exist: a code that names
 // none opens its picker once, when its field is left; a pick is taken, and
 // without one OK refuses the code over its field, the text kept and nothing
-// stored. A blank office or breed is taken as it stands.
+// stored. A blank office or breed is taken as it stands; an office's code with
+// a letter in it is refused as no number, never taken as office 0; one that
+// reads is shown in two digits once left.
 #define FLOCK_CLOSED_LACTATIONS_UNKNOWN_CODES(Suite, P)                                                                 \
     TEST_P(Suite, ThePeriodWindowTakesOnlyAnOfficeAndABreedThatExist)                                                   \
     {                                                                                                                   \
@@ -287,6 +289,10 @@ protected:
                                                    "polja „Reg. organizacija:“.");                                      \
         const QString noBreed = QString::fromUtf8("Rasa „Nepoznata“ ne postoji. Upišite naziv postojeće rase ili je "   \
                                                   "izaberite dugmetom „...“ pored polja „Rasa:“.");                     \
+        const QString letterInOffice = QString::fromUtf8("Reg. organizacija: „x“ nije ispravan broj: znak „x“ polje "   \
+                                                         "ne prima.");                                                  \
+        const QString letterAfterOffice = QString::fromUtf8("Reg. organizacija: „5a“ nije ispravan broj: znak „a“ "     \
+                                                            "polje ne prima.");                                         \
         const struct                                                                                                    \
         {                                                                                                               \
             const char *entry;                                                                                          \
@@ -297,9 +303,12 @@ protected:
             QString office, breed;   /* what the period holds after */                                                  \
         } cases[] = {                                                                                                   \
             {"office", QStringLiteral("05"), false, 0, {}, QStringLiteral("5"), P::breed},                              \
+            {"office", QStringLiteral("5"), false, 0, {}, QStringLiteral("5"), P::breed},                               \
             {"office", QStringLiteral("07"), false, 1, noOffice, QStringLiteral("5"), P::breed},                        \
             {"office", QStringLiteral("07"), true, 1, {}, QStringLiteral("5"), P::breed},                               \
             {"office", QString(), false, 0, {}, QStringLiteral("0"), P::breed},                                         \
+            {"office", QStringLiteral("x"), false, 0, letterInOffice, QStringLiteral("5"), P::breed},                   \
+            {"office", QStringLiteral("5a"), false, 0, letterAfterOffice, QStringLiteral("5"), P::breed},               \
             {"breed", P::breed, false, 0, {}, QStringLiteral("5"), P::breed},                                           \
             {"breed", QStringLiteral("Druga"), false, 0, {}, QStringLiteral("5"), QStringLiteral("Druga")},             \
             {"breed", QStringLiteral("Nepoznata"), false, 1, noBreed, QStringLiteral("5"), P::breed},                   \
@@ -318,6 +327,9 @@ protected:
                     ASSERT_TRUE(entry);                                                                                 \
                     entry->setText(c.typed);                                                                            \
                     Q_EMIT entry->editingFinished();   /* the field is left */                                          \
+                    /* a code that reads is shown in two digits */                                              \
+                    if (QByteArray(c.entry) == "office" && c.typed == QStringLiteral("5"))                              \
+                        EXPECT_EQ(entry->text(), QStringLiteral("05"));                                                 \
                     w.window()->findChild<QPushButton *>(QStringLiteral("ok"))->click();                                \
                     EXPECT_EQ(w.isOpen(), !c.told.isEmpty()) << what;                                                   \
                     if (!w.isOpen())                                                                                    \
