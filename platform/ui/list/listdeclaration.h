@@ -240,6 +240,8 @@ public:
     QString queryFamily;             // saved queries' INI family; several lists may share one
     QList<QueryField> queryFields;
     QString queryButton = QStringLiteral("&UPIT");
+    QString queryAfter;              // the query's button follows the action of this name; empty: after them all
+    bool queryInMenu = true;         // the query is an entry of the pop-up menu too
     QList<ListAction> actions;
     QList<ListTotal> totals;
     ListTotalsBar totalsBar;
