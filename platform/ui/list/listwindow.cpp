@@ -377,6 +377,10 @@ void ListWindow::build()
         connect(add(QStringLiteral("query"), d->decl.queryButton), &QPushButton::clicked, this, [this] { runQuery(); });
     };
     const bool hasQuery = !d->decl.queryFields.isEmpty();
+    if (!d->decl.viewButtonShown && viewButton->isVisibleTo(content)) {
+        viewButton->setVisible(false);
+        d->keysOnly.insert(viewButton->objectName());
+    }
     QWidget *beforeInsert = viewButton;
     for (int i = 0; i < d->decl.actions.size(); ++i) {
         const ListAction &a = d->decl.actions[i];
