@@ -17,6 +17,8 @@ flock::FlockBirthProfile makeBirthProfile()
     p.parentsRequired = false;
     p.parentKeys = false;
     p.kinshipOncePerOk = true;
+    // Leaving the buck's tattoo always looks him up, typed into or not.
+    p.sireTattooLookedUpOnEveryLeave = true;
     // The run's day shift the start drew.
     p.shiftSetting = QString::fromLatin1(flock::kDayShiftSetting);
     flock::FlockBirthChecks &c = p.checks;

@@ -79,6 +79,8 @@ flock::FlockProfile makeProfile()
     p.tattooChangeTakesRowsWithoutId = true;
     // The whole herd's owner change moves the goats as they are.
     p.flockMoveKeepsParents = true;
+    // The goats of one owner keep the list's own View, Insert, Change and Delete.
+    p.flockEditButtonsShown = true;
 
     flock::FlockWords &w = p.words;
     w.listTitle = u"KOZE"_s;

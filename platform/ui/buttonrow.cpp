@@ -212,7 +212,16 @@ QString remarked(const QString &text, const QSet<QChar> &taken)
     return plain;   // no free letter: no accelerator rather than a shared one
 }
 
+// The property of a button keepAcceleratorWhenHidden() marks.
+constexpr char kKeptWhenHidden[] = "herdbookAcceleratorKeptWhenHidden";
+
 } // namespace
+
+void keepAcceleratorWhenHidden(QAbstractButton *button)
+{
+    if (button)
+        button->setProperty(kKeptWhenHidden, true);
+}
 
 void makeAcceleratorsUnique(QWidget *window)
 {
@@ -225,7 +234,7 @@ void makeAcceleratorsUnique(QWidget *window)
     for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
         if (b->text().isEmpty())
             continue;
-        (b->isVisibleTo(window) ? buttons : hidden) << b;
+        (b->isVisibleTo(window) || b->property(kKeptWhenHidden).toBool() ? buttons : hidden) << b;
     }
     buttons += hidden;
     QSet<QChar> taken;

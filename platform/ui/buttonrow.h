@@ -55,6 +55,11 @@ QLayout *buttonRow(std::initializer_list<QAbstractButton *> buttons);
 // same letter moves its mark to the next letter of its label that is still
 // free. The label's text stays as written.
 void makeAcceleratorsUnique(QWidget *window);
+// Marks a button its window shows and hides as the work goes (by the row a
+// list stands on): makeAcceleratorsUnique() counts it in sight even while it
+// is hidden, so its letter and its neighbours' do not hang on what the window
+// showed when it opened.
+void keepAcceleratorWhenHidden(QAbstractButton *button);
 // The accelerator letter of a button text ("&Close" -> 'C'), upper case; null when none.
 QChar acceleratorOf(const QString &text);
 

@@ -12,14 +12,47 @@
 #include "platform/ui/messagebox.h"
 
 #include <QtCore/QStringList>
+#include <QtGui/QFocusEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 
 namespace flock {
+
+namespace {
+
+// Makes leaving a line edit always finish its editing: Qt's line edit
+// finishes only an edit typed or set since it last did, so a tattoo left
+// untouched (after a lookup whose list was closed without a choice, say)
+// would not be looked up again. As the user leaves it (Tab, Shift+Tab, the
+// mouse, a shortcut), before the line edit itself hears of it, its text is
+// set again as it stands; the window losing the focus to another is no
+// leaving (the field is checked when it is left later).
+class LeftAsChanged : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::MouseFocusReason
+            && reason != Qt::ShortcutFocusReason)
+            return false;
+        if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && !edit->isReadOnly())
+            edit->setText(edit->text());
+        return false;
+    }
+};
+
+} // namespace
 
 flock::KinshipPedigree Internal::pedigreeOf(const FlockNamedRow &r)
 {
@@ -306,6 +339,9 @@ void FlockBirthFormBase::onRefresh()
 void FlockBirthFormBase::afterOpen()
 {
     FormWindow::afterOpen();
+    if (profile().sireTattooLookedUpOnEveryLeave && !isViewMode())
+        if (QWidget *tattoo = at("TETOVIR_O")->widget())
+            tattoo->installEventFilter(new LeftAsChanged(tattoo));
     // The owner of one dam's births is checked, not picked.
     if (damMode())
         if (QAbstractButton *pick = at("SH_VLASNIKA")->lookupButton())

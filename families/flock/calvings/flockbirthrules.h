@@ -75,6 +75,9 @@ struct FlockBirthProfile
     bool parentsRequired = false;    // a birth without both parents' identifiers is refused
     bool parentKeys = false;         // the row carries the parents' registry keys
     bool kinshipOncePerOk = false;   // the register's form warns of kinship once per OK, not at each field pass
+    // Leaving the sire's tattoo always looks the sire up, typed into or not
+    // (else only a tattoo typed or set since the field was last left is).
+    bool sireTattooLookedUpOnEveryLeave = false;
     // The application state's setting that holds the run's shift of the
     // service proposals (drawn by the program's start); empty, or not set:
     // flockStartupShift().

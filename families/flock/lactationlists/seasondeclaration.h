@@ -24,8 +24,9 @@ struct SeasonLactationWindows
     QString testDaysTitle;          // "KONTROLE MLEKA (OVCE)"
     QString viewedTestDaysTitle;    // VidiKMLEKO's; empty: testDaysTitle
     QString lactationsTitle;        // "PROIZVODNJA MLEKA (OVCE)"
-    // The lists show "&View" and "&Help" (Koze); otherwise both are hidden,
-    // the keys and the pop-up menu reaching the form (Ovce).
+    // The lists show "&View", "&Insert", "&Change", "&Delete" and "&Help"
+    // (Koze); otherwise all are hidden, the keys, the pop-up menu and the
+    // frame's toolbar reaching the form (Ovce).
     bool listsShowViewAndHelp = false;
     // The test-day and lactation forms show "&Help" (Koze); otherwise it is hidden (Ovce).
     bool formsShowHelp = false;

@@ -23,6 +23,7 @@ protected:
         data::Session *s = session();
         const SeasonLactationWindows &declared = seasonDeclared<T>();
         d.title = m_withForm || declared.viewedTestDaysTitle.isEmpty() ? declared.testDaysTitle : declared.viewedTestDaysTitle;
+        d.editButtonsShown = declared.listsShowViewAndHelp;
         const auto days = d.template table<K>();
         d.order(QStringLiteral("&1) TETOVIR"), T::testDaysById, ui::LocatorKind::Step).locatorField = F::DATUM;
         d.column(days, QStringLiteral("DATUM"), F::DATUM, QStringLiteral("@d5"));
@@ -164,6 +165,7 @@ protected:
         using F = typename L::F;
         data::Session *s = session();
         d.title = seasonDeclared<T>().lactationsTitle;
+        d.editButtonsShown = seasonDeclared<T>().listsShowViewAndHelp;
         const auto lact = d.template table<L>();
         d.order(QStringLiteral("&1) TETOVIR"), T::lactationById).locatorField = F::GODINA;
         const QString production = QString::fromUtf8("P R O I Z V O D NJ A  M L E K A");

@@ -36,13 +36,10 @@ void hideSeasonButtons(ui::ListWindow &list, const SeasonLactationWindows &decla
 {
     if (declared.listsShowViewAndHelp)
         return;
-    for (const char *name : {"view", "help"})
-        if (QPushButton *b = list.button(QString::fromLatin1(name)))
-            b->hide();
-    // Insert stays in sight only as the keys' way to the form: the list's own
-    // "&ISPIS" keeps Alt+I.
-    if (QPushButton *insert = list.button(QStringLiteral("insert")))
-        insert->setText(QStringLiteral("I&nsert"));
+    // View, Insert, Change and Delete are the keys' alone (the declaration's
+    // editButtonsShown); the list's own "&ISPIS" keeps Alt+I.
+    if (QPushButton *help = list.button(QStringLiteral("help")))
+        help->hide();
 }
 
 void hideSeasonFormHelp(ui::FormWindow &form, const SeasonLactationWindows &declared)

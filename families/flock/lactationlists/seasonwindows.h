@@ -1,7 +1,6 @@
 #pragma once
-// The lactation windows of a season recording (one lactation row per animal,
-// year and number; test days booked under a year), declared once over a
-// program's record types of its tables:
+// The lactation windows of a season recording (one lactation row per animal, year and
+// number; test days booked under a year), declared once over a program's record types:
 //
 //   BrowseKPROIZ, UpdateKPROIZ   an animal's lactations and the form that
 //                                computes a lactation again when it closes it
@@ -81,9 +80,8 @@ void primeSeasonLactation(data::Session &s, typename T::Lactation &l)
     l.STATUSL = QStringLiteral("A");
 }
 
-// The lists' view and help buttons and the forms' help button are hidden unless the program
-// shows them; insert, change and delete stay (the keys and the pop-up menu reach the form
-// through them), insert leaving its Alt+I to the list's print.
+// The lists' and forms' help buttons are hidden unless the program shows them (the lists'
+// View, Insert, Change and Delete go with them, the keys still reaching the form).
 void hideSeasonButtons(ui::ListWindow &list, const SeasonLactationWindows &declared);
 void hideSeasonFormHelp(ui::FormWindow &form, const SeasonLactationWindows &declared);
 void seasonMessage(const QString &text, bool beep, QWidget *parent);

@@ -190,6 +190,9 @@ struct FlockProfile : common::AnimalProfile
     // The animal's forms show no "&Help" button at all (else it stands disabled,
     // as on every form: the programs ship no help file).
     bool formHidesHelp = false;
+    // The owner's flock shows the list's View, Insert, Change and Delete (else
+    // its keys, pop-up menu and the frame's toolbar alone reach the form).
+    bool flockEditButtonsShown = false;
     // The flock form's typed owner code takes the young animal's breed too
     // (else only its typed tattoo does).
     bool flockOwnerTakesBreed = false;

@@ -57,6 +57,9 @@ void FlockRegister::declare(ui::ListDeclaration &d)
     d.title = p.words.listTitle;
     joinFlockView(d, p);
     d.form = p.registerForm;
+    // The form is reached by the list's keys, its double click, its pop-up menu
+    // and the frame's toolbar: the register shows no buttons of its own for it.
+    d.editButtonsShown = false;
     // A click on a column's header orders the register by it.
     d.headerSorting = true;
     // The tab chosen is the order of the next opening.
@@ -89,6 +92,9 @@ void FlockRegister::declare(ui::ListDeclaration &d)
     colourFlockRows(d, p, Hub::Register);
     d.query(p.queryFamily, flockQueryFields(p, Hub::Register));
     m_hub->declareButtons(d, p.registerButtons, p.registerMenu);
+    // "&UPIT" stands after the production's button and is no entry of the pop-up menu.
+    d.queryAfter = p.productionList;
+    d.queryInMenu = false;
     countFlock(d, p, p.words.counters, Hub::Register);
     d.showTotals(u"@n6"_s);
 }

@@ -150,6 +150,7 @@ void OwnerFlock::declare(ui::ListDeclaration &d)
     d.title = w.listTitle;
     joinFlockView(d, p);
     d.form = p.flockForm;
+    d.editButtonsShown = p.flockEditButtonsShown;
     // A click on a column's header orders the flock by it.
     d.headerSorting = true;
 
@@ -215,6 +216,9 @@ void OwnerFlock::declare(ui::ListDeclaration &d)
     d.query(p.queryFamily, flockQueryFields(p, Hub::Flock));
 
     m_hub->declareButtons(d, p.flockButtons, p.flockMenu);
+    // "&UPIT" stands after the commission record's button and is no entry of the pop-up menu.
+    d.queryAfter = u"ZapisnikV"_s;
+    d.queryInMenu = false;
     for (ui::ListAction &a : d.actions)
         for (const FlockButton &b : p.flockButtons)
             if (b.showChoice && a.name == b.procedure) {

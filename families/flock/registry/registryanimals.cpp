@@ -46,6 +46,8 @@ ui::ListDeclaration registryList(const FlockProfile &p)
     d.order(u"&6) majka"_s, g.byDam);
     d.storeSortOrder = true;
     d.queryFromColumns(p.registryList);
+    // "&VIDI PODATKE O GRLU" stands for the list's own View.
+    d.viewButtonShown = false;
     ui::ListAction view;
     view.name = u"view-animal"_s;
     view.text = u"&VIDI PODATKE O GRLU"_s;

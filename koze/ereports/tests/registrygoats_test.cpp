@@ -100,10 +100,12 @@ TEST_P(KozeRegistryGoats, TheListShowsTheRegistryInSixOrdersAndHandsTheChosenGoa
                       QApplication::processEvents();
                       EXPECT_EQ(column(w, 0), o.keys);
                   }
+                  // "&VIDI PODATKE O GRLU" stands for the list's own View, and keeps its letter.
                   ASSERT_NE(w.window()->findChild<QPushButton *>(u"view-animal"_s), nullptr);
-                  // The button row moves its accelerator off a letter another button holds.
-                  EXPECT_EQ(w.window()->findChild<QPushButton *>(u"view-animal"_s)->text().remove(u'&'),
-                            u"VIDI PODATKE O GRLU"_s);
+                  EXPECT_EQ(w.window()->findChild<QPushButton *>(u"view-animal"_s)->text(), u"&VIDI PODATKE O GRLU"_s);
+                  EXPECT_FALSE(w.button(u"view"_s)->isVisibleTo(w.widget()));
+                  for (const char *b : {"insert", "change", "delete", "query", "select", "close"})
+                      EXPECT_TRUE(w.button(QString::fromLatin1(b))->isVisibleTo(w.widget())) << b;
                   w.tabs()->setCurrentIndex(0);
                   QApplication::processEvents();
                   w.list()->last();

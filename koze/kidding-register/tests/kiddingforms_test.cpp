@@ -17,7 +17,10 @@
 #include "platform/core/picture.h"
 #include "platform/ui/form/formfield.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QLabel>
 
 using namespace Qt::StringLiterals;
@@ -89,6 +92,53 @@ TEST_P(KozeKiddingForms, TheOwnersNameAndTheRegisterOwnerStandWhole)
 TEST_P(KozeKiddingForms, TheBuckIsFoundByHisTattooWhenTheFieldIsLeft)
 {
     expectSireFoundByHisTattoo(P::SH_VLASNIKA, P::TETOVIR_O, P::IDO);
+}
+
+// The buck's tattoo is looked up each time it is left, typed into or not:
+// a tattoo the owner has no buck of opens the bucks' list, and the list
+// closed without a choice brings the cursor back to the tattoo; left again
+// as it stands, the list opens again (the line edit finishes only an edit
+// typed or set since it last finished, so the form marks the field changed
+// as it is entered).
+TEST_P(KozeKiddingForms, TheBucksTattooLeftUntouchedIsLookedUpAgain)
+{
+    int picked = 0;
+    registry.remove(u"SelektOvanTet"_s);
+    registry.add(u"SelektOvanTet"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &) {
+                     ++picked;
+                     return ResponseCode::Cancelled;
+                 });
+    for (const char *name : {"UpdateJagnjenja", "UpdatePJAG"}) {
+        SCOPED_TRACE(name);
+        picked = 0;
+        currentAnimal(u"RK0000000001"_s);
+        callWindow<KiddingForm>(QString::fromLatin1(name), RequestCode::Insert, [&](KiddingForm &form) {
+            QWidget *window = form.window();
+            window->show();
+            QApplication::setActiveWindow(window);
+            auto *tattoo = qobject_cast<QLineEdit *>(form.FormWindow::field(P::TETOVIR_O)->widget());
+            ASSERT_TRUE(tattoo);
+            type(form, P::SH_VLASNIKA, u"0001"_s);
+            tattoo->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(tattoo, u"NEMA"_s);
+            QTest::keyClick(tattoo, Qt::Key_Tab);
+            EXPECT_EQ(picked, 1);
+            EXPECT_EQ(QApplication::focusWidget(), tattoo);
+            // Left again as it stands: looked up again, and the cursor back again.
+            QTest::keyClick(tattoo, Qt::Key_Tab);
+            EXPECT_EQ(picked, 2);
+            EXPECT_EQ(QApplication::focusWidget(), tattoo);
+            // A buck's tattoo typed over it is found, and the cursor goes on.
+            tattoo->selectAll();
+            QTest::keyClicks(tattoo, u"B1"_s);
+            QTest::keyClick(tattoo, Qt::Key_Tab);
+            EXPECT_EQ(picked, 2);
+            EXPECT_NE(QApplication::focusWidget(), tattoo);
+            EXPECT_EQ(form.record().IDO.trimmed(), u"RK0000000010"_s);
+            form.pressCancel();
+        });
+    }
 }
 
 TEST_P(KozeKiddingForms, TheBuckByTattooButtonStandsBesideTheSiresTattoo)

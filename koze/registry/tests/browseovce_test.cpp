@@ -216,6 +216,54 @@ TEST_P(KozeRegister, ButtonsFollowTheSexAndTheSpinStartsAtOne)
     });
 }
 
+// The register shows its own buttons alone, in their order and with their
+// accelerators whichever goat it opens on: the form is reached by the keys,
+// the double click, the pop-up menu and the toolbar; "&UPIT" follows the milk
+// production's button, keeps its letter over "&UPOTREBA U PRIPLODU" and is
+// no entry of the pop-up menu.
+TEST_P(KozeRegister, ShowsItsOwnButtonsInTheirOrder)
+{
+    using flockregistrytest::popupEntries;
+    using flockregistrytest::shownButtons;
+    const QStringList head = {u"&ISPIS"_s, u"&MATIČNI LIST"_s, u"&SMOTRA"_s};
+    const QStringList tail = {u"SPISAK ZA GME *"_s, u"SPISAK JARČEVA"_s, u"SPISKOVI SPARENIH"_s, u"MATIČNI LISTOVI"_s};
+    const QStringList doe = head + QStringList{u"&PROIZVODNJA MLEKA"_s, u"&UPIT"_s, u"&JARENJA"_s} + tail;
+    const QStringList buck = head
+                             + QStringList{u"&KNJIGA PRIPUSTA"_s, u"BIOLOSKI TEST"_s, u"&PROIZVODNJA MLEKA"_s, u"&UPIT"_s,
+                                           u"IZVEŠTAJ SA LICENCIRANJA"_s, u"IZVEŠTAJ SA ODABIRA"_s,
+                                           u"UP&OTREBA U PRIPLODU"_s}
+                             + tail;
+    const QStringList closing = {u"&Close"_s, u"&Help (off)"_s};
+    withRegister([&](BrowseOvce &w) {
+        ASSERT_TRUE(moveTo(w, u"D01"_s));
+        EXPECT_EQ(shownButtons(w), doe + closing);
+        ASSERT_TRUE(moveTo(w, u"B01"_s));
+        EXPECT_EQ(shownButtons(w), buck + closing);
+        const QStringList menu = popupEntries(w);
+        EXPECT_TRUE(menu.contains(u"&KNJIGA PRIPUSTA"_s)) << menu.join(u", "_s).toStdString();
+        EXPECT_FALSE(menu.contains(u"&UPIT"_s));
+
+        // Emptied by a query: every button but the query's and the closing one
+        // is off (the strip above the grid offers to show every goat again).
+        ASSERT_TRUE(w.setQuery(u"OVC:TETOVIR = 'NONE'"_s));
+        QApplication::processEvents();
+        QStringList off;
+        for (const QString &b : doe)
+            off << (b == u"&UPIT"_s ? b : b + u" (off)"_s);
+        EXPECT_EQ(shownButtons(w), QStringList{u"Prikaži sve"_s} + off + closing);
+    });
+    // Opened on a buck (the first goat by ID), "&UPIT" keeps its letter all the same.
+    withRegister([&](BrowseOvce &w) {
+        w.tabs()->setCurrentIndex(1);
+        QApplication::processEvents();
+    });
+    withRegister([&](BrowseOvce &w) {
+        ASSERT_TRUE(w.list()->current());
+        EXPECT_EQ(w.list()->current()->texts.value(0).trimmed(), u"B01"_s);
+        EXPECT_EQ(shownButtons(w), buck + closing);
+    });
+}
+
 TEST_P(KozeRegister, AnEmptyListDisablesTheFourteenButtons)
 {
     anEmptyListDisablesTheButtonsThatNeedARow(kNeedRows, [](BrowseOvce &) {}, [](BrowseOvce &w) {

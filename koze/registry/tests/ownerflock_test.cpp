@@ -101,6 +101,44 @@ TEST_P(KozeOwnerFlock, ButtonsFollowTheGoatAndTheShowGoesThroughIzborSmotre)
     EXPECT_EQ(started.size(), 4);
 }
 
+// The goats of one owner show the list's View, Insert, Change and Delete and
+// then their own buttons in their order, with the same accelerators whichever
+// goat the list opens on ("ISPIS" gives its letters to those before it); "&UPIT" follows the commission record's button and
+// is no entry of the pop-up menu.
+TEST_P(KozeOwnerFlock, ShowsItsButtonsInTheirOrder)
+{
+    using flockregistrytest::popupEntries;
+    using flockregistrytest::shownButtons;
+    const QStringList head = {u"&View"_s, u"&Insert"_s, u"&Change"_s, u"&Delete"_s, u"ISPIS"_s, u"I&ZVOD*"_s,
+                              u"IZVOD IZ &REGISTRA"_s, u"&MATIČNI LIST"_s, u"&SMOTRA"_s, u"DOPUNA IZVODA*"_s};
+    const QStringList middle = {u"&PROIZVODNJA MLEKA"_s, u"K&OMISIJSKI ZAPISNIK"_s, u"&UPIT"_s,
+                                u"KONTROLA PRODUKTIVNOSTI"_s, u"SPISAK ZA GME*"_s, u"TABELA 1"_s};
+    const QStringList tail = {u"SPISAK NESPARENIH GRLA"_s, u"ISPIS SPISKA SPARENIH"_s, u"XML"_s,
+                              u"PROVERA (nije na smotri)"_s};
+    // The calendar's button of the report date stands in the top area, last in the focus order.
+    const QStringList closing = {u"C&lose"_s, u"&Help (off)"_s, u"..."_s};
+    const QStringList doe = head + middle + QStringList{u"&JARENJA"_s, u"MATIČNI LISTOVI"_s} + tail;
+    const QStringList buck = head + QStringList{u"Izveštaj sa odabira"_s, u"&KNJIGA PRIPUSTA"_s, u"&BIOLOSKI TEST"_s}
+                             + middle
+                             + QStringList{u"UPO&TREBA U PRIPLODU"_s, u"Izveštaj sa licenciranja"_s, u"MATIČNI LISTOVI"_s,
+                                           u"SPISAK SPARENIH"_s}
+                             + tail;
+    withFlock(u"0001"_s, [&](OwnerFlock &w) {
+        ASSERT_TRUE(w.list()->current());   // the flock opens on a buck, B1
+        EXPECT_EQ(shownButtons(w), buck + closing);
+        ASSERT_TRUE(moveTo(w, u"D1"_s));
+        EXPECT_EQ(shownButtons(w), doe + closing);
+        const QStringList menu = popupEntries(w);
+        EXPECT_TRUE(menu.contains(u"&JARENJA"_s)) << menu.join(u", "_s).toStdString();
+        EXPECT_FALSE(menu.contains(u"&UPIT"_s));
+    });
+    // A flock that opens on a doe gives its buttons the same letters.
+    withFlock(u"0002"_s, [&](OwnerFlock &w) {
+        ASSERT_TRUE(w.list()->current());
+        EXPECT_EQ(shownButtons(w), doe + closing);
+    });
+}
+
 TEST_P(KozeOwnerFlock, HeadersTellTheirTipsAndTheMilkShowsInWholeKilograms)
 {
     exec(u"UPDATE {Ovce} SET VUNA = 523.4 WHERE ACS = 'RK1'"_s);

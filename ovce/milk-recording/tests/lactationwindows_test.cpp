@@ -19,7 +19,15 @@
 #include "checkedpages.h"
 #include "reportgolden.h"
 
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/toolbardispatcher.h"
+
 #include <QtCore/QDateTime>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -129,10 +137,8 @@ TEST_P(OvceLactationWindows, ClosingTheTestDaysRecomputesTheWorkingYearsLactatio
         select("RS0000000001", year, year == 2023 ? 1 : 2);
         callWindow<ui::ListWindow>(u"BrowseKMLEKO"_s, RequestCode::None, [&](ui::ListWindow &list) {
             EXPECT_EQ(list.list()->rowCount(), 1);
-            EXPECT_TRUE(list.button(u"insert"_s)->isVisibleTo(list.widget()));   // the keys' way to the form
-            // The print keeps its letter; the insert button shown beside it gives way.
+            // The print keeps its letter over the insert the keys reach.
             EXPECT_EQ(list.button(u"print"_s)->text(), u"&ISPIS"_s);
-            EXPECT_EQ(list.button(u"insert"_s)->text(), u"I&nsert"_s);
         });
     }
     EXPECT_EQ(column(u"SELECT GODINA, DUZINA_LAK, MLEKA_KG, MM_PROC, PROT_PROC FROM {KPROIZ} ORDER BY GODINA"_s),
@@ -292,6 +298,56 @@ TEST_P(OvceLactationWindows, TheLactationsOfATattooPrintWithTheirSumsAndAverages
     EXPECT_EQ(info->creator, u"Ovce"_s);
     EXPECT_EQ(info->subject, u"IspisMlekAOVCE"_s);
     EXPECT_EQ(info->producer, u"IspisMlekAOVCE"_s);
+}
+
+// The test days and the lactations of a ewe show their own buttons and
+// "&Close" alone: View, Insert, Change and Delete stand hidden, and the keys
+// and the frame's toolbar reach the form all the same.
+TEST_P(OvceLactationWindows, TheTestDayAndLactationListsShowTheirOwnButtonsAndTheKeysReachTheForm)
+{
+    day("T1", "RS0000000001", "0001", ovce_milk_test::day(2024, 2, 20), 1.0, 1.0);
+    lactation("RS0000000001", 2024, 1, "A");
+    select("RS0000000001", 2024, 1);
+    const auto shown = [](ui::ListWindow &w) {
+        QStringList out;
+        QWidget *top = w.widget();
+        for (QWidget *x = top->nextInFocusChain(); x && x != top; x = x->nextInFocusChain())
+            if (auto *b = qobject_cast<QPushButton *>(x); b && top->isAncestorOf(b) && b->isVisibleTo(top))
+                out << b->text();
+        return out;
+    };
+    const struct
+    {
+        const char *list, *form;
+        QStringList buttons;
+    } lists[] = {
+        {"BrowseKMLEKO", "UpdateKMLEKO", {u"&ISPIS"_s, u"&Close"_s}},
+        {"BrowseKPROIZ", "UpdateKPROIZ", {u"&ISPIS"_s, u"&KONTROLE"_s, u"&Close"_s}},
+    };
+    for (const auto &l : lists) {
+        SCOPED_TRACE(l.list);
+        QList<RequestCode> asked;
+        registry.remove(QString::fromLatin1(l.form));
+        registry.add({QString::fromLatin1(l.form), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                      [&](const ui::ProcedureCall &call) {
+                          asked << call.request;
+                          return ResponseCode::Cancelled;
+                      }});
+        callWindow<ui::ListWindow>(QString::fromLatin1(l.list), RequestCode::None, [&](ui::ListWindow &list) {
+            ASSERT_EQ(list.list()->rowCount(), 1);
+            EXPECT_EQ(shown(list), l.buttons);
+            QApplication::setActiveWindow(list.window());
+            list.list()->first();
+            QTableView *table = list.list()->table();
+            table->setFocus();
+            QTest::keyClick(table, Qt::Key_Insert);
+            QTest::keyClick(table, Qt::Key_Return);
+            QTest::keyClick(table, Qt::Key_Delete);
+            list.toolbar().dispatch(ui::ToolbarAction::Insert);
+        });
+        EXPECT_EQ(asked, (QList<RequestCode>{RequestCode::Insert, RequestCode::Change, RequestCode::Delete,
+                                             RequestCode::Insert}));
+    }
 }
 
 TEST_P(OvceLactationWindows, TheLactationListOfAEweWithoutLactationsDisablesItsButtons)

@@ -210,6 +210,56 @@ TEST_P(OvceRegister, ButtonsFollowTheHighlightedSheep)
     });
 }
 
+// The register shows its own buttons alone, in their order and with their
+// accelerators: the form is reached by the keys, the double click, the pop-up
+// menu and the toolbar, and "&UPIT" follows the wool production's button and
+// keeps its letter whichever sheep the list opens on. The pop-up menu holds
+// no query.
+TEST_P(OvceRegister, ShowsItsOwnButtonsInTheirOrder)
+{
+    using flockregistrytest::popupEntries;
+    using flockregistrytest::shownButtons;
+    const QStringList head = {u"&ISPIS"_s, u"&MATIČNI LIST"_s, u"&SMOTRA"_s};
+    const QStringList tail = {u"SPISAK ZA GME*"_s, u"SPISAK OVNOVA"_s, u"SPISKOVI SPARENIH"_s, u"MATIČNI LISTOVI"_s};
+    const QStringList ewe = head + QStringList{u"&PROIZVODNJA VUNE"_s, u"&UPIT"_s, u"&JAGNJENJA"_s} + tail;
+    const QStringList ram = head
+                            + QStringList{u"&KNJIGA PRIPUSTA"_s, u"BIOLOSKI TEST"_s, u"&PROIZVODNJA VUNE"_s, u"&UPIT"_s,
+                                          u"IZVEŠTAJ SA LICENCIRANJA"_s, u"IZVEŠTAJ SA ODABIRA"_s,
+                                          u"UP&OTREBA U PRIPLODU"_s}
+                            + tail;
+    const QStringList closing = {u"&Close"_s, u"&Help (off)"_s};
+    withRegister([&](BrowseOvce &w) {
+        ASSERT_TRUE(moveTo(w, u"E01"_s));
+        EXPECT_EQ(shownButtons(w), ewe + closing);
+        ASSERT_TRUE(moveTo(w, u"E02"_s));   // a ewe of the milk breed
+        EXPECT_EQ(shownButtons(w), ewe + QStringList{u"PROIZVODNJA MLEKA"_s} + closing);
+        ASSERT_TRUE(moveTo(w, u"R01"_s));
+        EXPECT_EQ(shownButtons(w), ram + closing);
+        const QStringList menu = popupEntries(w);
+        EXPECT_TRUE(menu.contains(u"&KNJIGA PRIPUSTA"_s)) << menu.join(u", "_s).toStdString();
+        EXPECT_FALSE(menu.contains(u"&UPIT"_s));
+
+        // Emptied by a query: every button but the query's and the closing one
+        // is off (the strip above the grid offers to show every sheep again).
+        ASSERT_TRUE(w.setQuery(u"OVC:TETOVIR = 'NONE'"_s));
+        QApplication::processEvents();
+        QStringList off;
+        for (const QString &b : ewe)
+            off << (b == u"&UPIT"_s ? b : b + u" (off)"_s);
+        EXPECT_EQ(shownButtons(w), QStringList{u"Prikaži sve"_s} + off + closing);
+    });
+    // Opened on a ram (the first row by identifier), "&UPIT" keeps its letter all the same.
+    withRegister([&](BrowseOvce &w) {
+        w.tabs()->setCurrentIndex(1);
+        QApplication::processEvents();
+    });
+    withRegister([&](BrowseOvce &w) {
+        ASSERT_TRUE(w.list()->current());
+        EXPECT_EQ(w.list()->current()->texts.value(0).trimmed(), u"S01"_s);
+        EXPECT_EQ(shownButtons(w), ram + closing);
+    });
+}
+
 TEST_P(OvceRegister, ReportOnARamTakesItsReportTextRow)
 {
     QString ram;

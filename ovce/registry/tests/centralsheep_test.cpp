@@ -61,6 +61,9 @@ TEST_P(OvceCentralSheep, TabsLocateAndTheChosenAnimalIsHandedBack)
                   ASSERT_TRUE(w.list()->locate(u"12"_s));
                   QApplication::processEvents();
                   EXPECT_EQ(keys(w), (QStringList{u"12"_s, u"10"_s}));
+                  // "&VIDI PODATKE O GRLU" stands for the list's own View, and keeps its letter.
+                  EXPECT_EQ(w.button(u"view-animal"_s)->text(), u"&VIDI PODATKE O GRLU"_s);
+                  EXPECT_FALSE(w.button(u"view"_s)->isVisibleTo(w.widget()));
                   w.list()->last();
                   w.selectCurrent();
               }),

@@ -170,6 +170,53 @@ TEST_P(OvceOwnerFlock, ButtonsFollowTheSheepAndTheShowAsksForItsSupplement)
     EXPECT_TRUE(shownMessages().contains(u"Dopuna za smotru preko OOO ili ROO?"_s));
 }
 
+// The flock shows its own buttons alone, in their order and with their
+// accelerators whichever sheep it opens on: the form is reached by the keys,
+// the double click, the pop-up menu and the toolbar; "&UPIT" follows the
+// commission record's button and is no entry of the pop-up menu.
+TEST_P(OvceOwnerFlock, ShowsItsOwnButtonsInTheirOrder)
+{
+    using flockregistrytest::popupEntries;
+    using flockregistrytest::shownButtons;
+    const QStringList head = {u"&ISPIS"_s, u"I&ZVOD *"_s, u"IZVOD IZ &REGISTRA"_s, u"&MATIČNI LIST"_s, u"&SMOTRA"_s,
+                              u"DOPUNA IZVODA *"_s};
+    const QStringList middle = {u"&PROIZVODNJA VUNE"_s, u"K&OMISIJSKI ZAPISNIK"_s, u"&UPIT"_s,
+                                u"KONTROLA PRODUKTIVNOSTI"_s, u"SPISAK ZA GME *"_s, u"TABELA 1"_s};
+    const QStringList tail = {u"SPISAK NESPARENIH GRLA"_s, u"ISPIS SPISKA SPARENIH"_s, u"XML"_s,
+                              u"PROVERA (nije na smotri)"_s};
+    // The calendar's button of the report date stands in the top area, last in the focus order.
+    const QStringList closing = {u"&Close"_s, u"&Help (off)"_s, u"..."_s};
+    const QStringList ewe = head + middle + QStringList{u"&JAGNJENJA"_s, u"MATIČNI LISTOVI"_s} + tail;
+    const QStringList ram = head + QStringList{u"Izveštaj sa odabira"_s, u"&KNJIGA PRIPUSTA"_s, u"&BIOLOSKI TEST"_s}
+                            + middle
+                            + QStringList{u"UPO&TREBA U PRIPLODU"_s, u"Izveštaj sa licenciranja"_s, u"MATIČNI LISTOVI"_s,
+                                          u"SPISAK SPARENIH"_s}
+                            + tail;
+    withFlock(u"0001"_s, [&](OwnerFlock &w) {
+        ASSERT_TRUE(moveTo(w, u"E2"_s));
+        EXPECT_EQ(shownButtons(w), ewe + closing);
+        ASSERT_TRUE(moveTo(w, u"E1"_s));   // a ewe of the milk breed
+        EXPECT_EQ(shownButtons(w), ewe + QStringList{u"PROIZVODNJA MLEKA"_s} + closing);
+        ASSERT_TRUE(moveTo(w, u"R1"_s));
+        EXPECT_EQ(shownButtons(w), ram + closing);
+        const QStringList menu = popupEntries(w);
+        EXPECT_TRUE(menu.contains(u"&KNJIGA PRIPUSTA"_s)) << menu.join(u", "_s).toStdString();
+        EXPECT_FALSE(menu.contains(u"&UPIT"_s));
+    });
+    // A flock that opens on a ram gives its buttons the same letters.
+    ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [](Ovce &o) {
+        o.ACS = u"RS9"_s;
+        o.TETOVIR = u"R9"_s;
+        o.SH_VLASNIKA = u"0003"_s;
+        o.RASA = u"PRAMENKA"_s;
+        o.POL = u"M"_s;
+    }));
+    withFlock(u"0003"_s, [&](OwnerFlock &w) {
+        ASSERT_TRUE(w.list()->current());
+        EXPECT_EQ(shownButtons(w), ram + closing);
+    });
+}
+
 TEST_P(OvceOwnerFlock, EachQueryFieldNamesTheFlocksViewAndReachesThePrint)
 {
     QStringList handed;

@@ -228,6 +228,9 @@ public:
     // false: View, Insert, Change and Delete are not shown; the frame's toolbar
     // and the list's keys (Enter, Insert, Delete) still reach them.
     bool editButtonsShown = true;
+    // false: the list's own "&View" is not shown (an action of the list's
+    // stands for it); Enter and the frame's toolbar still view the row.
+    bool viewButtonShown = true;
     bool editInPlace = false;        // rows are inserted, changed and deleted in the grid
     bool headerSorting = false;      // a click on a column header sorts by it
     bool storeSortOrder = false;     // the chosen tab is kept in the INI file as "SortOrder"
@@ -240,6 +243,8 @@ public:
     QString queryFamily;             // saved queries' INI family; several lists may share one
     QList<QueryField> queryFields;
     QString queryButton = QStringLiteral("&UPIT");
+    QString queryAfter;              // the query's button follows the action of this name; empty: after them all
+    bool queryInMenu = true;         // the query is an entry of the pop-up menu too
     QList<ListAction> actions;
     QList<ListTotal> totals;
     ListTotalsBar totalsBar;

@@ -368,6 +368,19 @@ void ListWindow::build()
             d->keysOnly.insert(b->objectName());
         }
     }
+    // The query's button stands after the actions, or right after the one its
+    // declaration names (it is made there, so that it comes before the later
+    // actions in the focus order too and keeps its accelerator over theirs).
+    auto addQuery = [&] {
+        d->query = std::make_unique<QueryByExample>(d->decl.queryFamily.isEmpty() ? procedureName() : d->decl.queryFamily,
+                                                    d->decl, d->list->scope());
+        connect(add(QStringLiteral("query"), d->decl.queryButton), &QPushButton::clicked, this, [this] { runQuery(); });
+    };
+    const bool hasQuery = !d->decl.queryFields.isEmpty();
+    if (!d->decl.viewButtonShown && viewButton->isVisibleTo(content)) {
+        viewButton->setVisible(false);
+        d->keysOnly.insert(viewButton->objectName());
+    }
     QWidget *beforeInsert = viewButton;
     for (int i = 0; i < d->decl.actions.size(); ++i) {
         const ListAction &a = d->decl.actions[i];
@@ -380,14 +393,17 @@ void ListWindow::build()
             beforeInsert = b;
         }
         b->setToolTip(a.tooltip);
+        // Shown and hidden by the highlighted row: its letter does not hang on
+        // the row the list opens on.
+        if (a.visible)
+            keepAcceleratorWhenHidden(b);
         connect(b, &QPushButton::clicked, this, [this, i] { runAction(i); });
         d->actionButtons << b;
+        if (hasQuery && !d->query && !a.besideView && !a.name.isEmpty() && a.name == d->decl.queryAfter)
+            addQuery();
     }
-    if (!d->decl.queryFields.isEmpty()) {
-        d->query = std::make_unique<QueryByExample>(d->decl.queryFamily.isEmpty() ? procedureName() : d->decl.queryFamily,
-                                                    d->decl, d->list->scope());
-        connect(add(QStringLiteral("query"), d->decl.queryButton), &QPushButton::clicked, this, [this] { runQuery(); });
-    }
+    if (hasQuery && !d->query)
+        addQuery();
     buttons->addGap();
     QPushButton *close = add(QStringLiteral("close"), QStringLiteral("&Close"));
     QPushButton *helpButton = add(QStringLiteral("help"), QStringLiteral("&Help"));
@@ -778,7 +794,7 @@ void ListWindow::showMenu(const QPoint &at)
         item->setToolTip(a.tooltip);
         item->setEnabled(!a.needsRows || !d->list->isEmpty());
     }
-    if (d->query)
+    if (d->query && d->decl.queryInMenu)
         menu.addAction(d->decl.queryButton, this, [this] { runQuery(); });
     if (!menu.isEmpty())
         menu.addSeparator();

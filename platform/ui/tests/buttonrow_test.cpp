@@ -68,6 +68,23 @@ TEST(ButtonRow, AClashingAcceleratorMovesToAFreeLetterOfTheLabel)
         EXPECT_EQ(buttons[i]->text(), QString::fromUtf8(cases[i].after)) << cases[i].before;
 }
 
+// A hidden button gives way to the buttons in sight; one marked as shown and
+// hidden as the work goes keeps its place in the order, hidden or not.
+TEST(ButtonRow, AButtonShownAndHiddenAsTheWorkGoesKeepsItsLetterWhileHidden)
+{
+    for (const bool marked : {false, true}) {
+        QWidget window;
+        auto *byRow = new QPushButton(QStringLiteral("&UPOTREBA"), &window);
+        auto *query = new QPushButton(QStringLiteral("&UPIT"), &window);
+        byRow->hide();
+        if (marked)
+            ui::keepAcceleratorWhenHidden(byRow);
+        ui::makeAcceleratorsUnique(&window);
+        EXPECT_EQ(byRow->text(), marked ? QStringLiteral("&UPOTREBA") : QStringLiteral("U&POTREBA")) << marked;
+        EXPECT_EQ(query->text(), marked ? QStringLiteral("U&PIT") : QStringLiteral("&UPIT")) << marked;
+    }
+}
+
 } // namespace
 
 // A button with only the "..." sign opens a list, a file or a calendar for the

@@ -28,16 +28,49 @@
 #include <QtGui/QColor>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 namespace flockregistrytest {
+
+// The buttons `w` shows, in their focus order: each caption as it stands,
+// accelerator and all, with " (off)" after one that is disabled.
+inline QStringList shownButtons(ui::ListWindow &w)
+{
+    QStringList out;
+    QWidget *top = w.widget();
+    for (QWidget *x = top->nextInFocusChain(); x && x != top; x = x->nextInFocusChain())
+        if (auto *b = qobject_cast<QPushButton *>(x); b && top->isAncestorOf(b) && b->isVisibleTo(top))
+            out << b->text() + (b->isEnabled() ? QString() : QStringLiteral(" (off)"));
+    return out;
+}
+
+// The entries of the pop-up menu the list opens over its grid ("-" for a
+// separator), read while the menu is up and then closed.
+inline QStringList popupEntries(ui::ListWindow &w)
+{
+    auto out = std::make_shared<QStringList>();
+    QTimer::singleShot(0, w.widget(), [out] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *a : menu->actions())
+                *out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            menu->close();
+        }
+    });
+    emit w.list()->table()->customContextMenuRequested(QPoint(4, 4));
+    return *out;
+}
 
 template<class P>
 class RegisterWindowFixture : public RegisterFixture<P>
