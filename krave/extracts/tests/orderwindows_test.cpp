@@ -268,6 +268,56 @@ TEST_P(OrderWindowTest, TheAnimalsOfAnOrderAndTheirPrint)
     report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/order_extract.txt"));
 }
 
+// The list of an order shows the animals its print takes, by the same rule: a
+// herd-book number other than "." or a register number, never the register
+// number "-", no heifer, no culled animal, none left out of the extracts, no
+// inactive owner's; the lines count the inactive owner's animals all the same.
+TEST_P(OrderWindowTest, TheOrdersListShowsTheAnimalsItsPrintTakes)
+{
+    kravetest::Herd herd(*session);
+    herd.owner(u"0004"_s, u"Nikolić Pera"_s, u"P1"_s, [](krave::VLASNICI &v) {
+        v.GOVEDA = 1;
+        v.NEAKTIVAN = 1;
+    });
+    const struct { const char *id, *herdBook, *registerNumber, *status; int leftOut; const char *owner; } animals[] = {
+        {"D1", ".", "", "", 0, "0001"},      // no number
+        {"D2", ".", "12", "", 0, "0001"},    // "." with a register number: listed
+        {"D3", "88", "-", "", 0, "0001"},    // the register number "-": never
+        {"D4", "89", "", "I", 0, "0001"},    // culled
+        {"D5", "90", "", "", 1, "0001"},     // left out of the extracts
+        {"D6", "91", "", "", 0, "0004"},     // an inactive owner's: counted, not listed
+    };
+    for (const auto &a : animals)
+        herd.animal(QString::fromLatin1(a.id), QString::fromLatin1(a.owner), [&a](krave::GRLA &g) {
+            g.HB = QString::fromLatin1(a.herdBook);
+            g.RB = QString::fromLatin1(a.registerNumber);
+            g.STATUS = QString::fromLatin1(a.status);
+            g.FLAG2 = quint8(a.leftOut);
+        });
+    datatest::insertRow<krave::IZVNAL>(*session, [](krave::IZVNAL &o) { o.BROJ = 5; });
+    for (const char *owner : {"0001", "0002", "0004"})
+        datatest::insertRow<krave::IZVSTAV>(*session, [owner](krave::IZVSTAV &l) {
+            l.BROJ = 5;
+            l.SH_VLASNIKA = QString::fromLatin1(owner);
+        });
+    shared->record<krave::IZVNAL>().BROJ = 5;
+    ui::ListWindow *w = start(u"IzvodPoNalogu"_s);
+    ASSERT_TRUE(w);
+    QStringList listed;
+    for (int row = 0; row < w->list()->rowCount(); ++row)
+        listed << w->list()->row(row)->texts.value(0).trimmed();
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{u"D2"_s, u"RS01"_s, u"RS02"_s, u"RS03"_s}));
+    EXPECT_EQ(w->list()->total(u"UKGRLA"_s).toInt(), 4);
+    QStringList printed;
+    for (const ex::ExtractLine &l : ex::orderLines(*session, krave::herdbook::extractProfile(), {5, 0, {}}))
+        printed << l.id;
+    printed.sort();
+    EXPECT_EQ(printed, listed);
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = 5 ORDER BY SH_VLASNIKA"_s),
+              (QStringList{u"0001|3"_s, u"0002|1"_s, u"0004|1"_s}));
+}
+
 // The rows a list shows under its query of one field, typed as given.
 static int queried(ui::ListWindow &w, const QString &title, const QString &typed)
 {
