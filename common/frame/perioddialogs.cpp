@@ -351,7 +351,7 @@ bool PeriodDialog::checkBreed()
         return true;
     const QString breed = m_breed->text().trimmed();
     const PeriodLookups installed = lookups(call().session);
-    const QString looked = isNamed() ? breed : breed.left(3);
+    const QString looked = isNamed() || policy().breedLookedUpWhole ? breed : breed.left(3);
     if (breed.isEmpty() || !installed.breedExists || installed.breedExists(looked))
         return true;
     m_checking = true;

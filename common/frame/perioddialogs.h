@@ -80,6 +80,9 @@ struct PeriodDialogPolicy
     int lastSerialLimit = 32767;
     // OdrediPeriod's and IzaberiDan's "&Help" is there but hidden.
     bool helpHidden = false;
+    // The breed is looked up by all of its text (a program whose breed is its
+    // name), not by its first three characters (a program of breed codes).
+    bool breedLookedUpWhole = false;
 };
 
 // A program's own two period dialogs under its names and texts: the period,

@@ -31,6 +31,7 @@ void registerProcedures(ui::ProcedureRegistry &registry)
     family.firstBreedOfSetSP = QStringLiteral("HF");
     family.lastSerialLimit = 999999;   // six digits
     family.helpHidden = true;
+    family.breedLookedUpWhole = true;   // the breed is its name
     common::registerFurtherPeriodDialogs(registry, family);
     common::registerLockedPeriodWindows<ShellRecords>(registry);
     common::registerSettingsWindows<ShellRecords>(registry);

@@ -43,11 +43,14 @@ const RequestColumn kLetterColumns[] = {
     {"Тетовир број", nullptr, "TETOVIR", "@s19", 40},
     {"Датум", "рођења", "DATUM", "@D5", 68},
     {"Редни број у", "регистру телади", "BRREG", "@s15", 82},
-    {"Отац", "ХБ број и име", "OTAC", "@s25", 109},   // clear of the register's wider heading
-    {"ИД мајке", nullptr, "IDM", "@s20", 142},
+    // Clear of the register's wider heading; a sire's number and name of 25
+    // characters, a dam's identifier and a holding number stand inside their
+    // cells in a smaller face, an owner's name on two lines.
+    {"Отац", "ХБ број и име", "OTAC", "@s25", 109, false, 6},
+    {"ИД мајке", nullptr, "IDM", "@s20", 142, false, 7},
     {"Ред.бр.", "смотра", "ZHB:RBSMOTRA", "@n-7", 168},
-    {"ВЛАСНИК", nullptr, "VLA:IME", "@s25", 180},
-    {"ХИД", nullptr, "HID", "@s12", 214},
+    {"ВЛАСНИК", nullptr, "VLA:IME", "@s25", 180, true},
+    {"ХИД", nullptr, "HID", "@s12", 212, false, 6},
     {"МЕСТО  И АДРЕСА ХИДа", nullptr, "MESTOADRESAHID", "@s60", 230, true},
 };
 

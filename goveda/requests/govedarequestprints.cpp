@@ -37,17 +37,19 @@ namespace {
 using report::Item;
 using common::requests::RequestPrint;
 
+// The values that run up to their picture's length are printed smaller, so
+// that each stands inside its cell.
 const RequestColumn kFormColumns[] = {
     {"Редни", "број", "RB", "@N7", 0},
-    {"ИД број", nullptr, "IDG", "@s14", 14},
-    {"Тетовир број", nullptr, "TETOVIR_GR", "@s13", 36},
+    {"ИД број", nullptr, "IDG", "@s14", 14, false, 6},
+    {"Тетовир број", nullptr, "TETOVIR_GR", "@s13", 36, false, 6.5},
     {"Датум", "рођења", "DATUMR", "@d5", 60},
-    {"Редни број у", "регистру телади", "REGISTAR", "@s20", 74},
-    {"Отац", "ХБ број и име", "OTACTEXT", "@s25", 98},
-    {"ИД мајке", nullptr, "IDM", "@s14", 134},
+    {"Редни број у", "регистру телади", "REGISTAR", "@s20", 74, false, 6},
+    {"Отац", "ХБ број и име", "OTACTEXT", "@s25", 98, false, 6},
+    {"ИД мајке", nullptr, "IDM", "@s14", 134, false, 6.5},
     {"Ред.бр.", "смотра", "RB_SMOTRA", "@n6b", 158},
     {"ВЛАСНИК", nullptr, "VLASNIK", "@s50", 170, true},
-    {"ХИД", nullptr, "HID", "@s12", 205},
+    {"ХИД", nullptr, "HID", "@s12", 205, false, 6},
     {"МЕСТО  И АДРЕСА ХИДа", nullptr, "MESTOADRESAHID", "@s60", 223, true},
 };
 
@@ -74,7 +76,7 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
         .add(Item::box(0, 29, 275, 13))
         .add(Item::text(15, 29.5, u"ПОДАЦИ О ГРЛУ"_s));
     report::Band &detail = def.addBand(report::Band::detail(6));
-    addRequestColumns(top, detail, kFormColumns, 34);
+    addRequestColumns(top, detail, kFormColumns, 34, 275, 7);
     detail.add(Item::line(275, 0, 275, 6)).add(Item::line(0, 6, 275, 6));
 
     report::Band &close = def.addBand(report::Band::groupFooter(u"breed"_s, 81));

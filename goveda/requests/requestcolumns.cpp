@@ -13,21 +13,21 @@
 namespace goveda {
 
 void addRequestColumns(report::Band &top, report::Band &detail, std::span<const RequestColumn> columns,
-                       double titleY, double right)
+                       double titleY, double right, double titlePoints)
 {
     using report::Item;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const RequestColumn &c = columns[i];
-        top.add(Item::text(c.from + 1, titleY, QString::fromUtf8(c.title1)));
+        top.add(Item::text(c.from + 1, titleY, QString::fromUtf8(c.title1)).points(titlePoints));
         if (c.title2)
-            top.add(Item::text(c.from + 1, titleY + 4, QString::fromUtf8(c.title2)));
+            top.add(Item::text(c.from + 1, titleY + 4, QString::fromUtf8(c.title2)).points(titlePoints));
         if (c.from > 0) {
             top.add(Item::line(c.from, titleY - 1, c.from, titleY + 8));
             detail.add(Item::line(c.from, 0, c.from, 6));
         }
         const QString field = QString::fromLatin1(c.field);
         if (!c.wrapped) {
-            detail.add(Item::field(c.from + 1, 1, field, QString::fromLatin1(c.picture)));
+            detail.add(Item::field(c.from + 1, 1, field, QString::fromLatin1(c.picture)).points(c.points));
             continue;
         }
         const double to = i + 1 < columns.size() ? columns[i + 1].from : right;

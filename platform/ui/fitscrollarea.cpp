@@ -1,6 +1,11 @@
 #include "fitscrollarea.h"
 
+#include "desktop.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
 
@@ -19,6 +24,51 @@ FitScrollArea::FitScrollArea(QWidget *content, QWidget *parent)
         if (now && widget() && widget()->isAncestorOf(now))
             ensureWidgetVisible(now);
     });
+    content->installEventFilter(this);
+}
+
+bool FitScrollArea::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool handled = QScrollArea::eventFilter(watched, event);
+    // A field shown or hidden asks its layout again; the new height is known
+    // once the request has been handled.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        QTimer::singleShot(0, this, &FitScrollArea::growForContent);
+    return handled;
+}
+
+void FitScrollArea::showEvent(QShowEvent *event)
+{
+    QScrollArea::showEvent(event);
+    if (widget())
+        m_contentHeight = widget()->sizeHint().height();
+}
+
+// Grows the window holding the page by what its content grew, when the page
+// does not hold the content any more. Only growth counts: a window the user
+// made smaller stays so until a field is shown in it, and one the content
+// still fits is left alone. The window (a dialog, or the MDI child in the
+// frame) stays inside the desktop.
+void FitScrollArea::growForContent()
+{
+    if (!widget() || !isVisible())
+        return;
+    const int content = widget()->sizeHint().height();
+    const int grown = m_contentHeight < 0 ? 0 : content - m_contentHeight;
+    m_contentHeight = content;
+    const int missing = content - viewport()->height();
+    if (grown <= 0 || missing <= 0)
+        return;
+    QWidget *holder = window();
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (auto *child = qobject_cast<QMdiSubWindow *>(w)) {
+            holder = child;
+            break;
+        }
+    if (holder->isMaximized() || holder->isFullScreen())
+        return;
+    fitToDesktop(holder, holder->size() + QSize(0, qMin(grown, missing)));
+    moveInsideDesktop(holder);
 }
 
 QSize FitScrollArea::sizeHint() const

@@ -78,10 +78,11 @@ ReportDefinition culledPrintDefinition(const CulledPrintLayout &layout)
     header.add(Item::text(90, 4, QStringLiteral("СПИСАК ИЗЛУЧЕНИХ ГРЛА РАСЕ")).points(12).bold());
     header.add(Item::field(175, 4, QStringLiteral("IZABRANARASA"), QStringLiteral("@s10")).points(12).bold());
     header.add(Item::field(90, 11, QStringLiteral("SLU:OLICE"), QStringLiteral("@s30")));
+    // Each date a blank after its label.
     header.add(Item::text(90, 17, QStringLiteral("ЗА ПЕРИОД ОД")));
-    header.add(Item::field(112, 17, QStringLiteral("ODDATUMA"), QStringLiteral("@d6.")));
-    header.add(Item::text(132, 17, QStringLiteral("ДО")));
-    header.add(Item::field(138, 17, QStringLiteral("DODATUMA"), QStringLiteral("@d6.")));
+    header.add(Item::field(115, 17, QStringLiteral("ODDATUMA"), QStringLiteral("@d6.")));
+    header.add(Item::text(135, 17, QStringLiteral("ДО")));
+    header.add(Item::field(141, 17, QStringLiteral("DODATUMA"), QStringLiteral("@d6.")));
     culledTitleBox(header, 0, 10, QStringLiteral("Ред. бр"), true);
     for (const CulledPrintTitle &t : layout.titles)
         culledTitleBox(header, t.x, t.width, t.text, t.rotated);

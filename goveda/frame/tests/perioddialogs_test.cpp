@@ -4,6 +4,11 @@
 #include "govedafixture.h"
 
 #include "families/cattle/tests/frame/dialogdriver.h"
+#include "goveda_dict/tables/Rase.h"
+
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "platform/data/tests/support/enginetest.h"
+#include "platform/ui/tests/support/programprocedures.h"
 
 #include "common/frame/copiesdialog.h"
 #include "common/frame/dateentry.h"
@@ -183,5 +188,69 @@ INSTANTIATE_TEST_SUITE_P(Cases, GovedaDialog, testing::Values(
                },
                RC::Cancelled, [](ui::AppState &) { EXPECT_EQ(ui::AppState::instance().numberOfCopies(), 1); }}),
     [](const testing::TestParamInfo<DialogCase> &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// Goveda's breed is its whole name: a breed of the list stands as typed (no
+// list opens on OK); a name that only begins like one opens the list.
+class GovedaPeriodLookups : public govedatest::EngineTest
+{
+};
+
+TEST_P(GovedaPeriodLookups, UnosPeriodaInsLooksTheBreedUpByItsWholeName)
+{
+    ui::AppState state;
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    const std::shared_ptr<data::Session> &session = shared;
+    ASSERT_TRUE(datatest::insertRow<goveda::Rase>(*session, [](goveda::Rase &r) {
+        r.RASA = QStringLiteral("ANGUS");
+        r.IDRASE = 5;
+    }));
+    // The breed list answers at once, saying which breed it was opened on.
+    QStringList pickedOver;
+    const uitest::ProgramProcedures procedures([&pickedOver](ui::ProcedureRegistry &r) {
+        goveda::registerProcedures(r);
+        r.remove(QStringLiteral("BrowseRase"));
+        r.add(QStringLiteral("BrowseRase"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+              [&pickedOver](const ui::ProcedureCall &call) {
+                  pickedOver << call.session->record<goveda::Rase>().RASA.trimmed();
+                  return ui::ResponseCode::Cancelled;
+              });
+    });
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    const auto withSession = [&](const ui::ProcedureCall &caller) {
+        ui::ProcedureCall call = caller;
+        call.session = session;
+        return registry.call(QStringLiteral("UnosPeriodaIns"), ui::RequestCode::None, call, nullptr);
+    };
+    struct Case
+    {
+        const char *typed;
+        ui::ResponseCode response;
+        QStringList picker;
+    };
+    for (const Case &c : {Case{"ANGUS", ui::ResponseCode::Completed, {}},
+                          Case{"angus", ui::ResponseCode::Completed, {}},
+                          Case{"ANG", ui::ResponseCode::Cancelled, {QStringLiteral("ANG")}}}) {
+        SCOPED_TRACE(c.typed);
+        pickedOver.clear();
+        EXPECT_EQ(cattletest::runDialog(registry, QStringLiteral("UnosPeriodaIns"),
+                                        [&](QWidget *w) {
+                                            line(w, "IzabranaRasa")->setText(QString::fromLatin1(c.typed));
+                                            press(w, "ok");
+                                            // A refused breed keeps the dialog open.
+                                            if (w->isVisible())
+                                                press(w, "cancel");
+                                        },
+                                        withSession),
+                  c.response);
+        EXPECT_EQ(pickedOver, c.picker);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaPeriodLookups, HB_ENGINES);
 
 } // namespace

@@ -213,6 +213,41 @@ TEST_P(GovedaNumberRequestsTest, TheLetterGroupsNumbersAndTitles)
     EXPECT_FALSE(text.contains(u"TWICE"_s));
 }
 
+// A cow whose every value runs to its full length (a 14-character
+// identifier, the dam's, a tattoo of 13 digits, book, year and number of the
+// register, a sire's number and name, an owner's name of 25 characters, a
+// holding number): each stands inside its ruled cell, the titles too.
+TEST_P(GovedaNumberRequestsTest, TheLettersFullLengthValuesStayInsideTheirCells)
+{
+    datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) { b.HB = u"HB123456789012"_s; b.IME_BIKA = u"MAKSIMILIJAN"_s; });
+    cow("RS100000000123", "0001", [](GRLA &g) {
+        g.TETOVIR_GR = u"1234567890123"_s;
+        g.OTAC = u"HB123456789012"_s;
+        g.IDM = u"RS900000000456"_s;
+        g.KNJIGA = u"C01"_s;
+        g.GODREG = 2024;
+        g.REGBR = 12345;
+        g.HID = u"RS0123456789"_s;
+        g.RBNASMOTRI = 999;
+    });
+    calving("RS100000000123", from + 7, 1);
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {VLASNICI} SET IME = 'Petrović-Jovanović Marko' WHERE SH_VLASNIKA = '0001'"_s).exec());
+    ASSERT_TRUE(fillGovedaFromFirstCalvers(*session, {7, from, to, false, 0}).ok());
+    auto print = govedaRequestLetter(*session, {.order = u"po id4"_s});
+    struct Pages : report::testing::CheckedPages
+    {
+        bool addPage(const report::Page &page) override
+        {
+            crossed << report::testing::textsAcrossUprightRules(page);
+            return CheckedPages::addPage(page);
+        }
+        QStringList crossed;
+    } out;
+    ASSERT_EQ(print->runTo(out), report::ReportOutcome::Completed);
+    EXPECT_TRUE(out.text().contains(u"RS100000000123"_s)) << out.text().toStdString();
+    EXPECT_EQ(out.crossed, QStringList()) << out.text().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaNumberRequestsTest, HB_ENGINES);
 
 } // namespace

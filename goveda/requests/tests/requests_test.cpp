@@ -32,6 +32,7 @@
 #include "common/requests/holdingsfill.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -225,6 +226,56 @@ TEST_P(GovedaRequestsTest, SendOnAFixedClockAndASecondSendKeepsTheFirstRows)
 
     cattletest::expectEveryFailedSendStepChangesNothing([this](SendHook hook) { return send(1, 500, std::move(hook)); },
                                                         [this] { return snapshot(); });
+}
+
+// Every value of a line at its full length (a 14-character identifier, the
+// dam's too, a register number of book, year and number, a sire's number and
+// name, a holding number) stands inside its ruled cell, and so do the titles.
+TEST_P(GovedaRequestsTest, TheFormsFullLengthValuesAndTitlesStayInsideTheirCells)
+{
+    ui::AppState state;
+    common::setProfile(goveda::profile());
+    const auto restore = qScopeGuard([] { common::setProfile(common::Profile{}); });
+    datatest::insertRow<goveda::ZAHTEVHB>(*session, [&](goveda::ZAHTEVHB &h) {
+        h.BROJ = 7;
+        h.DATUM = requestDate;
+        h.SH_SLUZBE = 1;
+        h.RASA = u"ANGUS"_s;
+    });
+    datatest::insertRow<goveda::ZAHTEVHBS>(*session, [](goveda::ZAHTEVHBS &l) {
+        l.BROJ = 7;
+        l.SH_VLASNIKA = u"0001"_s;
+        l.VLASNIK = u"Petrović-Jovanović Marko"_s;
+        l.IDG = u"RS100000000123"_s;
+        l.TETOVIR_GR = u"1234567890123"_s;
+        l.DATUMR = 80800;
+        l.REGISTAR = u"C01 2024 0000123"_s;
+        l.OTAC = u"HB123456789012"_s;
+        l.OTAC_IME = u"MAKSIMILIJAN"_s;
+        l.IDM = u"RS900000000456"_s;
+        l.RASA = u"ANGUS"_s;
+        l.RB_SMOTRA = 999;
+        l.HID = u"RS0123456789"_s;
+        l.HIDMESTO = u"Zrenjanin"_s;
+        l.HIDADRESA = u"Njegoševa 4"_s;
+    });
+    session->record<goveda::ZAHTEVHB>().BROJ = 7;
+    session->record<goveda::ZAHTEVHB>().SH_SLUZBE = 1;
+
+    struct Pages : report::TextRenderer
+    {
+        bool addPage(const report::Page &page) override
+        {
+            crossed << report::testing::textsAcrossUprightRules(page);
+            return report::TextRenderer::addPage(page);
+        }
+        QStringList crossed;
+    };
+    auto print = goveda::govedaRequestReport(*session, RequestPrint::AllLines);
+    Pages pages;
+    ASSERT_EQ(print->runTo(pages), report::ReportOutcome::Completed);
+    EXPECT_TRUE(pages.text().contains(u"RS100000000123"_s)) << pages.text().toStdString();
+    EXPECT_EQ(pages.crossed, QStringList()) << pages.text().toStdString();
 }
 
 TEST_P(GovedaRequestsTest, StatusBothWaysAProcessedRequestRefusedAndTheTakeOverWithAndWithoutTheMark)

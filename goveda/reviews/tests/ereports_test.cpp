@@ -34,6 +34,8 @@
 #include "common/frame/perioddialogs.h"
 #include "families/cattle/herdcounts/culledlist.h"
 #include "families/cattle/herdcounts/culledprint.h"
+#include "families/cattle/reviews/herdcountfills.h"
+#include "platform/report/pagecheck.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
@@ -542,6 +544,34 @@ protected:
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaCulledListTest, HB_ENGINES);
+
+// The period in the culled list's heading reads "ЗА ПЕРИОД ОД 01.10.2024 ДО
+// 30.09.2025": each text ends a blank (at least a millimetre) before the next
+// begins, the label before its date too.
+TEST(GovedaCulledPrint, ThePeriodsLabelsAndDatesStandApart)
+{
+    const report::ReportDefinition def = cattle::herdcounts::culledPrintDefinition(cattle::culledPrintLayout());
+    const report::Band *header = nullptr;
+    for (const report::Band &b : def.bands)
+        if (b.kind == report::BandKind::PageHeader)
+            header = &b;
+    ASSERT_TRUE(header);
+    // The heading's line of the period, left to right, each with what it prints at its longest.
+    QList<std::pair<const report::Item *, QString>> line;
+    for (const report::Item &i : header->items) {
+        if (i.textOrField == QStringLiteral("ЗА ПЕРИОД ОД") || i.textOrField == QStringLiteral("ДО"))
+            line.append({&i, i.textOrField});
+        else if (i.textOrField == QStringLiteral("ODDATUMA") || i.textOrField == QStringLiteral("DODATUMA"))
+            line.append({&i, QStringLiteral("30.09.2025")});
+    }
+    ASSERT_EQ(line.size(), 4);
+    std::sort(line.begin(), line.end(), [](const auto &a, const auto &b) { return a.first->rect.x() < b.first->rect.x(); });
+    for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+        const double end = line[i].first->rect.x() + report::textWidthMm(line[i].second, line[i].first->font_);
+        EXPECT_LE(end + 1, line[i + 1].first->rect.x())
+            << line[i].second.toStdString() << " runs up to " << line[i + 1].second.toStdString();
+    }
+}
 
 TEST_P(GovedaCulledListTest, PrintNumbersOnAndTheSendTakesEveryRowButBGOnes)
 {
