@@ -220,41 +220,35 @@ sh::StepResult OwnerHeads::fill(const HeadKey &head, qint32 day, QStringList *el
     QStringList skipped;
     out.result = data::Transaction::run(m_session, [&]() -> data::Result {
         skipped.clear();
+        // The first column of every row `sql` reads over the head's values,
+        // trimmed and in capitals; a failure is the fill's.
+        const auto chipsOf = [&](const QString &sql, QSet<QString> &into) -> data::Result {
+            data::Statement st(m_session, sql);
+            for (const auto &[name, value] : headValues(head))
+                st.bind(name, value);
+            data::Result e = st.exec();
+            if (e) {
+                while (st.next())
+                    into.insert(st.value(0).toString().trimmed().toUpper());
+                e = st.readResult();
+            }
+            if (!e)
+                out = {e, QStringLiteral("A"), failureOf(e, QStringLiteral("A"))};
+            return e;
+        };
         QSet<QString> present;
-        QSet<QString> onOtherHeads;
-        {
-            data::Statement st(m_session, QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(p.rows.identifier, t(p.rows.table), headRows()));
-            for (const auto &[name, value] : headValues(head))
-                st.bind(name, value);
-            if (data::Result e = st.exec(); !e) {
-                out = {e, QStringLiteral("A"), failureOf(e, QStringLiteral("A"))};
-                return e;
-            }
-            while (st.next())
-                present.insert(st.value(0).toString().trimmed().toUpper());
-            if (data::Result e = st.readResult(); !e) {
-                out = {e, QStringLiteral("A"), failureOf(e, QStringLiteral("A"))};
-                return e;
-            }
-        }
+        if (data::Result e = chipsOf(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(p.rows.identifier, t(p.rows.table), headRows()),
+                                     present);
+            !e)
+            return e;
         // The animals on the show's other heads (another owner, or the owner's head of another breed).
-        {
-            const auto &r = p.rows;
-            data::Statement st(m_session, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :y AND %4 = :m AND NOT (%5 = :owner AND %6 = :breed)")
-                                              .arg(r.identifier, t(r.table), r.year, r.mark, r.owner, r.breed));
-            for (const auto &[name, value] : headValues(head))
-                st.bind(name, value);
-            if (data::Result e = st.exec(); !e) {
-                out = {e, QStringLiteral("A"), failureOf(e, QStringLiteral("A"))};
-                return e;
-            }
-            while (st.next())
-                onOtherHeads.insert(st.value(0).toString().trimmed().toUpper());
-            if (data::Result e = st.readResult(); !e) {
-                out = {e, QStringLiteral("A"), failureOf(e, QStringLiteral("A"))};
-                return e;
-            }
-        }
+        QSet<QString> onOtherHeads;
+        const auto &r = p.rows;
+        if (data::Result e = chipsOf(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :y AND %4 = :m AND NOT (%5 = :owner AND %6 = :breed)")
+                                         .arg(r.identifier, t(r.table), r.year, r.mark, r.owner, r.breed),
+                                     onOtherHeads);
+            !e)
+            return e;
         // The owner's animals of the head's breed, living or culled on or after the head's day.
         QStringList chips;
         {

@@ -21,10 +21,8 @@
 
 namespace report::testing {
 
-// The texts of `page` that an upright rule (a line's or a box's side) runs
-// through: a caption or a value reading on into the next column of a ruled
-// form. Each as "text at x mm".
-inline QStringList textsAcrossUprightRules(const Page &page)
+// The upright rules of `page`: its upright lines and its boxes' sides.
+inline QList<QLineF> uprightRules(const Page &page)
 {
     QList<QLineF> upright;
     for (const PlacedItem &item : page.items) {
@@ -33,6 +31,15 @@ inline QStringList textsAcrossUprightRules(const Page &page)
         else if (item.kind == PlacedItem::Kind::Box)
             upright << QLineF(item.rect.topLeft(), item.rect.bottomLeft()) << QLineF(item.rect.topRight(), item.rect.bottomRight());
     }
+    return upright;
+}
+
+// The texts of `page` that an upright rule (a line's or a box's side) runs
+// through: a caption or a value reading on into the next column of a ruled
+// form. Each as "text at x mm".
+inline QStringList textsAcrossUprightRules(const Page &page)
+{
+    const QList<QLineF> upright = uprightRules(page);
     QStringList crossed;
     for (const QLineF &rule : std::as_const(upright)) {
         const double top = std::min(rule.y1(), rule.y2());
@@ -51,13 +58,7 @@ inline QStringList textsAcrossUprightRules(const Page &page)
 // printed on a column's line reads as if it ran into it. Each as "text at x mm".
 inline QStringList textsAgainstUprightRules(const Page &page, double clearance = 0.8)
 {
-    QList<QLineF> upright;
-    for (const PlacedItem &item : page.items) {
-        if (item.kind == PlacedItem::Kind::Line && item.line.x1() == item.line.x2())
-            upright << item.line;
-        else if (item.kind == PlacedItem::Kind::Box)
-            upright << QLineF(item.rect.topLeft(), item.rect.bottomLeft()) << QLineF(item.rect.topRight(), item.rect.bottomRight());
-    }
+    const QList<QLineF> upright = uprightRules(page);
     QStringList against;
     for (const QLineF &rule : std::as_const(upright)) {
         const double top = std::min(rule.y1(), rule.y2());
