@@ -79,6 +79,8 @@ flock::FlockProfile makeProfile()
     p.tattooChangeTakesRowsWithoutId = true;
     // The whole herd's owner change moves the goats as they are.
     p.flockMoveKeepsParents = true;
+    // The owner's goats show the colours' legend under the list.
+    p.flockLegendUnderList = true;
 
     flock::FlockWords &w = p.words;
     w.listTitle = u"KOZE"_s;
