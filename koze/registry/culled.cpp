@@ -15,13 +15,15 @@ namespace koze {
 
 namespace {
 
-// The culling day in the short form; the print's headings name the kiddings.
+// The culling day in the short form; the print's headings name the kiddings,
+// its footer "Page" before the page number.
 flock::CulledFlockDeclaration makeCulled()
 {
     return flock::sharedCulledFlock<IZLUCENO, VLASNICI, MESTA, Ovce, PEDO, PJAG>(
         goatProfile(), {.cullingDayPicture = u"@d5"_s,
                         .lastBirthHeading = {u"Датум после"_s, u"Јарења"_s},
-                        .birthOrdinalHeading = u"Јарење по реду"_s});
+                        .birthOrdinalHeading = u"Јарење по реду"_s,
+                        .pagePicture = u"@pPage <<#p"_s});
 }
 
 } // namespace

@@ -81,6 +81,8 @@ flock::FlockProfile makeProfile()
     p.flockMoveKeepsParents = true;
     // The goats of one owner keep the list's own View, Insert, Change and Delete.
     p.flockEditButtonsShown = true;
+    // The owner's goats show the colours' legend under the list.
+    p.flockLegendUnderList = true;
 
     flock::FlockWords &w = p.words;
     w.listTitle = u"KOZE"_s;

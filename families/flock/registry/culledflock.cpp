@@ -132,7 +132,7 @@ QStringList fillCulledFlock(data::Session &session, const CulledFlockDeclaration
             if (sql.contains(QLatin1Char(':') + it.key()))
                 bound.insert(it.key(), it.value());
         if (data::Result r = data::exec(session, sql, bound); !r)
-            failures << QString::fromLatin1(statement.mark) + r.error().engineWords();
+            failures << QString::number(r.code()) + QString::fromLatin1(statement.mark) + r.error().engineWords();
     }
     return failures;
 }

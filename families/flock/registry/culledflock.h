@@ -64,11 +64,13 @@ struct CulledFlockDeclaration
     std::function<void(data::View &)> printJoins = {};
     QStringList printLastBirthHeading = {};
     QString printBirthOrdinalHeading = {};
+    // The page number in the footer, after the desktop's short date and time.
+    QString printPagePicture = QStringLiteral("@n3");
 };
 
-// Builds the work table for the period; each failed step's mark and the
-// engine's words ("#A <words>"), in order, or only the engine's words when the
-// work table could not be made. A failed step does not stop the steps after it.
+// Builds the work table for the period; each failed step's error code, mark
+// and engine's words ("19#A <words>"), in order, or only the engine's words
+// when the work table could not be made. A failed step does not stop the steps after it.
 // `beforeStep`, when given, is called before the work table is made and before
 // each of its twelve statements (the progress window's bar moves by it).
 QStringList fillCulledFlock(data::Session &session, const CulledFlockDeclaration &declaration, qint32 from, qint32 to,

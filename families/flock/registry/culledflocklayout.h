@@ -23,6 +23,7 @@ struct CulledFlockWords
     QString cullingDayPicture;        // the list's and its query's culling day
     QStringList lastBirthHeading;     // the print's, over the births' word
     QString birthOrdinalHeading;
+    QString pagePicture = QStringLiteral("@n3");   // the print's page number
 };
 
 template<class Work, class Owners, class Places, class Animals, class Sales, class Births>
@@ -83,6 +84,7 @@ CulledFlockDeclaration sharedCulledFlock(const FlockProfile &flock, const Culled
     d.printJoins = [joins](data::View &v) { joins(v); };
     d.printLastBirthHeading = words.lastBirthHeading;
     d.printBirthOrdinalHeading = words.birthOrdinalHeading;
+    d.printPagePicture = words.pagePicture;
     return d;
 }
 

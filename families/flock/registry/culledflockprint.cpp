@@ -49,7 +49,7 @@ report::ReportDefinition culledDefinition(const CulledFlockDeclaration &d, const
     lastBirth.append(d.printBirthOrdinalHeading);
     const struct { double x; QStringList lines; } headings[] = {
         {0, {u"Ред. Бр."_s}},
-        {14, {u"ИД број грла"_s, u"ХБ број грла/"_s, u"РБ број грла"_s}},
+        {14, {u"ИД број грла"_s, u"ХБ број грла/"_s, u"RБ број грла"_s}},
         {56, {u"Датум рођења"_s, u"Датум излучења"_s}},
         {80, lastBirth},
         {108, {u"Разлог излучења"_s, u"Разлог шкартирања"_s}},
@@ -87,7 +87,8 @@ report::ReportDefinition culledDefinition(const CulledFlockDeclaration &d, const
     detail.add(Item::line(0, 10.5, 280, 10.5, 0.1));
 
     report::Band &footer = r.addBand(report::Band::pageFooter(8));
-    for (const Item &item : report::dateTimeFooter(today, now, 260))
+    // Today and the time of printing in the desktop's short forms, then the page.
+    for (const Item &item : report::shortDateTimeFooter(today, now, 250, d.printPagePicture))
         footer.add(item);
     return r;
 }

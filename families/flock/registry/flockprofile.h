@@ -215,6 +215,9 @@ struct FlockProfile : common::AnimalProfile
     // The register's form too writes the animal's identifier into its empty
     // birth row, in the transaction that writes the animal.
     bool registerFormWritesBirthIdentifier = false;
+    // The owner's flock shows its colours' legend under the list (else at the
+    // right of the top row, above the list).
+    bool flockLegendUnderList = false;
     // The birth types whose litter is 1, 2, 3 and 4.
     QStringList litterTypes;
     // A detail of a parent among the animal's ancestors (the suffix) and the

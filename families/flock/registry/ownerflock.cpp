@@ -53,7 +53,7 @@ common::OwnerAnimalsProfile ownersAnimals(const FlockProfile &p)
     const quint32 colours[] = {0x008000, 0x0000FF, 0x808080};   // yearling, culled, out of extracts
     for (qsizetype i = 0; i < p.words.legend.size() && i < 3; ++i)
         o.legend.append({p.words.legend[i], colours[i]});
-    o.legendAtTop = true;
+    o.legendAtTop = !p.flockLegendUnderList;
     o.counters = p.words.flockCounters;
     return o;
 }

@@ -44,11 +44,11 @@ ui::ResponseCode runLinkBatch(const ui::ProcedureCall &call, const QList<common:
                     (void)run.keepGoing();
                 },
                 [&](const common::LinkStatement &s, const data::Result &r) {
-                    // Told as it fails; the statements after it still run.
+                    // Told as it fails, with the error code and the mark; the statements after it still run.
                     ui::MessageBox::show(u"Jedan korak obrade nije izvršen, pa deo podataka o poreklu nije upisan; "
                                          "ostali koraci se izvršavaju. Kada se obrada završi, pokrenite je ponovo; "
                                          "ako se greška ponovi, javite je podršci.\n"_s
-                                             + s.mark + r.error().engineWords(),
+                                             + QString::number(r.code()) + s.mark + r.error().engineWords(),
                                          QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, &run.window());
                 });
             return {};

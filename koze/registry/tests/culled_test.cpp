@@ -15,6 +15,8 @@
 
 #include "families/flock/tests/registry/flockculledcases.h"
 
+#include <QtCore/QRegularExpression>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -109,8 +111,11 @@ TEST_P(KozeCulled, AFailedStepIsToldAndTheListOpensWithWhatTheOthersMade)
     ASSERT_EQ(shownMessages().size(), 1) << shownMessages().join(u" | "_s).toStdString();
     const QString told = shownMessages().first();
     EXPECT_TRUE(told.startsWith(u"Spisak izlučenih grla nije sastavljen kako treba, pa može biti nepotpun ili netačan. "
-                                "Zatvorite spisak i otvorite ga ponovo; ako se greška ponovi, javite je podršci.\n#DEL "_s))
+                                "Zatvorite spisak i otvorite ga ponovo; ako se greška ponovi, javite je podršci.\n"_s))
         << told.toStdString();
+    // The step's line: the database's error code, the step's mark, the engine's words.
+    const QString step = told.section(u'\n', 1, 1);
+    EXPECT_TRUE(QRegularExpression(u"^-?[0-9]+#DEL \\S"_s).match(step).hasMatch()) << step.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeCulled, HB_ENGINES);

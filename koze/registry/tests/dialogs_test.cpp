@@ -12,10 +12,14 @@
 
 #include "platform/core/daynumber.h"
 
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include "platform/ui/appstate.h"
+#include "platform/ui/list/listwindow.h"
+#include "codelistdriver.h"
 #include "platform/ui/windowcontroller.h"
+#include "koze/dictionary/kozetables.h"
 
 using namespace Qt::StringLiterals;
 using ui::RequestCode;
@@ -63,6 +67,43 @@ TEST_P(KozeDialogs, ThePeriodIsTakenAsTypedAndCancelSaysCancelled)
                   press(w, "ok");
               }),
               ResponseCode::Completed);
+}
+
+// OdDoDatumaRasa: a breed the breeds do not hold opens them to pick from (a
+// closed pick leaves the dialog open with the text typed, a picked breed is
+// taken); a known one stands as typed, in any case; an empty one stands.
+TEST_P(KozeDialogs, TheBreedStandsWhenKnownAndIsPickedWhenNot)
+{
+    for (const char *name : {"SANSKA", "ALPINA"})
+        ASSERT_TRUE(datatest::insertRow<Rase>(*session, [&](Rase &r) { r.RASA = QString::fromLatin1(name); }));
+    const auto breed = [](ui::WindowController &w) { return w.widget()->findChild<QLineEdit *>(u"IzabranaRasa"_s); };
+    EXPECT_EQ(callWindow<ui::WindowController>(u"OdDoDatumaRasa"_s, RequestCode::None, [&](ui::WindowController &w) {
+                  ASSERT_TRUE(breed(w));
+                  breed(w)->setText(u"NEPOZNATA"_s);
+                  bool offered = false;
+                  uitest::actOn(u"BrowseRase"_s, [&](ui::WindowController &list) {
+                      offered = true;
+                      uitest::click(uitest::asList(list), u"close"_s);
+                  }, [&] { press(w, "ok"); });
+                  ASSERT_TRUE(offered);
+                  ASSERT_TRUE(w.isOpen());
+                  EXPECT_EQ(breed(w)->text(), u"NEPOZNATA"_s);
+                  uitest::actOn(u"BrowseRase"_s, [&](ui::WindowController &list) {
+                      ASSERT_TRUE(uitest::moveTo(uitest::asList(list), u"ALPINA"_s, 1));
+                      uitest::asList(list).selectCurrent();
+                  }, [&] { press(w, "ok"); });
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(state->period().breed, u"ALPINA"_s);
+    for (const QString &typed : {u"sanska"_s, QString()}) {
+        SCOPED_TRACE(typed.toStdString());
+        EXPECT_EQ(callWindow<ui::WindowController>(u"OdDoDatumaRasa"_s, RequestCode::None, [&](ui::WindowController &w) {
+                      breed(w)->setText(typed);
+                      press(w, "ok");
+                  }),
+                  ResponseCode::Completed);
+        EXPECT_EQ(state->period().breed, typed);
+    }
 }
 
 TEST_P(KozeDialogs, TheCopiesChosenAreOfferedAgainAndACancelLeavesOne)

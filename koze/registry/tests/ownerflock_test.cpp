@@ -16,6 +16,7 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 
@@ -148,6 +149,30 @@ TEST_P(KozeOwnerFlock, HeadersTellTheirTipsAndTheMilkShowsInWholeKilograms)
                                                          {u"Smotra"_s, u"IZBACI SA SMOTRE"_s}}));
         EXPECT_EQ(shownIn(w, u"D1"_s, u"MLEKO"_s).trimmed(), u"523"_s);
         EXPECT_EQ(shownIn(w, u"D2"_s, u"MLEKO"_s).trimmed(), QString());   // blank when 0
+    });
+}
+
+// The legend of the row colours stands under the list, each text in its colour.
+TEST_P(KozeOwnerFlock, TheColoursLegendStandsUnderTheList)
+{
+    withFlock(u"0001"_s, [&](OwnerFlock &w) {
+        QWidget *window = w.window();
+        window->resize(1366, 700);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QWidget *table = w.list()->table();
+        const int listBottom = table->mapTo(window, QPoint(0, table->height())).y();
+        const std::pair<QString, QString> legends[] = {
+            {u"šilježe"_s, u"#008000"_s}, {u"izlučeno"_s, u"#0000ff"_s}, {u"izbaci sa izvoda"_s, u"#808080"_s}};
+        for (const auto &[text, colour] : legends) {
+            SCOPED_TRACE(text.toStdString());
+            QLabel *legend = nullptr;
+            for (QLabel *label : window->findChildren<QLabel *>())
+                if (label->text() == text)
+                    legend = label;
+            ASSERT_TRUE(legend);
+            EXPECT_GE(legend->mapTo(window, QPoint()).y(), listBottom);
+            EXPECT_TRUE(legend->styleSheet().contains(colour)) << legend->styleSheet().toStdString();
+        }
     });
 }
 

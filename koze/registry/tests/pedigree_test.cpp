@@ -21,6 +21,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QFile>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
@@ -164,7 +165,10 @@ TEST_P(KozePedigree, ARefusedStatementIsToldAndTheRunGoesOn)
                                  "ponovi, javite je podršci.\n"_s))
             << m.toStdString();
         EXPECT_TRUE(m.contains(u"injected"_s)) << m.toStdString();
-        marks << m.section(u'\n', 1).section(u' ', 0, 1);
+        // The database's error code, then the step's mark.
+        const QRegularExpressionMatch told = QRegularExpression(u"^-?[0-9]+(# \\S+) "_s).match(m.section(u'\n', 1));
+        EXPECT_TRUE(told.hasMatch()) << m.toStdString();
+        marks << told.captured(1);
     }
     EXPECT_EQ(marks, (QStringList{u"# IDO"_s, u"# E2"_s}));
     EXPECT_EQ(rows(u"SELECT ACS, O_ID, M_ID FROM {Ovce} WHERE ACS IN ('ID-S', 'ID-K2') ORDER BY ACS"_s),
@@ -220,6 +224,28 @@ TEST_P(KozePedigree, IdsRunFindsTheKiddingsDamsByOwnerBreedAndAge)
     EXPECT_EQ(asked.icon, ui::MessageIcon::Question);
     EXPECT_EQ(asked.buttons, (QStringList{u"Da"_s, u"Ne"_s}));
     EXPECT_EQ(asked.defaultButton, 2);
+}
+
+// A statement of the IDs' run the database refuses is told with the database's
+// error code, its position's mark and the engine's words; the others go on.
+TEST_P(KozePedigree, IdsRunTellsARefusedStepWithItsCodeAndGoesOn)
+{
+    addAnimal(u"ID-E5"_s, u"E5"_s, u"0001"_s, u"Ž"_s);
+    addAnimal(u"ID-S5"_s, u"S5"_s, u"0001"_s, u"M"_s);
+    addAnimal(u"ID-Q"_s, u"Q"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) {
+        o.OO = u"S5"_s;
+        o.MM = u"E5"_s;
+    });
+    refuseStatements(u"Ovce"_s, u"UPDATE"_s, u"NEW.OO_ID <> OLD.OO_ID"_s, u"injected"_s);
+    messages->setAnswer(1);
+    EXPECT_EQ(start(u"UpisIDBrojevaUPoreklo"_s), ui::ResponseCode::Completed);
+    QStringList steps;
+    for (const QString &m : shownMessages())
+        if (m.contains(u"injected"_s))
+            steps << m.section(u'\n', 1);
+    ASSERT_EQ(steps.size(), 1) << shownMessages().join(u" | "_s).toStdString();
+    EXPECT_TRUE(QRegularExpression(u"^-?[0-9]+# OO \\S"_s).match(steps.first()).hasMatch()) << steps.first().toStdString();
+    EXPECT_EQ(rows(u"SELECT OO_ID, MM_ID FROM {Ovce} WHERE ACS = 'ID-Q'"_s), QStringList{u"/ID-E5"_s});
 }
 
 // The registry's goats: R1 and its parents R2 (dam) and R3 (sire), R2's dam R4;
