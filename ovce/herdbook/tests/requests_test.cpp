@@ -565,4 +565,21 @@ TEST_P(HerdBookRequests, TheSheepLetterPrintsTheDueSheepOfThePeriod)
     }
 }
 
+// Without the first-lambing switch the register's letter prints every sheep due
+// while the period runs forward, and none over one whose start lies after its end.
+TEST_P(HerdBookRequests, TheRegistersLetterWithoutTheSwitchAsksOnlyAForwardPeriod)
+{
+    ui::AppState state;
+    const qint32 first = core::dayNumber(2025, 1, 1), last = core::dayNumber(2025, 12, 31);
+    for (const bool forward : {true, false}) {
+        SCOPED_TRACE(forward ? "forward" : "backwards");
+        flock::requests::setFillPeriod({false, forward ? first : last, forward ? last : first});
+        auto print = flock::requests::FlockLetters<SheepRequests>::letter(*session, QString());
+        report::TextRenderer out;
+        (void)print->runTo(out);
+        for (const char *tattoo : {"T-E1", "T-E2", "T-R1"})
+            EXPECT_EQ(out.text().contains(QString::fromLatin1(tattoo)), forward) << tattoo << "\n" << out.text().toStdString();
+    }
+}
+
 } // namespace

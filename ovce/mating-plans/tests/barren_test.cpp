@@ -125,6 +125,26 @@ TEST_P(Barren, AnEmptyListCountsZeroAndCannotPrint)
         [&] { return registry.call(u"SpisakNeJagnjene"_s, ui::RequestCode::None, c, frame.get()); });
 }
 
+// The period dialog left without OK: no list opens and nothing is told.
+TEST_P(Barren, APeriodDialogNotCompletedOpensNoList)
+{
+    registry.remove(u"OdDoDatuma"_s);
+    int asked = 0;
+    registry.add(u"OdDoDatuma"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [&asked](const ui::ProcedureCall &) {
+                     ++asked;
+                     return ui::ResponseCode::Cancelled;
+                 });
+    const ui::ProcedureCall c = caller();
+    bool opened = false;
+    uitest::callAndAct<ui::ListWindow>(
+        u"SpisakNeJagnjene"_s, [&](ui::ListWindow &) { opened = true; },
+        [&] { return registry.call(u"SpisakNeJagnjene"_s, ui::RequestCode::None, c, frame.get()); });
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(shownMessages().isEmpty()) << shownMessages().join(u" / "_s).toStdString();
+}
+
 // Without the lambings the list cannot tell who lambed: it says so, what to
 // do, the statement's mark and the engine's words, and lists what it holds.
 TEST_P(Barren, AListWithoutTheLambingsTellsItIsNotRight)
