@@ -186,8 +186,9 @@ protected:
         m_selectionLocator->setPlaceholderText(u"Traži"_s);
         connect(m_selectionLocator, &QLineEdit::textEdited, this,
                 [this](const QString &text) { m_selection->locate(text); });
-        addControl(m_selectionLocator);
-        addControl(grid);
+        // A litter only viewed still lists its chosen animals to be read through.
+        addControl(m_selectionLocator).clickableInView();
+        addControl(grid).clickableInView();
         const struct { const char *name, *text; ui::RequestCode request; } buttons[] = {
             {"insertSelected", "&Insert", ui::RequestCode::Insert},
             {"changeSelected", "&Change", ui::RequestCode::Change},

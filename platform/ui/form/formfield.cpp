@@ -827,8 +827,10 @@ void FormField::setViewMode(bool view)
         spin->setReadOnly(ro);
     else if (m_kind == FieldKind::CheckBox)
         m_widget->setEnabled(!ro || clicks);
-    else if (m_kind == FieldKind::DropList || m_kind == FieldKind::Control)
+    else if (m_kind == FieldKind::DropList)
         m_widget->setEnabled(!ro);
+    else if (m_kind == FieldKind::Control)
+        m_widget->setEnabled(!ro || clicks);
     else if (m_kind == FieldKind::OptionGroup)
         for (QAbstractButton *b : m_optionButtons)
             b->setEnabled(!ro || clicks);

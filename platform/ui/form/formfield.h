@@ -187,7 +187,8 @@ public:
     // A check box or an option group that view mode leaves clickable: what
     // is clicked shows (and the form may act on it), nothing of it is
     // accepted or stored, and the row shows the stored value again when it
-    // is read again.
+    // is read again. A control (a list of rows read only, its locator) so
+    // marked stays usable in view mode, to be read through.
     FormField &clickableInView(bool on = true);
     // The field whose row this one stands in; null for a row of its own.
     FormField *rowHost() const { return m_host; }

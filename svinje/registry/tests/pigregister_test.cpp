@@ -151,7 +151,8 @@ TEST_P(SvinjeRegister, AnEmptyRegisterDisablesItsProceduresButNotInsert)
     exec(u"DELETE FROM {SVINJE}"_s);
     callWindow(u"BrowseSvinje"_s, RequestCode::None, [&](ui::WindowController &c) {
         ui::ListWindow &w = asList(c);
-        for (const QString &b : {u"IspisSvinje"_s, u"PripustiGrla"_s, u"BrowsePrasenja"_s, u"BrowseOcene"_s})
+        for (const QString &b : {u"IspisSvinje"_s, u"PripustiGrla"_s, u"BrowsePrasenja"_s, u"BrowseOcene"_s,
+                                 u"MatListSvinje"_s})
             EXPECT_FALSE(w.button(b)->isEnabled()) << b.toStdString();
         EXPECT_TRUE(w.button(u"insert"_s)->isEnabled());
     });

@@ -468,6 +468,28 @@ TEST_P(SvinjeLitters, TheSelectionTabKeepsTheLittersChosenAnimals)
     });
 }
 
+// A litter only viewed still lists its chosen animals to be read through
+// (the list scrolls and its locator finds), but offers none of them to change.
+TEST_P(SvinjeLitters, AViewedLittersChosenAnimalsAreReadButNotChanged)
+{
+    litter(kFarrowing, u"1"_s);
+    for (int t = 1; t <= 30; ++t)
+        exec(u"INSERT INTO {ODABRANO} (SH_VLAM, TETOVIRM, DATUM, TETOVIR, POL) VALUES ('0001', '101', :d, :t, 'M')"_s,
+             {{u"d"_s, kFarrowing}, {u"t"_s, t}});
+    currentSow();
+    currentLitter();
+    callWindow(u"UpdateSPRAS"_s, RequestCode::View, [&](ui::WindowController &c) {
+        QWidget *window = asForm(c).widget()->window();
+        auto *table = window->findChild<QTableView *>(u"selection"_s);
+        ASSERT_TRUE(table);
+        EXPECT_TRUE(table->isEnabled());
+        EXPECT_TRUE(window->findChild<QLineEdit *>(u"selectionLocator"_s)->isEnabled());
+        for (const char *name : {"insertSelected", "changeSelected", "deleteSelected"})
+            EXPECT_FALSE(window->findChild<QPushButton *>(QLatin1String(name))->isEnabled()) << name;
+        asForm(c).pressCancel();
+    });
+}
+
 // A litter whose young animals are chosen for the test keeps its day: the
 // change is refused in the platform's words and the form stays open.
 TEST_P(SvinjeLitters, ALitterWithChosenAnimalsKeepsItsDay)
