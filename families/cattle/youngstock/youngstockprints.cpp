@@ -194,24 +194,33 @@ std::unique_ptr<report::ViewReport> institutePrint(data::Session &s, const QStri
     detail.add(Item::field(272, 0, y.book, QStringLiteral("@s3")));
     detail.add(Item::field(279, 0, y.registerYear, QStringLiteral("@n04")));
     detail.add(Item::field(272, 4, y.registerNumber, QStringLiteral("@n_5b")));
+    // The page's foot: a row of five boxes, read left to right: the breed;
+    // who certifies the data (the selection organisation's zootechnician and
+    // veterinarian, with their stamp); the agricultural station's check with
+    // its stamp, date and signature; a stamp of its own; who certifies the
+    // data entered later, with a signature.
     report::Band &footer = def.addBand(report::Band::pageFooter(30));
-    footer.add(Item::text(0, 0, QStringLiteral("Rasa:")));
-    footer.add(Item::field(12, 0, y.breed, QStringLiteral("@s25")));
-    footer.add(Item::text(0, 6, QStringLiteral("Tačnost podataka overava")));
-    footer.add(Item::text(0, 10, QStringLiteral("Zootehničar")));
-    footer.add(Item::text(40, 10, QStringLiteral("Veterinar")));
-    footer.add(Item::text(80, 6, QStringLiteral("Kontrolu izvršio zootehničar")));
-    footer.add(Item::text(80, 10, QStringLiteral("poljoprivredne stanice")));
-    footer.add(Item::text(140, 6, QStringLiteral("Naknadne podatke")));
-    footer.add(Item::text(140, 10, QStringLiteral("overava")));
-    footer.add(Item::text(140, 14, QStringLiteral("zootehničar")));
-    footer.add(Item::text(190, 6, QStringLiteral("Selekcijske organizacije")));
-    for (double x : {20.0, 100.0, 160.0})
-        footer.add(Item::text(x, 18, QStringLiteral("M. P.")));
-    footer.add(Item::text(190, 18, QStringLiteral("Datum:")));
-    footer.add(Item::text(204, 18, shownAs(d5, reportDay)));
-    footer.add(Item::text(0, 24, QStringLiteral("(potpis)")));
-    footer.add(Item::text(80, 24, QStringLiteral("(potpis)")));
+    const struct { double x, w; } boxes[] = {{0, 56}, {56, 72}, {128, 64}, {192, 28}, {220, 66}};
+    for (const auto &b : boxes)
+        footer.add(Item::box(b.x, 0, b.w, 28));
+    footer.add(Item::text(2, 2, QStringLiteral("Rasa:")));
+    footer.add(Item::field(2, 8, y.breed, QStringLiteral("@s25")));
+    footer.add(Item::text(58, 2, QStringLiteral("Tačnost podataka overava")));
+    footer.add(Item::text(58, 7, QStringLiteral("Zootehničar")));
+    footer.add(Item::text(96, 7, QStringLiteral("Veterinar")));
+    footer.add(Item::text(58, 12, QStringLiteral("Selekcijske organizacije")));
+    footer.add(Item::text(84, 20, QStringLiteral("M. P.")));
+    footer.add(Item::text(130, 2, QStringLiteral("Kontrolu izvršio zootehničar")));
+    footer.add(Item::text(130, 7, QStringLiteral("poljoprivredne stanice")));
+    footer.add(Item::text(130, 14, QStringLiteral("M. P.")));
+    footer.add(Item::text(150, 14, QStringLiteral("Datum:")));
+    footer.add(Item::text(164, 14, shownAs(d5, reportDay)));
+    footer.add(Item::text(150, 22, QStringLiteral("(potpis)")));
+    footer.add(Item::text(200, 12, QStringLiteral("M. P.")));
+    footer.add(Item::text(222, 2, QStringLiteral("Naknadne podatke")));
+    footer.add(Item::text(222, 7, QStringLiteral("overava")));
+    footer.add(Item::text(222, 12, QStringLiteral("zootehničar")));
+    footer.add(Item::text(222, 22, QStringLiteral("(potpis)")));
 
     const data::TableDef &young = tableOf(s, y.table);
     const data::TableDef &owners = tableOf(s, t.owners);
