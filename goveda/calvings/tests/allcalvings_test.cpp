@@ -814,6 +814,34 @@ TEST_P(GovedaAllCalvingsTest, TheFormsButtonsAndValuesBesideItsFields)
     EXPECT_TRUE(opened);
 }
 
+// A book left empty is looked up as a typed one, so the books' list opens:
+// a choice there fills the field, a cancelled one keeps the cursor in it.
+TEST_P(GovedaAllCalvingsTest, AnEmptyBookOpensTheBooksList)
+{
+    int asked = 0;
+    bool choose = false;
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registry.remove(u"BrowseKnjige"_s);
+    registry.add(u"BrowseKnjige"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     ++asked;
+                     if (!choose)
+                         return ui::ResponseCode::Cancelled;
+                     call.session->record<Knjige>().KNJIGA = u"A05"_s;
+                     return ui::ResponseCode::Completed;
+                 });
+    onForm(u"R1"_s, [&](UpdateSvaTelenja &form) {
+        EXPECT_FALSE(enter(form, Promene::F::PREKNJIGA, QString()));
+        EXPECT_EQ(asked, 1);
+        choose = true;
+        EXPECT_TRUE(enter(form, Promene::F::PREKNJIGA, QString()));
+        EXPECT_EQ(asked, 2);
+        EXPECT_EQ(form.record<Promene>().PREKNJIGA.trimmed(), u"A05"_s);
+        form.pressCancel();
+    });
+    registry.remove(u"BrowseKnjige"_s);
+}
+
 // The second register reference, which has no prompt, stands beside the
 // number it goes with, in its row.
 TEST_P(GovedaAllCalvingsTest, TheSecondRegisterReferenceStandsBesideTheNumber)
