@@ -594,6 +594,37 @@ TEST_P(GovedaAllCalvingsTest, TheFormFillsTheInseminationFromTheCowsInsemination
     });
 }
 
+// OK does not look for the insemination: a calving stored without one and
+// saved with its date untouched keeps it empty; leaving the date fills it.
+TEST_P(GovedaAllCalvingsTest, OkLeavesAnEmptyInseminationAsStored)
+{
+    const qint32 calved = core::dayNumber(2024, 11, 1);
+    calving(u"R9"_s, u"COW1"_s, calved, [](Promene &p) { p.PREKNJIGA = u"A05"_s; });
+    ui::Period november;
+    november.from = november.to = calved;
+    state->setPeriod(november);
+    ASSERT_TRUE(datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
+        o.IDG = u"COW1"_s;
+        o.DATUM_O = calved - 280;
+        o.BIK_OS = u"B1"_s;
+        o.DATUM_K = calved - 250;
+    }));
+    bool saved = false;
+    onForm(u"R9"_s, [&](UpdateSvaTelenja &form) {
+        saved = form.pressOk();
+        if (!saved)
+            form.pressCancel();
+    });
+    ASSERT_TRUE(saved) << messageTexts().join(u" / "_s).toStdString();
+    EXPECT_EQ(row(u"SELECT DAT_OS, DATUM_O, BIK_OS, DATUM_K FROM {Promene} WHERE RECID = 'R9'"_s, 4),
+              (QStringList{u"0"_s, u"0"_s, QString(), u"0"_s}));
+    onForm(u"R9"_s, [&](UpdateSvaTelenja &form) {
+        enter(form, Promene::F::DATUM_T, core::Picture::cached(u"@d5"_s).format(calved));
+        EXPECT_EQ(form.record<Promene>().DAT_OS, calved - 280);
+        form.pressCancel();
+    });
+}
+
 // The cow's inseminations that cannot be read are told when the calving date
 // is left, in Serbian and with the engine's words; nothing is filled and the
 // form stays open for the date to be typed.
