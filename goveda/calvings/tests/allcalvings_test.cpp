@@ -759,6 +759,33 @@ TEST_P(GovedaAllCalvingsTest, TheFormSavesWithTheRegistersPolicy)
     EXPECT_EQ(row(u"SELECT GR1, GPR1 FROM {Promene} WHERE RECID = 'R1'"_s, 2), (QStringList{u"SIM"_s, u"100"_s}));
 }
 
+// The form's two warnings with a beep, the dam's sire as the calf's and a
+// register year without its number, each sound one beep.
+TEST_P(GovedaAllCalvingsTest, EachWarningBeepsOnce)
+{
+    ASSERT_TRUE(datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) { b.HB = u"DAMSIRE"_s; }));
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Promene} SET PREKNJIGA = 'A05' WHERE RECID = 'R1'"_s));
+    onForm(u"R1"_s, [&](UpdateSvaTelenja &form) {
+        int before = ui::MessageBox::beepCount();
+        ui::FormField *bull = form.field(Promene::F::BIK_OS);
+        bull->typeText(u"DAMSIRE"_s);
+        bull->accept();
+        ASSERT_TRUE(messageTexts().contains(u"Bik je isti kao kod majke !"_s));
+        EXPECT_EQ(ui::MessageBox::beepCount() - before, 1);
+        enter(form, Promene::F::GODREG, u"2024"_s);
+        enter(form, Promene::F::REGBR, u"0"_s);
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        before = ui::MessageBox::beepCount();
+        EXPECT_FALSE(form.pressOk());
+        ASSERT_TRUE(messageTexts().contains(u"Niste uneli broj registra, a uneli ste godinu !"_s))
+            << messageTexts().join(u'/').toStdString();
+        // The bull's warning again in OK's pass, then the year's refusal.
+        EXPECT_EQ(ui::MessageBox::beepCount() - before, 2);
+        form.pressCancel();
+    });
+}
+
 TEST_P(GovedaAllCalvingsTest, TheDamsSireAsTheCalfsIsToldAndKept)
 {
     ASSERT_TRUE(datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) { b.HB = u"DAMSIRE"_s; }));
