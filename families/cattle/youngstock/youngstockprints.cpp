@@ -142,14 +142,19 @@ std::unique_ptr<report::ViewReport> institutePrint(data::Session &s, const QStri
     // Column headings, each word group on a line of its own so that it stays
     // inside its column: the upper lines over the lower, as the detail's two
     // lines stand.
+    // "T e l e t a:" heads the calf's four columns (birth, name, sex, sire),
+    // each column's own caption a line below it, where the program asks so;
+    // else the name's column alone. An empty text keeps its line free.
+    const bool overFour = t.instituteCalfOverFourColumns;
+    const QString calf = u"T e l e t a:"_s;
     const struct { double x; QStringList upper, lower; } titles[] = {
         {0, {u"Redni broj"_s}, {}},
-        {14, {u"datum"_s, u"rođenja"_s}, {u"TETOVIR"_s}},
-        {42, {u"T e l e t a:"_s, u"I M E"_s}, {u"ID"_s}},
-        {84, {u"POL"_s}, {}},
-        {94, {u"OTAC"_s}, {u"TETOVIR MAJKE"_s}},
+        {14, overFour ? QStringList{calf, u"datum"_s, u"rođenja"_s} : QStringList{u"datum"_s, u"rođenja"_s}, {u"TETOVIR"_s}},
+        {42, {overFour ? QString() : calf, u"I M E"_s}, {u"ID"_s}},
+        {84, overFour ? QStringList{QString(), u"POL"_s} : QStringList{u"POL"_s}, {}},
+        {94, overFour ? QStringList{QString(), u"OTAC"_s} : QStringList{u"OTAC"_s}, {u"TETOVIR MAJKE"_s}},
         {128, {u"Osemenjena:"_s, u"Datum"_s}, {u"R.br."_s}},
-        {154, {u"Br. spiska"_s}, {}},
+        {154, overFour ? QStringList{} : QStringList{u"Br. spiska"_s}, overFour ? QStringList{u"Br. spiska"_s} : QStringList{}},
         {172, {u"Tok telenja"_s, u"(n,isp,i,f,c.r)"_s}, {u"Težina"_s, u"porođajna i"_s, u"sa 120 d."_s}},
         {200, {u"Bremenita"_s, u"dana"_s}, {u"rođeno"_s, u"živo"_s, u"mrtvo"_s}},
         {222, {u"Ocenjivanje teladi:"_s, u"Anomalije"_s, u"A1-31"_s, u"ostalo"_s}, {u"opšta ocena"_s}},
@@ -158,7 +163,8 @@ std::unique_ptr<report::ViewReport> institutePrint(data::Session &s, const QStri
     constexpr double kUpperY = 24, kLowerY = 35, kTitleStep = 2.6;
     for (const auto &t : titles) {
         for (int i = 0; i < t.upper.size(); ++i)
-            header.add(Item::text(t.x, kUpperY + kTitleStep * i, t.upper.at(i)).points(6));
+            if (!t.upper.at(i).isEmpty())
+                header.add(Item::text(t.x, kUpperY + kTitleStep * i, t.upper.at(i)).points(6));
         for (int i = 0; i < t.lower.size(); ++i)
             header.add(Item::text(t.x, kLowerY + kTitleStep * i, t.lower.at(i)).points(6));
     }
