@@ -202,10 +202,9 @@ void UpdateSvaTelenja::declare()
 bool UpdateSvaTelenja::bullAccepted()
 {
     const QString hb = core::clipped(record<Promene>().BIK_OS);
-    if (!hb.isEmpty() && hb.compare(core::clipped(session()->record<GRLA>().OTAC), Qt::CaseInsensitive) == 0) {
-        ui::MessageBox::beep();
+    // One beep: the warning's own.
+    if (!hb.isEmpty() && hb.compare(core::clipped(session()->record<GRLA>().OTAC), Qt::CaseInsensitive) == 0)
         allCalvingsWarning(QStringLiteral("Bik je isti kao kod majke !"), window());
-    }
     return true;
 }
 
@@ -213,7 +212,7 @@ bool UpdateSvaTelenja::validate()
 {
     // The book the calving is numbered in: a number without a year keeps it.
     if (!cattle::calvingRegisterChecked<Promene>(
-            *this, {.printed = QString(), .refusalBeeps = 2, .focus = cattle::YearRefusalFocus::OkButton}))
+            *this, {.printed = QString(), .refusalBeeps = 1, .focus = cattle::YearRefusalFocus::OkButton}))
         return false;
     // The calf's composition from both parents, unless the cow's breed note
     // begins with "." (the shares typed on the calving are kept).

@@ -370,6 +370,15 @@ bool UpdateTelenja::validate()
         p.SH_MESTA = cow.SH_MESTA;
     }
     // A change keeps the stored place.
+    // OK's pass over the fields leaves the date as the user does, but the
+    // screen is taken again after it: an empty insemination and bull are
+    // taken from the window here, and the bull found is warned of.
+    if (cattle::calvingFormText(p.BIK_OS).isEmpty()) {
+        if (!dateAccepted())
+            return false;
+        if (!cattle::calvingFormText(p.BIK_OS).isEmpty())
+            bullAccepted();
+    }
     if (!cattle::calvingRegisterChecked<Promene>(
             *this, {.printed = p.REGISTAR2, .refusalBeeps = 1, .focus = cattle::YearRefusalFocus::OkButton}))
         return false;

@@ -53,6 +53,8 @@ cattle::YoungStockProcedures youngStockProgram()
     p.bookForm.restoresLastRow = false;
     // The institute's review prints the calf's identifier whole, in its 14 characters.
     p.youngStockTables.instituteIdentifierPicture = QStringLiteral("@s14");
+    // "T e l e t a:" over the calf's four columns, "Br. spiska" under "R.br.".
+    p.youngStockTables.instituteCalfOverFourColumns = true;
     // The dam's list shows the place of the calf's owner.
     p.youngStockTables.damListPlaceOfOwner = true;
     return p;

@@ -65,6 +65,10 @@ struct YoungStockTables
     QString entryDay = {};        // the day the row was entered
     // The calf's identifier on the institute's review.
     QString instituteIdentifierPicture = QStringLiteral("@s12");
+    // The institute's review heads the calf's four columns (birth, name, sex,
+    // sire) with "T e l e t a:" and puts "Br. spiska" under "R.br."; else
+    // "T e l e t a:" heads the name alone and "Br. spiska" is a column of its own.
+    bool instituteCalfOverFourColumns = false;
     // The dam's list shows the place of the calf's owner, not the place kept
     // on the calf's row.
     bool damListPlaceOfOwner = false;

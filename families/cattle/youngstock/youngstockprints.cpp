@@ -142,14 +142,19 @@ std::unique_ptr<report::ViewReport> institutePrint(data::Session &s, const QStri
     // Column headings, each word group on a line of its own so that it stays
     // inside its column: the upper lines over the lower, as the detail's two
     // lines stand.
+    // "T e l e t a:" heads the calf's four columns (birth, name, sex, sire),
+    // each column's own caption a line below it, where the program asks so;
+    // else the name's column alone. An empty text keeps its line free.
+    const bool overFour = t.instituteCalfOverFourColumns;
+    const QString calf = u"T e l e t a:"_s;
     const struct { double x; QStringList upper, lower; } titles[] = {
         {0, {u"Redni broj"_s}, {}},
-        {14, {u"datum"_s, u"rođenja"_s}, {u"TETOVIR"_s}},
-        {42, {u"T e l e t a:"_s, u"I M E"_s}, {u"ID"_s}},
-        {84, {u"POL"_s}, {}},
-        {94, {u"OTAC"_s}, {u"TETOVIR MAJKE"_s}},
+        {14, overFour ? QStringList{calf, u"datum"_s, u"rođenja"_s} : QStringList{u"datum"_s, u"rođenja"_s}, {u"TETOVIR"_s}},
+        {42, {overFour ? QString() : calf, u"I M E"_s}, {u"ID"_s}},
+        {84, overFour ? QStringList{QString(), u"POL"_s} : QStringList{u"POL"_s}, {}},
+        {94, overFour ? QStringList{QString(), u"OTAC"_s} : QStringList{u"OTAC"_s}, {u"TETOVIR MAJKE"_s}},
         {128, {u"Osemenjena:"_s, u"Datum"_s}, {u"R.br."_s}},
-        {154, {u"Br. spiska"_s}, {}},
+        {154, overFour ? QStringList{} : QStringList{u"Br. spiska"_s}, overFour ? QStringList{u"Br. spiska"_s} : QStringList{}},
         {172, {u"Tok telenja"_s, u"(n,isp,i,f,c.r)"_s}, {u"Težina"_s, u"porođajna i"_s, u"sa 120 d."_s}},
         {200, {u"Bremenita"_s, u"dana"_s}, {u"rođeno"_s, u"živo"_s, u"mrtvo"_s}},
         {222, {u"Ocenjivanje teladi:"_s, u"Anomalije"_s, u"A1-31"_s, u"ostalo"_s}, {u"opšta ocena"_s}},
@@ -158,7 +163,8 @@ std::unique_ptr<report::ViewReport> institutePrint(data::Session &s, const QStri
     constexpr double kUpperY = 24, kLowerY = 35, kTitleStep = 2.6;
     for (const auto &t : titles) {
         for (int i = 0; i < t.upper.size(); ++i)
-            header.add(Item::text(t.x, kUpperY + kTitleStep * i, t.upper.at(i)).points(6));
+            if (!t.upper.at(i).isEmpty())
+                header.add(Item::text(t.x, kUpperY + kTitleStep * i, t.upper.at(i)).points(6));
         for (int i = 0; i < t.lower.size(); ++i)
             header.add(Item::text(t.x, kLowerY + kTitleStep * i, t.lower.at(i)).points(6));
     }
@@ -194,24 +200,33 @@ std::unique_ptr<report::ViewReport> institutePrint(data::Session &s, const QStri
     detail.add(Item::field(272, 0, y.book, QStringLiteral("@s3")));
     detail.add(Item::field(279, 0, y.registerYear, QStringLiteral("@n04")));
     detail.add(Item::field(272, 4, y.registerNumber, QStringLiteral("@n_5b")));
+    // The page's foot: a row of five boxes, read left to right: the breed;
+    // who certifies the data (the selection organisation's zootechnician and
+    // veterinarian, with their stamp); the agricultural station's check with
+    // its stamp, date and signature; a stamp of its own; who certifies the
+    // data entered later, with a signature.
     report::Band &footer = def.addBand(report::Band::pageFooter(30));
-    footer.add(Item::text(0, 0, QStringLiteral("Rasa:")));
-    footer.add(Item::field(12, 0, y.breed, QStringLiteral("@s25")));
-    footer.add(Item::text(0, 6, QStringLiteral("Tačnost podataka overava")));
-    footer.add(Item::text(0, 10, QStringLiteral("Zootehničar")));
-    footer.add(Item::text(40, 10, QStringLiteral("Veterinar")));
-    footer.add(Item::text(80, 6, QStringLiteral("Kontrolu izvršio zootehničar")));
-    footer.add(Item::text(80, 10, QStringLiteral("poljoprivredne stanice")));
-    footer.add(Item::text(140, 6, QStringLiteral("Naknadne podatke")));
-    footer.add(Item::text(140, 10, QStringLiteral("overava")));
-    footer.add(Item::text(140, 14, QStringLiteral("zootehničar")));
-    footer.add(Item::text(190, 6, QStringLiteral("Selekcijske organizacije")));
-    for (double x : {20.0, 100.0, 160.0})
-        footer.add(Item::text(x, 18, QStringLiteral("M. P.")));
-    footer.add(Item::text(190, 18, QStringLiteral("Datum:")));
-    footer.add(Item::text(204, 18, shownAs(d5, reportDay)));
-    footer.add(Item::text(0, 24, QStringLiteral("(potpis)")));
-    footer.add(Item::text(80, 24, QStringLiteral("(potpis)")));
+    const struct { double x, w; } boxes[] = {{0, 56}, {56, 72}, {128, 64}, {192, 28}, {220, 66}};
+    for (const auto &b : boxes)
+        footer.add(Item::box(b.x, 0, b.w, 28));
+    footer.add(Item::text(2, 2, QStringLiteral("Rasa:")));
+    footer.add(Item::field(2, 8, y.breed, QStringLiteral("@s25")));
+    footer.add(Item::text(58, 2, QStringLiteral("Tačnost podataka overava")));
+    footer.add(Item::text(58, 7, QStringLiteral("Zootehničar")));
+    footer.add(Item::text(96, 7, QStringLiteral("Veterinar")));
+    footer.add(Item::text(58, 12, QStringLiteral("Selekcijske organizacije")));
+    footer.add(Item::text(84, 20, QStringLiteral("M. P.")));
+    footer.add(Item::text(130, 2, QStringLiteral("Kontrolu izvršio zootehničar")));
+    footer.add(Item::text(130, 7, QStringLiteral("poljoprivredne stanice")));
+    footer.add(Item::text(130, 14, QStringLiteral("M. P.")));
+    footer.add(Item::text(150, 14, QStringLiteral("Datum:")));
+    footer.add(Item::text(164, 14, shownAs(d5, reportDay)));
+    footer.add(Item::text(150, 22, QStringLiteral("(potpis)")));
+    footer.add(Item::text(200, 12, QStringLiteral("M. P.")));
+    footer.add(Item::text(222, 2, QStringLiteral("Naknadne podatke")));
+    footer.add(Item::text(222, 7, QStringLiteral("overava")));
+    footer.add(Item::text(222, 12, QStringLiteral("zootehničar")));
+    footer.add(Item::text(222, 22, QStringLiteral("(potpis)")));
 
     const data::TableDef &young = tableOf(s, y.table);
     const data::TableDef &owners = tableOf(s, t.owners);

@@ -332,6 +332,35 @@ TEST_P(GovedaBullsTest, TheCentralListShowsOnlyItsOwnButtons)
     }
 }
 
+// The central list's columns; a name found anywhere on "&2) IME", and on
+// "4) KLJUC" a typed key moves to that key or the next higher one.
+TEST_P(GovedaBullsTest, TheCentralListFindsANameInsideAndAKeyOrTheNext)
+{
+    centralBull(5, u"A05"_s);
+    centralBull(21, u"B21_2"_s);
+    centralBull(40, u"C40"_s);
+    run<ui::ListWindow>(u"BrowseBikoviGOO"_s, RequestCode::None, [](ui::ListWindow &list) {
+        EXPECT_EQ(uitest::listHeadings(list),
+                  (QStringList{u"BROJ GME"_s, u"DEO"_s, u"ID"_s, u"IME BIKA"_s, u"KLJUC"_s, u"TETOVIR"_s, u"DATUM"_s,
+                               u"RASA"_s, u"GEN %"_s, u"OTAC GME"_s, u"MAJKA GME"_s}));
+        // The number with its suffix whole.
+        EXPECT_EQ(list.list()->model()->index(1, 0).data().toString().trimmed(), u"B21_2"_s);
+        list.tabs()->setCurrentIndex(1);
+        list.locator()->setText(u"21_"_s);
+        emit list.locator()->textEdited(u"21_"_s);
+        EXPECT_EQ(list.list()->rowCount(), 1);
+        list.locator()->setText(QString());
+        emit list.locator()->textEdited(QString());
+        EXPECT_EQ(list.list()->rowCount(), 3);
+        list.tabs()->setCurrentIndex(3);
+        list.locator()->setText(u"22"_s);
+        emit list.locator()->textEdited(u"22"_s);
+        EXPECT_EQ(list.list()->rowCount(), 3);
+        ASSERT_GE(list.list()->currentIndex(), 0);
+        EXPECT_EQ(list.list()->model()->index(list.list()->currentIndex(), 0).data().toString().trimmed(), u"C40"_s);
+    });
+}
+
 TEST_P(GovedaBullsTest, PickersHandBackTheirChoiceOrNothing)
 {
     centralBull(21, u"A21"_s);

@@ -594,6 +594,37 @@ TEST_P(GovedaAllCalvingsTest, TheFormFillsTheInseminationFromTheCowsInsemination
     });
 }
 
+// OK does not look for the insemination: a calving stored without one and
+// saved with its date untouched keeps it empty; leaving the date fills it.
+TEST_P(GovedaAllCalvingsTest, OkLeavesAnEmptyInseminationAsStored)
+{
+    const qint32 calved = core::dayNumber(2024, 11, 1);
+    calving(u"R9"_s, u"COW1"_s, calved, [](Promene &p) { p.PREKNJIGA = u"A05"_s; });
+    ui::Period november;
+    november.from = november.to = calved;
+    state->setPeriod(november);
+    ASSERT_TRUE(datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
+        o.IDG = u"COW1"_s;
+        o.DATUM_O = calved - 280;
+        o.BIK_OS = u"B1"_s;
+        o.DATUM_K = calved - 250;
+    }));
+    bool saved = false;
+    onForm(u"R9"_s, [&](UpdateSvaTelenja &form) {
+        saved = form.pressOk();
+        if (!saved)
+            form.pressCancel();
+    });
+    ASSERT_TRUE(saved) << messageTexts().join(u" / "_s).toStdString();
+    EXPECT_EQ(row(u"SELECT DAT_OS, DATUM_O, BIK_OS, DATUM_K FROM {Promene} WHERE RECID = 'R9'"_s, 4),
+              (QStringList{u"0"_s, u"0"_s, QString(), u"0"_s}));
+    onForm(u"R9"_s, [&](UpdateSvaTelenja &form) {
+        enter(form, Promene::F::DATUM_T, core::Picture::cached(u"@d5"_s).format(calved));
+        EXPECT_EQ(form.record<Promene>().DAT_OS, calved - 280);
+        form.pressCancel();
+    });
+}
+
 // The cow's inseminations that cannot be read are told when the calving date
 // is left, in Serbian and with the engine's words; nothing is filled and the
 // form stays open for the date to be typed.
@@ -728,6 +759,33 @@ TEST_P(GovedaAllCalvingsTest, TheFormSavesWithTheRegistersPolicy)
     EXPECT_EQ(row(u"SELECT GR1, GPR1 FROM {Promene} WHERE RECID = 'R1'"_s, 2), (QStringList{u"SIM"_s, u"100"_s}));
 }
 
+// The form's two warnings with a beep, the dam's sire as the calf's and a
+// register year without its number, each sound one beep.
+TEST_P(GovedaAllCalvingsTest, EachWarningBeepsOnce)
+{
+    ASSERT_TRUE(datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) { b.HB = u"DAMSIRE"_s; }));
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Promene} SET PREKNJIGA = 'A05' WHERE RECID = 'R1'"_s));
+    onForm(u"R1"_s, [&](UpdateSvaTelenja &form) {
+        int before = ui::MessageBox::beepCount();
+        ui::FormField *bull = form.field(Promene::F::BIK_OS);
+        bull->typeText(u"DAMSIRE"_s);
+        bull->accept();
+        ASSERT_TRUE(messageTexts().contains(u"Bik je isti kao kod majke !"_s));
+        EXPECT_EQ(ui::MessageBox::beepCount() - before, 1);
+        enter(form, Promene::F::GODREG, u"2024"_s);
+        enter(form, Promene::F::REGBR, u"0"_s);
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        before = ui::MessageBox::beepCount();
+        EXPECT_FALSE(form.pressOk());
+        ASSERT_TRUE(messageTexts().contains(u"Niste uneli broj registra, a uneli ste godinu !"_s))
+            << messageTexts().join(u'/').toStdString();
+        // The bull's warning again in OK's pass, then the year's refusal.
+        EXPECT_EQ(ui::MessageBox::beepCount() - before, 2);
+        form.pressCancel();
+    });
+}
+
 TEST_P(GovedaAllCalvingsTest, TheDamsSireAsTheCalfsIsToldAndKept)
 {
     ASSERT_TRUE(datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) { b.HB = u"DAMSIRE"_s; }));
@@ -812,6 +870,34 @@ TEST_P(GovedaAllCalvingsTest, TheFormsButtonsAndValuesBesideItsFields)
         form.pressCancel();
     });
     EXPECT_TRUE(opened);
+}
+
+// A book left empty is looked up as a typed one, so the books' list opens:
+// a choice there fills the field, a cancelled one keeps the cursor in it.
+TEST_P(GovedaAllCalvingsTest, AnEmptyBookOpensTheBooksList)
+{
+    int asked = 0;
+    bool choose = false;
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registry.remove(u"BrowseKnjige"_s);
+    registry.add(u"BrowseKnjige"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     ++asked;
+                     if (!choose)
+                         return ui::ResponseCode::Cancelled;
+                     call.session->record<Knjige>().KNJIGA = u"A05"_s;
+                     return ui::ResponseCode::Completed;
+                 });
+    onForm(u"R1"_s, [&](UpdateSvaTelenja &form) {
+        EXPECT_FALSE(enter(form, Promene::F::PREKNJIGA, QString()));
+        EXPECT_EQ(asked, 1);
+        choose = true;
+        EXPECT_TRUE(enter(form, Promene::F::PREKNJIGA, QString()));
+        EXPECT_EQ(asked, 2);
+        EXPECT_EQ(form.record<Promene>().PREKNJIGA.trimmed(), u"A05"_s);
+        form.pressCancel();
+    });
+    registry.remove(u"BrowseKnjige"_s);
 }
 
 // The second register reference, which has no prompt, stands beside the

@@ -792,6 +792,28 @@ TEST_P(GovedaCalvingsTest, ABullPickedByTheButtonIsWarnedOfAndGivesItsId)
 
 // A change keeps the place stored with the calving; a calving on the lock
 // date does not open for a change, one after it does.
+// OK's pass over the fields reaches the date too: a stored calving without an
+// insemination or a bull, saved with its date untouched, takes them from the
+// window, and the bull's ID with them.
+TEST_P(GovedaCalvingsTest, OkFillsAnEmptyInseminationOfAStoredCalving)
+{
+    bull(u"B1"_s, {{u"SIM"_s, 100}});
+    insemination(kDay - 280, u"B1"_s);
+    storedCalving(u"R1"_s, kDay, [](Promene &p) {
+        p.SH_VLASNIKA = u"0001"_s;
+        p.RASA = u"SIMENTALAC"_s;
+    });
+    current(u"R1"_s);
+    bool saved = false;
+    run<UpdateTelenja>(u"UpdateTelenja"_s, RequestCode::Change, [&](UpdateTelenja &form) {
+        EXPECT_TRUE(enter(form, Promene::F::TTT, u"42"_s));
+        saved = form.pressOk();
+    });
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(row(u"SELECT TTT, DAT_OS, DATUM_O, DATUM_K, BIK_OS, ID_BIKA FROM {Promene} WHERE RECID = 'R1'"_s, 6),
+              u"42|%1|%1|%2|B1|IDB1"_s.arg(kDay - 280).arg(kDay - 240));
+}
+
 TEST_P(GovedaCalvingsTest, AChangeKeepsTheStoredPlaceAndTheLockRefusesAtOpening)
 {
     storedCalving(u"R1"_s, kDay, [](Promene &p) {

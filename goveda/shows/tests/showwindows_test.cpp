@@ -36,6 +36,7 @@
 #include "platform/ui/messagebox.h"
 
 #include "showtestsupport.h"
+#include "windowdriver.h"
 
 #include <algorithm>
 
@@ -378,6 +379,34 @@ TEST_P(GovedaShowWindowsTest, ShowWithoutAYearIsRefused)
         EXPECT_TRUE(form.pressOk());
     });
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SMOTRAO} WHERE GODINA = 2025 AND OZNAKA = 3"_s), QStringList{u"1"_s});
+}
+
+// A new show starts with mark 0; OK stores the day of the save, which the
+// shows' list shows under "DATUM" as day.month.year.
+TEST_P(GovedaShowWindowsTest, ShowsListShowsTheDayOfTheLastSave)
+{
+    ASSERT_TRUE(data::exec(*session, u"DELETE FROM {SMOTRAO}"_s));
+    windows->record<goveda::SMOTRAO>() = goveda::SMOTRAO();
+    windows->record<goveda::SMOTRAO>().OZNAKA = 7;
+    open<ui::FormWindow>(u"UpdateSMOTRAO"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+        using F = goveda::SMOTRAO::Field;
+        EXPECT_EQ(form.field(F::OZNAKA)->displayText().trimmed(), u"0"_s);
+        form.field(F::GODINA)->typeText(u"2026"_s);
+        EXPECT_TRUE(form.field(F::GODINA)->accept());
+        form.field(F::OPIS)->typeText(u"Jesenja"_s);
+        EXPECT_TRUE(form.field(F::OPIS)->accept());
+        EXPECT_TRUE(form.pressOk());
+    });
+    const qint32 today = ui::AppState::instance().today();
+    EXPECT_EQ(rows(u"SELECT GODINA, OZNAKA, DATUM FROM {SMOTRAO}"_s),
+              QStringList{u"2026|0|"_s + core::dateOf(today).toString(Qt::ISODate)});
+    open<ui::ListWindow>(u"BrowseSmotreOznake"_s, ui::RequestCode::None, [&](ui::ListWindow &list) {
+        EXPECT_EQ(uitest::listHeadings(list), (QStringList{u"GODINA"_s, u"OZNAKA"_s, u"DATUM"_s, u"OPIS"_s}));
+        ASSERT_EQ(list.list()->rowCount(), 1);
+        EXPECT_EQ(list.list()->model()->index(0, 2).data().toString().trimmed(),
+                  core::dateOf(today).toString(u"dd.MM.yyyy"_s));
+        EXPECT_EQ(list.list()->model()->index(0, 1).data().toString().trimmed(), u"0"_s);
+    });
 }
 
 // A new order without its owner (listed under no regional organisation) or

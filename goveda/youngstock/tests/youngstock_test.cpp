@@ -45,6 +45,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/tests/support/codelistdriver.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QApplication>
@@ -797,6 +798,39 @@ TEST_P(GovedaYoungStockTest, TheBooksListsShowTheirHeadingsWhole)
                 EXPECT_GE(header->sectionSize(c), needed) << option.text.toStdString();
             }
             EXPECT_LE(list.window()->frameGeometry().width(), 1366);
+        });
+    }
+}
+
+// The register books' list shows a book never closed with its closing date
+// and last year blank, where the book choice of the calf review shows them
+// as numbers (the year in four zeros); a book without a code stands in neither.
+TEST_P(GovedaYoungStockTest, TheRegisterBooksShowAnUnclosedBookBlank)
+{
+    own(&registerBookProcedures);
+    const qint32 closed = core::dayNumber(2025, 3, 4);
+    datatest::insertRow<Knjige>(*session, [](Knjige &k) { k.KNJIGA = u"A05"_s; k.NAZIV1 = u"Nova"_s; });
+    datatest::insertRow<Knjige>(*session, [closed](Knjige &k) {
+        k.KNJIGA = u"B02"_s;
+        k.NAZIV1 = u"Zatvorena"_s;
+        k.DATUM = closed;
+        k.GODREG = 2025;
+        k.REGBR = 12;
+    });
+    datatest::insertRow<Knjige>(*session, [](Knjige &k) { k.NAZIV1 = u"Bez šifre"_s; });
+    const struct
+    {
+        const char *list;
+        QStringList closedDays, years;
+    } cases[] = {{"BrowseKnjige", {u""_s, u"04/03/25"_s}, {u""_s, u"2025"_s}},
+                 {"IzborKnjigePod", {u""_s, u"04/03/25"_s}, {u"0000"_s, u"2025"_s}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        open<ui::ListWindow>(QString::fromLatin1(c.list), [&](ui::ListWindow &list) {
+            EXPECT_EQ(uitest::column(list, 0), (QStringList{u"A05"_s, u"B02"_s}));
+            EXPECT_EQ(uitest::column(list, 2), c.closedDays);
+            EXPECT_EQ(uitest::column(list, 3), c.years);
+            EXPECT_EQ(uitest::column(list, 4), (QStringList{u""_s, u"12"_s}));
         });
     }
 }
