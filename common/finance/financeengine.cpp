@@ -55,8 +55,16 @@ QString headChargeText(const QString &orderText, int heads, double price)
     qsizetype end = orderText.size();
     while (end > 0 && orderText.at(end - 1).isSpace())
         --end;
-    return (orderText.left(end) + u" ("_s + core::Picture::cached(u"@n3"_s).format(heads) + u"X"_s
-            + core::Picture::cached(u"@N7.2"_s).format(price) + u")"_s)
+    // The count in three places and the price in seven, right-aligned and
+    // without a thousands mark (1500.00 fills the seven); a value longer than
+    // its places is written whole, never as the picture's "###" of a value
+    // that does not fit, which would store a text naming no price.
+    const auto placed = [](const QString &picture, const QString &whole, const QVariant &value) {
+        const QString fitted = core::Picture::cached(picture).format(value);
+        return fitted.contains(u'#') ? core::Picture::cached(whole).format(value).trimmed() : fitted;
+    };
+    return (orderText.left(end) + u" ("_s + placed(u"@n_3"_s, u"@n_20"_s, heads) + u"X"_s
+            + placed(u"@n_7.2"_s, u"@n_20.2"_s, price) + u")"_s)
         .left(30);
 }
 

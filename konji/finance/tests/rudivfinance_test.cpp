@@ -418,6 +418,46 @@ TEST_P(RudivFinanceTest, TheInvoicesOfAPeriodListOnTheirRuledPage)
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/invoicelist.txt"));
 }
 
+// The buyer's tax and holding lines by what his row holds: the PIB before the
+// personal number; a personal number of 13 characters gives the holding
+// number, a firm's of 8 its registration number, none the holding number.
+// The list of a period's invoices takes the list's query, for that print alone.
+TEST_P(RudivFinanceTest, TheBuyersLinesFollowHisNumbersAndTheListTakesTheQuery)
+{
+    addInvoices2022();
+    const struct
+    {
+        const char *pib, *jmbg, *bpg, *tax, *holding;
+    } cases[] = {{"101234567", "0101970710011", "123456789012", "PIB:101234567", "BPG:123456789012"},
+                 {"", "0101970710011", "123456789012", "JMBG:0101970710011", "BPG:123456789012"},
+                 {"", "08123456", "123456789012", "JMBG:08123456", "MATIČNI BROJ:08123456"},
+                 {"", "", "123456789012", "JMBG:", "BPG:123456789012"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.jmbg);
+        exec(u"UPDATE {VLASNICI} SET PIB = :p, JMBG = :j, BPG = :b WHERE SH_VLASNIKA = '0001'"_s,
+             {{u"p"_s, QString::fromLatin1(c.pib)}, {u"j"_s, QString::fromLatin1(c.jmbg)}, {u"b"_s, QString::fromLatin1(c.bpg)}});
+        common::InvoicePrint one(*session, financeProfile(), financeOrganisation(), 41);
+        report::testing::CheckedPages text;
+        report::ReportRequest request;
+        ASSERT_EQ(one.print().runTo(text, request), report::ReportOutcome::Completed);
+        const QStringList lines = text.text().split(u'\n');
+        const auto shown = [&lines](const QString &wanted) {
+            return std::any_of(lines.cbegin(), lines.cend(), [&](const QString &l) { return l.endsWith(u"| "_s + wanted); });
+        };
+        EXPECT_TRUE(shown(QString::fromUtf8(c.tax))) << text.text().toStdString();
+        EXPECT_TRUE(shown(QString::fromUtf8(c.holding))) << text.text().toStdString();
+    }
+    for (const QString &query : {u"FAK:BROJ = 42"_s, QString()}) {
+        common::InvoiceListPrint list(*session, financeProfile(), u"Savez odgajivača konja"_s, QString(),
+                                      core::dayNumber(2022, 1, 1), core::dayNumber(2022, 12, 31));
+        report::testing::CheckedPages text;
+        report::ReportRequest request{.pendingFilter = query};
+        ASSERT_EQ(list.print().runTo(text, request), report::ReportOutcome::Completed);
+        EXPECT_EQ(text.text().contains(u"| 0000041 |"_s), query.isEmpty()) << query.toStdString();
+        EXPECT_TRUE(text.text().contains(u"| 0000042 |"_s)) << query.toStdString();
+    }
+}
+
 // Where each invoice print puts its title and its logo: the invoice titled by
 // its day in 16 points at (1, 63) of its head (the sheet's 7, 69) with no
 // logo, the range "FAKTURA:" at (10, 65) under "logo.jpg" of the working

@@ -25,6 +25,7 @@
 #include "rudiv_dict/tables/VLASNICI.h"
 
 #include "common/finance/balanceswindows.h"
+#include "common/finance/postingprints.h"
 #include "common/finance/tests/financewindowsfixture.h"
 #include "common/finance/slipwindows.h"
 #include "common/frame/dateentry.h"
@@ -35,6 +36,9 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/tests/support/shownwindows.h"
+#include "platform/report/tests/support/checkedpages.h"
+#include "platform/report/viewreport.h"
+#include "reportgolden.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
@@ -576,6 +580,110 @@ TEST_P(RudivFinanceWindowsTest, TheKeypadPlusPutsBackTheLastSavedPostingsValue)
             << f.field(FPromene::Field::OPIS)->displayText().toStdString();
         f.pressCancel();
     });
+}
+
+// An order that posts the payments of invoices 1 to 3, of two owners: a
+// credit per invoice, "Uplata " and its number, "fakture", the order and a
+// counter; OK again replaces them, a range whose first number is past its
+// last only takes them away, and a credit typed by hand stays through every
+// run. The orders' list without orders offers no lines.
+TEST_P(RudivFinanceWindowsTest, AnOrderPostsItsRangesPaymentsAndKeepsTypedCredits)
+{
+    const qint32 day = core::dayNumber(2024, 3, 1);
+    exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, NEAKTIVAN) VALUES ('0002', 'Perić Ana', '11000', 0)"_s);
+    for (const auto &[number, owner, amount] : {std::tuple{1, "0001", 100}, std::tuple{2, "0002", 250}, std::tuple{3, "0001", 40},
+                                                std::tuple{4, "0002", 999}})
+        exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
+             u"VALUES (:n, :o, 'usluge', :d, :d, :a, 0, 0)"_s,
+             {{u"n"_s, number}, {u"o"_s, QString::fromLatin1(owner)}, {u"d"_s, day + number}, {u"a"_s, amount}});
+    run<ui::ListWindow>(u"FinansNalozi"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        ASSERT_NE(w.button(u"lines"_s), nullptr);
+        EXPECT_FALSE(w.button(u"lines"_s)->isEnabled());
+    });
+    const auto order = [&](RequestCode request, int from, int to) {
+        bool saved = false;
+        run<ui::FormWindow>(u"UpdateFNalog"_s, request, [&](ui::FormWindow &f) {
+            f.field(FNalog::Field::NALOG)->setEditValue(u"N1"_s);
+            f.field(FNalog::Field::DATUM)->setEditValue(day);
+            f.field(FNalog::Field::OPIS)->setEditValue(u"Uplate"_s);
+            f.field(FNalog::Field::PROKNJIZENO)->setEditValue(1);
+            f.field(FNalog::Field::ODBROJA)->setEditValue(from);
+            f.field(FNalog::Field::DOBROJA)->setEditValue(to);
+            saved = f.pressOk();
+        });
+        return saved;
+    };
+    ASSERT_TRUE(order(RequestCode::Insert, 1, 3)) << messageTexts().join(u'|').toStdString();
+    exec(u"INSERT INTO {FPromene} (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) "
+         u"VALUES ('N1', :d, 'Gotovina', '0002', 0, 30, 0, 'rucno')"_s, {{u"d"_s, day}});
+    const QString select = u"SELECT SH_VLASNIKA, DATUM, OPIS, DUGUJE, POTRAZUJE, COMP, RECNO FROM {FPromene} "
+                           u"WHERE NALOG = 'N1' ORDER BY RECNO"_s;
+    const QStringList paid{u"0001|%1|Uplata 0000001|0|100|1|faktureN100001"_s.arg(day + 1),
+                           u"0002|%1|Uplata 0000002|0|250|1|faktureN100002"_s.arg(day + 2),
+                           u"0001|%1|Uplata 0000003|0|40|1|faktureN100003"_s.arg(day + 3),
+                           u"0002|%1|Gotovina|0|30|0|rucno"_s.arg(day)};
+    windows->record<FNalog>().NALOG = u"N1"_s;
+    ASSERT_TRUE(windows->access<FNalog>().open());
+    ASSERT_TRUE(windows->access<FNalog>().fetch(FNalog::Key::Po_Nalogu));
+    ASSERT_TRUE(order(RequestCode::Change, 1, 3)) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(rows(select), paid);
+    ASSERT_TRUE(order(RequestCode::Change, 3, 1)) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(rows(select), QStringList{paid.last()});
+}
+
+// A posting charged by heads: 3 at 1,500.00 is a debit of 4,500.00 under the
+// order's text with the count and the price; a count of 0 leaves the debit
+// and the text as typed.
+TEST_P(RudivFinanceWindowsTest, APostingChargedByHeadsTakesItsDebitAndText)
+{
+    windows->record<FNalog>().NALOG = u"N1"_s;
+    windows->record<FNalog>().DATUM = core::dayNumber(2024, 3, 1);
+    windows->record<FNalog>().OPIS = u"Uplate"_s;
+    run<ui::FormWindow>(u"UpdateFPromene"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+        auto *heads = f.window()->findChild<QLineEdit *>(u"heads"_s);
+        auto *price = f.window()->findChild<QLineEdit *>(u"price"_s);
+        ASSERT_TRUE(heads && price);
+        EXPECT_EQ(f.field(FPromene::Field::OPIS)->displayText().trimmed(), u"Uplate"_s);
+        f.field(FPromene::Field::DUGUJE)->setEditValue(7);
+        heads->setText(u"0"_s);
+        emit heads->editingFinished();
+        price->setText(u"1500"_s);
+        emit price->editingFinished();
+        EXPECT_EQ(f.field(FPromene::Field::DUGUJE)->editValue().toDouble(), 7);
+        EXPECT_EQ(f.field(FPromene::Field::OPIS)->displayText().trimmed(), u"Uplate"_s);
+        heads->setText(u"3"_s);
+        emit heads->editingFinished();
+        EXPECT_EQ(f.field(FPromene::Field::DUGUJE)->editValue().toDouble(), 4500);
+        EXPECT_EQ(f.field(FPromene::Field::OPIS)->displayText().trimmed(), u"Uplate (  3X1500.00)"_s);
+        f.pressCancel();
+    });
+}
+
+// The print of an order's postings: the organisation, the title, the order's
+// number and text, a line per posting in the order of owner and identifier,
+// the sums under the last line, "Strana" and the page.
+TEST_P(RudivFinanceWindowsTest, TheOrdersPostingsPrintMatchesItsRendering)
+{
+    ui::AppState::instance().setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača konja"_s);
+    ui::AppState::instance().setSetting(u"ADRESA"_s, u"Ergela 1"_s);
+    ui::AppState::instance().setSetting(u"MESTO"_s, u"Požarevac"_s);
+    const qint32 day = core::dayNumber(2024, 3, 1);
+    exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, NEAKTIVAN) VALUES ('0002', 'Perić Ana', '11000', 0)"_s);
+    exec(u"INSERT INTO {FNalog} (NALOG, DATUM, OPIS, ODBROJA, DOBROJA, PROKNJIZENO) VALUES ('N1', :d, 'Uplate marta', 0, 0, 0)"_s,
+         {{u"d"_s, day}});
+    for (const auto &[owner, debit, credit, key] : {std::tuple{"0002", 0.0, 250.5, "b"}, std::tuple{"0001", 4500.0, 0.0, "a"},
+                                                    std::tuple{"0001", 0.0, 100.0, "c"}, std::tuple{"0009", 12.0, 0.0, "d"}})
+        exec(u"INSERT INTO {FPromene} (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) "
+             u"VALUES ('N1', :d, 'Stavka', :o, :du, :po, 0, :r)"_s,
+             {{u"d"_s, day}, {u"o"_s, QString::fromLatin1(owner)}, {u"du"_s, debit}, {u"po"_s, credit},
+              {u"r"_s, QString::fromLatin1(key)}});
+    exec(u"INSERT INTO {FPromene} (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) "
+         u"VALUES ('N2', :d, 'Drugi nalog', '0001', 1, 0, 0, 'x')"_s, {{u"d"_s, day}});
+    common::OrderLinesPrint lines(*session, financeProfile(), financeOrganisation(), u"N1"_s);
+    report::testing::CheckedPages text;
+    ASSERT_EQ(lines.print().runTo(text), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/orderlines.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivFinanceWindowsTest, HB_ENGINES);

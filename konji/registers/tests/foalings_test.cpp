@@ -12,6 +12,7 @@
 #include "rudiv_dict/tables/KONJIAlias.h"
 #include "rudiv_dict/tables/Knjige.h"
 #include "rudiv_dict/tables/PRIPUST.h"
+#include "rudiv_dict/tables/RASE.h"
 #include "rudiv_dict/tables/ZDREB.h"
 
 #include "platform/core/daynumber.h"
@@ -317,6 +318,84 @@ TEST_P(RudivFoalings, AMaresFoalingsNameHerAndHoldHerRowsOnly)
         EXPECT_EQ(name->text(), horse(1).name);
         EXPECT_EQ(uitest::column(w, 0), (QStringList{u"02/03/2022"_s, u"09/04/2024"_s}));
     });
+}
+
+// The foal's breed as the sire's chip: an unknown one opens the breeds'
+// list, whose cancel keeps what was typed and stops OK, whose pick replaces
+// it; a blank sire's chip on a new foaling takes the sire's name away.
+TEST_P(RudivFoalings, AnUnknownBreedAsksTheBreedsListAndABlankSireClearsHisName)
+{
+    bool pick = false;
+    stub = [&](const QString &name, const ui::ProcedureCall &call) {
+        if (name != "BrowseRase"_L1 || !pick)
+            return ResponseCode::Cancelled;
+        call.session->record<RASE>().RASA = u"NONIUS"_s;
+        return ResponseCode::Completed;
+    };
+    stubOut(u"BrowseRase"_s);
+    horseInBuffer(horse(1).chip);
+    EXPECT_EQ(callWindow(u"UpdateZDREBLJ"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+                  ui::FormWindow &f = uitest::asForm(c);
+                  auto &z = dynamic_cast<UpdateZDREBLJ &>(c).record();
+                  EXPECT_TRUE(uitest::enter(f, Z::DATUM_R, u"01/05/2024"_s));
+                  EXPECT_TRUE(uitest::enter(f, Z::OTAC_CIP, horse(6).chip));
+                  EXPECT_EQ(z.OTAC_IME, horse(6).name);
+                  EXPECT_TRUE(uitest::enter(f, Z::OTAC_CIP, QString()));
+                  EXPECT_EQ(z.OTAC_IME.trimmed(), QString());
+                  EXPECT_EQ(z.OTAC_GODINA, 0);
+                  started.clear();
+                  EXPECT_FALSE(uitest::enter(f, Z::RASA, u"KASAČ"_s));
+                  EXPECT_EQ(started, QStringList{u"BrowseRase"_s});
+                  EXPECT_EQ(f.field(Z::RASA)->editValue().toString().trimmed(), u"KASAČ"_s);
+                  EXPECT_FALSE(f.pressOk());
+                  pick = true;
+                  EXPECT_TRUE(uitest::enter(f, Z::RASA, u"KASAČ"_s));
+                  EXPECT_EQ(z.RASA.trimmed(), u"NONIUS"_s);
+                  EXPECT_TRUE(f.pressOk());
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT RASA, OTAC_CIP, OTAC_IME FROM {ZDREBLJ} WHERE MAJKA_CIP = :dam"_s, {{u"dam"_s, horse(1).chip}}),
+              QStringList{u"NONIUS||"_s});
+}
+
+// A list opened for viewing offers no insert, change or delete, and its
+// form, read-only with both look-up buttons off, saves nothing at OK.
+TEST_P(RudivFoalings, AViewedListAndFormChangeNothing)
+{
+    ASSERT_TRUE(datatest::insertRow<ZDREBLJ>(*session, [&](ZDREBLJ &z) {
+        z.RECNO = u"k1"_s;
+        z.MAJKA_CIP = horse(1).chip;
+        z.DATUM_R = core::dayNumber(2024, 4, 9);
+        z.ZDREBE_IME = u"Mali"_s;
+    }));
+    horseInBuffer(horse(1).chip);
+    callWindow(u"BrowseZdrebljenja"_s, RequestCode::View, [&](ui::WindowController &c) {
+        ui::ListWindow &w = uitest::asList(c);
+        for (const char *name : {"insert", "change", "delete"}) {
+            const QPushButton *b = w.button(QString::fromLatin1(name));
+            EXPECT_TRUE(!b || !b->isVisible() || !b->isEnabled()) << name;
+        }
+    });
+    ZDREBLJ &z = windows->record<ZDREBLJ>();
+    z = ZDREBLJ();
+    z.MAJKA_CIP = horse(1).chip;
+    z.DATUM_R = core::dayNumber(2024, 4, 9);
+    z.RECNO = u"k1"_s;
+    ASSERT_TRUE(windows->access<ZDREBLJ>().open());
+    ASSERT_TRUE(windows->access<ZDREBLJ>().fetch(ZDREBLJ::Key::PO_MAJCI));
+    callWindow(u"UpdateZDREBLJ"_s, RequestCode::View, [&](ui::WindowController &c) {
+        ui::FormWindow &f = uitest::asForm(c);
+        EXPECT_EQ(f.window()->windowTitle(), u"View Record"_s);
+        for (ui::FormField *field : f.fields())
+            EXPECT_TRUE(field->isReadOnly()) << field->fieldIndex();
+        for (int looked : {Z::OTAC_CIP, Z::RASA}) {
+            ASSERT_TRUE(f.field(looked) && f.field(looked)->lookupButton());
+            EXPECT_FALSE(f.field(looked)->lookupButton()->isEnabled()) << looked;
+        }
+        f.field(Z::ZDREBE_IME)->setEditValue(u"Drugi"_s);
+        f.pressOk();
+    });
+    EXPECT_EQ(rows(u"SELECT ZDREBE_IME FROM {ZDREBLJ} WHERE RECNO = 'k1'"_s), QStringList{u"Mali"_s});
 }
 
 // The period's first and last day in, the days around out; a book's

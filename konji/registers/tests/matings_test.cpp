@@ -11,6 +11,7 @@
 #include "konji/registers/matingprints.h"
 #include "konji/registers/matings.h"
 
+#include "rudiv_dict/tables/KONJIAlias.h"
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/PRIPUST.h"
 
@@ -254,6 +255,64 @@ TEST_P(RudivMatings, TheFormHidesTheTypedMareWhileAChipIsSetAndRefusesAnUnknownC
     EXPECT_GE(key.right(3).toInt(), 1);
     EXPECT_EQ(parts.value(1), otherMare);
     EXPECT_EQ(parts.value(2).toInt(), core::dayNumber(2024, 6, 5));
+}
+
+// A register horse's chip is taken as the mare's without the picker, a
+// stallion's too; the look-up button's pick takes the chip and hides the
+// typed mare. Viewed, the list offers View alone and the form, read-only
+// with its look-up button off, saves nothing.
+TEST_P(RudivMatings, ARegisterChipNeedsNoPickerAndAViewChangesNothing)
+{
+    stub = [&](const QString &name, const ui::ProcedureCall &call) {
+        if (name != "IzaberiKobilu"_L1)
+            return ResponseCode::Cancelled;
+        call.session->record<KONJIAlias>().MIKROCIP = otherMare;
+        return ResponseCode::Completed;
+    };
+    stubOut(u"IzaberiKobilu"_s);
+    horseInBuffer(idleStallion);
+    callWindow(u"UpdatePRIPUST"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &f = uitest::asForm(c);
+        EXPECT_TRUE(uitest::enter(f, F::CIP_KOBILA, horse(9).chip));
+        EXPECT_TRUE(started.isEmpty());
+        EXPECT_TRUE(uitest::enter(f, F::CIP_KOBILA, QString()));
+        EXPECT_TRUE(typedMareShown(f));
+        ASSERT_TRUE(f.field(F::CIP_KOBILA)->lookupButton());
+        f.field(F::CIP_KOBILA)->lookupButton()->click();
+        EXPECT_EQ(started, QStringList{u"IzaberiKobilu"_s});
+        EXPECT_EQ(f.field(F::CIP_KOBILA)->editValue().toString().trimmed(), otherMare);
+        EXPECT_TRUE(typedMareHidden(f));
+        f.pressCancel();
+    });
+
+    horseInBuffer(stallion);
+    callWindow(u"BrowsePripusti"_s, RequestCode::View, [&](ui::WindowController &c) {
+        ui::ListWindow &w = uitest::asList(c);
+        for (const char *name : {"insert", "change", "delete"}) {
+            const QPushButton *b = w.button(QString::fromLatin1(name));
+            EXPECT_TRUE(!b || !b->isVisible() || !b->isEnabled()) << name;
+        }
+        const QPushButton *view = w.button(u"view"_s);
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->isEnabled());
+    });
+    PRIPUST &p = windows->record<PRIPUST>();
+    p = PRIPUST();
+    p.MIKROCIP = stallion;
+    p.DATUM_P = core::dayNumber(2024, 3, 1);
+    p.REC_NO = u"r1"_s;
+    ASSERT_TRUE(windows->access<PRIPUST>().open());
+    ASSERT_TRUE(windows->access<PRIPUST>().fetch(PRIPUST::Key::PO_CIP_DATUM));
+    callWindow(u"UpdatePRIPUST"_s, RequestCode::View, [&](ui::WindowController &c) {
+        ui::FormWindow &f = uitest::asForm(c);
+        EXPECT_EQ(f.window()->windowTitle(), u"View Record"_s);
+        for (ui::FormField *field : f.fields())
+            EXPECT_TRUE(field->isReadOnly()) << field->fieldIndex();
+        EXPECT_FALSE(f.field(F::CIP_KOBILA)->lookupButton()->isEnabled());
+        f.field(F::NAPOMENA)->setEditValue(u"Drugo"_s);
+        f.pressOk();
+    });
+    EXPECT_EQ(rows(u"SELECT NAPOMENA FROM {PRIPUST} WHERE REC_NO = 'r1'"_s), QStringList{u"Napomena r1"_s});
 }
 
 // The key is zero-filled in each of its three parts.

@@ -207,6 +207,11 @@ TEST_P(AccountsTest, TypedLineChargedByHeads)
     EXPECT_EQ(headChargeText(QString(30, u'x'), 3, 250).size(), 30);
     // Leading blanks of the order's text are part of it.
     EXPECT_EQ(headChargeText(u"  Kontrola "_s, 3, 250), u"  Kontrola (  3X 250.00)"_s);
+    // No thousands mark: 1500.00 fills the price's seven places; a count or a
+    // price longer than its places is written whole, not as "###".
+    EXPECT_EQ(headChargeText(u"Kontrola"_s, 3, 1500), u"Kontrola (  3X1500.00)"_s);
+    EXPECT_EQ(headChargeText(u"Kontrola"_s, 2, 12500.5), u"Kontrola (  2X12500.50)"_s);
+    EXPECT_EQ(headChargeText(u"Kontrola"_s, 1200, 9.5), u"Kontrola (1200X   9.50)"_s);
 }
 
 // A line of an order typed through its form with "Br. grla" X "Cena": the
