@@ -874,11 +874,9 @@ bool FormWindow::acceptField(FormField &field, bool allPass)
     // The record as it stands before the field is taken: afterwards the other
     // fields show again only what changed there.
     QList<QVariant> before;
-    if (!allPass) {
-        before.reserve(m_fields.size());
-        for (const FormField *f : m_fields)
-            before.append(f->recordValue());
-    }
+    before.reserve(m_fields.size());
+    for (const FormField *f : m_fields)
+        before.append(f->recordValue());
     bool ok = true;
     if (!field.take()) {
         // The text stays as typed, to be mended: nothing the user typed is
@@ -918,6 +916,14 @@ bool FormWindow::acceptField(FormField &field, bool allPass)
         const QHash<FormField *, QString> typed = Private::typedToMend(m_fields, &field);
         refreshChanged(field, before);
         Private::putBackTyped(typed);
+    } else {
+        // OK's pass: what the field's step wrote into the other fields is
+        // shown there, so that their turn takes it and not the screen it
+        // replaced (the field itself keeps its screen).
+        for (qsizetype i = 0; i < m_fields.size() && i < before.size(); ++i) {
+            if (m_fields.at(i) != &field)
+                m_fields.at(i)->reloadIfChanged(before.at(i));
+        }
     }
     return ok;
 }

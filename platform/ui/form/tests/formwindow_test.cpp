@@ -565,6 +565,20 @@ TEST_F(FormWindowTest, ALongNoteIsToldOnceOnOkAndNotAtAllOnCancel)
     }
 }
 
+// OK's pass over every field runs each field's accepted step: what one step
+// writes into another field of the record is shown there and saved, not read
+// back over by that field's screen.
+TEST_F(FormWindowTest, OkSavesWhatAFieldsStepWritesIntoAnotherField)
+{
+    runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        fieldOf(form, u"Šifra"_s).setEditValue(u"11000"_s); // typed, the field never left
+        EXPECT_TRUE(form.pressOk());
+    });
+    MESTA row;
+    ASSERT_TRUE(readMesto(u"11000"_s, &row));
+    EXPECT_EQ(row.NAZIV, u"Beograd"_s);
+}
+
 // Leaving a field shows the others again only with what changed in the
 // record: a value put into another field and not yet accepted stays and is
 // saved, unless the accepted field's handler wrote that field of the record.
