@@ -90,14 +90,15 @@ bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, int ownerA
 // A calving form leaving its date: with no insemination date yet, the
 // inseminations of the service window fill it (fillEmptyInsemination) and the
 // form shows them; inseminations that cannot be read are told (the date is
-// then typed by hand). False when the day is in the register locked up to
-// `lockDay` (calvingDayLocked tells it).
+// then typed by hand). OK's pass over every field fills nothing: only the
+// date the user leaves does. False when the day is in the register locked up
+// to `lockDay` (calvingDayLocked tells it).
 template<class Calving>
 bool calvingDateAccepted(ui::FormWindow &form, qint32 lockDay)
 {
     data::Session &session = *form.session();
     data::Result read;
-    if (cattle::fillEmptyInsemination(session, calvingTables(), session.access<Calving>(), &read))
+    if (!form.isAcceptingAll() && cattle::fillEmptyInsemination(session, calvingTables(), session.access<Calving>(), &read))
         form.refresh();
     if (!read)
         calvingWarning(inseminationsUnreadText(read), 1, form.window());
