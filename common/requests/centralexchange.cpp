@@ -338,20 +338,24 @@ StepResult takeOverNumbers(data::Session &session, const RequestProfile &profile
 {
     StepResult out;
     out.tag = markSupplement ? QStringLiteral(" #ax ") : QStringLiteral(" #a ");
+    const QString &answers = profile.takeOverLines.isEmpty() ? profile.centralLines : profile.takeOverLines;
     out.result = Internal::requireRoles({{"animals", profile.animals},
-                                         {"centralLines", profile.centralLines},
+                                         {"centralLines", answers},
                                          {"lineAnimal", profile.lineAnimal},
                                          {"animalIdentifier", profile.animalIdentifier},
                                          {"takeOverCentral", profile.takeOverCentral},
                                          {"takeOverAnimal", profile.takeOverAnimal}});
     if (out.result)
-        out.result = Internal::openTables(session, {profile.animals, profile.centralLines});
+        out.result = Internal::openTables(session, {profile.animals, answers});
     if (!out.result)
         return out;
     // The central line of the animal under this request and code that carries a number to take.
-    const QString line = QStringLiteral("FROM %1 c WHERE c.IDOOO = :org_id AND c.BROJ = :broj AND c.KOD = :kod "
-                                        "AND c.KOD <> '' AND c.%2 = a.%3 AND (%4)")
-                             .arg(tableRef(profile.centralLines), profile.lineAnimal, profile.animalIdentifier,
+    const QString organisation = profile.takeOverOrganisation.isEmpty()
+                                     ? QString()
+                                     : QStringLiteral("c.%1 = :org_id AND ").arg(profile.takeOverOrganisation);
+    const QString line = QStringLiteral("FROM %1 c WHERE %2c.BROJ = :broj AND c.KOD = :kod "
+                                        "AND c.KOD <> '' AND c.%3 = a.%4 AND (%5)")
+                             .arg(tableRef(answers), organisation, profile.lineAnimal, profile.animalIdentifier,
                                   profile.takeOverCentral);
     // Every column from one and the same central line (the one of the highest
     // values, in the order of the columns): a number and its part from two
@@ -369,7 +373,8 @@ StepResult takeOverNumbers(data::Session &session, const RequestProfile &profile
                                                         set.join(QStringLiteral(", ")),
                                                         QStringLiteral("(%1) AND EXISTS (SELECT 1 %2)")
                                                             .arg(profile.takeOverAnimal, line)));
-    s.bind(QStringLiteral("org_id"), organisationId.trimmed());
+    if (!organisation.isEmpty())
+        s.bind(QStringLiteral("org_id"), organisationId.trimmed());
     s.bind(QStringLiteral("broj"), number);
     s.bind(QStringLiteral("kod"), code);
     out.result = s.execInTransaction();

@@ -91,6 +91,12 @@ struct RequestProfile
     QString takeOverCentral;
     QString takeOverAnimal;
     QString supplementMark;
+    // Where the take-over reads the numbers given: a central table of its own
+    // (the main organisation's answers) in place of the sent lines, and its
+    // column of the organisation's number (empty: the table has none, the
+    // request's code alone tells the organisation's rows).
+    QString takeOverLines;
+    QString takeOverOrganisation = QStringLiteral("IDOOO");
 
     // The send under the request's number alone (sendByNumber, whose central
     // rows and status carry no request code): the source of the central rows

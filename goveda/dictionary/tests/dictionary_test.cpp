@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, GovedaTableFact, testing::Values(
     TableFact{"YYGRLA", "TOV_YYGRLA", "VezaCentralna", 124},
     TableFact{"HBBROJ", "TOV_HBBROJ", "VezaCentralna", 39},
     TableFact{"HBSTAT", "TOV_HBSTAT", "VezaCentralna", 5},
+    TableFact{"KRAVE_HBBROJ", "TOV_KRAVE_HBBROJ", "VezaCentralna", 6},
     TableFact{"OOOSIFRE", "OOOSIFRE", "VezaCentralna", 38},
     TableFact{"LVER", "LVER", "VezaVerzije", 4},
     TableFact{"MATLIST", nullptr, "VezaSQL", 353},
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, GovedaTableFact, testing::Values(
 TEST(GovedaDictionary, HoldsEveryTableOnce)
 {
     const data::Dictionary &d = goveda::dictionary();
-    EXPECT_EQ(d.tableCount, 120);
+    EXPECT_EQ(d.tableCount, 121);
     int aliases = 0;
     for (int i = 0; i < d.tableCount; ++i)
         aliases += d.tables[i]->aliasOf >= 0;
@@ -141,7 +142,7 @@ TEST_P(GovedaSchema, CreatesEveryTableAndReopensItUnchanged)
         datatest::tablesWhere(goveda::dictionary(), [](const data::TableDef &t) {
             return t.kind == data::TableKind::Sql || t.kind == data::TableKind::LocalFile;
         });
-    EXPECT_EQ(tables.size(), 119);
+    EXPECT_EQ(tables.size(), 120);
     expectCreatedAndReopened(tables);
 }
 

@@ -3,8 +3,8 @@
 // on other requests, the calving date up to the request date (none: no date),
 // the 39-column line, the send under a code on a fixed clock and a second send
 // keeping the first rows, a failure at every step changing nothing, a
-// processed request refused, the status both ways and the take-over with and
-// without the supplement mark; the holdings of lines without one; the
+// processed request refused, the status both ways and the take-over from the
+// main organisation's answers with and without the supplement mark; the holdings of lines without one; the
 // Cyrillic form per breed with its title, sire, regional organisation and code.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
@@ -16,6 +16,7 @@
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/HBBROJ.h"
 #include "goveda_dict/tables/HIDOVI.h"
+#include "goveda_dict/tables/KRAVE_HBBROJ.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Promene.h"
 #include "goveda_dict/tables/Rase.h"
@@ -304,24 +305,50 @@ TEST_P(GovedaRequestsTest, StatusBothWaysAProcessedRequestRefusedAndTheTakeOverW
     EXPECT_EQ(send(1, 900).status, RequestOutcome::Processed);
     EXPECT_EQ(snapshot(), before);
 
-    const QString animals = u"SELECT IDG, HB, DEOGME, FLAG3 FROM {GRLA} WHERE IDG IN ('G01', 'G02', 'G03') ORDER BY IDG"_s;
+    // The sent lines carry the answers the view of a sent request shows, but
+    // the numbers are taken over from the main organisation's result table
+    // alone: with nothing there, no animal takes one.
+    const QString animals =
+        u"SELECT IDG, HB, DEOGME, FLAG3 FROM {GRLA} WHERE IDG IN ('G01', 'G02', 'G03', 'G07') ORDER BY IDG"_s;
+    const QStringList untouched{u"G01|||0"_s, u"G02|||0"_s, u"G03|||0"_s, u"G07|X7||0"_s};
     StepResult r = takeOverNumbers(*session, profile, kOrg, 1, sent.code, false);
     ASSERT_TRUE(r.ok()) << r.message().toStdString();
-    EXPECT_EQ(rows(animals), (QStringList{u"G01|HB100|A|0"_s, u"G02|||0"_s, u"G03|||0"_s}));
+    EXPECT_EQ(r.rows, 0);
+    EXPECT_EQ(rows(animals), untouched);
+
+    const auto answer = [&](qint32 number, const QString &code, const QString &idg, const QString &hb,
+                            const QString &deo, int rejected) {
+        datatest::insertRow<goveda::KRAVE_HBBROJ>(*session, [&](goveda::KRAVE_HBBROJ &k) {
+            k.BROJ = number;
+            k.KOD = code;
+            k.IDG = idg;
+            k.HB = hb;
+            k.DEO = deo;
+            k.ODBIJEN = quint8(rejected);
+        });
+    };
+    answer(1, sent.code, u"G01"_s, u"HB100"_s, u"A"_s, 0);                  // given
+    answer(1, sent.code, u"G02"_s, u"HB102"_s, u"-"_s, 0);                  // part not entered
+    answer(1, sent.code, u"G03"_s, u"HB103"_s, u"A"_s, 1);                  // rejected
+    answer(1, sent.code, u"G07"_s, u"HB107"_s, u"A"_s, 0);                  // numbered already
+    answer(1, u"0812-00001-00000-0000009"_s, u"G03"_s, u"HB903"_s, u"A"_s, 0);  // an earlier send
+    answer(2, u"0812-00002-00000-0000001"_s, u"G02"_s, u"HB202"_s, u"B"_s, 0);  // another request
+    r = takeOverNumbers(*session, profile, kOrg, 1, sent.code, false);
+    ASSERT_TRUE(r.ok()) << r.message().toStdString();
+    EXPECT_EQ(r.rows, 1);
+    EXPECT_EQ(rows(animals), (QStringList{u"G01|HB100|A|0"_s, u"G02|||0"_s, u"G03|||0"_s, u"G07|X7||0"_s}));
     exec(u"UPDATE {GRLA} SET HB = '', DEOGME = '' WHERE IDG = 'G01'"_s);
     r = takeOverNumbers(*session, profile, kOrg, 1, sent.code, true);
     ASSERT_TRUE(r.ok()) << r.message().toStdString();
-    EXPECT_EQ(rows(animals), (QStringList{u"G01|HB100|A|1"_s, u"G02|||0"_s, u"G03|||0"_s}));
+    EXPECT_EQ(rows(animals), (QStringList{u"G01|HB100|A|1"_s, u"G02|||0"_s, u"G03|||0"_s, u"G07|X7||0"_s}));
 
-    // Two accepted lines of one animal: the number and its part come from one
-    // of them, never the number of one and the part of the other.
-    exec(u"INSERT INTO {HBBROJ} (IDOOO, BROJ, RASA, RB_SMOTRA, IDG, KOD, HB, DEO, ODBIJEN) "
-         "SELECT IDOOO, BROJ, RASA, RB_SMOTRA + 1, IDG, KOD, 'HB099', 'B', 0 FROM {HBBROJ} WHERE KOD = :k AND IDG = 'G01'"_s,
-         {{u"k"_s, sent.code}});
+    // Two accepted answers for one animal: the number and its part come from
+    // one of them, never the number of one and the part of the other.
+    answer(1, sent.code, u"G01"_s, u"HB099"_s, u"B"_s, 0);
     exec(u"UPDATE {GRLA} SET HB = '', DEOGME = '' WHERE IDG = 'G01'"_s);
     r = takeOverNumbers(*session, profile, kOrg, 1, sent.code, false);
     ASSERT_TRUE(r.ok()) << r.message().toStdString();
-    EXPECT_EQ(rows(animals), (QStringList{u"G01|HB100|A|1"_s, u"G02|||0"_s, u"G03|||0"_s}));
+    EXPECT_EQ(rows(animals), (QStringList{u"G01|HB100|A|1"_s, u"G02|||0"_s, u"G03|||0"_s, u"G07|X7||0"_s}));
 }
 
 TEST_P(GovedaRequestsTest, HoldingsFillOnlyLinesWithoutOne)
