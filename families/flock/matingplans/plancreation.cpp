@@ -94,7 +94,8 @@ CreationOutcome createFromBirths(data::Session &s, const MatingPlanProfile &p, i
             data::Result r = number == failStep ? data::Result(data::Error(data::BackEndError, QStringLiteral("injected")))
                                                 : planExec(s, p, sql, values);
             if (!r) {
-                outcome.failure = QStringLiteral("#%1 ").arg(number) + r.error().engineWords();
+                // The database's error code, " #" and the step, then the engine's words.
+                outcome.failure = QStringLiteral("%1 #%2 ").arg(r.code()).arg(number) + r.error().engineWords();
                 return r;
             }
         }

@@ -20,7 +20,9 @@ class Session;
 namespace flock::matingplans {
 
 // How a creation ended: empty `failure` when it was committed, else the
-// failed step's mark and the engine's words ("#<step> <words>"), nothing kept.
+// failed step's error code, mark and the engine's words ("<code> #<step>
+// <words>"; "#0 <words>" when the work table or the transaction failed),
+// nothing kept.
 struct CreationOutcome
 {
     QString failure;

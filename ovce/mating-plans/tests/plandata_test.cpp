@@ -9,6 +9,7 @@
 #include "ovce_dict/tables/T1.h"
 #include "platform/data/exec.h"
 
+#include <QtCore/QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace ovce_plans_test {
@@ -165,7 +166,7 @@ TEST_P(Creation, AFailedStepLeavesThePlansAsTheyWere)
     for (int step : {12, 23, 3}) {
         SCOPED_TRACE(step);
         const CreationOutcome outcome = createFromBirths(*windows, profile(), 2025, 1, {}, step);
-        EXPECT_TRUE(outcome.failure.startsWith(u"#%1 injected # "_s.arg(step)))
+        EXPECT_TRUE(QRegularExpression(u"^-?[0-9]+ #%1 injected # "_s.arg(step)).match(outcome.failure).hasMatch())
             << outcome.failure.toStdString();
         EXPECT_EQ(plannedRows() + periods(), before);
     }

@@ -5,6 +5,8 @@
 
 #include "families/flock/tests/matingplans/flockplanfixture.h"
 
+#include <QtCore/QRegularExpression>
+
 // The plans' creation from the births entered, for a suite over a
 // PlanWindowFixture whose creationBirth() writes a female and her birth by the
 // first male, that male in the buffers: "Ne" creates nothing, "Da" the plan
@@ -128,7 +130,7 @@
             QString told, mark;                                                                                        \
         } cases[] = {                                                                                                  \
             {births, creation, u"Sparivanja nisu kreirana i ništa nije upisano. Proverite vezu sa bazom"_s,            \
-             u"\nTransaction Error - #21 "_s},                                                                         \
+             u" #21 "_s},                                                                         \
             {&SPARS::def(), unplanned, u"Spisak nesparenih grla nije sastavljen kako treba, pa može biti netačan."_s,  \
              u"\n#B2 "_s},                                                                                             \
             {nullptr, byMale, u"Pregled sparivanja nije sastavljen, pa je prazan ili nepotpun."_s, u"\n#A "_s},        \
@@ -148,8 +150,12 @@
             const qsizetype mark = told.last().indexOf(c.mark);                                                        \
             EXPECT_GT(mark, 0) << told.last().toStdString();                                                           \
             EXPECT_GT(told.last().size(), mark + c.mark.size()) << "the engine's words follow the mark";               \
-            if (c.dropped == births)                                                                                   \
+            if (c.dropped == births) {                                                                                 \
+                /* The database's error code, " #" and the step, then the engine's words. */                          \
+                EXPECT_TRUE(QRegularExpression(u"\\nTransaction Error - -?[0-9]+ #21 \\S"_s).match(told.last()).hasMatch()) \
+                    << told.last().toStdString();                                                                      \
                 EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARN}"_s), QStringList{u"1"_s}) << "nothing undone";           \
+            }                                                                                                          \
         }                                                                                                              \
     }
 
