@@ -164,11 +164,22 @@ bool saveOrderWithLines(ui::FormWindow &form, const ExtractProfile &profile, qin
     return saved;
 }
 
+namespace {
+
+// A regional office's code is two digits ("07"), as its lists and prints show it.
+class OfficeCodeBox : public QSpinBox
+{
+protected:
+    QString textFromValue(int value) const override { return u"%1"_s.arg(value, 2, 10, QChar(u'0')); }
+};
+
+} // namespace
+
 void ScopeControls::add(ui::FormWindow &form, const std::function<void()> &changed)
 {
     ownerFill().office = false;
     office = new QCheckBox(u"CELA ROO"_s);
-    officeCode = new QSpinBox;
+    officeCode = new OfficeCodeBox;
     officeCode->setRange(0, 99);
     officeCode->setValue(ownerFill().officeCode);
     organisation = new QCheckBox(u"CELA OOO"_s);

@@ -6,7 +6,6 @@
 #include "platform/ui/inimanager.h"
 #include "platform/ui/typedentry.h"
 
-#include <QtGui/QIntValidator>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QFormLayout>
@@ -34,8 +33,16 @@ ui::ResponseCode breedersReviewDialog(const ui::ProcedureCall &call, const Breed
     date->setDay(ui::AppState::instance().period().to);
     auto *minimum = new QLineEdit(QString::number(shown.minimumAnimals));
     minimum->setObjectName(u"BROJGRLA"_s);
-    minimum->setValidator(new QIntValidator(0, 99999, minimum));
     minimum->setMaxLength(5);
+    // The least number of animals is a 16-bit whole number of up to five digits.
+    const core::Picture &minimumPicture = core::Picture::cached(u"@n5"_s);
+    const core::NumberRange minimumRange{0, 32767};
+    const auto minimumRefusal = [&]() -> QString {
+        const QString typed = minimum->text();
+        if (QString letter = core::typedTextRefusal(u"BROJ GRLA", typed, minimumPicture); !letter.isEmpty())
+            return letter;
+        return core::readTyped(u"BROJ GRLA", typed, minimumPicture, minimumRange).refusal;
+    };
     auto *breed = new QLineEdit(shown.breed);
     breed->setObjectName(u"RASA"_s);
     breed->setMaxLength(25);
@@ -65,7 +72,10 @@ ui::ResponseCode breedersReviewDialog(const ui::ProcedureCall &call, const Breed
         const qint32 day = date->day(&valid);
         if (valid)
             typed.reportDate = day;
-        typed.minimumAnimals = minimum->text().trimmed().toInt();
+        // A number that does not read (Cancel keeping what was typed) leaves
+        // the least number as it was.
+        typed.minimumAnimals =
+            minimumRefusal().isEmpty() ? minimum->text().trimmed().toInt() : shown.minimumAnimals;
         typed.breed = breed->text().trimmed();
         typed.heifers = heifers && heifers->isChecked();
         keep(typed);
@@ -75,6 +85,12 @@ ui::ResponseCode breedersReviewDialog(const ui::ProcedureCall &call, const Breed
         // would otherwise be built for the date the period had before.
         if (const core::TypedValue day = date->read(u"DATUM IZVEŠTAJA"_s); !day) {
             ui::showRefusal(date, day.refusal, QString());
+            return;
+        }
+        // A letter in the number is refused naming the field, its text kept
+        // to be mended, never read as another number.
+        if (const QString refused = minimumRefusal(); !refused.isEmpty()) {
+            ui::showRefusal(minimum, refused, QString());
             return;
         }
         take();

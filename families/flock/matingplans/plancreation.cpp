@@ -39,6 +39,14 @@ QString fromBirths(const QString &type)
         .arg(type);
 }
 
+// A failed step as the creation tells it: the database's error code, " #"
+// and the step (0 for the work table and the transaction itself), then the
+// engine's words.
+QString stepFailure(int step, const data::Result &failed)
+{
+    return QStringLiteral("%1 #%2 ").arg(failed.code()).arg(step) + failed.error().engineWords();
+}
+
 } // namespace
 
 int creationSteps(const MatingPlanProfile &p)
@@ -82,7 +90,7 @@ CreationOutcome createFromBirths(data::Session &s, const MatingPlanProfile &p, i
     (void)work.drop();
     CreationOutcome outcome;
     if (data::Result r = work.open(); !r) {
-        outcome.failure = QStringLiteral("#0 ") + r.error().engineWords();
+        outcome.failure = stepFailure(0, r);
         return outcome;
     }
     if (beforeStep)
@@ -94,15 +102,14 @@ CreationOutcome createFromBirths(data::Session &s, const MatingPlanProfile &p, i
             data::Result r = number == failStep ? data::Result(data::Error(data::BackEndError, QStringLiteral("injected")))
                                                 : planExec(s, p, sql, values);
             if (!r) {
-                // The database's error code, " #" and the step, then the engine's words.
-                outcome.failure = QStringLiteral("%1 #%2 ").arg(r.code()).arg(number) + r.error().engineWords();
+                outcome.failure = stepFailure(number, r);
                 return r;
             }
         }
         return {};
     });
     if (!result && outcome.failure.isEmpty())
-        outcome.failure = QStringLiteral("#0 ") + result.error().engineWords();
+        outcome.failure = stepFailure(0, result);
     work.close();
     (void)work.drop();
     return outcome;

@@ -21,8 +21,8 @@ namespace flock::matingplans {
 
 // How a creation ended: empty `failure` when it was committed, else the
 // failed step's error code, mark and the engine's words ("<code> #<step>
-// <words>"; "#0 <words>" when the work table or the transaction failed),
-// nothing kept.
+// <words>"; step 0 when the work table or the transaction failed), nothing
+// kept.
 struct CreationOutcome
 {
     QString failure;

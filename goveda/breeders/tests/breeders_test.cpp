@@ -45,6 +45,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -287,6 +288,61 @@ TEST(GovedaBreedersReviewDialog, OpensWhereItWasLeft)
               }),
               ui::ResponseCode::Completed);
     EXPECT_EQ(opened, left.size());
+}
+
+// "BROJ GRLA" refuses what is no whole number of animals, naming the field:
+// the dialog stays open with the text as typed, and the least number the list
+// shows stays as it was until a number that reads is confirmed.
+TEST(GovedaBreedersReviewDialog, RefusesANumberOfAnimalsThatDoesNotRead)
+{
+    ui::AppState state;
+    ui::ProcedureRegistry registry;
+    registerBreedersProcedures(registry);
+    ui::MessageRecorder messages;
+    setBreedersMinimum(3);
+    struct Case
+    {
+        const char *typed;
+        const char *refusal;
+    };
+    const Case cases[] = {
+        {"1x", "BROJ GRLA: „1x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"-5", "BROJ GRLA: „-5“ nije ispravan broj: znak „-“ polje ne prima."},
+        {"40000", nullptr},
+    };
+    QStringList kept;
+    bool stayedOpen = true;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<QDialog *>(top);
+                dialog && dialog->isVisible() && dialog->objectName() == u"UnosBrojaGrla"_s) {
+                poll.stop();
+                auto *entry = dialog->findChild<QLineEdit *>(u"BROJGRLA"_s);
+                for (const Case &c : cases) {
+                    entry->setText(QString::fromUtf8(c.typed));
+                    dialog->findChild<QPushButton *>(u"ok"_s)->click();
+                    stayedOpen = stayedOpen && dialog->isVisible();
+                    kept << entry->text();
+                }
+                entry->setText(u"12"_s);
+                dialog->findChild<QPushButton *>(u"ok"_s)->click();
+                return;
+            }
+    });
+    poll.start();
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    EXPECT_EQ(registry.call(u"UnosBrojaGrla"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Completed);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(kept, (QStringList{u"1x"_s, u"-5"_s, u"40000"_s}));
+    ASSERT_EQ(messages.messages().size(), 3);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(messages.messages()[i].text, QString::fromUtf8(cases[i].refusal));
+    EXPECT_TRUE(messages.messages()[2].text.startsWith(u"BROJ GRLA: „40000“"_s))
+        << messages.messages()[2].text.toStdString();
+    EXPECT_EQ(breedersMinimum(), 12);
 }
 
 // One record: the identity texts, the counts by key ("01-252") and the

@@ -276,6 +276,30 @@ TEST_P(GovedaOrderTest, AnOrderIsNumberedTakesItsOwnersAndItsCertifiedCopyOnce)
     EXPECT_EQ(rows(u"SELECT OVEREN, DATUM_OVERE FROM {IZVNAL} WHERE BROJ = 1"_s), QStringList{u"0|0"_s});
 }
 
+// The regional office's code is shown in its two digits, as it is typed and printed.
+TEST_P(GovedaOrderTest, TheOfficeCodeShowsTwoDigits)
+{
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(u"IzvodiNalozi"_s);
+    ASSERT_TRUE(w);
+    QStringList shown;
+    uitest::callAndAct<ui::FormWindow>(
+        u"UpdateIZVNAL"_s,
+        [&](ui::FormWindow &form) {
+            box(form, u"CELA ROO"_s)->setChecked(true);
+            auto *code = form.window()->findChild<QSpinBox *>();
+            const int kept = code->value();
+            for (const int office : {0, 7, 12}) {
+                code->setValue(office);
+                shown << code->text();
+            }
+            code->setValue(kept);
+            form.pressCancel();
+        },
+        [&] { return w->callUpdate(ui::RequestCode::Insert); });
+    EXPECT_EQ(shown, (QStringList{u"00"_s, u"07"_s, u"12"_s}));
+}
+
 TEST_P(GovedaOrderTest, TheOwnersListColoursSumsAndClearsOnlyWhenConfirmed)
 {
     order(3, u"Izvod"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s, u"0003"_s});

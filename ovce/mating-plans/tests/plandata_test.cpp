@@ -172,6 +172,24 @@ TEST_P(Creation, AFailedStepLeavesThePlansAsTheyWere)
     }
 }
 
+// A work table that cannot be made (a view holds its name) is told as a step
+// is, with the database's error code before the mark, and nothing is written.
+// An engine that takes the view for the table fails at the first statement
+// into it instead, told the same way.
+TEST_P(Creation, AWorkTableThatCannotBeMadeIsToldWithItsCode)
+{
+    ASSERT_TRUE(createFromBirths(*windows, profile(), 2025, 1).ok());
+    const QStringList before = plannedRows() + periods();
+    ASSERT_TRUE(birth(u"F1"_s, u"RS0000000404"_s, other, day(2024, 11, 5), day(2025, 4, 1), u"T"_s, u"0404"_s));
+    windows->setName(data::NameVar{profile().work->nameVariable}, profile().creationTable);
+    ASSERT_TRUE(data::exec(*windows, u"CREATE TEMPORARY VIEW {T1} AS SELECT 1 AS X"_s));
+    const CreationOutcome outcome = createFromBirths(*windows, profile(), 2025, 1);
+    EXPECT_TRUE(QRegularExpression(u"^-?[0-9]+ #(0|2) \\S"_s).match(outcome.failure).hasMatch())
+        << outcome.failure.toStdString();
+    EXPECT_EQ(plannedRows() + periods(), before);
+    EXPECT_TRUE(data::exec(*windows, u"DROP VIEW {T1}"_s));
+}
+
 // ---- the unmated ewes ----
 
 TEST_P(PlanData, UnmatedEwesOfTheOwnerInAYearOrQuarter)
