@@ -140,6 +140,8 @@ bool PdfRunWindow::start()
 {
     if (m_running || !m_work.walk)
         return false;
+    if (m_work.check && !m_work.check())
+        return false;
     if (m_work.filter && !m_work.filter(m_run)) {
         // What happened and what to do, the filter's words after on a line of their own.
         QString told = QStringLiteral("Upit se ne može primeniti, pa nijedna PDF datoteka nije kreirana. Ispravite "

@@ -70,6 +70,9 @@ public:
         // Parses the hand-off filter into the run; false: refused (told with
         // the run's errorText()).
         std::function<bool(PdfRun &run)> filter;
+        // Reads what was typed into the window before anything runs; false:
+        // refused (told by itself), nothing run and the window kept open.
+        std::function<bool()> check;
         PdfRun::Walk walk;
         PdfRun::Prepare prepare;
         PdfRun::Write write;

@@ -6,6 +6,7 @@
 #include "goveda_dict/tables/Promene.h"
 
 #include "common/frame/dateentry.h"
+#include "common/frame/numberentry.h"
 #include "families/cattle/frame/okcancelrow.h"
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
 
-#include <QtGui/QIntValidator>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -150,11 +150,12 @@ protected:
         const ui::Period period = ui::AppState::instance().period();
         m_organisation = new QLineEdit(organisationShown(period.regionalOffice.trimmed().toInt()));
         m_organisation->setObjectName(u"SH_SLUZBE"_s);
-        m_organisation->setValidator(new QIntValidator(0, 99, m_organisation));
+        m_organisation->setMaxLength(2);
         m_organisation->setMaximumWidth(60);
-        // What is typed shows as the code's picture shows it ("5" as "05").
+        // What is typed shows as the code's picture shows it ("5" as "05");
+        // a code that does not read stays as typed, to be refused at OK.
         QObject::connect(m_organisation, &QLineEdit::editingFinished, m_organisation, [e = m_organisation] {
-            if (e->isModified())
+            if (e->isModified() && common::numberEntryRefusal(kOrganisation, e->text(), organisationPicture()).isEmpty())
                 e->setText(organisationShown(e->text().trimmed().toInt()));
         });
         grid->addWidget(new QLabel(u"Sifra regionalne odgajivacke organizacije:"_s), 0, 0);
@@ -174,10 +175,17 @@ protected:
     }
 
 private:
-    static QString organisationShown(int code) { return core::Picture::cached(u"@n02"_s).format(code).trimmed(); }
+    static constexpr QStringView kOrganisation = u"Sifra regionalne odgajivacke organizacije";
+    static const core::Picture &organisationPicture() { return core::Picture::cached(u"@n02"_s); }
+    static QString organisationShown(int code) { return organisationPicture().format(code).trimmed(); }
 
     void run()
     {
+        // A code that does not read is refused naming the field, its text
+        // kept: nothing is added and the period keeps its organisation.
+        const core::TypedValue typed = common::readNumberEntry(m_organisation, kOrganisation, organisationPicture());
+        if (!typed)
+            return;
         // A to-date typed wrong, or none, is told and kept in its entry:
         // nothing is added and the program's period keeps its date.
         const core::TypedValue to = m_to->read(u"Do datuma");

@@ -7,6 +7,7 @@
 #include "families/cattle/extracts/extractrecords.h"
 #include "common/extracts/pedigreeorderwindows.h"
 #include "families/cattle/extracts/pedigreeprints.h"
+#include "common/frame/numberentry.h"
 #include "common/frame/periodlookups.h"
 #include "goveda/extracts/govedaextractprofile.h"
 #include "goveda/registry/herdchanges.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
 
-#include <QtGui/QIntValidator>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
@@ -93,7 +93,6 @@ protected:
         }
         m_reason = new QLineEdit(u"0"_s, page);
         m_reason->setObjectName(u"SIFRARAZLOGAIZLUCENJA"_s);
-        m_reason->setValidator(new QIntValidator(0, 99, m_reason));
         m_reason->setMaxLength(2);
         auto *lookup = new QPushButton(u"..."_s, page);
         lookup->setFocusPolicy(Qt::NoFocus);
@@ -147,11 +146,22 @@ private:
         return text;
     }
 
+    // The reason's code is a whole number of two digits; 0 is none.
+    static const core::Picture &reasonPicture() { return core::Picture::cached(u"@n2"_s); }
+
     // 0 passes; an unknown code opens the reasons, whose choice replaces it.
-    bool checkReason()
+    // A code that does not read is refused at OK, naming the field, its text
+    // kept to be mended: it never passes as 0 nor opens the reasons.
+    bool checkReason(bool tell = false)
     {
         if (m_checking)
             return true;
+        if (!common::numberEntryRefusal(u"Sifra razloga", m_reason->text(), reasonPicture()).isEmpty()) {
+            m_reasonText->clear();
+            if (tell)
+                common::readNumberEntry(m_reason, u"Sifra razloga", reasonPicture());
+            return false;
+        }
         if (reason() == 0) {
             m_reasonText->clear();
             return true;
@@ -182,7 +192,7 @@ private:
 
     void cull()
     {
-        if (!checkReason())
+        if (!checkReason(true))
             return;
         QAbstractButton *way = m_ways->checkedButton();
         const QString chosen = way ? way->text() : u"Prodata"_s;

@@ -7,9 +7,9 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "common/certificates/runrows.h"
+#include "common/frame/numberentry.h"
 #include "platform/data/session.h"
 
-#include <QtGui/QIntValidator>
 #include <QtWidgets/QLineEdit>
 
 #include <limits>
@@ -50,6 +50,13 @@ common::PdfRunWindow::Work showSheetRunWork(common::PdfRunWindow &window, data::
     common::PdfRunWindow::Work work;
     common::PdfRunWindow *w = &window;
     data::Session *s = &session;
+    // The range's bounds are whole numbers of up to seven digits: a letter
+    // or a sign is refused naming the bound, its text kept to be mended.
+    work.check = [w] {
+        const core::Picture &picture = core::Picture::cached(u"@n7"_s);
+        return common::readNumberEntry(w->fromField(), w->member().fromLabel, picture)
+               && common::readNumberEntry(w->toField(), w->member().toLabel, picture);
+    };
     // The query is the list's: over the line, the animal, its owner and place.
     work.filter = [s, query](common::PdfRun &pdf) {
         return pdf.setFilter(query, *s, {&SMOTRAS::def(), &GRLA::def(), &VLASNICI::def(), &MESTA::def()});
@@ -111,9 +118,6 @@ common::PdfRunWindow::Work showSheetRunWork(common::PdfRunWindow &window, data::
 std::unique_ptr<common::PdfRunWindow> showSheetWindow(cattle::shows::CommissionScope scope, QWidget *parent)
 {
     auto window = std::make_unique<common::PdfRunWindow>(showSheetRunMember(scope), parent);
-    // Only whole numbers are typed into the serial numbers' range.
-    for (QLineEdit *field : {window->fromField(), window->toField()})
-        field->setValidator(new QIntValidator(0, 9999999, field));
     return window;
 }
 

@@ -2,6 +2,7 @@
 #include "families/cattle/frame/okcancelrow.h"
 
 #include "common/frame/dateentry.h"
+#include "common/frame/numberentry.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/typedentry.h"
@@ -38,10 +39,7 @@ ui::ResponseCode breedersReviewDialog(const ui::ProcedureCall &call, const Breed
     const core::Picture &minimumPicture = core::Picture::cached(u"@n5"_s);
     const core::NumberRange minimumRange{0, 32767};
     const auto minimumRefusal = [&]() -> QString {
-        const QString typed = minimum->text();
-        if (QString letter = core::typedTextRefusal(u"BROJ GRLA", typed, minimumPicture); !letter.isEmpty())
-            return letter;
-        return core::readTyped(u"BROJ GRLA", typed, minimumPicture, minimumRange).refusal;
+        return numberEntryRefusal(u"BROJ GRLA", minimum->text(), minimumPicture, minimumRange);
     };
     auto *breed = new QLineEdit(shown.breed);
     breed->setObjectName(u"RASA"_s);

@@ -7,6 +7,7 @@
 
 #include "common/extracts/sqltables.h"
 #include "common/frame/dateentry.h"
+#include "common/frame/numberentry.h"
 #include "platform/data/statement.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/ui/appstate.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QDir>
-#include <QtGui/QIntValidator>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -138,7 +138,7 @@ protected:
         m_breed->setText(period.breed.trimmed().isEmpty() ? u"HF"_s : period.breed.trimmed());
         m_office = new QLineEdit(m_page);
         m_office->setObjectName(u"Sh_Sluzbe"_s);
-        m_office->setValidator(new QIntValidator(0, 99, m_office));
+        m_office->setMaxLength(2);
         m_office->setText(u"%1"_s.arg(period.regionalOffice.trimmed().toInt(), 2, 10, QChar(u'0')));
         m_officeName = new QLabel(m_page);
         m_officeName->setObjectName(u"SLU_NAZIV1"_s);
@@ -226,8 +226,19 @@ private:
         return chosen.has_value();
     }
 
-    bool checkOffice()
+    // The organisation's code is a whole number of two digits; 0 is none.
+    static const core::Picture &officePicture() { return core::Picture::cached(u"@n2"_s); }
+
+    // A code that does not read is refused at OK naming "ROO", its text kept
+    // to be mended: it never stands as 0 nor opens the organisations.
+    bool checkOffice(bool tell = false)
     {
+        if (!common::numberEntryRefusal(u"ROO", m_office->text(), officePicture()).isEmpty()) {
+            m_officeName->clear();
+            if (tell)
+                common::readNumberEntry(m_office, u"ROO", officePicture());
+            return false;
+        }
         if (m_checking || office() == 0 || m_lookups.organisationName(office())) {
             showOfficeName();
             return true;
@@ -250,7 +261,7 @@ private:
 
     void accept()
     {
-        if (!checkBreed() || !checkOffice())
+        if (!checkBreed() || !checkOffice(true))
             return;
         // A report date that does not read is refused naming the field: the
         // print carried the old date in its place. A blank one keeps it.

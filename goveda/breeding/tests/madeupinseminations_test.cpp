@@ -294,4 +294,43 @@ TEST_P(MadeUpInseminationsWindowTest, ToDateTypedWrongIsToldAndAddsNothing)
     }
 }
 
+// An organisation's code that does not read is refused at OK naming its
+// field: nothing is added, the window stays open with the text as typed (also
+// when the cursor leaves the entry) and the period keeps its organisation.
+TEST_P(MadeUpInseminationsWindowTest, OrganisationThatDoesNotReadIsRefused)
+{
+    cow(u"K1"_s, 100, u"P5"_s);
+    const ui::Period before = state->period();
+    const struct Case {
+        const char *typed, *told;
+    } cases[] = {{"1x", "Sifra regionalne odgajivacke organizacije: „1x“ nije ispravan broj: znak „x“ polje ne prima."},
+                 {"x", "Sifra regionalne odgajivacke organizacije: „x“ nije ispravan broj: znak „x“ polje ne prima."},
+                 {"-5", "Sifra regionalne odgajivacke organizacije: „-5“ nije ispravan broj: znak „-“ polje ne prima."}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        QString kept;
+        bool open = false;
+        run<ui::WindowController>(u"DopisiOsemen"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+            auto *office = w.widget()->findChild<QLineEdit *>(u"SH_SLUZBE"_s);
+            ASSERT_TRUE(office);
+            office->selectAll();
+            QTest::keyClicks(office, QString::fromUtf8(c.typed));
+            Q_EMIT office->editingFinished();
+            w.widget()->findChild<common::DateEntry *>(u"DODATUMA"_s)->setDay(kTo);
+            for (QPushButton *b : w.widget()->findChildren<QPushButton *>())
+                if (b->text() == u"&OK"_s)
+                    b->click();
+            open = w.isOpen();
+            kept = office->text();
+        });
+        EXPECT_TRUE(open);
+        EXPECT_EQ(kept, QString::fromUtf8(c.typed));
+        EXPECT_EQ(messageTexts(), QStringList{QString::fromUtf8(c.told)});
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Osemen}"_s), QStringList{u"0"_s});
+        EXPECT_EQ(state->period().regionalOffice, before.regionalOffice);
+    }
+}
+
 } // namespace

@@ -22,6 +22,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/inimanager.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -300,6 +301,66 @@ TEST_P(GovedaOriginFileTest, TheChoiceTakesABreedOfTheCodeListByItsWholeName)
         EXPECT_EQ(r, expected);
     }
     registry.remove(u"BrowseRase"_s);
+}
+
+// "ROO:" of the choice refuses a code that does not read at OK, naming the
+// field: the window stays open with the text as typed, the period keeps its
+// organisation; a code that reads is then taken.
+TEST_P(GovedaOriginFileTest, TheChoiceRefusesAnOrganisationThatDoesNotRead)
+{
+    ASSERT_TRUE(datatest::insertRow<goveda::Rase>(*session, [](goveda::Rase &r) { r.RASA = u"ANGUS"_s; }));
+    ui::ErrorManager errors;
+    ui::AppState state;
+    ui::Period period = state.period();
+    period.regionalOffice = u"7"_s;
+    state.setPeriod(period);
+    ui::IniManager ini(folder.filePath(u"Goveda.INI"_s));
+    ui::MessageRecorder messages;
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    const uitest::ProgramProcedures procedures(&goveda::registerPedigreeProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    const struct Case {
+        const char *typed, *told;
+    } cases[] = {{"1x", "ROO: „1x“ nije ispravan broj: znak „x“ polje ne prima."},
+                 {"x", "ROO: „x“ nije ispravan broj: znak „x“ polje ne prima."},
+                 {"-5", "ROO: „-5“ nije ispravan broj: znak „-“ polje ne prima."}};
+    QStringList kept;
+    QStringList keptOffice;
+    bool stayedOpen = true;
+    const ui::ResponseCode r = uitest::callAndAct<ui::WindowController>(
+        u"SetPedigreFajl"_s,
+        [&](ui::WindowController &w) {
+            w.widget()->findChild<QLineEdit *>(u"IzabranaRasa"_s)->setText(u"ANGUS"_s);
+            auto *office = w.widget()->findChild<QLineEdit *>(u"Sh_Sluzbe"_s);
+            for (const Case &c : cases) {
+                office->setText(QString::fromUtf8(c.typed));
+                Q_EMIT office->editingFinished();
+                w.widget()->findChild<QAbstractButton *>(u"ok"_s)->click();
+                stayedOpen = stayedOpen && w.isOpen();
+                kept << office->text();
+                keptOffice << ui::AppState::instance().period().regionalOffice;
+            }
+            office->setText(u"00"_s);
+            w.widget()->findChild<QAbstractButton *>(u"ok"_s)->click();
+            QApplication::processEvents();
+            if (w.isOpen())
+                w.widget()->window()->close();
+        },
+        [&] { return registry.call(u"SetPedigreFajl"_s, ui::RequestCode::None, caller, nullptr); });
+    EXPECT_EQ(r, ui::ResponseCode::Completed);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(kept, (QStringList{u"1x"_s, u"x"_s, u"-5"_s}));
+    EXPECT_EQ(keptOffice, (QStringList{u"7"_s, u"7"_s, u"7"_s}));
+    QStringList told;
+    for (const ui::MessageRequest &m : messages.messages())
+        told << m.text;
+    EXPECT_EQ(told, (QStringList{QString::fromUtf8(cases[0].told), QString::fromUtf8(cases[1].told),
+                                 QString::fromUtf8(cases[2].told)}));
+    EXPECT_EQ(state.period().regionalOffice, QString());
 }
 
 } // namespace

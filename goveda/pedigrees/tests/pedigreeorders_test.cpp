@@ -54,6 +54,7 @@
 
 #include <algorithm>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
@@ -600,6 +601,45 @@ TEST_P(GovedaPedigreeWindowTest, AClosedCullingWindowCullsTheUsualWayAndNoAnswer
     recipient.reset();
     EXPECT_EQ(handOverActing({}), ui::ResponseCode::Cancelled);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {YYGRLA}"_s), QStringList{u"0"_s});
+}
+
+// A reason's code that does not read is refused at OK naming "Sifra razloga",
+// the window kept open with the text as typed and nobody culled; a code that
+// reads then culls as usual.
+TEST_P(GovedaPedigreeWindowTest, ACullingReasonThatDoesNotReadIsRefused)
+{
+    struct Case
+    {
+        const char *typed;
+        const char *refusal;
+    };
+    const Case cases[] = {
+        {"1x", "Sifra razloga: „1x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"x", "Sifra razloga: „x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"-5", "Sifra razloga: „-5“ nije ispravan broj: znak „-“ polje ne prima."},
+    };
+    QStringList kept;
+    QStringList culledMeanwhile;
+    const ui::ResponseCode r = handOverActing([&](ui::WindowController &w) {
+        auto *entry = w.window()->findChild<QLineEdit *>(u"SIFRARAZLOGAIZLUCENJA"_s);
+        ASSERT_NE(entry, nullptr);
+        w.window()->findChild<QRadioButton *>(u"Uginula"_s)->setChecked(true);
+        for (const Case &c : cases) {
+            entry->setText(QString::fromUtf8(c.typed));
+            w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+            kept << entry->text();
+            culledMeanwhile << rows(u"SELECT COUNT(*) FROM {GRLA} WHERE STATUS = 'I'"_s);
+        }
+        entry->setText(u"0"_s);
+        w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    EXPECT_EQ(r, ui::ResponseCode::Completed);
+    EXPECT_EQ(kept, (QStringList{u"1x"_s, u"x"_s, u"-5"_s}));
+    EXPECT_EQ(culledMeanwhile, (QStringList{u"0"_s, u"0"_s, u"0"_s}));
+    for (const Case &c : cases)
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.refusal))) << told.join(u" / "_s).toStdString();
+    EXPECT_EQ(rows(u"SELECT IDG, SIFRA_RIZL, NACINIZLUCENJA FROM {GRLA} WHERE STATUS = 'I'"_s),
+              QStringList{u"S1|0|Uginula"_s});
 }
 
 // A culling the database refuses is told, from the window's OK and from its

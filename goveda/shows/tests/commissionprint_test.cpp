@@ -494,7 +494,8 @@ TEST_P(GovedaCommissionPrintTest, RecordSheetsOfTheKindFromOneSerialNumberToAnot
 }
 
 // The range opens from 1 to 99999, a serial number above 9999 within it, and
-// takes whole numbers only.
+// takes whole numbers only: a bound that does not read is refused at OK
+// naming it, its text kept as typed, and no sheet is written.
 TEST_P(GovedaCommissionPrintTest, RecordSheetsRangeOpensUpTo99999AndTakesWholeNumbersOnly)
 {
     exec(u"UPDATE {SMOTRAS} SET REDBR = 12000 WHERE IDG = 'A2'"_s);
@@ -504,10 +505,30 @@ TEST_P(GovedaCommissionPrintTest, RecordSheetsRangeOpensUpTo99999AndTakesWholeNu
     EXPECT_EQ(writeSheets(*window, QString()),
               (QStringList{u"A1/Vlasnik 0001"_s, u"B1/Vlasnik 0002"_s, u"A3/Vlasnik 0001"_s, u"A4/Vlasnik 0001"_s,
                            u"A2/Vlasnik 0001"_s}));
-    for (QLineEdit *field : {window->fromField(), window->toField()}) {
-        field->clear();
-        QTest::keyClicks(field, u"1x2-3"_s);
-        EXPECT_EQ(field->text(), u"123"_s);
+    const struct Case {
+        const char *from, *to, *told;
+    } cases[] = {{"1x2-3", "9", "Od rednog broja: „1x2-3“ nije ispravan broj: znak „x“ polje ne prima."},
+                 {"1", "-5", "do rednog broja: „-5“ nije ispravan broj: znak „-“ polje ne prima."},
+                 {"1", "9 9", "do rednog broja: „9 9“ nije ispravan broj: unutar broja ne sme da stoji razmak."}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.told);
+        window->fromField()->clear();
+        QTest::keyClicks(window->fromField(), QString::fromUtf8(c.from));
+        window->toField()->clear();
+        QTest::keyClicks(window->toField(), QString::fromUtf8(c.to));
+        int written = 0;
+        window->setWork(goveda::showSheetRunWork(*window, *session, variantOf(u"KomisijskiAUT"_s), selection, QString(),
+                                                 [&](common::StopRequest &, QString *, QString *) {
+                                                     ++written;
+                                                     return true;
+                                                 }));
+        ui::MessageRecorder messages;
+        EXPECT_FALSE(window->start());
+        EXPECT_EQ(written, 0);
+        EXPECT_EQ(window->fromField()->text(), QString::fromUtf8(c.from));
+        EXPECT_EQ(window->toField()->text(), QString::fromUtf8(c.to));
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages().front().text, QString::fromUtf8(c.told));
     }
 }
 
