@@ -137,7 +137,9 @@ void UpdateZapisnik::declare()
         .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika,
                 QStringLiteral("BrowseVLASNICIByVLA:Po_ShMesta"))
         .show(ui::fieldOf(VLASNICI::F::IME), QStringLiteral("@s25"));
-    animalEntry(QStringLiteral("@s13"));
+    // The animal fills a new line when the user leaves its identifier, not
+    // in OK's pass over the fields.
+    animalEntry(QStringLiteral("@s13"), false);
     entry(QStringLiteral("TETOVIR"), F::TETOVIR_GR, QStringLiteral("@s13"));
     entry(QStringLiteral("HB"), F::HB, QStringLiteral("@s10"));
     entry(QStringLiteral("DEO:"), F::DEOGME, QStringLiteral("@s1"));

@@ -42,14 +42,17 @@ protected:
     // The animal's identifier ("IDG") in `picture`, picked from the register
     // by owner; a new line takes the animal (fillFromAnimal) only once per
     // animal chosen: OK's pass over the fields leaves what was entered after
-    // the choice.
-    ui::FormField &animalEntry(const QString &picture)
+    // the choice. Where `fillsOnOk` is false only the user leaving the field
+    // (or the picker) fills: an identifier typed and never left is saved as
+    // typed, with nothing taken over.
+    ui::FormField &animalEntry(const QString &picture, bool fillsOnOk = true)
     {
         return entry(QStringLiteral("IDG"), SMOTRAS::Field::IDG, picture)
             .lookup(ui::fieldOf(GRLA::F::IDG), GRLA::Key::Po_IDG, QStringLiteral("BrowseGRLAByGRL:Po_Vlasniku"))
-            .onAccepted([this](ui::FormField &) {
+            .onAccepted([this, fillsOnOk](ui::FormField &) {
                 const QString idg = record<SMOTRAS>().IDG.trimmed();
-                if (formRequest() == ui::RequestCode::Insert && !idg.isEmpty() && idg != m_filledFor) {
+                if (formRequest() == ui::RequestCode::Insert && !idg.isEmpty() && idg != m_filledFor
+                    && (fillsOnOk || !isAcceptingAll())) {
                     m_filledFor = idg;
                     fillFromAnimal();
                 }

@@ -548,6 +548,25 @@ TEST_P(ShowWindowsTest, LineFormEmptiesTheClassWithItsButton)
               QStringList{QStringLiteral("|1")});
 }
 
+// A new line takes the animal over when its identifier is left; OK on an
+// identifier typed and never left saves the line as typed.
+TEST_P(ShowWindowsTest, OkOnATypedIdentifierTakesNothingOver)
+{
+    exec(QStringLiteral("INSERT INTO {Rase} (RASA, IDRASE) VALUES ('HF', 1)"));
+    currentShow(1);
+    currentOrder(QStringLiteral("0013"));
+    SMOTRAS &line = windows->record<SMOTRAS>();
+    line = SMOTRAS();
+    line.GODINA = 2025;
+    line.SH_VLASNIKA = QStringLiteral("0013");
+    open<ui::FormWindow>(QStringLiteral("UpdateZapisnik"), ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+        form.field(SMOTRAS::Field::IDG)->typeText(QStringLiteral("D1"));
+        EXPECT_TRUE(form.pressOk()) << texts().join(u';').toStdString();
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, COALESCE(RASA, '') FROM {SMOTRAS} WHERE IDG = 'D1'")),
+              QStringList{QStringLiteral("D1|")});
+}
+
 // Viewed, the line takes nothing: its entries are read-only and the class,
 // look-up and holding buttons cannot be pressed.
 TEST_P(ShowWindowsTest, ViewedLineFormPressesNoButton)
