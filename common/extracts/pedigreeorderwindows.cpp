@@ -2,6 +2,7 @@
 
 #include "orderwindowparts.h"
 
+#include "common/frame/numberentry.h"
 #include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
 #include "platform/data/fieldvalue.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/processwindow.h"
 
-#include <QtGui/QIntValidator>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QApplication>
@@ -28,28 +28,38 @@ namespace orderparts {
 
 namespace {
 
-// "OOO KOJA PREUZIMA GRLA": the number of the organisation the animals go to.
+// "OOO KOJA PREUZIMA GRLA": the number of the organisation the animals go
+// to, from 1 to 999. OK waits for a number typed; one that does not read is
+// refused naming the field, the dialog kept open with the text to be mended.
 std::optional<int> askRecipient(QWidget *parent)
 {
     QDialog dialog(parent);
     dialog.setWindowTitle(u"IZVOZ GRLA"_s);
     auto *number = new QLineEdit(&dialog);
     number->setObjectName(u"PRIMALAC"_s);
-    number->setValidator(new QIntValidator(1, 999, number));
     number->setMaxLength(3);
     auto *buttons = new QDialogButtonBox(&dialog);
     QPushButton *ok = buttons->addButton(u"&OK"_s, QDialogButtonBox::AcceptRole);
     buttons->addButton(u"&Cancel"_s, QDialogButtonBox::RejectRole);
     ok->setEnabled(false);
-    QObject::connect(number, &QLineEdit::textChanged, ok, [number, ok] { ok->setEnabled(number->hasAcceptableInput()); });
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(number, &QLineEdit::textChanged, ok, [number, ok] { ok->setEnabled(!number->text().trimmed().isEmpty()); });
+    const core::Picture &picture = core::Picture::cached(u"@n3"_s);
+    const QString field = u"BROJ OOO KOJA PREUZIMA GRLA"_s;
+    std::optional<int> recipient;
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        const core::TypedValue read = common::readNumberEntry(number, field, picture, core::NumberRange{1, 999});
+        if (!read)
+            return;
+        recipient = int(read.number().toInteger());
+        dialog.accept();
+    });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto *layout = new QFormLayout(&dialog);
-    layout->addRow(u"BROJ OOO KOJA PREUZIMA GRLA:"_s, number);
+    layout->addRow(field + u':', number);
     layout->addRow(buttons);
-    if (dialog.exec() != QDialog::Accepted || !number->hasAcceptableInput())
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return number->text().toInt();
+    return recipient;
 }
 
 

@@ -1,5 +1,6 @@
 #include "connectionwindow.h"
 
+#include "numberentry.h"
 #include "profile.h"
 
 #include "platform/core/dataroot.h"
@@ -19,7 +20,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtGui/QFont>
-#include <QtGui/QIntValidator>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -117,7 +117,6 @@ int LoginSQL::startup()
     m_server->setMinimumWidth(m_server->fontMetrics().averageCharWidth() * 40);
     m_port = new QLineEdit(m_entry.port > 0 ? QString::number(m_entry.port) : QString(), page);
     m_port->setObjectName(QStringLiteral("SERVERPORT"));
-    m_port->setValidator(new QIntValidator(0, 65535, m_port));
     m_port->setMaxLength(5);
     m_port->setMaximumWidth(m_port->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
     m_port->setToolTip(QString::fromUtf8(
@@ -182,11 +181,18 @@ int LoginSQL::startup()
 }
 
 // Connect needs a server, and a login name unless the database is the embedded one.
+// A port that does not read ("1x", a sign, past 65535) is refused naming the
+// entry, never connected to as another port nor as the standard one; blank is
+// the standard port.
 void LoginSQL::connectPressed()
 {
+    const core::TypedValue port =
+        readNumberEntry(m_port, u"Port servera", core::Picture::cached(QStringLiteral("@n5")), core::NumberRange{0, 65535});
+    if (!port)
+        return;
     ConnectionEntry typed = m_entry;
     typed.server = m_server->text().trimmed();
-    typed.port = m_port->text().trimmed().toInt();
+    typed.port = int(port.number().toInteger());
     typed.login = m_login->text().trimmed();
     typed.password = m_password->text();
     // Credentials written into a server address go to their own fields, so

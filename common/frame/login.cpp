@@ -2,6 +2,7 @@
 
 #include "framerights.h"
 #include "organisationsettings.h"
+#include "numberentry.h"
 #include "passwordhash.h"
 
 #include "profile.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/procedure.h"
 #include "platform/ui/windowcontroller.h"
 
-#include <QtGui/QIntValidator>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
@@ -34,6 +34,13 @@ struct Credentials
     QString password;
 };
 
+// The assistant's code: three digits with leading zeros.
+constexpr QStringView kCodeField = u"ŠIFRA ASISTENTA";
+const core::Picture &codePicture()
+{
+    return core::Picture::cached(QStringLiteral("@n03"));
+}
+
 class Prijava : public ui::WindowController
 {
 public:
@@ -47,12 +54,12 @@ protected:
         page->setWindowTitle(profile().loginTitle);
         m_code = new QLineEdit(page);
         m_code->setObjectName(QStringLiteral("ASISTENT"));
-        m_code->setValidator(new QIntValidator(0, 999, m_code));
         m_code->setMaxLength(3);
-        // A typed code is shown as the code lists show it: three digits.
+        // A typed code is shown as the code lists show it: three digits; one
+        // that does not read stays as typed, for OK to refuse.
         QObject::connect(m_code, &QLineEdit::editingFinished, m_code, [code = m_code] {
             const QString typed = code->text().trimmed();
-            if (!typed.isEmpty())
+            if (!typed.isEmpty() && numberEntryRefusal(kCodeField, typed, codePicture()).isEmpty())
                 code->setText(typed.rightJustified(3, u'0'));
         });
         m_password = new QLineEdit(page);
@@ -77,6 +84,10 @@ protected:
         layout->addLayout(buttons);
         setWidget(page);
         QObject::connect(ok, &QPushButton::clicked, this, [this] {
+            // "1x" is no assistant's code, nor the code 0: told, the window
+            // kept open with the code as typed.
+            if (!readNumberEntry(m_code, kCodeField, codePicture()))
+                return;
             m_accepted = true;
             finish(ui::ResponseCode::Completed);
         });
@@ -89,7 +100,8 @@ protected:
     void shutdown() override
     {
         if (result && m_accepted)
-            *result = Credentials{m_code->text().trimmed().toInt(), m_password->text()};
+            *result = Credentials{int(core::readTyped(kCodeField, m_code->text(), codePicture()).number().toInteger()),
+                                  m_password->text()};
         m_password->clear();
     }
 

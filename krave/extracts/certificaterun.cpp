@@ -5,13 +5,13 @@
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "common/certificates/runrows.h"
+#include "common/frame/numberentry.h"
 #include "families/cattle/frame/okcancelrow.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/reportui/pdfbatchquestion.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtGui/QIntValidator>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -35,10 +35,10 @@ CertificateRunWindow::CertificateRunWindow(data::Session &session, const QString
         auto *grid = new QGridLayout;
         m_from = new QLineEdit(u"0"_s);
         m_from->setObjectName(u"ODRB"_s);
-        m_from->setValidator(new QIntValidator(0, 999999, m_from));
+        m_from->setMaxLength(6);
         m_to = new QLineEdit(u"0"_s);
         m_to->setObjectName(u"DORB"_s);
-        m_to->setValidator(new QIntValidator(0, 999999, m_to));
+        m_to->setMaxLength(6);
         grid->addWidget(new QLabel(u"OD  broja:"_s), 0, 0);
         grid->addWidget(m_from, 0, 1);
         grid->addWidget(new QLabel(u"DO broja:"_s), 1, 0);
@@ -71,13 +71,32 @@ QString CertificateRunWindow::unreadAnimalsText(const data::Result &failed)
            + failed.error().engineWords();
 }
 
+// The row numbers of the range are whole numbers of up to six digits (@n6);
+// a blank one is 0.
+static const core::Picture &rowNumberPicture()
+{
+    return core::Picture::cached(u"@n6"_s);
+}
+
 void CertificateRunWindow::start()
 {
+    // A number that does not read is refused naming its entry, the text kept
+    // to be mended and nothing written: "1x" is no row 1, nor 0.
+    int from = 0;
+    int to = 0;
+    if (m_from && m_to) {
+        const core::TypedValue first = common::readNumberEntry(m_from, u"OD  broja", rowNumberPicture());
+        if (!first)
+            return;
+        const core::TypedValue last = common::readNumberEntry(m_to, u"DO broja", rowNumberPicture());
+        if (!last)
+            return;
+        from = int(first.number().toInteger());
+        to = int(last.number().toInteger());
+    }
     m_ok->setEnabled(false);
     m_running = true;
     m_cancelled = false;
-    const int from = m_from ? m_from->text().toInt() : 0;
-    const int to = m_to ? m_to->text().toInt() : 0;
     m_run.setProgress(this);
     m_run.setStopQuestion([this] { return reportui::askStopPdfRun(this); });
     m_run.run(

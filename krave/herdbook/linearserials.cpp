@@ -4,6 +4,7 @@
 #include "registrationoptions.h"
 
 #include "common/frame/dateentry.h"
+#include "common/frame/numberentry.h"
 #include "krave/codelists/kravecodelistvalues.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
-#include <QtGui/QIntValidator>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -110,6 +110,18 @@ QString missingOfficeText()
 
 namespace {
 
+// The organisation's code has two digits with a leading zero; a first number
+// has up to six digits and is kept as an unsigned 16-bit number.
+const core::Picture &officePicture()
+{
+    return core::Picture::cached(u"@n02"_s);
+}
+const core::Picture &serialPicture()
+{
+    return core::Picture::cached(u"@n6"_s);
+}
+constexpr core::NumberRange kSerialRange{0, 65535};
+
 // "UPIS REDNIH BROJEVA SA LINEARNE SMOTRE".
 class ShowNumberingDialog : public ui::WindowController
 {
@@ -128,7 +140,7 @@ protected:
         auto number = [&](const QString &prompt, const QString &name, int value, int row) {
             auto *e = new QLineEdit(page);
             e->setObjectName(name);
-            e->setValidator(new QIntValidator(0, 999999, e));
+            e->setMaxLength(6);
             e->setText(value ? QString::number(value) : QString());
             grid->addWidget(new QLabel(prompt, page), row, 0);
             grid->addWidget(e, row, 1);
@@ -136,6 +148,7 @@ protected:
         };
         m_office = number(u"Šifra stručne službe:"_s, u"SLUZBA"_s, o.office, 0);
         m_office->setText(u"%1"_s.arg(o.office, 2, 10, QLatin1Char('0')));
+        m_office->setMaxLength(2);
         auto *lookup = new QPushButton(u"..."_s, page);
         lookup->setFocusPolicy(Qt::NoFocus);
         lookup->setObjectName(u"SLUZBALookup"_s);
@@ -163,16 +176,35 @@ protected:
     {
         RegistrationOptions &o = registrationOptions();
         CodeListValues &v = codeListValues();
-        o.office = m_office->text().toInt();
-        v.firstSerialHF = m_hf->text().toInt();
-        v.firstSerialSIM = m_sim->text().toInt();
-        o.firstSerialBS = m_bs->text().toInt();
+        // A value that does not read leaves the one kept before.
+        const auto keep = [](QLineEdit *e, QStringView field, const core::Picture &picture,
+                             std::optional<core::NumberRange> range, int &kept) {
+            if (common::numberEntryRefusal(field, e->text(), picture, range).isEmpty())
+                kept = int(core::readTyped(field, e->text(), picture, range).number().toInteger());
+        };
+        keep(m_office, kOffice, officePicture(), std::nullopt, o.office);
+        keep(m_hf, kFirstHF, serialPicture(), kSerialRange, v.firstSerialHF);
+        keep(m_sim, kFirstSIM, serialPicture(), kSerialRange, v.firstSerialSIM);
+        keep(m_bs, kFirstBS, serialPicture(), kSerialRange, o.firstSerialBS);
         o.firstCalversOnly = m_clear->isChecked();
         keepPeriod(m_from, m_to);
         WindowController::shutdown();
     }
 
 private:
+    static constexpr QStringView kOffice = u"Šifra stručne službe";
+    static constexpr QStringView kFirstHF = u"Prvi redni broj HF";
+    static constexpr QStringView kFirstSIM = u"Prvi redni broj SIM";
+    static constexpr QStringView kFirstBS = u"Prvi redni broj BS";
+
+    bool officeReads() const
+    {
+        return common::numberEntryRefusal(kOffice, m_office->text(), officePicture()).isEmpty();
+    }
+    int officeCode() const
+    {
+        return int(core::readTyped(kOffice, m_office->text(), officePicture()).number().toInteger());
+    }
     bool officeExists(int code)
     {
         data::Session &s = *session();
@@ -186,9 +218,13 @@ private:
         m_office->setText(u"%1"_s.arg(session()->record<Sluzbe>().SH_SLUZBE, 2, 10, QLatin1Char('0')));
         return true;
     }
+    // A code that does not read is neither looked up nor taken for 0: OK
+    // refuses it naming the field.
     bool checkOffice(bool quiet)
     {
-        const int code = m_office->text().toInt();
+        if (!officeReads())
+            return false;
+        const int code = officeCode();
         if (code == 0) {
             if (!quiet)
                 ui::MessageBox::beep();
@@ -202,8 +238,10 @@ private:
     }
     void accept()
     {
+        if (!common::readNumberEntry(m_office, kOffice, officePicture()))
+            return;
         // Without an organisation nothing would be numbered, and OK would seem dead.
-        if (m_office->text().toInt() == 0) {
+        if (officeCode() == 0) {
             ui::showRefusal(m_office, missingOfficeText(), QString());
             return;
         }
@@ -216,13 +254,25 @@ private:
                 return;
             }
         }
-        // A first number of 0 counts as 1, and stays 1.
-        for (QLineEdit *e : {m_hf, m_sim, m_bs}) {
-            if (e->text().toInt() == 0)
-                e->setText(u"1"_s);
+        // A first number that does not read, or past what the number holds, is
+        // refused naming its field, never numbered from another number.
+        int first[3] = {};
+        const std::pair<QLineEdit *, QStringView> serials[] = {{m_hf, kFirstHF}, {m_sim, kFirstSIM}, {m_bs, kFirstBS}};
+        for (int i = 0; i < 3; ++i) {
+            const core::TypedValue read = common::readNumberEntry(serials[i].first, serials[i].second, serialPicture(),
+                                                                  kSerialRange);
+            if (!read)
+                return;
+            first[i] = int(read.number().toInteger());
         }
-        const ShowNumbering n{m_office->text().toInt(), m_from->day(), m_to->day(), m_sim->text().toInt(),
-                              m_hf->text().toInt(), m_bs->text().toInt()};
+        // A first number of 0 counts as 1, and stays 1.
+        for (int i = 0; i < 3; ++i) {
+            if (first[i] == 0) {
+                first[i] = 1;
+                serials[i].first->setText(u"1"_s);
+            }
+        }
+        const ShowNumbering n{officeCode(), m_from->day(), m_to->day(), first[1], first[0], first[2]};
         numberShowShowingProgress(*session(), n, window());
         finish(ui::ResponseCode::Completed);
     }

@@ -6,6 +6,7 @@
 
 #include "common/frame/connectionwindow.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QScreen>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
@@ -89,6 +90,56 @@ TEST_F(ConnectionWindowTest, ItsContentsFitTheWindowAndItKeepsItsSize)
         entry.database = QStringLiteral("PROBA_001");
         EXPECT_FALSE(common::runConnectionWindow(entry).has_value());
         EXPECT_TRUE(looked);
+    }
+}
+
+
+// A port that does not read is refused at Connect naming the entry: the
+// window stays with the port as typed and nothing connects; a blank port is
+// the server's standard one (0), a port that reads is taken.
+TEST_F(ConnectionWindowTest, APortThatDoesNotReadIsRefused)
+{
+    const struct Case {
+        const char *typed, *told;
+        int port;
+    } cases[] = {
+        {"1x", "Port servera: „1x“ nije ispravan broj: znak „x“ polje ne prima.", 0},
+        {"x", "Port servera: „x“ nije ispravan broj: znak „x“ polje ne prima.", 0},
+        {"-5", "Port servera: „-5“ nije ispravan broj: znak „-“ polje ne prima.", 0},
+        {"70000", "Port servera: „70000“ je van opsega polja: polje prima brojeve od 0 do 65535.", 0},
+        {"", nullptr, 0},
+        {"5433", nullptr, 5433},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const qsizetype shown = messages.messages().size();
+        bool stayed = false;
+        QString kept;
+        onWindow(QStringLiteral("LoginSQL"), [&](QWidget *window) {
+            const QPointer<QWidget> open(window);
+            auto *port = window->findChild<QLineEdit *>(QStringLiteral("SERVERPORT"));
+            port->setText(QString::fromUtf8(c.typed));
+            window->findChild<QPushButton *>(QStringLiteral("connect"))->click();
+            stayed = open && open->isVisible();
+            if (!stayed)
+                return;
+            kept = port->text();
+            window->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+        });
+        common::ConnectionEntry entry;
+        entry.server = QStringLiteral("local");
+        entry.database = QStringLiteral("PROBA_001");
+        const std::optional<common::ConnectionEntry> connected = common::runConnectionWindow(entry);
+        if (c.told) {
+            EXPECT_TRUE(stayed);
+            EXPECT_EQ(kept, QString::fromUtf8(c.typed));
+            EXPECT_FALSE(connected.has_value());
+            EXPECT_EQ(messageTexts().mid(shown), QStringList{QString::fromUtf8(c.told)});
+        } else {
+            ASSERT_TRUE(connected.has_value());
+            EXPECT_EQ(connected->port, c.port);
+            EXPECT_EQ(messageTexts().mid(shown), QStringList());
+        }
     }
 }
 

@@ -23,6 +23,7 @@
 //   static void selectionOpened();             // optional: what the program resets when a dialog opens
 //   static constexpr bool buttonIcons = true;  // optional: the dialog's OK and Cancel carry their icons
 
+#include "common/frame/numberentry.h"
 #include "common/shows/showyearentry.h"
 #include "platform/core/picture.h"
 #include "platform/data/fieldvalue.h"
@@ -36,7 +37,6 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
 
-#include <QtGui/QIntValidator>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -193,7 +193,14 @@ protected:
     }
     static const core::Picture &d5() { return core::Picture::cached(QStringLiteral("@d5")); }
     // The organisation's code as its entry shows it: two digits (@n02).
-    static QString officeText(int office) { return core::Picture::cached(QStringLiteral("@n02")).format(office); }
+    static const core::Picture &officePicture() { return core::Picture::cached(QStringLiteral("@n02")); }
+    static QString officeText(int office) { return officePicture().format(office); }
+    static constexpr QStringView kOffice = u"ŠIFRA ROO";
+    // Whether the organisation's code as typed reads as a number.
+    bool officeReads() const
+    {
+        return common::numberEntryRefusal(kOffice, m_code->text(), officePicture()).isEmpty();
+    }
 
     int startup() override
     {
@@ -228,9 +235,9 @@ protected:
         m_code = new QLineEdit(regional ? officeText(sel.office) : sel.owner);
         m_code->setObjectName(regional ? QStringLiteral("office") : QStringLiteral("owner"));
         if (regional) {
-            // The organisation's code is a number of two digits: nothing else is typed in.
+            // The organisation's code is a number of two digits; anything else
+            // typed is refused at OK, naming the field.
             m_code->setMaxLength(2);
-            m_code->setValidator(new QIntValidator(0, 99, m_code));
         } else {
             m_code->setMaxLength(4);
         }
@@ -312,7 +319,9 @@ private:
         if (m_scope == CommissionScope::Regional) {
             if (ok)
                 sel.reportDay = day;
-            sel.office = m_code->text().trimmed().toInt();
+            // A code that does not read leaves the one chosen before.
+            if (officeReads())
+                sel.office = m_code->text().trimmed().toInt();
         } else {
             if (ok) {
                 ui::Period period = ui::AppState::instance().period();
@@ -364,7 +373,8 @@ private:
         const bool regional = m_scope == CommissionScope::Regional;
         const QString code = m_code->text().trimmed();
         if (!button) {
-            if (code.isEmpty() || (regional && code.toInt() == 0))
+            // A code that does not read is left to OK, which refuses it.
+            if (code.isEmpty() || (regional && (!officeReads() || code.toInt() == 0)))
                 return showName();
             if (regional ? found(Sluzbe::def(), Sluzbe::Key::Po_ShSluzbe, Sluzbe::Field::SH_SLUZBE, code.toInt())
                          : found(VLASNICI::def(), VLASNICI::Key::Po_ShVlasnika, VLASNICI::Field::SH_VLASNIKA, code))
@@ -408,6 +418,10 @@ private:
             m_day->setFocus();
             return;
         }
+        // An organisation's code that does not read is refused naming the
+        // field, never taken for another organisation's.
+        if (m_scope == CommissionScope::Regional && !common::readNumberEntry(m_code, kOffice, officePicture()))
+            return;
         take();
         const CommissionSelection sel = commissionSelectionOf<T>();
         const CommissionVariant *variant = T::variantFor(m_scope, sel);

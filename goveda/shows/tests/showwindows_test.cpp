@@ -712,12 +712,12 @@ TEST_P(GovedaShowWindowsTest, BlankRecordChoiceKeepsTheBreedChosenEarlier)
     goveda::blankRecordChoice() = {};
 }
 
-// "IZABERI SMOTRU" takes the organisation's code in two digits and the
-// owner's in four, nothing else typed in.
+// "IZABERI SMOTRU" takes the organisation's code in two characters and the
+// owner's in four; a code that does not read is refused at OK.
 TEST_P(GovedaShowWindowsTest, SelectionTakesTheCodesAsTheyAreKept)
 {
     const struct { QString procedure, field, typed, taken; } cases[] = {
-        {u"SetKomisijskiZapisnikROO"_s, u"office"_s, u"a1-2x3"_s, u"12"_s},
+        {u"SetKomisijskiZapisnikROO"_s, u"office"_s, u"123"_s, u"12"_s},
         {u"SetKomisijskiZapisnikVL"_s, u"owner"_s, u"000123"_s, u"0001"_s},
     };
     for (const auto &c : cases) {

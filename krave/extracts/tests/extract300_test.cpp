@@ -12,6 +12,7 @@
 #include "krave/extracts/certificaterun.h"
 #include "krave/extracts/extractprocedures.h"
 #include "krave/extracts/kraveorderwindows.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/report/recordprocessor.h"
 #include "platform/report/reportcontroller.h"
@@ -22,6 +23,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 #include "families/cattle/extracts/extract300.h"
 #include "krave/extracts/extract300windows.h"
@@ -333,4 +335,54 @@ TEST_P(Extract300Test, AListOfAnimalsNotReadIsToldWithWhatToDo)
                                  "matični list nije napravljen. Proverite vezu sa bazom"_s))
         << summary.toStdString();
     EXPECT_TRUE(summary.contains(u'\n' + failed.error().engineWords())) << summary.toStdString();
+}
+
+// A range number that does not read is refused at OK naming its entry: the
+// text stays as typed, no animal is listed and the window can run again; a
+// blank number is 0.
+TEST_P(Extract300Test, ARangeNumberThatDoesNotReadIsRefused)
+{
+    const struct Case {
+        const char *from, *to, *told;
+    } cases[] = {
+        {"1x", "4", "OD  broja: „1x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"x", "4", "OD  broja: „x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"2", "-5", "DO broja: „-5“ nije ispravan broj: znak „-“ polje ne prima."},
+        {"2", "4 5", "DO broja: „4 5“ nije ispravan broj: unutar broja ne sme da stoji razmak."},
+        {"", "3", ""},
+        {"2", "4", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.from) + "-" + c.to);
+        ui::MessageRecorder recorder;
+        QList<QPair<int, int>> asked;
+        krave::extracts::CertificateRunWindow window(
+            *session, u"IspisMLooo300_pdf"_s, QString(),
+            [&](int from, int to, QStringList *) {
+                asked.append({from, to});
+                return data::Result();
+            },
+            true);
+        window.setWriter([](common::StopRequest &, QString *, QString *) { return true; });
+        window.fromField()->setText(QString::fromUtf8(c.from));
+        window.toField()->setText(QString::fromUtf8(c.to));
+        window.start();
+        QStringList told;
+        for (const ui::MessageRequest &m : recorder.messages())
+            told << m.text;
+        EXPECT_EQ(window.fromField()->text(), QString::fromUtf8(c.from));
+        EXPECT_EQ(window.toField()->text(), QString::fromUtf8(c.to));
+        if (*c.told) {
+            EXPECT_EQ(told, QStringList{QString::fromUtf8(c.told)});
+            EXPECT_TRUE(asked.isEmpty());
+            EXPECT_TRUE(window.findChild<QPushButton *>(u"ok"_s)->isEnabled());
+        } else {
+            EXPECT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
+            const int from = QString::fromUtf8(c.from).toInt();
+            // Both of the run's passes ask for the range typed.
+            ASSERT_FALSE(asked.isEmpty());
+            for (const QPair<int, int> &range : std::as_const(asked))
+                EXPECT_EQ(range, (QPair<int, int>{from, QString::fromUtf8(c.to).toInt()}));
+        }
+    }
 }

@@ -525,6 +525,52 @@ TEST_F(StartTest, LoginShowsTheCodeInThreeDigits)
     EXPECT_TRUE(state->login().administrator);
 }
 
+// An assistant's code that does not read is refused at OK naming the field:
+// the window stays with the code as typed (not padded to three digits) and
+// nobody is logged in meanwhile; the code typed right then logs in.
+TEST_F(StartTest, LoginRefusesACodeThatDoesNotRead)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    setSetting(30, QStringLiteral("DA"));
+    addAssistant(7, "Petrović Đorđe", QString(), true);
+    const struct Case {
+        const char *typed, *told;
+    } cases[] = {
+        {"1x", "ŠIFRA ASISTENTA: „1x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"x", "ŠIFRA ASISTENTA: „x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"-5", "ŠIFRA ASISTENTA: „-5“ nije ispravan broj: znak „-“ polje ne prima."},
+    };
+    QStringList kept, told;
+    QList<bool> stayed;
+    onWindow(QStringLiteral("Prijava"), [&](QWidget *w) {
+        const QPointer<QWidget> window(w);
+        auto *code = w->findChild<QLineEdit *>(QStringLiteral("ASISTENT"));
+        for (const Case &c : cases) {
+            const qsizetype shown = messages.messages().size();
+            code->setText(QString::fromUtf8(c.typed));
+            emit code->editingFinished();
+            w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+            stayed << (window && window->isVisible());
+            if (!stayed.last())
+                return;
+            kept << code->text();
+            told << messageTexts().mid(shown);
+            EXPECT_FALSE(state->login().confirmed);
+        }
+        code->setText(QStringLiteral("007"));
+        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    });
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(stayed, (QList<bool>{true, true, true}));
+    EXPECT_EQ(kept, (QStringList{QStringLiteral("1x"), QStringLiteral("x"), QStringLiteral("-5")}));
+    QStringList expected;
+    for (const Case &c : cases)
+        expected << QString::fromUtf8(c.told);
+    EXPECT_EQ(told, expected);
+    EXPECT_TRUE(state->login().confirmed);
+    EXPECT_EQ(state->login().user, QStringLiteral("7"));
+}
+
 // A damaged check file would stop every version check unseen: the start says
 // so, with the engine's words, and goes on.
 TEST_F(StartTest, DamagedCheckFileIsToldAndTheStartGoesOn)

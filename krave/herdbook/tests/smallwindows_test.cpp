@@ -12,6 +12,7 @@
 #include "families/cattle/tests/support/standinprocedures.h"
 #include "krave/herdbook/herdbookprocedures.h"
 #include "krave/herdbook/linearserials.h"
+#include "krave/herdbook/registrationoptions.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/GRLA_GOO.h"
 #include "krave_dict/tables/MESTA.h"
@@ -316,6 +317,61 @@ TEST_P(HerdBookSmallWindowsTest, TheRegistrationDialogsRefuseADateThatDoesNotRea
         EXPECT_EQ(state->period().from, p.from) << c.procedure;
         EXPECT_EQ(state->period().to, p.to) << c.procedure;
     }
+}
+
+// A number that does not read is refused at OK naming its field, its text
+// kept to be mended: nothing is numbered, the dialog stays open and the value
+// kept for the next dialog stays as it was; a first number that reads then
+// numbers from it.
+TEST_P(HerdBookSmallWindowsTest, TheShowNumberingRefusesANumberThatDoesNotRead)
+{
+    evaluatedCowInMay();
+    krave::herdbook::RegistrationOptions &kept = krave::herdbook::registrationOptions();
+    kept.office = 4;
+    kept.firstSerialBS = 7;
+    const struct Case {
+        const char *field, *typed, *told;
+    } cases[] = {
+        {"SLUZBA", "1x", "Šifra stručne službe: „1x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"SLUZBA", "-5", "Šifra stručne službe: „-5“ nije ispravan broj: znak „-“ polje ne prima."},
+        {"RB_HF", "1x", "Prvi redni broj HF: „1x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"RB_SIM", "x", "Prvi redni broj SIM: „x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"RB_BS", "-5", "Prvi redni broj BS: „-5“ nije ispravan broj: znak „-“ polje ne prima."},
+        {"RB_BS", "70000", "Prvi redni broj BS: „70000“ je van opsega polja: polje prima brojeve od 0 do 65535."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        ui::MessageRecorder messages;
+        bool stayedOpen = false;
+        QString shown;
+        const ui::ResponseCode r = run<ui::WindowController>(u"SetUpisBrojevaLO"_s, [&](ui::WindowController &w) {
+            auto *entry = w.widget()->findChild<QLineEdit *>(QString::fromLatin1(c.field));
+            ASSERT_TRUE(entry);
+            entry->setText(QString::fromUtf8(c.typed));
+            Q_EMIT entry->editingFinished();
+            w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+            stayedOpen = w.widget()->isVisible();
+            shown = entry->text();
+        });
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(r, ui::ResponseCode::Cancelled);
+        EXPECT_EQ(shown, QString::fromUtf8(c.typed));
+        QStringList told;
+        for (const ui::MessageRequest &m : messages.messages())
+            told << m.text;
+        EXPECT_EQ(told, QStringList{QString::fromUtf8(c.told)});
+        EXPECT_EQ(rows(u"SELECT IDG, DATUMUNOSA FROM {GRLA}"_s), QStringList{u"C1|9"_s});
+        EXPECT_EQ(kept.office, 4);
+        EXPECT_EQ(kept.firstSerialBS, 7);
+    }
+    ui::MessageRecorder messages;
+    const ui::ResponseCode r = run<ui::WindowController>(u"SetUpisBrojevaLO"_s, [&](ui::WindowController &w) {
+        w.widget()->findChild<QLineEdit *>(u"RB_HF"_s)->setText(u"101"_s);
+        w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    EXPECT_EQ(r, ui::ResponseCode::Completed);
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(rows(u"SELECT IDG, DATUMUNOSA FROM {GRLA}"_s), QStringList{u"C1|101"_s});
 }
 
 // In the request's dialog OK and Cancel keep Enter and the arrows to

@@ -249,6 +249,47 @@ TEST_P(ShowWindowsTest, SelectionOfABreedWithoutARecordSaysSo)
         << texts().join(u';').toStdString();
 }
 
+// An organisation's code that does not read is refused at OK naming the field:
+// the text stays as typed, no list opens (a breed without a record would be
+// told), typing it opens no picker, and Cancel then keeps the organisation
+// chosen before.
+TEST_P(ShowWindowsTest, SelectionRefusesAnOrganisationsCodeThatDoesNotRead)
+{
+    currentShow(1);
+    CommissionSelection kept = commissionSelection();
+    kept.office = 5;
+    setCommissionSelection(kept);
+    const struct Case {
+        const char *typed, *told;
+    } cases[] = {
+        {"1x", "ŠIFRA ROO: „1x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"x", "ŠIFRA ROO: „x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"-5", "ŠIFRA ROO: „-5“ nije ispravan broj: znak „-“ polje ne prima."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const qsizetype before = texts().size();
+        QString shown;
+        bool open = false;
+        this->open<ui::WindowController>(QStringLiteral("SetKomisijskiZapisnikROO"), ui::RequestCode::None,
+                                         [&](ui::WindowController &w) {
+                                             w.window()->findChild<QLineEdit *>(QStringLiteral("breed"))->setText(QStringLiteral("XY"));
+                                             auto *office = w.window()->findChild<QLineEdit *>(QStringLiteral("office"));
+                                             ASSERT_TRUE(office);
+                                             office->setText(QString::fromUtf8(c.typed));
+                                             Q_EMIT office->editingFinished();
+                                             w.window()->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+                                             open = w.window()->isVisible();
+                                             shown = office->text();
+                                             w.window()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+                                         });
+        EXPECT_TRUE(open);
+        EXPECT_EQ(shown, QString::fromUtf8(c.typed));
+        EXPECT_EQ(texts().mid(before), QStringList{QString::fromUtf8(c.told)});
+        EXPECT_EQ(commissionSelection().office, 5);
+    }
+}
+
 // The evaluator's dialog: the place (its "..." is the mouse's), the evaluator,
 // the two days, then OK and Cancel, which Enter does not step onto, and last
 // the box that overwrites.
