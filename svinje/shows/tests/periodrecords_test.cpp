@@ -188,6 +188,20 @@ TEST_P(PeriodRecords, AnOwnerWithoutSowsPrintsTheHeadingAndAZeroSummary)
     }
 }
 
+// Every period record runs under the progress window "Report SVINJE", the
+// table it reads, whichever record it prints.
+TEST_P(PeriodRecords, EveryPeriodRecordTitlesItsProgressAfterThePigs)
+{
+    const svinje::PeriodRecordChoice c = choice(day(2023, 10, 1), kShowDay, false);
+    EXPECT_EQ(svinje::sowsPeriodRecord(*session, svinje::SowRecordKind::UpToEnd, c)->controller().progressTitle(),
+              u"Report SVINJE"_s);
+    EXPECT_EQ(svinje::sowsPeriodRecord(*session, svinje::SowRecordKind::FirstFarrowing, c)->controller().progressTitle(),
+              u"Report SVINJE"_s);
+    EXPECT_EQ(svinje::giltsPeriodRecord(*session, c)->controller().progressTitle(), u"Report SVINJE"_s);
+    EXPECT_EQ(svinje::boarsPeriodRecord(*session, c, svinje::boarPeriods())->controller().progressTitle(),
+              u"Report SVINJE"_s);
+}
+
 TEST_P(PeriodRecords, TheFirstFarrowingSowsOfThePeriodPrintAndEveryPeriodLitterCounts)
 {
     expectPrint(svinje::sowsPeriodRecord(*session, svinje::SowRecordKind::FirstFarrowing,
