@@ -141,8 +141,10 @@ std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, Sow
         texts.moreThanEight = u"Више од 8"_s;
         texts.delivered += u':';
     }
-    auto print = ownersPigs(session, withSummary(printedPigsOnly(layout.definition()), 105, sowsClosing(tally, texts)),
-                            choice);
+    // An owner without a sow to print still gets the heading and the summary, all at 0.
+    report::ReportDefinition def = withSummary(printedPigsOnly(layout.definition()), 105, sowsClosing(tally, texts));
+    def.printWhenEmpty = true;
+    auto print = ownersPigs(session, std::move(def), choice);
     const qint32 from = first ? choice.from : std::numeric_limits<qint32>::min();
     // A failed read ends the print at its first pig: no record with figures missing.
     auto unread = std::make_shared<QString>(choice.ownerUnread);

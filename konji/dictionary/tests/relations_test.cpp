@@ -14,6 +14,7 @@
 #include "rudiv_dict/tables/KONJI.h"
 #include "rudiv_dict/tables/KONJIAlias.h"
 #include "rudiv_dict/tables/MERE.h"
+#include "rudiv_dict/tables/Asist.h"
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/OCENE.h"
 #include "rudiv_dict/tables/POREKLO.h"
@@ -329,6 +330,48 @@ TEST_P(RudivRelations, RenumberedOfficeTakesItsPlacesAlong)
     EXPECT_EQ(session->record<rudiv::MESTA>().SHTREZORA, 40);
     ASSERT_TRUE(read<rudiv::Sluzbe>(rudiv::Sluzbe::Key::Po_ShSluzbe, rudiv::Sluzbe::Field::SH_SLUZBE, 30));
     EXPECT_EQ(session->relations<rudiv::Sluzbe>().remove().code(), data::RelationDeleteRefused);
+}
+
+// A renumbering the organisations' key refuses leaves the organisation and
+// its places as they were; a place or an assistant that owners name keeps
+// its code and stays.
+TEST_P(RudivRelations, RefusedRenumberingAndOwnersPlaceAndAssistantKeepTheirCodes)
+{
+    ASSERT_TRUE(session->relations<rudiv::Sluzbe>().open());
+    ASSERT_TRUE(session->relations<rudiv::MESTA>().open());
+    ASSERT_TRUE(session->relations<rudiv::Asist>().open());
+    for (const int code : {3, 30})
+        datatest::insertRow<rudiv::Sluzbe>(*session, [&](rudiv::Sluzbe &s) { s.SH_SLUZBE = qint16(code); });
+    datatest::insertRow<rudiv::MESTA>(*session, [](rudiv::MESTA &m) {
+        m.SH_MESTA = u"21000"_s;
+        m.SH_SLUZBE = 3;
+    });
+    ASSERT_TRUE(read<rudiv::Sluzbe>(rudiv::Sluzbe::Key::Po_ShSluzbe, rudiv::Sluzbe::Field::SH_SLUZBE, 3));
+    session->record<rudiv::Sluzbe>().SH_SLUZBE = 30;
+    EXPECT_FALSE(session->relations<rudiv::Sluzbe>().update());
+    EXPECT_EQ(count<rudiv::Sluzbe>(rudiv::Sluzbe::Field::SH_SLUZBE, 3), 1);
+    EXPECT_EQ(count<rudiv::MESTA>(rudiv::MESTA::Field::SH_SLUZBE, 3), 1) << "the cascade went back";
+
+    datatest::insertRow<rudiv::Asist>(*session, [](rudiv::Asist &a) { a.SHASIST = 7; });
+    addOwner(u"0001"_s);
+    ASSERT_TRUE(readOwner(u"0001"_s));
+    session->record<rudiv::VLASNICI>().SH_MESTA = u"21000"_s;
+    session->record<rudiv::VLASNICI>().SHASIST = 7;
+    ASSERT_TRUE(session->access<rudiv::VLASNICI>().update());
+
+    ASSERT_TRUE(read<rudiv::MESTA>(rudiv::MESTA::Key::PO_SIFRI, rudiv::MESTA::Field::SH_MESTA, u"21000"_s));
+    session->record<rudiv::MESTA>().SH_MESTA = u"21001"_s;
+    EXPECT_EQ(session->relations<rudiv::MESTA>().update().code(), data::RelationUpdateRefused);
+    ASSERT_TRUE(read<rudiv::MESTA>(rudiv::MESTA::Key::PO_SIFRI, rudiv::MESTA::Field::SH_MESTA, u"21000"_s));
+    EXPECT_EQ(session->relations<rudiv::MESTA>().remove().code(), data::RelationDeleteRefused);
+
+    ASSERT_TRUE(read<rudiv::Asist>(rudiv::Asist::Key::Po_ShAsist, rudiv::Asist::Field::SHASIST, 7));
+    session->record<rudiv::Asist>().SHASIST = 8;
+    EXPECT_EQ(session->relations<rudiv::Asist>().update().code(), data::RelationUpdateRefused);
+    ASSERT_TRUE(read<rudiv::Asist>(rudiv::Asist::Key::Po_ShAsist, rudiv::Asist::Field::SHASIST, 7));
+    EXPECT_EQ(session->relations<rudiv::Asist>().remove().code(), data::RelationDeleteRefused);
+    EXPECT_EQ(count<rudiv::MESTA>(rudiv::MESTA::Field::SH_MESTA, u"21000"_s), 1);
+    EXPECT_EQ(count<rudiv::Asist>(rudiv::Asist::Field::SHASIST, 7), 1);
 }
 
 // A place's regional organisation and district: 0 passes without a lookup, a

@@ -20,6 +20,8 @@
 #include "platform/ui/processwindow.h"
 
 #include <QtCore/QTimer>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QApplication>
 
 namespace svinje_shows_test {
@@ -195,6 +197,32 @@ TEST_P(Grades, TheFormKeepsTheClassAndThePigsIdAndThePrintShowsTheRows)
     EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
     core::Clock::setCurrent(nullptr);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/ocene.txt"));
+}
+
+// The class is the button chosen in "KLASA" ("III" is not read as "I");
+// the button without a caption below the group leaves the class empty.
+TEST_P(Grades, TheClassIsTheChosenButtonAndTheClearButtonEmptiesIt)
+{
+    pig(u"0001"_s, u"1"_s, u"Ž"_s);
+    windows->record<svinje::SVINJE>().ID = u"RS00011"_s;
+    callWindow(u"BrowseOcene"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &list = asList(c);
+        for (auto [year, clears] : {std::pair{2023, false}, std::pair{2024, true}})
+            withForm(list, u"insert"_s, u"UpdateOCENES"_s, [&](ui::FormWindow &form) {
+                EXPECT_TRUE(enter(form, svinje::OCENES::Field::GOD, QString::number(year)));
+                QRadioButton *third = nullptr;
+                for (QRadioButton *b : form.widget()->window()->findChildren<QRadioButton *>())
+                    if (b->text().remove(u'&') == u"III"_s)
+                        third = b;
+                ASSERT_NE(third, nullptr);
+                third->click();
+                if (clears)
+                    form.widget()->window()->findChild<QPushButton *>(u"clearClass"_s)->click();
+                EXPECT_TRUE(form.pressOk());
+            });
+    });
+    EXPECT_EQ(values(u"SELECT GOD, KLASA FROM {OCENES} ORDER BY GOD"_s),
+              (QStringList{u"2023|III"_s, u"2024|"_s}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Grades, HB_ENGINES);

@@ -176,6 +176,32 @@ TEST_P(PeriodRecords, TheSummariesPrintTheirCountsSevenWideAndTheirSharesSixWide
     EXPECT_EQ(pictures(*svinje::giltsPeriodRecord(*session, choice(0, kShowDay, false))), gilts);
 }
 
+// An owner with no sow to print still gets the heading and the summary,
+// every count and share 0.
+TEST_P(PeriodRecords, AnOwnerWithoutSowsPrintsTheHeadingAndAZeroSummary)
+{
+    for (auto [kind, file] : {std::pair{svinje::SowRecordKind::UpToEnd, "novi_komisijski_k_prazan.txt"},
+                              std::pair{svinje::SowRecordKind::FirstFarrowing, "komisijski_krmace1_prazan.txt"}}) {
+        svinje::PeriodRecordChoice c = choice(day(2023, 10, 1), kShowDay, true);
+        c.owner = u"0009"_s;
+        expectPrint(svinje::sowsPeriodRecord(*session, kind, c), QString::fromLatin1(file));
+    }
+}
+
+// Every period record runs under the progress window "Report SVINJE", the
+// table it reads, whichever record it prints.
+TEST_P(PeriodRecords, EveryPeriodRecordTitlesItsProgressAfterThePigs)
+{
+    const svinje::PeriodRecordChoice c = choice(day(2023, 10, 1), kShowDay, false);
+    EXPECT_EQ(svinje::sowsPeriodRecord(*session, svinje::SowRecordKind::UpToEnd, c)->controller().progressTitle(),
+              u"Report SVINJE"_s);
+    EXPECT_EQ(svinje::sowsPeriodRecord(*session, svinje::SowRecordKind::FirstFarrowing, c)->controller().progressTitle(),
+              u"Report SVINJE"_s);
+    EXPECT_EQ(svinje::giltsPeriodRecord(*session, c)->controller().progressTitle(), u"Report SVINJE"_s);
+    EXPECT_EQ(svinje::boarsPeriodRecord(*session, c, svinje::boarPeriods())->controller().progressTitle(),
+              u"Report SVINJE"_s);
+}
+
 TEST_P(PeriodRecords, TheFirstFarrowingSowsOfThePeriodPrintAndEveryPeriodLitterCounts)
 {
     expectPrint(svinje::sowsPeriodRecord(*session, svinje::SowRecordKind::FirstFarrowing,
