@@ -8,6 +8,7 @@
 #include "rudiv_dict/tables/Sluzbe.h"
 
 #include "common/frame/dateentry.h"
+#include "common/frame/numberentry.h"
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
-#include <QtGui/QIntValidator>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -71,7 +71,7 @@ protected:
         m_year->setObjectName(u"GODINASMOTRE"_s);
         m_mark = new QLineEdit(QString::number(last.mark), page);
         m_mark->setObjectName(u"GLOOZNAKA"_s);
-        m_mark->setValidator(new QIntValidator(0, 9, m_mark));
+        // What is typed stays as typed: a letter or a second digit is refused at OK naming the field.
         m_mark->setMaximumWidth(30);
         auto *year = new QHBoxLayout;
         year->addWidget(m_year);
@@ -88,7 +88,6 @@ protected:
                         FieldColumn);
         m_office = new QLineEdit(officeText(last.office), page);
         m_office->setObjectName(u"SIFRAROO"_s);
-        m_office->setValidator(new QIntValidator(0, 99, m_office));
         // Two digits: not as wide as the breed.
         m_office->setMaximumWidth(m_office->fontMetrics().horizontalAdvance(u"000"_s) + 16);
         grid->addWidget(new QLabel(u"ŠIFRA ROO:"_s, page), 3, PromptColumn);
@@ -226,10 +225,11 @@ private:
             return;
         }
         // So are a mark and an office that do not read, never taken as 0.
-        const core::TypedValue mark = ui::readEntry(m_mark, u"OZNAKA SMOTRE", core::Picture::cached(u"@n1"_s));
+        const core::TypedValue mark = common::readNumberEntry(m_mark, u"OZNAKA SMOTRE", core::Picture::cached(u"@n1"_s), {{0, 9}});
         if (!mark)
             return;
-        const core::TypedValue office = ui::readEntry(m_office, u"ŠIFRA ROO", core::Picture::cached(u"@n2"_s));
+        const core::TypedValue office =
+            common::readNumberEntry(m_office, u"ŠIFRA ROO", core::Picture::cached(u"@n2"_s), {{0, 99}});
         if (!office)
             return;
         LastChoice last{day.day(), int(mark.number().toInteger()), m_breed->text().trimmed(),

@@ -1,6 +1,7 @@
 #include "itemview.h"
 
 #include "common/ereports/reportwindow.h"
+#include "common/frame/numberentry.h"
 #include "common/frame/ruminantsettings.h"
 #include "requestwindow.h"
 
@@ -11,7 +12,6 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
 
-#include <QtGui/QIntValidator>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -84,6 +84,9 @@ protected:
             a.text = QString::fromUtf8(print.text);
             a.run = [this, procedure = QString::fromLatin1(print.procedure), hand = print.withQuery](ui::ListWindow &list,
                                                                                           const data::FilterExpression &query) {
+                // An office that does not read is told, never printed as all of them.
+                if (m_office && !readOffice())
+                    return;
                 list.callProcedure(procedure, {.query = hand ? query.text() : QString(),
                                                .value = ViewChoice{m_period, m_choice}});
             };
@@ -118,22 +121,48 @@ private:
         auto *edit = new QLineEdit(m_choice.office ? QStringLiteral("%1").arg(m_choice.office, 2, 10, QLatin1Char('0'))
                                                    : QStringLiteral("00"));
         edit->setObjectName(QStringLiteral("office"));
-        edit->setValidator(new QIntValidator(0, 99, edit));
+        // Two digits; a letter typed stays, to be refused on Enter or at a print.
         edit->setMaxLength(2);
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
         edit->setToolTip(m_d.officeTip);
+        m_office = edit;
+        // Only an office that reads is taken: a text that does not leaves the one taken before.
         connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
-            m_choice.office = text.toInt();
-            ui::Period p = ui::AppState::instance().period();
-            p.regionalOffice = m_choice.office ? QString::number(m_choice.office) : QString();
-            ui::AppState::instance().setPeriod(p);
+            if (!common::numberEntryRefusal(kOfficeField, text, officePicture(), kOffices).isEmpty())
+                return;
+            takeOffice(int(core::readTyped(kOfficeField, text, officePicture(), kOffices).number().toInteger()));
         });
-        if (!m_d.officeKeepsFocus)
-            connect(edit, &QLineEdit::returnPressed, this, [this] { list()->table()->setFocus(); });
+        connect(edit, &QLineEdit::returnPressed, this, [this] {
+            if (readOffice() && !m_d.officeKeepsFocus)
+                list()->table()->setFocus();
+        });
         auto *caption = new QLabel(QStringLiteral("ROO:"));
         caption->setBuddy(edit);
         line->addWidget(caption);
         line->addWidget(edit);
+    }
+
+    static constexpr QStringView kOfficeField = u"ROO";
+    static constexpr core::NumberRange kOffices{0, 99};
+    static const core::Picture &officePicture() { return core::Picture::cached(QStringLiteral("@n02")); }
+
+    void takeOffice(int office)
+    {
+        m_choice.office = office;
+        ui::Period p = ui::AppState::instance().period();
+        p.regionalOffice = office ? QString::number(office) : QString();
+        ui::AppState::instance().setPeriod(p);
+    }
+
+    // The office typed, refused naming the field (the cursor back in the
+    // entry, the text kept) when it does not read.
+    bool readOffice()
+    {
+        const core::TypedValue office = common::readNumberEntry(m_office, kOfficeField, officePicture(), kOffices);
+        if (!office)
+            return false;
+        takeOffice(int(office.number().toInteger()));
+        return true;
     }
 
     void addBreedEntry(QHBoxLayout *line)
@@ -166,6 +195,7 @@ private:
     ItemViewDeclaration m_d;
     RequestPeriod m_period;
     SummaryChoice m_choice;
+    QLineEdit *m_office = nullptr;
     QString m_organisation;
     QLabel *m_count = nullptr;
     qint64 m_counted = 0;

@@ -2,6 +2,7 @@
 
 #include "families/flock/calvings/flocknamedrow.h"
 
+#include "common/frame/numberentry.h"
 #include "common/frame/workingyear.h"
 
 #include "platform/core/dataroot.h"
@@ -10,10 +11,9 @@
 #include "platform/ui/filedialogs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
+#include "platform/ui/typedentry.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QRegularExpression>
-#include <QtGui/QRegularExpressionValidator>
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
@@ -258,12 +258,26 @@ int FlockOwnerFormBase::startup()
 {
     const FlockNamedRow owner(*m_tables.owners, buffer(*m_tables.owners));
     m_inactiveAtOpen = owner.number("NEAKTIVAN") != 0;
-    const int level = FormWindow::startup();
-    // The personal (or registration) number is digits only.
+    return FormWindow::startup();
+}
+
+// The personal (or registration) number is digits only, as the prints show
+// it: a letter typed stays in the entry and is refused here, naming the
+// field, never dropped as it is typed.
+bool FlockOwnerFormBase::validate()
+{
+    const FlockNamedRow owner(*m_tables.owners, buffer(*m_tables.owners));
     if (ui::FormField *jmbg = field(owner.field("JMBG")))
-        if (auto *edit = qobject_cast<QLineEdit *>(jmbg->widget()))
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,13}")), edit));
-    return level;
+        if (auto *edit = qobject_cast<QLineEdit *>(jmbg->widget())) {
+            const QString refused =
+                common::numberEntryRefusal(u"JMBG", edit->text(), core::Picture::cached(QStringLiteral("@n013")));
+            if (!refused.isEmpty()) {
+                jmbg->setFocus();
+                ui::showRefusal(edit, refused, QString());
+                return false;
+            }
+        }
+    return FormWindow::validate();
 }
 
 bool FlockOwnerFormBase::save()

@@ -263,6 +263,7 @@ protected:
     // A new owner keeps the small ruminants.
     void primeRecord() override;
     int startup() override;
+    bool validate() override;
     bool save() override;
     void afterOpen() override;
     // The holding picker's choice linked to the owner and taken into his ID.

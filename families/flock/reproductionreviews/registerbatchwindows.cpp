@@ -17,7 +17,6 @@
 #include "platform/ui/windowcontroller.h"
 
 #include <QtGui/QFontMetrics>
-#include <QtGui/QIntValidator>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>

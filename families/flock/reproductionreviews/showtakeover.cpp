@@ -1,5 +1,6 @@
 #include "showtakeover.h"
 
+#include "common/frame/numberentry.h"
 #include "common/frame/workingyear.h"
 #include "common/reproductionreviews/reviewstatements.h"
 
@@ -16,7 +17,6 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
 
-#include <QtGui/QIntValidator>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -166,7 +166,7 @@ protected:
         auto *row = new QHBoxLayout;
         m_year = new QLineEdit(page);
         m_year->setObjectName(QStringLiteral("GODINAV"));
-        m_year->setValidator(new QIntValidator(0, 9999, m_year));
+        // Four digits; a letter typed stays, to be refused at OK.
         m_year->setMaxLength(4);
         m_year->setText(common::workingYearPreset(window()));
         auto *prompt = new QLabel(QStringLiteral("GODINA"), page);
@@ -194,7 +194,12 @@ protected:
 private:
     void accept()
     {
-        const int year = m_year->text().trimmed().toInt();
+        // A year that does not read is refused naming the field, never taken over as year 0.
+        const core::TypedValue typed =
+            common::readNumberEntry(m_year, u"GODINA", core::Picture::cached(u"@n04"_s), {{0, 9999}});
+        if (!typed)
+            return;
+        const int year = int(typed.number().toInteger());
         const QString caption = m_program.questionCaption.isEmpty() ? m_program.title : m_program.questionCaption;
         if (ui::MessageBox::show(m_program.question, caption, ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 2, false,
                                  window())

@@ -3,6 +3,7 @@
 // flock request's column names, so that it is compiled once for both programs.
 #include "flockwindows.h"
 
+#include "common/frame/numberentry.h"
 #include "common/requests/requestwindowcommon.h"
 #include "common/requests/windowrow.h"
 
@@ -343,7 +344,8 @@ protected:
         m_office->setObjectName(u"CELAROO"_s);
         m_officeCode = new QLineEdit;
         m_officeCode->setObjectName(u"KOJAROO"_s);
-        m_officeCode->setInputMask(u"00"_s);
+        // Two digits; a letter typed stays, to be refused at OK naming the field.
+        m_officeCode->setMaxLength(2);
         m_officeCode->setText(u"00"_s);
         m_wholeField = &addControl(m_whole);
         m_officeField = &addControl(m_office);
@@ -373,6 +375,15 @@ protected:
     // The next number for 0; a number that is taken stops the save here.
     bool validate() override
     {
+        // The office of a fill for one office is read first: one that does
+        // not read is refused, never filled as office 0.
+        if (formRequest() == ui::RequestCode::Insert && m_office->isChecked() && !m_whole->isChecked()) {
+            const core::TypedValue office =
+                common::readNumberEntry(m_officeCode, u"ROO", core::Picture::cached(u"@n02"_s), {{0, 99}});
+            if (!office)
+                return false;
+            m_officeNumber = int(office.number().toInteger());
+        }
         data::Session &s = *session();
         return windowparts::numberNewRequest(
             *this,
@@ -401,7 +412,7 @@ protected:
         }
         tellSettledWrite();
         if (inserting && (whole || office))
-            fill(*this, *this, *session(), whole ? -1 : m_officeCode->text().toInt(), QString());
+            fill(*this, *this, *session(), whole ? -1 : m_officeNumber, QString());
         return true;
     }
 
@@ -410,6 +421,7 @@ private:
     QCheckBox *m_whole = nullptr;
     QCheckBox *m_office = nullptr;
     QLineEdit *m_officeCode = nullptr;
+    int m_officeNumber = 0;   // the office of a fill for one office, as read at OK
     ui::FormField *m_wholeField = nullptr;
     ui::FormField *m_officeField = nullptr;
     ui::FormField *m_codeField = nullptr;

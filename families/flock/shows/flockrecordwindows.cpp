@@ -7,6 +7,7 @@
 #include "flockregistrywindows.h"
 
 #include "common/frame/copiesdialog.h"
+#include "common/frame/numberentry.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
@@ -28,7 +29,6 @@
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtGui/QIntValidator>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
@@ -229,8 +229,7 @@ protected:
         m_first = new QLineEdit;
         m_first->setObjectName(u"PRVIRB"_s);
         m_first->setMaxLength(7);
-        // Digits only: a letter among them would be read as no number and the record numbered from 1.
-        m_first->setValidator(new QIntValidator(0, 9999999, m_first));
+        // Up to seven digits; a letter typed stays, to be refused at OK (never dropped, nor read as 0).
         m_first->setToolTip(u"Unesite prvi redni broj"_s);
         m_first->setText(u"0"_s);
         row->addWidget(m_number);
@@ -271,11 +270,16 @@ protected:
         if (formRequest() != ui::RequestCode::Change || !m_number->isChecked()
             || head("GODINA").toInt() != common::heldWorkingYear())
             return true;
+        const core::TypedValue first = common::readNumberEntry(m_first, u"Kreiraj red. br. smotri",
+                                                               core::Picture::cached(u"@n_7"_s), {{0, 9999999}});
+        if (!first)
+            return false;
+        m_firstNumber = qint32(first.number().toInteger());
         FlockRecords records(*session(), m_t.recordProfile(), core::Clock::current());
         const RecordKey key{head("GODINA").toInt(), head("OZNAKA").toInt(), head("SH_VLASNIKA").toString().trimmed(),
                             head("RASA").toString().trimmed()};
         data::Result read;
-        if (records.numberingFits(key, m_first->text().toInt(), &read))
+        if (records.numberingFits(key, m_firstNumber, &read))
             return true;
         if (!read) {
             ui::MessageBox::show(u"Redni brojevi nisu kreirani: stavke zapisnika nisu pročitane, pa ništa nije upisano. "
@@ -370,7 +374,7 @@ protected:
             progress.setWindowTitle(u"Preuzimanje podataka za zapisnik..."_s);
             progress.setCancellable(false);
             progress.show();
-            const RecordRun run = records.number(key, saved.day, saved.shearingDay, m_first->text().toInt(),
+            const RecordRun run = records.number(key, saved.day, saved.shearingDay, m_firstNumber,
                                                  [&progress](int numbered) {
                                                      progress.setText(u"%1"_s.arg(numbered, 6));
                                                      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -432,6 +436,7 @@ private:
     QCheckBox *m_take = nullptr;
     QCheckBox *m_number = nullptr;
     QLineEdit *m_first = nullptr;
+    qint32 m_firstNumber = 0; // the first number as read at OK
     QVariant m_primedYear;
 };
 

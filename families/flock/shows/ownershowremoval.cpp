@@ -1,5 +1,8 @@
 #include "ownershowremoval.h"
 
+#include "common/frame/numberentry.h"
+
+#include "platform/core/picture.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -120,8 +123,8 @@ protected:
         owner->setMaxLength(4);
         auto *year = new QLineEdit(page);
         year->setObjectName(u"GODSMOTRE"_s);
+        // Four digits; a letter typed stays, to be refused at OK naming the field.
         year->setMaxLength(4);
-        year->setInputMask(u"9999"_s);
         year->setText(u"0000"_s);
         auto *ok = ui::namedButton(u"&OK"_s, u"ok"_s, page);
         auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, page);
@@ -133,8 +136,14 @@ protected:
         layout->addLayout(ui::buttonRow({ok, cancel}));
         setWidget(page);
         connect(ok, &QPushButton::clicked, this, [this, owner, year] {
+            // A year that does not read is refused naming the field, never taken as another year.
+            const core::TypedValue typed =
+                common::readNumberEntry(year, u"GODINA SMOTRE", core::Picture::cached(u"@n04"_s), {{0, 9999}});
+            if (!typed)
+                return;
+            const int shownYear = int(typed.number().toInteger());
             // Without a year nothing is asked and the window stays with what was typed.
-            if (year->text().toInt() == 0) {
+            if (shownYear == 0) {
                 ui::MessageBox::show(showYearMissingText(), u"BRISANJE SMOTRE"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1,
                                      true, window());
                 year->setFocus();
@@ -150,7 +159,7 @@ protected:
             ShowYearRemoval r;
             ui::runProcess(ui::quietProcess(u"BrisanjeSmotre"_s, u"BRISANJE SMOTRE..."_s, u"0"_s),
                            [&](ui::ProcessRun &run) -> data::Result {
-                               r = removeOwnersShowYear(*session(), m_columns, owner->text(), year->text().toInt(),
+                               r = removeOwnersShowYear(*session(), m_columns, owner->text(), shownYear,
                                                         m_match, [&run](int seen) {
                                                             run.setText(QString::number(seen));
                                                             (void)run.keepGoing();

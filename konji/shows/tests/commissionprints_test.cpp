@@ -610,6 +610,53 @@ TEST_P(RudivCommissionPrints, TheOrganisationsDialogTellsAListThatCannotBeRead)
     }
 }
 
+// The show's mark and the organisation's code typed from the keyboard stay as
+// typed: what is no number of their pictures is refused at OK naming the field,
+// the dialog kept open on the entry and nothing printed; a blank reads as 0.
+TEST_P(RudivCommissionPrints, TheOrganisationsDialogRefusesAMarkOrACodeThatDoesNotRead)
+{
+    stubOut(u"IzborBrojaKopija"_s);
+    state->setSetting(u"GODINA"_s, u"2023"_s);
+    const struct
+    {
+        const char *entry, *typed, *told;
+    } cases[] = {
+        {"GLOOZNAKA", "1x", "OZNAKA SMOTRE: „1x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"GLOOZNAKA", "x", "OZNAKA SMOTRE: „x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"GLOOZNAKA", "-5", "OZNAKA SMOTRE: „-5“ nije ispravan broj: znak „-“ polje ne prima."},
+        {"GLOOZNAKA", "12", "OZNAKA SMOTRE: „12“ je van opsega polja: polje prima brojeve od 0 do 9."},
+        {"GLOOZNAKA", "", nullptr},
+        {"SIFRAROO", "1x", "ŠIFRA ROO: „1x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"SIFRAROO", "-5", "ŠIFRA ROO: „-5“ nije ispravan broj: znak „-“ polje ne prima."},
+        {"SIFRAROO", "123", "ŠIFRA ROO: „123“ je van opsega polja: polje prima brojeve od 0 do 99."},
+        {"SIFRAROO", "", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + " " + c.typed);
+        started.clear();
+        answerMessages();
+        QString kept;
+        EXPECT_EQ(callWindow(u"SetKomisijskiZapisnikROO"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+                      QWidget *window = w.window();
+                      window->findChild<QLineEdit *>(u"RASA"_s)->setText(u"LIPICANER"_s);
+                      auto *entry = window->findChild<QLineEdit *>(QString::fromLatin1(c.entry));
+                      entry->clear();
+                      QTest::keyClicks(entry, QString::fromUtf8(c.typed));
+                      window->findChild<QPushButton *>(u"ok"_s)->click();
+                      if (!c.told)
+                          return;
+                      kept = entry->text();
+                      if (window->isVisible())
+                          window->findChild<QPushButton *>(u"cancel"_s)->click();
+                  }),
+                  c.told ? ui::ResponseCode::Cancelled : ui::ResponseCode::Completed);
+        if (c.told)
+            EXPECT_EQ(kept, QString::fromUtf8(c.typed));
+        EXPECT_EQ(shown(), c.told ? QStringList{u": "_s + QString::fromUtf8(c.told)} : QStringList{});
+        EXPECT_EQ(started.contains(u"IzborBrojaKopija"_s), !c.told);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RudivCommissionPrints, HB_ENGINES);
 
 } // namespace

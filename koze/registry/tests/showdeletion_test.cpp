@@ -15,6 +15,7 @@
 
 #include "platform/ui/windowcontroller.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -127,6 +128,46 @@ TEST_P(KozeShowDeletion, TheWindowStaysWithWhatWasTypedWhenItRefusesOrFails)
         EXPECT_EQ(year->text(), u"2024"_s);
     });
     EXPECT_EQ(slotsNow(), before);
+}
+
+// The year typed from the keyboard stays as typed: what is no year of four
+// digits is refused at OK naming the field, nothing asked and no goat
+// changed; a blank is no year, told as such.
+TEST_P(KozeShowDeletion, AYearThatDoesNotReadIsRefusedAndChangesNothing)
+{
+    const QStringList before = slotsNow();
+    const struct
+    {
+        const char *typed;
+        QString told;
+    } cases[] = {
+        {"2O24", u"GODINA SMOTRE: „2O24“ nije ispravan broj: znak „O“ polje ne prima."_s},
+        {"x", u"GODINA SMOTRE: „x“ nije ispravan broj: znak „x“ polje ne prima."_s},
+        {"-5", u"GODINA SMOTRE: „-5“ nije ispravan broj: znak „-“ polje ne prima."_s},
+        {"", flock::shows::showYearMissingText()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const qsizetype told = shownMessages().size();
+        QString kept;
+        bool open = false;
+        callWindow<ui::WindowController>(u"ObrisiSmotruVlasnika"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+            w.window()->findChild<QLineEdit *>(u"VLASNIK"_s)->setText(u"AB01"_s);
+            auto *year = w.window()->findChild<QLineEdit *>(u"GODSMOTRE"_s);
+            year->clear();
+            QTest::keyClicks(year, QString::fromUtf8(c.typed));
+            w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+            open = w.isOpen();
+            if (!open)
+                return;
+            kept = year->text();
+            w.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+        });
+        EXPECT_TRUE(open);
+        EXPECT_EQ(kept, QString::fromUtf8(c.typed));
+        EXPECT_EQ(shownMessages().mid(told), QStringList{c.told});
+        EXPECT_EQ(slotsNow(), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeShowDeletion, HB_ENGINES);

@@ -41,6 +41,7 @@
 #include "platform/data/filterexpression.h"
 
 #include <QtGui/QShortcut>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -152,6 +153,54 @@ TEST_P(GoatRequestWindows, TheFormNumbersAfterTheHighestAndRefusesANumberInUse)
               (QStringList{u"1"_s, u"2"_s, u"7"_s, u"8"_s, u"20"_s}));
     EXPECT_EQ(windows->texts().count(u"Zahtev sa tim rednim brojem već postoji!"_s), 1);
     EXPECT_EQ(rows(u"SELECT UKVLASNIKA, UKGRLA FROM {ZAHTEVHB} WHERE BROJ = 8"_s), QStringList{u"0|0"_s});
+}
+
+// The office of a fill for one office typed from the keyboard stays as typed:
+// what is no office of two digits is refused at OK naming the field, the form
+// kept open, no request written and no period asked.
+TEST_P(GoatRequestWindows, AnOfficeThatDoesNotReadIsRefusedAndWritesNothing)
+{
+    const struct
+    {
+        const char *typed, *told;
+    } cases[] = {
+        {"1x", "ROO: „1x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"x", "ROO: „x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"-5", "ROO: „-5“ nije ispravan broj: znak „-“ polje ne prima."},
+    };
+    QStringList kept;
+    bool stayed = true;
+    bool asked = false;
+    EXPECT_TRUE(windows->call<ui::FormWindow>(u"UpdateZAHTEVHB"_s, ui::RequestCode::Insert, shared, [&](ui::FormWindow &form) {
+        qobject_cast<QLineEdit *>(form.field(ZAHTEVHB::F::BROJ.index)->widget())->setText(u"0"_s);
+        form.window()->findChild<QCheckBox *>(u"CELAROO"_s)->setChecked(true);
+        auto *office = form.window()->findChild<QLineEdit *>(u"KOJAROO"_s);
+        for (const auto &c : cases) {
+            office->clear();
+            QTest::keyClicks(office, QString::fromUtf8(c.typed));
+            uitest::callAndAct<ui::WindowController>(
+                u"PeriodZaHB"_s,
+                [&](ui::WindowController &period) {
+                    asked = true;
+                    period.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+                },
+                [&] {
+                    form.pressOk();
+                    return ui::ResponseCode::Completed;
+                });
+            stayed = stayed && form.isOpen();
+            if (!stayed)
+                return;
+            kept << office->text();
+        }
+        form.pressCancel();
+    }));
+    EXPECT_TRUE(stayed);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(kept, (QStringList{u"1x"_s, u"x"_s, u"-5"_s}));
+    for (const auto &c : cases)
+        EXPECT_TRUE(windows->texts().contains(QString::fromUtf8(c.told))) << windows->texts().join(u'\n').toStdString();
+    EXPECT_EQ(rows(u"SELECT BROJ FROM {ZAHTEVHB} ORDER BY BROJ"_s), (QStringList{u"1"_s, u"2"_s, u"7"_s}));
 }
 
 // "ODREDI PERIOD": the dates and their calendars only while the switch is set,

@@ -389,13 +389,24 @@ TEST_P(KozeShowWindows, ANewHeadTakesTheOwnersGoatsAndAChangedOneNumbersThemTell
     EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 0"_s, u"0 02 2 0"_s}));
     // RS02 leaves the register: numbered all the same, and told.
     ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {Ovce} WHERE ACS = 'RS02'"_s).exec());
-    // The first number takes digits only: a letter typed among them is not taken.
-    numberHead([](ui::FormWindow &form) {
+    // A letter typed after the first number is refused at OK, kept as typed
+    // and nothing numbered; the number mended then numbers the record.
+    QString kept;
+    bool stayed = false;
+    numberHead([&](ui::FormWindow &form) {
         auto *first = form.window()->findChild<QLineEdit *>(u"PRVIRB"_s);
         first->clear();
         QTest::keyClicks(first, u"7x"_s);
-        EXPECT_EQ(first->text(), u"7"_s);
+        form.pressOk();
+        stayed = form.isOpen();
+        kept = first->text();
+        if (stayed)
+            first->setText(u"7"_s);
     });
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(kept, u"7x"_s);
+    EXPECT_TRUE(shownMessages().contains(u"Kreiraj red. br. smotri: „7x“ nije ispravan broj: znak „x“ polje ne prima."_s))
+        << shownMessages().join(u'\n').toStdString();
     EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 7"_s, u"0 02 2 8"_s}));
     EXPECT_EQ(storedAnimal(u"RS01"_s).RBNASMOTRI, 7);
     EXPECT_TRUE(shownMessages().contains(u"Numerisana su grla kojih nema u matičnoj evidenciji:\nRS02"_s))

@@ -19,6 +19,7 @@
 #include "platform/ui/tests/support/progresswindows.h"
 #include "platform/ui/windowcontroller.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QApplication>
@@ -211,6 +212,45 @@ TEST_P(OvceBatchWindows, WoolWindowAsksAndRunsForTheTypedYear)
     });
     ASSERT_EQ(shown().size(), 4) << shown().join(u"; ").toStdString();
     EXPECT_TRUE(shown().at(3).contains(u" #A "_s)) << shown().at(3).toStdString();
+}
+
+// The year typed from the keyboard stays as typed: what is no year of four
+// digits is refused at OK naming the field, the window kept open and nothing
+// asked nor written; a blank is year 0, which is asked about like any year.
+TEST_P(OvceBatchWindows, WoolWindowRefusesAYearThatDoesNotRead)
+{
+    const struct
+    {
+        const char *typed, *told;
+    } cases[] = {
+        {"2O24", "GODINA: „2O24“ nije ispravan broj: znak „O“ polje ne prima."},
+        {"x", "GODINA: „x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"-5", "GODINA: „-5“ nije ispravan broj: znak „-“ polje ne prima."},
+        {"", "Upis vune?"},
+    };
+    messages->setAnswer(2);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const qsizetype before = messages->messages().size();
+        const bool refused = *c.typed != 0;
+        QString kept;
+        EXPECT_EQ(start(u"UpisVuneIzKZ"_s, [&](ui::WindowController &w) {
+                      auto *year = w.window()->findChild<QLineEdit *>(u"GODINAV"_s);
+                      year->clear();
+                      QTest::keyClicks(year, QString::fromUtf8(c.typed));
+                      press(w, "ok");
+                      if (!refused)
+                          return;
+                      kept = year->text();
+                      if (w.window()->isVisible())
+                          press(w, "cancel");
+                  }),
+                  refused ? ResponseCode::Cancelled : ResponseCode::Completed);
+        if (refused)
+            EXPECT_EQ(kept, QString::fromUtf8(c.typed));
+        EXPECT_EQ(shown().mid(before), QStringList{QString::fromUtf8(c.told)});
+        EXPECT_EQ(one(u"SELECT COUNT(*) FROM {OPROIZ}"_s), u"0"_s);
+    }
 }
 
 // The wool window's bar stands at 1 of 2 while the merge runs and at 2 while

@@ -37,6 +37,7 @@
 #include <QtCore/QRegularExpression>
 
 #include <algorithm>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -249,6 +250,53 @@ TEST_P(PeriodList, TheViewsOfficeAndBreedGoToTheSummaryItStarts)
         EXPECT_EQ(view.widget()->findChild<QLineEdit *>(u"office"_s)->text(), u"05"_s);
         EXPECT_EQ(view.widget()->findChild<QLineEdit *>(u"breed"_s), nullptr);
     }));
+}
+
+// The office typed from the keyboard stays as typed: what is no office of two
+// digits is refused when a print starts, naming the field, and nothing is
+// printed; a blank is every office.
+TEST_P(PeriodList, AViewsOfficeThatDoesNotReadIsRefusedAndPrintsNothing)
+{
+    windows->setAnswer(1);
+    onPeriod(u"1"_s, [](ui::ListWindow &list) { list.button(u"send"_s)->click(); });
+    flock::ereports::RequestPeriod period;
+    ASSERT_NO_FATAL_FAILURE(viewPeriod(u"1"_s, &period));
+    std::optional<flock::ereports::ViewChoice> handed;
+    ui::ProcedureRegistry::program().remove(u"Ispis_EI_KP_Spec"_s);
+    ui::ProcedureRegistry::program().add(u"Ispis_EI_KP_Spec"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                            [&handed](const ui::ProcedureCall &call) {
+                                handed = flock::ereports::viewChoiceOf(call);
+                                return ui::ResponseCode::Completed;
+                            });
+    const struct
+    {
+        const char *typed, *told;
+        int office;
+    } cases[] = {
+        {"1x", "ROO: „1x“ nije ispravan broj: znak „x“ polje ne prima.", 0},
+        {"x", "ROO: „x“ nije ispravan broj: znak „x“ polje ne prima.", 0},
+        {"-5", "ROO: „-5“ nije ispravan broj: znak „-“ polje ne prima.", 0},
+        {"07", nullptr, 7},
+        {"", nullptr, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        handed.reset();
+        const qsizetype before = windows->texts().size();
+        QString kept;
+        EXPECT_TRUE(windows->call<ui::ListWindow>(u"VidiEIKP_O"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &view) {
+            auto *office = view.widget()->findChild<QLineEdit *>(u"office"_s);
+            office->clear();
+            QTest::keyClicks(office, QString::fromUtf8(c.typed));
+            view.button(u"print2"_s)->click();
+            kept = office->text();
+        }));
+        EXPECT_EQ(kept, QString::fromUtf8(c.typed));
+        EXPECT_EQ(windows->texts().mid(before), c.told ? QStringList{QString::fromUtf8(c.told)} : QStringList{});
+        EXPECT_EQ(handed.has_value(), !c.told);
+        if (handed)
+            EXPECT_EQ(handed->choice.office, c.office);
+    }
 }
 
 // Each view of the rows sent as the sheep see it: its title, tab, columns

@@ -249,6 +249,51 @@ TEST_P(OvceOwners, PostingsKeepTheOwnerAndHisCode)
     EXPECT_GE(shown().size(), 2);
 }
 
+// The personal number typed from the keyboard stays as typed: anything but
+// digits is refused at OK naming the field, the form kept open and nothing
+// stored; digits, or a blank, are stored as typed.
+TEST_P(OvceOwners, APersonalNumberThatIsNoDigitsIsRefusedAtOk)
+{
+    const struct
+    {
+        const char *typed, *told;
+    } cases[] = {
+        {"0101990x10011", "JMBG: „0101990x10011“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"x", "JMBG: „x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"-5", "JMBG: „-5“ nije ispravan broj: znak „-“ polje ne prima."},
+        {"0101990710012", nullptr},
+        {"", nullptr},
+    };
+    exec(u"UPDATE {VLASNICI} SET JMBG = '0101990710011' WHERE SH_VLASNIKA = '0001'"_s);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const qsizetype before = shown().size();
+        bool stored = false;
+        QString kept;
+        callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &cw) {
+            auto &w = flockownerstest::asList(cw);
+            w.list()->setOrder(1);
+            ASSERT_TRUE(moveTo(w, u"0001"_s));
+            withForm(w, u"change"_s, [&](ui::FormWindow &f) {
+                auto *entry = qobject_cast<QLineEdit *>(f.field(V::JMBG)->widget());
+                ASSERT_TRUE(entry);
+                entry->clear();
+                QTest::keyClicks(entry, QString::fromUtf8(c.typed));
+                stored = f.pressOk();
+                kept = entry->text();
+                if (!stored)
+                    f.pressCancel();
+            });
+        });
+        EXPECT_EQ(stored, !c.told);
+        EXPECT_EQ(kept, QString::fromUtf8(c.typed));
+        EXPECT_EQ(shown().mid(before), c.told ? QStringList{u": "_s + QString::fromUtf8(c.told)} : QStringList{});
+        EXPECT_EQ(rows(u"SELECT JMBG FROM {VLASNICI} WHERE SH_VLASNIKA = '0001'"_s),
+                  QStringList{c.told ? u"0101990710011"_s : QString::fromUtf8(c.typed)});
+        exec(u"UPDATE {VLASNICI} SET JMBG = '0101990710011' WHERE SH_VLASNIKA = '0001'"_s);
+    }
+}
+
 // "ID GOO" opens to typing only after Ctrl+O and a "Da", never in view.
 TEST_P(OvceOwners, CtrlOOpensTheCentralIdAfterDa)
 {

@@ -123,13 +123,38 @@ TEST_P(OvceRecordWindows, ANewHeadTakesTheOwnersSheepBornByTheLimitAndAChangedOn
     EXPECT_TRUE(shownMessages().contains(u"Za zapisnik je preuzeto 2 grla."_s)) << shownMessages().join(u'\n').toStdString();
     // RS01 leaves the register: numbered all the same, and told.
     ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {Ovce} WHERE ACS = 'RS01'"_s).exec());
-    // The first number takes digits only: a letter typed among them is not taken.
-    numberHead([](ui::FormWindow &form) {
+    // The first number reads as typed: what is no number of seven digits is
+    // refused at OK naming the field, the form kept open with the text as
+    // typed and nothing numbered; a number then numbers the record.
+    const struct
+    {
+        const char *typed, *told;
+    } refused[] = {
+        {"5x0", "Kreiraj red. br. smotri: „5x0“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"x", "Kreiraj red. br. smotri: „x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"-5", "Kreiraj red. br. smotri: „-5“ nije ispravan broj: znak „-“ polje ne prima."},
+        {"5,5", "Kreiraj red. br. smotri: „5,5“ nije ceo broj: polje prima samo cele brojeve."},
+    };
+    QStringList kept;
+    bool stayed = true;
+    numberHead([&](ui::FormWindow &form) {
         auto *first = form.window()->findChild<QLineEdit *>(u"PRVIRB"_s);
+        for (const auto &c : refused) {
+            first->clear();
+            QTest::keyClicks(first, QString::fromUtf8(c.typed));
+            form.pressOk();
+            stayed = stayed && form.isOpen();
+            kept << first->text();
+            if (!stayed)
+                return;
+        }
         first->clear();
-        QTest::keyClicks(first, u"5x0"_s);
-        EXPECT_EQ(first->text(), u"50"_s);
+        QTest::keyClicks(first, u"50"_s);
     });
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(kept, (QStringList{u"5x0"_s, u"x"_s, u"-5"_s, u"5,5"_s}));
+    for (const auto &c : refused)
+        EXPECT_TRUE(shownMessages().contains(QString::fromUtf8(c.told))) << shownMessages().join(u'\n').toStdString();
     EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 50"_s, u"0 03 2 51"_s}));
     EXPECT_EQ(head(0).GOTOV, 1);
     EXPECT_EQ(storedAnimal(u"RS03"_s).RBNASMOTRI, 51);
