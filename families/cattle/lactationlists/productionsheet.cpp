@@ -81,7 +81,8 @@ std::unique_ptr<ViewReport> productionSheet(data::Session &s, const ProductionSh
     ReportDefinition def(u"Ispis1Kartona"_s);
     def.page.margins = QMarginsF(8, 8, 8, 8);
     Band &h = def.addBand(Band::pageHeader(74));
-    h.add(cards::logo(0, 0).size(30, 22));
+    for (const Item &logo : cards::workingFolderLogo(0, 0, 30, 22))
+        h.add(logo);
     h.add(Item::text(60, 0, u"PROIZVODNI LIST GRLA"_s).points(13).bold());
     const QString placeName = reportName(s.dictionary(), p.places, p.placeName);
     sheetLabels(h, {{60, 10, "Vlasnik:", owner(p.ownerName), "@s30"}, {60, 15, "Adresa:", owner(p.ownerAddress), "@s30"},

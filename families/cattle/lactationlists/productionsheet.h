@@ -1,6 +1,7 @@
 #pragma once
 // "PROIZVODNI LIST GRLA": the production sheet of one cow, over the tables a
-// program names. The cow's and her owner's data in the header, one line per
+// program names. The organisation's "logo.jpg" (of the working folder) and
+// the cow's and her owner's data in the header, one line per
 // calving (oldest first) with the insemination that led to it, the pregnancy
 // check and the calf, then an empty ruled grid for entries by hand, and the
 // organisation's line at the foot of every page. A calving without a check
