@@ -538,8 +538,13 @@ TEST_P(GovedaInseminationsTest, MatingPrintWithAndWithoutQuery)
             p.REDBR = 1;
         });
     current(u"BULL"_s);
+    // The organisation's name, address and place head the page, each cut to 64 characters.
+    state->setSetting(u"NAZIVFIRME"_s, u"PSS Šabac"_s);
+    state->setSetting(u"ADRESA"_s, QString(70, u'A'));
+    state->setSetting(u"MESTO"_s, u"Šabac"_s);
     auto print = [&](const QString &query) {
         MatingPrint p(*windows, query);
+        EXPECT_EQ(p.controller().progressTitle(), u"Report PRIPUST"_s);
         report::TextRenderer text;
         p.controller().setFixedOutput(&text);
         EXPECT_EQ(p.controller().run(p.request()), report::ReportOutcome::Completed);
