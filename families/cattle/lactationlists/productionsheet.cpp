@@ -140,8 +140,10 @@ std::unique_ptr<ViewReport> productionSheet(data::Session &s, const ProductionSh
 
     Band &f = def.addBand(Band::pageFooter(8));
     f.add(Item::field(0, 2, u"ZADNJI"_s, u"@s60"_s).points(7));
-    f.add(Item::text(170, 2, u"Strana"_s).points(7));
-    f.add(Item::pageNumber(182, 2));
+    if (profile.pageNumbered) {
+        f.add(Item::text(170, 2, u"Strana"_s).points(7));
+        f.add(Item::pageNumber(182, 2));
+    }
 
     const data::TableDef &calvings = *s.dictionary().table(profile.calvings.toLatin1().constData());
     auto print = std::make_unique<ViewReport>(s, calvings, def);

@@ -57,6 +57,8 @@ struct ProductionSheetProfile
     QString bullPicture = QStringLiteral("@s15");
     // Whether the organisation's place stands under its name.
     bool organisationPlaceShown = false;
+    // Whether the page footer carries "Strana" and the page number after the organisation's line.
+    bool pageNumbered = true;
 };
 
 // The animal the sheet is of, as the caller's record holds it.
