@@ -34,6 +34,8 @@ cattle::ProductionSheetProfile productionSheetProfile()
                               QStringLiteral("TELEFONI")};
     // The header names the organisation with its place.
     p.organisationPlaceShown = true;
+    // The foot holds the organisation's line alone.
+    p.pageNumbered = false;
     return p;
 }
 

@@ -14,7 +14,6 @@
 #include "platform/report/reportdefinition.h"
 #include "platform/report/viewreport.h"
 
-#include <QtGui/QImage>
 
 using namespace Qt::StringLiterals;
 
@@ -40,9 +39,8 @@ void addForm(report::Band &card, const QList<Item> &form, bool withLogo)
             card.add(i);
             continue;
         }
-        const QImage logo(u"logo.jpg"_s);
-        if (withLogo && !logo.isNull())
-            card.add(Item::image(i.rect.x(), i.rect.y(), i.rect.width(), i.rect.height(), logo));
+        if (withLogo)
+            card.items.append(cattle::cards::workingFolderLogo(i.rect.x(), i.rect.y(), i.rect.width(), i.rect.height()));
     }
 }
 

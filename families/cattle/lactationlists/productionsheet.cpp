@@ -81,7 +81,8 @@ std::unique_ptr<ViewReport> productionSheet(data::Session &s, const ProductionSh
     ReportDefinition def(u"Ispis1Kartona"_s);
     def.page.margins = QMarginsF(8, 8, 8, 8);
     Band &h = def.addBand(Band::pageHeader(74));
-    h.add(cards::logo(0, 0).size(30, 22));
+    for (const Item &logo : cards::workingFolderLogo(0, 0, 30, 22))
+        h.add(logo);
     h.add(Item::text(60, 0, u"PROIZVODNI LIST GRLA"_s).points(13).bold());
     const QString placeName = reportName(s.dictionary(), p.places, p.placeName);
     sheetLabels(h, {{60, 10, "Vlasnik:", owner(p.ownerName), "@s30"}, {60, 15, "Adresa:", owner(p.ownerAddress), "@s30"},
@@ -139,8 +140,10 @@ std::unique_ptr<ViewReport> productionSheet(data::Session &s, const ProductionSh
 
     Band &f = def.addBand(Band::pageFooter(8));
     f.add(Item::field(0, 2, u"ZADNJI"_s, u"@s60"_s).points(7));
-    f.add(Item::text(170, 2, u"Strana"_s).points(7));
-    f.add(Item::pageNumber(182, 2));
+    if (profile.pageNumbered) {
+        f.add(Item::text(170, 2, u"Strana"_s).points(7));
+        f.add(Item::pageNumber(182, 2));
+    }
 
     const data::TableDef &calvings = *s.dictionary().table(profile.calvings.toLatin1().constData());
     auto print = std::make_unique<ViewReport>(s, calvings, def);

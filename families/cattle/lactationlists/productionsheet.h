@@ -1,6 +1,7 @@
 #pragma once
 // "PROIZVODNI LIST GRLA": the production sheet of one cow, over the tables a
-// program names. The cow's and her owner's data in the header, one line per
+// program names. The organisation's "logo.jpg" (of the working folder) and
+// the cow's and her owner's data in the header, one line per
 // calving (oldest first) with the insemination that led to it, the pregnancy
 // check and the calf, then an empty ruled grid for entries by hand, and the
 // organisation's line at the foot of every page. A calving without a check
@@ -56,6 +57,8 @@ struct ProductionSheetProfile
     QString bullPicture = QStringLiteral("@s15");
     // Whether the organisation's place stands under its name.
     bool organisationPlaceShown = false;
+    // Whether the page footer carries "Strana" and the page number after the organisation's line.
+    bool pageNumbered = true;
 };
 
 // The animal the sheet is of, as the caller's record holds it.

@@ -1,5 +1,6 @@
 #include "families/cattle/reproduction/cardforms.h"
 
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
@@ -119,6 +120,12 @@ double columnX(BlockColumn column)
 double blockLineY(int block, int line)
 {
     return kTableTop + kTableHeadingHeight + block * kBlockHeight + line * kLineHeight + 0.3;
+}
+
+QList<report::Item> workingFolderLogo(double x, double y, double w, double h)
+{
+    const QImage picture(QStringLiteral("logo.jpg"));
+    return picture.isNull() ? QList<report::Item>() : QList<report::Item>{Item::image(x, y, w, h, picture)};
 }
 
 report::Item logo(double x, double y)

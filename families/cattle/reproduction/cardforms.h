@@ -51,5 +51,8 @@ QList<report::Item> treatmentCard();
 QPointF treatmentCell(const QString &label);
 // logo.jpg: a neutral emblem, 40 x 30 mm.
 report::Item logo(double x, double y);
+// The organisation's own "logo.jpg" of the working folder in the given box;
+// nothing where the folder has none (or it does not read as a picture).
+QList<report::Item> workingFolderLogo(double x, double y, double w, double h);
 
 } // namespace cattle::cards

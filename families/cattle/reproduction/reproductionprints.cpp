@@ -508,8 +508,13 @@ std::unique_ptr<report::ViewReport> cardImage(data::Session &s, const Tables &t,
     const QString id = ref(t.animals, t.a.identifier);
     def.addGroup({.name = QStringLiteral("animal"), .fields = {id}, .restartPageNumbers = true});
     report::Band &card = def.addBand(report::Band::groupHeader(QStringLiteral("animal"), cattle::cards::kCardHeight));
-    for (const Item &i : cattle::cards::inseminationCard())
-        card.add(i);
+    // In the emblem's place the organisation's "logo.jpg" of the working folder.
+    for (const Item &i : cattle::cards::inseminationCard()) {
+        if (i.kind == report::ItemKind::Drawing && i.textOrField == QStringLiteral("logo"))
+            card.items.append(cattle::cards::workingFolderLogo(i.rect.x(), i.rect.y(), i.rect.width(), i.rect.height()));
+        else
+            card.add(i);
+    }
     const QPointF owner = cattle::cards::ownerCell();
     // The per-owner cards name the owner the list holds; one animal's card its own owner.
     if (ownersAnimals)

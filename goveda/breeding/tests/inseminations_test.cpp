@@ -326,11 +326,11 @@ TEST_P(GovedaInseminationsTest, NewMatingTakesThePeriodsFirstDay)
     animal(u"BULL"_s, [](GRLA &g) { g.POL = u"M"_s; });
     animal(u"COW"_s);
     current(u"BULL"_s);
-    auto mating = [&](qint32 from, qint32 to) {
+    auto mating = [&](qint32 from, qint32 to, const QString &female = u"COW"_s) {
         bool saved = false;
         windows->record<PRIPUST>() = PRIPUST();
         run<UpdatePRIPUST>(u"UpdatePRIPUST"_s, RequestCode::Insert, [&](UpdatePRIPUST &form) {
-            enter(form, PRIPUST::F::ID_KRAVE, u"COW"_s);
+            enter(form, PRIPUST::F::ID_KRAVE, female);
             enter(form, PRIPUST::F::DATUM, dayText(kInseminationsDay + 100));
             enter(form, PRIPUST::F::ODDANA, dayText(from));
             enter(form, PRIPUST::F::DODANA, dayText(to));
@@ -341,6 +341,8 @@ TEST_P(GovedaInseminationsTest, NewMatingTakesThePeriodsFirstDay)
     EXPECT_TRUE(mating(kInseminationsDay, kInseminationsDay + 20));
     EXPECT_FALSE(mating(kInseminationsDay, kInseminationsDay + 40));
     EXPECT_TRUE(mating(kInseminationsDay + 30, kInseminationsDay + 10));   // stored as typed
+    // A female not in the register and not picked (the picker cancelled) is not stored.
+    EXPECT_FALSE(mating(kInseminationsDay + 60, kInseminationsDay + 70, u"NOCOW"_s));
     EXPECT_EQ(rows(u"SELECT IDG, ID_KRAVE, REDBR, DATUM - :d, ODDANA - :d, DODANA - :d FROM {PRIPUST} ORDER BY DATUM"_s,
                    {{u"d"_s, kInseminationsDay}}),
               (QStringList{u"BULL|COW|1|0|0|20"_s, u"BULL|COW|1|30|30|10"_s}));
@@ -538,8 +540,13 @@ TEST_P(GovedaInseminationsTest, MatingPrintWithAndWithoutQuery)
             p.REDBR = 1;
         });
     current(u"BULL"_s);
+    // The organisation's name, address and place head the page, each cut to 64 characters.
+    state->setSetting(u"NAZIVFIRME"_s, u"PSS Šabac"_s);
+    state->setSetting(u"ADRESA"_s, QString(70, u'A'));
+    state->setSetting(u"MESTO"_s, u"Šabac"_s);
     auto print = [&](const QString &query) {
         MatingPrint p(*windows, query);
+        EXPECT_EQ(p.controller().progressTitle(), u"Report PRIPUST"_s);
         report::TextRenderer text;
         p.controller().setFixedOutput(&text);
         EXPECT_EQ(p.controller().run(p.request()), report::ReportOutcome::Completed);

@@ -6,6 +6,7 @@
 // orders offered, and the treatment sheet; the holding's list window over
 // the period asked for, its query ignoring the case of what is typed.
 
+#include "common/finance/tests/logofolder.h"
 #include "windowdriver.h"
 
 #include "families/cattle/tests/reproduction/cattleanimalprints.h"
@@ -43,6 +44,7 @@
 #include "platform/ui/procedureregistry.h"
 #include "reportgolden.h"
 
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 
 using namespace Qt::StringLiterals;
@@ -180,7 +182,16 @@ TEST_P(GovedaReproductionPrintTest, OwnerCardsNameTheirPdfAndProgress)
 TEST_P(GovedaReproductionPrintTest, CalvingCardHoldsNineCalvings)
 {
     current(u"COW1"_s);
-    const QString card = print(Print::CalvingCard);
+    // In the emblem's place the card shows "logo.jpg" of the working folder,
+    // nothing where the folder has none.
+    QString card;
+    financetest::withAndWithoutLogo([&](bool logo) {
+        const QString printed = print(Print::CalvingCard);
+        EXPECT_EQ(printed.contains(u"[image 6.0,10.0 40.0x30.0]"_s), logo) << printed.toStdString();
+        EXPECT_FALSE(printed.contains(u"[drawing logo"_s)) << printed.toStdString();
+        if (logo)
+            card = printed;
+    });
     EXPECT_TRUE(card.contains(u"KARTON OSEMENJAVANJA"_s));
     EXPECT_TRUE(card.contains(u"Milka"_s));
     EXPECT_TRUE(card.contains(u"Ana Anić"_s));
@@ -441,6 +452,66 @@ TEST_P(GovedaReproductionPrintTest, HoldingListQueryIgnoresCase)
     EXPECT_TRUE(shown);
     for (const QString &n : names)
         program.remove(n);
+}
+
+} // namespace
+
+namespace {
+
+// The card chooser starts the card its two choices name, on its caller's
+// session; confirmed as it opens, the selected animal's blank card.
+TEST_P(GovedaReproductionPrintTest, CardChooserStartsTheChosenCard)
+{
+    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+    program.remove(u"IzaberiKartonO"_s);
+    registerReproductionPrints(program);
+    QStringList started;
+    const QStringList cards = {u"BlankoKartonO"_s, u"BlankoKartonOV"_s, u"KartonOsemen"_s,
+                               u"KartonOsemenV"_s, u"KartonOsemenT"_s,  u"KartonOsemenTV"_s};
+    for (const QString &n : cards) {
+        program.remove(n);
+        program.add(n, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [&started, n, this](const ui::ProcedureCall &c) {
+            EXPECT_EQ(c.session, windows);
+            started << n;
+            return ResponseCode::Completed;
+        });
+    }
+    const struct { const char *how, *which, *card; } cases[] = {
+        {nullptr, nullptr, "BlankoKartonO"},        {"KOLIKO2", nullptr, "BlankoKartonOV"},
+        {nullptr, "KOJIKARTONO2", "KartonOsemen"},  {"KOLIKO2", "KOJIKARTONO2", "KartonOsemenV"},
+        {"KOLIKO1", "KOJIKARTONO3", "KartonOsemenT"}, {"KOLIKO2", "KOJIKARTONO3", "KartonOsemenTV"},
+        {"KOLIKO2", "cancel", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.card ? c.card : "cancel");
+        started.clear();
+        QString title;
+        ResponseCode answer{};
+        uitest::callAndAct<ui::WindowController>(
+            u"IzaberiKartonO"_s,
+            [&](ui::WindowController &w) {
+                title = w.window()->windowTitle();
+                for (const char *choice : {c.how, c.which})
+                    if (choice)
+                        if (auto *b = w.widget()->findChild<QAbstractButton *>(QString::fromLatin1(choice)))
+                            b->click();
+                if (c.card)
+                    w.widget()->findChild<QAbstractButton *>(u"ok"_s)->click();
+            },
+            [&] {
+                ui::ProcedureCall caller;
+                caller.name = u"Test"_s;
+                caller.session = windows;
+                answer = program.call(u"IzaberiKartonO"_s, RequestCode::None, caller, nullptr);
+                return answer;
+            });
+        EXPECT_EQ(title, u"IZABERI VRSTU KARTONA OSEMENJAVANJA"_s);
+        EXPECT_EQ(started, c.card ? QStringList{QString::fromLatin1(c.card)} : QStringList());
+        EXPECT_EQ(answer, c.card ? ResponseCode::Completed : ResponseCode::Cancelled);
+    }
+    for (const QString &n : cards)
+        program.remove(n);
+    program.remove(u"IzaberiKartonO"_s);
 }
 
 } // namespace

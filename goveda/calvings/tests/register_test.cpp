@@ -41,6 +41,9 @@
 #include "platform/ui/reportui/outputtargetdialog.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
@@ -566,10 +569,32 @@ TEST_P(GovedaRegisterTest, TheProductionSheetAsText)
     cow.IDG = u"COW1"_s;
     cow.IME_GRLA = u"Cvetka"_s;
     cow.SH_VLASNIKA = u"0001"_s;
+    // The header carries "logo.jpg" of the working folder, nothing where it has none.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Home
+    {
+        QString path = QDir::currentPath();
+        ~Home() { QDir::setCurrent(path); }
+    } home;
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const auto render = [&] {
+        auto sheet = cattle::productionSheet(*session, productionSheetProfile(), productionSheetAnimal(cow));
+        report::TextRenderer out;
+        sheet->controller().setFixedOutput(&out);
+        EXPECT_EQ(sheet->controller().run(sheet->request()), report::ReportOutcome::Completed);
+        return out.text();
+    };
+    const QString bare = render();
+    EXPECT_FALSE(bare.contains(u"[image"_s) || bare.contains(u"[drawing"_s)) << bare.toStdString();
+    QImage logo(192, 144, QImage::Format_RGB32);
+    logo.fill(Qt::darkGreen);
+    ASSERT_TRUE(logo.save(u"logo.jpg"_s));
     auto sheet = cattle::productionSheet(*session, productionSheetProfile(), productionSheetAnimal(cow));
     report::TextRenderer text;
     sheet->controller().setFixedOutput(&text);
     ASSERT_EQ(sheet->controller().run(sheet->request()), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.text().section(u'\n', 2, 2).contains(u"[image 8.0,8.0 30.0x22.0]"_s)) << text.text().toStdString();
     const QStringList lines = text.text().split(u'\n');
     const auto lineOf = [&lines](const QString &day) {
         for (const QString &l : lines)

@@ -48,6 +48,7 @@
 #include "procedurewindows.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QFile>
 #include <QScopeGuard>
 #include <QLabel>
@@ -732,6 +733,55 @@ TEST_P(GovedaRequestFormsTest, TheOwnersItemsShowTheirIdentifiersWhole)
                            + (o.locatorField < 0 ? u"the key's first"_s
                                                  : QString::fromLatin1(goveda::HBBROJ::def().fields[o.locatorField].name));
         EXPECT_EQ(located, (QStringList{u"&1) RASA-RB:BROJ"_s, u"2) ID4:ID4"_s}));
+    }));
+}
+
+// The sent request's central rows: only this organisation's of the request's
+// number and code; a part "-" or the refusal flag is a refused row, red and
+// counted; a query narrows the rows and both counts alike.
+TEST_P(GovedaRequestFormsTest, TheSentRowsCountTheRefusedAndFollowTheQuery)
+{
+    const struct { const char *org, *id, *code, *part; int refused; } central[] = {
+        {"0812", "RS01", "K1", "A", 0},
+        {"0812", "RS02", "K1", "-", 0},   // not entered: refused
+        {"0812", "RS03", "K1", "B", 1},   // refused by the flag
+        {"9999", "RS04", "K1", "A", 0},   // another organisation's row of the same number
+        {"0812", "RS05", "K0", "A", 0},   // an earlier send
+    };
+    for (const auto &c : central)
+        datatest::insertRow<goveda::HBBROJ>(*session, [&](goveda::HBBROJ &h) {
+            h.BROJ = 1;
+            h.IDOOO = QString::fromLatin1(c.org);
+            h.IDG = QString::fromLatin1(c.id);
+            h.KOD = QString::fromLatin1(c.code);
+            h.DEO = QString::fromLatin1(c.part);
+            h.ODBIJEN = c.refused;
+        });
+    windows->record<goveda::ZAHTEVHB>().BROJ = 1;
+    windows->record<goveda::ZAHTEVHB>().KOD = u"K1"_s;
+    EXPECT_TRUE(procedures->call<ui::ListWindow>(u"VidiZahtevHBGOO"_s, ui::RequestCode::None, windows, [](ui::ListWindow &w) {
+        const auto shown = [&w] {
+            QStringList ids, red;
+            for (int i = 0; i < w.list()->rowCount(); ++i) {
+                const ui::ListRow *row = w.list()->row(i);
+                ids << row->texts.value(1).trimmed();
+                if (row->colours.text == QColor(255, 0, 0))
+                    red << row->texts.value(1).trimmed();
+            }
+            QStringList labels;
+            for (const QLabel *l : w.window()->findChildren<QLabel *>())
+                labels << l->text();
+            return QStringList{ids.join(u' '), red.join(u' '), labels.join(u'\n')};
+        };
+        w.list()->refresh();
+        QStringList now = shown();
+        EXPECT_EQ(now[0], u"RS01 RS02 RS03"_s);
+        EXPECT_EQ(now[1], u"RS02 RS03"_s);
+        EXPECT_TRUE(now[2].contains(u"ODBIJENIH: 2   BROJ GRLA: 3"_s)) << now[2].toStdString();
+        ASSERT_TRUE(w.setQuery(u"HBB:DEO = '-' OR HBB:DEO = 'A'"_s));
+        now = shown();
+        EXPECT_EQ(now[0], u"RS01 RS02"_s);
+        EXPECT_TRUE(now[2].contains(u"ODBIJENIH: 1   BROJ GRLA: 2"_s)) << now[2].toStdString();
     }));
 }
 
