@@ -70,6 +70,12 @@ QString invoicePostingRecno(qint32 number);
 // What an invoice line of quantity 0 is refused with.
 inline constexpr char kZeroQuantityLine[] = "Količina stavke ne sme biti 0: takva stavka ne naplaćuje ništa.\nUpišite količinu ili odustanite od stavke.";
 
+// What a new line is refused with when its price with VAT is still the one
+// another service gave it (that service's code, then the code the line names).
+inline constexpr char kLinePricedByAnotherService[] =
+    "Cena sa PDV-om je cena usluge „%1“, a stavka je za uslugu „%2“.\n"
+    "Napustite polje Artikal (Tab ili Enter) da stavka dobije cenu usluge „%2“, ili upišite cenu, pa pritisnite OK.";
+
 // What a due date before the invoice's date is refused with (the due date, then the date, as typed).
 inline constexpr char kDueBeforeDate[] = "Valuta %1 je pre datuma fakture %2: faktura ne može dospeti pre nego što je izdata.\n"
                                          "Upišite valutu od datuma fakture nadalje, pa pritisnite OK.";

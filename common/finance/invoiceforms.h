@@ -116,9 +116,10 @@ private:
 };
 
 // The line form (`UpdateStavkeF`): a new line takes the prices of the service
-// it names, once per service chosen (the final check on OK does not undo a
-// price the user typed); the line's amounts come from its price with VAT and
-// the service's rate as it stands when the line is saved.
+// it names when its code is left or picked, once per service chosen (a price
+// typed afterwards stays); OK's pass over the fields prices nothing. The
+// line's amounts come from its price with VAT and the service's rate as it
+// stands when the line is saved.
 template<class R>
 class InvoiceLineForm : public ui::FormWindow
 {
@@ -198,6 +199,8 @@ protected:
     // The line and its invoice's totals change together.
     bool save() override
     {
+        if (!priceBelongsToTheService())
+            return false;
         // A line of no quantity charges nothing: a slip of the finger, refused with a word.
         if (R::profile().zeroQuantityLinesRefused && money(record<StavkeF>().KOLICINA, 4).isZero()) {
             showError(QString(), QString::fromUtf8(kZeroQuantityLine));
@@ -213,9 +216,32 @@ protected:
     }
 
 private:
+    // A new line whose code was changed and not left keeps the price the form
+    // gave from the service named before: saved so, it would bill one service
+    // at another's price. Refused, the code's field to be left; a price typed
+    // over it, or one the named service has too, stands.
+    bool priceBelongsToTheService()
+    {
+        if (formRequest() != ui::RequestCode::Insert || m_pricedFor.isEmpty())
+            return true;
+        const StavkeF &line = record<StavkeF>();
+        const QString code = line.ARTIKAL.trimmed();
+        if (code.compare(m_pricedFor, Qt::CaseInsensitive) == 0 || line.CENAPDV != m_priceGiven)
+            return true;
+        const Usluge &service = record<Usluge>();
+        if (service.ARTIKAL.trimmed().compare(code, Qt::CaseInsensitive) == 0 && money(service.CENA, 4).toDouble() == m_priceGiven)
+            return true;
+        showError(QString(), QString::fromUtf8(kLinePricedByAnotherService).arg(m_pricedFor, code));
+        if (ui::FormField *f = field(StavkeF::Field::ARTIKAL))
+            f->setFocus();
+        return false;
+    }
+
+    // A new line takes its service's prices when its code is left or picked,
+    // never in OK's pass over the fields: a code typed and not left prices nothing.
     void priceFromService()
     {
-        if (formRequest() != ui::RequestCode::Insert)
+        if (formRequest() != ui::RequestCode::Insert || isAcceptingAll())
             return;
         takeScreen();
         const QString code = record<StavkeF>().ARTIKAL.trimmed();
@@ -223,10 +249,6 @@ private:
             return;
         const Usluge &service = record<Usluge>();
         if (service.ARTIKAL.trimmed().compare(code, Qt::CaseInsensitive) != 0)
-            return;
-        // OK's pass keeps a price with VAT typed: only an empty one or the form's own gives way.
-        const double typed = record<StavkeF>().CENAPDV;
-        if (isAcceptingAll() && typed != 0 && typed != m_priceGiven)
             return;
         m_pricedFor = code;
         m_priceGiven = money(service.CENA, 4).toDouble();

@@ -117,9 +117,14 @@ TEST_P(GovedaFinanceWindowsTest, ADueDateBeforeTheDateIsRefused)
     aDueDateBeforeTheDateIsRefused();
 }
 
-TEST_P(GovedaFinanceWindowsTest, OkKeepsWhatWasTypedOnTheInvoiceAndItsLine)
+TEST_P(GovedaFinanceWindowsTest, OkKeepsWhatWasTypedOnTheInvoice)
 {
-    okKeepsWhatWasTypedOnTheInvoiceAndItsLine();
+    okKeepsWhatWasTypedOnTheInvoice();
+}
+
+TEST_P(GovedaFinanceWindowsTest, ALineIsPricedOnlyWhenItsServiceIsLeftOrPicked)
+{
+    aLineIsPricedOnlyWhenItsServiceIsLeftOrPicked();
 }
 
 TEST_P(GovedaFinanceWindowsTest, ACardLineOfAnUnknownOwnerIsRefusedNamingTheCode)
@@ -367,7 +372,8 @@ TEST_P(GovedaFinanceWindowsTest, AChangeFoundStoredAfterALostAnswerNamesItsRowIn
          "UPDATE {NUPLAT} SET PERIOD = 'Prolece'", "SELECT BROJ FROM {NUPLAT}"},
         {"UpdateStavkeF", &StavkeF::def(), StavkeF::Key::Po_Broju,
          [](ui::FormWindow &f) {
-             f.field(StavkeF::Field::ARTIKAL)->setEditValue(u"A1"_s);
+             f.field(StavkeF::Field::ARTIKAL)->typeText(u"A1"_s);
+             f.field(StavkeF::Field::ARTIKAL)->accept();   // left as Tab leaves it: the line takes A1's prices
              f.field(StavkeF::Field::KOLICINA)->setEditValue(1);
          },
          [](ui::FormWindow &f) { f.field(StavkeF::Field::KOLICINA)->setEditValue(2); },

@@ -16,6 +16,7 @@
 
 #include "rudiv_dict/tables/FNalog.h"
 #include "rudiv_dict/tables/Fakture.h"
+#include "rudiv_dict/tables/StavkeF.h"
 #include "rudiv_dict/tables/FPromene.h"
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/Usluge.h"
@@ -269,6 +270,73 @@ TEST_P(RudivFinanceWindowsTest, TheInvoicesBuyerStandsInBold)
         EXPECT_EQ(caption->text(), u"0000012   Ilić Jovan"_s);
         EXPECT_TRUE(caption->font().bold());
     });
+}
+
+// A new line takes its service's prices when the code is left or picked from
+// the services' list, never in OK's pass over the fields: a code typed and not
+// left saves the line unpriced; a code changed and not left after another
+// priced the line is refused (the other's price would bill it), the form kept,
+// and left it prices the line; a price typed stands.
+TEST_P(RudivFinanceWindowsTest, ALineIsPricedOnlyWhenItsServiceIsLeftOrPicked)
+{
+    for (const data::TableDef *t : {&Fakture::def(), &StavkeF::def(), &Usluge::def()})
+        ASSERT_TRUE(session->access(*t).open().ok()) << t->label;
+    exec(u"INSERT INTO {Usluge} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('A1', 'Pregled', 'kom', 120, 20), "
+         u"('B2', 'Savet', 'kom', 60, 20)"_s);
+    exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
+         u"VALUES (1, '0001', 'usluge', 45000, 45000, 0, 0, 0)"_s);
+    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+    program.remove(u"BrowseUsluge"_s);
+    program.add(u"BrowseUsluge"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession, [](const ui::ProcedureCall &call) {
+        call.session->record<Usluge>().ARTIKAL = u"B2"_s;
+        return call.session->access<Usluge>().fetch(Usluge::Key::Po_Artiklu) ? ResponseCode::Completed : ResponseCode::Cancelled;
+    });
+    windows->record<Fakture>().BROJ = 1;
+    windows->record<Fakture>().SH_VLASNIKA = u"0001"_s;
+    windows->record<Fakture>().DATUM = 45000;
+    const QString refused = u"Cena sa PDV-om je cena usluge „A1“, a stavka je za uslugu „B2“.\nNapustite polje Artikal "
+                            u"(Tab ili Enter) da stavka dobije cenu usluge „B2“, ili upišite cenu, pa pritisnite OK."_s;
+    const struct { const char *what; const char *left; const char *typed; bool picked; const char *price; bool told; const char *stored; } cases[] = {
+        {"typed, never left", nullptr, "A1", false, nullptr, false, "A1|0|0|0"},
+        {"typed and left", "A1", nullptr, false, nullptr, false, "A1|120|100|120"},
+        {"picked from the list", nullptr, nullptr, true, nullptr, false, "B2|60|50|60"},
+        {"left, then another typed and not left", "A1", "B2", false, nullptr, true, "B2|60|50|60"},
+        {"left, then another typed and a price typed", "A1", "B2", false, "99", false, "B2|99|82.5|99"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(u"DELETE FROM {StavkeF}"_s);
+        clock->setNow(clock->now().addSecs(1));
+        const qsizetype told = messageTexts().size();
+        bool saved = false;
+        bool savedOnceLeft = false;
+        run<ui::FormWindow>(u"UpdateStavkeF"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+            ui::FormField *code = f.field(StavkeF::Field::ARTIKAL);
+            if (c.left) {
+                code->typeText(QString::fromLatin1(c.left));
+                ASSERT_TRUE(code->accept());
+            }
+            if (c.picked)
+                code->lookupButton()->click();
+            if (c.typed)
+                code->typeText(QString::fromLatin1(c.typed));
+            f.field(StavkeF::Field::KOLICINA)->typeText(u"1"_s);
+            if (c.price)
+                f.field(StavkeF::Field::CENAPDV)->typeText(QString::fromLatin1(c.price));
+            saved = f.pressOk();
+            if (!saved) {
+                // What was typed stays; the code left, the line is its service's.
+                EXPECT_EQ(code->displayText().trimmed(), QString::fromLatin1(c.typed));
+                EXPECT_TRUE(code->accept());
+                savedOnceLeft = f.pressOk();
+            }
+        });
+        EXPECT_EQ(saved, !c.told) << messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(savedOnceLeft, c.told);
+        EXPECT_EQ(messageTexts().mid(told), c.told ? QStringList{refused} : QStringList());
+        EXPECT_EQ(rows(u"SELECT ARTIKAL, CENAPDV, IZNOS, IZNOSSAPDV FROM {StavkeF}"_s), QStringList{QString::fromLatin1(c.stored)});
+    }
+    program.remove(u"BrowseUsluge"_s);
 }
 
 // The invoices' pop-up menu starts with the lines and prints the batch before

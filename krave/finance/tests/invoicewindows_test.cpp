@@ -591,9 +591,14 @@ TEST_P(InvoiceWindowsTest, ADueDateBeforeTheDateIsRefused)
     aDueDateBeforeTheDateIsRefused();
 }
 
-TEST_P(InvoiceWindowsTest, OkKeepsWhatWasTypedOnTheInvoiceAndItsLine)
+TEST_P(InvoiceWindowsTest, OkKeepsWhatWasTypedOnTheInvoice)
 {
-    okKeepsWhatWasTypedOnTheInvoiceAndItsLine();
+    okKeepsWhatWasTypedOnTheInvoice();
+}
+
+TEST_P(InvoiceWindowsTest, ALineIsPricedOnlyWhenItsServiceIsLeftOrPicked)
+{
+    aLineIsPricedOnlyWhenItsServiceIsLeftOrPicked();
 }
 
 TEST_P(InvoiceWindowsTest, ACardLineOfAnUnknownOwnerIsRefusedNamingTheCode)

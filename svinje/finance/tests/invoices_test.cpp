@@ -131,7 +131,8 @@ protected:
         clock->setNow(clock->now().addSecs(1));
         bool saved = false;
         run<ui::FormWindow>(u"UpdateStavkeF"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
-            f.field(StavkeF::Field::ARTIKAL)->setEditValue(service);
+            f.field(StavkeF::Field::ARTIKAL)->typeText(service);
+            f.field(StavkeF::Field::ARTIKAL)->accept();   // left as Tab leaves it: the item takes the service's prices
             f.field(StavkeF::Field::KOLICINA)->setEditValue(quantity);
             saved = f.pressOk();
         });
@@ -216,6 +217,67 @@ TEST_P(SvinjeInvoicesTest, ItemsArePricedInDecimalsAndTheTotalsFollowEachChange)
     }));
     EXPECT_EQ(items().value(0), u"1|A1|2|100|120|200|40|240|20"_s);
     EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {Fakture}"_s), QStringList{u"1740|1700"_s});
+}
+
+// A new item takes its service's prices when the code is left or picked from
+// the services' list, never in OK's pass over the fields: a code typed and not
+// left saves the item unpriced; a code changed and not left after another
+// priced the item is refused (the other's price would bill it), the form kept,
+// and left it prices the item; a price typed stands.
+TEST_P(SvinjeInvoicesTest, AnItemIsPricedOnlyWhenItsServiceIsLeftOrPicked)
+{
+    ASSERT_TRUE(addInvoice(1));
+    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+    program.remove(u"BrowseUsluge"_s);
+    program.add(u"BrowseUsluge"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession, [](const ui::ProcedureCall &call) {
+        call.session->record<svinje::Usluge>().ARTIKAL = u"B2"_s;
+        return call.session->access<svinje::Usluge>().fetch(svinje::Usluge::Key::Po_Artiklu) ? ui::ResponseCode::Completed
+                                                                                               : ui::ResponseCode::Cancelled;
+    });
+    const auto guard = qScopeGuard([&program] { program.remove(u"BrowseUsluge"_s); });
+    const QString refused = u"Cena sa PDV-om je cena usluge „A1“, a stavka je za uslugu „B2“.\nNapustite polje Artikal "
+                            u"(Tab ili Enter) da stavka dobije cenu usluge „B2“, ili upišite cenu, pa pritisnite OK."_s;
+    const struct { const char *what; const char *left; const char *typed; bool picked; const char *price; bool told; const char *stored; } cases[] = {
+        {"typed, never left", nullptr, "A1", false, nullptr, false, "A1|0|0|0"},
+        {"typed and left", "A1", nullptr, false, nullptr, false, "A1|120|100|120"},
+        {"picked from the list", nullptr, nullptr, true, nullptr, false, "B2|55|50|55"},
+        {"left, then another typed and not left", "A1", "B2", false, nullptr, true, "B2|55|50|55"},
+        {"left, then another typed and a price typed", "A1", "B2", false, "110", false, "B2|110|100|110"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(u"DELETE FROM {StavkeF}"_s);
+        current(1);
+        clock->setNow(clock->now().addSecs(1));
+        const qsizetype told = messageTexts().size();
+        bool saved = false;
+        bool savedOnceLeft = false;
+        run<ui::FormWindow>(u"UpdateStavkeF"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+            ui::FormField *code = f.field(StavkeF::Field::ARTIKAL);
+            if (c.left) {
+                code->typeText(QString::fromLatin1(c.left));
+                ASSERT_TRUE(code->accept());
+            }
+            if (c.picked)
+                code->lookupButton()->click();
+            if (c.typed)
+                code->typeText(QString::fromLatin1(c.typed));
+            f.field(StavkeF::Field::KOLICINA)->typeText(u"1"_s);
+            if (c.price)
+                f.field(StavkeF::Field::CENAPDV)->typeText(QString::fromLatin1(c.price));
+            saved = f.pressOk();
+            if (!saved) {
+                // What was typed stays; the code left, the item is its service's.
+                EXPECT_EQ(code->displayText().trimmed(), QString::fromLatin1(c.typed));
+                EXPECT_TRUE(code->accept());
+                savedOnceLeft = f.pressOk();
+            }
+        });
+        EXPECT_EQ(saved, !c.told) << messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(savedOnceLeft, c.told);
+        EXPECT_EQ(messageTexts().mid(told), c.told ? QStringList{refused} : QStringList());
+        EXPECT_EQ(rows(u"SELECT ARTIKAL, CENAPDV, IZNOS, IZNOSSAPDV FROM {StavkeF}"_s), QStringList{QString::fromLatin1(c.stored)});
+    }
 }
 
 // The list shows the net total under "Iznos" and the one with VAT beside it,

@@ -87,7 +87,8 @@ protected:
         invoice.DATUM = 45000;
         bool saved = false;
         this->template run<LineForm>(u"UpdateStavkeF"_s, ui::RequestCode::Insert, [&](LineForm &f) {
-            f.field(StavkeF::Field::ARTIKAL)->setEditValue(u"A1"_s);
+            f.field(StavkeF::Field::ARTIKAL)->typeText(u"A1"_s);
+            f.field(StavkeF::Field::ARTIKAL)->accept();   // left as Tab leaves it: the line takes the service's prices
             f.field(StavkeF::Field::KOLICINA)->setEditValue(3);
             f.field(StavkeF::Field::CENA)->setEditValue(1);   // recomputed from the service's price with VAT
             saved = f.pressOk();
@@ -134,10 +135,8 @@ protected:
 
     // What the user typed stands after OK's pass over the fields: a due date
     // that does not read is refused naming it (the invoice's date not put
-    // over it unseen, nothing stored); a price with VAT typed on a new line
-    // whose service was never left keeps that price, while a price the form
-    // gave from another service gives way to the service's own.
-    void okKeepsWhatWasTypedOnTheInvoiceAndItsLine()
+    // over it unseen, nothing stored).
+    void okKeepsWhatWasTypedOnTheInvoice()
     {
         using namespace Qt::StringLiterals;
         this->windows->template record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
@@ -156,36 +155,74 @@ protected:
         EXPECT_EQ(this->messageTexts().mid(told),
                   QStringList{u"Valuta: „31/02/24“ nije ispravan datum. Upišite datum kao 15/10/25."_s});
         EXPECT_EQ(this->rows(u"SELECT COUNT(*) FROM {Fakture}"_s), QStringList{u"0"_s});
+    }
 
+    // A new line takes its service's prices when the code is left or picked
+    // from the services' list, never in OK's pass over the fields: a code
+    // typed and not left saves the line unpriced; a code changed and not left
+    // after another priced the line is refused (the other's price would bill
+    // it), the form kept, and left it prices the line; a price typed stands.
+    void aLineIsPricedOnlyWhenItsServiceIsLeftOrPicked()
+    {
+        using namespace Qt::StringLiterals;
         ASSERT_TRUE(addInvoice(0));
         this->exec(u"INSERT INTO {Usluge} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('B2', 'Savet', 'kom', 60, 20)"_s);
+        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+        program.remove(u"BrowseUsluge"_s);
+        program.add(u"BrowseUsluge"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession, [](const ui::ProcedureCall &call) {
+            call.session->template record<Usluge>().ARTIKAL = u"B2"_s;
+            return call.session->template access<Usluge>().fetch(Usluge::Key::Po_Artiklu) ? ui::ResponseCode::Completed
+                                                                                           : ui::ResponseCode::Cancelled;
+        });
         Fakture &invoice = this->windows->template record<Fakture>();
         invoice.BROJ = 1;
         invoice.SH_VLASNIKA = u"0001"_s;
         invoice.DATUM = 45000;
-        const struct { const char *what; const char *left; const char *typed; const char *price; const char *stored; } lines[] = {
-            {"a price typed, the service never left", nullptr, "A1", "150", "A1|150|125|150"},
-            {"no price typed", nullptr, "A1", nullptr, "A1|120|100|120"},
-            {"the service left, then another typed", "A1", "B2", nullptr, "B2|60|50|60"},
-            {"the service left, a price typed", "A1", "A1", "99", "A1|99|82.5|99"},
+        const QString refused = u"Cena sa PDV-om je cena usluge „A1“, a stavka je za uslugu „B2“.\nNapustite polje Artikal "
+                                u"(Tab ili Enter) da stavka dobije cenu usluge „B2“, ili upišite cenu, pa pritisnite OK."_s;
+        const struct { const char *what; const char *left; const char *typed; bool picked; const char *price; const char *told; const char *stored; } lines[] = {
+            {"typed, never left", nullptr, "A1", false, nullptr, nullptr, "A1|0|0|0"},
+            {"typed and left", "A1", nullptr, false, nullptr, nullptr, "A1|120|100|120"},
+            {"picked from the list", nullptr, nullptr, true, nullptr, nullptr, "B2|60|50|60"},
+            {"left, then another typed and not left", "A1", "B2", false, nullptr, "refused", nullptr},
+            {"left, then another typed and a price typed", "A1", "B2", false, "99", nullptr, "B2|99|82.5|99"},
+            {"left, a price typed, the same code typed again", "A1", "A1", false, "99", nullptr, "A1|99|82.5|99"},
         };
         for (const auto &l : lines) {
             SCOPED_TRACE(l.what);
             this->exec(u"DELETE FROM {StavkeF}"_s);
+            const qsizetype told = this->messageTexts().size();
             bool lineSaved = false;
+            bool savedOnceLeft = false;
             this->template run<LineForm>(u"UpdateStavkeF"_s, ui::RequestCode::Insert, [&](LineForm &f) {
+                ui::FormField *code = f.field(StavkeF::Field::ARTIKAL);
                 if (l.left) {
-                    f.field(StavkeF::Field::ARTIKAL)->typeText(QString::fromLatin1(l.left));
-                    ASSERT_TRUE(f.field(StavkeF::Field::ARTIKAL)->accept());
+                    code->typeText(QString::fromLatin1(l.left));
+                    ASSERT_TRUE(code->accept());
                 }
-                f.field(StavkeF::Field::ARTIKAL)->typeText(QString::fromLatin1(l.typed));
+                if (l.picked)
+                    code->lookupButton()->click();
+                if (l.typed)
+                    code->typeText(QString::fromLatin1(l.typed));
                 f.field(StavkeF::Field::KOLICINA)->typeText(u"1"_s);
                 if (l.price)
                     f.field(StavkeF::Field::CENAPDV)->typeText(QString::fromLatin1(l.price));
                 lineSaved = f.pressOk();
+                if (!lineSaved) {
+                    // What was typed stays; the code left, the line is its service's.
+                    EXPECT_EQ(code->displayText().trimmed(), QString::fromLatin1(l.typed));
+                    EXPECT_TRUE(code->accept());
+                    savedOnceLeft = f.pressOk();
+                }
             });
-            EXPECT_TRUE(lineSaved) << this->messageTexts().join(u'|').toStdString();
-            EXPECT_EQ(this->rows(u"SELECT ARTIKAL, CENAPDV, IZNOS, IZNOSSAPDV FROM {StavkeF}"_s), QStringList{QString::fromLatin1(l.stored)});
+            EXPECT_EQ(lineSaved, l.told == nullptr) << this->messageTexts().join(u'|').toStdString();
+            EXPECT_EQ(this->messageTexts().mid(told), l.told ? QStringList{refused} : QStringList());
+            if (l.told) {
+                EXPECT_TRUE(savedOnceLeft);
+                EXPECT_EQ(this->rows(u"SELECT ARTIKAL, CENAPDV, IZNOS, IZNOSSAPDV FROM {StavkeF}"_s), QStringList{u"B2|60|50|60"_s});
+            } else {
+                EXPECT_EQ(this->rows(u"SELECT ARTIKAL, CENAPDV, IZNOS, IZNOSSAPDV FROM {StavkeF}"_s), QStringList{QString::fromLatin1(l.stored)});
+            }
         }
     }
 

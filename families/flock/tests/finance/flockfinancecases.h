@@ -40,6 +40,8 @@
                        newInvoicesAreNumberedAndATakenNumberRefused)                                \
     FLOCK_FINANCE_CASE(Suite, LinesPricedFromTheGrossPriceAndAPostedInvoiceViewOnly,                \
                        linesPricedFromTheGrossPriceAndAPostedInvoiceViewOnly)                       \
+    FLOCK_FINANCE_CASE(Suite, ALineIsPricedOnlyWhenItsServiceIsLeftOrPicked,                        \
+                       aLineIsPricedOnlyWhenItsServiceIsLeftOrPicked)                               \
     FLOCK_FINANCE_CASE(Suite, AFailedPostingChangesNothingAndIsTold, aFailedPostingChangesNothingAndIsTold) \
     FLOCK_FINANCE_CASE(Suite, InvoicePrintsAsText, invoicePrintsAsText)                             \
     FLOCK_FINANCE_CASE(Suite, InvoiceListsAsText, invoiceListsAsText)                               \

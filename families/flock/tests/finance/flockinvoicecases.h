@@ -70,7 +70,8 @@ protected:
         clock->setNow(clock->now().addSecs(1));
         bool saved = false;
         run<ui::FormWindow>(u"UpdateStavkeF"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
-            f.field(STAVKEF::Field::ARTIKAL)->setEditValue(service);
+            f.field(STAVKEF::Field::ARTIKAL)->typeText(service);
+            f.field(STAVKEF::Field::ARTIKAL)->accept();   // left as Tab leaves it: the line takes the service's prices
             f.field(STAVKEF::Field::KOLICINA)->setEditValue(quantity);
             saved = f.pressOk();
         });
@@ -112,6 +113,70 @@ protected:
         exec(u"INSERT INTO {FAKTURE} (BROJ, SH_VLASNIKA, DATUM, PROKNJIZENO) VALUES (52, '0018', 45000, 0)"_s);
         EXPECT_TRUE(addInvoice(0));
         EXPECT_EQ(rows(u"SELECT MAX(BROJ) FROM {FAKTURE}"_s), QStringList{u"53"_s});
+    }
+
+    // A new line takes its service's prices when the code is left or picked
+    // from the services' list, never in OK's pass over the fields: a code
+    // typed and not left saves the line unpriced; a code changed and not left
+    // after another priced the line is refused (the other's price would bill
+    // it), the form kept, and left it prices the line; a price typed stands.
+    void aLineIsPricedOnlyWhenItsServiceIsLeftOrPicked()
+    {
+        using Usluge = typename Finance::Usluge;
+        ASSERT_TRUE(addInvoice(0));
+        exec(u"INSERT INTO {%1} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('B2', 'Savet', 'kom', 60, 20)"_s.arg(T::services));
+        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+        program.remove(u"BrowseUsluge"_s);
+        program.add(u"BrowseUsluge"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession, [](const ui::ProcedureCall &call) {
+            call.session->template record<Usluge>().ARTIKAL = u"B2"_s;
+            return call.session->template access<Usluge>().fetch(Usluge::Key::Po_Artiklu) ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+        });
+        windows->record<FAKTURE>().BROJ = 1;
+        windows->record<FAKTURE>().SH_VLASNIKA = u"0017"_s;
+        windows->record<FAKTURE>().DATUM = core::dayNumber(2024, 3, 15);
+        const QString refused = u"Cena sa PDV-om je cena usluge „A1“, a stavka je za uslugu „B2“.\nNapustite polje Artikal "
+                                u"(Tab ili Enter) da stavka dobije cenu usluge „B2“, ili upišite cenu, pa pritisnite OK."_s;
+        const struct { const char *what; const char *left; const char *typed; bool picked; const char *price; bool told; const char *stored; } lines[] = {
+            {"typed, never left", nullptr, "A1", false, nullptr, false, "A1|0|0|0"},
+            {"typed and left", "A1", nullptr, false, nullptr, false, "A1|120|100|120"},
+            {"picked from the list", nullptr, nullptr, true, nullptr, false, "B2|60|50|60"},
+            {"left, then another typed and not left", "A1", "B2", false, nullptr, true, "B2|60|50|60"},
+            {"left, then another typed and a price typed", "A1", "B2", false, "99", false, "B2|99|82.5|99"},
+        };
+        for (const auto &l : lines) {
+            SCOPED_TRACE(l.what);
+            exec(u"DELETE FROM {STAVKEF}"_s);
+            clock->setNow(clock->now().addSecs(1));
+            const qsizetype told = messageTexts().size();
+            bool lineSaved = false;
+            bool savedOnceLeft = false;
+            run<ui::FormWindow>(u"UpdateStavkeF"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+                ui::FormField *code = f.field(STAVKEF::Field::ARTIKAL);
+                if (l.left) {
+                    code->typeText(QString::fromLatin1(l.left));
+                    ASSERT_TRUE(code->accept());
+                }
+                if (l.picked)
+                    code->lookupButton()->click();
+                if (l.typed)
+                    code->typeText(QString::fromLatin1(l.typed));
+                f.field(STAVKEF::Field::KOLICINA)->typeText(u"1"_s);
+                if (l.price)
+                    f.field(STAVKEF::Field::CENAPDV)->typeText(QString::fromLatin1(l.price));
+                lineSaved = f.pressOk();
+                if (!lineSaved) {
+                    // What was typed stays; the code left, the line is its service's.
+                    EXPECT_EQ(code->displayText().trimmed(), QString::fromLatin1(l.typed));
+                    EXPECT_TRUE(code->accept());
+                    savedOnceLeft = f.pressOk();
+                }
+            });
+            EXPECT_EQ(lineSaved, !l.told) << messageTexts().join(u'|').toStdString();
+            EXPECT_EQ(savedOnceLeft, l.told);
+            EXPECT_EQ(messageTexts().mid(told), l.told ? QStringList{refused} : QStringList());
+            EXPECT_EQ(rows(u"SELECT ARTIKAL, CENAPDV, IZNOS, IZNOSSAPDV FROM {STAVKEF}"_s), QStringList{QString::fromLatin1(l.stored)});
+        }
+        program.remove(u"BrowseUsluge"_s);
     }
 
     void linesPricedFromTheGrossPriceAndAPostedInvoiceViewOnly()
