@@ -143,6 +143,7 @@ struct BreedSheet
     QString frontArtName;
     QString backArtName;
     QList<common::FormCaption> backCaptions;   // the back's own texts
+    QList<QRectF> ownBackBoxes;                // empty: the shared back's boxes
 };
 
 common::CertificateForm breedForm(const QString &name, const BreedSheet &sheet)
@@ -155,7 +156,8 @@ common::CertificateForm breedForm(const QString &name, const BreedSheet &sheet)
     form.front = sheet.front.items;
     form.back = sheet.back.items;
     form.frontArt = formArt(sheet.title, frontBoxes());
-    form.backArt = formArt(QString(), backBoxes(), sheet.backCaptions);
+    form.backArt = formArt(QString(), sheet.ownBackBoxes.isEmpty() ? backBoxes() : sheet.ownBackBoxes,
+                           sheet.backCaptions);
     form.frontArtName = sheet.frontArtName;
     form.backArtName = sheet.backArtName;
     return form;
@@ -515,6 +517,16 @@ FormItems holsteinBack()
     return b;
 }
 
+// The Holstein back's ruled sections, in millimetres of its art, drawn
+// around its values: the conformation traits (5), the calvings (7) above the
+// milkability tests (6), the defects (8) and the lifetime block; the note and
+// the organisation's name stand under them.
+QList<QRectF> holsteinBackBoxes()
+{
+    return {QRectF(3, 15, 60, 110), QRectF(65, 15, 125, 86), QRectF(192, 15, 76, 95), QRectF(65, 103, 76, 65),
+            QRectF(144, 114, 124, 53)};
+}
+
 // The Holstein back's own texts, in millimetres of its art (drawn 6 mm right
 // of and 3 mm below the band's corner, where the values are placed): each
 // trait's name on its score's line, each defect's name before its check box,
@@ -570,7 +582,8 @@ common::CertificateForm holsteinForm(const QString &name)
                             .title = QStringLiteral("МАТИЧНИ ЛИСТ КРАВЕ ХОЛШТАЈН ФРИЗИЈСКЕ РАСЕ бр."),
                             .frontArtName = QStringLiteral("hfmlp"),
                             .backArtName = QStringLiteral("hfmlz"),
-                            .backCaptions = holsteinBackCaptions()});
+                            .backCaptions = holsteinBackCaptions(),
+                            .ownBackBoxes = holsteinBackBoxes()});
 }
 
 namespace {

@@ -1,7 +1,7 @@
 // The blank forms the certificates are printed over, as drawn: the front's
 // title stays on the page and clear of the ruled boxes, for each breed's
 // form; the Holstein back names its traits, defects and calving columns
-// beside the values they head.
+// beside the values they head, and its rules run through none of its values.
 
 #include "krave/certificates/certificateforms.h"
 
@@ -65,6 +65,29 @@ TEST(CertificateArt, HolsteinBackNamesEachTraitAndDefectBeforeItsValue)
         // On the value's line: within the 3 mm below its top.
         EXPECT_GE(ink.top(), c.y - 0.5);
         EXPECT_LE(ink.bottom(), c.y + 3);
+    }
+}
+
+// The Holstein back's ruled boxes meet its values: every value (its first
+// 2 mm) stands inside a box, clear of its rules, or outside every box, so no
+// rule runs through a number.
+TEST(CertificateArt, HolsteinBackRulesRunThroughNoValue)
+{
+    const common::CertificateForm form = krave::holsteinForm();
+    const QRectF area(6, 3, 270, 190);
+    const cattletest::Drawn drawn = cattletest::draw(form.backArt, area);
+    for (const report::Item &item : form.back) {
+        if (item.kind != report::ItemKind::Field && item.kind != report::ItemKind::Computed
+            && item.kind != report::ItemKind::CheckBox)
+            continue;
+        const QRectF start(item.rect.x(), item.rect.y() + 0.5, 2, 2);
+        for (const QRectF &box : drawn.boxes) {
+            if (box.contains(area.adjusted(1, 1, -1, -1)))
+                continue;   // the sheet's frame
+            EXPECT_TRUE(box.adjusted(0.3, 0.3, -0.3, -0.3).contains(start) || !cattletest::overlaps(box, start))
+                << "a rule of the box at " << box.x() << "/" << box.y() << " " << box.width() << "x" << box.height()
+                << " runs through the value at " << item.rect.x() << "/" << item.rect.y();
+        }
     }
 }
 
