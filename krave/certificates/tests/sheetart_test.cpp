@@ -13,6 +13,25 @@
 
 namespace {
 
+// Every value of `items` (its first 2 mm) stands inside a ruled box, clear of
+// its rules, or outside every box: no rule runs through a number.
+void expectRulesRunThroughNoValue(const cattletest::Drawn &drawn, const QRectF &area, const QList<report::Item> &items)
+{
+    for (const report::Item &item : items) {
+        if (item.kind != report::ItemKind::Field && item.kind != report::ItemKind::Computed
+            && item.kind != report::ItemKind::CheckBox)
+            continue;
+        const QRectF start(item.rect.x(), item.rect.y() + 0.5, 2, 2);
+        for (const QRectF &box : drawn.boxes) {
+            if (box.contains(area.adjusted(1, 1, -1, -1)))
+                continue;   // the sheet's frame
+            EXPECT_TRUE(box.adjusted(0.3, 0.3, -0.3, -0.3).contains(start) || !cattletest::overlaps(box, start))
+                << "a rule of the box at " << box.x() << "/" << box.y() << " " << box.width() << "x" << box.height()
+                << " runs through the value at " << item.rect.x() << "/" << item.rect.y();
+        }
+    }
+}
+
 TEST(CertificateArt, EachFormsTitleStandsClearOfItsBoxes)
 {
     const struct { const char *what; common::CertificateForm form; } forms[] = {
@@ -26,7 +45,6 @@ TEST(CertificateArt, EachFormsTitleStandsClearOfItsBoxes)
         cattletest::expectCaptionsApart(cattletest::draw(form.frontArt, area), area);
     }
 }
-
 
 // The Holstein back's names stand on their values' lines, each before its
 // value: a trait's name left of its score at 60, a defect's left of its check
@@ -68,27 +86,16 @@ TEST(CertificateArt, HolsteinBackNamesEachTraitAndDefectBeforeItsValue)
     }
 }
 
-// The Holstein back's ruled boxes meet its values: every value (its first
-// 2 mm) stands inside a box, clear of its rules, or outside every box, so no
-// rule runs through a number.
-TEST(CertificateArt, HolsteinBackRulesRunThroughNoValue)
+// The Holstein form's ruled boxes meet its values, on the front and on the
+// back.
+TEST(CertificateArt, HolsteinRulesRunThroughNoValue)
 {
     const common::CertificateForm form = krave::holsteinForm();
-    const QRectF area(6, 3, 270, 190);
-    const cattletest::Drawn drawn = cattletest::draw(form.backArt, area);
-    for (const report::Item &item : form.back) {
-        if (item.kind != report::ItemKind::Field && item.kind != report::ItemKind::Computed
-            && item.kind != report::ItemKind::CheckBox)
-            continue;
-        const QRectF start(item.rect.x(), item.rect.y() + 0.5, 2, 2);
-        for (const QRectF &box : drawn.boxes) {
-            if (box.contains(area.adjusted(1, 1, -1, -1)))
-                continue;   // the sheet's frame
-            EXPECT_TRUE(box.adjusted(0.3, 0.3, -0.3, -0.3).contains(start) || !cattletest::overlaps(box, start))
-                << "a rule of the box at " << box.x() << "/" << box.y() << " " << box.width() << "x" << box.height()
-                << " runs through the value at " << item.rect.x() << "/" << item.rect.y();
-        }
-    }
+    // The back's art at 6/3 of its band; the front's at the band's corner, as its values.
+    expectRulesRunThroughNoValue(cattletest::draw(form.backArt, QRectF(6, 3, 270, 190)), QRectF(6, 3, 270, 190), form.back);
+    expectRulesRunThroughNoValue(cattletest::draw(form.frontArt, QRectF(0, 0, 275, 190)), QRectF(0, 0, 275, 190),
+                                 form.front);
 }
+
 
 } // namespace
