@@ -80,6 +80,10 @@ struct CertificateForm
     // The document information of its PDF file; none: the herd-book sheet's
     // ("MATICNI LIST", made by "Grla").
     std::optional<report::PdfDocumentInfo> documentInfo;
+    // Whether the progress window of its PDF file comes back where the user
+    // left it (its place kept under `name`); a form whose PDF run keeps none
+    // opens it where the platform puts it and stores nothing.
+    bool progressPlacementKept = true;
 };
 
 // Whether the row's certificate has its back page.

@@ -74,6 +74,7 @@ bool writeCertificateFile(const CertificateForm &form, const report::Row &row, c
     report::ReportOutcome outcome;
     if (parent) {
         reportui::ReportProgressWindow window(parent);
+        window.setPlacementKept(form.progressPlacementKept);
         // The button stops the whole run of sheets, and says so where the run's label does.
         if (auto *cancel = window.findChild<QPushButton *>(); cancel && !cancelText.isEmpty())
             cancel->setText(cancelText);

@@ -18,10 +18,12 @@ using cattle::shifted;
 using Font = common::FormFont;
 
 // The blank form's boxes: a frame, the title and the ruled sections, so that
-// the values stand in boxes as on the printed forms.
-report::DrawFunction formArt(const QString &title, const QList<QRectF> &boxes)
+// the values stand in boxes as on the printed forms, with the form's own
+// captions (each at its top left in millimetres of the art's area).
+report::DrawFunction formArt(const QString &title, const QList<QRectF> &boxes,
+                             const QList<common::FormCaption> &captions = {})
 {
-    return [title, boxes](QPainter &p, const QRectF &area) {
+    return [title, boxes, captions](QPainter &p, const QRectF &area) {
         p.save();
         QPen pen(Qt::black);
         pen.setWidthF(0.3);
@@ -35,6 +37,17 @@ report::DrawFunction formArt(const QString &title, const QList<QRectF> &boxes)
             font.setBold(true);
             p.setFont(font);
             p.drawText(QPointF(area.left() + 40, area.top() + 8), title);
+        }
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(10);   // scaled to each caption's height
+        for (const common::FormCaption &c : captions) {
+            font.setBold(c.bold);
+            p.save();
+            p.translate(area.left() + c.x, area.top() + c.y + c.size);
+            p.scale(c.size / 10.0, c.size / 10.0);
+            p.setFont(font);
+            p.drawText(QPointF(0, 0), QString::fromUtf8(c.text));
+            p.restore();
         }
         p.restore();
     };
@@ -129,6 +142,8 @@ struct BreedSheet
     QString title;
     QString frontArtName;
     QString backArtName;
+    QList<common::FormCaption> backCaptions;   // the back's own texts
+    QList<QRectF> ownBackBoxes;                // empty: the shared back's boxes
 };
 
 common::CertificateForm breedForm(const QString &name, const BreedSheet &sheet)
@@ -141,7 +156,8 @@ common::CertificateForm breedForm(const QString &name, const BreedSheet &sheet)
     form.front = sheet.front.items;
     form.back = sheet.back.items;
     form.frontArt = formArt(sheet.title, frontBoxes());
-    form.backArt = formArt(QString(), backBoxes());
+    form.backArt = formArt(QString(), sheet.ownBackBoxes.isEmpty() ? backBoxes() : sheet.ownBackBoxes,
+                           sheet.backCaptions);
     form.frontArtName = sheet.frontArtName;
     form.backArtName = sheet.backArtName;
     return form;
@@ -501,6 +517,61 @@ FormItems holsteinBack()
     return b;
 }
 
+// The Holstein back's ruled sections, in millimetres of its art, drawn
+// around its values: the conformation traits (5), the calvings (7) above the
+// milkability tests (6), the defects (8) and the lifetime block; the note and
+// the organisation's name stand under them.
+QList<QRectF> holsteinBackBoxes()
+{
+    return {QRectF(3, 15, 60, 110), QRectF(65, 15, 125, 86), QRectF(192, 15, 76, 95), QRectF(65, 103, 76, 65),
+            QRectF(144, 114, 124, 53)};
+}
+
+// The Holstein back's own texts, in millimetres of its art (drawn 6 mm right
+// of and 3 mm below the band's corner, where the values are placed): each
+// trait's name on its score's line, each defect's name before its check box,
+// and the heads of the calving table's columns above its first row.
+QList<common::FormCaption> holsteinBackCaptions()
+{
+    constexpr double kArtX = 6, kArtY = 3;
+    QList<common::FormCaption> c;
+    const auto at = [&](double bandX, double bandY, const char *text, double size) {
+        c.append({.x = bandX - kArtX, .y = bandY - kArtY, .text = text, .size = size});
+    };
+    const struct { double y; const char *name; } traits[] = {
+        {35, "Висина крста"}, {40, "Линија леђа"}, {45, "Ширина груди"}, {50, "Дубина тела"},
+        {55, "Положај карлице"}, {60, "Ширина карлице"}, {65, "Углатост"}, {71, "Положај задњих ногу-од назад"},
+        {76, "Положај задњих ногу-са стране"}, {81, "Угао папка"}, {86, "Веза предњег вимена"},
+        {91, "Положај предњих сиса"}, {96, "Дужина предњих сиса"}, {101, "Дубина вимена"},
+        {106, "Висина везе задњег вимена"}, {111, "Јачина централног лигамента"}, {117, "Положај задњих сиса"},
+        {122, "Дужина задњих сиса"}};
+    for (const auto &t : traits)
+        at(11, t.y, t.name, 2.2);
+    const struct { double y; const char *left, *right; } defects[] = {
+        {25, "Искривљено лице", "Размак.став пред. пап."}, {30, "Дефектна доња вилица", "Размакнути задњи папци"},
+        {35, "Плитка иза плећака", "Рачвасти задњи папци"}, {40, "Слабо везане плећке", "Плутани папак"},
+        {45, "Мека леђа", "Хромост"}, {50, "Лоше везана", "Слабо везано виме"},
+        {55, "Недостатак баланса", "Обрнут баланс вимена"}, {60, "Упао анус", "Кратко предње виме"},
+        {65, "Усађен корен репа", "Кратко задње виме"}, {70, "Низак корен репа", "Неправилан об. вимена"},
+        {75, "Висок корен репа", "Предње сисе-назад"}, {80, "Уврнут реп", "Задње сисе-назад"},
+        {86, "Низак к-б зглоб", "Асиметрија четврти"}, {91, "Меки скочни зглобови", "Нефункционална четврт"},
+        {96, "Грубост костију", "Присисе"}, {101, "Меке кичице", "Пасисе"}};
+    for (const auto &d : defects) {
+        at(199, d.y, d.left, 1.9);
+        at(229, d.y, d.right, 1.9);
+    }
+    const struct { double x; const char *upper, *lower; } heads[] = {
+        {74, "Дат.оплодње", "Дат. телења"}, {94, "Ев.бр.ос.", "Ред тел."}, {107, "SP", "MTI"},
+        {119, "Отац", "Име/ХБ"}, {137, "Пол", "ТМ"}, {145, "ОТ", "ОТТ"}, {155, "Бр.рег.телади", "Тетовир/ИД"},
+        {180, "Примедба", ""}};
+    for (const auto &h : heads) {
+        at(h.x, 30, h.upper, 2);
+        if (*h.lower)
+            at(h.x, 34, h.lower, 2);
+    }
+    return c;
+}
+
 } // namespace
 
 common::CertificateForm holsteinForm(const QString &name)
@@ -510,7 +581,9 @@ common::CertificateForm holsteinForm(const QString &name)
                             .back = holsteinBack(),
                             .title = QStringLiteral("МАТИЧНИ ЛИСТ КРАВЕ ХОЛШТАЈН ФРИЗИЈСКЕ РАСЕ бр."),
                             .frontArtName = QStringLiteral("hfmlp"),
-                            .backArtName = QStringLiteral("hfmlz")});
+                            .backArtName = QStringLiteral("hfmlz"),
+                            .backCaptions = holsteinBackCaptions(),
+                            .ownBackBoxes = holsteinBackBoxes()});
 }
 
 namespace {

@@ -36,8 +36,12 @@ common::CertificateForm certificateForm(const QString &key, bool pdf)
     const QString suffix = pdf ? QStringLiteral("2pdf") : QString();
     if (key == QLatin1String("SIM"))
         return simmentalForm(QStringLiteral("MListSIM") + suffix);
-    if (key == QLatin1String("HF"))
-        return holsteinForm(QStringLiteral("MListHF") + suffix);
+    if (key == QLatin1String("HF")) {
+        // The Holstein PDF's progress window keeps no place of its own.
+        common::CertificateForm form = holsteinForm(QStringLiteral("MListHF") + suffix);
+        form.progressPlacementKept = !pdf;
+        return form;
+    }
     return otherBreedsForm(QStringLiteral("MListOst") + suffix);
 }
 

@@ -205,6 +205,21 @@ TEST_P(BullsTest, NumberGivenToABullWithoutOneReachesNoRecordWithoutABull)
     EXPECT_EQ(rows(u"SELECT HB FROM {BIKOVI}"_s), QStringList{u"300"_s});
 }
 
+// A bull without a central key can still be changed, with the warning; its
+// changed number is carried into no record.
+TEST_P(BullsTest, KeylessBullIsChangedWithTheWarningAndRenumbersNothing)
+{
+    bull(u"100"_s, 0);
+    namedHerd(u"100"_s);
+    EXPECT_EQ(renumber(u"100"_s, u"200"_s), ResponseCode::Completed);
+    EXPECT_EQ(uses(), QStringList{u"100|100|100|100"_s});
+    EXPECT_EQ(rows(u"SELECT HB FROM {BIKOVI}"_s), QStringList{u"200"_s});
+    QStringList told;
+    for (const auto &m : messages->messages())
+        told << m.text;
+    EXPECT_EQ(told, QStringList{u"Biku nije unet kljuc. Povezite bika sa kljucem u GOO!"_s});
+}
+
 TEST_P(BullsTest, InseminatedBullKeepsItsNumber)
 {
     bull(u"100"_s, 7);

@@ -10,6 +10,7 @@
 #include "krave/certificates/certificateassembly.h"
 #include "krave/certificates/certificates.h"
 #include "krave/certificates/certificateprocedures.h"
+#include "platform/ui/inimanager.h"
 #include "platform/ui/procedureregistry.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/RIZL.h"
@@ -435,6 +436,29 @@ TEST_P(CertificateOutputTest, ThePdfsProgressWindowKeepsItsCancelAndStopsTheRun)
     EXPECT_EQ(seen.button, QStringLiteral("Cancel"));
     EXPECT_TRUE(stop.raised());
     EXPECT_EQ(contents(), before);
+}
+
+// The PDF's progress window of the Simmental certificate comes back where it
+// was left, under its procedure's name; the Holstein-Friesian one keeps no
+// place, and the printed certificate keeps its own.
+TEST_P(CertificateOutputTest, OnlySomePdfProgressWindowsKeepTheirPlace)
+{
+    herd.animal(QStringLiteral("RS41"), QStringLiteral("0001"));
+    makeCurrent(QStringLiteral("RS41"));
+    const struct { const char *key, *procedure; bool kept; } cases[] = {
+        {"SIM", "MListSIM2pdf", true}, {"HF", "MListHF2pdf", false}};
+    for (const auto &c : cases) {
+        QWidget parent;
+        QString path, error;
+        ASSERT_TRUE(writeCertificatePdf(*session, session->record<GRLA>(), {QString::fromLatin1(c.key)},
+                                        session->record<MESTA>().NAZIV, session->record<VLASNICI>().IME, nullptr,
+                                        &parent, &path, &error))
+            << error.toStdString();
+        const QString procedure = QString::fromLatin1(c.procedure);
+        EXPECT_EQ(!ui::IniManager::instance().fetch(procedure, QStringLiteral("Width")).isEmpty(), c.kept) << c.key;
+        EXPECT_EQ(certificateForm(QString::fromLatin1(c.key), true).progressPlacementKept, c.kept) << c.key;
+    }
+    EXPECT_TRUE(certificateForm(QStringLiteral("HF")).progressPlacementKept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CertificateOutputTest, CERTIFICATES_ENGINES);
