@@ -15,6 +15,7 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/ui/windowcontroller.h"
+#include "platform/ui/tests/support/progresswindows.h"
 
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -117,9 +118,11 @@ TEST_P(KozeYearlings, ARefusedGoatLeavesTheRegisterAsItWas)
     EXPECT_EQ(rows(u"SELECT ACS FROM {Ovce}"_s), QStringList{u"DAM"_s});
 }
 
-// A period of 365 days between its ends runs; 366 is refused and the window stays.
+// A period of 365 days between its ends runs; 366 is refused and the window
+// stays. The run works under the small window "Obrada u toku...".
 TEST_P(KozeYearlings, WindowTakes365DaysAndRefuses366)
 {
+    uitest::ProgressWindows progress;
     addBirth([](PJAG &j) {
         j.ACS = u"RS1"_s;
         j.TETOVIR = u"K1"_s;
@@ -144,6 +147,7 @@ TEST_P(KozeYearlings, WindowTakes365DaysAndRefuses366)
     EXPECT_TRUE(stayed);
     EXPECT_EQ(shownMessages(), (QStringList{u"Interval je prevelik!"_s, u"Kreirano je 1. koza u matičnoj evidenciji"_s}));
     EXPECT_EQ(rows(u"SELECT SILJEZE FROM {Ovce} WHERE ACS = 'RS1'"_s), QStringList{u"1"_s});
+    EXPECT_EQ(progress.shownTitles(), QStringList{u"Obrada u toku..."_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeYearlings, HB_ENGINES);
