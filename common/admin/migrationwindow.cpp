@@ -88,6 +88,7 @@ protected:
         layout->addWidget(reads);
         auto *ok = ui::acceptButton(m_declaration.okCaption, QStringLiteral("OK"));
         auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("Cancel"));
+        cancel->setToolTip(QStringLiteral("Cancel Operation"));
         auto *buttons = ui::buttonRow({ok, cancel});
         layout->addLayout(buttons);
         setWidget(content);

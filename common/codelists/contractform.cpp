@@ -29,8 +29,15 @@ void loadContractText(ui::FormWindow &form, ui::RichTextControl &editor, const Q
         editor.setEnabled(true);
         editor.setViewMode(true);
         // A view that shows the stored text shows it only.
-        if (texts.shownInView)
+        if (texts.shownInView || !texts.toolsInView)
             editor.textEdit()->setReadOnly(true);
+        if (!texts.toolsInView) {
+            // Nothing of the toolbar acts in a view: a view saves nothing.
+            using Tool = ui::RichTextControl::Tool;
+            for (Tool tool : {Tool::AlignLeft, Tool::AlignCenter, Tool::AlignRight, Tool::AlignJustify, Tool::Bullets,
+                              Tool::Bold, Tool::Italic, Tool::Underline})
+                editor.action(tool)->setEnabled(false);
+        }
     }
 }
 

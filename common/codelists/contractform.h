@@ -8,7 +8,8 @@
 // keeps its own view mode (alignment and emphasis stay usable); its
 // right-click menu is off. A program whose contract print takes the text
 // whole gives ContractTexts{.warnWhenLong = false}; one whose view request
-// shows the stored text, read-only, gives .shownInView = true.
+// shows the stored text, read-only, gives .shownInView = true; one whose view
+// offers no tool of the editor at all gives .toolsInView = false.
 //
 //   contracts.formClass<common::ContractForm<Ugovori>>();
 
@@ -27,6 +28,7 @@ struct ContractTexts
 {
     bool warnWhenLong = true;    // the warning from kLongContractText bytes on
     bool shownInView = false;    // the view request shows the stored text, read-only
+    bool toolsInView = true;     // the view keeps the alignment and emphasis tools usable
 };
 
 namespace detail {

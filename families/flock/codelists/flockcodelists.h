@@ -168,7 +168,8 @@ void registerFlockPlaces(ui::ProcedureRegistry &registry)
 template<class T>
 void registerFlockCodeLists(ui::ProcedureRegistry &registry)
 {
-    common::registerContractTypes<typename T::Contracts>(registry);
+    // A contract type opened to view offers no tool of its editor.
+    common::registerContractTypes<typename T::Contracts, common::ContractTexts{.toolsInView = false}>(registry);
     registry.add(QStringLiteral("IspisAsist"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
                      if (!call.session)

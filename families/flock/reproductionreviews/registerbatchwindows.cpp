@@ -369,7 +369,8 @@ void registerRegisterBatches(ui::ProcedureRegistry &registry, const RegisterBatc
                        return false;
                    }
                    YearlingsOutcome out;
-                   runInWindow(w.procedureName(), QString(), ui::ProcessWindow::Look::ExecutingQuery, [&](ui::ProcessRun &run) {
+                   // The run's small window is "Obrada u toku..." by its title too.
+                   runInWindow(w.procedureName(), kWorking, ui::ProcessWindow::Look::ExecutingQuery, [&](ui::ProcessRun &run) {
                        out = transferYearlings(*w.session(), {period.from, period.to}, p->yearlingRules,
                                                core::Clock::current().today(), p->yearlingTables, p->yearlingSelection,
                                                [&](int done, int total) {

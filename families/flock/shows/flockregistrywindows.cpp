@@ -19,12 +19,23 @@ int openingShowYear(QWidget *parent)
     return core::workingYear(ui::AppState::instance().today());
 }
 
+namespace {
+
+// A show year as the lists show it: four digits, leading zeros and all.
+class ShowYearSpinBox : public QSpinBox
+{
+protected:
+    QString textFromValue(int value) const override { return QStringLiteral("%1").arg(value, 4, 10, QLatin1Char('0')); }
+};
+
+} // namespace
+
 // The show year's spin box above a list: the list follows a year once it is
 // entered (Enter, leaving the box or its arrows), not at each digit typed, and
 // Enter hands the focus to the list.
 QSpinBox *showYearBox(int year, ui::ListWindow &window, const std::function<void(int)> &changed)
 {
-    auto *box = new QSpinBox;
+    auto *box = new ShowYearSpinBox;
     box->setObjectName(QStringLiteral("year"));
     box->setRange(0, 9999);
     box->setValue(year);

@@ -25,10 +25,14 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/richtext/richtextcontrol.h"
 #include "reportgolden.h"
 
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFontComboBox>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
@@ -339,6 +343,48 @@ TEST_P(KozeCodeLists, ALongContractTemplateIsStoredWhole)
     QTextDocument doc;
     exchange::RtfReader::read(stored, &doc);
     EXPECT_EQ(doc.toPlainText(), text);
+}
+
+// A contract type opened to view shows an empty text and the editor's whole
+// toolbar disabled, its text read-only; opened to change, the toolbar is there.
+TEST_P(KozeCodeLists, AContractTypeInViewHasItsEditorsToolbarDisabled)
+{
+    using Tool = ui::RichTextControl::Tool;
+    const Tool tools[] = {Tool::New,        Tool::Open,        Tool::Save,       Tool::Print,        Tool::Find,
+                          Tool::Replace,    Tool::Cut,         Tool::Copy,       Tool::Paste,        Tool::Undo,
+                          Tool::Redo,       Tool::TabStops,    Tool::Indents,    Tool::AlignLeft,    Tool::AlignCenter,
+                          Tool::AlignRight, Tool::AlignJustify, Tool::Bullets,   Tool::Bold,         Tool::Italic,
+                          Tool::Underline};
+    const auto usable = [&](const ui::RichTextControl &editor) {
+        QStringList on;
+        for (Tool t : tools)
+            if (editor.action(t)->isEnabled())
+                on << editor.action(t)->text();
+        const QWidget *boxes[] = {editor.bulletStyleBox(), editor.fontNameBox(),     editor.fontSizeBox(),
+                                  editor.charsetBox(),     editor.textColorButton(), editor.backgroundColorButton()};
+        for (const QWidget *b : boxes)
+            if (b->isEnabled())
+                on << b->objectName();
+        return on;
+    };
+    callWindow(u"BrowseUgovori"_s, RequestCode::None, [&](ui::WindowController &w) {
+        ui::ListWindow &list = asList(w);
+        ASSERT_TRUE(moveTo(list, u"Osnovni"_s, 1));
+        withForm(list, u"view"_s, u"UpdateUgovori"_s, [&](ui::FormWindow &form) {
+            auto *editor = form.widget()->window()->findChild<ui::RichTextControl *>();
+            ASSERT_TRUE(editor);
+            EXPECT_EQ(usable(*editor), QStringList()) << usable(*editor).join(u", ").toStdString();
+            EXPECT_TRUE(editor->textEdit()->isReadOnly());
+            EXPECT_TRUE(editor->textEdit()->toPlainText().isEmpty());
+        });
+        withForm(list, u"change"_s, u"UpdateUgovori"_s, [&](ui::FormWindow &form) {
+            auto *editor = form.widget()->window()->findChild<ui::RichTextControl *>();
+            ASSERT_TRUE(editor);
+            EXPECT_TRUE(editor->action(Tool::Bold)->isEnabled());
+            EXPECT_TRUE(editor->action(Tool::Paste)->isEnabled());
+            EXPECT_FALSE(editor->textEdit()->isReadOnly());
+        });
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeCodeLists, HB_ENGINES);

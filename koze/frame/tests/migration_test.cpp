@@ -13,6 +13,16 @@
 
 #include "koze_dict/dictionary.h"
 
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QMap>
@@ -439,6 +449,58 @@ TEST_P(KozeMigration, ARegisterNumberThatIsNoNumberIsZeroAndNamed)
     EXPECT_EQ(errors.value(u"pjar"_s), QStringList{u"zapis 3 (PRENETO-3): BROJ_REGISTRA „X7“ nije broj registra, upisano je 0"_s});
     EXPECT_EQ(rows(u"SELECT BROJ_REGISTRA, JAG_BR_REG FROM {Ovce} WHERE ACS = 'RS4'"_s), QStringList{u"0|0"_s});
     EXPECT_EQ(rows(u"SELECT RECNO, BROJ_REGISTRA FROM {PJAG} WHERE ACS = 'KID3'"_s), QStringList{u"PRENETO-3|0"_s});
+}
+
+// The window as the menu opens it: its title, the folder's prompt and entry,
+// the hint with the example folder, "..." and the two buttons with their
+// tips; "&Cancel" closes it without a take-over.
+TEST_P(KozeMigration, TheWindowOffersTheFolderAndCancelTakesNothing)
+{
+    ui::AppState state;
+    ui::Login admin;
+    admin.administrator = true;
+    state.setLogin(admin);
+    ui::MessageRecorder recorder;
+    ui::ProcedureRegistry registry;
+    koze::registerMigrationProcedures(registry);
+    QWidget caller;
+    caller.show();
+    ui::ProcedureCall call;
+    call.name = u"PreuzmiStariProgram"_s;
+    call.session = std::shared_ptr<data::Session>(newSession());
+    call.caller = &caller;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *w = QApplication::activeModalWidget();
+        ASSERT_TRUE(w);
+        seen = true;
+        EXPECT_EQ(w->windowTitle(), u"Preuzimanje podataka iz starog programa"_s);
+        QStringList labels;
+        for (const QLabel *l : w->findChildren<QLabel *>())
+            labels << l->text();
+        EXPECT_TRUE(labels.contains(u"Folder starog programa:"_s)) << labels.join(u'|').toStdString();
+        EXPECT_TRUE(labels.contains(u"Izaberite folder u kom se nalazi stari program i podaci iz starog programa biće "
+                                    u"preuzeti. (na primer D:\\Dravena\\Ovce)"_s))
+            << labels.join(u'|').toStdString();
+        const auto *folder = w->findChild<QLineEdit *>(u"BACKUPPATH"_s);
+        ASSERT_TRUE(folder);
+        EXPECT_EQ(folder->maxLength(), 255);
+        const auto *pick = w->findChild<QPushButton *>(u"Folder"_s);
+        ASSERT_TRUE(pick);
+        EXPECT_EQ(pick->text(), u"..."_s);
+        auto *ok = w->findChild<QPushButton *>(u"OK"_s);
+        auto *cancel = w->findChild<QPushButton *>(u"Cancel"_s);
+        ASSERT_TRUE(ok && cancel);
+        EXPECT_EQ(ok->text(), u"&OK"_s);
+        EXPECT_EQ(ok->toolTip(), u"Accept operation"_s);
+        EXPECT_EQ(cancel->text(), u"&Cancel"_s);
+        EXPECT_EQ(cancel->toolTip(), u"Cancel Operation"_s);
+        cancel->click();
+    });
+    EXPECT_EQ(registry.find(call.name)->entry(call), ui::ResponseCode::Cancelled);
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(recorder.messages().isEmpty());
+    EXPECT_EQ(count("Ovce"), 0);
 }
 
 // The owners' fix-up fails: the run is undone, no owner deleted, no table filled.

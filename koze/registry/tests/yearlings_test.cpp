@@ -15,6 +15,7 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/ui/windowcontroller.h"
+#include "platform/ui/tests/support/progresswindows.h"
 
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -77,6 +78,9 @@ TEST_P(KozeYearlings, FemaleKidsBecomeYearlingsOfTheRegisterOnce)
             j.OPIS1 = QString::fromLatin1(c.description);
             j.TIP = QString::fromLatin1(c.type);
             j.TEZINA = 3.5;
+            j.TEZINA30 = 9.25;
+            j.DATUMZ = c.on + 60;
+            j.TEZINAZ = 14.5;
             j.RASA = u"SANSKA"_s;
             j.TETOVIR_M = u"E1"_s;
             j.TETOVIR_O = u"B1"_s;
@@ -92,6 +96,10 @@ TEST_P(KozeYearlings, FemaleKidsBecomeYearlingsOfTheRegisterOnce)
                    "RASA, GODREG, BROJ_REGISTRA FROM {Ovce} WHERE ACS IN ('DOE', 'BLANK') ORDER BY ACS"_s),
               (QStringList{u"BLANK/K2//0001/0001//BUCK/DAM2/1/0/SANSKA/2025/7"_s,
                            u"DOE/K1/Ž/0001/0001/H1/BUCK/DAM1/1/2/SANSKA/2025/7"_s}));
+    // The kid's birth day, weights, weaning and parents' tattoos as the kidding row holds them.
+    EXPECT_EQ(rows(u"SELECT DATUM, TEZINAJAG, TEZINA30, DATUMZALUCENJA, TEZINAZALUC, TETOVIR_M, TETOVIR_O FROM {Ovce} "
+                   "WHERE ACS = 'DOE'"_s),
+              QStringList{u"%1/3.5/9.25/%2/14.5/E1/B1"_s.arg(dayOf(2025, 2, 1)).arg(dayOf(2025, 2, 1) + 60)});
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Ovce}"_s), QStringList{u"5"_s});
     EXPECT_EQ(transfer().written, 0);
 }
@@ -117,9 +125,11 @@ TEST_P(KozeYearlings, ARefusedGoatLeavesTheRegisterAsItWas)
     EXPECT_EQ(rows(u"SELECT ACS FROM {Ovce}"_s), QStringList{u"DAM"_s});
 }
 
-// A period of 365 days between its ends runs; 366 is refused and the window stays.
+// A period of 365 days between its ends runs; 366 is refused and the window
+// stays. The run works under the small window "Obrada u toku...".
 TEST_P(KozeYearlings, WindowTakes365DaysAndRefuses366)
 {
+    uitest::ProgressWindows progress;
     addBirth([](PJAG &j) {
         j.ACS = u"RS1"_s;
         j.TETOVIR = u"K1"_s;
@@ -144,6 +154,7 @@ TEST_P(KozeYearlings, WindowTakes365DaysAndRefuses366)
     EXPECT_TRUE(stayed);
     EXPECT_EQ(shownMessages(), (QStringList{u"Interval je prevelik!"_s, u"Kreirano je 1. koza u matičnoj evidenciji"_s}));
     EXPECT_EQ(rows(u"SELECT SILJEZE FROM {Ovce} WHERE ACS = 'RS1'"_s), QStringList{u"1"_s});
+    EXPECT_EQ(progress.shownTitles(), QStringList{u"Obrada u toku..."_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeYearlings, HB_ENGINES);

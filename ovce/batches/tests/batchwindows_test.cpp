@@ -322,6 +322,7 @@ TEST_P(OvceBatchWindows, YearlingsRefuseAPeriodOverAYearAndCountWhatTheyEnter)
     }));
     bool stayed = false;
     QStringList texts;
+    uitest::ProgressWindows progress;
     start(u"KreirajSiljezadOvce"_s, [&](ui::WindowController &w) {
         texts = labels(w);
         type(w, "ODDATUMA", u"01.01.2025"_s);
@@ -335,6 +336,7 @@ TEST_P(OvceBatchWindows, YearlingsRefuseAPeriodOverAYearAndCountWhatTheyEnter)
     EXPECT_TRUE(texts.contains(u"(samo ženska grla)"_s)) << texts.join(u", ").toStdString();
     EXPECT_EQ(shown(), (QStringList{u"Interval je prevelik!"_s, u"Kreirano je 1. ovaca u matičnoj evidenciji"_s}));
     EXPECT_EQ(one(u"SELECT SILJEZE FROM {Ovce} WHERE ACS = 'RS1'"_s), u"1"_s);
+    EXPECT_EQ(progress.shownTitles(), QStringList{u"Obrada u toku..."_s});
 }
 
 // A read of the lambings that fails is told in Serbian with what to do, the

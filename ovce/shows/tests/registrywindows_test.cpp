@@ -79,6 +79,11 @@ TEST_P(OvceShowWindows, ListsTheShownYearsOfficesAndOffersTheTakeOnlyInTheWorkin
         EXPECT_EQ(w.list()->total(u"GRLAT"_s).toLongLong(), 2);
         year->setValue(2021);
         EXPECT_TRUE(w.button(u"take"_s)->isVisible());
+        EXPECT_EQ(year->text(), u"2021"_s);
+        // The show year stands in four digits, leading zeros and all.
+        year->setValue(999);
+        EXPECT_EQ(year->text(), u"0999"_s);
+        EXPECT_TRUE(column(w, 0).isEmpty());
     });
 }
 
