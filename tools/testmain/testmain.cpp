@@ -20,6 +20,12 @@ int main(int argc, char **argv)
         if (runtime->isValid())
             qputenv("XDG_RUNTIME_DIR", runtime->path().toUtf8());
     }
+    // Qt's own settings (what a file dialog remembers of its columns and
+    // folders) go to a folder of the run's own, so that no run meets what an
+    // earlier one, another run beside it or the user's own programs left.
+    QTemporaryDir config;
+    if (config.isValid())
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     herdbooktest::startEachTestFresh();

@@ -5,6 +5,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
@@ -28,11 +29,14 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // A folder as the dialogs meet it: a sub-folder and files with long names,
-// sizes and types, so that every column has something to show.
+// sizes and types, so that every column has something to show. What a dialog
+// remembers of an earlier one (its columns' widths, the folders visited) is
+// forgotten first: each test meets the dialogs as they first open.
 struct Folder
 {
     Folder()
     {
+        QSettings(QSettings::UserScope, u"QtProject"_s).remove(u"FileDialog"_s);
         EXPECT_TRUE(dir.isValid());
         EXPECT_TRUE(QDir(dir.path()).mkdir(u"Izvodi iz matične evidencije"_s));
         for (const QString &name : {u"Zapisnik komisije za ocenu priplodnih grla 2027.pdf"_s,
