@@ -31,7 +31,9 @@ QStyle::StandardPixmap pixmapOf(ui::MessageIcon icon)
 } // namespace
 
 // The text box asks for the size of its longest line and of all its lines;
-// fitToDesktop then cuts that down to the screen, and the box scrolls.
+// fitToDesktop then cuts that down to the screen, and the box scrolls down.
+// A line wider than the screen is broken at the box's edge, so that every
+// refusal is read whole without scrolling sideways.
 void showSummary(const QString &text, const QString &caption, ui::MessageIcon icon, QWidget *parent)
 {
     QDialog window(parent ? parent : QApplication::activeWindow());
@@ -49,7 +51,7 @@ void showSummary(const QString &text, const QString &caption, ui::MessageIcon ic
     auto *lines = new QPlainTextEdit;
     lines->setObjectName(QStringLiteral("summary"));
     lines->setReadOnly(true);
-    lines->setLineWrapMode(QPlainTextEdit::NoWrap);
+    lines->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     lines->setPlainText(text);
     body->addWidget(lines, 1);
     layout->addLayout(body, 1);

@@ -62,10 +62,14 @@ QList<QRectF> frontBoxes()
             QRectF(182, 15, 90, 55), QRectF(182, 71, 90, 42), QRectF(182, 114, 90, 52), QRectF(182, 167, 90, 13)};
 }
 
+// The back's: the linear evaluation (left), the calvings (middle) and the defect
+// marks (right), the milkability tests under the calvings and the lifetime and
+// culling block beside them. The back is drawn 270 mm wide, not 275 as the
+// front: its right boxes end inside the frame.
 QList<QRectF> backBoxes()
 {
-    return {QRectF(3, 15, 60, 110), QRectF(65, 15, 125, 95), QRectF(192, 15, 80, 95), QRectF(65, 108, 80, 70),
-            QRectF(148, 118, 124, 58)};
+    return {QRectF(3, 15, 60, 110), QRectF(65, 15, 125, 95), QRectF(192, 15, 77, 95), QRectF(65, 112, 80, 70),
+            QRectF(148, 118, 121, 58)};
 }
 
 // A lactation table: each value's numbered fields, one column a value, one

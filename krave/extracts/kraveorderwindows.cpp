@@ -553,7 +553,9 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     head.add(Item::text(210, 17, u"ДАТУМ: "_s + core::Picture::cached(u"@d5"_s).format(reportDay)));
     if (layout.headingsInBlock)
         addHeadings(head, 27);
-    report::Band &detail = def.addBand(report::Band::detail(layout.framed ? 14 : 12));
+    // Four lines of 7 points, 3.5 mm apart: the identifier on the last ends under the
+    // next animal's name unless the block is 14 mm high.
+    report::Band &detail = def.addBand(report::Band::detail(14));
     const struct { double x, y; const char16_t *field, *picture; } fields[] = {
         {0, 3.5, u"MATBR", u"@n5"}, {12, 0, u"IME_GRLA", u"@s20"}, {12, 3.5, u"TETOVIR_GR", u"@s13"},
         {12, 7, u"HBRB", u"@s13"}, {40, 7, u"DEOGME", u"@s1"}, {12, 10.5, u"IDG", u"@s13"},

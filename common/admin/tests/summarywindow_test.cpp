@@ -6,6 +6,7 @@
 #include "platform/ui/desktop.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
@@ -37,6 +38,7 @@ struct Seen
     bool inside = false;
     bool okInView = false;
     bool scrolls = false;
+    bool scrollsSideways = false;
 };
 
 Seen shownSummary(const QString &text)
@@ -54,6 +56,7 @@ Seen shownSummary(const QString &text)
         seen.inside = ui::availableArea(w).contains(w->frameGeometry());
         seen.okInView = ok->isVisible() && w->rect().contains(QRect(ok->mapTo(w, QPoint(0, 0)), ok->size()));
         seen.scrolls = box->verticalScrollBar()->maximum() > 0;
+        seen.scrollsSideways = box->horizontalScrollBar()->maximum() > 0;
         if (qEnvironmentVariableIsSet("HERDBOOK_SHOTS"))
             w->grab().save(qEnvironmentVariable("HERDBOOK_SHOTS")
                            + QStringLiteral("/migrationsummary-%1.png").arg(seen.scrolls ? 2 : 1));
@@ -84,7 +87,25 @@ TEST(MigrationSummary, ShowsEveryLineInsideTheScreenWithItsOk)
         EXPECT_TRUE(seen.inside);
         EXPECT_TRUE(seen.okInView);
         EXPECT_EQ(seen.scrolls, c.scrolls);
+        EXPECT_FALSE(seen.scrollsSideways);
     }
+}
+
+// A refusal longer than the screen is wide: its line is broken at the window's
+// edge and read whole, with no scrolling sideways.
+TEST(MigrationSummary, ALineWiderThanTheScreenIsBrokenAndReadWhole)
+{
+    QString refusal = QStringLiteral("    /mnt/stari/asist.dat: datoteka nije preuzeta, njena veličina (8 bajtova) nije ceo "
+                                     "broj zapisa od 54 bajtova: datoteka je oštećena ili nepotpuna.");
+    while (QFontMetrics(QApplication::font()).horizontalAdvance(refusal) < 3 * ui::availableArea(nullptr).width())
+        refusal += QStringLiteral(" Prepišite je ponovo iz foldera starog programa, pa pokrenite preuzimanje.");
+    const QString text = QStringLiteral("asist -> Asist: pročitano 0, upisano 0, odbijeno 0\n") + refusal;
+    const Seen seen = shownSummary(text);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.text, text);
+    EXPECT_TRUE(seen.inside);
+    EXPECT_TRUE(seen.okInView);
+    EXPECT_FALSE(seen.scrollsSideways);
 }
 
 } // namespace

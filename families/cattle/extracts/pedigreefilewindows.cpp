@@ -240,6 +240,8 @@ private:
             return false;
         }
         if (m_checking || office() == 0 || m_lookups.organisationName(office())) {
+            // The code taken stands in its two digits, as the window showed it.
+            m_office->setText(u"%1"_s.arg(office(), 2, 10, QChar(u'0')));
             showOfficeName();
             return true;
         }

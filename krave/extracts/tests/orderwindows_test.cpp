@@ -261,11 +261,26 @@ TEST_P(OrderWindowTest, TheAnimalsOfAnOrderAndTheirPrint)
     ASSERT_TRUE(queried.has_value());
     EXPECT_EQ(ex::orderLines(*session, krave::herdbook::extractProfile(), {4, 0, queried}).size(), 1);
 
-    const QList<ex::ExtractLine> lines = ex::orderLines(*session, krave::herdbook::extractProfile(), {4, 0, {}});
+    QList<ex::ExtractLine> lines = ex::orderLines(*session, krave::herdbook::extractProfile(), {4, 0, {}});
+    // A named animal after another: its name stands clear of the identifier above it.
+    ASSERT_EQ(lines.size(), 3);
+    ASSERT_EQ(lines[1].id, u"RS02"_s);
+    lines[1].name = u"Šarulja"_s;
     krave::extracts::OrderPrint print(lines, u"2025-08-01-093015"_s, core::dayNumber(2025, 8, 1));
     // One extract per owner under the mark, the heifer RS04 not among them.
     const QString text = textOf(print);
     report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/order_extract.txt"));
+    // Each line of the rendering starts with its height on the page (mm).
+    const auto heightOf = [&text](const QString &value) {
+        for (const QString &line : text.split(u'\n'))
+            if (line.section(u'|', 1).trimmed() == value)
+                return line.section(u'|', 0, 0).trimmed().toDouble();
+        return -1.0;
+    };
+    const double id = heightOf(u"RS01"_s), nextName = heightOf(u"Šarulja"_s);
+    ASSERT_GT(id, 0);
+    // An animal's lines stand 3.5 mm apart; the next animal's name keeps that distance too.
+    EXPECT_GE(nextName - id, 3.5) << "the identifier at " << id << " mm, the next name at " << nextName << " mm";
 }
 
 // The list of an order shows the animals its print takes, by the same rule: a

@@ -250,6 +250,7 @@ TEST_P(PedigreeFileTest, TheListAsksTheBreedAndOfficeThenShowsItsAnimalsAndCount
     frame.resize(1366, 768);
     frame.open();
 
+    QString officeShown;
     const auto open = [&](const QString &breed, const QString &office) -> ui::ListWindow * {
         ui::ProcedureCall c;
         c.name = u"PedigreFajl"_s;
@@ -280,7 +281,11 @@ TEST_P(PedigreeFileTest, TheListAsksTheBreedAndOfficeThenShowsItsAnimalsAndCount
                 EXPECT_EQ(marked, 3);
                 EXPECT_FALSE(w.widget()->findChild<QLineEdit *>(u"IzabranaRasa"_s)->text().isEmpty());
                 w.widget()->findChild<QLineEdit *>(u"IzabranaRasa"_s)->setText(breed);
-                w.widget()->findChild<QLineEdit *>(u"Sh_Sluzbe"_s)->setText(office);
+                auto *officeEntry = w.widget()->findChild<QLineEdit *>(u"Sh_Sluzbe"_s);
+                officeEntry->setText(office);
+                // The code taken stands in its two digits, as the window opened with it.
+                emit officeEntry->editingFinished();
+                officeShown = officeEntry->text();
                 w.widget()->findChild<QAbstractButton *>(u"ok"_s)->click();
             },
             [&] {
@@ -303,6 +308,7 @@ TEST_P(PedigreeFileTest, TheListAsksTheBreedAndOfficeThenShowsItsAnimalsAndCount
 
     w = open(u"SIM"_s, u"7"_s);
     ASSERT_TRUE(w);
+    EXPECT_EQ(officeShown, u"07"_s);
     EXPECT_EQ(w->list()->rowCount(), 0);
     EXPECT_EQ(w->window()->findChild<QLabel *>(u"UKGRLA"_s)->text(), u"Ukupno grla: 0"_s);
     EXPECT_FALSE(w->button(u"print"_s)->isEnabled());

@@ -7,6 +7,7 @@
 
 #include "kravetestsupport.h"
 #include "krave/herdbook/kraveextractprofile.h"
+#include "families/cattle/extracts/extractlists.h"
 #include "families/cattle/tests/extracts/printedtext.h"
 
 #include "families/cattle/tests/extracts/cattleframefixture.h"
@@ -234,6 +235,45 @@ TEST_P(PedigreeWindowTest, TheOrderFormShowsEachFieldInItsPicture)
                                    u"VREDNOST: VREDNOST @N15.2"_s, u"PLAĆENO PLACENO @N3"_s, u"ZAKLJUČAN GOTOV @N3"_s,
                                    u"NAZIV: NAZIV_V @S30"_s, u"ADRESA: ADRESA_V @S30"_s, u"MESTO: MESTO_V @S30"_s}));
     w->window()->close();
+    QApplication::processEvents();
+}
+
+// An identifier the register does not hold, and the animals' list closed with no
+// choice: the form empties the identifier and its breeder, and the refusal names
+// the identifier as it was typed.
+TEST_P(PedigreeWindowTest, AnUnknownIdentifierLeftWithoutAChoiceIsNamedInTheRefusal)
+{
+    ui::MessageRecorder messages(1);
+    int picks = 0;
+    registry.remove(cattle::pedigreeAnimalPicker());
+    registry.add(cattle::pedigreeAnimalPicker(), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&picks](const ui::ProcedureCall &) {
+                     ++picks;
+                     return ui::ResponseCode::Cancelled;
+                 });
+    datatest::insertRow<krave::PEDN>(*session, [](krave::PEDN &o) { o.BROJ = 1; });
+    loadOrder(1);
+    ui::ListWindow *items = start(u"PedigreStavke"_s);
+    ASSERT_TRUE(items);
+    QString shownAfter;
+    uitest::callAndAct<ui::FormWindow>(
+        u"UpdatePEDS"_s,
+        [&](ui::FormWindow &form) {
+            ui::FormField &id = *form.fieldByPrompt(u"ID:"_s);
+            id.setFocus();
+            id.typeText(u"XX999"_s);
+            EXPECT_FALSE(id.accept());
+            shownAfter = id.displayText().trimmed();
+            form.pressCancel();
+        },
+        [&] { return items->callUpdate(ui::RequestCode::Insert); });
+    EXPECT_EQ(picks, 1);
+    EXPECT_EQ(shownAfter, QString());
+    ASSERT_FALSE(messages.messages().isEmpty());
+    EXPECT_EQ(messages.messages().last().text,
+              u"ID: „XX999“ ne postoji u šifarniku. Upišite postojeću šifru ili je izaberite sa liste."_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDS}"_s), QStringList{u"0"_s});
+    items->window()->close();
     QApplication::processEvents();
 }
 

@@ -136,6 +136,7 @@ struct FormWindow::Private
     bool allPass = false;     // OK's pass over every field is running
     bool justRefused = false; // a field was refused on leaving it, in this event
     bool lookupCancelled = false; // the last lookup's picker was cancelled
+    QString cancelledCode;        // the code as it was typed then (a form may empty the field after)
     bool namesUnreadTold = false; // a code list the names beside are read from failed, and it was told
     PickerPrime *prime = nullptr;  // the code this insert started with, typed in the form below
 
@@ -939,7 +940,7 @@ QString FormWindow::refusalText(const FormField &field) const
         return QStringLiteral("Polje %1 mora da se popuni.").arg(field.name());
     if (d->lookupCancelled)
         return QStringLiteral("%1: „%2“ ne postoji u šifarniku. Upišite postojeću šifru ili je izaberite sa liste.")
-            .arg(field.name(), shown);
+            .arg(field.name(), d->cancelledCode);
     return QStringLiteral("%1: „%2“ nije prihvaćeno. Ispravite vrednost polja.").arg(field.name(), shown);
 }
 
@@ -977,6 +978,8 @@ bool FormWindow::runLookup(FormField &field)
             pickerPrimes().removeOne(&prime);
             if (picked != ResponseCode::Completed) {
                 d->lookupCancelled = true;
+                d->cancelledCode = field.picture().isValid() ? field.picture().format(code).trimmed()
+                                                             : code.toString().trimmed();
                 // The code stays as typed; the names beside the codes are read
                 // again, so none of them is the row read before.
                 if (!d->allPass) {
