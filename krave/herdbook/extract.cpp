@@ -150,7 +150,8 @@ std::unique_ptr<report::ViewReport> extractReport(data::Session &s, const QList<
     head.add(Item::text(230, 0, u"ДАТУМ: "_s + core::Picture::cached(u"@d5"_s).format(reportDay)));
     // The main breeding organisation's emblem, under the date and clear of the title.
     head.add(cattle::cards::logo(245, 5).size(24, 18));
-    head.add(report::titleText(80, 10, u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ ЗА      ГРЛА ГОВЕДА"_s));
+    // The title counts the owner's animals the extract holds.
+    head.add(report::titleText(80, 10, u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ ЗА %1 ГРЛА ГОВЕДА"_s.arg(lines.size())));
     head.add(Item::field(0, 17, u"VLA:IME"_s, u"@s40"_s));
     addColumnTitles(head, 25);
     report::Band &detail = def.addBand(report::Band::detail(11));
