@@ -925,15 +925,14 @@ protected:
         table->setColumnWidth(0, 200);
         table->setColumnWidth(1, 200);
         table->setMinimumSize(440, 300);
-        if (m_withPrint) {
-            // The columns as the user left them, kept by the list-format manager.
-            m_table = table;
-            m_formats = std::make_unique<ui::ListFormatManager>(session(), ui::AppState::instance().programName(),
-                                                                procedureName());
-            table->horizontalHeader()->setSectionsMovable(true);
-            if (const QString kept = m_formats->layout(ui::ListFormatManager::kOwnLayout); !kept.isEmpty())
-                ui::ListFormatManager::apply(*table->horizontalHeader(), kept);
-        }
+        // The columns as the user left them, kept by the list-format manager
+        // under the window's procedure, as every list keeps them.
+        m_table = table;
+        m_formats = std::make_unique<ui::ListFormatManager>(session(), ui::AppState::instance().programName(),
+                                                            procedureName());
+        table->horizontalHeader()->setSectionsMovable(true);
+        if (const QString kept = m_formats->layout(ui::ListFormatManager::kOwnLayout); !kept.isEmpty())
+            ui::ListFormatManager::apply(*table->horizontalHeader(), kept);
         layout->addWidget(table);
         connect(locator, &QLineEdit::textEdited, table, [this, table](const QString &text) {
             for (int i = 0; i < m_pairs.size(); ++i)
@@ -966,12 +965,10 @@ protected:
         close->setObjectName(u"close"_s);
         finishOn(close, ui::ResponseCode::Completed);
         buttons->addWidget(close);
-        if (m_withPrint) {
-            auto *help = new QPushButton(u"&Help"_s);
-            help->setObjectName(u"help"_s);
-            help->setEnabled(false);   // the programs ship no help file
-            buttons->addWidget(help);
-        }
+        auto *help = new QPushButton(u"&Help"_s);
+        help->setObjectName(u"help"_s);
+        help->setEnabled(false);   // the programs ship no help file
+        buttons->addWidget(help);
         layout->addLayout(buttons);
         setWidget(content);
         setWindowTitle(u"DUPLI ID BROJEVI"_s);

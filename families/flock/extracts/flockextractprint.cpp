@@ -442,6 +442,11 @@ FlockInternalExtractPrint::FlockInternalExtractPrint(data::Session &session, con
       m_supplement(supplement), m_parent(parent), m_parts(std::move(parts))
 {
     setProgressTitle(u"Report GRLA"_s);
+    // Its PDF is named after the extract's print, not after the procedure.
+    report::PdfDocumentInfo document;
+    document.subject = document.keywords = u"Ispis1Izvoda2"_s;
+    document.creator = reportui::procedureDocumentsCreator();
+    setDocumentInfo(document);
 }
 
 FlockInternalExtractPrint::~FlockInternalExtractPrint() = default;

@@ -326,21 +326,28 @@ TEST_P(KozeRegisterView, TheMenusDuplicateCheckOffersItsPrintInThePopUpMenu)
     });
 }
 
-// The menu's check keeps its columns as the user left them.
-TEST_P(KozeRegisterView, TheMenusDuplicateCheckKeepsItsColumns)
+// The menu's check and the period dialog's list of duplicates each keep their
+// columns as the user left them, and hold "&Help" beside "&Close".
+TEST_P(KozeRegisterView, TheDuplicateListsKeepTheirColumnsAndHoldHelp)
 {
     const auto header = [](ui::WindowController &w) {
         return w.widget()->findChild<QTableWidget *>(u"pairs"_s)->horizontalHeader();
     };
-    callWindow<ui::WindowController>(u"ProveraDuplihID"_s, RequestCode::None, [&](ui::WindowController &w) {
-        EXPECT_TRUE(header(w)->sectionsMovable());
-        header(w)->moveSection(1, 0);
-        header(w)->resizeSection(0, 150);
-    });
-    callWindow<ui::WindowController>(u"ProveraDuplihID"_s, RequestCode::None, [&](ui::WindowController &w) {
-        EXPECT_EQ(header(w)->visualIndex(1), 0);
-        EXPECT_EQ(header(w)->sectionSize(0), 150);
-    });
+    for (const QString &list : {u"ProveraDuplihID"_s, u"VidiDuple"_s}) {
+        SCOPED_TRACE(list.toStdString());
+        callWindow<ui::WindowController>(list, RequestCode::None, [&](ui::WindowController &w) {
+            EXPECT_TRUE(header(w)->sectionsMovable());
+            const auto *help = w.widget()->findChild<QPushButton *>(u"help"_s);
+            ASSERT_NE(help, nullptr);
+            EXPECT_EQ(help->text(), u"&Help"_s);
+            header(w)->moveSection(1, 0);
+            header(w)->resizeSection(0, 150);
+        });
+        callWindow<ui::WindowController>(list, RequestCode::None, [&](ui::WindowController &w) {
+            EXPECT_EQ(header(w)->visualIndex(1), 0);
+            EXPECT_EQ(header(w)->sectionSize(0), 150);
+        });
+    }
 }
 
 // A date of the period that does not read is refused naming its field, the

@@ -465,6 +465,37 @@ TEST_P(OvceExtractPrint, TheOwnersWorkingExtractAndSupplement)
     workingExtractAndSupplementOfOwner0001();
 }
 
+// An owner's working extract over more than a page: the first page begins with
+// the organisation, the title and the owner, every later one with the column
+// headings alone.
+TEST_P(OvceExtractPrint, TheWorkingExtractsLaterPagesBeginWithTheHeadings)
+{
+    for (int i = 0; i < 40; ++i)
+        animal(u"RS5%1"_s.arg(i, 2, 10, QLatin1Char('0')), u"Ž"_s, QString(), u"HB-5%1"_s.arg(i), extractDay(2019, 1, 1) + i);
+    session->record<ovce::VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    const std::unique_ptr<ex::FlockInternalExtractPrint> p = OvceExtractPrints::internalPrint(*session, false);
+    report::testing::CheckedPages text;
+    p->setFixedOutput(&text);
+    report::ReportRequest request;
+    ASSERT_EQ(p->run(request), report::ReportOutcome::Completed);
+    const QStringList pages = text.text().split(u"=== page "_s);
+    ASSERT_GE(pages.size(), 3) << text.text().toStdString();   // the report's line, then two pages at least
+    for (qsizetype i = 1; i < pages.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QStringList lines = pages.at(i).split(u'\n');
+        ASSERT_GE(lines.size(), 2);
+        // Each page's first printed line: the organisation on the first, the headings' box on the others.
+        if (i == 1) {
+            EXPECT_TRUE(lines.at(1).contains(u"SAMO ZA INTERNU UPOTREBU"_s)) << lines.at(1).toStdString();
+        } else {
+            EXPECT_TRUE(lines.at(1).contains(u"[box "_s)) << lines.at(1).toStdString();
+            EXPECT_FALSE(pages.at(i).contains(u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s));
+            EXPECT_TRUE(pages.at(i).contains(u"Тетовир, број из ГМЕ"_s));
+        }
+    }
+    EXPECT_FALSE(pages.at(1).split(u'\n').mid(1, 3).join(u'\n').contains(u"[box "_s));
+}
+
 // The extract's and the supplement's PDF carry the print's name "Ispis1Izvoda2".
 TEST_P(OvceExtractPrint, TheExtractsPdfIsNamedAfterItsPrint)
 {

@@ -179,6 +179,11 @@ protected:
             EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
             report::testing::expectMatchesGolden(text.text(),
                                                  QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(name));
+            // Both name their PDF after the extract's print, whichever runs them.
+            const std::optional<report::PdfDocumentInfo> document = p->documentInfo();
+            ASSERT_TRUE(document.has_value());
+            EXPECT_EQ(document->subject, u"Ispis1Izvoda2"_s);
+            EXPECT_EQ(document->keywords, u"Ispis1Izvoda2"_s);
         }
         EXPECT_EQ(this->rows(u"SELECT COUNT(*) FROM {EIZVODO}"_s), QStringList{u"0"_s});
     }
