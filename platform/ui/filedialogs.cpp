@@ -29,7 +29,8 @@ FileDialogs::Answerer &answerer()
 // the types the desktop names ("PDF document") and the dates in the user's
 // format came out cut in a dialog of its default width, and the side bar's
 // "Računar" too. Each column is made as wide as its heading and the rows in
-// sight, the side bar as wide as its places, and the dialog as wide as these
+// sight (no wider, whatever layout Qt kept from an earlier dialog), the side
+// bar as wide as its places, and the dialog as wide as these
 // and its frames need, as far as the screen allows; where it does not, the
 // name column gives way, never below its heading nor twenty letters.
 // Looked at again when a folder's rows have come in (the file system model
@@ -80,9 +81,11 @@ public:
                 nameWanted = qMax(wanted, header->sectionSize(logical));
                 continue;
             }
-            if (header->sectionSize(logical) < wanted)
+            // As wide as it shows, also when the layout Qt kept from an
+            // earlier dialog left it wider: the name would give way to it.
+            if (header->sectionSize(logical) != wanted)
                 header->resizeSection(logical, wanted);
-            others += header->sectionSize(logical);
+            others += wanted;
         }
         if (first < 0)
             return;

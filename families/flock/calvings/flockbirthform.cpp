@@ -599,6 +599,10 @@ bool FlockBirthFormBase::validate()
         facts.sireBirth = qint32(sire().number("DATUM"));
     }
     facts.duplicate = service.duplicateYoung(r.text("ACS"), insert ? QString() : r.text("RECNO"));
+    const auto sexOf = [](const FlockNamedRow &animal) { return Internal::clipRight(animal.text("POL")).toUpper(); };
+    facts.damMale = !Internal::clipRight(d.text("ACS")).isEmpty()
+                    && Internal::clipRight(d.text("ACS")) == Internal::clipRight(r.text("IDM")) && sexOf(d) == u"M"_s;
+    facts.sireFemale = facts.sireFound && sexOf(sire()) == u"Ž"_s;
     const FlockBirthChecks &c = p.checks;
     // Checks that could not read the register were not made: nothing is saved on them.
     if (const data::Result unread = service.readFailure(); !unread) {

@@ -47,6 +47,8 @@ FlockBirthProfile flockLayoutBirthProfile()
     c.sireYoung = u"Ovan je mladji od 12 meseci!"_s;
     c.damOld = u"Ovca je starija od 24 meseca!"_s;
     c.duplicate = u"Duplikat ID broj !"_s;
+    c.damMale = u"Majka „%1“ je muško grlo. Upišite ID ženskog grla u polje ID majke ili ga izaberite dugmetom „...“."_s;
+    c.sireFemale = u"Otac „%1“ je žensko grlo. Upišite ID muškog grla u polje ID oca ili ga izaberite dugmetom „...“."_s;
     c.unread = u"Ništa nije upisano: registar nije pročitan, pa datum i ID broj nisu provereni. Proverite vezu sa "
                u"bazom, pa pritisnite OK ponovo; upisani podaci su ostali u obrascu."_s;
     c.plansUnread = u"Planovi sparivanja nisu pročitani, pa ovan nije predložen, a datum oplodnje je samo procenjen. "

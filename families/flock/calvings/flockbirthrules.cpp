@@ -111,6 +111,12 @@ QList<FlockBirthStep> flockBirthChecks(const FlockBirthProfile &profile, const F
     if (profile.parentsRequired && (f.dam.trimmed().isEmpty() || f.sire.trimmed().isEmpty()))
         if (add(FlockBirthStep::Refuse, c.parentsMissing))
             return steps;
+    // A male as the dam, or a female as the sire, is a wrong identifier typed
+    // or picked, never a birth to store.
+    if (f.damMale && add(FlockBirthStep::Refuse, c.damMale.arg(f.dam.trimmed())))
+        return steps;
+    if (f.sireFemale && add(FlockBirthStep::Refuse, c.sireFemale.arg(f.sire.trimmed())))
+        return steps;
     if (f.day < f.damBirth && add(FlockBirthStep::Refuse, c.beforeDamBirth))
         return steps;
     if (f.day > f.today && add(FlockBirthStep::Refuse, c.future))

@@ -60,6 +60,8 @@ struct FlockBirthChecks
     QString sireYoung = {};
     QString damOld = {};
     QString duplicate = {};
+    QString damMale = {};       // the dam read by her identifier (%1) is a male: refused
+    QString sireFemale = {};    // the sire read by his identifier (%1) is a female: refused
     QString keysMissing = {};
     QString unread = {};        // the register could not be read for the checks: nothing saved
     QString plansUnread = {};   // the mating plans could not be read: no sire proposed
@@ -151,6 +153,8 @@ struct FlockBirthFacts
     qint32 sireBirth = 0;
     qint32 serviceDay = 0;
     bool duplicate = false;    // another row carries the young's identifier
+    bool damMale = false;      // the dam's row is a male's
+    bool sireFemale = false;   // the sire's row is a female's
     bool checkSire = true;     // the sire's existence is told here (the dam's form: at the save)
 };
 

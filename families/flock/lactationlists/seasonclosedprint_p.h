@@ -184,18 +184,22 @@ private:
             b.add(pt(Item::text(1, y, QStringLiteral("UKUPNO:"))).bold());
             b.add(total(181, y, 14, TotalKind::Count, field<L>("ID"), QStringLiteral("@n5")));
             b.add(pt(Item::text(1, y + 5, QStringLiteral("PROSEK:"))).bold());
-            const struct { double x, w; const char *name; bool summed; const char *picture; } columns[] = {
-                {.x = 221, .w = 10, .name = "DUZINA_LAK", .summed = true, .picture = "@n6"},
-                {.x = 232, .w = 11, .name = "MLEKA_KG", .summed = true, .picture = "@n7"},
-                {.x = 244, .w = 10, .name = "MMKG", .summed = true, .picture = "@n7.2"},
-                {.x = 255, .w = 8, .name = "MM_PROC", .summed = false, .picture = "@n6.2"},
-                {.x = 264, .w = 10, .name = "PROTKG", .summed = true, .picture = "@n7.2"},
-                {.x = 275, .w = 9, .name = "PROT_PROC", .summed = false, .picture = "@n6.2"}};
+            // An average keeps two decimals; the milk's picture holds an
+            // average up to 9,999.99 kg with its thousands' separator (a
+            // narrower one printed a flock's thousand kilograms as "#"), and
+            // no wider, or its blanks would reach into the days' column.
+            const struct { double x, w; const char *name; bool summed; const char *picture, *average; } columns[] = {
+                {.x = 221, .w = 10, .name = "DUZINA_LAK", .summed = true, .picture = "@n6", .average = "@n7.2"},
+                {.x = 232, .w = 11, .name = "MLEKA_KG", .summed = true, .picture = "@n7", .average = "@n8.2"},
+                {.x = 244, .w = 10, .name = "MMKG", .summed = true, .picture = "@n7.2", .average = "@n7.2"},
+                {.x = 255, .w = 8, .name = "MM_PROC", .summed = false, .picture = "@n6.2", .average = "@n7.2"},
+                {.x = 264, .w = 10, .name = "PROTKG", .summed = true, .picture = "@n7.2", .average = "@n7.2"},
+                {.x = 275, .w = 9, .name = "PROT_PROC", .summed = false, .picture = "@n6.2", .average = "@n7.2"}};
             for (const auto &c : columns) {
                 const QString name = field<L>(c.name);
                 if (c.summed)
                     b.add(total(c.x, y, c.w, TotalKind::Sum, name, QString::fromLatin1(c.picture)));
-                b.add(total(c.x, y + 5, c.w, TotalKind::Average, name, QStringLiteral("@n7.2")));
+                b.add(total(c.x, y + 5, c.w, TotalKind::Average, name, QString::fromLatin1(c.average)));
             }
         };
         Band &g = def.addBand(Band::groupFooter(QStringLiteral("owner"), 40));

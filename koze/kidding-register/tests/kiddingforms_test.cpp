@@ -437,6 +437,39 @@ TEST_P(KozeKiddingForms, AKiddingSavedWithoutASireAndOneWithItsKinshipOncePerOk)
               QStringList{u"0|%1"_s.arg(day(2025, 2, 20))});
 }
 
+// A buck typed as the doe, or a doe as the sire, is refused over the form,
+// what was typed kept and nothing written.
+TEST_P(KozeKiddingForms, ABuckAsTheDoeOrADoeAsTheSireIsRefused)
+{
+    struct Case
+    {
+        const char *dam, *sire;
+        QString message;
+    } cases[] = {
+        {"RK0000000010", "RK0000000012",
+         u"Majka „RK0000000010“ je muško grlo. Upišite ID ženskog grla u polje ID majke ili ga izaberite dugmetom „...“."_s},
+        {"RK0000000001", "RK0000000002",
+         u"Otac „RK0000000002“ je žensko grlo. Upišite ID muškog grla u polje ID oca ili ga izaberite dugmetom „...“."_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dam);
+        callWindow<KiddingForm>(u"UpdateJagnjenja"_s, RequestCode::Insert, [&](KiddingForm &form) {
+            type(form, P::SH_VLASNIKA, u"0001"_s);
+            type(form, P::TETOVIR, u"K1"_s);
+            type(form, P::IDM, QString::fromLatin1(c.dam));
+            type(form, P::DATUM, u"20.02.25"_s);
+            type(form, P::IDO, QString::fromLatin1(c.sire));
+            EXPECT_FALSE(form.pressOk());
+            EXPECT_TRUE(form.isOpen());
+            EXPECT_EQ(form.record().IDM.trimmed(), QString::fromLatin1(c.dam));
+            EXPECT_EQ(form.record().IDO.trimmed(), QString::fromLatin1(c.sire));
+            form.pressCancel();
+        });
+        EXPECT_TRUE(shownMessages().contains(c.message)) << shownMessages().join(u" / "_s).toStdString();
+        EXPECT_TRUE(column(u"SELECT RECNO FROM {PJAG}"_s).isEmpty());
+    }
+}
+
 // A goat stored without an identifier or a tattoo, with the buck's
 // pedigree: a kidding with neither is told its sire is missing and is never
 // compared with that goat.

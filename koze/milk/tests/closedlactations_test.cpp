@@ -89,6 +89,8 @@ TEST_P(KozeClosedLactations, OfficeZeroListsOnlyItsPlaces)
 
 FLOCK_CLOSED_LACTATIONS_EMPTY_CASE(KozeClosedLactations, ClosedLactationTraits)
 
+FLOCK_CLOSED_LACTATIONS_WIDE_AVERAGES(KozeClosedLactations, ClosedLactationTraits)
+
 TEST_P(KozeClosedLactations, ThePrintGroupsThePresentOwnersWithTheirTotalsParentsAndSignatures)
 {
     ASSERT_TRUE(flock::lactation::fillSeasonLactationOwners<ClosedLactationTraits::Tables>(*windows));

@@ -109,6 +109,10 @@ TEST_P(OvceLambingForms, ARefusalLeavesNothingWritten)
         {"parents missing", "RS0000000001", "", "20.02.25", "Nisu uneti podaci o roditeljima!"},
         {"before the dam's birth", "RS0000000002", "RS0000000010", "20.02.24", "Datum jagnjenja stariji od majke!"},
         {"in the future", "RS0000000001", "RS0000000010", "02.03.25", "Datum jagnjenja je u budućnosti!"},
+        {"a ram as the dam", "RS0000000010", "RS0000000012", "20.02.25",
+         "Majka „RS0000000010“ je muško grlo. Upišite ID ženskog grla u polje ID majke ili ga izaberite dugmetom „...“."},
+        {"a ewe as the sire", "RS0000000001", "RS0000000002", "20.02.25",
+         "Otac „RS0000000002“ je žensko grlo. Upišite ID muškog grla u polje ID oca ili ga izaberite dugmetom „...“."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -71,6 +71,8 @@ FLOCK_CLOSED_LACTATIONS_LIST_CASE(OvceClosedLactations, ClosedLactationTraits)
 
 FLOCK_CLOSED_LACTATIONS_EMPTY_CASE(OvceClosedLactations, ClosedLactationTraits)
 
+FLOCK_CLOSED_LACTATIONS_WIDE_AVERAGES(OvceClosedLactations, ClosedLactationTraits)
+
 TEST_P(OvceClosedLactations, ThePrintGroupsThePresentOwnersWithTheirTotalsParentsAndSignatures)
 {
     ASSERT_TRUE(flock::lactation::fillSeasonLactationOwners<ClosedLactationTraits::Tables>(*windows));

@@ -6,6 +6,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
@@ -188,6 +189,49 @@ TEST(FileDialogs, EachDialogShowsItsColumnsWholeOnTheScreen)
         EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
         EXPECT_TRUE(answer.isEmpty()) << answer.toStdString();
     }
+}
+
+// The layout an earlier dialog of the user left in Qt's own settings (its
+// size, type and date columns dragged wide, as a dialog stretched across a
+// larger screen leaves them) is fitted again: the other columns come back to
+// what they show, and the names stand whole.
+TEST(FileDialogs, AWideLayoutLeftByAnEarlierDialogLeavesTheNamesWhole)
+{
+    ui::installDialogTexts();
+    const Folder folder;
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+    QByteArray wide;
+    {
+        QFileDialog earlier;
+        earlier.setOption(QFileDialog::DontUseNativeDialog);
+        earlier.setViewMode(QFileDialog::Detail);
+        auto *tree = earlier.findChild<QTreeView *>(u"treeView"_s);
+        ASSERT_TRUE(tree);
+        for (int column = 1; column < tree->header()->count(); ++column)
+            tree->header()->resizeSection(column, 500);
+        wide = tree->header()->saveState();
+    }
+    {
+        QSettings qt(QSettings::UserScope, u"QtProject"_s);
+        qt.beginGroup(u"FileDialog"_s);
+        qt.setValue(u"treeViewHeader"_s, wide);
+    }
+    QStringList cut;
+    bool looked = false;
+    onFileDialog(2, [&](QFileDialog &dialog) {
+        looked = true;
+        (void)QTest::qWaitFor([&] {
+            cut = cutInFileDialog(dialog);
+            return cut.isEmpty();
+        }, 10000);
+    });
+    (void)ui::FileDialogs::saveFile(u"Save PDF File"_s, folder.dir.path() + u'/', u"PDF (*.pdf)"_s);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    ASSERT_TRUE(looked);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
 
 // A name wider than the screen: the dialog stays on the screen and as wide as

@@ -28,6 +28,7 @@
 #include "platform/ui/windowcontroller.h"
 #include "windowdriver.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtTest/QTest>
@@ -345,4 +346,19 @@ protected:
             EXPECT_EQ(state->period().regionalOffice, c.office) << what;                                                \
             EXPECT_EQ(state->period().breed, c.breed) << what;                                                          \
         }                                                                                                               \
+    }
+
+// A flock whose lactations give thousands of kilograms of milk: each
+// "PROSEK:" figure stands whole in its column (no "#" of a value too long for
+// its picture, no figure reaching into the next), as the sums do.
+#define FLOCK_CLOSED_LACTATIONS_WIDE_AVERAGES(Suite, P)                                                                 \
+    TEST_P(Suite, ThePrintsAveragesOfThousandsOfKilogramsStandWhole)                                                    \
+    {                                                                                                                   \
+        ASSERT_TRUE(flock::lactation::fillSeasonLactationOwners<typename P::Tables>(*windows));                         \
+        run(QStringLiteral("UPDATE {KPROIZ} SET MLEKA_KG = MLEKA_KG * 10, MMKG = MMKG * 10, PROTKG = PROTKG * 10"));    \
+        const QString text = printed(QString());                                                                        \
+        EXPECT_FALSE(text.contains(QLatin1Char('#'))) << text.toStdString();                                            \
+        EXPECT_EQ(text.count(QStringLiteral("UKUPNO ZA SVE:")), 1);                                                     \
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("PROSEK: \\| \\d+\\.00 \\| \\d,\\d{3}\\.\\d\\d \\|"))))  \
+            << text.toStdString();                                                                                      \
     }
