@@ -204,6 +204,10 @@ void creditRebuild(const LactationInput &input, const Parameters &p, ClosedLacta
 
 Age ageAt(qint32 birth, qint32 day)
 {
+    // Day 0 is no date: an insemination typed without its date, or a cow without a birth date,
+    // has no age to count (from day 0 the years would come out as some minus two hundred).
+    if (birth == 0 || day == 0)
+        return {};
     const int days = day - birth;
     const int remainder = ((days % 365) + 365) % 365;
     return {days / 365, remainder / 30};

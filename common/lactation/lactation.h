@@ -49,7 +49,8 @@ struct Calving
 };
 
 // Whole years and months between two days: years = days / 365, months = the
-// remaining days (0..364) / 30, so a remainder of 360 to 364 days gives 12.
+// remaining days (0..364) / 30, so a remainder of 360 to 364 days gives 12; no age (0 and 0)
+// when either day is 0, no date.
 struct Age
 {
     int years = 0;

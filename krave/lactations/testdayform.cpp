@@ -401,6 +401,7 @@ bool UpdateLaktacija::save()
     const Promene saved = record();
     readCowAndOwner();
     GRLA &cow = s.record<GRLA>();
+    bool leftUnclosed = false;
     if (saved.DATUM_L != 0) {
         // A closing that could not read or write takes the save back with
         // it: the test day and its closed lactation never part.
@@ -410,9 +411,12 @@ bool UpdateLaktacija::save()
             showError(QString(), failureMessage(closing, notSavedText()));
             return false;
         }
+        leftUnclosed = closing.outcome == ClosingOutcome::NoCalving;
     }
     bool cowChanged = false;
-    if (cow.ZADNJALAKT < saved.RBR && saved.STATUS_L.trimmed() == QLatin1String("Z")) {
+    // A lactation the closing left unclosed (its calving is not entered) is
+    // not the cow's last closed one: it becomes so once it is closed.
+    if (!leftUnclosed && cow.ZADNJALAKT < saved.RBR && saved.STATUS_L.trimmed() == QLatin1String("Z")) {
         cow.ZADNJALAKT = saved.RBR;
         cowChanged = true;
     }

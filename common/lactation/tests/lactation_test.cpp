@@ -183,6 +183,32 @@ TEST(LactationEngine, AgesTable)
     }
 }
 
+// A calving typed without its insemination date, or a cow without a birth date, has no age to
+// count: day 0 is no date, and counting from it gave ages of minus two hundred years.
+TEST(LactationEngine, NoAgeFromAMissingDate)
+{
+    LactationInput input;
+    input.number = 2;
+    input.closingDate = kStart + 60;
+    input.birthDate = kLactationCalving - 1094;
+    input.calvings = {{kLactationCalving, 2, 0, QStringLiteral("B2")}};
+    input.testDays = {day(60, 20, "Z")};
+    input.testDays[0].number = 2;
+    ClosedLactation l = compute(Rule::Closing, input).lactation;
+    EXPECT_EQ(l.ageAtInsemination.years, 0);
+    EXPECT_EQ(l.ageAtInsemination.months, 0);
+    EXPECT_EQ(l.ageAtCalving.years, 2);
+    EXPECT_EQ(l.ageAtCalving.months, 12);
+
+    input.birthDate = 0;
+    input.calvings = {{kLactationCalving, 2, kLactationCalving - 280, QStringLiteral("B2")}};
+    l = compute(Rule::Closing, input).lactation;
+    EXPECT_EQ(l.ageAtInsemination.years, 0);
+    EXPECT_EQ(l.ageAtInsemination.months, 0);
+    EXPECT_EQ(l.ageAtCalving.years, 0);
+    EXPECT_EQ(l.ageAtCalving.months, 0);
+}
+
 TEST(LactationEngine, ClosingDayChoice)
 {
     const QList<TestDay> days = {day(100, 20, "Z"), day(150, 20), day(200, 18, "Z")};

@@ -184,12 +184,17 @@ void estimateTestDay(Promene &day, common::lactation::Milking sampled)
 }
 
 // The stop sign (a control named `name`, `size` pixels square), hidden until
-// the form shows a test day of the cow's last closed lactation.
+// the form shows a test day of the cow's last closed lactation. Its place is
+// kept while it is hidden, so that the form is as large with it as without:
+// a form reopened at the size it was closed with shows every field either way.
 inline QLabel *addTestDayStop(ui::FormWindow &form, const QString &name, int size)
 {
     auto *stop = new QLabel;
     stop->setObjectName(name);
     stop->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(size, size));
+    QSizePolicy keep = stop->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    stop->setSizePolicy(keep);
     stop->setVisible(false);
     form.addControl(stop);
     return stop;

@@ -299,7 +299,8 @@ TEST_P(BatchesTest, RecomputationStoresEveryFigureOfEachLactation)
     ASSERT_TRUE(r.result) << r.result.text().toStdString();
     EXPECT_EQ(r.recomputed, 4);
 
-    // Days counted from the herd's calving, per cents to four places, NULL told from an empty text.
+    // Days counted from the herd's calving, per cents to four places, NULL told from an empty text;
+    // a calving without its insemination date gives no age at the insemination (0 and 0).
     const QStringList dates{u"DATUM_O"_s, u"DATUM_T"_s, u"DATUM_L"_s, u"DATUM"_s};
     const QStringList reals{u"MM"_s, u"PRO_PROC"_s, u"MM_S"_s, u"PRO_PROC_S"_s};
     const QStringList columns{u"IDG"_s, u"RBR"_s, u"SH_VLASNIKA"_s, u"RASA"_s, u"BIK_OS"_s, u"DATUM_O"_s,
@@ -326,10 +327,10 @@ TEST_P(BatchesTest, RecomputationStoresEveryFigureOfEachLactation)
     }
     const QStringList expected{
         u"IDG|RBR|SH_VLASNIKA|RASA|BIK_OS|DATUM_O|GOD_O|MES_O|DATUM_T|GOD_T|MES_T|DATUM_L|BRDANA|LIT|MM|KGMM|PRO_PROC|KGPRO|DATUM|TRAJANJE|LIT_S|MM_S|KGMM_S|PRO_PROC_S|KGPRO_S"_s,
-        u"K1|1|0001|HF||0|-211|8|0|2|12|1|250|4700|4.0000|188|3.0000|141|251|250|5580|4.0000|223|3.0000|167"_s,
-        u"K1|2|0001|HF||0|-211|8|400|4|1|401|250|4700|4.0000|188|3.0000|141|651|250|5580|4.0000|223|3.0000|167"_s,
+        u"K1|1|0001|HF||0|0|0|0|2|12|1|250|4700|4.0000|188|3.0000|141|251|250|5580|4.0000|223|3.0000|167"_s,
+        u"K1|2|0001|HF||0|0|0|400|4|1|401|250|4700|4.0000|188|3.0000|141|651|250|5580|4.0000|223|3.0000|167"_s,
         u"K2|1|0001|SIM|BIK 7|-270|1|5|10|2|2|11|349|7134|3.9809|284|3.3361|238|360|305|6219|3.9847|247|3.3236|206"_s,
-        u"K3|1|0001|BS||0|-212|7|20|1|11|21|129|2850|4.0000|114|3.0877|88|150|129|6273|3.9996|250|3.1662|198"_s,
+        u"K3|1|0001|BS||0|0|0|20|1|11|21|129|2850|4.0000|114|3.0877|88|150|129|6273|3.9996|250|3.1662|198"_s,
         u"K4|1|0001|X||0|0|0|0|0|0|0|1|1|1.0000|0|1.0000|0|90|1|1|1.0000|0|1.0000|0"_s,
         u"K5|1|0001|X||0|0|0|0|0|0|0|1|1|1.0000|0|1.0000|0|90|1|1|1.0000|0|1.0000|0"_s,
         u"K6|1|0001|X||0|0|0|0|0|0|0|1|1|1.0000|0|1.0000|0|1200|1|1|1.0000|0|1.0000|0"_s};

@@ -21,6 +21,8 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 using namespace Qt::StringLiterals;
 
@@ -145,6 +147,31 @@ TEST_P(ClosingTest, FormSavesAClosingTestDayAndRaisesTheLastClosedLactation)
     EXPECT_EQ(count(u"SELECT POSLEDNJAKONTROLA FROM {VLASNICI} WHERE SH_VLASNIKA = '0001'"_s), day);
 }
 
+// A closing test day of a lactation whose calving is not entered is kept, but
+// the lactation is not closed: the cow's last closed lactation stays where it
+// was, so that the cow is not taken for one whose lactation 2 is closed.
+TEST_P(ClosingTest, FormKeepsTheLastClosedLactationWhenTheCalvingIsMissing)
+{
+    testDay(u"K1"_s, kCowStart + 30, 1, 10, 10);
+    position(u"T000001"_s);
+    const qint32 day = kCowStart + 400;
+    const ResponseCode r = run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::Insert, [&](UpdateLaktacija &f) {
+        type(f.fieldByPrompt(u"DATUM:"_s), u"%1"_s.arg(core::Picture::cached(u"@d6b"_s).format(day).trimmed()));
+        type(f.fieldByPrompt(u"RBR:"_s), u"2"_s);
+        type(f.fieldByPrompt(u"JUTRO:"_s), u"12"_s);
+        type(f.fieldByPrompt(u"VECE:"_s), u"12"_s);
+        type(f.fieldByPrompt(u"STATUS L"_s), u"Z"_s);
+        f.okButton()->click();
+    });
+    EXPECT_EQ(r, ResponseCode::Completed);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM {Promene} WHERE IDG = 'K1' AND DATUM_L = :d AND RBR = 2"_s,
+                    {{u"d"_s, day}}), 1);
+    EXPECT_FALSE(closed(u"K1"_s, 2, u"LIT"_s).isValid());
+    EXPECT_TRUE(texts().contains(u"Laktacija 2 nije zaključena: nema telenja sa tim paritetom!"_s)) << texts().join(u'|').toStdString();
+    EXPECT_EQ(cowValue(u"K1"_s, u"ZADNJALAKT"_s).toInt(), 0);
+    EXPECT_EQ(cowValue(u"K1"_s, u"ZADNJAKONTROLA"_s).toInt(), day);
+}
+
 // Before the single-milking recording both milkings are measured and nothing
 // is corrected: the fat typed is the fat the closing credits.
 TEST_P(ClosingTest, FatTypedForATestDayBeforeTheCutOffIsCredited)
@@ -224,6 +251,30 @@ TEST_P(ClosingTest, TestDayOfTheLastClosedLactationShowsTheStopSign)
         });
         EXPECT_EQ(shown, lastClosed == 1);
     }
+}
+
+// The stop sign takes its place in the form whether it shows or not: a form
+// opened at the size it was last closed with (on a test day without the sign)
+// shows every field on one of the last closed lactation, nothing cut or left
+// behind a scroll bar.
+TEST_P(ClosingTest, TheStopSignFindsTheFormAsLargeAsItNeeds)
+{
+    const QString open = testDay(u"K1"_s, kCowStart + 30, 1, 10, 10);
+    QList<int> hidden;
+    for (const int lastClosed : {0, 1}) {
+        SCOPED_TRACE(lastClosed);
+        exec(u"UPDATE {GRLA} SET ZADNJALAKT = :z WHERE IDG = 'K1'"_s, {{u"z"_s, lastClosed}});
+        position(open);
+        run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::View, [&](UpdateLaktacija &f) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window()));
+            QCoreApplication::processEvents();
+            auto *area = f.window()->findChild<QScrollArea *>();
+            ASSERT_TRUE(area);
+            hidden << area->verticalScrollBar()->maximum();
+            f.okButton()->click();
+        });
+    }
+    EXPECT_EQ(hidden, (QList<int>{0, 0}));
 }
 
 TEST_P(ClosingTest, FormRefusesALockedDateAndTakesTheDayAfter)
