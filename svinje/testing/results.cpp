@@ -140,7 +140,7 @@ protected:
         // The tattoo's picker button opens the dam's chosen animals at once.
         QToolButton *pick = ui::besideButton(u"tattooLookup"_s, u"Izbor iz liste: TETOVIR"_s);
         connect(pick, &QToolButton::clicked, this, [this] { (void)tattooAccepted(true); });
-        entry(u"TETOVIR:"_s, R::TETOVIR, u"@n6"_s)
+        entry(u"TETOVIR:"_s, R::TETOVIR, u"@n_6"_s)
             .onAccepted([this](ui::FormField &) { return tattooAccepted(false); })
             .beside(pick);
         date(u"DATUM:"_s, R::DATUM, u"@d6b"_s);
@@ -234,7 +234,7 @@ protected:
         d.filter = u"REZ:SH_VLAM = VLASNIK AND REZ:DATUM_T = DATUMTESTA"_s;
         d.form = u"UpdateREZTEST"_s;
         d.column(u"TETOVIR M"_s, R::TETOVIRM, u"@s9"_s);
-        d.column(u"TETOVIR"_s, R::TETOVIR, u"@n6"_s);
+        d.column(u"TETOVIR"_s, R::TETOVIR, u"@n_6"_s);
         d.column(u"DATUM"_s, R::DATUM, u"@d5"_s);
         d.column(u"RASA"_s, R::RASA, u"@s20"_s);
         d.column(u"PRIRAST"_s, R::PRIRAST, u"@n4b"_s);

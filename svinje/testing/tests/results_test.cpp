@@ -408,6 +408,22 @@ TEST_P(SvinjeResults, ANewResultTakesItsDamsYoungsBirthAndBreeds)
               (QStringList{u"101|7|%1|PIETRENLANDRAS|110"_s.arg(kBorn), u"102|7|%1|DUROK|110"_s.arg(kBorn + 20)}));
 }
 
+// A young animal's tattoo of six digits is typed into a result, stored
+// whole, and listed as typed.
+TEST_P(SvinjeResults, AResultTakesATattooOfSixDigits)
+{
+    young(123456);
+    ASSERT_TRUE(datatest::insertRow<Rase>(*session, [](Rase &b) { b.RASA = u"PIETRENLANDRAS"_s; }));
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    callWindow(u"UpdateREZTEST"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &f = asForm(c);
+        EXPECT_TRUE(enter(f, REZTEST::Field::TETOVIRM, u"101"_s));
+        EXPECT_TRUE(enter(f, REZTEST::Field::TETOVIR, u"123456"_s));
+        EXPECT_TRUE(f.pressOk()) << shown().join(u'\n').toStdString();
+    });
+    EXPECT_EQ(values(u"SELECT TETOVIR, DATUM FROM {REZTEST}"_s), QStringList{u"123456|%1"_s.arg(kBorn)});
+}
+
 // A tattoo whose chosen animals cannot be read is told with the engine's
 // words and keeps the cursor in the entry, without the picker.
 TEST_P(SvinjeResults, ATattooThatCannotBeCheckedIsToldNotPicked)
