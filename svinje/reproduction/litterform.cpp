@@ -243,9 +243,9 @@ protected:
         }
     }
 
-    // A litter is weaned on or after its farrowing; a new one names its boar,
-    // and its males and females are of the piglets born alive. The refusal
-    // puts the cursor where the fault is.
+    // A litter is weaned on or after its farrowing and follows its matings; a
+    // new one names its boar, and its males and females are of the piglets
+    // born alive. The refusal puts the cursor where the fault is.
     bool validate() override
     {
         const SPRAS &l = record<SPRAS>();
@@ -259,6 +259,10 @@ protected:
             return refuse(weaning, F::DATUMZ);
         if (m_variant != Variant::Sow)
             return true;
+        if (const QString mating = matingRefusal(l.DATUM, l.DATUMP, false); !mating.isEmpty())
+            return refuse(mating, F::DATUMP);
+        if (const QString mating = matingRefusal(l.DATUM, l.PRIPUSTDAT, true); !mating.isEmpty())
+            return refuse(mating, F::PRIPUSTDAT);
         if (formRequest() == ui::RequestCode::Insert && (l.SH_VLAO.trimmed().isEmpty() || l.TETOVIRO.trimmed().isEmpty()))
             return refuse(kNoBoarRefusal, l.SH_VLAO.trimmed().isEmpty() ? int(F::SH_VLAO) : int(F::TETOVIRO));
         if (const QString counts = litterCountsRefusal(l.ZIVIH, l.UKM, l.UKZ); !counts.isEmpty())

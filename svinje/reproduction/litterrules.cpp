@@ -115,6 +115,17 @@ QString weaningRefusal(qint32 farrowing, qint32 weaning)
         day.format(weaning), day.format(farrowing));
 }
 
+QString matingRefusal(qint32 farrowing, qint32 mating, bool second)
+{
+    if (mating == 0 || farrowing == 0 || mating < farrowing)
+        return QString();
+    const core::Picture &day = core::Picture::cached(u"@d6."_s);
+    const QString what = second ? u"Drugi pripust"_s : u"Datum pripusta"_s;
+    const QString fix = second ? u"drugi pripust"_s : u"datum pripusta"_s;
+    return u"%1 (%2) nije pre datuma prašenja (%3). Ispravite %4 ili datum prašenja."_s.arg(
+        what, day.format(mating), day.format(farrowing), fix);
+}
+
 QString litterBook(data::Session &session, const QString &owner)
 {
     int service = 0;

@@ -58,6 +58,10 @@ int daysToWeaning(int typed, qint32 farrowing, qint32 weaning);
 // A litter is weaned on or after its farrowing: a weaning dated before it is
 // refused with this text (empty when it fits or there is no weaning).
 QString weaningRefusal(qint32 farrowing, qint32 weaning);
+// A litter follows its matings: a mating (the first, or the second when
+// `second`) dated on or after the farrowing is refused with this text
+// (empty when it lies before it or there is no mating date).
+QString matingRefusal(qint32 farrowing, qint32 mating, bool second);
 
 // The register book of a litter of `owner`'s sow: the owner's code when he
 // keeps registers of his own, else "RP" and the regional organisation of his

@@ -58,7 +58,7 @@ protected:
         date(u"DATUM:"_s, MF::DATUM, u"@D5"_s).required().onAccepted([this](ui::FormField &) { return dateAccepted(); });
         entry(u"KNJIGA:"_s, MF::KNJIGA, u"@s5"_s).readOnly();
         entry(sowSide ? QString() : u"GODINA:"_s, MF::GODINA, u"@n04"_s).readOnly();
-        entry(sowSide ? u"Reg.br."_s : u"REGBR:"_s, MF::REGBR, u"@n6"_s).readOnly();
+        ui::FormField &number = entry(sowSide ? u"Reg.br."_s : u"REGBR:"_s, MF::REGBR, u"@n6"_s).readOnly();
         // The other animal's picker stands beside its tattoo and is disabled in view mode.
         QToolButton *pick = ui::besideButton(sowSide ? u"pickBoar"_s : u"pickSow"_s,
                                              sowSide ? u"IZABERI NERASTA"_s : u"IZABERI KRMAČU"_s);
@@ -72,7 +72,10 @@ protected:
                 .onAccepted([this](ui::FormField &) { return otherAccepted(); })
                 .beside(pick);
         } else {
-            entry(QString(), MF::SH_O, u"@s4"_s).readOnly();
+            // The boar's breeder stands after the register number, so that the
+            // form keeps as many rows as the sow's and its group "KRMAČA" stays
+            // whole in one column on a laptop's screen.
+            entry(QString(), MF::SH_O, u"@s4"_s).readOnly().inRowOf(number);
             addControl(groupCaption(u"KRMAČA"_s));
             entry(u"VLASNIK"_s, MF::SH_V, u"@s4"_s)
                 .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, u"BrowseVlasnici"_s)

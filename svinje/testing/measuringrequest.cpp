@@ -205,7 +205,7 @@ std::unique_ptr<report::ViewReport> measuringRequestPrint(data::Session &session
         };
     };
     detail.add(Item::field(in(Farm), 1, u"FARMA"_s, u"@s3"_s))
-        .add(Item::field(in(Tattoo), 1, u"ODA:TETOVIR"_s, u"@n6"_s))
+        .add(Item::field(in(Tattoo), 1, u"ODA:TETOVIR"_s, u"@n_6"_s))
         .add(Item::field(in(Tattoo), 5, u"ODA:ID"_s, u"@s18"_s))
         .add(Item::field(in(SireFarm), 1, u"SIFRAREG"_s, u"@s3"_s))
         .add(Item::field(in(SireTattoo), 1, u"ODA:TETOVIRO"_s, u"@s9"_s))

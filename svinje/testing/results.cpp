@@ -140,7 +140,7 @@ protected:
         // The tattoo's picker button opens the dam's chosen animals at once.
         QToolButton *pick = ui::besideButton(u"tattooLookup"_s, u"Izbor iz liste: TETOVIR"_s);
         connect(pick, &QToolButton::clicked, this, [this] { (void)tattooAccepted(true); });
-        entry(u"TETOVIR:"_s, R::TETOVIR, u"@n6"_s)
+        entry(u"TETOVIR:"_s, R::TETOVIR, u"@n_6"_s)
             .onAccepted([this](ui::FormField &) { return tattooAccepted(false); })
             .beside(pick);
         date(u"DATUM:"_s, R::DATUM, u"@d6b"_s);
@@ -234,7 +234,7 @@ protected:
         d.filter = u"REZ:SH_VLAM = VLASNIK AND REZ:DATUM_T = DATUMTESTA"_s;
         d.form = u"UpdateREZTEST"_s;
         d.column(u"TETOVIR M"_s, R::TETOVIRM, u"@s9"_s);
-        d.column(u"TETOVIR"_s, R::TETOVIR, u"@n6"_s);
+        d.column(u"TETOVIR"_s, R::TETOVIR, u"@n_6"_s);
         d.column(u"DATUM"_s, R::DATUM, u"@d5"_s);
         d.column(u"RASA"_s, R::RASA, u"@s20"_s);
         d.column(u"PRIRAST"_s, R::PRIRAST, u"@n4b"_s);
@@ -249,6 +249,7 @@ protected:
         d.storeSortOrder = true;
         d.total(u"Ukupno grla:"_s, ui::ListTotal::Count, QString(), QString());
         d.showTotals(u"@n7"_s, QString(), false);
+        d.totalsBar.boxShown = false;   // the count always stands
         d.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
             list.list()->table()->setFocus();
         }).rereadAfter = false;
@@ -377,6 +378,8 @@ QString transferOne(data::Session &session, const TransferRun &run, const REZTES
     }
     int created = 0;
     int existing = 0;
+    bool inUse = false;
+    QString tattooHolder;
     const data::Result r = data::Transaction::run(session, [&]() -> data::Result {
         if (!unknownParent) {
             data::TableAccess &pigs = session.access<SVINJE>();
@@ -387,16 +390,38 @@ QString transferOne(data::Session &session, const TransferRun &run, const REZTES
             if (inserted) {
                 created = 1;
             } else if (inserted.code() == data::DuplicateKey) {
-                existing = 1;
-                // One already there gets the litter's register data when it has none.
-                if (!pig.KNJIGA.trimmed().isEmpty() && pig.GODREG != 0 && pig.REGBR != 0) {
-                    data::Statement complete(session, u"UPDATE {SVINJE} SET KNJIGA = :book, GODREG = :year, REGBR = :number "
-                                                      "WHERE ID = :id AND COALESCE(KNJIGA, '') = '' "
-                                                      "AND COALESCE(REGBR, 0) = 0"_s);
-                    complete.bind({{u"book"_s, pig.KNJIGA.trimmed()}, {u"year"_s, pig.GODREG},
-                                   {u"number"_s, pig.REGBR}, {u"id"_s, pig.ID.trimmed()}});
-                    if (data::Result step = complete.exec(); !step)
-                        return step;
+                // Already there is the pig of this identifier; a duplicate of
+                // another pig's owner and tattoo (or breeder and tattoo) is a
+                // tattoo in use: no pig of this young animal is made, and it
+                // is told, not counted as one already there.
+                data::Result read;
+                const bool sameId = data::scalar(session, u"SELECT 1 FROM {SVINJE} WHERE ID = :id"_s,
+                                                 {{u"id"_s, pig.ID.trimmed()}}, &read)
+                                        .isValid();
+                if (!read)
+                    return read;
+                if (!sameId) {
+                    inUse = true;
+                    tattooHolder = data::scalar(session, u"SELECT ID FROM {SVINJE} WHERE TETOVIR = :tattoo AND "
+                                                         "(SH_VLASNIKA = :owner OR SH_ODG = :owner) ORDER BY ID"_s,
+                                                {{u"tattoo"_s, pig.TETOVIR.trimmed()}, {u"owner"_s, pig.SH_VLASNIKA.trimmed()}},
+                                                &read)
+                                       .toString()
+                                       .trimmed();
+                    if (!read)
+                        return read;
+                } else {
+                    existing = 1;
+                    // One already there gets the litter's register data when it has none.
+                    if (!pig.KNJIGA.trimmed().isEmpty() && pig.GODREG != 0 && pig.REGBR != 0) {
+                        data::Statement complete(session, u"UPDATE {SVINJE} SET KNJIGA = :book, GODREG = :year, REGBR = :number "
+                                                          "WHERE ID = :id AND COALESCE(KNJIGA, '') = '' "
+                                                          "AND COALESCE(REGBR, 0) = 0"_s);
+                        complete.bind({{u"book"_s, pig.KNJIGA.trimmed()}, {u"year"_s, pig.GODREG},
+                                       {u"number"_s, pig.REGBR}, {u"id"_s, pig.ID.trimmed()}});
+                        if (data::Result step = complete.exec(); !step)
+                            return step;
+                    }
                 }
             } else {
                 return inserted;
@@ -412,6 +437,10 @@ QString transferOne(data::Session &session, const TransferRun &run, const REZTES
     // words with the tattoo and the identifier.
     if (!r)
         return notTransferredText(tattoo, u"Error:%1 Tetovir:%2 ID:%3"_s.arg(r.text().trimmed(), tattoo, young.ID.trimmed()));
+    if (inUse)
+        out.messages << u"Za tetovir:%1 ID:%2 grlo nije kreirano u matičnoj evidenciji: vlasnik %3 već ima grlo sa tim "
+                        "tetovirom (ID %4). Ispravite tetovir odabranog grla i rezultata, pa zatvorite rezultate ponovo."_s
+                            .arg(tattoo, young.ID.trimmed(), result.SH_VLAM.trimmed(), tattooHolder);
     out.created += created;
     out.existing += existing;
     return {};

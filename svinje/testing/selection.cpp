@@ -104,7 +104,7 @@ std::unique_ptr<report::ViewReport> selectionPrint(data::Session &session, qint3
         .titleY = 15,
         .columns = {{u"Šifra"_s, u"ODA:SH_VLAM"_s, u"@s4"_s, 1},
                     {u"Tetovir M"_s, u"ODA:TETOVIRM"_s, u"@s9"_s, 14},
-                    {u"Tetovir"_s, u"ODA:TETOVIR"_s, u"@n6"_s, 34, 14},
+                    {u"Tetovir"_s, u"ODA:TETOVIR"_s, u"@n_6"_s, 34, 14},
                     {u"ID"_s, u"ODA:ID"_s, u"@s18"_s, 52},
                     {u"Pol"_s, u"ODA:POL"_s, u"@s1"_s, 90},
                     {u"Početak"_s, u"ODA:POCETAKD"_s, u"@d5b"_s, 100},

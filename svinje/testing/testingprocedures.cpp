@@ -41,7 +41,7 @@ protected:
     {
         setTable<ODABRANO>(u"Odabrano"_s);
         addTab(u"&1) General"_s);
-        entry(u"TETOVIR:"_s, O::TETOVIR, u"@n6"_s);
+        entry(u"TETOVIR:"_s, O::TETOVIR, u"@n_6"_s);
         optionGroup(u"POL:"_s, O::POL, {{u"M"_s, u"M"_s}, {u"Ž"_s, u"Ž"_s}});
         entry(u"ID"_s, O::ID, u"@s18"_s);
         date(u"POCETAK"_s, O::POCETAKD, u"@d6b"_s);
@@ -100,7 +100,7 @@ QString damOffspring(ui::ListWindow &w, ui::ListDeclaration &d)
     d.value(u"MAJKA"_s, [dam] { return dam; });
     d.filter = u"ODA:SH_VLAM = VLASNIK AND ODA:TETOVIRM = MAJKA"_s;
     d.column(u"DATUM"_s, O::DATUM, u"@d5"_s);
-    d.column(u"TETOVIR"_s, O::TETOVIR, u"@n6"_s);
+    d.column(u"TETOVIR"_s, O::TETOVIR, u"@n_6"_s);
     d.column(u"ID"_s, O::ID, u"@s18"_s);
     d.column(u"POL"_s, O::POL, u"@s1"_s);
     notEditedInPlace(d);

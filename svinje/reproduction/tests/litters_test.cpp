@@ -58,6 +58,10 @@ TEST(LitterRules, WarningsRangesWeaningAndYears)
     EXPECT_EQ(weaningRefusal(kFarrowing, kFarrowing - 1).isEmpty(), false);
     EXPECT_EQ(weaningRefusal(kFarrowing, kFarrowing), QString());
     EXPECT_EQ(weaningRefusal(kFarrowing, 0), QString());
+    EXPECT_EQ(matingRefusal(kFarrowing, kFarrowing - 1, false), QString());
+    EXPECT_EQ(matingRefusal(kFarrowing, 0, true), QString());
+    EXPECT_EQ(matingRefusal(kFarrowing, kFarrowing, false).isEmpty(), false);
+    EXPECT_EQ(matingRefusal(kFarrowing, kFarrowing + 1, true).isEmpty(), false);
 
     EXPECT_EQ(litterYear(core::dayNumber(2024, 9, 30)), 2024);
     EXPECT_EQ(litterYear(core::dayNumber(2024, 10, 1)), 2025);
@@ -340,6 +344,47 @@ TEST_P(SvinjeLitters, AWeaningBeforeTheFarrowingIsRefused)
             f.pressCancel();
         });
         EXPECT_EQ(rows(u"SELECT DATUMZ, SADANA FROM {SPRAS}"_s), QStringList{u"0|0"_s});
+    }
+}
+
+// A mating typed on or after the farrowing (the first or the second) is
+// refused, the cursor on that date, what was typed kept and nothing stored;
+// once it lies before the farrowing the litter is saved.
+TEST_P(SvinjeLitters, AMatingOnOrAfterTheFarrowingIsRefused)
+{
+    const struct
+    {
+        int field;
+        const char *typed;
+        QString message;
+    } cases[] = {
+        {SF::DATUMP, "01.07.2024",
+         u": Datum pripusta (01.07.2024) nije pre datuma prašenja (01.06.2024). Ispravite datum pripusta ili datum "
+         u"prašenja."_s},
+        {SF::DATUMP, "01.06.2024",
+         u": Datum pripusta (01.06.2024) nije pre datuma prašenja (01.06.2024). Ispravite datum pripusta ili datum "
+         u"prašenja."_s},
+        {SF::PRIPUSTDAT, "02.06.2024",
+         u": Drugi pripust (02.06.2024) nije pre datuma prašenja (01.06.2024). Ispravite drugi pripust ili datum "
+         u"prašenja."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        exec(u"DELETE FROM {SPRAS}"_s);
+        const qsizetype before = shown().size();
+        withLitterForm(u"insert"_s, [&](ui::FormWindow &form) {
+            EXPECT_TRUE(enter(form, SF::DATUM, u"01.06.2024"_s));
+            EXPECT_TRUE(enter(form, SF::SH_VLAO, u"0001"_s));
+            EXPECT_TRUE(enter(form, SF::TETOVIRO, u"103"_s));
+            EXPECT_TRUE(enter(form, c.field, QString::fromLatin1(c.typed)));
+            EXPECT_FALSE(form.pressOk());
+            EXPECT_EQ(shown().mid(before), QStringList{c.message});
+            EXPECT_EQ(form.widget()->window()->focusWidget(), form.field(c.field)->widget());
+            EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPRAS}"_s), QStringList{u"0"_s});
+            EXPECT_TRUE(enter(form, c.field, u"10.02.2024"_s));
+            EXPECT_TRUE(form.pressOk());
+        });
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPRAS}"_s), QStringList{u"1"_s});
     }
 }
 

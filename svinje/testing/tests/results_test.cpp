@@ -20,6 +20,7 @@
 #include "platform/data/tests/support/tableaway.h"
 #include "platform/ui/list/totalsbar.h"
 
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -221,6 +222,29 @@ TEST_P(SvinjeResults, APigAlreadyThereIsCountedAndCompleted)
     EXPECT_EQ(values(u"SELECT REGBR FROM {SVINJE} WHERE ID = 'RS7'"_s), QStringList{u"9"_s});
 }
 
+// A young animal whose tattoo another pig of the owner holds (under another
+// identifier) makes no pig and is told with the pig that holds it, not
+// counted as one already there; once its tattoo is mended it is made.
+TEST_P(SvinjeResults, ATattooInUseIsToldNotCountedAsThere)
+{
+    young(7);
+    result(7, 112);
+    pig(u"0001"_s, u"7"_s, u"LANDRAS"_s, u"M"_s);   // RS00017
+    const TransferOutcome out = transfer();
+    EXPECT_EQ(std::pair(out.created, out.existing), std::pair(0, 0));
+    EXPECT_EQ(out.messages,
+              QStringList{u"Za tetovir:7 ID:RS7 grlo nije kreirano u matičnoj evidenciji: vlasnik 0001 već ima grlo sa "
+                          u"tim tetovirom (ID RS00017). Ispravite tetovir odabranog grla i rezultata, pa zatvorite "
+                          u"rezultate ponovo."_s});
+    EXPECT_EQ(values(u"SELECT COUNT(*) FROM {SVINJE} WHERE ID = 'RS7'"_s), QStringList{u"0"_s});
+    EXPECT_EQ(marked(), QStringList{u"7|1|112|58.25"_s});
+    exec(u"UPDATE {ODABRANO} SET TETOVIR = 8"_s);
+    exec(u"UPDATE {REZTEST} SET TETOVIR = 8"_s);
+    const TransferOutcome again = transfer();
+    EXPECT_EQ(std::pair(again.created, again.existing), std::pair(1, 0));
+    EXPECT_EQ(values(u"SELECT TETOVIR FROM {SVINJE} WHERE ID = 'RS7'"_s), QStringList{u"8"_s});
+}
+
 // An unknown parent is told once each (the dam by her owner, the sire by his
 // breeder) and makes no pig; the young animal is marked measured all the same.
 TEST_P(SvinjeResults, AnUnknownParentIsToldOnceEachAndMakesNoPig)
@@ -358,6 +382,8 @@ TEST_P(SvinjeResults, TheListClosesIntoTheTransfer)
         ui::ListWindow &w = asList(c);
         EXPECT_EQ(column(w, 1), QStringList{u"7"_s});
         EXPECT_EQ(w.totalsBar()->shown(), QVariantList{qint64(1)});
+        // The count always stands: no box switches it off.
+        EXPECT_TRUE(w.totalsBar()->box()->isHidden());
     });
     EXPECT_TRUE(shown().last().endsWith(u"U maticnoj evidenciji kreirano je    1 grla. Od pre je bilo kreirano    0 grla!"_s));
 }
@@ -406,6 +432,22 @@ TEST_P(SvinjeResults, ANewResultTakesItsDamsYoungsBirthAndBreeds)
         });
     EXPECT_EQ(values(u"SELECT TETOVIRM, TETOVIR, DATUM, RASA, SI FROM {REZTEST} ORDER BY TETOVIRM"_s),
               (QStringList{u"101|7|%1|PIETRENLANDRAS|110"_s.arg(kBorn), u"102|7|%1|DUROK|110"_s.arg(kBorn + 20)}));
+}
+
+// A young animal's tattoo of six digits is typed into a result, stored
+// whole, and listed as typed.
+TEST_P(SvinjeResults, AResultTakesATattooOfSixDigits)
+{
+    young(123456);
+    ASSERT_TRUE(datatest::insertRow<Rase>(*session, [](Rase &b) { b.RASA = u"PIETRENLANDRAS"_s; }));
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    callWindow(u"UpdateREZTEST"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &f = asForm(c);
+        EXPECT_TRUE(enter(f, REZTEST::Field::TETOVIRM, u"101"_s));
+        EXPECT_TRUE(enter(f, REZTEST::Field::TETOVIR, u"123456"_s));
+        EXPECT_TRUE(f.pressOk()) << shown().join(u'\n').toStdString();
+    });
+    EXPECT_EQ(values(u"SELECT TETOVIR, DATUM FROM {REZTEST}"_s), QStringList{u"123456|%1"_s.arg(kBorn)});
 }
 
 // A tattoo whose chosen animals cannot be read is told with the engine's

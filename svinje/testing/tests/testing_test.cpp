@@ -87,6 +87,22 @@ TEST_P(SvinjeTesting, ANewAnimalTakesItsLitterAndParentsAsTheyStand)
     });
 }
 
+// A tattoo is a number of up to six digits, typed and shown without
+// grouping: six digits go in, and the picker shows 1003 and 123456 as typed.
+TEST_P(SvinjeTesting, ATattooOfSixDigitsIsTakenAndShownUngrouped)
+{
+    litterInBuffers(core::dayNumber(2024, 5, 2));
+    ASSERT_TRUE(addAnimal(u"123456"_s));
+    ASSERT_TRUE(addAnimal(u"1003"_s));
+    EXPECT_EQ(rows(u"SELECT TETOVIR FROM {ODABRANO} ORDER BY TETOVIR"_s), (QStringList{u"1003"_s, u"123456"_s}));
+    REZTEST &result = windows->record<REZTEST>();
+    result.SH_VLAM = u"0001"_s;
+    result.TETOVIRM = u"101"_s;
+    callWindow(u"SelectOdabrano"_s, RequestCode::Select, [&](ui::WindowController &c) {
+        EXPECT_EQ(column(asList(c), 1), (QStringList{u"1003"_s, u"123456"_s}));
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeTesting, HB_ENGINES);
 
 } // namespace
