@@ -32,6 +32,7 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -1024,6 +1025,39 @@ TEST_P(ShowWindowsTest, CommissionListsShowTheLinesOfTheirChoice)
             EXPECT_TRUE(w.button(QStringLiteral("certificates"))->isEnabled());
         });
     }
+    // The query's thirteen items over the register and the line; typed in
+    // small letters, a register item finds its capitals and never a line whose
+    // animal is gone.
+    exec(QStringLiteral("UPDATE {GRLA} SET KLASA = 'I' WHERE IDG = 'C1'"));
+    CommissionSelection hf;
+    hf.year = 2025;
+    hf.breed = QStringLiteral("HF");
+    hf.owner = QStringLiteral("0013");
+    setCommissionSelection(hf);
+    open<ui::ListWindow>(QStringLiteral("KomisijskiHF_V"), ui::RequestCode::None, [&](ui::ListWindow &w) {
+        const ui::QueryByExample &q = *w.queryByExample();
+        QStringList items;
+        for (const ui::QueryField &f : q.fields())
+            items << f.title + u'=' + f.field + u' ' + f.picture;
+        EXPECT_EQ(items, (QStringList{"RASA=UPPER(GRL:RASA) @s25", "KLASA=UPPER(GRL:KLASA) @s3",
+                                      "STATUS=UPPER(GRL:STATUS) @s1", "OTAC=UPPER(GRL:OTAC) @s15",
+                                      "TETOVIR MAJKE=UPPER(GRL:TM) @s13", "ID MAJKE=UPPER(GRL:IDM) @s12",
+                                      "HB=UPPER(GRL:HB) @s10", "RB=UPPER(GRL:RB) @s10",
+                                      "SIFRA MESTA=UPPER(GRL:Sh_Mesta) @s5", "SIFRA VLASNIKA=UPPER(GRL:Sh_Vlasnika) @s4",
+                                      "LOT=UPPER(SS:Ime) @s25", "Junica=UPPER(SS:Junica) @n3",
+                                      "Red.br.=UPPER(SS:RedBr) @n6"}));
+        const auto only = [&](int item, const char *typed) {
+            EXPECT_TRUE(w.setQuery(q.textOf({{item, ui::QueryByExample::Operator::Equal, QLatin1String(typed)}})));
+            QStringList ids;
+            for (int r = 0; r < w.list()->rowCount(); ++r)
+                ids << w.list()->row(r)->texts.value(2).trimmed();
+            ids << w.widget()->findChild<QLabel *>(QStringLiteral("count"))->text();
+            return ids;
+        };
+        EXPECT_EQ(only(1, "i"), (QStringList{QStringLiteral("C1"), QStringLiteral("1")}));
+        EXPECT_EQ(only(9, "0013"), (QStringList{QStringLiteral("D1"), QStringLiteral("1")}));
+    });
+
     // Nothing of the choice: both disabled, in the menu too, and a count of 0.
     CommissionSelection none;
     none.year = 2023;
