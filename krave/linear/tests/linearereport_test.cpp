@@ -150,13 +150,20 @@ TEST_P(LinearEReportTest, TheProcedureAsksThePeriodFirstAndTellsTheSend)
 
     periodAnswer = ui::ResponseCode::Completed;
     registry.call(u"EILinearneOcene"_s, ui::RequestCode::None, caller, nullptr);
-    program.remove(u"OdrediPeriod"_s);
     EXPECT_EQ(sent(), (QStringList{u"OTHER|SIM|9||0|0|OOO Drugi"_s, u"RS100|HF|0|Sedmi sin slavnog o|7|1|OOO Šabac"_s,
                                    u"RS200|RHF|2||0|0|OOO Šabac"_s, u"RS300|BS|3||0|0|OOO Šabac"_s}));
     EXPECT_EQ(texts(), QStringList{u"Uspesno su poslate linearne ocene."_s});
     ASSERT_EQ(windows.closed.size(), 1);
     EXPECT_EQ(windows.closed.first().title, u"e-Izvestaj (linearne ocene)"_s);
     EXPECT_EQ(windows.closed.first().progress, 8);
+
+    // A period without evaluated cows empties both groups of the office and says all was sent.
+    restartMessages();
+    request.from = request.to = core::dayNumber(2023, 1, 1);
+    registry.call(u"EILinearneOcene"_s, ui::RequestCode::None, caller, nullptr);
+    program.remove(u"OdrediPeriod"_s);
+    EXPECT_EQ(sent(), QStringList{u"OTHER|SIM|9||0|0|OOO Drugi"_s});
+    EXPECT_EQ(texts(), QStringList{u"Uspesno su poslate linearne ocene."_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LinearEReportTest, KRAVE_ENGINES);
