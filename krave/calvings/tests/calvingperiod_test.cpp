@@ -411,13 +411,31 @@ TEST_P(CalvingPeriodTest, ListOfAnOwnersCalvings)
             out << list.widget()->findChild<QLabel *>(QStringLiteral("count"))->text();
             out << (list.button(QStringLiteral("print"))->isEnabled() ? QStringLiteral("print") : QStringLiteral("-"));
             EXPECT_FALSE(list.button(QStringLiteral("insert"))->isVisibleTo(list.widget()));
+            // The title, the owner and the period above the rows; the columns in
+            // their order, "KNJ" the book the calving is assigned to.
+            EXPECT_EQ(list.declaration().title, QStringLiteral("SPISAK TELENJA"));
+            EXPECT_EQ(list.widget()->findChild<QLabel *>(QStringLiteral("owner"))->text(), v.IME.trimmed());
+            EXPECT_EQ(list.widget()->findChild<QLabel *>(QStringLiteral("period"))->text(),
+                      QStringLiteral("PERIOD: %1 - %2").arg(shown(from), shown(to)));
+            QAbstractItemModel *m = list.list()->table()->model();
+            QStringList headers;
+            for (int c = 0; c < m->columnCount(); ++c)
+                headers << m->headerData(c, Qt::Horizontal).toString();
+            EXPECT_EQ(headers, (QStringList{"ID BROJ", "HB BROJ", "DATUM", "OTAC", "ID MAJKE", "DATUM", "P", "OTAC", "",
+                                            "RASA", "%", "RASA", "%", "KNJ", "Registar", "TBRT", "ID Teleta", "P", "TTT",
+                                            "OT", "OTT", "RASA"}));
+            for (int i = 0; i < list.list()->rowCount(); ++i)
+                out << QStringLiteral("KNJ ") + m->index(i, 13).data().toString().trimmed();
         });
         return out;
     };
+    exec(QStringLiteral("UPDATE {Promene} SET PREKNJIGA = 'P07' WHERE ID_TELETA = 'CALF1'"));
     EXPECT_EQ(open(QStringLiteral("0001")),
-              (QStringList{QStringLiteral("CALF1"), QStringLiteral("Ukupno telenja: 1"), QStringLiteral("print")}));
+              (QStringList{QStringLiteral("CALF1"), QStringLiteral("Ukupno telenja: 1"), QStringLiteral("print"),
+                           QStringLiteral("KNJ P07")}));
     EXPECT_EQ(open(QStringLiteral("0002")),
-              (QStringList{QStringLiteral("DEAD1"), QStringLiteral("Ukupno telenja: 1"), QStringLiteral("print")}));
+              (QStringList{QStringLiteral("DEAD1"), QStringLiteral("Ukupno telenja: 1"), QStringLiteral("print"),
+                           QStringLiteral("KNJ ")}));
     from = kTo + 10;
     to = kTo + 20;
     EXPECT_EQ(open(QStringLiteral("0001")), (QStringList{QStringLiteral("Ukupno telenja: 0"), QStringLiteral("print")}));

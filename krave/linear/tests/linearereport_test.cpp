@@ -8,6 +8,10 @@
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA_LO.h"
 #include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/procedureregistry.h"
+#include "progresswindows.h"
 
 using namespace Qt::StringLiterals;
 using krave::linear::LinearEReportOutcome;
@@ -108,6 +112,58 @@ TEST_P(LinearEReportTest, AFailureLeavesBothGroupsAsTheyWereAndSaysWhatToDo)
         EXPECT_EQ(krave::linear::linearEReportFailure(out), c.told);
         EXPECT_EQ(sent(), before);
     }
+}
+
+// As the regional organisations' list starts it: the period first (a cancel
+// sends and tells nothing), then the send of the highlighted organisation
+// under its progress window, each statement a step, and the word that all
+// was sent.
+TEST_P(LinearEReportTest, TheProcedureAsksThePeriodFirstAndTellsTheSend)
+{
+    ui::AppState state;
+    state.setSetting(u"NAZIVFIRME"_s, u"OOO Šabac"_s);
+    ui::ProcedureRegistry registry;
+    krave::linear::registerLinearEReport(registry);
+    ui::ResponseCode periodAnswer = ui::ResponseCode::Cancelled;
+    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+    program.add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                [&](const ui::ProcedureCall &) {
+                    ui::Period p = state.period();
+                    p.from = request.from;
+                    p.to = request.to;
+                    state.setPeriod(p);
+                    return periodAnswer;
+                });
+    krave::Sluzbe &office = session->record<krave::Sluzbe>();
+    office.SH_SLUZBE = 1;
+    office.IDROO_O = 41;
+    ui::ProcedureCall caller;
+    caller.name = u"BrowseSluzbe"_s;
+    caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    const QStringList before = sent();
+
+    uitest::ProgressWindows windows;
+    EXPECT_EQ(registry.call(u"EILinearneOcene"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(sent(), before);
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(windows.shown.isEmpty());
+
+    periodAnswer = ui::ResponseCode::Completed;
+    registry.call(u"EILinearneOcene"_s, ui::RequestCode::None, caller, nullptr);
+    EXPECT_EQ(sent(), (QStringList{u"OTHER|SIM|9||0|0|OOO Drugi"_s, u"RS100|HF|0|Sedmi sin slavnog o|7|1|OOO Šabac"_s,
+                                   u"RS200|RHF|2||0|0|OOO Šabac"_s, u"RS300|BS|3||0|0|OOO Šabac"_s}));
+    EXPECT_EQ(texts(), QStringList{u"Uspesno su poslate linearne ocene."_s});
+    ASSERT_EQ(windows.closed.size(), 1);
+    EXPECT_EQ(windows.closed.first().title, u"e-Izvestaj (linearne ocene)"_s);
+    EXPECT_EQ(windows.closed.first().progress, 8);
+
+    // A period without evaluated cows empties both groups of the office and says all was sent.
+    restartMessages();
+    request.from = request.to = core::dayNumber(2023, 1, 1);
+    registry.call(u"EILinearneOcene"_s, ui::RequestCode::None, caller, nullptr);
+    program.remove(u"OdrediPeriod"_s);
+    EXPECT_EQ(sent(), QStringList{u"OTHER|SIM|9||0|0|OOO Drugi"_s});
+    EXPECT_EQ(texts(), QStringList{u"Uspesno su poslate linearne ocene."_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LinearEReportTest, KRAVE_ENGINES);

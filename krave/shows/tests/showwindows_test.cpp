@@ -32,6 +32,7 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -941,6 +942,139 @@ TEST_P(ShowWindowsTest, AFinishedOrderIsGreyWithAGreySelectionBar)
             EXPECT_EQ(row->colours.background, QColor());
         });
     }
+}
+
+// The eight commission-record lists: each its title and score headings; the
+// lines of the year (every show), organisation or owner and the breed as kept
+// in three letters, by number then identifier; the owner and place the
+// animal's now (none for a line whose animal is gone); heifers blue; the count
+// and, without lines, the print and the certificates disabled in the buttons
+// and the pop-up menu alike.
+TEST_P(ShowWindowsTest, CommissionListsShowTheLinesOfTheirChoice)
+{
+    exec(QStringLiteral("INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, SH_SLUZBE, IDG, RASA, REDBR, JUNICA) VALUES "
+                        "(2025, 1, '0013', 1, 'D1', 'HF', 2, 0), (2025, 0, '0013', 1, 'GONE', 'HF', 1, 1), "
+                        "(2025, 0, '0013', 1, 'C1', 'HF', 2, 0), (2024, 0, '0013', 1, 'OLD', 'HF', 3, 0), "
+                        "(2025, 0, '0012', 2, 'X2', 'HF', 4, 0), (2025, 0, '0013', 1, 'B1', 'BRO', 1, 0), "
+                        "(2025, 0, '0013', 1, 'M1', 'MEL', 1, 0), (2025, 0, '0013', 1, 'S1', 'SIM', 1, 0), "
+                        "(2025, 0, '0013', 1, 'R1', 'RHF', 1, 0)"));
+    currentShow(1);
+    const QStringList fourScores{QStringLiteral("O"), QStringLiteral("F"), QStringLiteral("M"), QStringLiteral("V")};
+    const QStringList twoScores{QStringLiteral("TG"), QStringLiteral("V")};
+    const struct
+    {
+        const char *list;
+        const char *breed;
+        const char *title;
+        QStringList scores;
+        QStringList lines;   // identifier, owner and place now
+    } cases[] = {
+        {"KomisijskiHF", "HF", "KOMISIJSKI ZAPISNIK HF", twoScores,
+         {QStringLiteral("GONE||"), QStringLiteral("C1|Bora|Preljina"), QStringLiteral("D1|Dule|Preljina")}},
+        {"KomisijskiHF_V", "HF", "KOMISIJSKI ZAPISNIK HF", twoScores,
+         {QStringLiteral("GONE||"), QStringLiteral("C1|Bora|Preljina"), QStringLiteral("D1|Dule|Preljina")}},
+        // The chosen breed as kept: "RHF" the lines of that breed alone.
+        {"KomisijskiHF", "RHF", "KOMISIJSKI ZAPISNIK HF", twoScores, {QStringLiteral("R1||")}},
+        {"KomisijskiBS", "BROWN", "KOMISIJSKI ZAPISNIK (BS)", fourScores, {QStringLiteral("B1||")}},
+        {"KomisijskiBS_V", "BRO", "KOMISIJSKI ZAPISNIK (BS)", fourScores, {QStringLiteral("B1||")}},
+        {"KomisijskiMEL", "MELEZ", "KOMISIJSKI ZAPISNIK (MELEZI)", fourScores, {QStringLiteral("M1||")}},
+        {"KomisijskiMEL_V", "MEL", "KOMISIJSKI ZAPISNIK (MELEZI)", fourScores, {QStringLiteral("M1||")}},
+        {"KomisijskiSIM", "SIM", "KOMISIJSKI ZAPISNIK (SIM)", fourScores, {QStringLiteral("S1||")}},
+        {"KomisijskiSIM_V", "SIM", "KOMISIJSKI ZAPISNIK (SIM)", fourScores, {QStringLiteral("S1||")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        const bool holding = QByteArray(c.list).endsWith("_V");
+        CommissionSelection sel;
+        sel.year = 2025;
+        sel.breed = QString::fromLatin1(c.breed);
+        sel.office = 1;
+        sel.owner = QStringLiteral("0013");
+        setCommissionSelection(sel);
+        open<ui::ListWindow>(QString::fromLatin1(c.list), ui::RequestCode::None, [&](ui::ListWindow &w) {
+            EXPECT_EQ(w.declaration().title, QString::fromLatin1(c.title));
+            QAbstractItemModel *m = w.list()->table()->model();
+            QStringList headers;
+            for (int i = 0; i < m->columnCount(); ++i)
+                headers << m->headerData(i, Qt::Horizontal).toString();
+            EXPECT_EQ(headers, (QStringList{QStringLiteral("Red Br"), QStringLiteral("ID 4"), QStringLiteral("IDG"),
+                                            QStringLiteral("TETOVIR"), QStringLiteral("HB"), QStringLiteral("IME GRLA"),
+                                            QStringLiteral("DATUM"), QStringLiteral("RASA")}
+                                + c.scores
+                                + QStringList{QStringLiteral("KLASA"), QStringLiteral("IME VLASNIKA"),
+                                              QStringLiteral("MESTO")}));
+            QStringList lines;
+            const int n = m->columnCount();
+            for (int r = 0; r < w.list()->rowCount(); ++r) {
+                const ui::ListRow *row = w.list()->row(r);
+                ASSERT_TRUE(row);
+                lines << QStringList{row->texts.value(2).trimmed(), row->texts.value(n - 2).trimmed(),
+                                     row->texts.value(n - 1).trimmed()}
+                             .join(u'|');
+                const bool heifer = row->texts.value(2).trimmed() == QStringLiteral("GONE");
+                EXPECT_EQ(row->colours.text, heifer ? QColor(0, 0, 255) : QColor());
+                EXPECT_EQ(row->colours.selectedBackground, heifer ? QColor(0, 0, 255) : QColor());
+            }
+            EXPECT_EQ(lines, c.lines);
+            EXPECT_EQ(w.widget()->findChild<QLabel *>(QStringLiteral("count"))->text(), QString::number(c.lines.size()));
+            QLabel *office = w.widget()->findChild<QLabel *>(QStringLiteral("office"));
+            EXPECT_EQ(office != nullptr, !holding);
+            if (office)
+                EXPECT_EQ(office->text(), QStringLiteral("ROO Čačak"));
+            EXPECT_TRUE(w.button(QStringLiteral("print"))->isEnabled());
+            EXPECT_TRUE(w.button(QStringLiteral("certificates"))->isEnabled());
+        });
+    }
+    // The query's thirteen items over the register and the line; typed in
+    // small letters, a register item finds its capitals and never a line whose
+    // animal is gone.
+    exec(QStringLiteral("UPDATE {GRLA} SET KLASA = 'I' WHERE IDG = 'C1'"));
+    CommissionSelection hf;
+    hf.year = 2025;
+    hf.breed = QStringLiteral("HF");
+    hf.owner = QStringLiteral("0013");
+    setCommissionSelection(hf);
+    open<ui::ListWindow>(QStringLiteral("KomisijskiHF_V"), ui::RequestCode::None, [&](ui::ListWindow &w) {
+        const ui::QueryByExample &q = *w.queryByExample();
+        QStringList items;
+        for (const ui::QueryField &f : q.fields())
+            items << f.title + u'=' + f.field + u' ' + f.picture;
+        EXPECT_EQ(items, (QStringList{"RASA=UPPER(GRL:RASA) @s25", "KLASA=UPPER(GRL:KLASA) @s3",
+                                      "STATUS=UPPER(GRL:STATUS) @s1", "OTAC=UPPER(GRL:OTAC) @s15",
+                                      "TETOVIR MAJKE=UPPER(GRL:TM) @s13", "ID MAJKE=UPPER(GRL:IDM) @s12",
+                                      "HB=UPPER(GRL:HB) @s10", "RB=UPPER(GRL:RB) @s10",
+                                      "SIFRA MESTA=UPPER(GRL:Sh_Mesta) @s5", "SIFRA VLASNIKA=UPPER(GRL:Sh_Vlasnika) @s4",
+                                      "LOT=UPPER(SS:Ime) @s25", "Junica=UPPER(SS:Junica) @n3",
+                                      "Red.br.=UPPER(SS:RedBr) @n6"}));
+        const auto only = [&](int item, const char *typed) {
+            EXPECT_TRUE(w.setQuery(q.textOf({{item, ui::QueryByExample::Operator::Equal, QLatin1String(typed)}})));
+            QStringList ids;
+            for (int r = 0; r < w.list()->rowCount(); ++r)
+                ids << w.list()->row(r)->texts.value(2).trimmed();
+            ids << w.widget()->findChild<QLabel *>(QStringLiteral("count"))->text();
+            return ids;
+        };
+        EXPECT_EQ(only(1, "i"), (QStringList{QStringLiteral("C1"), QStringLiteral("1")}));
+        EXPECT_EQ(only(9, "0013"), (QStringList{QStringLiteral("D1"), QStringLiteral("1")}));
+    });
+
+    // Nothing of the choice: both disabled, in the menu too, and a count of 0.
+    CommissionSelection none;
+    none.year = 2023;
+    none.breed = QStringLiteral("HF");
+    none.office = 1;
+    none.owner = QStringLiteral("0013");
+    setCommissionSelection(none);
+    open<ui::ListWindow>(QStringLiteral("KomisijskiHF_V"), ui::RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_EQ(w.list()->rowCount(), 0);
+        EXPECT_EQ(w.widget()->findChild<QLabel *>(QStringLiteral("count"))->text(), QStringLiteral("0"));
+        QStringList menu;
+        for (const int i : w.menuActions())
+            menu << w.declaration().actions[i].text;
+        EXPECT_EQ(menu, (QStringList{QStringLiteral("ISPIS"), QStringLiteral("MATIČNI LISTOVI")}));
+        EXPECT_FALSE(w.button(QStringLiteral("print"))->isEnabled());
+        EXPECT_FALSE(w.button(QStringLiteral("certificates"))->isEnabled());
+    });
 }
 
 // Each commission-record list says what it browses, regional and per holding alike.
