@@ -10,6 +10,7 @@
 
 #include <QtTest/QTest>
 
+#include "common/finance/tests/linepricing.h"
 #include "konji/dictionary/tests/rudivenginetest.h"
 #include "konji/finance/rudivfinanceprocedures.h"
 #include "konji/finance/rudivfinance.h"
@@ -294,47 +295,18 @@ TEST_P(RudivFinanceWindowsTest, ALineIsPricedOnlyWhenItsServiceIsLeftOrPicked)
     windows->record<Fakture>().BROJ = 1;
     windows->record<Fakture>().SH_VLASNIKA = u"0001"_s;
     windows->record<Fakture>().DATUM = 45000;
-    const QString refused = u"Cena sa PDV-om je cena usluge „A1“, a stavka je za uslugu „B2“.\nNapustite polje Artikal "
-                            u"(Tab ili Enter) da stavka dobije cenu usluge „B2“, ili upišite cenu, pa pritisnite OK."_s;
-    const struct { const char *what; const char *left; const char *typed; bool picked; const char *price; bool told; const char *stored; } cases[] = {
-        {"typed, never left", nullptr, "A1", false, nullptr, false, "A1|0|0|0"},
-        {"typed and left", "A1", nullptr, false, nullptr, false, "A1|120|100|120"},
-        {"picked from the list", nullptr, nullptr, true, nullptr, false, "B2|60|50|60"},
-        {"left, then another typed and not left", "A1", "B2", false, nullptr, true, "B2|60|50|60"},
-        {"left, then another typed and a price typed", "A1", "B2", false, "99", false, "B2|99|82.5|99"},
-    };
-    for (const auto &c : cases) {
+    for (const financetest::LinePricing &c : financetest::linePricingCases("B2|60|50|60", "99", "B2|99|82.5|99")) {
         SCOPED_TRACE(c.what);
         exec(u"DELETE FROM {StavkeF}"_s);
         clock->setNow(clock->now().addSecs(1));
         const qsizetype told = messageTexts().size();
-        bool saved = false;
-        bool savedOnceLeft = false;
+        financetest::LineTyped typed;
         run<ui::FormWindow>(u"UpdateStavkeF"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
-            ui::FormField *code = f.field(StavkeF::Field::ARTIKAL);
-            if (c.left) {
-                code->typeText(QString::fromLatin1(c.left));
-                ASSERT_TRUE(code->accept());
-            }
-            if (c.picked)
-                code->lookupButton()->click();
-            if (c.typed)
-                code->typeText(QString::fromLatin1(c.typed));
-            f.field(StavkeF::Field::KOLICINA)->typeText(u"1"_s);
-            if (c.price)
-                f.field(StavkeF::Field::CENAPDV)->typeText(QString::fromLatin1(c.price));
-            saved = f.pressOk();
-            if (!saved) {
-                // What was typed stays; the code left, the line is its service's.
-                EXPECT_EQ(code->displayText().trimmed(), QString::fromLatin1(c.typed));
-                EXPECT_TRUE(code->accept());
-                savedOnceLeft = f.pressOk();
-            }
+            financetest::typeLine(f.field(StavkeF::Field::ARTIKAL), f.field(StavkeF::Field::KOLICINA),
+                                  f.field(StavkeF::Field::CENAPDV), c, f, typed);
         });
-        EXPECT_EQ(saved, !c.told) << messageTexts().join(u'|').toStdString();
-        EXPECT_EQ(savedOnceLeft, c.told);
-        EXPECT_EQ(messageTexts().mid(told), c.told ? QStringList{refused} : QStringList());
-        EXPECT_EQ(rows(u"SELECT ARTIKAL, CENAPDV, IZNOS, IZNOSSAPDV FROM {StavkeF}"_s), QStringList{QString::fromLatin1(c.stored)});
+        financetest::expectLinePriced(c, typed, messageTexts().mid(told),
+                                      rows(u"SELECT ARTIKAL, CENAPDV, IZNOS, IZNOSSAPDV FROM {StavkeF}"_s));
     }
     program.remove(u"BrowseUsluge"_s);
 }

@@ -19,6 +19,7 @@
 #include "common/finance/invoicerangedialog.h"
 #include "common/finance/slipprint.h"
 #include "common/finance/tests/financewindowsfixture.h"
+#include "common/finance/tests/linepricing.h"
 #include "common/finance/tests/logofolder.h"
 #include "common/finance/tests/slippagecheck.h"
 #include "platform/core/clock.h"
@@ -235,48 +236,19 @@ TEST_P(SvinjeInvoicesTest, AnItemIsPricedOnlyWhenItsServiceIsLeftOrPicked)
                                                                                                : ui::ResponseCode::Cancelled;
     });
     const auto guard = qScopeGuard([&program] { program.remove(u"BrowseUsluge"_s); });
-    const QString refused = u"Cena sa PDV-om je cena usluge „A1“, a stavka je za uslugu „B2“.\nNapustite polje Artikal "
-                            u"(Tab ili Enter) da stavka dobije cenu usluge „B2“, ili upišite cenu, pa pritisnite OK."_s;
-    const struct { const char *what; const char *left; const char *typed; bool picked; const char *price; bool told; const char *stored; } cases[] = {
-        {"typed, never left", nullptr, "A1", false, nullptr, false, "A1|0|0|0"},
-        {"typed and left", "A1", nullptr, false, nullptr, false, "A1|120|100|120"},
-        {"picked from the list", nullptr, nullptr, true, nullptr, false, "B2|55|50|55"},
-        {"left, then another typed and not left", "A1", "B2", false, nullptr, true, "B2|55|50|55"},
-        {"left, then another typed and a price typed", "A1", "B2", false, "110", false, "B2|110|100|110"},
-    };
-    for (const auto &c : cases) {
+    for (const financetest::LinePricing &c : financetest::linePricingCases("B2|55|50|55", "110", "B2|110|100|110")) {
         SCOPED_TRACE(c.what);
         exec(u"DELETE FROM {StavkeF}"_s);
         current(1);
         clock->setNow(clock->now().addSecs(1));
         const qsizetype told = messageTexts().size();
-        bool saved = false;
-        bool savedOnceLeft = false;
+        financetest::LineTyped typed;
         run<ui::FormWindow>(u"UpdateStavkeF"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
-            ui::FormField *code = f.field(StavkeF::Field::ARTIKAL);
-            if (c.left) {
-                code->typeText(QString::fromLatin1(c.left));
-                ASSERT_TRUE(code->accept());
-            }
-            if (c.picked)
-                code->lookupButton()->click();
-            if (c.typed)
-                code->typeText(QString::fromLatin1(c.typed));
-            f.field(StavkeF::Field::KOLICINA)->typeText(u"1"_s);
-            if (c.price)
-                f.field(StavkeF::Field::CENAPDV)->typeText(QString::fromLatin1(c.price));
-            saved = f.pressOk();
-            if (!saved) {
-                // What was typed stays; the code left, the item is its service's.
-                EXPECT_EQ(code->displayText().trimmed(), QString::fromLatin1(c.typed));
-                EXPECT_TRUE(code->accept());
-                savedOnceLeft = f.pressOk();
-            }
+            financetest::typeLine(f.field(StavkeF::Field::ARTIKAL), f.field(StavkeF::Field::KOLICINA),
+                                  f.field(StavkeF::Field::CENAPDV), c, f, typed);
         });
-        EXPECT_EQ(saved, !c.told) << messageTexts().join(u'|').toStdString();
-        EXPECT_EQ(savedOnceLeft, c.told);
-        EXPECT_EQ(messageTexts().mid(told), c.told ? QStringList{refused} : QStringList());
-        EXPECT_EQ(rows(u"SELECT ARTIKAL, CENAPDV, IZNOS, IZNOSSAPDV FROM {StavkeF}"_s), QStringList{QString::fromLatin1(c.stored)});
+        financetest::expectLinePriced(c, typed, messageTexts().mid(told),
+                                      rows(u"SELECT ARTIKAL, CENAPDV, IZNOS, IZNOSSAPDV FROM {StavkeF}"_s));
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "cattlefinancefixture.h"
 
+#include "common/finance/tests/linepricing.h"
 #include "common/letters/letterqueue.h"
 #include "platform/core/decimal.h"
 #include "platform/data/exec.h"
@@ -178,51 +179,19 @@ protected:
         invoice.BROJ = 1;
         invoice.SH_VLASNIKA = u"0001"_s;
         invoice.DATUM = 45000;
-        const QString refused = u"Cena sa PDV-om je cena usluge „A1“, a stavka je za uslugu „B2“.\nNapustite polje Artikal "
-                                u"(Tab ili Enter) da stavka dobije cenu usluge „B2“, ili upišite cenu, pa pritisnite OK."_s;
-        const struct { const char *what; const char *left; const char *typed; bool picked; const char *price; const char *told; const char *stored; } lines[] = {
-            {"typed, never left", nullptr, "A1", false, nullptr, nullptr, "A1|0|0|0"},
-            {"typed and left", "A1", nullptr, false, nullptr, nullptr, "A1|120|100|120"},
-            {"picked from the list", nullptr, nullptr, true, nullptr, nullptr, "B2|60|50|60"},
-            {"left, then another typed and not left", "A1", "B2", false, nullptr, "refused", nullptr},
-            {"left, then another typed and a price typed", "A1", "B2", false, "99", nullptr, "B2|99|82.5|99"},
-            {"left, a price typed, the same code typed again", "A1", "A1", false, "99", nullptr, "A1|99|82.5|99"},
-        };
-        for (const auto &l : lines) {
+        QList<financetest::LinePricing> lines = financetest::linePricingCases("B2|60|50|60", "99", "B2|99|82.5|99");
+        lines.append({"left, a price typed, the same code typed again", "A1", "A1", false, "99", false, u"A1|99|82.5|99"_s});
+        for (const financetest::LinePricing &l : lines) {
             SCOPED_TRACE(l.what);
             this->exec(u"DELETE FROM {StavkeF}"_s);
             const qsizetype told = this->messageTexts().size();
-            bool lineSaved = false;
-            bool savedOnceLeft = false;
+            financetest::LineTyped typed;
             this->template run<LineForm>(u"UpdateStavkeF"_s, ui::RequestCode::Insert, [&](LineForm &f) {
-                ui::FormField *code = f.field(StavkeF::Field::ARTIKAL);
-                if (l.left) {
-                    code->typeText(QString::fromLatin1(l.left));
-                    ASSERT_TRUE(code->accept());
-                }
-                if (l.picked)
-                    code->lookupButton()->click();
-                if (l.typed)
-                    code->typeText(QString::fromLatin1(l.typed));
-                f.field(StavkeF::Field::KOLICINA)->typeText(u"1"_s);
-                if (l.price)
-                    f.field(StavkeF::Field::CENAPDV)->typeText(QString::fromLatin1(l.price));
-                lineSaved = f.pressOk();
-                if (!lineSaved) {
-                    // What was typed stays; the code left, the line is its service's.
-                    EXPECT_EQ(code->displayText().trimmed(), QString::fromLatin1(l.typed));
-                    EXPECT_TRUE(code->accept());
-                    savedOnceLeft = f.pressOk();
-                }
+                financetest::typeLine(f.field(StavkeF::Field::ARTIKAL), f.field(StavkeF::Field::KOLICINA),
+                                      f.field(StavkeF::Field::CENAPDV), l, f, typed);
             });
-            EXPECT_EQ(lineSaved, l.told == nullptr) << this->messageTexts().join(u'|').toStdString();
-            EXPECT_EQ(this->messageTexts().mid(told), l.told ? QStringList{refused} : QStringList());
-            if (l.told) {
-                EXPECT_TRUE(savedOnceLeft);
-                EXPECT_EQ(this->rows(u"SELECT ARTIKAL, CENAPDV, IZNOS, IZNOSSAPDV FROM {StavkeF}"_s), QStringList{u"B2|60|50|60"_s});
-            } else {
-                EXPECT_EQ(this->rows(u"SELECT ARTIKAL, CENAPDV, IZNOS, IZNOSSAPDV FROM {StavkeF}"_s), QStringList{QString::fromLatin1(l.stored)});
-            }
+            financetest::expectLinePriced(l, typed, this->messageTexts().mid(told),
+                                          this->rows(u"SELECT ARTIKAL, CENAPDV, IZNOS, IZNOSSAPDV FROM {StavkeF}"_s));
         }
     }
 

@@ -6,6 +6,8 @@
 
 #include "flockledgercases.h"
 
+#include "common/finance/tests/linepricing.h"
+
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 
@@ -134,47 +136,18 @@ protected:
         windows->record<FAKTURE>().BROJ = 1;
         windows->record<FAKTURE>().SH_VLASNIKA = u"0017"_s;
         windows->record<FAKTURE>().DATUM = core::dayNumber(2024, 3, 15);
-        const QString refused = u"Cena sa PDV-om je cena usluge „A1“, a stavka je za uslugu „B2“.\nNapustite polje Artikal "
-                                u"(Tab ili Enter) da stavka dobije cenu usluge „B2“, ili upišite cenu, pa pritisnite OK."_s;
-        const struct { const char *what; const char *left; const char *typed; bool picked; const char *price; bool told; const char *stored; } lines[] = {
-            {"typed, never left", nullptr, "A1", false, nullptr, false, "A1|0|0|0"},
-            {"typed and left", "A1", nullptr, false, nullptr, false, "A1|120|100|120"},
-            {"picked from the list", nullptr, nullptr, true, nullptr, false, "B2|60|50|60"},
-            {"left, then another typed and not left", "A1", "B2", false, nullptr, true, "B2|60|50|60"},
-            {"left, then another typed and a price typed", "A1", "B2", false, "99", false, "B2|99|82.5|99"},
-        };
-        for (const auto &l : lines) {
+        for (const financetest::LinePricing &l : financetest::linePricingCases("B2|60|50|60", "99", "B2|99|82.5|99")) {
             SCOPED_TRACE(l.what);
             exec(u"DELETE FROM {STAVKEF}"_s);
             clock->setNow(clock->now().addSecs(1));
             const qsizetype told = messageTexts().size();
-            bool lineSaved = false;
-            bool savedOnceLeft = false;
+            financetest::LineTyped typed;
             run<ui::FormWindow>(u"UpdateStavkeF"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
-                ui::FormField *code = f.field(STAVKEF::Field::ARTIKAL);
-                if (l.left) {
-                    code->typeText(QString::fromLatin1(l.left));
-                    ASSERT_TRUE(code->accept());
-                }
-                if (l.picked)
-                    code->lookupButton()->click();
-                if (l.typed)
-                    code->typeText(QString::fromLatin1(l.typed));
-                f.field(STAVKEF::Field::KOLICINA)->typeText(u"1"_s);
-                if (l.price)
-                    f.field(STAVKEF::Field::CENAPDV)->typeText(QString::fromLatin1(l.price));
-                lineSaved = f.pressOk();
-                if (!lineSaved) {
-                    // What was typed stays; the code left, the line is its service's.
-                    EXPECT_EQ(code->displayText().trimmed(), QString::fromLatin1(l.typed));
-                    EXPECT_TRUE(code->accept());
-                    savedOnceLeft = f.pressOk();
-                }
+                financetest::typeLine(f.field(STAVKEF::Field::ARTIKAL), f.field(STAVKEF::Field::KOLICINA),
+                                      f.field(STAVKEF::Field::CENAPDV), l, f, typed);
             });
-            EXPECT_EQ(lineSaved, !l.told) << messageTexts().join(u'|').toStdString();
-            EXPECT_EQ(savedOnceLeft, l.told);
-            EXPECT_EQ(messageTexts().mid(told), l.told ? QStringList{refused} : QStringList());
-            EXPECT_EQ(rows(u"SELECT ARTIKAL, CENAPDV, IZNOS, IZNOSSAPDV FROM {STAVKEF}"_s), QStringList{QString::fromLatin1(l.stored)});
+            financetest::expectLinePriced(l, typed, messageTexts().mid(told),
+                                          rows(u"SELECT ARTIKAL, CENAPDV, IZNOS, IZNOSSAPDV FROM {STAVKEF}"_s));
         }
         program.remove(u"BrowseUsluge"_s);
     }
