@@ -6,7 +6,8 @@
 // without a question; a new row filled from the horse its chip names; a
 // long name corrected in the row form kept whole; the points locked while
 // the row is permanently scored; a print without the breed's form code says
-// why; a new row's permanent score from the earliest year that has one.
+// why; a new row's permanent score from the earliest year that has one; a
+// row left out of the record drawn grey.
 
 #include "konji/registry/tests/horsefixture.h"
 #include "konji/shows/showprocedures.h"
@@ -17,7 +18,10 @@
 #include "rudiv_dict/tables/SMOTRAS.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/ui/list/recordlistview.h"
 
+#include <QtCore/QAbstractItemModel>
+#include <QtWidgets/QTableView>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
@@ -292,6 +296,26 @@ TEST_P(RudivCommissionRecord, ANameCorrectedInTheFormKeepsItsWholeLength)
     const QString corrected = name + u" II"_s;
     EXPECT_EQ(rows(u"SELECT IME_GRLA, OTAC_IME, MAJKA_IME FROM {SMOTRAS} WHERE MIKROCIP = 'R1'"_s),
               QStringList{corrected + u'|' + corrected + u'|' + corrected});
+}
+
+// A row left out of the holding's record ("UKLONI SA ZAPISNIKA") is drawn
+// grey in every column; the others are not.
+TEST_P(RudivCommissionRecord, ARowLeftOutOfTheRecordIsGrey)
+{
+    exec(u"UPDATE {SMOTRAS} SET UKLONISAPOJEDINACNOG = 1 WHERE MIKROCIP = 'R2'"_s);
+    const QColor grey = QColor::fromRgb(128, 128, 128);
+    withRecord([&](ui::ListWindow &w) {
+        QAbstractItemModel *m = w.list()->table()->model();
+        ASSERT_EQ(m->rowCount(), 3);
+        for (int row = 0; row < m->rowCount(); ++row) {
+            const QString chip = m->index(row, 2).data().toString().trimmed();
+            for (int column = 0; column < m->columnCount(); ++column) {
+                const QVariant colour = m->index(row, column).data(Qt::ForegroundRole);
+                EXPECT_EQ(colour.isValid() && colour.value<QColor>() == grey, chip == u"R2"_s)
+                    << chip.toStdString() << " column " << column;
+            }
+        }
+    });
 }
 
 // "ISPIS" of a head whose breed has a form code of another letter case, or
