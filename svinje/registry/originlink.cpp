@@ -4,6 +4,7 @@
 
 #include "svinje/frame/printprocedure.h"
 
+#include "platform/core/serbiantext.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/ui/messagebox.h"
@@ -26,7 +27,11 @@ namespace originrows {
 
 bool unset(const QString &text) { return text.trimmed().isEmpty(); }
 
-QString parentKey(const QString &breeder, const QString &tattoo) { return breeder.trimmed() + u'\x1f' + tattoo.trimmed(); }
+// A parent is found by breeder and tattoo as the register's key finds it: letter case aside.
+QString parentKey(const QString &breeder, const QString &tattoo)
+{
+    return core::serbianFold(breeder.trimmed()) + u'\x1f' + core::serbianFold(tattoo.trimmed());
+}
 
 // The columns a link reads, and after them the ones it writes, in the
 // statement's order: the pig is held as these texts only.

@@ -4,7 +4,10 @@
 // classes only into rows without one; closing with a query set storing the
 // count of all the head's rows; "OBRIŠI SVE" shown by Ctrl+D and deleting
 // without a question; a new row filled from the horse its chip names; a
-// long name corrected in the row form kept whole.
+// long name corrected in the row form kept whole; the points locked while
+// the row is permanently scored; a print without the breed's form code says
+// why; a new row's permanent score from the earliest year that has one; a
+// row left out of the record drawn grey.
 
 #include "konji/registry/tests/horsefixture.h"
 #include "konji/shows/showprocedures.h"
@@ -15,8 +18,12 @@
 #include "rudiv_dict/tables/SMOTRAS.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/ui/list/recordlistview.h"
 
+#include <QtCore/QAbstractItemModel>
+#include <QtWidgets/QTableView>
 #include <QtGui/QShortcut>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -159,6 +166,14 @@ TEST_P(RudivCommissionRecord, ANewRowIsFilledFromItsHorse)
     const Horse mare = fortyHorses()[3];   // 0001's LIPICANER mare with her dam's origin record
     exec(u"UPDATE {KONJI} SET DATUM = :born, BOJE_OZNAKE = 'Sivac' WHERE MIKROCIP = :chip"_s,
          {{u"born"_s, kDay - 400}, {u"chip"_s, mare.chip}});
+    // Her permanent score is that of the earliest year that has one.
+    for (auto [year, permanent, total] : {std::tuple{2021, 0, 50.0}, std::tuple{2023, 1, 80.0}, std::tuple{2022, 1, 70.5}})
+        ASSERT_TRUE(datatest::insertRow<OCENE>(*session, [&](OCENE &o) {
+            o.MIKROCIP = mare.chip;
+            o.GODINA = qint16(year);
+            o.TRAJNO = quint8(permanent);
+            o.UKBODOVA = total;
+        }));
     headInBuffer();
     EXPECT_EQ(callWindow(u"UpdateSMOTRAS"_s, RequestCode::Insert, [&](ui::WindowController &c) {
                   ui::FormWindow &f = uitest::asForm(c);
@@ -170,6 +185,8 @@ TEST_P(RudivCommissionRecord, ANewRowIsFilledFromItsHorse)
                   EXPECT_EQ(row.MAJKA_CIP, u"688000000000777"_s);
                   EXPECT_EQ(row.OTAC_CIP, u"688000000000888"_s);
                   EXPECT_EQ(row.DATUMSMOTRE, kDay);
+                  EXPECT_EQ(row.TRAJNO, 1);
+                  EXPECT_DOUBLE_EQ(row.BROJ_BODOVA, 70.5);
                   EXPECT_TRUE(f.pressOk());
               }),
               ResponseCode::Completed);
@@ -279,6 +296,71 @@ TEST_P(RudivCommissionRecord, ANameCorrectedInTheFormKeepsItsWholeLength)
     const QString corrected = name + u" II"_s;
     EXPECT_EQ(rows(u"SELECT IME_GRLA, OTAC_IME, MAJKA_IME FROM {SMOTRAS} WHERE MIKROCIP = 'R1'"_s),
               QStringList{corrected + u'|' + corrected + u'|' + corrected});
+}
+
+// A row left out of the holding's record ("UKLONI SA ZAPISNIKA") is drawn
+// grey in every column; the others are not.
+TEST_P(RudivCommissionRecord, ARowLeftOutOfTheRecordIsGrey)
+{
+    exec(u"UPDATE {SMOTRAS} SET UKLONISAPOJEDINACNOG = 1 WHERE MIKROCIP = 'R2'"_s);
+    const QColor grey = QColor::fromRgb(128, 128, 128);
+    withRecord([&](ui::ListWindow &w) {
+        QAbstractItemModel *m = w.list()->table()->model();
+        ASSERT_EQ(m->rowCount(), 3);
+        for (int row = 0; row < m->rowCount(); ++row) {
+            const QString chip = m->index(row, 2).data().toString().trimmed();
+            for (int column = 0; column < m->columnCount(); ++column) {
+                const QVariant colour = m->index(row, column).data(Qt::ForegroundRole);
+                EXPECT_EQ(colour.isValid() && colour.value<QColor>() == grey, chip == u"R2"_s)
+                    << chip.toStdString() << " column " << column;
+            }
+        }
+    });
+}
+
+// "ISPIS" of a head whose breed has a form code of another letter case, or
+// whose breed is not in the breeds' list, prints nothing and says which.
+TEST_P(RudivCommissionRecord, APrintWithoutTheBreedsFormSaysWhy)
+{
+    for (auto [sql, told] : {std::pair{"UPDATE {RASE} SET IZBORSMOTRE = 'lip' WHERE RASA = 'LIPICANER'",
+                                       ": Za izabranu rasu nije definisan obrazac komisijskog zapisnika!"},
+                             std::pair{"DELETE FROM {RASE} WHERE RASA = 'LIPICANER'", ": Izabrana rasa nije definisana!"}}) {
+        exec(QString::fromLatin1(sql));
+        const qsizetype before = shown().size();
+        withRecord([&](ui::ListWindow &w) { uitest::click(w, u"print"_s); });
+        ASSERT_EQ(shown().size(), before + 1) << sql;
+        EXPECT_EQ(shown().last(), QString::fromUtf8(told)) << sql;
+    }
+}
+
+// "Broj bodova:" stands disabled while "TRAJNO OCENJENO" is checked: as the
+// form opens on a permanently scored row, and each time the box changes.
+TEST_P(RudivCommissionRecord, APermanentScoreLocksThePoints)
+{
+    exec(u"UPDATE {SMOTRAS} SET TRAJNO = 1 WHERE MIKROCIP = 'R1'"_s);
+    SMOTRAS &row = windows->record<SMOTRAS>();
+    row = SMOTRAS();
+    row.GODINA = 2024;
+    row.SH_VLASNIKA = u"0001"_s;
+    row.RASA = u"LIPICANER"_s;
+    row.MIKROCIP = u"R1"_s;
+    ASSERT_TRUE(windows->access<SMOTRAS>().open());
+    ASSERT_TRUE(windows->access<SMOTRAS>().fetch(SMOTRAS::Key::PO_MIKROCIPU));
+    headInBuffer();
+    using F = SMOTRAS::F;
+    callWindow(u"UpdateSMOTRAS"_s, RequestCode::Change, [&](ui::WindowController &c) {
+        ui::FormWindow &f = uitest::asForm(c);
+        QWidget *points = f.field(F::BROJ_BODOVA.index)->widget();
+        auto *permanent = qobject_cast<QCheckBox *>(f.field(F::TRAJNO.index)->widget());
+        ASSERT_TRUE(points && permanent);
+        EXPECT_TRUE(permanent->isChecked());
+        EXPECT_FALSE(points->isEnabled());
+        permanent->click();
+        EXPECT_TRUE(points->isEnabled());
+        permanent->click();
+        EXPECT_FALSE(points->isEnabled());
+        c.window()->close();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivCommissionRecord, HB_ENGINES);

@@ -1,7 +1,8 @@
 // Svinje's password change on a throwaway login of the PostgreSQL test
 // server (skipped without one): a changed password opens the login and the
 // old one no longer does; a wrong old password and a new one not confirmed
-// change nothing.
+// change nothing; an empty new password is not sent, and a quote in one is
+// kept whole.
 
 #include "loginpasswordtest.h"
 #include "svinje/frame/svinjeprocedures.h"
@@ -60,6 +61,21 @@ TEST_F(SvinjeLoginPassword, ThePasswordIsChangedOnlyWithTheOldOneAndAConfirmatio
     EXPECT_EQ(messages.messages().last().text, QStringLiteral("Lozinka je promenjena."));
     EXPECT_TRUE(canLogIn(QStringLiteral("novo1")));
     EXPECT_FALSE(canLogIn(QStringLiteral("staro1")));
+}
+
+// An empty new password sends nothing and says so; a password with a quote
+// is changed whole.
+TEST_F(SvinjeLoginPassword, AnEmptyNewPasswordIsNotSentAndAQuoteIsKept)
+{
+    change(QStringLiteral("staro1"), QStringLiteral("staro1"), QString(), QString());
+    ASSERT_FALSE(messages.messages().isEmpty());
+    EXPECT_EQ(messages.messages().last().text, QStringLiteral("Lozinka nije promenjena, niste uneli novu lozinku!"));
+    EXPECT_TRUE(canLogIn(QStringLiteral("staro1")));
+
+    change(QStringLiteral("staro1"), QStringLiteral("staro1"), QStringLiteral("no'vo"), QStringLiteral("no'vo"));
+    EXPECT_EQ(messages.messages().last().text, QStringLiteral("Lozinka je promenjena."));
+    EXPECT_TRUE(canLogIn(QStringLiteral("no'vo")));
+    EXPECT_FALSE(canLogIn(QStringLiteral("no")));
 }
 
 } // namespace

@@ -60,6 +60,18 @@ TEST_P(SvinjeOriginLink, FillsTheEmptyAndKeepsTheFilled)
     EXPECT_EQ(second.sires + second.dams + second.failed, 0);
 }
 
+// The register's key on breeder and tattoo ignores letter case: a dam's tattoo
+// typed in small letters on her offspring still finds her.
+TEST_P(SvinjeOriginLink, AParentsTattooInAnotherCaseIsFound)
+{
+    exec(u"UPDATE {SVINJE} SET TETOVIR = 'K101' WHERE TETOVIR = '101'"_s);
+    exec(u"UPDATE {SVINJE} SET MAJKA = 'k101' WHERE TETOVIR = '110'"_s);
+    const OriginLinks links = linkOrigins(*session);
+    EXPECT_EQ(links.dams, 1);
+    EXPECT_EQ(pigValue(u"110"_s, u"HBMAJKE"_s), u"HB-101"_s);
+    EXPECT_EQ(pigValue(u"110"_s, u"MM"_s), u"53"_s);
+}
+
 TEST_P(SvinjeOriginLink, TheMenuAsksAndTellsTheCounts)
 {
     answerMessages(2);
