@@ -514,6 +514,10 @@ TEST_P(GovedaAllCalvingsTest, TheCalvingsWithoutARegisterNumber)
     openList(u"TelenjaBez"_s, [&](ui::ListWindow &list) {
         ui::RecordListView &grid = *list.list();
         EXPECT_EQ(recids(list), (QStringList{u"R7"_s, u"R4"_s}));
+        // The period above the list on a two-digit year, as the lists of a period show it.
+        const QLabel *period = list.window()->findChild<QLabel *>(u"period"_s);
+        ASSERT_TRUE(period);
+        EXPECT_EQ(period->text(), u"PERIOD: 01/01/24 - 31/12/24"_s);
         const int reg = columnOf(grid, u"Registar"_s);
         EXPECT_EQ(grid.model()->index(0, reg).data().toString().trimmed(), u"A05 2024"_s);
         EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
