@@ -521,6 +521,10 @@ TEST_P(GovedaAllCalvingsTest, TheCalvingsWithoutARegisterNumber)
         const int reg = columnOf(grid, u"Registar"_s);
         EXPECT_EQ(grid.model()->index(0, reg).data().toString().trimmed(), u"A05 2024"_s);
         EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
+        // "&UPIT" before "&ISPIS", in the row and in the focus order.
+        ASSERT_TRUE(list.button(u"query"_s));
+        EXPECT_LT(list.button(u"query"_s)->x(), list.button(u"print"_s)->x());
+        EXPECT_EQ(list.button(u"query"_s)->nextInFocusChain(), list.button(u"print"_s));
         // The edit in place goes through the calving service: refused in the locked register.
         state->setLockDate(QString::fromLatin1(settings::kRegisterLockedTo), core::dayNumber(2024, 4, 1));
         const int ttt = columnOf(grid, u"TTT"_s);
