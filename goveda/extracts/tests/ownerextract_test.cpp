@@ -241,6 +241,20 @@ TEST_P(GovedaOwnerExtractTest, ThePrintedExtractWithItsCountAndDate)
     }
 }
 
+// An owner without an animal the extract lists prints no page: the report
+// runner then says there is nothing to print.
+TEST_P(GovedaOwnerExtractTest, AnOwnerWithoutListedAnimalsPrintsNothing)
+{
+    // The second owner's only animal is of another herd kind.
+    const gx::ExtractKind &kind = *gx::extractKind(u"IspisAUTIzvoda"_s);
+    const auto out = gx::ownerExtractLines(*shared, u"0002"_s, kind, false);
+    ASSERT_TRUE(out.isEmpty());
+    auto print = gx::ownerExtractReport(out, kind, 0);
+    report::TextRenderer text;
+    ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+    EXPECT_TRUE(print->controller().printedNothing()) << text.text().toStdString();
+}
+
 TEST_P(GovedaOwnerExtractTest, TheChooserRunsTheExtractOfTheKind)
 {
     const uitest::ProgramProcedures procedures(&registerExtractProcedures);
