@@ -204,6 +204,9 @@ TEST(GovedaSireText, AnEmptyPartLeavesNoLoneComma)
         {u"", u"Jupiter", u"", u"Jupiter", u"Jupiter"},
         {u"", u"", u"RS100", u"ID:RS100", u""},
         {u"", u"", u"", u"", u""},
+        // Past 50 characters the printed text is cut at 50.
+        {u"HB-123456", u"Veliki Crveni Bik Sa Brda Iznad Reke", u"RS123456789012",
+         u"HB-123456,Veliki Crveni Bik Sa Brda Iznad Reke,ID:", u"HB-123456,Veliki Crveni Bik Sa Brda Iznad Reke"},
     };
     for (const auto &c : cases) {
         common::extracts::ExtractLine l;
