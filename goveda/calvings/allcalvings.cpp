@@ -251,7 +251,7 @@ void registerAllCalvingsProcedures(ui::ProcedureRegistry &r)
     r.add(QStringLiteral("TelenjaBez"), K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         return (new cattle::WithoutNumberWindow(call, [] {
                     return cattle::withoutNumberList<CalvingListRecords>(withoutNumberProfile());
-                }))->execute();
+                }, QStringLiteral("@d5")))->execute();
     });
     r.add(QStringLiteral("IspisTelenjaBez"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         if (!call.session)

@@ -1,6 +1,6 @@
 // The register books: the shared list and form over Goveda's book table (its
 // closing date and year blank when 0), the picker, and the chooser of a
-// book's register with its own title and button and no form.
+// book's register with its own title and button, no form and its tab kept.
 
 #include "calvingprocedures.h"
 
@@ -26,6 +26,8 @@ ui::ListDeclaration govedaBooksList(bool chooser = false)
         d.title = QStringLiteral("IZABERI KNJIGU REGISTRA TELJENJA");
         d.form.clear();
         d.actions.front().text = QStringLiteral("VIDI KNJIGU REGISTRA TELJENJA");
+        // The chooser opens on the tab it was left on.
+        d.storeSortOrder = true;
     }
     return d;
 }

@@ -34,13 +34,21 @@ data::Result renameSaroleBooks(data::Session &session, BookRename *renamed, cons
             *count = int(s.rowsAffected());
         return r;
     };
+    QString mark;
     const data::Result r = data::Transaction::run(session, [&]() -> data::Result {
-        if (data::Result a = rename("PREKNJIGA", &counts.previousBooks); !a)
+        if (data::Result a = rename("PREKNJIGA", &counts.previousBooks); !a) {
+            mark = u"#A "_s;
             return a;
-        return rename("KNJIGA", &counts.books);
+        }
+        data::Result b = rename("KNJIGA", &counts.books);
+        if (!b)
+            mark = u"#B "_s;
+        return b;
     });
-    if (renamed)
+    if (renamed) {
         *renamed = r ? counts : BookRename{};
+        renamed->failedMark = r ? QString() : mark;
+    }
     return r;
 }
 
@@ -51,17 +59,17 @@ ui::ResponseCode saroleBooksProcedure(const ui::ProcedureCall &call)
             != 1
         || !call.session)
         return ui::ResponseCode::Cancelled;
+    BookRename counts;
     const ui::ProcessDeclaration renaming{
         .procedure = call.name, .title = u"PROMENA KNJIGE ZA SAROLE..."_s, .look = ui::ProcessWindow::Look::ProcessingRecords,
         .cancellable = false, .caption = u"PROMENA KNJIGE REGISTRA"_s,
         .doneText = u"Promenjena je knjiga registra kod %1 telenja i prethodna knjiga kod %2 telenja."_s,
-        .failedMessage = [](const data::Result &r) { return saroleBooksUnchanged(r); },
+        .failedMessage = [&counts](const data::Result &r) { return saroleBooksUnchanged(r, counts.failedMark); },
         .failedIcon = ui::MessageIcon::Exclamation};
     return ui::runProcess(renaming, [&](ui::ProcessRun &run) {
         // Four steps: the start, each of the two statements, the end.
         run.setRange(4);
         run.step();
-        BookRename counts;
         const data::Result r = renameSaroleBooks(*call.session, &counts, [&run] { run.step(); });
         run.step();
         run.count(0, counts.books);

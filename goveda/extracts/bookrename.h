@@ -16,6 +16,9 @@ struct BookRename
 {
     int previousBooks = 0;   // calvings whose PREKNJIGA changed
     int books = 0;           // calvings whose KNJIGA changed
+    // After a failure: "#A " when the previous books' statement failed, "#B "
+    // when the books' one did (empty when neither ran, as when the table did not open).
+    QString failedMark{};
 };
 
 // `beforeEach` runs before each of the two statements (the progress window's step).

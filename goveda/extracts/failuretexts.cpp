@@ -30,11 +30,12 @@ QString firstCalversUnfilled(const data::Result &failed)
                      failed.error().engineWords());
 }
 
-QString saroleBooksUnchanged(const data::Result &failed)
+QString saroleBooksUnchanged(const data::Result &failed, const QString &mark)
 {
+    // The failed statement's mark ("#A " the previous books, "#B " the books) before the engine's words.
     return withWords(u"Knjige registra nisu promenjene ni kod jednog telenja. Pokušajte ponovo; ako se greška "
                      "ponovi, javite je podršci."_s,
-                     failed.error().engineWords());
+                     mark + failed.error().engineWords().trimmed());
 }
 
 } // namespace goveda::extracts

@@ -21,6 +21,6 @@ QString queryUnread(const QString &engineWords);
 QString firstCalversUnfilled(const data::Result &failed);
 
 // The Sarole books were left as they were.
-QString saroleBooksUnchanged(const data::Result &failed);
+QString saroleBooksUnchanged(const data::Result &failed, const QString &mark = QString());
 
 } // namespace goveda::extracts

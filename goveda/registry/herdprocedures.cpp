@@ -98,8 +98,11 @@ void registerHerdChangeProcedures(ui::ProcedureRegistry &r)
     r.add(u"IspisSpiskaHidova"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         return runHerdListPrint(*call.session, HerdListPrint::Kind::Holdings, QString(), call.caller);
     });
-    r.add(u"UpisHIDBrojeva"_s, K::Process, S::OwnSession,
-          [](const ui::ProcedureCall &call) { return common::runHoldingFill(call, animalProfile(), holdingTables()); });
+    // The fill of the missing holding identifiers, by the menu's name and by
+    // the name the extracts' maintenance knows it under.
+    for (const QString &name : {u"UpisHIDBrojeva"_s, u"UpisHIDova"_s})
+        r.add(name, K::Process, S::OwnSession,
+              [](const ui::ProcedureCall &call) { return common::runHoldingFill(call, animalProfile(), holdingTables()); });
     r.add(u"SvePromene"_s, K::ListWindow, S::OwnSession,
           [](const ui::ProcedureCall &call) { return listOf(call, eventsListDeclaration()); });
     r.add(u"VratiIzlucenaGrla"_s, K::PlainWindow, S::OwnSession, [](const ui::ProcedureCall &call) {

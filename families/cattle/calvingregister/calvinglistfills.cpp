@@ -174,6 +174,8 @@ void finishWithoutNumberList(ui::ListDeclaration &l, const WithoutNumberProfile 
     l.filter = QString::fromUtf8(kWithoutNumberFilter);
     l.writeRow = profile.writeRow;
     l.query(u"SpisakPrvotelki"_s, registerCalvingsQuery(profile.districtQuery, profile.upperQuery));
+    // "&UPIT" stands before "&ISPIS", which prints what the query leaves.
+    l.queryBeforeActions = true;
     l.prepare(u"UnosPerioda"_s, nullptr);
     l.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = handQueryTo(u"IspisTelenjaBez"_s),
               .needsRows = profile.printNeedsRows});

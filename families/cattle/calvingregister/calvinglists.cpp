@@ -205,8 +205,9 @@ void CalvingPeriodWindow::showCount()
         m_count->setText(u"Ukupno telenja: "_s + (n < 0 ? QString() : core::Picture::cached(u"@n-14"_s).format(n).trimmed()));
 }
 
-WithoutNumberWindow::WithoutNumberWindow(const ui::ProcedureCall &call, std::function<ui::ListDeclaration()> declaration)
-    : ui::ListWindow(call), m_declaration(std::move(declaration))
+WithoutNumberWindow::WithoutNumberWindow(const ui::ProcedureCall &call, std::function<ui::ListDeclaration()> declaration,
+                                         QString periodPicture)
+    : ui::ListWindow(call), m_declaration(std::move(declaration)), m_periodPicture(std::move(periodPicture))
 {
 }
 
@@ -220,8 +221,8 @@ int WithoutNumberWindow::startup()
     if (const int r = ListWindow::startup(); r != 0)
         return r;
     const ui::Period p = ui::AppState::instance().period();
-    auto *period = new QLabel(u"PERIOD: %1 - %2"_s.arg(core::Picture::cached(u"@d6."_s).format(p.from),
-                                                        core::Picture::cached(u"@d6."_s).format(p.to)));
+    const core::Picture &day = core::Picture::cached(m_periodPicture);
+    auto *period = new QLabel(u"PERIOD: %1 - %2"_s.arg(day.format(p.from).trimmed(), day.format(p.to).trimmed()));
     period->setObjectName(u"period"_s);
     topArea()->addWidget(period);
     return 0;

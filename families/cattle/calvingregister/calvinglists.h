@@ -137,12 +137,14 @@ private:
     QLabel *m_count = nullptr;
 };
 
-// The list window "TELENJA KOJA JOŠ NISU ZAVEDENA U REGISTAR" with its period shown.
+// The list window "TELENJA KOJA JOŠ NISU ZAVEDENA U REGISTAR" with its period
+// shown above the list in `periodPicture`.
 class WithoutNumberWindow : public ui::ListWindow
 {
     Q_OBJECT
 public:
-    WithoutNumberWindow(const ui::ProcedureCall &call, std::function<ui::ListDeclaration()> declaration);
+    WithoutNumberWindow(const ui::ProcedureCall &call, std::function<ui::ListDeclaration()> declaration,
+                        QString periodPicture = QStringLiteral("@d6."));
 
 protected:
     void declare(ui::ListDeclaration &d) override;
@@ -150,6 +152,7 @@ protected:
 
 private:
     std::function<ui::ListDeclaration()> m_declaration;
+    QString m_periodPicture;
 };
 
 } // namespace cattle

@@ -514,9 +514,17 @@ TEST_P(GovedaAllCalvingsTest, TheCalvingsWithoutARegisterNumber)
     openList(u"TelenjaBez"_s, [&](ui::ListWindow &list) {
         ui::RecordListView &grid = *list.list();
         EXPECT_EQ(recids(list), (QStringList{u"R7"_s, u"R4"_s}));
+        // The period above the list on a two-digit year, as the lists of a period show it.
+        const QLabel *period = list.window()->findChild<QLabel *>(u"period"_s);
+        ASSERT_TRUE(period);
+        EXPECT_EQ(period->text(), u"PERIOD: 01/01/24 - 31/12/24"_s);
         const int reg = columnOf(grid, u"Registar"_s);
         EXPECT_EQ(grid.model()->index(0, reg).data().toString().trimmed(), u"A05 2024"_s);
         EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
+        // "&UPIT" before "&ISPIS", in the row and in the focus order.
+        ASSERT_TRUE(list.button(u"query"_s));
+        EXPECT_LT(list.button(u"query"_s)->x(), list.button(u"print"_s)->x());
+        EXPECT_EQ(list.button(u"query"_s)->nextInFocusChain(), list.button(u"print"_s));
         // The edit in place goes through the calving service: refused in the locked register.
         state->setLockDate(QString::fromLatin1(settings::kRegisterLockedTo), core::dayNumber(2024, 4, 1));
         const int ttt = columnOf(grid, u"TTT"_s);

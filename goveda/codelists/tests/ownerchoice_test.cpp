@@ -3,6 +3,7 @@
 // installer, and the locked periods with the calving register's lock.
 
 #include "codelistsfixture.h"
+#include "common/frame/organisationsettings.h"
 
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/VLASNICI.h"
@@ -250,6 +251,20 @@ TEST_F(GovedaLockedPeriods, AFailedWriteLeavesTheLockDateAsItWas)
         EXPECT_FALSE(form.pressOk());
     });
     EXPECT_EQ(lockOfRow2(), 0);
+}
+
+// A row renumbered to 3 in the form moves no lock date, whatever its date.
+TEST_F(GovedaLockedPeriods, ARowRenumberedMovesNoLockDate)
+{
+    callWindow(u"BrowseZPER"_s, RequestCode::None);
+    withRow(2, RequestCode::Change, [&](ui::FormWindow &form) {
+        form.record<goveda::ZPER>().RB = 3;
+        form.record<goveda::ZPER>().DATUM = core::dayNumber(2026, 3, 31);
+        form.refresh();
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(lockOfRow2(), 0);
+    EXPECT_EQ(state->lockDate(common::lockDateName(1)), 0);
 }
 
 } // namespace

@@ -115,6 +115,8 @@ TEST_P(GovedaBookRenameTest, ARefusedRenameChangesNothingAndIsTold)
     gbx::BookRename counts;
     const data::Result failed = gbx::renameSaroleBooks(*session, &counts);
     ASSERT_FALSE(failed);
+    // The books' statement (the second) failed: its mark stands before the engine's words.
+    EXPECT_EQ(counts.failedMark, u"#B "_s);
     ui::ProcedureCall call;
     call.name = u"PromenaKnjigeSarole"_s;
     call.session = session;
@@ -124,7 +126,7 @@ TEST_P(GovedaBookRenameTest, ARefusedRenameChangesNothingAndIsTold)
         ASSERT_FALSE(yes.messages().isEmpty());
         EXPECT_EQ(yes.messages().back().text,
                   u"Knjige registra nisu promenjene ni kod jednog telenja. Pokušajte ponovo; ako se greška ponovi, "
-                  u"javite je podršci.\n"_s + failed.error().engineWords());
+                  u"javite je podršci.\n#B "_s + failed.error().engineWords().trimmed());
     }
     ASSERT_TRUE(data::Statement(*session, u"ALTER TABLE {Promene} RENAME COLUMN KNJIGA_GONE TO KNJIGA"_s).exec());
     EXPECT_EQ(books(), (QStringList{u"C12/C12"_s, u"C07/A01"_s, u"c33/B44"_s, u"S10/C99"_s, u"/"_s}));

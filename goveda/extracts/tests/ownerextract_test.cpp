@@ -204,6 +204,9 @@ TEST(GovedaSireText, AnEmptyPartLeavesNoLoneComma)
         {u"", u"Jupiter", u"", u"Jupiter", u"Jupiter"},
         {u"", u"", u"RS100", u"ID:RS100", u""},
         {u"", u"", u"", u"", u""},
+        // Past 50 characters the printed text is cut at 50.
+        {u"HB-123456", u"Veliki Crveni Bik Sa Brda Iznad Reke", u"RS123456789012",
+         u"HB-123456,Veliki Crveni Bik Sa Brda Iznad Reke,ID:", u"HB-123456,Veliki Crveni Bik Sa Brda Iznad Reke"},
     };
     for (const auto &c : cases) {
         common::extracts::ExtractLine l;
@@ -239,6 +242,20 @@ TEST_P(GovedaOwnerExtractTest, ThePrintedExtractWithItsCountAndDate)
         if (signature != 0)
             report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/ownerextract.txt"));
     }
+}
+
+// An owner without an animal the extract lists prints no page: the report
+// runner then says there is nothing to print.
+TEST_P(GovedaOwnerExtractTest, AnOwnerWithoutListedAnimalsPrintsNothing)
+{
+    // The second owner's only animal is of another herd kind.
+    const gx::ExtractKind &kind = *gx::extractKind(u"IspisAUTIzvoda"_s);
+    const auto out = gx::ownerExtractLines(*shared, u"0002"_s, kind, false);
+    ASSERT_TRUE(out.isEmpty());
+    auto print = gx::ownerExtractReport(out, kind, 0);
+    report::TextRenderer text;
+    ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+    EXPECT_TRUE(print->controller().printedNothing()) << text.text().toStdString();
 }
 
 TEST_P(GovedaOwnerExtractTest, TheChooserRunsTheExtractOfTheKind)

@@ -693,14 +693,19 @@ TEST_P(GovedaHerdWindowTest, HoldingFillAsksThenTellsItsDone)
         asked << r;
         return 1;
     });
-    EXPECT_EQ(call(u"UpisHIDBrojeva"_s), ui::ResponseCode::Completed);
-    ASSERT_EQ(asked.size(), 2);
-    EXPECT_EQ(asked[0].text, u"Upis HID broja za grla kojima nije unet HID?"_s);
-    EXPECT_EQ(asked[0].caption, u"UPIS HIDova"_s);
-    EXPECT_EQ(asked[0].icon, ui::MessageIcon::Question);
-    EXPECT_EQ(asked[0].buttons, (QStringList{u"Da"_s, u"Ne"_s}));
-    EXPECT_EQ(asked[0].defaultButton, 1);
-    EXPECT_EQ(asked[1].text, u"Upisani su HID brojevi kod grla za koje nije unet HID."_s);
+    // The menu's name and the one the extracts' maintenance uses start the same fill.
+    for (const QString &name : {u"UpisHIDBrojeva"_s, u"UpisHIDova"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        asked.clear();
+        EXPECT_EQ(call(name), ui::ResponseCode::Completed);
+        ASSERT_EQ(asked.size(), 2);
+        EXPECT_EQ(asked[0].text, u"Upis HID broja za grla kojima nije unet HID?"_s);
+        EXPECT_EQ(asked[0].caption, u"UPIS HIDova"_s);
+        EXPECT_EQ(asked[0].icon, ui::MessageIcon::Question);
+        EXPECT_EQ(asked[0].buttons, (QStringList{u"Da"_s, u"Ne"_s}));
+        EXPECT_EQ(asked[0].defaultButton, 1);
+        EXPECT_EQ(asked[1].text, u"Upisani su HID brojevi kod grla za koje nije unet HID."_s);
+    }
 }
 
 // A refused write takes nothing over: told with what to do and the engine's
@@ -1154,7 +1159,7 @@ TEST(GovedaHerdChanges, EveryProcedureIsRegistered)
     registerHerdChangeProcedures(registry);
     for (const char *name : {"PromenaCS", "BrowseRemark", "IspisRemarkiranih", "PromenaVlasnika", "IzborVlasnika1",
                              "IzborVlasnika2", "UvozGrlaizOOO", "BrowseHIDovi", "UpdateHIDOVI", "BrowseHIDbrojeva",
-                             "IspisSpiskaHidova", "UpisHIDBrojeva", "SvePromene", "VratiIzlucenaGrla", "ProveriIncest",
+                             "IspisSpiskaHidova", "UpisHIDBrojeva", "UpisHIDova", "SvePromene", "VratiIzlucenaGrla", "ProveriIncest",
                              "UpisVecinskogGena", "IspisPromenaVlasnika"})
         EXPECT_TRUE(registry.contains(QString::fromLatin1(name))) << name;
     EXPECT_EQ(HerdListPrint::orders(HerdListPrint::Kind::Retagged),

@@ -428,6 +428,17 @@ TEST_P(GovedaHerdCountTest, TheTurnoverWindowShowsTheRowsDaysAndTheirSum)
     EXPECT_EQ(total, QStringLiteral("Ukupno: 365"));
 }
 
+// A year without a row to list: "&OBRT STADA" is off, "&ISPIS" stays on.
+TEST_P(GovedaHerdCountTest, WithoutRowsTheTurnoverIsOff)
+{
+    ASSERT_TRUE(data::Statement(*session, QStringLiteral("DELETE FROM {GRLA}")).exec());
+    onOfficeCount([&](ui::ListWindow &list) {
+        EXPECT_EQ(list.list()->rowCount(), 0);
+        EXPECT_FALSE(list.button(QStringLiteral("turnover"))->isEnabled());
+        EXPECT_TRUE(list.button(QStringLiteral("print"))->isEnabled());
+    });
+}
+
 // Counts corrected in place: the row's total is the sum of its counts again as
 // soon as the edit is written, a total typed by hand included.
 TEST_P(GovedaHerdCountTest, ACorrectionInPlaceKeepsTheTotalTheSumOfTheCounts)

@@ -802,6 +802,23 @@ TEST_P(GovedaYoungStockTest, TheBooksListsShowTheirHeadingsWhole)
     }
 }
 
+// The chooser of a book's register opens on the tab it was left on, a
+// second opening too: the tab is kept in the program's INI file.
+TEST_P(GovedaYoungStockTest, TheBookChooserOpensOnTheTabLeft)
+{
+    own(&registerBookProcedures);
+    datatest::insertRow<Knjige>(*session, [](Knjige &k) { k.KNJIGA = u"B02"_s; k.NAZIV1 = u"Angus"_s; });
+    datatest::insertRow<Knjige>(*session, [](Knjige &k) { k.KNJIGA = u"A05"_s; k.NAZIV1 = u"Simentalac"_s; });
+    open<ui::ListWindow>(u"IzaberiKnjigu"_s, [](ui::ListWindow &list) {
+        EXPECT_EQ(list.list()->order(), 0);
+        list.list()->setOrder(1);
+    });
+    open<ui::ListWindow>(u"IzaberiKnjigu"_s, [](ui::ListWindow &list) {
+        EXPECT_EQ(list.list()->order(), 1);
+        EXPECT_EQ(uitest::column(list, 0), (QStringList{u"B02"_s, u"A05"_s}));
+    });
+}
+
 // The register books' list shows a book never closed with its closing date
 // and last year blank, where the book choice of the calf review shows them
 // as numbers (the year in four zeros); a book without a code stands in neither.

@@ -244,6 +244,7 @@ public:
     QList<QueryField> queryFields;
     QString queryButton = QStringLiteral("&UPIT");
     QString queryAfter;              // the query's button follows the action of this name; empty: after them all
+    bool queryBeforeActions = false; // the query's button comes before every action (queryAfter unread)
     bool queryInMenu = true;         // the query is an entry of the pop-up menu too
     QList<ListAction> actions;
     QList<ListTotal> totals;

@@ -368,9 +368,10 @@ void ListWindow::build()
             d->keysOnly.insert(b->objectName());
         }
     }
-    // The query's button stands after the actions, or right after the one its
-    // declaration names (it is made there, so that it comes before the later
-    // actions in the focus order too and keeps its accelerator over theirs).
+    // The query's button stands after the actions, before them all, or right
+    // after the one its declaration names (it is made there, so that it comes
+    // before the later actions in the focus order too and keeps its
+    // accelerator over theirs).
     auto addQuery = [&] {
         d->query = std::make_unique<QueryByExample>(d->decl.queryFamily.isEmpty() ? procedureName() : d->decl.queryFamily,
                                                     d->decl, d->list->scope());
@@ -381,6 +382,8 @@ void ListWindow::build()
         viewButton->setVisible(false);
         d->keysOnly.insert(viewButton->objectName());
     }
+    if (hasQuery && d->decl.queryBeforeActions)
+        addQuery();
     QWidget *beforeInsert = viewButton;
     for (int i = 0; i < d->decl.actions.size(); ++i) {
         const ListAction &a = d->decl.actions[i];
