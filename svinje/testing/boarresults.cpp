@@ -209,7 +209,7 @@ std::unique_ptr<report::ViewReport> boarResultsPrint(data::Session &session, qin
             .add(number(246, y, 14, k + u"LEGLO_M"_s, true))
             .add(number(260, y, 14, k + u"LEGLO_UK"_s, true));
     }
-    boar.add(Item::field(1, 6, u"VOR:TETOVIR"_s, u"@n6"_s).width(10).align(report::Align::Right))
+    boar.add(Item::field(1, 6, u"VOR:TETOVIR"_s, u"@n_6"_s).width(10).align(report::Align::Right))
         .add(Item::field(13, 6, u"VOR:RASA"_s, u"@s20"_s))
         .add(Item::field(47, 6, u"VOR:TETOVIR"_s, u"@s9"_s))
         .add(Item::field(63, 6, u"VOR:HB"_s, u"@s10"_s))

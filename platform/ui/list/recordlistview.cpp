@@ -439,22 +439,25 @@ bool RecordListView::totalsEnabled() const { return d->totalsEnabled; }
 
 // The count and totals of the view as it now reads. Callers take them before
 // the rows, so a window that shows the count when its rows reload shows the
-// new one.
+// new one. A count that cannot be read is told and leaves the figures shown
+// before; only totals switched off (or never counted) are dropped.
 void RecordListView::refreshFromView()
 {
-    d->total = -1;
-    d->totals.clear();
     if (!d->decl.totals.isEmpty() && d->totalsEnabled) {
         QApplication::setOverrideCursor(Qt::WaitCursor);   // while the database adds up
         computeTotals();
         QApplication::restoreOverrideCursor();
     } else if (d->decl.countRows) {
+        d->totals.clear();
         QApplication::setOverrideCursor(Qt::WaitCursor);   // while the database counts
         qint64 n = 0;
         const data::Result r = d->view->count(&n);
         QApplication::restoreOverrideCursor();
         if (d->readWorked(r))
             d->total = n;
+    } else {
+        d->total = -1;
+        d->totals.clear();
     }
     if (!d->decl.totals.isEmpty())
         emit totalsChanged();
@@ -528,6 +531,7 @@ void RecordListView::computeTotals()
     if (!d->readWorked(d->view->totals(wanted, &values)))
         return;
     d->total = values.value(0).toLongLong();
+    d->totals.clear();
     for (int i = 0; i < d->decl.totals.size(); ++i)
         if (at[i] >= 0)
             d->totals.insert(d->decl.totals[i].name, values.value(at[i]));

@@ -106,10 +106,11 @@ public:
     bool atStart() const;
     bool atEnd() const;
     // The row count of the filtered view, counted by the database at the last refill
-    // (declaration().countRows), else -1.
+    // (declaration().countRows), else -1. A count that failed leaves the one before.
     qint64 totalRows() const;
     // A declared total at the last refill (ListDeclaration::total): qint64 or
-    // core::Decimal; invalid when unknown or while totals are off.
+    // core::Decimal; invalid when unknown or while totals are off. Totals that
+    // could not be read leave those before.
     QVariant total(const QString &name) const;
     // Totals are computed at each refill while enabled (the default); a TOTAL
     // bar on demand turns them on with its box.

@@ -259,6 +259,23 @@ TEST_P(SvinjeBoars, TheResultsListAndItsPrintWithAQuery)
     });
 }
 
+// A boar's tattoo of six digits prints whole under "Redni broj", not as a
+// grouped number too wide for its column.
+TEST_P(SvinjeBoars, ASixDigitTattooPrintsWholeInTheResults)
+{
+    boar(u"0002"_s, u"123456"_s, u"LANDRAS"_s);
+    mating(u"0001"_s, u"a"_s, u"0002"_s, u"123456"_s, kFrom + 10, u"VO"_s);
+    sired(u"0001"_s, u"a"_s, u"0002"_s, u"123456"_s, kFrom + 125, 1, 9, 1);
+    ASSERT_TRUE(fillBoarResults(*session, kFrom, kTo));
+    core::FixedClock clock(QDateTime(QDate(2024, 10, 15), QTime(9, 30, 5)));
+    core::Clock::setCurrent(&clock);
+    report::TextRenderer text;
+    auto print = boarResultsPrint(*session, kFrom, kTo, u"PO_VO"_s, QString());
+    print->runTo(text, print->request());
+    core::Clock::setCurrent(nullptr);
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/rezultati_vo_tetovir.txt"));
+}
+
 // A form whose litters the database cannot read opens no list and says in
 // Serbian what to do, before the engine's words.
 TEST_P(SvinjeBoars, AFailedFillIsToldAndOpensNoList)

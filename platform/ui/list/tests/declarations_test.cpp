@@ -7,6 +7,7 @@
 
 #include "platform/core/decimal.h"
 #include "platform/data/statement.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/ui/list/totalsbar.h"
 
 #include <QtWidgets/QCheckBox>
@@ -176,6 +177,63 @@ TEST_F(DeclarationsTest, EachTabFiltersItsRowsBesideTheFixedFilterAndTheQuery)
     list.setOrder(0);   // back on the first tab: its filter again, the query still held
     EXPECT_EQ(column(list, 0), (QStringList{"M18"}));
     closeAll();
+}
+
+// A count that cannot be read is told once and leaves the figures shown
+// before: the row count, and a declared count with its bar, as a window's
+// count label reads them; once the table is back the list counts anew.
+TEST_F(DeclarationsTest, AFailedCountIsToldOnceAndTheLastCountStays)
+{
+    for (const bool declared : {false, true}) {
+        SCOPED_TRACE(declared ? "declared count total" : "row count");
+        ui::ListDeclaration d;
+        d.title = QStringLiteral("MESTA");
+        d.table<MESTA>();
+        d.filter = QStringLiteral("MES:BROJ <= 20");
+        d.order(QStringLiteral("&1) Šifra"), MESTA::Key::Po_Sifri);
+        d.column(MESTA::Field::SIFRA);
+        if (declared) {
+            d.total(QStringLiteral("Ukupno:"), ui::ListTotal::Count, QString(), QString());
+            d.showTotals();
+        } else {
+            d.countRows = true;
+        }
+        ui::ListWindow *w = openList(d);
+        ASSERT_TRUE(w);
+        ui::RecordListView &list = *w->list();
+        const auto counted = [&] {
+            return declared ? list.total(QStringLiteral("Ukupno:")).toLongLong() : list.totalRows();
+        };
+        if (declared)
+            w->totalsBar()->box()->setChecked(true);
+        list.setQuery(data::FilterExpression::parse(QStringLiteral("MES:BROJ <= 10"), list.scope()));
+        ASSERT_EQ(counted(), 10);
+        EXPECT_EQ(list.totalRows(), 10);
+
+        const qsizetype before = messages.messages().size();
+        {
+            datatest::TableAway away(*session, MESTA::def());
+            list.refresh();
+            EXPECT_EQ(messages.messages().size(), before + 1);
+            EXPECT_EQ(counted(), 10);
+            EXPECT_EQ(list.totalRows(), 10);
+            if (declared) {
+                ASSERT_EQ(w->totalsBar()->shown().size(), 1);
+                EXPECT_EQ(w->totalsBar()->shown()[0].toLongLong(), 10);
+            }
+            list.setQuery(data::FilterExpression());   // counted again, still away
+            EXPECT_EQ(counted(), 10);
+        }
+        list.refresh();
+        EXPECT_EQ(counted(), 20);
+        EXPECT_EQ(list.rowCount(), 20);
+        if (declared) {
+            // Totals switched off are dropped, not kept.
+            w->totalsBar()->box()->setChecked(false);
+            EXPECT_FALSE(list.total(QStringLiteral("Ukupno:")).isValid());
+        }
+        closeAll();
+    }
 }
 
 // A period list: the period is asked, the work table filled, and dropped when the window closes.
