@@ -25,7 +25,7 @@ TEST_F(RudivBadValues, EachIsRefusedNamingTheFieldAndNothingIsStored)
         {"SetKomisijskiZapisnikROO", "GLOOZNAKA", "x",
          "OZNAKA SMOTRE: „x“ nije ispravan broj."},
         {"SetKomisijskiZapisnikROO", "GLOOZNAKA", "12",
-         "OZNAKA SMOTRE: „12“ ne staje u polje (najviše 1 znak, 0 decimala)."},
+         "OZNAKA SMOTRE: „12“ ne staje u polje (najviše 1 znak, 0 decimala; najveći broj koji polje prima je 9)."},
         {"SetKomisijskiZapisnikROO", "SIFRAROO", "1,5",
          "ŠIFRA ROO: „1,5“ nije ceo broj: polje prima samo cele brojeve."},
         {"SetKomisijskiZapisnikROO", "SIFRAROO", "2 5",
