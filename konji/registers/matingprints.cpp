@@ -164,12 +164,24 @@ report::ReportDefinition certificateDefinition()
         text(x, 30, u"OSEMENJENA JE:"_s);
         field(x + 25, 30, "IME_KOBILA", "@s100");
         b.add(Item::box(x + (left ? 70 : 105), 30, 5, 5));
-        text(x, 35, u"ŽIGOVI:"_s);
-        field(x + 14, 35, "ZIGOVI_KOBILA", "@s20");
-        // A microchip has fifteen digits: on the counterfoil it ends before
-        // the line that parts it from the certificate.
-        text(x + (left ? 29 : 50), 35, u"MIKROČIP:"_s);
-        field(x + (left ? 45 : 68), 35, "CIP_KOBILA", "@s20");
+        if (left) {
+            // The counterfoil's 77 mm hold the mare's brands and microchip
+            // (twenty characters each) only in the small letters: the brands
+            // wrap under themselves within their place, above the birth date,
+            // and the longest chip ends before the line that parts the
+            // counterfoil from the certificate.
+            text(x, 35, u"ŽIGOVI:"_s).points(6);
+            field(x + 10, 35, "ZIGOVI_KOBILA", "@s20");
+            b.items.last().points(6).size(21.5, 5);
+            text(x + 32.5, 35, u"MIKROČIP:"_s).points(6);
+            field(x + 47, 35, "CIP_KOBILA", "@s20");
+            b.items.last().points(6);
+        } else {
+            text(x, 35, u"ŽIGOVI:"_s);
+            field(x + 14, 35, "ZIGOVI_KOBILA", "@s20");
+            text(x + 50, 35, u"MIKROČIP:"_s);
+            field(x + 68, 35, "CIP_KOBILA", "@s20");
+        }
         text(x, 40, left ? u"DATUM ROĐ:"_s : u"DATUM ROĐENJA:"_s);
         field(x + (left ? 20 : 26), 40, "DATUMR_KOBILA", "@d6");
         text(x + (left ? 38 : 50), 40, u"RASA:"_s);

@@ -44,8 +44,8 @@ TEST_F(KraveBadInput, AValueAFieldCannotHoldIsRefusedWithAMessageNamingTheField)
         // an impossible date
         {"Datum smotre:", "31.02.2023", "Datum smotre: „31.02.2023“ nije ispravan datum. Upišite datum kao 15/10/2025."},
         // more digits than the picture shows
-        {"GODINA", "20255", "GODINA: „20255“ ne staje u polje (najviše 4 znaka, 0 decimala)."},
-        {"%", "12345.5", "%: „12345.5“ ne staje u polje (najviše 6 znakova, 2 decimale)."},
+        {"GODINA", "20255", "GODINA: „20255“ ne staje u polje (najviše 4 znaka, 0 decimala; najveći broj koji polje prima je 9999)."},
+        {"%", "12345.5", "%: „12345.5“ ne staje u polje (najviše 6 znakova, 2 decimale; najveći broj koji polje prima je 999.99)."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.prompt);

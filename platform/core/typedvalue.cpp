@@ -27,6 +27,38 @@ QString fieldNameOf(QStringView prompt)
 
 namespace {
 
+// The largest number `picture` shows whole: nines in every decimal place and
+// in as many whole places as its width leaves once its marks (decimal point,
+// thousands marks, currency) are laid out; empty when none fits.
+QString largestShown(const Picture &picture)
+{
+    const int places = picture.places();
+    for (int whole = std::min(picture.width(), 18 - places); whole >= 0; --whole) {
+        qint64 units = 1;
+        for (int i = 0; i < whole + places; ++i)
+            units *= 10;
+        if (units <= 1)
+            continue;
+        const QString shown = picture.format(Decimal::fromUnits(units - 1, places)).trimmed();
+        if (shown.isEmpty() || shown.contains(u'#'))
+            continue;
+        // Told as it is typed: the digits without thousands marks, with the
+        // field's own decimal mark.
+        QString typed;
+        qsizetype lastDigit = -1;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (shown[i].isDigit()) {
+                typed += shown[i];
+                lastDigit = i;
+            }
+        }
+        if (places > 0 && lastDigit - places >= 0)
+            typed.insert(typed.size() - places, shown[lastDigit - places]);
+        return typed;
+    }
+    return {};
+}
+
 QString numberRefusal(const QString &field, const QString &typed, const Picture &picture, Picture::NumberFault fault)
 {
     switch (fault) {
@@ -52,12 +84,18 @@ QString numberRefusal(const QString &field, const QString &typed, const Picture 
     case Picture::NumberFault::Unreadable:
         return QStringLiteral("%1: „%2“ nije ispravan broj.").arg(field, typed);
     }
-    return QStringLiteral("%1: „%2“ ne staje u polje (najviše %3 %4, %5 %6).")
-        .arg(field, typed)
-        .arg(picture.width())
-        .arg(charactersNoun(picture.width()))
-        .arg(picture.places())
-        .arg(decimalsNoun(picture.places()));
+    // The width counts the number as the field shows it (its decimals and
+    // thousands marks too), which a clerk cannot count from what he typed:
+    // the largest number the field shows tells him what fits.
+    QString refusal = QStringLiteral("%1: „%2“ ne staje u polje (najviše %3 %4, %5 %6")
+                          .arg(field, typed)
+                          .arg(picture.width())
+                          .arg(charactersNoun(picture.width()))
+                          .arg(picture.places())
+                          .arg(decimalsNoun(picture.places()));
+    if (const QString largest = largestShown(picture); !largest.isEmpty())
+        refusal += QStringLiteral("; najveći broj koji polje prima je %1").arg(largest);
+    return refusal + QStringLiteral(").");
 }
 
 bool outside(const Decimal &d, const NumberRange &range)

@@ -112,7 +112,7 @@ TEST_F(SubsidySettings, AFigureThatDoesNotReadIsToldAndNothingIsTaken)
         {"brojGrla", "12a", "BROJ GRLA: „12a“ nije ispravan broj."},
         {"brojGrla", "2.5", "BROJ GRLA: „2.5“ nije ceo broj: polje prima samo cele brojeve."},
         {"brojGrla", "-3", "BROJ GRLA: „-3“ ne može da bude manje od nule."},
-        {"brojGrla", "123456", "BROJ GRLA: „123456“ ne staje u polje (najviše 5 znakova, 0 decimala)."},
+        {"brojGrla", "123456", "BROJ GRLA: „123456“ ne staje u polje (najviše 5 znakova, 0 decimala; najveći broj koji polje prima je 9999)."},
         {"iznosPoGrlu", "sedam", "IZNOS PO GRLU: „sedam“ nije ispravan broj."},
         {"brojKopija", "x", "BROJ KOPIJA: „x“ nije ispravan broj."},
     };

@@ -419,6 +419,45 @@ TEST_P(RudivMatings, TheCertificatesMatchTheirRenderings)
     EXPECT_TRUE(bare.contains(u"| IZ | Kostolac | IZ | Kostolac\n"_s)) << bare.toStdString();
 }
 
+// The longest values of the mare's line stay in their places on both halves:
+// a register mare's brands of twenty characters, as the horse form keeps
+// them ("L: (...)D: (...)"), do not run into "MIKROČIP:", and a typed mare's
+// microchip of twenty characters does not run across the line that parts the
+// counterfoil from the certificate. Each value is printed whole.
+TEST_P(RudivMatings, TheCertificatesLongestBrandsAndChipKeepToTheirPlaces)
+{
+    const QString brands = u"L: (ABCD12)D: (EF34)"_s;
+    const QString typedChip = u"94100000000000012345"_s;
+    ASSERT_EQ(brands.size(), 20);
+    ASSERT_EQ(typedChip.size(), 20);
+    exec(u"UPDATE {KONJI} SET ZIGOVI = :z WHERE MIKROCIP = :chip"_s, {{u"z"_s, brands}, {u"chip"_s, mare}});
+    exec(u"UPDATE {PRIPUST} SET CIP_KOBILA1 = :c WHERE REC_NO = 'r2'"_s, {{u"c"_s, typedChip}});
+    for (const auto &[key, whole] : {std::pair{"r1", brands}, std::pair{"r2", typedChip}}) {
+        PRIPUST &p = windows->record<PRIPUST>();
+        p = PRIPUST();
+        p.MIKROCIP = stallion;
+        ASSERT_TRUE(windows->access<PRIPUST>().open());
+        p.DATUM_P = rows(u"SELECT DATUM_P FROM {PRIPUST} WHERE REC_NO = :key"_s, {{u"key"_s, QString::fromLatin1(key)}})
+                        .value(0)
+                        .toInt();
+        p.REC_NO = QString::fromLatin1(key);
+        ASSERT_TRUE(windows->access<PRIPUST>().fetch(PRIPUST::Key::PO_CIP_DATUM));
+        rudivprinttest::KeptPages sheet;
+        ASSERT_EQ(matingCertificatePrint(*windows, p)->runTo(sheet), report::ReportOutcome::Completed);
+        ASSERT_FALSE(sheet.pages.isEmpty());
+        const report::Page &page = sheet.pages.first();
+        const QStringList together = rudivprinttest::wordsRunTogether(page);
+        EXPECT_TRUE(together.isEmpty()) << key << ": " << together.join(u'\n').toStdString();
+        const QStringList crossed = report::testing::textsAcrossUprightRules(page);
+        EXPECT_TRUE(crossed.isEmpty()) << key << ": " << crossed.join(u'\n').toStdString();
+        EXPECT_TRUE(sheet.faults.isEmpty()) << key << ": " << sheet.faults.join(u'\n').toStdString();
+        int printed = 0;
+        for (const report::PlacedItem &item : page.items)
+            printed += item.text.contains(whole) ? 1 : 0;
+        EXPECT_EQ(printed, 2) << key << ": the value whole on the counterfoil and on the certificate";
+    }
+}
+
 // On the paper every prompt keeps a space before its value, and the
 // counterfoil's texts end before the line that parts it from the
 // certificate: a fifteen-digit microchip does not run into it.

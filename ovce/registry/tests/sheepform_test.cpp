@@ -502,9 +502,9 @@ TEST_P(OvceSheepForm, RegisterNumberTypedWithALetterIsRefusedAndNothingIsStored)
 TEST_P(OvceSheepForm, NumberTooWideOrPastItsRangeIsRefusedAndStaysTyped)
 {
     const struct { int field; const char *typed, *told; } cases[] = {
-        {SF::BROJJAGNJADI, "12", "Broj jagnjadi u leglu: „12“ ne staje u polje (najviše 1 znak, 0 decimala)."},
+        {SF::BROJJAGNJADI, "12", "Broj jagnjadi u leglu: „12“ ne staje u polje (najviše 1 znak, 0 decimala; najveći broj koji polje prima je 9)."},
         {SF::GODREG, "70000", "GODINA REG.: „70000“ je van opsega polja: polje prima brojeve od -32768 do 32767."},
-        {SF::MASA365, "9999.99", "ne staje u polje (najviše 6 znakova, 2 decimale)."},
+        {SF::MASA365, "9999.99", "ne staje u polje (najviše 6 znakova, 2 decimale; najveći broj koji polje prima je 999.99)."},
         {SF::GOD1, "70000", "GODINA: „70000“ je van opsega polja: polje prima brojeve od -32768 do 32767."},
     };
     const QString stored = u"SELECT BROJJAGNJADI, GODREG, MASA365, GOD1 FROM {Ovce} WHERE ACS = 'RSO'"_s;

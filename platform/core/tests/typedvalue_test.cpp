@@ -75,8 +75,12 @@ INSTANTIATE_TEST_SUITE_P(Numbers, ReadTyped, ::testing::Values(
     TypedCase{"Broj grla", "@n5", "2,5", "", "Broj grla: „2,5“ nije ceo broj: polje prima samo cele brojeve."},
     TypedCase{"Broj grla", "@n5", "1.000,5", "", "Broj grla: „1.000,5“ nije ceo broj: polje prima samo cele brojeve."},
     TypedCase{"Broj grla", "@n5", "12a", "", "Broj grla: „12a“ nije ispravan broj."},
-    TypedCase{"Broj grla", "@n3", "1.000", "", "Broj grla: „1.000“ ne staje u polje (najviše 3 znaka, 0 decimala)."},
-    TypedCase{"Težina", "@n5.1", "1.234,5", "", "Težina: „1.234,5“ ne staje u polje (najviše 5 znakova, 1 decimala)."},
+    TypedCase{"Broj grla", "@n3", "1.000", "", "Broj grla: „1.000“ ne staje u polje (najviše 3 znaka, 0 decimala; najveći broj koji polje prima je 999)."},
+    TypedCase{"Težina", "@n5.1", "1.234,5", "", "Težina: „1.234,5“ ne staje u polje (najviše 5 znakova, 1 decimala; najveći broj koji polje prima je 999.9)."},
+    // Three digits in a field four wide: the decimals the field shows take the place.
+    TypedCase{"IZDASNOST", "@n4.1", "100", "", "IZDASNOST: „100“ ne staje u polje (najviše 4 znaka, 1 decimala; najveći broj koji polje prima je 99.9)."},
+    // The largest as typed: without thousands marks, with the field's comma for decimals.
+    TypedCase{"Cena", "@n9`2", "1.234.567", "", "Cena: „1.234.567“ ne staje u polje (najviše 9 znakova, 2 decimale; najveći broj koji polje prima je 99999,99)."},
     TypedCase{"Iznos:", "@n-12.2", "1.000,5", "1000.50", ""},
     TypedCase{"Iznos:", "@n-14.2", "-1.234.567,891", "",
               "Iznos: „-1.234.567,891“ ima više decimala nego što polje čuva (najviše 2 decimale)."},
@@ -145,10 +149,10 @@ TEST(ReadTypedInRange, TheFieldsRangeIsToldWhenItRefusesTheValue)
         {"@n6", "32.767", shortField, "32767", ""},
         {"@n-7", "-32768", shortField, "-32768", ""},
         {"@n3", "256", NumberRange{0, 255}, "", "Broj grla: „256“ je van opsega polja: polje prima brojeve od 0 do 255."},
-        {"@n3", "1.000", shortField, "", "Broj grla: „1.000“ ne staje u polje (najviše 3 znaka, 0 decimala)."},
+        {"@n3", "1.000", shortField, "", "Broj grla: „1.000“ ne staje u polje (najviše 3 znaka, 0 decimala; najveći broj koji polje prima je 999)."},
         {"@n5", "2,5", shortField, "", "Broj grla: „2,5“ nije ceo broj: polje prima samo cele brojeve."},
         {"@n5", "", shortField, "0", ""},
-        {"@n5", "99999", std::nullopt, "", "Broj grla: „99999“ ne staje u polje (najviše 5 znakova, 0 decimala)."},
+        {"@n5", "99999", std::nullopt, "", "Broj grla: „99999“ ne staje u polje (najviše 5 znakova, 0 decimala; najveći broj koji polje prima je 9999)."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.picture) + " '" + c.typed + "'");

@@ -239,9 +239,9 @@ TEST_F(EditInPlaceTest, AValueAFormWouldRefuseIsRefusedInTheFormsWordsAndKeptToB
         {Sifra, "M12345", "Sifra: „M12345“ je duže nego što polje prima (najviše 5)."},
         {Naziv, "Sremska Mitrovica i okolina",
          "NAZIV: „Sremska Mitrovica i okolina“ je duže nego što polje prima (najviše 25)."},
-        {Broj, "123456", "BROJ: „123456“ ne staje u polje (najviše 5 znakova, 0 decimala)."},
+        {Broj, "123456", "BROJ: „123456“ ne staje u polje (najviše 5 znakova, 0 decimala; najveći broj koji polje prima je 9999)."},
         {Broj, "12a", "BROJ: „12a“ nije ispravan broj: znak „a“ polje ne prima."},
-        {Iznos, "123456", "IZNOS: „123456“ ne staje u polje (najviše 5 znakova, 2 decimale)."},
+        {Iznos, "123456", "IZNOS: „123456“ ne staje u polje (najviše 5 znakova, 2 decimale; najveći broj koji polje prima je 99.99)."},
         {Iznos, "-5", "IZNOS: „-5“ nije ispravan broj: znak „-“ polje ne prima."},
         {Okrug, "40000", "OKRUG: „40000“ je van opsega polja: polje prima brojeve od -32768 do 32767."},
         {Okrug, "-4", "OKRUG: „-4“ nije ispravan broj: znak „-“ polje ne prima."},
@@ -375,7 +375,7 @@ TEST_F(EditInPlaceTest, AListWithARefusedRowStaysOpenWhenClosed)
     ASSERT_TRUE(list.setCellText(1, Broj, QStringLiteral("123456")));
     EXPECT_FALSE(window->close());
     ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_EQ(messages.messages().last().text, QStringLiteral("BROJ: „123456“ ne staje u polje (najviše 5 znakova, 0 decimala)."));
+    EXPECT_EQ(messages.messages().last().text, QStringLiteral("BROJ: „123456“ ne staje u polje (najviše 5 znakova, 0 decimala; najveći broj koji polje prima je 9999)."));
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(list.isEditing());
     EXPECT_EQ(list.row(1)->texts[Broj], QStringLiteral("123456"));
