@@ -82,6 +82,7 @@ struct KozeShows : flock::shows::FlockShowTables<SMOTRAGOO, SMOTRAROO, SMOTRAVLA
             .printGrownFemales = u"Козе:"_s,
             .printGrownMales = u"Јарчеви:"_s,
             .printAutochthonousAddress = u",адреса"_s,
+            .printAutochthonousIdAsStored = true,
             .yearsTitle = u"SPECIFIKACIJA PREDATE DOKUMENTACIJE SMOTRE KOZA"_s,
             .yearsGrownFemales = u"Koze"_s,
             .yearsGrownMales = u"Jarčevi"_s,

@@ -332,8 +332,10 @@ ui::ResponseCode runCodeTakeOver(const ui::ProcedureCall &call, const CodeTakeOv
         return ui::ResponseCode::Cancelled;
     }
     if (result.underCode == 0) {
+        // No animal under the code: said so, then the closing count of none.
         ui::MessageBox::show(move ? d.noneToMove : d.noneToImport, QString(), ui::MessageIcon::None, u"&OK"_s, 1, true,
                              parent);
+        ui::MessageBox::show(closingText(d, result), QString(), ui::MessageIcon::None, u"&OK"_s, 1, false, parent);
         return ui::ResponseCode::Completed;
     }
     call.session->changed({d.takeOver->animals->animals, data::Change::Changed, {}});

@@ -176,9 +176,14 @@ std::unique_ptr<report::ViewReport> commissionRecordPrint(data::Session &session
         }
         const QString oldId = row.value(u"STARI_ID"_s).toString().trimmed();
         const QString id = row.value(u"ID"_s).toString().trimmed();
-        const bool changed = !oldId.isEmpty() && oldId != id;
-        e.setValue(u"STARIID"_s, changed ? oldId : QString());
-        e.setValue(u"NOVIID"_s, changed ? id : QString());
+        if (autochthonous && words.printAutochthonousIdAsStored) {
+            e.setValue(u"STARIID"_s, oldId);
+            e.setValue(u"NOVIID"_s, oldId.isEmpty() ? QString() : id);
+        } else {
+            const bool changed = !oldId.isEmpty() && oldId != id;
+            e.setValue(u"STARIID"_s, changed ? oldId : QString());
+            e.setValue(u"NOVIID"_s, changed ? id : QString());
+        }
         const int category = row.value(u"VRSTA"_s).toInt();
         const QString text = categoryText(words, category, row.value(u"DATUMR"_s).toInt(), day);
         e.setValue(u"KATEGORIJA"_s, text);

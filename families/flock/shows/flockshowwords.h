@@ -83,6 +83,10 @@ struct FlockShowWords
     QString printGrownFemales, printGrownMales;   // the footer's counts "...:"
     // Before the owner's address on the autochthonous record.
     QString printAutochthonousAddress = QStringLiteral(", адреса");
+    // The autochthonous record prints the old identifier as stored and the
+    // current one as new whenever an old one is stored, even when the two
+    // are the same; otherwise only a changed identifier is shown.
+    bool printAutochthonousIdAsStored = false;
     // The year's heads' print.
     QString yearsTitle;            // "SPECIFIKACIJA PREDATE DOKUMENTACIJE SMOTRE ..."
     QString yearsGrownFemales, yearsGrownMales;

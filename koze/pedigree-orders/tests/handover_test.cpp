@@ -413,6 +413,35 @@ TEST_P(KozeHandOver, AMoveTellsTheGoatsMovedAndThoseNotFound)
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {Ovce} WHERE ACS = 'KZ01'"_s), QStringList{u"0005"_s});
 }
 
+// Through the window's run, a code no goat stands under: the mode's word that
+// there is none, then the closing count of 0, for an import and for a move.
+TEST_P(KozeHandOver, ACodeWithoutGoatsTellsSoThenTheTotalOfNone)
+{
+    ASSERT_TRUE(handOver().result);
+    QString wrong = kHandoverCode;
+    wrong[14] = u'8';
+    const struct { int organisation; const char *question, *none, *total; } cases[] = {
+        {7, "Uvoz grla iz druge OOO. KOD za uvoz:", "Nepostoji ni jedno grlo za uvoz ili je unet pogrešan kod.",
+         "Ukupno je uvezeno      0 grla."},
+        {12, "Prenos grla na drugo gazdinstvo. KOD za prenos:",
+         "Nepostoji ni jedno grlo za prenos ili je unet pogrešan kod.", "Ukupno je prenetih      0 grla."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.organisation);
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>();   // "Da"
+        flock::setRegistryLink({.organisation = c.organisation, .reachable = true});
+        flock::codeTakeOverEntry() = {.owner = u"0005"_s, .breeder = u"0005"_s, .code = wrong};
+        ui::ProcedureCall call;
+        call.name = u"UvozOOO"_s;
+        call.session = windows;
+        EXPECT_EQ(flock::runCodeTakeOver(call, goatTakeOverWindow()), ui::ResponseCode::Completed);
+        flock::setRegistryLink({});
+        EXPECT_EQ(lines(shownMessages()), lines({QString::fromUtf8(c.question) + wrong, QString::fromUtf8(c.none),
+                                                 QString::fromUtf8(c.total)}));
+    }
+}
+
 // A failure at any table the import writes leaves the buyer's tables empty.
 TEST_P(KozeHandOver, AFailureAtAnyTableOfTheBuyerChangesNothing)
 {

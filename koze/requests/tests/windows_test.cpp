@@ -432,6 +432,51 @@ TEST_P(GoatRequestWindows, TheOwnersListOpensTheLinesUnderItsOwnCaption)
     }));
 }
 
+// An owner added through the owner form: without "PREUZMI GRLA" the owner
+// row alone with no goats; with it (the box shown only on insert) that
+// owner's goats on this request, counted into his row here and into the
+// request's totals, his row on another request left as it was.
+TEST_P(GoatRequestWindows, TheOwnerFormAddsAnOwnerAndFillsOnlyHisGoats)
+{
+    datatest::insertRow<ZAHTEVHBV>(*session, [](ZAHTEVHBV &r) { r.BROJ = 2; r.SH_VLASNIKA = u"0001"_s; r.UKGRLA = 5; });
+    shared->record<ZAHTEVHB>() = ZAHTEVHB();
+    shared->record<ZAHTEVHB>().BROJ = 7;
+    shared->record<ZAHTEVHB>().VRSTA = u"Redovan"_s;
+    const auto addOwner = [&](const char *owner, bool take) {
+        shared->record<ZAHTEVHBV>() = ZAHTEVHBV();
+        EXPECT_TRUE(windows->call<ui::FormWindow>(u"UpdateZAHTEVHBV"_s, ui::RequestCode::Insert, shared, [&](ui::FormWindow &form) {
+            EXPECT_EQ(form.window()->windowTitle(), u"Record Will Be Added"_s);
+            auto *box = form.window()->findChild<QCheckBox *>(u"PREUZMIHB"_s);
+            ASSERT_TRUE(box);
+            EXPECT_TRUE(box->isVisibleTo(form.window()));
+            box->setChecked(take);
+            qobject_cast<QLineEdit *>(form.field(ZAHTEVHBV::F::SH_VLASNIKA.index)->widget())->setText(QString::fromLatin1(owner));
+            uitest::callAndAct<ui::WindowController>(
+                u"PeriodZaHB"_s,
+                [](ui::WindowController &period) { period.window()->findChild<QPushButton *>(u"ok"_s)->click(); },
+                [&] {
+                    form.pressOk();
+                    return ui::ResponseCode::Completed;
+                });
+        }));
+    };
+    addOwner("0002", false);
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, UKGRLA FROM {ZAHTEVHBV} WHERE BROJ = 7"_s), QStringList{u"0002|0"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBS}"_s), QStringList{u"0"_s});
+    addOwner("0001", true);
+    EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA, ID FROM {ZAHTEVHBS} ORDER BY ID"_s),
+              (QStringList{u"7|0001|A1"_s, u"7|0001|A2"_s}));
+    EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA, UKGRLA FROM {ZAHTEVHBV} ORDER BY BROJ, SH_VLASNIKA"_s),
+              (QStringList{u"2|0001|5"_s, u"7|0001|2"_s, u"7|0002|0"_s}));
+    EXPECT_EQ(rows(u"SELECT UKVLASNIKA, UKGRLA FROM {ZAHTEVHB} WHERE BROJ = 7"_s), QStringList{u"2|2"_s});
+
+    // Changing an owner row offers no fill.
+    EXPECT_TRUE(windows->call<ui::FormWindow>(u"UpdateZAHTEVHBV"_s, ui::RequestCode::Change, shared, [&](ui::FormWindow &form) {
+        EXPECT_EQ(form.window()->windowTitle(), u"Record Will Be Changed"_s);
+        EXPECT_FALSE(form.window()->findChild<QCheckBox *>(u"PREUZMIHB"_s)->isVisibleTo(form.window()));
+    }));
+}
+
 // The owners on a request, queried by their place and its office.
 struct OwnersCase
 {

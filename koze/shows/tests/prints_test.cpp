@@ -104,6 +104,10 @@ TEST_P(KozePrints, PrintsTheAutochthonousRecordWithTheHoldingsFilledFirst)
     addHead(0, u"BALKANSKA"_s, u"V1"_s, 2, 0, 0);
     addItem(0, u"BALKANSKA"_s, 1, 1, day(2021, 3, 1));
     addItem(0, u"BALKANSKA"_s, 2, 1, day(2021, 3, 1), u"OLD02"_s);
+    addItem(0, u"BALKANSKA"_s, 3, 1, day(2021, 3, 1));
+    // The identifier change as stored: RS01's old number is its current one
+    // (printed as old and new), RS02's another, RS03 has none (nothing shown).
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {KZAPO_NS} SET STARI_ID = '' WHERE TETOVIR = '03'"_s).exec());
     select(0, u"BALKANSKA"_s);
     report::testing::expectMatchesGolden(render(flock::shows::commissionRecordPrint<KozeShows>(*session, true)),
                                          golden("record_autochthonous.txt"));

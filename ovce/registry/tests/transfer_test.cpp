@@ -329,7 +329,8 @@ TEST_P(OvceTakeOver, CodeWrongInOneCharacterTakesNothing)
     EXPECT_EQ(r.takenOver, 0);
     typeAndOk(u"46000-002-00019"_s, u"46000-002-00019"_s);
     EXPECT_EQ(asLines(shownMessages()), asLines(QStringList{u"Uvoz grla iz druge OOO. KOD za uvoz:46000-002-00019"_s,
-                                            u"Nepostoji ni jedno grlo za uvoz ili je unet pogrešan kod."_s}));
+                                            u"Nepostoji ni jedno grlo za uvoz ili je unet pogrešan kod."_s,
+                                            u"Ukupno je uvezeno      0 grla."_s}));
     EXPECT_EQ(asLines(receiver()), asLines(before));
 }
 
