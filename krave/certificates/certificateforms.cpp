@@ -925,7 +925,7 @@ FormItems otherBreedsBack()
     b.rows("MAT:DO%1", 66, upper, "@D5B");
     b.rows("MAT:OS%1", 87, upper, "@n2b");
     b.rows("MAT:SP%1", 99, upper, "@n5b");
-    b.rows("MAT:IMEBIK%1", 111, {38, 49, 60, 71, 82, 93}, "@s30");
+    boxedRows(b, "MAT:IMEBIK%1", 111, {38, 49, 60, 71, 82, 93}, 24);
     b.rows("MAT:POL%1", 139, upper, "@s1");
     b.rows("MAT:OT%1", 147, {39, 50, 60, 71, 82, 93}, "@n1B");
     b.rows("MAT:REG%1", 154, {39, 50, 60, 71, 82, 93}, "@s15");
@@ -933,7 +933,7 @@ FormItems otherBreedsBack()
     b.rows("MAT:DT%1", 66, lower, "@D5B");
     b.rows("MAT:PAR%1", 87, lower, "@n2b");
     b.rows("MAT:MT%1", 99, lower, "@n5b");
-    b.rows("MAT:BIK%1", 111, lower, "@s20");
+    boxedRows(b, "MAT:BIK%1", 111, lower, 24);
     b.rows("MAT:TTT%1", 137, lower, "@n3B");
     b.add("MAT:OTT1", 144, 44, "@s1");
     b.add("MAT:OTT2", 144, 55, "@s1");
