@@ -192,6 +192,8 @@ struct BackNames
     QList<std::pair<const char *, const char *>> heads;
     QList<double> headXs;
     double headY = 0;
+    // Section headings, each at its top left, in bold.
+    QList<std::pair<QPointF, const char *>> headings;
 };
 
 // The calving table's column heads, upper and lower line, as the three backs print them.
@@ -273,6 +275,8 @@ QList<common::FormCaption> backCaptions(const BackNames &n)
         if (*n.heads[i].second)
             at(n.headXs[i], n.headY + 4, n.heads[i].second, 2);
     }
+    for (const auto &[where, text] : n.headings)
+        c.append({.x = where.x() - kArtX, .y = where.y() - kArtY, .text = text, .size = 2.2, .bold = true});
     return c;
 }
 
@@ -882,7 +886,7 @@ QList<BackField> otherBreedsRightDefects()
             {"GRL:NEFUNKCS", 94}};
 }
 
-// The other breeds' back names, as the Simmental one's.
+// The other breeds' back names, as the Simmental one's, and its sections' headings.
 QList<common::FormCaption> otherBreedsBackCaptions()
 {
     BackNames n;
@@ -897,6 +901,11 @@ QList<common::FormCaption> otherBreedsBackCaptions()
     n.heads = kCalvingHeads;
     n.headXs = {66, 87, 99, 111, 138, 145, 154, 181};
     n.headY = 29;
+    n.headings = {{QPointF(11, 19), "АНАЛИЗА КОНФОРМАЦИЈЕ"},
+                  {QPointF(66, 19), "ПЛОДНОСТ"},
+                  {QPointF(195, 18.8), "ЕКСТЕРИЈЕРНЕ ГРЕШКЕ"},
+                  {QPointF(79, 110.5), "МУЗНОСТ"},
+                  {QPointF(147, 119.5), "ПОДАЦИ О ЖИВОТНОЈ ПРОИЗВОДЊИ И ПЛОДНОСТИ КРАВЕ"}};
     return backCaptions(n);
 }
 

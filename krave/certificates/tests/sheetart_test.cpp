@@ -120,7 +120,7 @@ TEST(CertificateArt, EachBackNamesEveryTraitAndDefectOnItsLineBeforeIt)
          {{"GRL:VISINAKRSTAS", "Висина крста"}, {"GRL:DUZINAPVIMENA", "Дужина предњег вимена"},
           {"GRL:POLIMASTIJA", "Полимастија"}, {"GRL:PLITKALOPATICA", "Плитка лопатица"},
           {"GRL:UVRNUTIPAPCI", "Уврнути (рол) папци"}, {"GRL:EDEMVIMENA", "Едем вимена"}, {"GRL:PASISES", "Пасисе"}}},
-        {"OST", krave::otherBreedsForm(), 52, 19 + 26 + 15,
+        {"OST", krave::otherBreedsForm(), 52, 19 + 26 + 15 + 5,
          {{"GRL:VISINAKRSTAS", "Висина крста"}, {"GRL:POLIMASTIJA", "Линија леђа"},
           {"GRL:DUZINAZVIMENA", "Млечни карактер - Углатост"}, {"GRL:DEBLJINASISA", "Ширина задњег вимена"},
           {"GRL:POLOZAJNOGU", "Положај зад. ногу (угао ск.з.)"}, {"GRL:POLOZAJSISA", "Положај сиса"},
@@ -157,7 +157,16 @@ TEST(CertificateArt, EachBackNamesEveryTraitAndDefectOnItsLineBeforeIt)
                                          << item.rect.y() << " stands without its name";
             named.insert(item.textOrField, name);
         }
-        EXPECT_EQ(traits + checks, names - 15);
+        // Besides the calving table's 15 heads, the other breeds' back heads its five sections.
+        const qsizetype headings = form.key == QLatin1String("OST") ? 5 : 0;
+        EXPECT_EQ(traits + checks, names - 15 - headings);
+        if (headings) {
+            for (const char *heading : {"АНАЛИЗА КОНФОРМАЦИЈЕ", "ПЛОДНОСТ", "ЕКСТЕРИЈЕРНЕ ГРЕШКЕ", "МУЗНОСТ",
+                                        "ПОДАЦИ О ЖИВОТНОЈ ПРОИЗВОДЊИ И ПЛОДНОСТИ КРАВЕ"})
+                EXPECT_TRUE(std::any_of(drawn.texts.cbegin(), drawn.texts.cend(),
+                                        [&](const auto &t) { return t.first == QString::fromUtf8(heading); }))
+                    << heading;
+        }
         for (const auto &[field, name] : pairs)
             EXPECT_EQ(named.value(QString::fromLatin1(field)), QString::fromUtf8(name)) << field;
         // The calving table's heads over its first row.
