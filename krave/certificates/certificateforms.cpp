@@ -5,6 +5,7 @@
 #include "platform/report/pagecheck.h"
 #include "platform/report/valuescope.h"
 
+#include <QtCore/QHash>
 #include <QtGui/QPainter>
 
 #include <array>
@@ -57,9 +58,9 @@ report::DrawFunction formArt(const QString &title, const QList<QRectF> &boxes,
 // (middle) and the dam's dam (right), with the lactation tables.
 QList<QRectF> frontBoxes()
 {
-    return {QRectF(3, 15, 90, 60), QRectF(3, 76, 90, 18), QRectF(3, 95, 90, 62), QRectF(3, 158, 90, 22),
+    return {QRectF(3, 15, 90, 60), QRectF(3, 76, 90, 18), QRectF(3, 95, 90, 62.9), QRectF(3, 158, 90, 22),
             QRectF(95, 15, 85, 55), QRectF(95, 71, 85, 32), QRectF(95, 104, 85, 62), QRectF(95, 167, 85, 13),
-            QRectF(182, 15, 90, 55), QRectF(182, 71, 90, 42), QRectF(182, 114, 90, 52), QRectF(182, 167, 90, 13)};
+            QRectF(181, 15, 91, 55), QRectF(181, 71, 91, 43), QRectF(181, 115, 91, 51), QRectF(181, 167, 91, 13)};
 }
 
 // The back's: the linear evaluation (left), the calvings (middle) and the defect
@@ -167,6 +168,118 @@ common::CertificateForm breedForm(const QString &name, const BreedSheet &sheet)
     return form;
 }
 
+// A name on a back side: its line (y of the band) and its text.
+struct BackName
+{
+    double y;
+    const char *text;
+};
+
+// What a back side names beside its values, in millimetres of the band: the
+// traits' names from `traitX`, the defects' from `leftX` and `rightX` (each
+// column's check boxes stand after them), and the calving table's column heads
+// (upper and lower line) at `headXs`, from `headY` down.
+struct BackNames
+{
+    double traitX = 0;
+    double traitSize = 2.2;
+    QList<BackName> traits;
+    double leftX = 0;
+    double rightX = 0;
+    double defectSize = 1.9;
+    QList<BackName> left;
+    QList<BackName> right;
+    QList<std::pair<const char *, const char *>> heads;
+    QList<double> headXs;
+    double headY = 0;
+    // Section headings, each at its top left, in bold.
+    QList<std::pair<QPointF, const char *>> headings;
+};
+
+// The calving table's column heads, upper and lower line, as the three backs print them.
+const QList<std::pair<const char *, const char *>> kCalvingHeads = {
+    {"Дат.оплодње", "Дат. телења"}, {"Ев.бр.ос.", "Ред тел."}, {"SP", "MTI"}, {"Отац", "Име/ХБ"},
+    {"Пол", "ТМ"}, {"ОТ", "ОТТ"}, {"Бр.рег.телади", "Тетовир/ИД"}, {"Примедба", ""}};
+
+// The name each trait and defect field goes by on the backs that name it
+// after what it scores; a back whose form labels a line otherwise gives that
+// line's name itself.
+const char *fieldName(const char *field)
+{
+    static const QHash<QByteArray, const char *> names = {
+        {"GRL:VISINAKRSTAS", "Висина крста"},
+        {"GRL:DUBINATELAS", "Дубина тела"},
+        {"GRL:DUZINAKARLICE", "Дужина карлице"},
+        {"GRL:UGAOKARLICE", "Положај карлице"},
+        {"GRL:SIRINAKARLICES", "Ширина карлице"},
+        {"GRL:MUSKUL", "Мускул. зад. дела трупа"},
+        {"GRL:POLOZAJNOGU", "Положај зад. ногу (угао ск.з.)"},
+        {"GRL:RAZVIJENOSTZGLOBA", "Развијеност скочног зглоба"},
+        {"GRL:KICICNIZGLOBOVI", "Кичични зглобови"},
+        {"GRL:IZGLEDPAPKA", "Висина - изгледд папка"},
+        {"GRL:DUZINAPVIMENA", "Дужина предњег вимена"},
+        {"GRL:DUZINAZVIMENA", "Дужина задњег вимена"},
+        {"GRL:POLOZAJPVIMENA", "Веза предњег вимена"},
+        {"GRL:VISINAZVIMENAS", "Висина везе задњег вимена"},
+        {"GRL:CENTRALNILIGAMENT", "Јачина централног лигам."},
+        {"GRL:DUBINAVIMENAS", "Дубина вимена"},
+        {"GRL:DUZINASISA", "Дужина сиса"},
+        {"GRL:POLOZAJSISA", "Положај сиса"},
+        {"GRL:DEBLJINASISA", "Дебљина сиса"},
+        {"GRL:POLIMASTIJA", "Полимастија"},
+        {"GRL:PLITKALOPATICA", "Плитка лопатица"},
+        {"GRL:LABAVALOPATICA", "Лабава лопатица"},
+        {"GRL:ULEGNUTALEDJA", "Улегнута леђа"},
+        {"GRL:ULEGNUTESLABINE", "Улегнуте слабине"},
+        {"GRL:SARANASTALEDJA", "Шаранаста леђа"},
+        {"GRL:KONUSNESAPI", "Конусне сапи"},
+        {"GRL:KROVASTESAPI", "Кровасте сапи"},
+        {"GRL:VISOKKORENS", "Висок корен репа"},
+        {"GRL:RAZMAKNUTSTAVS", "Размакнут став ПН"},
+        {"GRL:KRAVLJISTAV", "Крављи став"},
+        {"GRL:RASIRENIPAPCI", "Раширени папци"},
+        {"GRL:UVRNUTIPAPCI", "Уврнути (рол) папци"},
+        {"GRL:HROMOST", "Хромост"},
+        {"GRL:EDEMVIMENA", "Едем вимена"},
+        {"GRL:ETAZNOVIME", "Етажно виме"},
+        {"GRL:LOSAZLEDNOST", "Лоша жлезданост вимена"},
+        {"GRL:NAPREDSISE", "Напред штрчеће сисе"},
+        {"GRL:MALIRAZMAK", "Мали размак између сиса-са стране"},
+        {"GRL:RAZDELJENOVIME", "Раздељено виме са стране"},
+        {"GRL:LEVKASTESISE", "Левкасте сисе"},
+        {"GRL:SILJATESISE", "Шиљате сисе"},
+        {"GRL:ZVONASTESISE", "Звонасте сисе"},
+        {"GRL:NEFUNKCS", "Нефункционална четврт"},
+        {"GRL:PRISISES", "Присисе"},
+        {"GRL:PASISES", "Пасисе"}};
+    return names.value(QByteArray(field), "");
+}
+
+// The captions of `n`, placed in the art, which the band draws 6 mm right of
+// and 3 mm below its corner, where the values are placed.
+QList<common::FormCaption> backCaptions(const BackNames &n)
+{
+    constexpr double kArtX = 6, kArtY = 3;
+    QList<common::FormCaption> c;
+    const auto at = [&](double bandX, double bandY, const char *text, double size) {
+        c.append({.x = bandX - kArtX, .y = bandY - kArtY, .text = text, .size = size});
+    };
+    for (const BackName &t : n.traits)
+        at(n.traitX, t.y, t.text, n.traitSize);
+    for (const BackName &d : n.left)
+        at(n.leftX, d.y, d.text, n.defectSize);
+    for (const BackName &d : n.right)
+        at(n.rightX, d.y, d.text, n.defectSize);
+    for (qsizetype i = 0; i < n.heads.size() && i < n.headXs.size(); ++i) {
+        at(n.headXs[i], n.headY, n.heads[i].first, 2);
+        if (*n.heads[i].second)
+            at(n.headXs[i], n.headY + 4, n.heads[i].second, 2);
+    }
+    for (const auto &[where, text] : n.headings)
+        c.append({.x = where.x() - kArtX, .y = where.y() - kArtY, .text = text, .size = 2.2, .bold = true});
+    return c;
+}
+
 } // namespace
 
 namespace {
@@ -259,31 +372,91 @@ FormItems simmentalFront()
     return f;
 }
 
+// A field a back scores or ticks on its line (y of the band), under the name
+// its form gives it (none: the field's own name).
+struct BackField
+{
+    const char *field;
+    double y;
+    const char *name = nullptr;
+};
+
+// `fields` one under another from `y`, `step` millimetres apart.
+QList<BackField> stacked(std::initializer_list<const char *> fields, double y, double step)
+{
+    QList<BackField> list;
+    for (const char *f : fields) {
+        list.append({.field = f, .y = y});
+        y += step;
+    }
+    return list;
+}
+
+QList<BackName> namesOf(const QList<BackField> &fields)
+{
+    QList<BackName> names;
+    for (const BackField &f : fields)
+        names.append({f.y, f.name ? f.name : fieldName(f.field)});
+    return names;
+}
+
+// The Simmental back's linear traits, one under another in the order of the form.
+QList<BackField> simmentalTraits()
+{
+    return stacked({"GRL:VISINAKRSTAS", "GRL:DUZINAKARLICE", "GRL:SIRINAKARLICES", "GRL:UGAOKARLICE",
+                    "GRL:DUBINATELAS", "GRL:MUSKUL", "GRL:POLOZAJNOGU", "GRL:RAZVIJENOSTZGLOBA",
+                    "GRL:KICICNIZGLOBOVI", "GRL:IZGLEDPAPKA", "GRL:DUZINAPVIMENA", "GRL:DUZINAZVIMENA",
+                    "GRL:VISINAZVIMENAS", "GRL:CENTRALNILIGAMENT", "GRL:DUBINAVIMENAS", "GRL:POLOZAJPVIMENA",
+                    "GRL:POLOZAJSISA", "GRL:DUZINASISA", "GRL:DEBLJINASISA", "GRL:POLIMASTIJA"},
+                   35, 4.5);
+}
+
+// Its defect marks: the body's (left column) and the udder's (right).
+QList<BackField> simmentalLeftDefects()
+{
+    return stacked({"GRL:PLITKALOPATICA", "GRL:LABAVALOPATICA", "GRL:ULEGNUTALEDJA", "GRL:ULEGNUTESLABINE",
+                    "GRL:SARANASTALEDJA", "GRL:KONUSNESAPI", "GRL:KROVASTESAPI", "GRL:VISOKKORENS",
+                    "GRL:RAZMAKNUTSTAVS", "GRL:KRAVLJISTAV", "GRL:RASIRENIPAPCI", "GRL:UVRNUTIPAPCI"},
+                   23, 5);
+}
+
+QList<BackField> simmentalRightDefects()
+{
+    return stacked({"GRL:EDEMVIMENA", "GRL:ETAZNOVIME", "GRL:LOSAZLEDNOST", "GRL:NAPREDSISE", "GRL:MALIRAZMAK",
+                    "GRL:RAZDELJENOVIME", "GRL:LEVKASTESISE", "GRL:SILJATESISE", "GRL:ZVONASTESISE",
+                    "GRL:NEFUNKCS", "GRL:PRISISES", "GRL:PASISES"},
+                   23, 5);
+}
+
+// The Simmental back's names: each trait's before its score, each defect's
+// before its check box, the calving table's column heads above its first row.
+QList<common::FormCaption> simmentalBackCaptions()
+{
+    BackNames n;
+    n.traitX = 11;
+    n.traits = namesOf(simmentalTraits());
+    n.leftX = 199;
+    n.rightX = 229.5;
+    n.defectSize = 1.8;
+    n.left = namesOf(simmentalLeftDefects());
+    n.right = namesOf(simmentalRightDefects());
+    n.heads = kCalvingHeads;
+    n.headXs = {72, 91, 103, 115, 140, 149, 158, 182};
+    n.headY = 32;
+    return backCaptions(n);
+}
+
 // The Simmental back: the linear scores, the calvings, the milking tests and the lifetime block.
 FormItems simmentalBack()
 {
     FormItems b;
     b.add("GRL:DATUMLO", 52, 24, "@d5b");
-    b.column({"GRL:VISINAKRSTAS", "GRL:DUZINAKARLICE", "GRL:SIRINAKARLICES", "GRL:UGAOKARLICE", "GRL:DUBINATELAS",
-              "GRL:MUSKUL", "GRL:POLOZAJNOGU", "GRL:RAZVIJENOSTZGLOBA", "GRL:KICICNIZGLOBOVI", "GRL:IZGLEDPAPKA",
-              "GRL:DUZINAPVIMENA", "GRL:DUZINAZVIMENA", "GRL:VISINAZVIMENAS", "GRL:CENTRALNILIGAMENT",
-              "GRL:DUBINAVIMENAS", "GRL:POLOZAJPVIMENA", "GRL:POLOZAJSISA", "GRL:DUZINASISA", "GRL:DEBLJINASISA",
-              "GRL:POLIMASTIJA"},
-             57, 35, 4.5, "@n1b");
-    double y = 23;
-    for (const char *c : {"GRL:PLITKALOPATICA", "GRL:LABAVALOPATICA", "GRL:ULEGNUTALEDJA", "GRL:ULEGNUTESLABINE",
-                          "GRL:SARANASTALEDJA", "GRL:KONUSNESAPI", "GRL:KROVASTESAPI", "GRL:VISOKKORENS",
-                          "GRL:RAZMAKNUTSTAVS", "GRL:KRAVLJISTAV", "GRL:RASIRENIPAPCI", "GRL:UVRNUTIPAPCI"}) {
-        b.check(c, 226, y);
-        y += 5;
-    }
-    y = 23;
-    for (const char *c : {"GRL:EDEMVIMENA", "GRL:ETAZNOVIME", "GRL:LOSAZLEDNOST", "GRL:NAPREDSISE", "GRL:MALIRAZMAK",
-                          "GRL:RAZDELJENOVIME", "GRL:LEVKASTESISE", "GRL:SILJATESISE", "GRL:ZVONASTESISE",
-                          "GRL:NEFUNKCS", "GRL:PRISISES", "GRL:PASISES"}) {
-        b.check(c, 265, y);
-        y += 5;
-    }
+    for (const BackField &t : simmentalTraits())
+        b.add(t.field, 57, t.y, "@n1b");
+    for (const BackField &d : simmentalLeftDefects())
+        b.check(d.field, 226, d.y);
+    for (const BackField &d : simmentalRightDefects())
+        b.check(d.field, 265, d.y);
     const QList<double> upper{41, 52, 64, 74, 86, 97};
     const QList<double> lower = shifted(upper, 6);
     b.rows("MAT:DO%1", 72, upper, "@D5B");
@@ -348,7 +521,8 @@ common::CertificateForm simmentalForm(const QString &name)
                             .back = simmentalBack(),
                             .title = QStringLiteral("МАТИЧНИ ЛИСТ КРАВЕ СИМЕНТАЛСКЕ РАСЕ бр."),
                             .frontArtName = QStringLiteral("simmlp"),
-                            .backArtName = QStringLiteral("simmlz")});
+                            .backArtName = QStringLiteral("simmlz"),
+                            .backCaptions = simmentalBackCaptions()});
 }
 
 namespace {
@@ -531,26 +705,19 @@ QList<QRectF> holsteinBackBoxes()
             QRectF(144, 114, 124, 53)};
 }
 
-// The Holstein back's own texts, in millimetres of its art (drawn 6 mm right
-// of and 3 mm below the band's corner, where the values are placed): each
-// trait's name on its score's line, each defect's name before its check box,
-// and the heads of the calving table's columns above its first row.
+// The Holstein back's own texts: each trait's name on its score's line, each
+// defect's name before its check box, and the heads of the calving table's
+// columns above its first row.
 QList<common::FormCaption> holsteinBackCaptions()
 {
-    constexpr double kArtX = 6, kArtY = 3;
-    QList<common::FormCaption> c;
-    const auto at = [&](double bandX, double bandY, const char *text, double size) {
-        c.append({.x = bandX - kArtX, .y = bandY - kArtY, .text = text, .size = size});
-    };
-    const struct { double y; const char *name; } traits[] = {
-        {35, "Висина крста"}, {40, "Линија леђа"}, {45, "Ширина груди"}, {50, "Дубина тела"},
-        {55, "Положај карлице"}, {60, "Ширина карлице"}, {65, "Углатост"}, {71, "Положај задњих ногу-од назад"},
-        {76, "Положај задњих ногу-са стране"}, {81, "Угао папка"}, {86, "Веза предњег вимена"},
-        {91, "Положај предњих сиса"}, {96, "Дужина предњих сиса"}, {101, "Дубина вимена"},
-        {106, "Висина везе задњег вимена"}, {111, "Јачина централног лигамента"}, {117, "Положај задњих сиса"},
-        {122, "Дужина задњих сиса"}};
-    for (const auto &t : traits)
-        at(11, t.y, t.name, 2.2);
+    BackNames n;
+    n.traitX = 11;
+    n.traits = {{35, "Висина крста"}, {40, "Линија леђа"}, {45, "Ширина груди"}, {50, "Дубина тела"},
+                {55, "Положај карлице"}, {60, "Ширина карлице"}, {65, "Углатост"}, {71, "Положај задњих ногу-од назад"},
+                {76, "Положај задњих ногу-са стране"}, {81, "Угао папка"}, {86, "Веза предњег вимена"},
+                {91, "Положај предњих сиса"}, {96, "Дужина предњих сиса"}, {101, "Дубина вимена"},
+                {106, "Висина везе задњег вимена"}, {111, "Јачина централног лигамента"},
+                {117, "Положај задњих сиса"}, {122, "Дужина задњих сиса"}};
     const struct { double y; const char *left, *right; } defects[] = {
         {25, "Искривљено лице", "Размак.став пред. пап."}, {30, "Дефектна доња вилица", "Размакнути задњи папци"},
         {35, "Плитка иза плећака", "Рачвасти задњи папци"}, {40, "Слабо везане плећке", "Плутани папак"},
@@ -560,20 +727,16 @@ QList<common::FormCaption> holsteinBackCaptions()
         {75, "Висок корен репа", "Предње сисе-назад"}, {80, "Уврнут реп", "Задње сисе-назад"},
         {86, "Низак к-б зглоб", "Асиметрија четврти"}, {91, "Меки скочни зглобови", "Нефункционална четврт"},
         {96, "Грубост костију", "Присисе"}, {101, "Меке кичице", "Пасисе"}};
+    n.leftX = 199;
+    n.rightX = 229;
     for (const auto &d : defects) {
-        at(199, d.y, d.left, 1.9);
-        at(229, d.y, d.right, 1.9);
+        n.left.append({d.y, d.left});
+        n.right.append({d.y, d.right});
     }
-    const struct { double x; const char *upper, *lower; } heads[] = {
-        {74, "Дат.оплодње", "Дат. телења"}, {94, "Ев.бр.ос.", "Ред тел."}, {107, "SP", "MTI"},
-        {119, "Отац", "Име/ХБ"}, {137, "Пол", "ТМ"}, {145, "ОТ", "ОТТ"}, {155, "Бр.рег.телади", "Тетовир/ИД"},
-        {180, "Примедба", ""}};
-    for (const auto &h : heads) {
-        at(h.x, 30, h.upper, 2);
-        if (*h.lower)
-            at(h.x, 34, h.lower, 2);
-    }
-    return c;
+    n.heads = kCalvingHeads;
+    n.headXs = {74, 94, 107, 119, 137, 145, 155, 180};
+    n.headY = 30;
+    return backCaptions(n);
 }
 
 } // namespace
@@ -663,38 +826,115 @@ FormItems otherBreedsFront()
     return f;
 }
 
+// The other breeds' conformation traits in the order of the form, each under
+// its line's name where the form's label is not the field's.
+QList<BackField> otherBreedsTraits()
+{
+    return {{"GRL:VISINAKRSTAS", 33},
+            {"GRL:POLIMASTIJA", 38, "Линија леђа"},
+            {"GRL:DUBINATELAS", 44},
+            {"GRL:DUZINAKARLICE", 49},
+            {"GRL:UGAOKARLICE", 55},
+            {"GRL:SIRINAKARLICES", 60},
+            {"GRL:MUSKUL", 66},
+            {"GRL:DUZINAZVIMENA", 71, "Млечни карактер - Углатост"},
+            {"GRL:POLOZAJNOGU", 76},
+            {"GRL:RAZVIJENOSTZGLOBA", 82},
+            {"GRL:KICICNIZGLOBOVI", 87},
+            {"GRL:IZGLEDPAPKA", 93},
+            {"GRL:POLOZAJPVIMENA", 98},
+            {"GRL:DEBLJINASISA", 104, "Ширина задњег вимена"},
+            {"GRL:VISINAZVIMENAS", 109},
+            {"GRL:CENTRALNILIGAMENT", 114},
+            {"GRL:DUBINAVIMENAS", 120},
+            {"GRL:DUZINASISA", 126},
+            {"GRL:POLOZAJSISA", 132}};
+}
+
+// Its exterior defects, left column and right, in the same way.
+QList<BackField> otherBreedsLeftDefects()
+{
+    return {{"GRL:LABAVALOPATICA", 22},
+            {"GRL:PLITKALOPATICA", 28, "Одваљена лопатица"},
+            {"GRL:KRAVLJISTAV", 32, "Надграђена карлица"},
+            {"GRL:KROVASTESAPI", 37},
+            {"GRL:RAZMAKNUTSTAVS", 44},
+            {"GRL:SARANASTALEDJA", 49, "Х став предњих ногу"},
+            {"GRL:VISOKKORENS", 54, "Х став задњих ногу"},
+            {"GRL:RASIRENIPAPCI", 59},
+            {"GRL:UVRNUTIPAPCI", 65},
+            {"GRL:HROMOST", 71},
+            {"GRL:EDEMVIMENA", 75},
+            {"GRL:ETAZNOVIME", 81},
+            {"GRL:LOSAZLEDNOST", 86},
+            {"GRL:MALIRAZMAK", 94}};
+}
+
+QList<BackField> otherBreedsRightDefects()
+{
+    return {{"GRL:SLABOVIME", 22, "Неизражене вене вимена"},
+            {"GRL:RAZDELJENOVIME", 30},
+            {"GRL:KONUSNESAPI", 41, "Мали/велики размак између сиса-од назад"},
+            {"GRL:NAPREDSISE", 48},
+            {"GRL:LEVKASTESISE", 53},
+            {"GRL:SILJATESISE", 59},
+            {"GRL:ZVONASTESISE", 65},
+            {"GRL:ULEGNUTESLABINE", 70, "Дебеле сисе"},
+            {"GRL:ULEGNUTALEDJA", 76, "Танке сисе"},
+            {"GRL:PRISISES", 81},
+            {"GRL:PASISES", 86},
+            {"GRL:NEFUNKCS", 94}};
+}
+
+// The other breeds' back names, as the Simmental one's, and its sections' headings.
+QList<common::FormCaption> otherBreedsBackCaptions()
+{
+    BackNames n;
+    n.traitX = 10;
+    n.traitSize = 2;
+    n.traits = namesOf(otherBreedsTraits());
+    n.leftX = 195;
+    n.rightX = 231;
+    n.defectSize = 1.6;
+    n.left = namesOf(otherBreedsLeftDefects());
+    n.right = namesOf(otherBreedsRightDefects());
+    n.heads = kCalvingHeads;
+    n.headXs = {66, 87, 99, 111, 138, 145, 154, 181};
+    n.headY = 29;
+    n.headings = {{QPointF(11, 19), "АНАЛИЗА КОНФОРМАЦИЈЕ"},
+                  {QPointF(66, 19), "ПЛОДНОСТ"},
+                  {QPointF(195, 18.8), "ЕКСТЕРИЈЕРНЕ ГРЕШКЕ"},
+                  {QPointF(79, 110.5), "МУЗНОСТ"},
+                  {QPointF(147, 119.5), "ПОДАЦИ О ЖИВОТНОЈ ПРОИЗВОДЊИ И ПЛОДНОСТИ КРАВЕ"}};
+    return backCaptions(n);
+}
+
+// Its ruled sections, in millimetres of its art, drawn around its values: the
+// conformation traits (5), the calvings (7), the defects (8), the
+// milkability tests (6) and the lifetime block.
+QList<QRectF> otherBreedsBackBoxes()
+{
+    return {QRectF(3, 15, 54, 118), QRectF(58, 15, 129, 86), QRectF(188, 15, 79, 86), QRectF(71, 107, 57, 62),
+            QRectF(139, 116, 127, 54)};
+}
+
 // The other breeds' back: the linear scores, the calvings and the lifetime block.
 FormItems otherBreedsBack()
 {
     FormItems b;
     b.add("GRL:DATUMLO", 48, 23, "@d5b", Font::Normal, 12);
-    const struct { const char *f; double y; } traits[] = {
-        {"GRL:VISINAKRSTAS", 33}, {"GRL:POLIMASTIJA", 38}, {"GRL:DUBINATELAS", 44}, {"GRL:DUZINAKARLICE", 49},
-        {"GRL:UGAOKARLICE", 55}, {"GRL:SIRINAKARLICES", 60}, {"GRL:MUSKUL", 66}, {"GRL:DUZINAZVIMENA", 71},
-        {"GRL:POLOZAJNOGU", 76}, {"GRL:RAZVIJENOSTZGLOBA", 82}, {"GRL:KICICNIZGLOBOVI", 87}, {"GRL:IZGLEDPAPKA", 93},
-        {"GRL:POLOZAJPVIMENA", 98}, {"GRL:DEBLJINASISA", 104}, {"GRL:VISINAZVIMENAS", 109},
-        {"GRL:CENTRALNILIGAMENT", 114}, {"GRL:DUBINAVIMENAS", 120}, {"GRL:DUZINASISA", 126}, {"GRL:POLOZAJSISA", 132}};
-    for (const auto &t : traits)
-        b.add(t.f, 52, t.y, "@n1b", Font::ReportFont);
-    const struct { const char *f; double y; } left[] = {
-        {"GRL:LABAVALOPATICA", 22}, {"GRL:PLITKALOPATICA", 28}, {"GRL:KRAVLJISTAV", 32}, {"GRL:KROVASTESAPI", 37},
-        {"GRL:RAZMAKNUTSTAVS", 44}, {"GRL:SARANASTALEDJA", 49}, {"GRL:VISOKKORENS", 54}, {"GRL:RASIRENIPAPCI", 59},
-        {"GRL:UVRNUTIPAPCI", 65}, {"GRL:HROMOST", 71}, {"GRL:EDEMVIMENA", 75}, {"GRL:ETAZNOVIME", 81},
-        {"GRL:LOSAZLEDNOST", 86}, {"GRL:MALIRAZMAK", 94}};
-    for (const auto &d : left)
-        b.check(d.f, 227, d.y);
-    const struct { const char *f; double y; } right[] = {
-        {"GRL:SLABOVIME", 22}, {"GRL:RAZDELJENOVIME", 30}, {"GRL:KONUSNESAPI", 41}, {"GRL:NAPREDSISE", 48},
-        {"GRL:LEVKASTESISE", 53}, {"GRL:SILJATESISE", 59}, {"GRL:ZVONASTESISE", 65}, {"GRL:ULEGNUTESLABINE", 70},
-        {"GRL:ULEGNUTALEDJA", 76}, {"GRL:PRISISES", 81}, {"GRL:PASISES", 86}, {"GRL:NEFUNKCS", 94}};
-    for (const auto &d : right)
-        b.check(d.f, 267, d.y);
+    for (const BackField &t : otherBreedsTraits())
+        b.add(t.field, 52, t.y, "@n1b", Font::ReportFont);
+    for (const BackField &d : otherBreedsLeftDefects())
+        b.check(d.field, 227, d.y);
+    for (const BackField &d : otherBreedsRightDefects())
+        b.check(d.field, 267, d.y);
     const QList<double> upper{39, 49, 60, 71, 82, 93};
     const QList<double> lower{44, 55, 66, 76, 87, 98};
     b.rows("MAT:DO%1", 66, upper, "@D5B");
     b.rows("MAT:OS%1", 87, upper, "@n2b");
     b.rows("MAT:SP%1", 99, upper, "@n5b");
-    b.rows("MAT:IMEBIK%1", 111, {38, 49, 60, 71, 82, 93}, "@s30");
+    boxedRows(b, "MAT:IMEBIK%1", 111, {38, 49, 60, 71, 82, 93}, 24);
     b.rows("MAT:POL%1", 139, upper, "@s1");
     b.rows("MAT:OT%1", 147, {39, 50, 60, 71, 82, 93}, "@n1B");
     b.rows("MAT:REG%1", 154, {39, 50, 60, 71, 82, 93}, "@s15");
@@ -702,7 +942,7 @@ FormItems otherBreedsBack()
     b.rows("MAT:DT%1", 66, lower, "@D5B");
     b.rows("MAT:PAR%1", 87, lower, "@n2b");
     b.rows("MAT:MT%1", 99, lower, "@n5b");
-    b.rows("MAT:BIK%1", 111, lower, "@s20");
+    boxedRows(b, "MAT:BIK%1", 111, lower, 24);
     b.rows("MAT:TTT%1", 137, lower, "@n3B");
     b.add("MAT:OTT1", 144, 44, "@s1");
     b.add("MAT:OTT2", 144, 55, "@s1");
@@ -763,7 +1003,9 @@ common::CertificateForm otherBreedsForm(const QString &name)
                             .back = otherBreedsBack(),
                             .title = QStringLiteral("МАТИЧНИ ЛИСТ КРАВЕ БРАОН СВИС РАСЕ бр."),
                             .frontArtName = QStringLiteral("bsmlp"),
-                            .backArtName = QStringLiteral("bsmlz")});
+                            .backArtName = QStringLiteral("bsmlz"),
+                            .backCaptions = otherBreedsBackCaptions(),
+                            .ownBackBoxes = otherBreedsBackBoxes()});
 }
 
 } // namespace krave

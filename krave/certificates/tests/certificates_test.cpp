@@ -214,31 +214,41 @@ TEST_P(CertificateOutputTest, ThreeFormsRenderTheirValuesInPlace)
     }
 }
 
-// The Holstein-Friesian calvings hold the bull's name and herd-book number in
-// boxes 16 mm wide: a long name or number stops at its box instead of running
-// into the calf's sex, score and register number beside it.
-TEST_P(CertificateOutputTest, HolsteinBullsNameAndNumberStayInTheirBoxes)
+// The calvings hold the bull's name and herd-book number in boxes of their own
+// (16 mm wide on the Holstein-Friesian form, 24 on the other breeds'): a long
+// name or number stops at its box instead of running into the calf's sex,
+// score and register number beside it.
+TEST_P(CertificateOutputTest, BullsNameAndNumberStayInTheirBoxes)
 {
-    herd.animal(QStringLiteral("RS11"), QStringLiteral("0001"));
     ASSERT_TRUE(datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) {
         b.HB = QStringLiteral("HB7777777777777");
         b.IME_BIKA = QStringLiteral("Veliki Gospodar Šumadije");
     }));
-    herd.calving(QStringLiteral("RS11"), day(2021, 6, 1), 1, [](Promene &p) {
-        p.POL = QStringLiteral("M");
-        p.BIK_OS = QStringLiteral("HB7777777777777");
-        p.ID_TELETA = QStringLiteral("RS4400000012");
-    });
-    cattletest::CheckedText text(report::TextRenderer::Options{.graphics = false});   // no text runs into another
-    QString error;
-    ASSERT_TRUE(renderCertificate(*session, animal(QStringLiteral("RS11")), QStringLiteral("HF"), text, &error))
-        << error.toStdString();
-    const QString out = text.text();
-    // What stands of the two is the start of each.
-    EXPECT_TRUE(out.contains(QStringLiteral("| Veliki"))) << out.toStdString();
-    EXPECT_FALSE(out.contains(QStringLiteral("Šumadije"))) << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("| HB777"))) << out.toStdString();
-    EXPECT_FALSE(out.contains(QStringLiteral("HB7777777777777"))) << out.toStdString();
+    // The other breeds' box holds the whole number.
+    const struct { const char *key, *id, *name, *number; bool numberWhole; } forms[] = {
+        {"HF", "RS11", "| Veliki", "| HB777", false},
+        {"OST", "RS12", "| Veliki Gospodar", "| HB7777777777777", true},
+    };
+    for (const auto &f : forms) {
+        SCOPED_TRACE(f.key);
+        const QString id = QString::fromLatin1(f.id);
+        herd.animal(id, QStringLiteral("0001"));
+        herd.calving(id, day(2021, 6, 1), 1, [](Promene &p) {
+            p.POL = QStringLiteral("M");
+            p.BIK_OS = QStringLiteral("HB7777777777777");
+            p.ID_TELETA = QStringLiteral("RS4400000012");
+        });
+        cattletest::CheckedText text(report::TextRenderer::Options{.graphics = false});   // no text runs into another
+        QString error;
+        ASSERT_TRUE(renderCertificate(*session, animal(id), QString::fromLatin1(f.key), text, &error))
+            << error.toStdString();
+        const QString out = text.text();
+        // What stands of the two is the start of each.
+        EXPECT_TRUE(out.contains(QString::fromUtf8(f.name))) << out.toStdString();
+        EXPECT_FALSE(out.contains(QStringLiteral("Šumadije"))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QString::fromLatin1(f.number))) << out.toStdString();
+        EXPECT_EQ(out.contains(QStringLiteral("HB7777777777777")), f.numberWhole) << out.toStdString();
+    }
 }
 
 TEST_P(CertificateOutputTest, PdfFileNamedAfterPlaceOwnerAndAnimalIsReplacedOnRerun)

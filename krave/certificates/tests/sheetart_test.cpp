@@ -1,7 +1,7 @@
 // The blank forms the certificates are printed over, as drawn: the front's
 // title stays on the page and clear of the ruled boxes, for each breed's
-// form; the Holstein back names its traits, defects and calving columns
-// beside the values they head, and its rules run through none of its values.
+// form; each back names its traits, defects and calving columns beside the
+// values they head, and no form's rules run through its values.
 
 #include "krave/certificates/certificateforms.h"
 
@@ -11,6 +11,8 @@
 #include "platform/report/reportdefinition.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QHash>
 
 #include <algorithm>
 
@@ -98,6 +100,96 @@ TEST(CertificateArt, HolsteinRulesRunThroughNoValue)
     expectRulesRunThroughNoValue(cattletest::draw(form.backArt, QRectF(6, 3, 270, 190)), QRectF(6, 3, 270, 190), form.back);
     expectRulesRunThroughNoValue(cattletest::draw(form.frontArt, QRectF(0, 0, 275, 190)), QRectF(0, 0, 275, 190),
                                  form.front);
+}
+
+// Each back names what it scores and ticks: every trait score (the values in
+// its trait column) and every defect check box has a name on its line, ending
+// before it and beginning no further than `reach` mm ahead of it, and each
+// breed's names are its own form's, in Cyrillic. The art is drawn where the
+// band puts it.
+TEST(CertificateArt, EachBackNamesEveryTraitAndDefectOnItsLineBeforeIt)
+{
+    const struct {
+        const char *what;
+        common::CertificateForm form;
+        double traitX;
+        qsizetype names;
+        QList<std::pair<const char *, const char *>> pairs;   // field, its name
+    } forms[] = {
+        {"SIM", krave::simmentalForm(), 57, 20 + 24 + 15,
+         {{"GRL:VISINAKRSTAS", "Висина крста"}, {"GRL:DUZINAPVIMENA", "Дужина предњег вимена"},
+          {"GRL:POLIMASTIJA", "Полимастија"}, {"GRL:PLITKALOPATICA", "Плитка лопатица"},
+          {"GRL:UVRNUTIPAPCI", "Уврнути (рол) папци"}, {"GRL:EDEMVIMENA", "Едем вимена"}, {"GRL:PASISES", "Пасисе"}}},
+        {"OST", krave::otherBreedsForm(), 52, 19 + 26 + 15 + 5,
+         {{"GRL:VISINAKRSTAS", "Висина крста"}, {"GRL:POLIMASTIJA", "Линија леђа"},
+          {"GRL:DUZINAZVIMENA", "Млечни карактер - Углатост"}, {"GRL:DEBLJINASISA", "Ширина задњег вимена"},
+          {"GRL:POLOZAJNOGU", "Положај зад. ногу (угао ск.з.)"}, {"GRL:POLOZAJSISA", "Положај сиса"},
+          {"GRL:LABAVALOPATICA", "Лабава лопатица"}, {"GRL:KRAVLJISTAV", "Надграђена карлица"},
+          {"GRL:MALIRAZMAK", "Мали размак између сиса-са стране"}, {"GRL:SLABOVIME", "Неизражене вене вимена"},
+          {"GRL:KONUSNESAPI", "Мали/велики размак између сиса-од назад"},
+          {"GRL:ULEGNUTALEDJA", "Танке сисе"}, {"GRL:NEFUNKCS", "Нефункционална четврт"}}},
+    };
+    for (const auto &[what, form, traitX, names, pairs] : forms) {
+        SCOPED_TRACE(what);
+        const QRectF area(6, 3, 270, 190);
+        const cattletest::Drawn drawn = cattletest::draw(form.backArt, area);
+        cattletest::expectCaptionsApart(drawn, area);
+        EXPECT_EQ(drawn.texts.size(), names);
+        // The name standing on the line of the value `item`, ending before it.
+        const auto nameOf = [&](const report::Item &item, double reach) -> QString {
+            for (const auto &[text, ink] : drawn.texts)
+                if (ink.top() >= item.rect.y() - 0.5 && ink.bottom() <= item.rect.y() + 3
+                    && ink.right() <= item.rect.x() && ink.left() >= item.rect.x() - reach)
+                    return text;
+            return QString();
+        };
+        QHash<QString, QString> named;
+        int traits = 0, checks = 0;
+        for (const report::Item &item : form.back) {
+            const bool trait = item.kind == report::ItemKind::Field && qAbs(item.rect.x() - traitX) < 0.01
+                               && item.textOrField != QLatin1String("GRL:DATUMLO");
+            const bool check = item.kind == report::ItemKind::CheckBox;
+            if (!trait && !check)
+                continue;
+            (trait ? traits : checks) += 1;
+            const QString name = nameOf(item, trait ? 50 : 40);
+            EXPECT_FALSE(name.isEmpty()) << item.textOrField.toStdString() << " at " << item.rect.x() << "/"
+                                         << item.rect.y() << " stands without its name";
+            named.insert(item.textOrField, name);
+        }
+        // Besides the calving table's 15 heads, the other breeds' back heads its five sections.
+        const qsizetype headings = form.key == QLatin1String("OST") ? 5 : 0;
+        EXPECT_EQ(traits + checks, names - 15 - headings);
+        if (headings) {
+            for (const char *heading : {"АНАЛИЗА КОНФОРМАЦИЈЕ", "ПЛОДНОСТ", "ЕКСТЕРИЈЕРНЕ ГРЕШКЕ", "МУЗНОСТ",
+                                        "ПОДАЦИ О ЖИВОТНОЈ ПРОИЗВОДЊИ И ПЛОДНОСТИ КРАВЕ"})
+                EXPECT_TRUE(std::any_of(drawn.texts.cbegin(), drawn.texts.cend(),
+                                        [&](const auto &t) { return t.first == QString::fromUtf8(heading); }))
+                    << heading;
+        }
+        for (const auto &[field, name] : pairs)
+            EXPECT_EQ(named.value(QString::fromLatin1(field)), QString::fromUtf8(name)) << field;
+        // The calving table's heads over its first row.
+        for (const char *head : {"Дат.оплодње", "Дат. телења", "Бр.рег.телади", "Тетовир/ИД", "Примедба"}) {
+            const auto found = std::find_if(drawn.texts.cbegin(), drawn.texts.cend(),
+                                            [&](const auto &t) { return t.first == QString::fromUtf8(head); });
+            ASSERT_NE(found, drawn.texts.cend()) << head;
+            EXPECT_LT(found->second.bottom(), form.key == QLatin1String("SIM") ? 41 : 38) << head;
+        }
+    }
+}
+
+// The Simmental and other breeds' ruled boxes meet their values, on the front
+// and on the back.
+TEST(CertificateArt, SimmentalAndOtherBreedsRulesRunThroughNoValue)
+{
+    for (const common::CertificateForm &form : {krave::simmentalForm(), krave::otherBreedsForm()}) {
+        SCOPED_TRACE(form.key.toStdString());
+        expectRulesRunThroughNoValue(cattletest::draw(form.backArt, QRectF(6, 3, 270, 190)), QRectF(6, 3, 270, 190),
+                                     form.back);
+        expectRulesRunThroughNoValue(cattletest::draw(form.frontArt, QRectF(0, 0, 275, 190)),
+                                     QRectF(0, 0, 275, 190), form.front);
+    }
 }
 
 // Each side's ruled boxes, drawn in the room its band gives the form: every box
