@@ -290,14 +290,17 @@ void UpdateTelenja::onRefresh()
 }
 
 // Leaving the date: an empty insemination and bull are taken from the latest
-// insemination in the window; a date in the locked register is refused.
+// insemination in the window; a date in the locked register, or one not after
+// the cow's birth, is refused.
 bool UpdateTelenja::dateAccepted()
 {
     data::Session &s = *session();
-    return cattle::calvingDateTakesInsemination<Promene>(
-        *this, registerLockDay(),
-        std::function<std::optional<common::InseminationRecord>(const Promene &, data::Result &)>(
-            [&s](const Promene &p, data::Result &read) { return calvingInsemination(s, p.IDG, p.DATUM_T, &read); }));
+    if (!cattle::calvingDateTakesInsemination<Promene>(
+            *this, registerLockDay(),
+            std::function<std::optional<common::InseminationRecord>(const Promene &, data::Result &)>(
+                [&s](const Promene &p, data::Result &read) { return calvingInsemination(s, p.IDG, p.DATUM_T, &read); })))
+        return false;
+    return !cattle::calvingBeforeCowsBirth(record<Promene>().DATUM_T, s.record<GRLA>().DATUM, window());
 }
 
 // A bull picked by the button is warned of and gives its ID as a typed one,

@@ -57,6 +57,9 @@ cattle::YoungStockProcedures youngStockProgram()
     p.youngStockTables.instituteCalfOverFourColumns = true;
     // The dam's list shows the place of the calf's owner.
     p.youngStockTables.damListPlaceOfOwner = true;
+    // A bull is refused as a calf's dam (the dams' second buffer holds the sex).
+    p.youngStockTables.animalSex = QStringLiteral("POL");
+    p.youngStockTables.maleSex = QStringLiteral("M");
     return p;
 }
 

@@ -3,6 +3,7 @@
 #include "families/cattle/reproduction/breedingrules.h"
 #include "families/cattle/calvings/calvingform.h"
 #include "common/calvings/calvingsave.h"
+#include "platform/core/picture.h"
 #include "platform/data/error.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -218,6 +219,17 @@ bool calvingDayLocked(qint32 day, qint32 lockDay, QWidget *parent)
     if (day == 0 || !CalvingSave::lockedDay(day, lockDay))
         return false;
     calvingWarning(CalvingSave::lockedText(lockDay), 1, parent);
+    return true;
+}
+
+bool calvingBeforeCowsBirth(qint32 day, qint32 birthDay, QWidget *parent)
+{
+    if (day <= 0 || birthDay <= 0 || day > birthDay)
+        return false;
+    const core::Picture &d5 = core::Picture::cached(u"@d5"_s);
+    calvingWarning(u"DATUM: telenje %1 nije posle rođenja krave (%2). Upišite datum telenja posle datuma rođenja "
+                   "krave ili ispravite datum rođenja u evidenciji grla."_s.arg(d5.format(day), d5.format(birthDay)),
+                   1, parent);
     return true;
 }
 

@@ -80,6 +80,11 @@ QString inseminationsUnreadText(const data::Result &read);
 // told with the calving window's warning over `parent`; true when refused.
 bool calvingDayLocked(qint32 day, qint32 lockDay, QWidget *parent);
 
+// A calving on `day` that is not after the cow's birth on `birthDay` (either
+// 0: not known, nothing to compare): told over `parent` with both dates and
+// what to do; true when refused. The typed date stays in its field.
+bool calvingBeforeCowsBirth(qint32 day, qint32 birthDay, QWidget *parent);
+
 // Before a calving form shows a change or a delete: the register's lock up to
 // `lockDay` and the rights of `user` over the cow's owner served by the
 // assistant `ownerAssistant` (CalvingSave::refusal). A refusal is shown over

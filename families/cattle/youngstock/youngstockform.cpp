@@ -104,7 +104,8 @@ void YoungStockForm::declare()
     // The dam's identifier as long as an animal's: none is cut on entry.
     const QString damPicture = QStringLiteral("@s%1").arg(dams.fields[in(dams, a.identifier)].maxChars);
     looked(entry(QStringLiteral("IDM:"), fieldNamed(y.dam), damPicture), dams, m_variant.damPicker)
-        ->show(ui::FieldRef{&dams, in(dams, a.name)}, QStringLiteral("@s20"));
+        ->show(ui::FieldRef{&dams, in(dams, a.name)}, QStringLiteral("@s20"))
+        .onAccepted([this](ui::FormField &) { return damIsFemale(); });
     // The register reference on one row under "REG. BR.": the book (no
     // prompt of its own; a message names it "Knjiga", the number "Broj") with
     // its picker, the year and the number, then the book's name.
@@ -197,6 +198,21 @@ void YoungStockForm::onLookupCancelled(ui::FormField &f)
 {
     if (f.fieldIndex() == fieldNamed(m_tables.birth.youngStock.dam))
         (void)access().setSqlValue(fieldNamed(m_tables.birth.youngStock.damTattoo), QString());
+}
+
+// The dam found or picked (in the dams' buffer) is no male: a male is told
+// with what to do, and the cursor stays in the dam's field.
+bool YoungStockForm::damIsFemale()
+{
+    if (m_tables.animalSex.isEmpty() || m_tables.maleSex.isEmpty())
+        return true;
+    const common::BirthTables::Animals &a = m_tables.birth.animals;
+    const QString dam = bufferText(*session(), m_tables.dams, a.identifier);
+    if (dam.isEmpty() || bufferText(*session(), m_tables.dams, m_tables.animalSex) != m_tables.maleSex)
+        return true;
+    showError(QString(), QStringLiteral("IDM: grlo %1 je muško i ne može biti majka teleta. Upišite ID majke "
+                                        "ili je izaberite iz spiska (dugme pored polja).").arg(dam));
+    return false;
 }
 
 void YoungStockForm::okPressed()

@@ -37,6 +37,11 @@ struct YoungStockTables
 {
     common::BirthTables birth = {};
     QString dams = {};            // a second buffer on the animal table, the dam's look-up
+    // The dams' buffer's sex column and the sex of a male: a dam of that sex
+    // is refused (both empty, as Krave's whose dams' buffer has no sex: the
+    // dam's sex is not looked at).
+    QString animalSex = {};
+    QString maleSex = {};
     QString owners = {};
     QString ownerCode = {};
     QString ownerName = {};
@@ -127,6 +132,7 @@ protected:
     void afterOpen() override;
 
 private:
+    bool damIsFemale();
     const data::TableDef &def(const QString &label) const;
     int fieldNamed(const char *name) const;
     int fieldNamed(const QString &name) const;

@@ -507,6 +507,45 @@ TEST_P(GovedaCalvingsTest, TheCalvingFormRefusesAYearWithoutNumberAndWarnsOfADup
     EXPECT_EQ(row(u"SELECT COUNT(*) FROM {Promene} WHERE ID_TELETA = 'CALF'"_s), u"2"_s);
 }
 
+// A calving not after the cow's own birth is refused at the date and at OK,
+// naming both dates and what to do, with the typed date left in its field; a
+// cow whose birth is not known compares nothing.
+TEST_P(GovedaCalvingsTest, TheCalvingFormRefusesACalvingNotAfterTheCowsBirth)
+{
+    struct Case
+    {
+        qint32 birth;
+        qint32 day;
+        bool saved;
+    };
+    const qint32 birth = kDay - 800;
+    const Case cases[] = {{birth, birth - 30, false}, {birth, birth, false}, {birth, birth + 700, true},
+                          {0, birth - 30, true}};
+    for (const Case &c : cases) {
+        data::Statement st(*session, u"UPDATE {GRLA} SET DATUM = :d WHERE IDG = 'COW'"_s);
+        st.bind(u"d"_s, c.birth);
+        ASSERT_TRUE(st.exec());
+        ASSERT_TRUE(windows->access<GRLA>().fetch(GRLA::Key::Po_IDG));
+        ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {Promene}"_s).exec());
+        windows->record<Promene>() = Promene();
+        bool saved = !c.saved;
+        QString typed;
+        run<UpdateTelenja>(u"UpdateTelenja"_s, RequestCode::Insert, [&](UpdateTelenja &form) {
+            EXPECT_EQ(enter(form, Promene::F::DATUM_T, d5(c.day)), c.saved) << c.day;
+            saved = form.pressOk();
+            typed = form.field(Promene::F::DATUM_T)->displayText();
+            if (!saved)
+                form.pressCancel();
+        });
+        EXPECT_EQ(saved, c.saved) << c.day;
+        const QString told = u"DATUM: telenje %1 nije posle rođenja krave (%2). Upišite datum telenja posle datuma "
+                             "rođenja krave ili ispravite datum rođenja u evidenciji grla."_s.arg(d5(c.day), d5(c.birth));
+        EXPECT_EQ(shown(told), !c.saved) << c.day;
+        EXPECT_EQ(typed, d5(c.day));
+        EXPECT_EQ(row(u"SELECT COUNT(*) FROM {Promene}"_s), c.saved ? u"1"_s : u"0"_s) << c.day;
+    }
+}
+
 // A table the form cannot read is told, in Serbian and with the engine's
 // words, and is never taken for a missing row: leaving the date with the
 // inseminations away fills nothing; leaving the bull with the animals away

@@ -339,6 +339,51 @@ TEST_P(GovedaYoungStockTest, FormSavesNothingWhenItsReadsFail)
     EXPECT_TRUE(told.last().contains(u"interrupted"_s)) << told.last().toStdString();
 }
 
+// The owner's form refuses a male as the calf's dam, at the dam's field and at
+// OK, naming the animal and what to do; the typed values stay, and a cow as
+// the dam saves.
+TEST_P(GovedaYoungStockTest, TheFormRefusesAMaleAsTheCalfsDam)
+{
+    datatest::insertRow<Knjige>(*session, [](Knjige &k) { k.KNJIGA = u"A05"_s; });
+    datatest::insertRow<Rase>(*session, [](Rase &r) { r.RASA = u"ANGUS"_s; });
+    datatest::insertRow<GRLA>(*session, [](GRLA &g) {
+        g.IDG = u"BULL"_s;
+        g.POL = u"M"_s;
+    });
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    windows->record<Podmlad>() = Podmlad();
+    bool refusedAtField = false, savedWithBull = true, savedWithCow = false;
+    QString typed;
+    run<cattle::YoungStockForm>(u"UpdatePodmladV"_s, RequestCode::Insert, [&](cattle::YoungStockForm &form) {
+        const auto enter = [&form](const QString &prompt, const QString &text) {
+            ui::FormField *f = form.fieldByPrompt(prompt);
+            EXPECT_TRUE(f) << prompt.toStdString();
+            if (!f)
+                return false;
+            f->typeText(text);
+            return f->accept();
+        };
+        EXPECT_TRUE(enter(u"TETOVIR"_s, u"T9"_s));
+        EXPECT_TRUE(enter(u"Rasa"_s, u"ANGUS"_s));
+        EXPECT_TRUE(enter(u"Knjiga"_s, u"A05"_s));
+        EXPECT_TRUE(enter(u"REG. BR."_s, u"2025"_s));
+        EXPECT_TRUE(enter(u"Broj"_s, u"9"_s));
+        refusedAtField = !enter(u"IDM:"_s, u"BULL"_s);
+        savedWithBull = form.pressOk();
+        typed = form.fieldByPrompt(u"IDM:"_s)->displayText().trimmed();
+        EXPECT_TRUE(enter(u"IDM:"_s, u"DAM"_s));
+        savedWithCow = form.pressOk();
+    });
+    EXPECT_TRUE(refusedAtField);
+    EXPECT_FALSE(savedWithBull);
+    EXPECT_TRUE(savedWithCow);
+    EXPECT_EQ(typed, u"BULL"_s);
+    EXPECT_TRUE(messageTexts().contains(u"IDM: grlo BULL je muško i ne može biti majka teleta. Upišite ID majke ili je "
+                                        "izaberite iz spiska (dugme pored polja)."_s))
+        << messageTexts().join(u" / "_s).toStdString();
+    EXPECT_EQ(row(u"SELECT IDM, TM FROM {Podmlad} WHERE TETOVIR_GR = 'T9'"_s, 2), u"DAM|T-DAM"_s);
+}
+
 // Each variant shows the register reference on one row under "REG. BR.":
 // the book, the year, the number and the book's name; a "..." stands only
 // beside the codes it has a picker for.
