@@ -55,19 +55,24 @@ report::DrawFunction ruledFormArt(QList<QRectF> boxes, QList<FormCaption> captio
         p.drawRect(area.adjusted(0.3, 0.3, -0.3, -0.3));
         for (const QRectF &box : boxes)
             p.drawRect(box.translated(area.topLeft()));
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(10);   // scaled to each caption's height
-        for (const FormCaption &c : captions) {
-            font.setBold(c.bold);
-            p.save();
-            p.translate(area.left() + c.x, area.top() + c.y + c.size);
-            p.scale(c.size / 10.0, c.size / 10.0);
-            p.setFont(font);
-            p.drawText(QPointF(0, 0), QString::fromUtf8(c.text));
-            p.restore();
-        }
+        drawFormCaptions(p, area, captions);
         p.restore();
     };
+}
+
+void drawFormCaptions(QPainter &p, const QRectF &area, const QList<FormCaption> &captions)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(10);   // scaled to each caption's height
+    for (const FormCaption &c : captions) {
+        font.setBold(c.bold);
+        p.save();
+        p.translate(area.left() + c.x, area.top() + c.y + c.size);
+        p.scale(c.size / 10.0, c.size / 10.0);
+        p.setFont(font);
+        p.drawText(QPointF(0, 0), QString::fromUtf8(c.text));
+        p.restore();
+    }
 }
 
 report::ReportDefinition certificateDefinition(const CertificateForm &form)

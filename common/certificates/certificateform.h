@@ -103,6 +103,9 @@ struct FormCaption
 // Blank form art: the area's frame, ruled boxes and captions (Arial).
 report::DrawFunction ruledFormArt(QList<QRectF> boxes, QList<FormCaption> captions);
 
+// Draws `captions` in the art's `area` (Arial, each scaled to its height).
+void drawFormCaptions(QPainter &p, const QRectF &area, const QList<FormCaption> &captions);
+
 // The report definition of a form: bands HEADER1 (front), DETAIL1 (the
 // closing strip of the front page) and DETAIL2 (the back, on its own page).
 report::ReportDefinition certificateDefinition(const CertificateForm &form);

@@ -39,17 +39,7 @@ report::DrawFunction formArt(const QString &title, const QList<QRectF> &boxes,
             p.setFont(font);
             p.drawText(QPointF(area.left() + 40, area.top() + 8), title);
         }
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(10);   // scaled to each caption's height
-        for (const common::FormCaption &c : captions) {
-            font.setBold(c.bold);
-            p.save();
-            p.translate(area.left() + c.x, area.top() + c.y + c.size);
-            p.scale(c.size / 10.0, c.size / 10.0);
-            p.setFont(font);
-            p.drawText(QPointF(0, 0), QString::fromUtf8(c.text));
-            p.restore();
-        }
+        common::drawFormCaptions(p, area, captions);
         p.restore();
     };
 }
