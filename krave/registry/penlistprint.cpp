@@ -25,9 +25,9 @@ using report::Item;
 QList<report::Column> columns()
 {
     QList<report::Column> list = {
-        {u"ID"_s, u"IDG"_s, u"@s13"_s, 0},           {u"TETOVIR"_s, u"TETOVIR_GR"_s, u"@s13"_s, 23},
-        {u"HB"_s, u"HB"_s, u"@s10"_s, 45},            {u"IME GRLA"_s, u"IME_GRLA"_s, u"@s20"_s, 62},
-        {u"DATUM"_s, u"DATUM"_s, u"@D5"_s, 91},       {u"RASA"_s, u"RASA"_s, u"@s3"_s, 103},
+        {u"ID"_s, u"IDG"_s, u"@s13"_s, 0},         {u"TETOVIR"_s, u"TETOVIR_GR"_s, u"@s13"_s, 23},
+        {u"HB"_s, u"HB"_s, u"@s10"_s, 45},          {u"IME GRLA"_s, u"IME_GRLA"_s, u"@s20"_s, 62},
+        {u"DATUM"_s, u"DATUM"_s, u"@D5"_s, 91},     {u"RASA"_s, u"RASA"_s, u"@s3"_s, 103},
         {u"KL."_s, u"KLASA"_s, u"@s3"_s, 112.2},    {u"S"_s, u"STATUS"_s, u"@s1"_s, 117.8},
         {u"OTAC"_s, u"OTAC"_s, u"@s15"_s, 120.8},   {u"TETOVIR M"_s, u"TM"_s, u"@s13"_s, 144.5},
         {u"ID M"_s, u"IDM"_s, u"@s13"_s, 166.5},    {u"IME VLASNIKA"_s, u"VLA:IME"_s, u"@s25"_s, 188.5},
