@@ -18,6 +18,25 @@ namespace {
 
 using report::Item;
 
+// The fourteen columns across the landscape sheet, each as wide as its field
+// at full length (the identifiers, tattoos and the dam's number of 13
+// characters, the sire's of 15, the names of 25), in a 7-point type: in the
+// list's 8 points they do not all fit the sheet side by side.
+QList<report::Column> columns()
+{
+    QList<report::Column> list = {
+        {u"ID"_s, u"IDG"_s, u"@s13"_s, 0},         {u"TETOVIR"_s, u"TETOVIR_GR"_s, u"@s13"_s, 23},
+        {u"HB"_s, u"HB"_s, u"@s10"_s, 45},          {u"IME GRLA"_s, u"IME_GRLA"_s, u"@s20"_s, 62},
+        {u"DATUM"_s, u"DATUM"_s, u"@D5"_s, 91},     {u"RASA"_s, u"RASA"_s, u"@s3"_s, 103},
+        {u"KL."_s, u"KLASA"_s, u"@s3"_s, 112.2},    {u"S"_s, u"STATUS"_s, u"@s1"_s, 117.8},
+        {u"OTAC"_s, u"OTAC"_s, u"@s15"_s, 120.8},   {u"TETOVIR M"_s, u"TM"_s, u"@s13"_s, 144.5},
+        {u"ID M"_s, u"IDM"_s, u"@s13"_s, 166.5},    {u"IME VLASNIKA"_s, u"VLA:IME"_s, u"@s25"_s, 188.5},
+        {u"RB"_s, u"RB"_s, u"@s10"_s, 221.5},       {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s, 238.5}};
+    for (report::Column &c : list)
+        c.font.points = 7;
+    return list;
+}
+
 report::ReportDefinition definition(const BOKSOVI &pen)
 {
     ui::AppState &state = ui::AppState::instance();
@@ -29,13 +48,7 @@ report::ReportDefinition definition(const BOKSOVI &pen)
                    Item::text(0, 8, state.setting(u"MESTO"_s)), report::titleText(110, 8, u"SPISAK GRLA U BOKSU"_s),
                    Item::text(110, 14, pen.NAZIV.trimmed()), Item::text(190, 14, pen.SIFRABOKSA.trimmed())},
         .titleY = 24,
-        .columns = {{u"ID"_s, u"IDG"_s, u"@s13"_s, 0},         {u"TETOVIR"_s, u"TETOVIR_GR"_s, u"@s13"_s, 22},
-                    {u"HB"_s, u"HB"_s, u"@s10"_s, 44},          {u"IME GRLA"_s, u"IME_GRLA"_s, u"@s20"_s, 61},
-                    {u"DATUM"_s, u"DATUM"_s, u"@D5"_s, 91},     {u"RASA"_s, u"RASA"_s, u"@s3"_s, 106},
-                    {u"KL."_s, u"KLASA"_s, u"@s3"_s, 116},      {u"S"_s, u"STATUS"_s, u"@s1"_s, 123},
-                    {u"OTAC"_s, u"OTAC"_s, u"@s15"_s, 127},     {u"TETOVIR M"_s, u"TM"_s, u"@s13"_s, 150},
-                    {u"ID M"_s, u"IDM"_s, u"@s12"_s, 172},      {u"IME VLASNIKA"_s, u"VLA:IME"_s, u"@s25"_s, 192},
-                    {u"RB"_s, u"RB"_s, u"@s10"_s, 232},         {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s, 249}},
+        .columns = columns(),
         .countText = u"Ukupno grla na spisku:"_s,
         .footer = report::pageNumberFooter(u"Page"_s),
     }

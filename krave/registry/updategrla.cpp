@@ -79,7 +79,7 @@ void UpdateGRLA::declareGeneralTab()
     addTab(QStringLiteral("&1) General"));
     // The owner's place heads the form, above the tabs: beside the owner's
     // name in the code's row the two would not both stand whole in a column.
-    display(QString(), ui::fieldOf<MESTA>(MESTA::Field::NAZIV), QStringLiteral("@s25")).aboveSheet();
+    m_place = &display(QString(), ui::fieldOf<MESTA>(MESTA::Field::NAZIV), QStringLiteral("@s25")).aboveSheet();
     // The animal's fields as the farm program's form words them too (animalEntry).
     cattle::animalEntry<GRLA>(*this, F::SH_VLASNIKA)
         .lookup(ui::fieldOf<VLASNICI>(VLASNICI::Field::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika,
@@ -294,6 +294,7 @@ void UpdateGRLA::showBreedTabs(const QString &breed, bool typed)
 
 void UpdateGRLA::onRefresh()
 {
+    showOwnersPlace();
     const GRLA &g = record<GRLA>();
     const bool insert = formRequest() == ui::RequestCode::Insert;
     if (insert && !m_breedChosen) {
@@ -310,6 +311,29 @@ void UpdateGRLA::onRefresh()
     if (m_request)
         m_request->setVisible(g.DATUM_T != 0 && g.RBR == 1 && g.DATUMLO == 0 && !m_requested);
     cattle::setScoresAside<GRLA>(*this, g.NOS != 0);
+}
+
+// The place above the tabs is the place of the owner the code's lookup has
+// just read, not whatever place the calling list left in the buffer: another
+// owner typed shows his own place, no owner (or none found) a blank.
+void UpdateGRLA::showOwnersPlace()
+{
+    data::Session &s = *session();
+    MESTA &place = s.record<MESTA>();
+    const QString code = s.record<VLASNICI>().SH_MESTA;
+    const bool owned = !record<GRLA>().SH_VLASNIKA.trimmed().isEmpty() && !code.trimmed().isEmpty();
+    place = MESTA();
+    if (owned) {
+        place.SH_MESTA = code;
+        data::TableAccess &places = s.access<MESTA>();
+        data::Result read = places.open();
+        if (read)
+            read = places.fetch(MESTA::Key::PO_SIFRI);
+        if (!read)
+            place = MESTA();
+    }
+    if (m_place)
+        m_place->refreshShown();
 }
 
 // Only the identifier typed fills from its calving: OK's pass over the fields

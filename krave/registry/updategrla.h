@@ -42,6 +42,7 @@ private:
     void declareCulledTab();
     void declareOtherTab();
     void declareLinearTabs();
+    void showOwnersPlace();
     bool idAccepted();
     bool sireAccepted();
     bool statusAccepted();
@@ -50,6 +51,7 @@ private:
     bool twinAccepted(ui::FormField &accepted);
     bool m_breedChosen = false;
     QPushButton *m_request = nullptr;
+    ui::FormField *m_place = nullptr;
     bool m_requested = false;
     // The lifetime totals' read at the last OK, when it failed.
     data::Result m_lifetimeUnread;

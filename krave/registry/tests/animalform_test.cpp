@@ -16,6 +16,7 @@
 #include "krave_dict/tables/BOKSOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"
+#include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/Rase.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -590,6 +591,35 @@ TEST_P(AnimalFormTest, TypedBreedShowsItsFamilysLinearTab)
             EXPECT_EQ(form.isTabVisible(UpdateGRLA::LinearHolstein), c.hf) << c.breed;
             EXPECT_EQ(form.isTabVisible(UpdateGRLA::LinearSimmental), c.sim) << c.breed;
             EXPECT_EQ(form.isTabVisible(UpdateGRLA::LinearBrownSwiss), c.bs) << c.breed;
+            form.pressCancel();
+        });
+    }
+}
+
+// The owner's place heads the form: the place of the owner typed, whichever
+// place the calling list last read, and a blank once no owner is known.
+TEST_P(AnimalFormTest, ThePlaceAboveTheTabsIsThePlaceOfTheOwnerTyped)
+{
+    herd.place(QStringLiteral("00002"), QStringLiteral("Subotica"));
+    herd.owner(QStringLiteral("0002"), QStringLiteral("Marko"), QStringLiteral("00002"));
+    herd.animal(QStringLiteral("RSP1"), {}, [&](GRLA &g) { g.SH_VLASNIKA = QStringLiteral("0001"); });
+    const auto placeShown = [](UpdateGRLA &form) {
+        for (ui::FormField *f : form.fields())
+            if (f->ref().table == &MESTA::def())
+                return f->displayText().trimmed();
+        return QStringLiteral("(none)");
+    };
+    for (const RequestCode request : {RequestCode::Insert, RequestCode::Change}) {
+        position(QStringLiteral("RSP1"));
+        run(request, [&](UpdateGRLA &form) {
+            if (request == RequestCode::Change)
+                EXPECT_EQ(placeShown(form), QStringLiteral("Čačak"));
+            type(form.field(F::SH_VLASNIKA), QStringLiteral("0002"));
+            EXPECT_EQ(placeShown(form), QStringLiteral("Subotica")) << int(request);
+            type(form.field(F::SH_VLASNIKA), QStringLiteral("0001"));
+            EXPECT_EQ(placeShown(form), QStringLiteral("Čačak")) << int(request);
+            type(form.field(F::SH_VLASNIKA), QString());
+            EXPECT_EQ(placeShown(form), QString()) << int(request);
             form.pressCancel();
         });
     }

@@ -95,6 +95,48 @@ TEST_P(PenListPrintTest, ColumnHeadsStandApart)
         EXPECT_GE(heads[i].left() - heads[i - 1].right(), 1.0) << "head " << i << " of the pen list";
 }
 
+// An animal whose every printed field is at its full length: each value
+// stands whole in its column and none runs into the next one.
+TEST_P(PenListPrintTest, FullLengthValuesStandWholeInTheirColumns)
+{
+    herd.owner(QStringLiteral("0002"), QStringLiteral("Dragutinović-Šćekić Mila"), QStringLiteral("00001"));
+    const QStringList whole = {QStringLiteral("RS1234567890W"), QStringLiteral("TET1234567890"),
+                               QStringLiteral("HB12345678"),    QStringLiteral("Šarulja Zvezdana Mm"),
+                               QStringLiteral("BIK123456789012"), QStringLiteral("TM12345678901"),
+                               QStringLiteral("RS9876543210M"), QStringLiteral("RB12345678")};
+    herd.animal(whole[0], {}, [&](krave::GRLA &g) {
+        g.SIFRABOKSA = QStringLiteral("P9");
+        g.STATUS = QStringLiteral("Ž");
+        g.SH_VLASNIKA = QStringLiteral("0002");
+        g.DATUM = core::dayNumber(2020, 2, 3);
+        g.RASA = QStringLiteral("SIM");
+        g.KLASA = QStringLiteral("IA");
+        g.TETOVIR_GR = whole[1];
+        g.HB = whole[2];
+        g.IME_GRLA = whole[3];
+        g.OTAC = whole[4];
+        g.TM = whole[5];
+        g.IDM = whole[6];
+        g.RB = whole[7];
+    });
+    krave::BOKSOVI &b = session->record<krave::BOKSOVI>();
+    b = krave::BOKSOVI();
+    b.SIFRABOKSA = QStringLiteral("P9");
+    krave::PenListPrint p(*session, QString());
+    report::PageCollector pages;
+    p.controller().setFixedOutput(&pages);
+    ASSERT_EQ(p.controller().run(p.request()), report::ReportOutcome::Completed);
+    ASSERT_FALSE(pages.pages.isEmpty());
+    const report::Page &page = pages.pages.first();
+    EXPECT_EQ(report::layoutFaults(page), QStringList());
+    QStringList printed;
+    for (const report::PlacedItem &item : page.items)
+        if (item.kind == report::PlacedItem::Kind::Text)
+            printed << item.text.trimmed();
+    for (const QString &value : whole)
+        EXPECT_TRUE(printed.contains(value)) << value.toStdString() << " in " << printed.join(u'|').toStdString();
+}
+
 TEST_P(PenListPrintTest, ThePensLivingAnimalsOrTheQuerysAnimals)
 {
     const QString pen = print(QStringLiteral("P1"), QString());
