@@ -113,6 +113,33 @@ TEST_P(SheetsTest, FirstLactationAndAClosingDayWithoutItsRow)
     EXPECT_TRUE(text.text().contains(u"Servis period | 0 | MTI | 0"_s)) << qPrintable(text.text());
 }
 
+// A lactation still in progress: no closing test day, so no word of a
+// missing closed row, no drying-off date and zeros in the closed block.
+TEST_P(SheetsTest, LactationInProgressShowsNoDryingOffAndZerosInTheClosedBlock)
+{
+    cow(u"K3"_s, kSheetCalving - 1000, 1);
+    herd.calving(u"K3"_s, kSheetCalving, 1);
+    testDay(u"K3"_s, kSheetCalving + 30, 1, 10, 10);
+    testDay(u"K3"_s, kSheetCalving + 60, 1, 12, 12);
+    QStringList notes;
+    ProductionSheet sheet(*session, u"K3"_s, 1, &notes);
+    EXPECT_TRUE(notes.isEmpty()) << notes.join(u'|').toStdString();
+    EXPECT_EQ(sheet.intervalMilk(), (QList<double>{580, 660}));
+    report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+    ASSERT_EQ(sheet.runTo(text), report::ReportOutcome::Completed);
+    const QStringList lines = text.text().split(u'\n');
+    const auto line = [&](const QString &has) {
+        for (const QString &l : lines)
+            if (l.contains(has))
+                return l.section(u'|', 1).trimmed();
+        return QString();
+    };
+    EXPECT_TRUE(line(u"zasušenja"_s).endsWith(u"zasušenja"_s)) << qPrintable(text.text());
+    EXPECT_EQ(line(u"u celoj laktaciji"_s), u"u celoj laktaciji | 0 | 0 | 0 | 0,00 | 0 | 0,00"_s) << qPrintable(text.text());
+    EXPECT_EQ(line(u"u standardnoj laktaciji"_s), u"u standardnoj laktaciji | 305 | 0 | 0 | 0,00 | 0 | 0,00"_s)
+        << qPrintable(text.text());
+}
+
 // A sheet whose closed lactation cannot be read would print zeros as the
 // lactation's figures: it is neither printed nor written, and the user is
 // told why with the engine's words.

@@ -50,6 +50,7 @@
 #include <QtCore/QMap>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QIcon>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -59,6 +60,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
 #include <QtTest/QTest>
 
@@ -1346,3 +1348,57 @@ TEST_P(OwnerWindowsTest, RegisterOptionsAreKeptForTheProgram)
 INSTANTIATE_TEST_SUITE_P(Engines, OwnerWindowsTest, OWNERS_ENGINES);
 
 } // namespace
+
+// The species settings list: its columns, a mark for every flag set and none
+// for a flag clear, its two orders, and "UPIŠI SVIMA GOVEDA" on its pop-up
+// menu too, disabled while there is no owner to write.
+TEST_P(OwnerWindowsTest, SettingsListMarksEachOwnersSpeciesAndWritesNoneWhileEmpty)
+{
+    bool opened = false;
+    run<ui::ListWindow>(QStringLiteral("PodesavanjeVlasnika"), RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        EXPECT_EQ(w.window()->windowTitle(), QStringLiteral("VLASNICI"));
+        EXPECT_FALSE(w.button(QStringLiteral("allCattle"))->isEnabled());
+    });
+    EXPECT_TRUE(opened);
+
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"), [](VLASNICI &v) {
+        v.ADRESA = QStringLiteral("Ulica 1");
+        v.GOVEDA = 0;
+        v.OVCEKOZE = 1;
+        v.SVINJE = 0;
+        v.KONJI = 2;   // any value but 0 is set
+    });
+    opened = false;
+    run<ui::ListWindow>(QStringLiteral("PodesavanjeVlasnika"), RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        QAbstractItemModel &model = *w.list()->table()->model();
+        QStringList headers;
+        for (int c = 0; c < model.columnCount(); ++c)
+            headers << model.headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(headers, (QStringList{QStringLiteral("SIFRA"), QStringLiteral("PREZIME I IME"), QStringLiteral("MESTO"),
+                                        QStringLiteral("ADRESA"), QStringLiteral("GOVEDA"), QStringLiteral("OVCE/KOZE"),
+                                        QStringLiteral("SVINJE"), QStringLiteral("KONJI")}));
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        QStringList texts, marks;
+        for (int c = 0; c < model.columnCount(); ++c) {
+            texts << model.index(0, c).data().toString().trimmed();
+            marks << (model.index(0, c).data(Qt::DecorationRole).value<QIcon>().isNull() ? QStringLiteral("-")
+                                                                                          : QStringLiteral("+"));
+        }
+        EXPECT_EQ(texts.mid(0, 4), (QStringList{QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("Čačak"),
+                                               QStringLiteral("Ulica 1")}));
+        EXPECT_EQ(texts.mid(4), (QStringList{QString(), QString(), QString(), QString()}));
+        EXPECT_EQ(marks.mid(4), (QStringList{QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("+")}));
+        ASSERT_TRUE(w.tabs());
+        ASSERT_EQ(w.tabs()->count(), 2);
+        EXPECT_EQ(w.tabs()->tabText(0), QStringLiteral("&1) Ime"));
+        EXPECT_EQ(w.tabs()->tabText(1), QStringLiteral("&2) Sifra"));
+        EXPECT_TRUE(w.button(QStringLiteral("allCattle"))->isEnabled());
+        QStringList menu;
+        for (const int i : w.menuActions())
+            menu << w.declaration().actions[i].text;
+        EXPECT_TRUE(menu.contains(QStringLiteral("UPIŠI SVIMA GOVEDA"))) << menu.join(u'|').toStdString();
+    });
+    EXPECT_TRUE(opened);
+}
