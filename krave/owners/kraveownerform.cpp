@@ -78,6 +78,15 @@ bool UpdateVLASNICI::timeAccepted()
     return true;
 }
 
+// The owner forms have no help to show: OK and Cancel alone close them.
+int UpdateVLASNICI::startup()
+{
+    if (const int level = OwnerForm::startup(); level != 0)
+        return level;
+    helpButton()->hide();
+    return 0;
+}
+
 void UpdateVLASNICI::primeRecord()
 {
     record<VLASNICI>().GOVEDA = 1;

@@ -26,6 +26,7 @@ public:
 
 protected:
     void declare() override;
+    int startup() override;
     void primeRecord() override;
 
 private:

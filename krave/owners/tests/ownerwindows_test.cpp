@@ -510,6 +510,42 @@ TEST_P(OwnerWindowsTest, LettersInThePersonalNumberAreRefused)
               QStringLiteral("0101990710005"));
 }
 
+// The owner forms, full and short, close with "&OK" and "&Cancel" alone:
+// they have no help to show.
+TEST_P(OwnerWindowsTest, OwnerFormsShowOkAndCancelOnly)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"));
+    const auto closing = [](ui::FormWindow &f) {
+        QStringList shown;
+        for (const char *name : {"ok", "cancel", "help"}) {
+            auto *b = f.widget()->findChild<QPushButton *>(QString::fromLatin1(name));
+            if (b && b->isVisibleTo(f.widget()))
+                shown << b->text();
+        }
+        return shown;
+    };
+    const QStringList expected = {QStringLiteral("&OK"), QStringLiteral("&Cancel")};
+    for (const RequestCode request : {RequestCode::Insert, RequestCode::Change}) {
+        SCOPED_TRACE(int(request));
+        currentOwner(QStringLiteral("0001"));
+        bool opened = false;
+        run<UpdateVLASNICI>(QStringLiteral("UpdateVLASNICI"), request, [&](UpdateVLASNICI &f) {
+            opened = true;
+            EXPECT_EQ(closing(f), expected);
+            f.pressCancel();
+        });
+        EXPECT_TRUE(opened);
+        currentOwner(QStringLiteral("0001"));
+        opened = false;
+        run<UpdateVLASNICI_M>(QStringLiteral("UpdateVLASNICI_M"), request, [&](UpdateVLASNICI_M &f) {
+            opened = true;
+            EXPECT_EQ(closing(f), expected);
+            f.pressCancel();
+        });
+        EXPECT_TRUE(opened);
+    }
+}
+
 // Each document's "..." opens its file dialog in its own folder under the
 // program's working folder, in the full and the short form alike; the path
 // picked is stored, and a cancelled dialog empties it.
