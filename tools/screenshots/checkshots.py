@@ -138,6 +138,12 @@ def main(argv):
             if run.returncode != 0 or not os.path.exists(grabbed) or png_size(grabbed) != (1366, 768):
                 print(f'--grab ended with {run.returncode} and made no 1366x768 picture:\n{run.stdout}')
                 failed = 1
+            # Without its file it says how it is called, and makes no folder of the word.
+            run = subprocess.run([argv[1], '--grab'], env=env, cwd=folder, stdout=subprocess.PIPE,
+                                 stderr=subprocess.STDOUT, text=True, check=False)
+            if run.returncode != 2 or 'usage' not in run.stdout or os.listdir(folder) != ['screen.png']:
+                print(f'--grab without a file ended with {run.returncode}, left {os.listdir(folder)}:\n{run.stdout}')
+                failed = 1
         return failed
 
 

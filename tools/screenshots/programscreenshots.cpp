@@ -207,7 +207,11 @@ int run(int argc, char **argv, const common::Profile &profile, const Program &pi
 {
     // "--grab <file.png>": the screen of $DISPLAY as it shows now, read as the
     // pictures on a screen are (a program tried by hand on a virtual screen).
-    if (argc == 3 && qstrcmp(argv[1], "--grab") == 0) {
+    if (argc >= 2 && qstrcmp(argv[1], "--grab") == 0) {
+        if (argc != 3) {
+            std::fprintf(stderr, "usage: %s --grab <file.png>\n", argv[0]);
+            return 2;
+        }
         QGuiApplication qt(argc, argv);
         return onScreen() && screenPicture({}).save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     }
