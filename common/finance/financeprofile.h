@@ -127,6 +127,10 @@ struct FinanceProfile
     // An invoice line of quantity 0 is refused when saved; false: it is saved
     // with its amounts 0 (and a negative quantity with negative amounts).
     bool zeroQuantityLinesRefused = true;
+    // A new line takes its prices each time the lookup button is used, from
+    // the service its code then names, the list closed without a choice too;
+    // false: only a service chosen from the list prices it.
+    bool linePricedAfterEveryLookup = false;
     // The orders and their lines, the ledger card and the slip orders with
     // their slips show no View, Insert, Change, Delete or Help: the list's keys
     // and the frame's toolbar insert, change, delete and view; their forms show

@@ -173,6 +173,24 @@ protected:
         priceFromService();
     }
 
+    // Where the profile says so, the list closed without a choice prices the
+    // line too, from the service the code names (a price typed gives way);
+    // a code no service has prices nothing.
+    void onLookupPickCancelled(ui::FormField &field) override
+    {
+        if (field.fieldIndex() != StavkeF::Field::ARTIKAL || !R::profile().linePricedAfterEveryLookup
+            || formRequest() != ui::RequestCode::Insert)
+            return;
+        takeScreen();
+        Usluge &service = record<Usluge>();
+        service.ARTIKAL = record<StavkeF>().ARTIKAL;
+        data::TableAccess &services = session()->template access<Usluge>();
+        if (service.ARTIKAL.trimmed().isEmpty() || !services.open() || !services.fetch(Usluge::Key::Po_Artiklu))
+            return;
+        m_pricedFor.clear();
+        priceFromService();
+    }
+
     void beforeSave() override
     {
         StavkeF &line = record<StavkeF>();

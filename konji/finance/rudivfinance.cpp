@@ -26,6 +26,8 @@ const common::FinanceProfile &financeProfile()
         // Its lines in a ruled table.
         p.ruledInvoiceLines = true;
         p.invoiceRangeFirstTo = 0;
+        // A line is priced by its lookup button whether or not a service was chosen.
+        p.linePricedAfterEveryLookup = true;
         // The invoices' list keeps its tab; its pop-up menu starts with the lines.
         p.invoiceListKeepsOrder = true;
         // The query names the VAT total as its column does.

@@ -99,4 +99,47 @@ inline void expectLinePriced(const LinePricing &c, const LineTyped &typed, const
     EXPECT_EQ(stored, QStringList{c.stored});
 }
 
+// Whether the services' list a test puts in place closes without a choice.
+inline bool &listClosedWithoutAChoice()
+{
+    static bool closed = false;
+    return closed;
+}
+
+// The lookup button used and the list closed without a choice, after a code
+// typed and not left, or after a code left and a price typed: `priced`, the
+// line then takes the prices of the service its code names (A1|120|100|120
+// both times); else the first is unpriced and the second keeps the price typed.
+struct CancelledPick
+{
+    const char *what;
+    bool left;          // A1 left before the price 99 is typed
+    QString unpriced;   // what is stored where only a choice prices the line
+};
+
+inline QList<CancelledPick> cancelledPickCases()
+{
+    return {
+        {"typed, not left, the list closed without a choice", false, QStringLiteral("A1|0|0|0")},
+        {"left, a price typed, the list closed without a choice", true, QStringLiteral("A1|99|82.5|99")},
+    };
+}
+
+// Types the case into the open line form, quantity 1, and presses OK.
+inline bool typeCancelledPick(ui::FormField *code, ui::FormField *quantity, ui::FormField *price,
+                              const CancelledPick &c, ui::FormWindow &form)
+{
+    code->typeText(QStringLiteral("A1"));
+    if (c.left) {
+        EXPECT_TRUE(code->accept());
+        price->typeText(QStringLiteral("99"));
+    }
+    listClosedWithoutAChoice() = true;
+    code->lookupButton()->click();
+    listClosedWithoutAChoice() = false;
+    EXPECT_EQ(code->displayText().trimmed(), QStringLiteral("A1"));
+    quantity->typeText(QStringLiteral("1"));
+    return form.pressOk();
+}
+
 } // namespace financetest

@@ -23,6 +23,7 @@ common::FinanceProfile financeProfile()
     p.ownerKeepsAnimals = QString::fromLatin1(Owners::F::GOVEDA.def().column);
     p.adultWord = QStringLiteral("krava");
     p.youngWord = QStringLiteral("junica");
+    p.linePricedAfterEveryLookup = true;
     return p;
 }
 

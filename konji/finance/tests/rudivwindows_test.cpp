@@ -289,6 +289,8 @@ TEST_P(RudivFinanceWindowsTest, ALineIsPricedOnlyWhenItsServiceIsLeftOrPicked)
     ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
     program.remove(u"BrowseUsluge"_s);
     program.add(u"BrowseUsluge"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession, [](const ui::ProcedureCall &call) {
+        if (financetest::listClosedWithoutAChoice())
+            return ResponseCode::Cancelled;
         call.session->record<Usluge>().ARTIKAL = u"B2"_s;
         return call.session->access<Usluge>().fetch(Usluge::Key::Po_Artiklu) ? ResponseCode::Completed : ResponseCode::Cancelled;
     });
@@ -307,6 +309,19 @@ TEST_P(RudivFinanceWindowsTest, ALineIsPricedOnlyWhenItsServiceIsLeftOrPicked)
         });
         financetest::expectLinePriced(c, typed, messageTexts().mid(told),
                                       rows(u"SELECT ARTIKAL, CENAPDV, IZNOS, IZNOSSAPDV FROM {StavkeF}"_s));
+    }
+    // The lookup button prices the line whether or not a service was chosen.
+    for (const financetest::CancelledPick &c : financetest::cancelledPickCases()) {
+        SCOPED_TRACE(c.what);
+        exec(u"DELETE FROM {StavkeF}"_s);
+        clock->setNow(clock->now().addSecs(1));
+        bool saved = false;
+        run<ui::FormWindow>(u"UpdateStavkeF"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+            saved = financetest::typeCancelledPick(f.field(StavkeF::Field::ARTIKAL), f.field(StavkeF::Field::KOLICINA),
+                                                   f.field(StavkeF::Field::CENAPDV), c, f);
+        });
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(rows(u"SELECT ARTIKAL, CENAPDV, IZNOS, IZNOSSAPDV FROM {StavkeF}"_s), QStringList{u"A1|120|100|120"_s});
     }
     program.remove(u"BrowseUsluge"_s);
 }

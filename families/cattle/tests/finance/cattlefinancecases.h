@@ -171,6 +171,8 @@ protected:
         ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
         program.remove(u"BrowseUsluge"_s);
         program.add(u"BrowseUsluge"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession, [](const ui::ProcedureCall &call) {
+            if (financetest::listClosedWithoutAChoice())
+                return ui::ResponseCode::Cancelled;
             call.session->template record<Usluge>().ARTIKAL = u"B2"_s;
             return call.session->template access<Usluge>().fetch(Usluge::Key::Po_Artiklu) ? ui::ResponseCode::Completed
                                                                                            : ui::ResponseCode::Cancelled;
@@ -192,6 +194,18 @@ protected:
             });
             financetest::expectLinePriced(l, typed, this->messageTexts().mid(told),
                                           this->rows(u"SELECT ARTIKAL, CENAPDV, IZNOS, IZNOSSAPDV FROM {StavkeF}"_s));
+        }
+        // The lookup button prices the line whether or not a service was chosen.
+        for (const financetest::CancelledPick &c : financetest::cancelledPickCases()) {
+            SCOPED_TRACE(c.what);
+            this->exec(u"DELETE FROM {StavkeF}"_s);
+            bool saved = false;
+            this->template run<LineForm>(u"UpdateStavkeF"_s, ui::RequestCode::Insert, [&](LineForm &f) {
+                saved = financetest::typeCancelledPick(f.field(StavkeF::Field::ARTIKAL), f.field(StavkeF::Field::KOLICINA),
+                                                       f.field(StavkeF::Field::CENAPDV), c, f);
+            });
+            EXPECT_TRUE(saved);
+            EXPECT_EQ(this->rows(u"SELECT ARTIKAL, CENAPDV, IZNOS, IZNOSSAPDV FROM {StavkeF}"_s), QStringList{u"A1|120|100|120"_s});
         }
     }
 

@@ -130,6 +130,8 @@ protected:
         ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
         program.remove(u"BrowseUsluge"_s);
         program.add(u"BrowseUsluge"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession, [](const ui::ProcedureCall &call) {
+            if (financetest::listClosedWithoutAChoice())
+                return ui::ResponseCode::Cancelled;
             call.session->template record<Usluge>().ARTIKAL = u"B2"_s;
             return call.session->template access<Usluge>().fetch(Usluge::Key::Po_Artiklu) ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
         });
@@ -148,6 +150,19 @@ protected:
             });
             financetest::expectLinePriced(l, typed, messageTexts().mid(told),
                                           rows(u"SELECT ARTIKAL, CENAPDV, IZNOS, IZNOSSAPDV FROM {STAVKEF}"_s));
+        }
+        // Only a service chosen from the list prices the line: closed without one, it prices nothing.
+        for (const financetest::CancelledPick &c : financetest::cancelledPickCases()) {
+            SCOPED_TRACE(c.what);
+            exec(u"DELETE FROM {STAVKEF}"_s);
+            clock->setNow(clock->now().addSecs(1));
+            bool saved = false;
+            run<ui::FormWindow>(u"UpdateStavkeF"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+                saved = financetest::typeCancelledPick(f.field(STAVKEF::Field::ARTIKAL), f.field(STAVKEF::Field::KOLICINA),
+                                                       f.field(STAVKEF::Field::CENAPDV), c, f);
+            });
+            EXPECT_TRUE(saved);
+            EXPECT_EQ(rows(u"SELECT ARTIKAL, CENAPDV, IZNOS, IZNOSSAPDV FROM {STAVKEF}"_s), QStringList{c.unpriced});
         }
         program.remove(u"BrowseUsluge"_s);
     }
