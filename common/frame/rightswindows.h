@@ -272,9 +272,12 @@ private:
 
 // The rights alone: PravaAsistenata with UpdatePrava, and IspisAsist;
 // `keepOrder`: the list opens on the order last chosen ("SortOrder");
-// `printBesideView` false: "&ISPIS" stands after "&Delete".
+// `printBesideView` false: "&ISPIS" stands after "&Delete"; `historyWhileProgramRuns`:
+// Ctrl+H in UpdatePrava recalls the last assistant saved since the program
+// started (else since the list was opened).
 template<class Records>
-void registerRightsList(ui::ProcedureRegistry &registry, bool keepOrder = false, bool printBesideView = true)
+void registerRightsList(ui::ProcedureRegistry &registry, bool keepOrder = false, bool printBesideView = true,
+                        bool historyWhileProgramRuns = false)
 {
     using namespace Qt::StringLiterals;
     using namespace detail;
@@ -285,7 +288,12 @@ void registerRightsList(ui::ProcedureRegistry &registry, bool keepOrder = false,
                          ->execute();
                  },
                  ui::DataUse::Writes);
-    registry.add(ui::FormWindow::procedure<UpdatePrava<Records>>(u"UpdatePrava"_s));
+    registry.add(u"UpdatePrava"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [historyWhileProgramRuns](const ui::ProcedureCall &call) {
+                     auto *form = new UpdatePrava<Records>(call);
+                     form->setHistoryWhileProgramRuns(historyWhileProgramRuns);
+                     return form->execute();
+                 });
     registry.add(u"IspisAsist"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisAsist"_s); });
 }

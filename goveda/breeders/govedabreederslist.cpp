@@ -119,6 +119,11 @@ protected:
                                                {.name = "animals", .text = "VIDI GRLA", .procedure = "VidiGrlaVlasnika", .menu = 1},
                                                {.name = "programme", .text = "ZA ODG. PROGRAM", .procedure = "OdgajivackiProgram", .query = true, .menu = 3},
                                                {.name = "xml", .text = "&XML", .procedure = "ExportOdgajivaciXML", .menu = 4}});
+        // "UPIT" stands after "VIDI GRLA", without an accelerator; the pop-up
+        // menu offers the four actions alone.
+        d.queryButton = u"UPIT"_s;
+        d.queryAfter = u"animals"_s;
+        d.queryInMenu = false;
         d.prepare(u"UnosBrojaGrla"_s, [this, s] {
             const ui::Period period = ui::AppState::instance().period();
             (void)fillShowingProgress([&] { return fillBreedersList(*s, period.to, period.breed); });

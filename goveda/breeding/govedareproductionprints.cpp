@@ -15,7 +15,8 @@ const cattle::reproduction::PrintProfile &reproductionPrintProfile()
         .tables = cattle::reproductionPrintTables(dictionary()),
         .allInPeriod = false, .allOwnerFirst = true, .allIdPicture = u"@s14"_s, .holdingIdPicture = u"@s14"_s, .calfIdWidth = 14,
         .holdingHeaderSorting = true, .calvingBullWidth = 15, .treatmentsWithoutRows = true,
-        .ownerCardsPdfCreator = u"Grla"_s, .calvingBookFirst = true};
+        .ownerCardsPdfCreator = u"Grla"_s, .calvingBookFirst = true,
+        .animalBullAfterFinding = true, .animalFirmChars = 50, .cardTableProgress = u"Report GRLA"_s, .cardHeaderChars = 40};
     return profile;
 }
 

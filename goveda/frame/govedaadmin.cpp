@@ -18,9 +18,9 @@ void registerAdministration(ui::ProcedureRegistry &registry)
     using ui::ProcedureKind;
     using ui::SessionUse;
     common::registerAdminProcedures(registry, {.passwordOk = QStringLiteral("&OK")});
-    // The assistants' rights open on the order chosen last.
-    // The rights' list keeps its last order and its print after "&Delete".
-    common::registerRightsList<ShellRecords>(registry, true, false);
+    // The rights' list keeps its last order and its print after "&Delete";
+    // Ctrl+H in its form recalls the last assistant saved since the start.
+    common::registerRightsList<ShellRecords>(registry, true, false, true);
     registry.add(QStringLiteral("ZZZErrorcode47"), ProcedureKind::PlainWindow, SessionUse::OwnSession,
                  &common::schemaConversion);
     registry.add(QStringLiteral("PreuzmiStariProgram"), ProcedureKind::PlainWindow, SessionUse::OwnSession,

@@ -58,6 +58,7 @@ cattle::requests::NumberRequestListProfile govedaRequestListProfile()
     p.officeAlwaysJoined = true;
     p.joinedReadOnly = true;
     p.headerSorting = true;
+    p.countPicture = u"@n-7"_s;
     p.queryBreedPicture = u"@s19"_s;
     p.queryShowPicture = u"@n-7"_s;
     p.caselessQuery = true;

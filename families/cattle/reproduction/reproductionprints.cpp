@@ -226,22 +226,37 @@ std::unique_ptr<report::ViewReport> blankTreatmentCard(data::Session &s, const T
 
 // ---- insemination lists ----
 
-std::unique_ptr<report::ViewReport> animalInseminations(data::Session &s, const Tables &t)
+std::unique_ptr<report::ViewReport> animalInseminations(data::Session &s, const Tables &t, const PrintProfile &profile)
 {
+    // Each title and value clear of the next: "Datum osemenjavanja" takes
+    // 32 mm, a gap after it. The bull's name and identifier are the bulls'
+    // register's, blank for a number it does not hold.
+    const report::Column day{QStringLiteral("Datum osemenjavanja"), N(t.inseminations, t.i.day), QStringLiteral("@D5"), 0};
+    const report::Column name{QStringLiteral("Ime bika"), ref(t.bulls, t.b.name), QStringLiteral("@s25"), 115};
+    const report::Column id{QStringLiteral("ID bika"), ref(t.bulls, t.b.identifier), QStringLiteral("@s20"), 160};
+    const auto bull = [&t](double x) {
+        return report::Column{QStringLiteral("HB bika"), N(t.inseminations, t.i.bull), QStringLiteral("@s20"), x};
+    };
+    const auto check = [&t](double x) {
+        return report::Column{QStringLiteral("Datum kontrole"), N(t.inseminations, t.i.checkDay), QStringLiteral("@d5b"), x};
+    };
+    const auto finding = [&t](double x) {
+        return report::Column{QStringLiteral("Nalaz"), N(t.inseminations, t.i.finding), QStringLiteral("@s5"), x};
+    };
+    QList<report::Column> lines;
+    if (profile.animalBullAfterFinding)
+        lines = {day, check(37), finding(62), bull(77), name, id};
+    else
+        lines = {day, bull(37), check(75), finding(100), name, id};
+    QList<Item> header = animalHeader(s, t, QStringLiteral("OSEMENJAVANJE"));
+    if (profile.animalFirmChars > 0)
+        header[0].textOrField = header[0].textOrField.left(profile.animalFirmChars);
     const report::ColumnReport columns{
         .name = QStringLiteral("IspisOsemenjavanja"),
         .headerHeight = kAnimalHeaderHeight,
-        .header = animalHeader(s, t, QStringLiteral("OSEMENJAVANJE")),
+        .header = header,
         .titleY = kAnimalTitleY,
-        // Each title and value clear of the next: "Datum osemenjavanja" takes
-        // 32 mm, a gap after it. The bull's name and identifier are the bulls'
-        // register's, blank for a number it does not hold.
-        .columns = {{QStringLiteral("Datum osemenjavanja"), N(t.inseminations, t.i.day), QStringLiteral("@D5"), 0},
-                    {QStringLiteral("HB bika"), N(t.inseminations, t.i.bull), QStringLiteral("@s20"), 37},
-                    {QStringLiteral("Datum kontrole"), N(t.inseminations, t.i.checkDay), QStringLiteral("@d5b"), 75},
-                    {QStringLiteral("Nalaz"), N(t.inseminations, t.i.finding), QStringLiteral("@s5"), 100},
-                    {QStringLiteral("Ime bika"), ref(t.bulls, t.b.name), QStringLiteral("@s25"), 115},
-                    {QStringLiteral("ID bika"), ref(t.bulls, t.b.identifier), QStringLiteral("@s20"), 160}},
+        .columns = lines,
         .footer = dateTimeFooter()};
     auto print = columnPrint(s, t.inseminations, columns);
     print->view().join(t.bulls, J::LeftOuter, {{t.i.bull, t.b.number}});
@@ -539,8 +554,13 @@ std::unique_ptr<report::ViewReport> cardImage(data::Session &s, const Tables &t,
 
 // The drawn insemination list: the animal's data on top of its page, a line
 // per insemination with the calving it led to, the empty block after the last.
-std::unique_ptr<report::ViewReport> cardTable(data::Session &s, const Tables &t, int calfIdWidth, bool ownersAnimals)
+std::unique_ptr<report::ViewReport> cardTable(data::Session &s, const Tables &t, const PrintProfile &profile,
+                                              bool ownersAnimals)
 {
+    const int calfIdWidth = profile.calfIdWidth;
+    const auto headerText = [&profile](const QString &text) {
+        return profile.cardHeaderChars > 0 ? text.left(profile.cardHeaderChars) : text;
+    };
     report::ReportDefinition def(ownersAnimals ? QStringLiteral("KartonOsemenV") : QStringLiteral("KartonOsemen"));
     def.page.margins = cattle::cards::kMargins;
     const QString cow = ref(t.inseminations, t.i.animal);
@@ -548,8 +568,8 @@ std::unique_ptr<report::ViewReport> cardTable(data::Session &s, const Tables &t,
     const QString bull = ref(t.inseminations, t.i.bull);
     def.addGroup({.name = QStringLiteral("animal"), .fields = {cow}, .restartPageNumbers = true});
     report::Band &top = def.addBand(report::Band::groupHeader(QStringLiteral("animal"), 112));
-    top.add(Item::text(0, 0, firmName()).bold());
-    top.add(Item::text(0, 5, ui::AppState::instance().setting(QStringLiteral("MESTO"))));
+    top.add(Item::text(0, 0, headerText(firmName())).bold());
+    top.add(Item::text(0, 5, headerText(ui::AppState::instance().setting(QStringLiteral("MESTO")))));
     top.add(Item::text(60, 12, QStringLiteral("VLASNIK:")).points(8).bold());
     top.add(Item::field(80, 12, ref(t.owners, t.o.name), QStringLiteral("@s30")).points(8));
     top.add(Item::field(80, 17, ref(t.places, t.m.name), QStringLiteral("@s25")).points(8));
@@ -678,13 +698,18 @@ std::unique_ptr<report::ViewReport> makePrint(data::Session &session, const Prin
     switch (print) {
     case Print::Treatments: return treatments(session, t, profile);
     case Print::BlankTreatmentCard: return blankTreatmentCard(session, t);
-    case Print::AnimalInseminations: return animalInseminations(session, t);
+    case Print::AnimalInseminations: return animalInseminations(session, t, profile);
     case Print::AllInseminations: return allInseminations(session, t, profile, options);
     case Print::HoldingInseminations: return holdingInseminations(session, t, profile, options);
     case Print::BlankCard: return cardImage(session, t, profile, false, false);
     case Print::OwnerBlankCards: return cardImage(session, t, profile, false, true);
-    case Print::CardTable: return cardTable(session, t, profile.calfIdWidth, false);
-    case Print::OwnerCardTables: return ownerCards(cardTable(session, t, profile.calfIdWidth, true), profile,
+    case Print::CardTable: {
+        auto card = cardTable(session, t, profile, false);
+        if (!profile.cardTableProgress.isEmpty())
+            card->controller().setProgressTitle(profile.cardTableProgress);
+        return card;
+    }
+    case Print::OwnerCardTables: return ownerCards(cardTable(session, t, profile, true), profile,
                                                    QStringLiteral("KartonOsemen"));
     case Print::CalvingCard: return cardImage(session, t, profile, true, false);
     case Print::OwnerCalvingCards: break;

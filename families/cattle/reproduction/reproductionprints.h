@@ -125,6 +125,17 @@ struct PrintProfile
     // number under it and the year last, the calf's tattoo on the year's line
     // (else the number, the year, the book, the tattoo under the calf's ID).
     bool calvingBookFirst = false;
+    // IspisOsemenjavanja: the bull's number after the check's date and its
+    // finding (else right after the insemination's date).
+    bool animalBullAfterFinding = false;
+    // IspisOsemenjavanja: the characters of the organisation's name its head
+    // shows (0: whole).
+    int animalFirmChars = 0;
+    // KartonOsemen: its progress window's title (empty: the platform's, by
+    // the inseminations' table), and the characters of the organisation's
+    // name and place that its head shows (0: whole).
+    QString cardTableProgress = QString();
+    int cardHeaderChars = 0;
 };
 
 // The orders IspisOsemenGazd offers, as "Select the Order" shows them.

@@ -21,6 +21,7 @@
 #include "common/requests/requestwindowcommon.h"
 
 #include "common/roles/rolemap.h"
+#include "platform/core/picture.h"
 #include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
 #include "platform/ui/list/listdeclaration.h"
@@ -104,6 +105,7 @@ struct NumberRequestListProfile
     bool officeAlwaysJoined = false; // the regional organisation joined in the register list too
     bool joinedReadOnly = false;     // owner name and place shown only
     bool headerSorting = false;      // a click on a column's heading sorts by it
+    QString countPicture;            // the count after "Ukupno grla:" (empty: the bare number)
     // The fill runs under a small window: "OBRADA U TOKU..." for the request
     // from first-calvers; "Executing query..." for the one from the register,
     // its bar through the work table's three opening steps, then "Obrada u toku...".
@@ -263,7 +265,11 @@ private:
 
     void showCount()
     {
-        m_count->setText(QStringLiteral("Ukupno grla: %1").arg(qMax<qint64>(0, list()->totalRows())));
+        const qint64 count = qMax<qint64>(0, list()->totalRows());
+        m_count->setText(QStringLiteral("Ukupno grla: %1")
+                             .arg(m_profile.countPicture.isEmpty()
+                                      ? QString::number(count)
+                                      : core::Picture::cached(m_profile.countPicture).format(count).trimmed()));
     }
 
     bool m_register;

@@ -6,6 +6,7 @@
 
 #include "platform/core/atomicfile.h"
 #include "windowdriver.h"
+#include "platform/ui/tests/support/codelistdriver.h"
 
 #include "families/cattle/tests/breeders/cattlebreederslistrun.h"
 #include "families/cattle/tests/breeders/cattlebreedersxml.h"
@@ -211,7 +212,17 @@ TEST_P(GovedaBreedersTest, ListFromTheMinimumPrintsAndWritesEveryRowWithTheQuery
         .rows = 1,
         .totals = u"Ukupno odgajivača: 1   1   1   1   4   7"_s,
         .alsoInList =
-            [&shared](ui::ListWindow &) {
+            [&shared](ui::ListWindow &w) {
+                // The buttons as they stand: "UPIT" (no accelerator) after
+                // "VIDI GRLA"; the pop-up menu holds the four actions alone.
+                QStringList texts;
+                for (const QString &name : uitest::buttonsAsTheyStand(w.window()))
+                    if (const QPushButton *b = w.button(name))
+                        texts << b->text();
+                EXPECT_EQ(texts.mid(0, 5), (QStringList{u"SPISAK"_s, u"VIDI GRLA"_s, u"UPIT"_s, u"ZA ODG. PROGRAM"_s,
+                                                        u"&XML"_s}))
+                    << texts.join(u'|').toStdString();
+                EXPECT_FALSE(w.declaration().queryInMenu);
                 // The prints read the list's work table: the rows below the minimum too.
                 // The lines with the phones ("064111, 011222", the second only
                 // when there), the programme with the breeding goal; both with

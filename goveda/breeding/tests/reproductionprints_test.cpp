@@ -234,8 +234,16 @@ TEST_P(GovedaReproductionPrintTest, CardShowsTheCalvingOfEachInsemination)
         p.GODREG = 2023;
         p.RECID = u"99"_s;
     });
+    // The head shows 40 characters of the organisation's name and of its place.
+    state->setSetting(u"NAZIVFIRME"_s, u"Odgajivačka služba za goveda Zapadne Srbije i Šumadije"_s);
+    state->setSetting(u"MESTO"_s, u"Gornji Milanovac, Takovska 12, Šumadijski okrug"_s);
     current(u"COW1"_s);
     const QString card = print(Print::CardTable);
+    EXPECT_TRUE(card.contains(u"| Odgajivačka služba za goveda Zapadne Srb\n"_s)) << card.toStdString();
+    EXPECT_TRUE(card.contains(u"| Gornji Milanovac, Takovska 12, Šumadijsk\n"_s)) << card.toStdString();
+    EXPECT_EQ(cattle::reproduction::makePrint(*windows, reproductionPrintProfile(), Print::CardTable, {})
+                  ->controller().progressTitle(),
+              u"Report GRLA"_s);
     EXPECT_TRUE(card.contains(u"KARTON OSEMENJAVANJA"_s));
     EXPECT_TRUE(card.contains(u"PODACI O GRLU"_s));
     EXPECT_TRUE(card.contains(u"Čačak"_s));
@@ -344,8 +352,9 @@ TEST_P(GovedaReproductionPrintTest, BlankTreatmentCardPrintsTheLongestIdentifier
     report::testing::expectMatchesGolden(card, QStringLiteral(HERDBOOK_TEST_DATA "/treatment_card.txt"));
 }
 
-// The animal's insemination list as a whole: its header with the owner, the
-// lines by date with the bull's name and identifier from the bulls' register
+// The animal's insemination list as a whole: its header with the owner (50
+// characters of the organisation's name), the lines by date, the check's date
+// and finding before the bull, with the bull's name and identifier from the bulls' register
 // (a number it does not hold leaves them blank), each clear of the next, and
 // the footer with the date, the time and "Strana".
 TEST_P(GovedaReproductionPrintTest, AnimalInseminationsPage)
@@ -357,7 +366,11 @@ TEST_P(GovedaReproductionPrintTest, AnimalInseminationsPage)
     ASSERT_TRUE(data::exec(*session, u"UPDATE {BIKOVI} SET ID = 'RS1234567890123456XY' WHERE HB = 'HB1234567890123'"_s));
     insemination(u"COW1"_s, kPrintDay - 400, u"HB1234567890123"_s, u"steon"_s);
     insemination(u"COW1"_s, kPrintDay - 380, u"NEMA"_s);
+    state->setSetting(u"NAZIVFIRME"_s, u"Odgajivačka služba za goveda Zapadne Srbije, Šumadije i Pomoravlja"_s);
     current(u"COW1"_s);
+    EXPECT_EQ(cattle::reproduction::makePrint(*windows, reproductionPrintProfile(), Print::AnimalInseminations, {})
+                  ->controller().progressTitle(),
+              u"Report Osemen"_s);
     report::testing::expectMatchesGolden(print(Print::AnimalInseminations),
                                          QStringLiteral(HERDBOOK_TEST_DATA "/animalinseminations.txt"));
 }

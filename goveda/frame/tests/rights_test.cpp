@@ -32,6 +32,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -184,6 +185,30 @@ TEST_F(GovedaRights, RightsListOpensOnTheOrderChosenLast)
     rights = openRights();
     ASSERT_TRUE(rights);
     EXPECT_EQ(rights->findChild<QTabBar *>(QStringLiteral("orders"))->currentIndex(), 1);
+}
+
+// Ctrl+H in the rights' form recalls the last assistant saved since the
+// program started, also after the list was closed and opened again.
+TEST_F(GovedaRights, CtrlHRecallsTheLastAssistantSavedSinceTheStart)
+{
+    start();
+    QWidget *rights = openRights();
+    ASSERT_TRUE(rights);
+    typeAssistant(QStringLiteral("7"), u8("Đurić Zora"), QString());
+    rights->findChild<QPushButton *>(QStringLiteral("insert"))->click();
+    closeWindows();
+    rights = openRights();
+    ASSERT_TRUE(rights);
+    QString recalled;
+    onWindow(QStringLiteral("UpdatePrava"), [&recalled](QWidget *w) {
+        auto *name = w->findChild<QLineEdit *>(QStringLiteral("NAZIV"));
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_H, Qt::ControlModifier);
+        recalled = name->text();
+        buttonOf(w, "&Cancel")->click();
+    });
+    rights->findChild<QPushButton *>(QStringLiteral("insert"))->click();
+    EXPECT_EQ(recalled.trimmed(), u8("Đurić Zora"));
 }
 
 // An assistant with owners: a new code is carried into the owners; deleting it is refused.

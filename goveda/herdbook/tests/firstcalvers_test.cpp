@@ -557,6 +557,35 @@ TEST_P(GovedaFirstCalversTest, TheRequestDialogAndListsAsGovedaDeclaresThem)
     registry.remove(u"SetHBbroja"_s);
 }
 
+// The request's count stands after "Ukupno grla:" through its picture @n-7:
+// thousands grouped with a comma, no blanks before it.
+TEST_P(GovedaFirstCalversTest, TheRequestCountsItsRowsThroughItsPicture)
+{
+    {
+        data::Transaction tx(*shared);
+        for (int i = 1; i <= 1001; ++i) {
+            const QString id = u"K%1"_s.arg(i, 4, 10, QLatin1Char('0'));
+            cow(id, u"0001"_s);
+            calving(id, from + i % 20);
+        }
+        ASSERT_TRUE(tx.commit());
+    }
+    const uitest::ProgramProcedures procedures(&registerHerdBookProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registry.remove(u"SetHBbroja"_s);
+    registry.add(u"SetHBbroja"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    QString count;
+    uitest::callAndAct<ui::ListWindow>(u"ZahtevZaHBizPrvo"_s, [&](ui::ListWindow &w) {
+        count = w.widget()->findChild<QLabel *>(u"count"_s)->text();
+    }, [&] { return registry.call(u"ZahtevZaHBizPrvo"_s, ui::RequestCode::None, caller, nullptr); });
+    EXPECT_EQ(count, u"Ukupno grla: 1,001"_s);
+    registry.remove(u"SetHBbroja"_s);
+}
+
 // The two request lists fill their work table under a small window: the one
 // from first-calvers "OBRADA U TOKU...", the one from the register "Executing
 // query..." past "Open Files..." to "Obrada u toku...".

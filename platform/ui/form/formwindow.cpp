@@ -124,6 +124,7 @@ struct FormWindow::Private
     bool ownerBound = false;
     bool deleteShowsForm = false;
     bool askBeforeCancel = false;
+    bool historyWhileProgramRuns = false;
     QStringList tabTitles;
     QHash<FormField *, int> tabOf;
     QList<QWidget *> tabPages;
@@ -202,6 +203,11 @@ void FormWindow::setDeleteShowsForm(bool shows)
 void FormWindow::setAskBeforeCancel(bool ask)
 {
     d->askBeforeCancel = ask;
+}
+
+void FormWindow::setHistoryWhileProgramRuns(bool program)
+{
+    d->historyWhileProgramRuns = program;
 }
 
 int FormWindow::addTab(const QString &text)
@@ -1187,9 +1193,16 @@ void FormWindow::showError(const QString &title, const QString &text)
     MessageBox::show(text, title, MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, window());
 }
 
+// The session stands for the old per-thread copy of the last row; a form
+// whose history lasts the whole run keys it by its procedure alone.
+QPair<quintptr, QString> FormWindow::historyKey() const
+{
+    return {d->historyWhileProgramRuns ? quintptr(0) : quintptr(session()), procedureName()};
+}
+
 void FormWindow::rememberSaved()
 {
-    QHash<int, QVariant> &saved = history()[{quintptr(session()), procedureName()}];
+    QHash<int, QVariant> &saved = history()[historyKey()];
     saved.clear();
     for (FormField *f : m_fields)
         if (f->keepsHistory() && f->ref().table == m_table)
@@ -1200,7 +1213,7 @@ void FormWindow::restoreHistory(FormField *field)
 {
     if (!field || !field->keepsHistory() || field->isReadOnly())
         return;
-    const auto it = history().constFind({quintptr(session()), procedureName()});
+    const auto it = history().constFind(historyKey());
     if (it == history().cend() || !it->contains(field->fieldIndex()))
         return;
     field->setEditValue(it->value(field->fieldIndex()));

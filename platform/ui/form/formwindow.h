@@ -39,6 +39,7 @@
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QString>
 // windowcontroller.h's inline accessors need QWidget complete.
 #include <QtWidgets/QWidget>
@@ -100,6 +101,9 @@ public:
     // Are you sure you want to cancel?" when a field holds what was typed
     // since the form opened; No keeps the form and what was typed.
     void setAskBeforeCancel(bool ask = true);
+    // Ctrl+H puts back the last row this procedure saved in any session while
+    // the program runs (default: the last one saved in this window's session).
+    void setHistoryWhileProgramRuns(bool program = true);
     // Following fields go to a new tab; its index.
     int addTab(const QString &text);
     // Each kind of field takes its prompt and picture from the field's
@@ -235,6 +239,7 @@ private:
     bool deleteRow();
     FormField *focusedField() const;
     void rememberSaved();
+    QPair<quintptr, QString> historyKey() const;
     void release();
 
     struct Private;
