@@ -285,6 +285,19 @@ TEST_P(KozeBatches, TheSiresCorrectionOverThePeriodFromItsWindow)
                 << c.recno << " run " << run + 1;
     }
     EXPECT_TRUE(messages->messages().isEmpty()) << messages->messages().value(0).text.toStdString();
+    // The entries edit the program's period: a date accepted in its entry
+    // stays after Cancel, and nothing is corrected.
+    const QStringList corrected = column(sires);
+    EXPECT_EQ(callWindow<ui::WindowController>(u"IspraviIDoca"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+                  auto *to = w.window()->findChild<QLineEdit *>(u"DODATUMA"_s);
+                  to->setText(u"15/01/25"_s);
+                  Q_EMIT to->editingFinished();
+                  w.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+              }),
+              ui::ResponseCode::Cancelled);
+    EXPECT_EQ(state->period().from, day(2025, 1, 1));
+    EXPECT_EQ(state->period().to, day(2025, 1, 15));
+    EXPECT_EQ(column(sires), corrected);
 }
 
 TEST_P(KozeBatches, TheScoresAndClassesByUseAndTattoo)
