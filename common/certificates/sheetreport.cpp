@@ -118,13 +118,14 @@ private:
 // failure is told here, once, as every report tells it (what happened and
 // what to do, the engine's words after), so nothing is left for the caller
 // to tell again.
-ui::ResponseCode runWithSheetFile(report::ReportController &controller, const QString &file, QWidget *parent)
+ui::ResponseCode runWithSheetFile(report::ReportController &controller, const QString &file, bool placementKept,
+                                  QWidget *parent)
 {
     if (!controller.printer())
         controller.setPrinter(&ui::AppState::instance().printer());
     SheetFileChooser chooser(file, parent);
     report::ReportRequest request;
-    const ui::ResponseCode response = reportui::runReportWith(controller, request, chooser, parent);
+    const ui::ResponseCode response = reportui::runReportWith(controller, request, chooser, parent, placementKept);
     if (response == ui::ResponseCode::Completed && chooser.pdfChosen())
         tellSheetFile(file, parent);
     return response;
@@ -184,7 +185,7 @@ ui::ResponseCode printSheet(const report::ReportDefinition &definition, const Sh
             return reportui::runReportPreview(controller, request, parent);
         if (!print.file.isEmpty()) {
             QDir().mkpath(QFileInfo(print.file).absolutePath());
-            return runWithSheetFile(controller, print.file, parent);
+            return runWithSheetFile(controller, print.file, print.progressPlacementKept, parent);
         }
         return reportui::runReport(controller, request, parent);
     }

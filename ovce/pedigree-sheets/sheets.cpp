@@ -109,6 +109,8 @@ ui::ResponseCode printSheepSheet(data::Session &session, SheetKind kind, const c
     print.info = {.title = kind == SheetKind::Ram ? QString() : u"MATICNI LIST"_s, .author = QString(),
                   .subject = u"MListOvca"_s, .keywords = QString(), .creator = u"Ovce"_s, .producer = u"MListOvca"_s};
     print.progressTitle = u"Report Ovce"_s;
+    // Only a preview output takes and keeps its progress window's position.
+    print.progressPlacementKept = output == Out::Preview;
     if (output == Out::Pdf && !print.pdfAsks)
         print.cancelText = QString::fromUtf8(common::kStopRunCancel);
     else if (output == Out::Printer)

@@ -13,6 +13,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QDir>
@@ -101,9 +102,14 @@ private:
         state.resultFile = m_file->text();
         state.again = m_again->isChecked();
         state.retroactive = m_retroactive->isChecked();
-        state.controlDate = m_date->text().trimmed().isEmpty()
-                                ? 0
-                                : core::Picture::cached(QStringLiteral("@d6")).deformatDate(m_date->text().trimmed());
+        // A control date that does not read is refused naming it, the window
+        // kept open with what was typed: it is not taken for one left empty.
+        const core::TypedValue date = m_date->read(m_dateLabel->text());
+        if (state.retroactive && !date) {
+            ui::showRefusal(m_date, date.refusal, QString());
+            return;
+        }
+        state.controlDate = date ? date.day() : 0;
         ui::ProcedureCall run = call();
         run.caller = window();
         // The retroactive mode needs its date: without one the window stays open.
@@ -117,7 +123,7 @@ private:
     QCheckBox *m_again = nullptr;
     QCheckBox *m_retroactive = nullptr;
     QLabel *m_dateLabel = nullptr;
-    QLineEdit *m_date = nullptr;
+    common::DateEntry *m_date = nullptr;
 };
 
 } // namespace

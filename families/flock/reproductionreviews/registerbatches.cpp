@@ -58,12 +58,14 @@ int count(data::Session &session, const QString &sql, const Values &values)
     return st.value(0).toInt();
 }
 
-// The sires of the period's rows matched by the owner and the tattoo.
+// The sires of the period's rows matched by the owner and the tattoo. A row
+// without a sire's tattoo names no sire: it is never matched with a goat of
+// its owner that carries no tattoo either.
 QString sireMatches(const RegisterBatchTables &t, const QString &what)
 {
     const RegisterBatchTables::Animals &a = t.animals;
     const RegisterBatchTables::Births &b = t.births;
-    return QStringLiteral("(SELECT %1 FROM {%2} o WHERE o.%3 = p.%4 AND o.%5 = p.%6)")
+    return QStringLiteral("(SELECT %1 FROM {%2} o WHERE o.%3 = p.%4 AND o.%5 = p.%6 AND COALESCE(p.%6, '') <> '')")
         .arg(what, a.table, a.owner, b.owner, a.tattoo, b.sireTattoo);
 }
 

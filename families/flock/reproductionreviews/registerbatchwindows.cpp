@@ -170,6 +170,11 @@ private:
         auto *entry = new common::DateEntry(page);
         entry->setObjectName(QLatin1String(name));
         entry->setDay(day);
+        // The entries edit the program's period itself: a date accepted in
+        // its entry, or picked in the calendar, stays the period of the other
+        // windows, OK or Cancel.
+        const bool from = m_from == nullptr;
+        QObject::connect(entry, &QLineEdit::editingFinished, this, [entry, from] { keepDay(entry, from); });
         auto *label = new QLabel(prompt, page);
         label->setBuddy(entry);
         grid->addWidget(label, row, 0);
@@ -181,13 +186,28 @@ private:
             // The mouse's way to the calendar: Enter goes from date to date.
             button->setFocusPolicy(Qt::NoFocus);
             button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
-            QObject::connect(button, &QPushButton::clicked, this, [this, entry] {
-                if (const std::optional<qint32> day = ui::CalendarDialog::selectDate(entry->day(), window()))
+            QObject::connect(button, &QPushButton::clicked, this, [this, entry, from] {
+                if (const std::optional<qint32> day = ui::CalendarDialog::selectDate(entry->day(), window())) {
                     entry->setDay(*day);
+                    keepDay(entry, from);
+                }
             });
             grid->addWidget(button, row, 2);
         }
         return entry;
+    }
+
+    // The entry's day into the program's period, when it reads as a date.
+    static void keepDay(const common::DateEntry *entry, bool from)
+    {
+        bool ok = false;
+        const qint32 day = entry->day(&ok);
+        if (!ok)
+            return;
+        ui::AppState &state = ui::AppState::instance();
+        ui::Period period = state.period();
+        (from ? period.from : period.to) = day;
+        state.setPeriod(period);
     }
 
     void accept()

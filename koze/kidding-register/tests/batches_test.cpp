@@ -235,6 +235,71 @@ TEST_P(KozeBatches, APeriodDateThatDoesNotReadIsRefused)
     }
 }
 
+// "ISPRAVI ID OCA U REGISTRU JARENJA" as the menu starts it: OK gives every
+// kidding of the period, its first and last day included, the identifier of
+// its owner's goat that carries the sire's tattoo, whatever the goat's sex
+// or culling, in place of the one it held; a kidding outside the period, one
+// whose tattoo no goat of its owner carries, and one without a sire's tattoo
+// (never matched with a goat that has no tattoo either) keep theirs. A second
+// run changes nothing more; Cancel changes nothing.
+TEST_P(KozeBatches, TheSiresCorrectionOverThePeriodFromItsWindow)
+{
+    ASSERT_TRUE(datatest::insertRow<koze::Ovce>(*session, [](koze::Ovce &o) {
+        o.ACS = u"RK0000000099"_s;
+        o.SH_VLASNIKA = u"0001"_s;
+        o.POL = u"Ž"_s;
+    }));
+    const struct { const char *recno; qint32 on; const char *sireTattoo; const char *after; } cases[] = {
+        {"first", day(2025, 1, 1), "B1", "RK0000000010"},
+        {"last", day(2025, 1, 31), "B1", "RK0000000010"},
+        {"before", day(2024, 12, 31), "B1", "STARI"},
+        {"past", day(2025, 2, 1), "B1", "STARI"},
+        {"doe", day(2025, 1, 10), "D2", "RK0000000002"},
+        {"culled", day(2025, 1, 10), "B3", "RK0000000012"},
+        {"bought", day(2025, 1, 10), "B2", "STARI"},
+        {"unknown", day(2025, 1, 10), "", "STARI"},
+    };
+    for (const auto &c : cases)
+        kid(QString::fromLatin1(c.recno), c.on, [&](PJAG &p) {
+            p.SH_VLASNIKA = u"0001"_s;
+            p.TETOVIR_O = QString::fromLatin1(c.sireTattoo);
+            p.IDO = u"STARI"_s;
+        });
+    ui::Period period = state->period();
+    period.from = day(2025, 1, 1);
+    period.to = day(2025, 1, 31);
+    state->setPeriod(period);
+    const QString sires = u"SELECT RECNO, IDO FROM {PJAG} ORDER BY RECNO"_s;
+    const QStringList before = column(sires);
+    const auto start = [&](const char *button) {
+        return callWindow<ui::WindowController>(u"IspraviIDoca"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+            w.window()->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+        });
+    };
+    EXPECT_EQ(start("cancel"), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(column(sires), before);
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(start("ok"), ui::ResponseCode::Completed);
+        for (const auto &c : cases)
+            EXPECT_EQ(row(QString::fromLatin1(c.recno), u"IDO"_s), QStringList{QString::fromLatin1(c.after)})
+                << c.recno << " run " << run + 1;
+    }
+    EXPECT_TRUE(messages->messages().isEmpty()) << messages->messages().value(0).text.toStdString();
+    // The entries edit the program's period: a date accepted in its entry
+    // stays after Cancel, and nothing is corrected.
+    const QStringList corrected = column(sires);
+    EXPECT_EQ(callWindow<ui::WindowController>(u"IspraviIDoca"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+                  auto *to = w.window()->findChild<QLineEdit *>(u"DODATUMA"_s);
+                  to->setText(u"15/01/25"_s);
+                  Q_EMIT to->editingFinished();
+                  w.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+              }),
+              ui::ResponseCode::Cancelled);
+    EXPECT_EQ(state->period().from, day(2025, 1, 1));
+    EXPECT_EQ(state->period().to, day(2025, 1, 15));
+    EXPECT_EQ(column(sires), corrected);
+}
+
 TEST_P(KozeBatches, TheScoresAndClassesByUseAndTattoo)
 {
     const qint32 on = day(2025, 1, 10);

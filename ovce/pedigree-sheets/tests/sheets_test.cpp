@@ -15,6 +15,7 @@
 #include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
+#include "platform/ui/inimanager.h"
 #include "platform/ui/procedureregistry.h"
 
 #include "platform/ui/reportui/outputtargetdialog.h"
@@ -24,6 +25,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QRadioButton>
 
 #include <algorithm>
@@ -310,6 +312,49 @@ TEST_P(SheetsTest, CancelInTheProgressWindowRaisesTheStopRequest)
         EXPECT_EQ(seen.button, QString::fromLatin1(c.button));
         EXPECT_EQ(seen.tip, u"Cancel Report"_s);
     }
+}
+
+// Only the preview outputs take and keep their progress window's position:
+// a sheet written or printed, the second layout's PDF output with its choice
+// of target among them, leaves a placement stored under its name as it was.
+TEST_P(SheetsTest, TheOtherOutputsKeepNoProgressPlacement)
+{
+    animal("RS-BG", "T-BG", [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
+    QWidget parent;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget())) {
+            chooser->pdfButton()->setChecked(true);
+            chooser->setPdfFileAsker([](const QString &proposed) { return proposed; });
+            chooser->accept();
+        }
+    });
+    answer.start(20);
+    const struct { const char *acs, *owner; SheetKind kind; Out output; const char16_t *procedure; } cases[] = {
+        {"RS-EWE", "0001", SheetKind::Ewe, Out::Pdf, u"MlistOvca2PDF"},
+        {"RS-EWE", "0001", SheetKind::Ewe, Out::Printer, u"MListOvca2Printer"},
+        {"RS-BG", "0002", SheetKind::EweSecond, Out::Pdf, u"MlistOvcaBG2PDF"},
+        {"RS-BG", "0002", SheetKind::EweSecond, Out::Printer, u"MlistOvcaBG2Printer"},
+        {"RS-SIRE", "0001", SheetKind::Ram, Out::Pdf, u"MlistOvna2PDF"},
+        {"RS-SIRE", "0001", SheetKind::Ram, Out::Printer, u"MListOvna2Printer"}};
+    for (const auto &c : cases) {
+        const QString procedure = QString::fromUtf16(c.procedure);
+        SCOPED_TRACE(procedure.toStdString());
+        current(c.acs, c.owner);
+        QDialog stored;
+        stored.setGeometry(5, 5, 123, 77);
+        ui::IniManager::instance().updateWindow(procedure, &stored);
+        report::TextRenderer printer;
+        common::StopRequest stop;
+        QString error;
+        EXPECT_EQ(printSheepSheet(*session, c.kind, c.output, &stop, &parent, &error, &printer),
+                  ui::ResponseCode::Completed)
+            << error.toStdString();
+        QDialog read;
+        ASSERT_TRUE(ui::IniManager::instance().fetchWindow(procedure, &read));
+        EXPECT_EQ(read.size(), QSize(123, 77));
+    }
+    answer.stop();
 }
 
 TEST_P(SheetsTest, FileNames)

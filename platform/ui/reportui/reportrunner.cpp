@@ -92,7 +92,7 @@ QString reportFailureText(const report::ReportController &controller)
 }
 
 ui::ResponseCode runReportWith(report::ReportController &controller, report::ReportRequest &request,
-                               report::OutputChooser &chooser, QWidget *parent)
+                               report::OutputChooser &chooser, QWidget *parent, bool placementKept)
 {
     nameDocument(controller);
     PrintPreviewDialog preview(controller.definition().name, nullptr, parent);
@@ -100,6 +100,7 @@ ui::ResponseCode runReportWith(report::ReportController &controller, report::Rep
     controller.setOutputChooser(&chooser);
     controller.setPreview(&preview);
     ReportProgressWindow window(parent);
+    window.setPlacementKept(placementKept);
     const report::ReportOutcome outcome = window.run(controller, request);
     controller.setOutputChooser(nullptr);
     controller.setPreview(nullptr);

@@ -32,8 +32,10 @@ ui::ResponseCode runReportPreview(report::ReportController &controller, report::
 // The run onto an output the caller chose already (a register that asks for
 // its output before it numbers anything): the report window, the preview
 // where the choice wants one, and a print that failed or held nothing told.
+// The report window takes and keeps its position under the report's name
+// unless `placementKept` says otherwise.
 ui::ResponseCode runReportWith(report::ReportController &controller, report::ReportRequest &request,
-                               report::OutputChooser &chooser, QWidget *parent = nullptr);
+                               report::OutputChooser &chooser, QWidget *parent = nullptr, bool placementKept = true);
 
 // What a failed run tells the user: in Serbian what happened (where it
 // failed) and what to do, then the engine's or the file's words on a line of

@@ -135,6 +135,37 @@ struct ShownCount : QObject
         EXPECT_EQ(shownMessages(), QStringList{QStringLiteral("Unesite datum kontrole!")});                                   \
     }                                                                                                                         \
                                                                                                                               \
+    /* The control date is read as its entry shows dates (day/month/two-digit */                                         \
+    /* year); one that does not read is refused naming it, the window kept open */                                           \
+    /* with what was typed and nothing imported. */                                                                          \
+    TEST_P(Suite, TheImportWindowsControlDateIsReadAsTyped)                                                                   \
+    {                                                                                                                         \
+        const struct { const char *typed; qint32 day; } cases[] = {{"20/03/24", flockmilktest::day(2024, 3, 20)},           \
+                                                                   {"31/02/24", 0}};                                         \
+        for (const auto &c : cases) {                                                                                         \
+            SCOPED_TRACE(c.typed);                                                                                            \
+            bool open = false;                                                                                                \
+            callWindow<ui::WindowController>(QStringLiteral("PreuzmiIzKvirna"), ui::RequestCode::None, [&](ui::WindowController &w) { \
+                w.window()->findChild<QCheckBox *>(QStringLiteral("retroactive"))->setChecked(true);                          \
+                w.window()->findChild<QLineEdit *>(QStringLiteral("controlDate"))->setText(QString::fromLatin1(c.typed));     \
+                w.window()->findChild<QLineEdit *>(QStringLiteral("file"))->setText(folder.filePath(QStringLiteral("none.txt"))); \
+                w.window()->findChild<QPushButton *>(QStringLiteral("ok"))->click();                                          \
+                open = w.isOpen();                                                                                            \
+                EXPECT_EQ(w.window()->findChild<QLineEdit *>(QStringLiteral("controlDate"))->text(), QString::fromLatin1(c.typed)); \
+            });                                                                                                               \
+            EXPECT_EQ(P::runs().windowState().controlDate, c.day);                                                            \
+            const QStringList shown = shownMessages();                                                                        \
+            ASSERT_FALSE(shown.isEmpty());                                                                                    \
+            if (c.day == 0) {                                                                                                 \
+                EXPECT_TRUE(open);                                                                                            \
+                EXPECT_EQ(shown.last(), QString::fromUtf8("Datum kontrole: „31/02/24“ nije ispravan datum. Upišite datum "   \
+                                                          "kao 15/10/25."));                                                  \
+            } else {                                                                                                          \
+                EXPECT_TRUE(shown.last().startsWith(QString::fromUtf8("Datoteka sa rezultatima „"))) << shown.last().toStdString(); \
+            }                                                                                                                 \
+        }                                                                                                                     \
+    }                                                                                                                         \
+                                                                                                                              \
     TEST_P(Suite, AResultFileThatCannotBeOpenedIsToldOnceInSerbianAndWhatToDo)                                                \
     {                                                                                                                         \
         const QString missing = folder.filePath(QStringLiteral("nema/rezultati.txt"));                                        \
