@@ -59,11 +59,13 @@ const sh::Table1Profile &pigTable1Profile()
             return a.sex == u"M"_s ? kBoar : a.heifer ? kGilt : kSow;
         };
         t.calfCategory = [](const sh::Table1Calf &, const sh::Table1Options &) { return kYoung; };
-        // The numbers as stored, behind their book's mark: no prefix looked for.
+        // The numbers as stored, behind their book's mark: no prefix looked for;
+        // the text keeps the twenty characters the print and the file give it.
         t.herdBookText = [](const sh::Table1Animal &a) {
-            return !a.herdBook.isEmpty() ? u"HB:"_s + a.herdBook
-                   : !a.registerNumber.isEmpty() ? u"RB:"_s + a.registerNumber
-                                                 : QString();
+            return (!a.herdBook.isEmpty() ? u"HB:"_s + a.herdBook
+                    : !a.registerNumber.isEmpty() ? u"RB:"_s + a.registerNumber
+                                                  : QString())
+                .left(20);
         };
         t.registerText = [](const sh::Table1Animal &) { return QString(); };
         t.calfRegisterText = [](const sh::Table1Calf &) { return QString(); };

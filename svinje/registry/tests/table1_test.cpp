@@ -188,6 +188,23 @@ TEST_P(SvinjeTable1, ThePrintAndTheFileAreWhole)
     EXPECT_REGISTER_FILE(pigTable1Xml(none, {u"Prazan"_s, {}, {}, u"x"_s}), u"tabela1_C.xml"_s);
 }
 
+// The herd-book text is kept at its twenty characters, in the file as in the
+// print: a register number of nineteen loses the end behind its "RB:".
+TEST_P(SvinjeTable1, AHerdBookTextKeepsItsTwentyCharacters)
+{
+    ASSERT_TRUE(datatest::insertRow<SVINJE>(*session, [&](SVINJE &s) {
+        s.SH_VLASNIKA = s.SH_ODG = u"D"_s;
+        s.TETOVIR = u"1"_s;
+        s.ID = u"RSD1"_s;
+        s.POL = u"Z"_s;
+        s.RB = u"1234567890123456789"_s;
+    }));
+    const PigTable1 t = readPigTable1(*session, u"D"_s, kToday, u"PO KATEGORIJI"_s);
+    ASSERT_TRUE(t.error.isEmpty()) << t.error.toStdString();
+    EXPECT_EQ(lines(t), QStringList{u"1|RSD1|nazimica|RB:12345678901234567|0"_s});
+    EXPECT_TRUE(pigTable1Xml(t, {u"D"_s, {}, {}, u"1"_s}).contains("\r\nRB:12345678901234567\r\n"));
+}
+
 // The holding's "place,address" of the owner and place in the buffers; an
 // empty one is left out with its comma.
 TEST_P(SvinjeTable1, TheHoldingsAddressLeavesNoLoneComma)
