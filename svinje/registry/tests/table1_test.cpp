@@ -188,6 +188,25 @@ TEST_P(SvinjeTable1, ThePrintAndTheFileAreWhole)
     EXPECT_REGISTER_FILE(pigTable1Xml(none, {u"Prazan"_s, {}, {}, u"x"_s}), u"tabela1_C.xml"_s);
 }
 
+// The window's two bars follow the pigs and the young animals read: told
+// every thousand or so rows, the pigs' count first, then the young's.
+TEST_P(SvinjeTable1, TheBarsFollowThePigsAndTheYoungRead)
+{
+    exec(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1100) "
+         "INSERT INTO {SVINJE} (SH_VLASNIKA, SH_ODG, TETOVIR, ID, POL) "
+         "SELECT 'E', 'E', CAST(i AS VARCHAR(9)), 'RSE' || CAST(i AS VARCHAR(9)), 'Z' FROM n"_s);
+    exec(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1100) "
+         "INSERT INTO {ODABRANO} (SH_VLAM, TETOVIRM, DATUM, TETOVIR, ID) "
+         "SELECT 'E', '1', :d, i, 'RSEY' || CAST(i AS VARCHAR(9)) FROM n"_s,
+         {{u"d"_s, kToday - 10}});
+    QList<std::pair<qint64, qint64>> told;
+    const PigTable1 t = readPigTable1(*session, u"E"_s, kToday, u"PO KATEGORIJI"_s, QString(),
+                                      [&](qint64 pigs, qint64 young) { told.append({pigs, young}); });
+    ASSERT_TRUE(t.error.isEmpty()) << t.error.toStdString();
+    EXPECT_EQ(t.table.lines.size(), 2200);
+    EXPECT_EQ(told, (QList<std::pair<qint64, qint64>>{{1024, 0}, {1100, 1024}}));
+}
+
 // The herd-book text is kept at its twenty characters, in the file as in the
 // print: a register number of nineteen loses the end behind its "RB:".
 TEST_P(SvinjeTable1, AHerdBookTextKeepsItsTwentyCharacters)
