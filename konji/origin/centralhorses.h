@@ -69,7 +69,8 @@ QString sexOf(const KONJIGOO &horse);
 // characters where there is one and its year where it is not 0; the sire's
 // and dam's keys are set from their rows. A position not found keeps its
 // values, the place is never written. With `pickedHorse` the keys are a
-// horse just picked in the registry, whose pedigree the record takes whole:
+// horse just picked in the registry for a record that named another horse of
+// the registry before, whose pedigree the record takes whole:
 // a position the horse's pedigree does not know is emptied (name, chip,
 // year, place; a parent's key kept only where the registry names one), so
 // that no ancestor of the record's earlier horse stays beside the picked

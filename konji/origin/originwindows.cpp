@@ -205,7 +205,11 @@ void UpdatePOREKLO::pickFromRegistry()
                             taken, taken.error().engineWords(), window());
         }
     }
-    if (const data::Result walked = walkPedigree(s, r, pick->sire, pick->dam, window(), true); !walked)
+    // A record that named another of the registry's horses takes the picked
+    // one's pedigree whole; one linked to none yet (or to this one) keeps what
+    // was typed where the registry is silent, as the walk by its own keys does.
+    const bool anotherHorse = before.KLJUC != 0 && before.KLJUC != pick->horse;
+    if (const data::Result walked = walkPedigree(s, r, pick->sire, pick->dam, window(), anotherHorse); !walked)
         return unread(walked);
     refresh();
 }

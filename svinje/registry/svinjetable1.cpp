@@ -59,11 +59,13 @@ const sh::Table1Profile &pigTable1Profile()
             return a.sex == u"M"_s ? kBoar : a.heifer ? kGilt : kSow;
         };
         t.calfCategory = [](const sh::Table1Calf &, const sh::Table1Options &) { return kYoung; };
-        // The numbers as stored, behind their book's mark: no prefix looked for.
+        // The numbers as stored, behind their book's mark: no prefix looked for;
+        // the text keeps the twenty characters the print and the file give it.
         t.herdBookText = [](const sh::Table1Animal &a) {
-            return !a.herdBook.isEmpty() ? u"HB:"_s + a.herdBook
-                   : !a.registerNumber.isEmpty() ? u"RB:"_s + a.registerNumber
-                                                 : QString();
+            return (!a.herdBook.isEmpty() ? u"HB:"_s + a.herdBook
+                    : !a.registerNumber.isEmpty() ? u"RB:"_s + a.registerNumber
+                                                  : QString())
+                .left(20);
         };
         t.registerText = [](const sh::Table1Animal &) { return QString(); };
         t.calfRegisterText = [](const sh::Table1Calf &) { return QString(); };
@@ -107,9 +109,10 @@ QStringList pigTable1Orders()
 }
 
 PigTable1 readPigTable1(data::Session &session, const QString &owner, qint32 today, const QString &chosen,
-                        const QString &query)
+                        const QString &query, const sh::Table1Progress &progress)
 {
     PigTable1 out;
+    sh::Table1ReadCount read(progress);
     const QString code = core::clipped(owner);
     if (data::Result r = data::openTableList(session, {&SVINJE::def(), &SPRAS::def(), &ODABRANO::def()}); !r) {
         out.error = r.text();
@@ -145,6 +148,7 @@ PigTable1 readPigTable1(data::Session &session, const QString &owner, qint32 tod
         }
         report::Row row;
         while (rows.next(row)) {
+            read.animal();
             sh::Table1Animal a;
             a.id = core::clipped(row.value(u"SVI:ID"_s));
             a.tattoo = core::clipped(row.value(u"SVI:TETOVIR"_s));
@@ -171,6 +175,7 @@ PigTable1 readPigTable1(data::Session &session, const QString &owner, qint32 tod
         return out;
     }
     for (const QVariantList &animal : young.rows) {
+        read.calving();
         sh::Table1Calf c;
         c.id = core::clipped(animal[0]);
         c.tattoo = QString::number(animal[1].toLongLong());
@@ -347,8 +352,8 @@ ui::ResponseCode runTable1(data::Session &s, const ui::ProcedureCall &call)
     const VLASNICI owner = s.record<VLASNICI>();
     const PigTable1Holding holding = pigTable1Holding(s);
     PigTable1 table;
-    (void)sh::readTable1InWindow(s, SVINJE::def(), ODABRANO::def(), [&](const sh::Table1Progress &) {
-        table = readPigTable1(s, owner.SH_VLASNIKA, ui::AppState::instance().today(), *chosen, query);
+    (void)sh::readTable1InWindow(s, SVINJE::def(), ODABRANO::def(), [&](const sh::Table1Progress &progress) {
+        table = readPigTable1(s, owner.SH_VLASNIKA, ui::AppState::instance().today(), *chosen, query, progress);
         return table.table;
     }, call.caller);
     if (!table.error.isEmpty()) {

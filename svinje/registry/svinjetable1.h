@@ -7,6 +7,7 @@
 // common/shows' Table 1 component.
 
 #include "common/shows/table1.h"
+#include "common/shows/table1window.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
@@ -30,9 +31,9 @@ struct PigTable1
 
 // The owner's table on `today`; `query` (over the register's fields) narrows
 // the register's pigs. The lines in the order named (compared without case
-// and trailing blanks).
+// and trailing blanks). `progress` is told the pigs and young animals read so far.
 PigTable1 readPigTable1(data::Session &session, const QString &owner, qint32 today, const QString &order,
-                        const QString &query = QString());
+                        const QString &query = QString(), const common::shows::Table1Progress &progress = {});
 
 struct PigTable1Holding
 {

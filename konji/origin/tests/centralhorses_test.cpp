@@ -77,11 +77,10 @@ protected:
 
 // A new record picked as 101: its identity (sex 2 a mare, register number
 // 57), its keys, and the 30 slots over the registry's gaps, against what was
-// typed before: every slot names the picked horse's ancestor alone, so an
-// ancestor the registry knows without a chip or a year leaves it empty and
-// every found slot's place is emptied ("Grlo 4" never beside the chip typed
-// for another horse); a slot the horse's pedigree does not know is emptied
-// whole, so nothing typed for another horse stays in its pedigree.
+// typed before: a found slot takes the registry's name (an empty one too),
+// its chip and year where it has them, and keeps the chip or year typed where
+// it has none; a slot the horse's pedigree does not know keeps what was typed;
+// no place is written.
 TEST_P(RudivCentralHorses, TheWalkFillsTheSlotsOverTheGaps)
 {
     callWindow(u"UpdatePOREKLO"_s, RequestCode::Insert, [&](ui::WindowController &c) {
@@ -107,10 +106,10 @@ TEST_P(RudivCentralHorses, TheWalkFillsTheSlotsOverTheGaps)
         EXPECT_EQ((QList<qint32>{r.KLJUC, r.OKLJUC, r.MKLJUC}), (QList<qint32>{101, 102, 103}));
         expectSlots(POREKLO::def(), &r,
                     {{"O", "Grlo 2", "941000000000002", 2014},   {"M", "Grlo 3", "12345678901234567890", 2014},
-                     {"OO", "Grlo 4", "", 2008},                  {"OM", "Grlo 5", "941000000000005", 0},
-                     {"MO", "", "", 0},                           {"MM", "", "941000000000007", 2008},
+                     {"OO", "Grlo 4", "LOKALNI", 2008},           {"OM", "Grlo 5", "941000000000005", 1999},
+                     {"MO", "Lokalna", "", 0},                    {"MM", "", "941000000000007", 2008},
                      {"OOO", "Grlo 8", "941000000000008", 2002},  {"OOM", "Grlo 9", "941000000000009", 2002},
-                     {"OMO", "Grlo 10", "941000000000010", 2002}, {"OMM", "", "", 0},
+                     {"OMO", "Grlo 10", "941000000000010", 2002}, {"OMM", "Lokalna baba", "", 0},
                      {"MOO", "", "", 0},                          {"MOM", "", "", 0},
                      {"MMO", "Grlo 14", "941000000000014", 2002}, {"MMM", "Grlo 15", "941000000000015", 2002},
                      {"OOOO", "Grlo 16", "941000000000016", 1996}, {"OOOM", "Grlo 17", "941000000000017", 1996},
@@ -121,20 +120,21 @@ TEST_P(RudivCentralHorses, TheWalkFillsTheSlotsOverTheGaps)
                      {"MOMO", "", "", 0},                          {"MOMM", "", "", 0},
                      {"MMOO", "Grlo 28", "941000000000028", 1996}, {"MMOM", "Grlo 29", "941000000000029", 1996},
                      {"MMMO", "Grlo 30", "941000000000030", 1996}, {"MMMM", "Grlo 31", "941000000000031", 1996}});
-        EXPECT_EQ(r.MOOO_MESTO, QString());
-        EXPECT_EQ(r.O_MESTO, QString());
+        EXPECT_EQ(r.MOOO_MESTO, u"Mesto"_s);
+        EXPECT_EQ(r.O_MESTO, u"Lipica"_s);
         EXPECT_TRUE(f.pressOk());
     });
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'\n').toStdString();
     EXPECT_EQ(stored(u"Grlo 1"_s).OOOO_IME, u"Grlo 16"_s);
+    EXPECT_EQ(stored(u"Grlo 1"_s).O_MESTO, u"Lipica"_s);
 }
 
-// A changed record keeps its own identity and takes only keys and ancestors:
-// the picked horse's, so its unknown sire empties the sire's group, his
-// ancestors and key (no sire of the record's earlier pedigree stays). A
-// closed list changes nothing. "&PREUZMI POREKLO" stands only by three keys
-// and walks the record's own parents. A new record picked under a name taken
-// in other letters is warned of and refused on OK.
+// A changed record keeps its own identity and takes only keys and ancestors;
+// linked to no horse before, it keeps its sire's group, his ancestors and key
+// where the picked horse's sire is unknown. A closed list changes nothing.
+// "&PREUZMI POREKLO" stands only by three keys and walks the record's own
+// parents. A new record picked under a name taken in other letters is warned
+// of and refused on OK.
 TEST_P(RudivCentralHorses, APickInAChangeKeepsTheRecordsOwnData)
 {
     ASSERT_TRUE(datatest::insertRow<POREKLO>(*session, [](POREKLO &p) {
@@ -163,11 +163,11 @@ TEST_P(RudivCentralHorses, APickInAChangeKeepsTheRecordsOwnData)
         EXPECT_EQ(r.MIKROCIP, u"111"_s);
         EXPECT_EQ(r.GODINA, 1990);
         EXPECT_EQ(r.GME, u"77"_s);
-        EXPECT_EQ((QList<qint32>{r.KLJUC, r.OKLJUC, r.MKLJUC}), (QList<qint32>{135, 0, 115}));
+        EXPECT_EQ((QList<qint32>{r.KLJUC, r.OKLJUC, r.MKLJUC}), (QList<qint32>{135, 77, 115}));
         expectSlots(POREKLO::def(), &r,
-                    {{"O", "", "", 0}, {"OO", "", "", 0}, {"M", "Grlo 15", "941000000000015", 2002},
+                    {{"O", "Stari", "", 0}, {"OO", "Deda", "", 0}, {"M", "Grlo 15", "941000000000015", 2002},
                      {"MM", "Grlo 31", "941000000000031", 1996}, {"MMM", "", "", 0}});
-        EXPECT_FALSE(walk->isVisibleTo(f.widget()->window()));   // no sire's key
+        EXPECT_TRUE(walk->isVisibleTo(f.widget()->window()));   // the sire's key kept
         // The record's own keys: 101's parents, whatever was picked before.
         r.OKLJUC = 102;
         r.MKLJUC = 103;
@@ -192,6 +192,36 @@ TEST_P(RudivCentralHorses, APickInAChangeKeepsTheRecordsOwnData)
     });
     EXPECT_EQ(origins(), before);
     EXPECT_EQ(stored(u"Kobila Mara"_s).IME_GRLA, u"Kobila Mara"_s);
+}
+
+// A record that named another of the registry's horses takes the picked
+// one's pedigree whole: his unknown sire empties the sire's group, key and
+// place, and a found dam's place typed for the earlier horse goes too.
+TEST_P(RudivCentralHorses, APickOfAnotherHorseTakesItsPedigreeWhole)
+{
+    ASSERT_TRUE(datatest::insertRow<POREKLO>(*session, [](POREKLO &p) {
+        p.IME_GRLA = u"Tulipan"_s;
+        p.KLJUC = 140;
+        p.OKLJUC = 77;
+        p.O_IME = u"Stari"_s;
+        p.O_MESTO = u"Lipica"_s;
+        p.OO_IME = u"Deda"_s;
+        p.M_MESTO = u"Zobnatica"_s;
+    }));
+    POREKLO &buffer = windows->record<POREKLO>();
+    buffer = stored(u"Tulipan"_s);
+    callWindow(u"UpdatePOREKLO"_s, RequestCode::Change, [&](ui::WindowController &c) {
+        ui::FormWindow &f = uitest::asForm(c);
+        POREKLO &r = f.record<POREKLO>();
+        pick(f, 135);
+        EXPECT_EQ((QList<qint32>{r.KLJUC, r.OKLJUC, r.MKLJUC}), (QList<qint32>{135, 0, 115}));
+        expectSlots(POREKLO::def(), &r,
+                    {{"O", "", "", 0}, {"OO", "", "", 0}, {"M", "Grlo 15", "941000000000015", 2002},
+                     {"MM", "Grlo 31", "941000000000031", 1996}, {"MMM", "", "", 0}});
+        EXPECT_EQ(r.O_MESTO, QString());
+        EXPECT_EQ(r.M_MESTO, QString());
+        f.pressCancel();
+    });
 }
 
 // The owner's twin gives the taken-over horse the owner the form shows: the

@@ -188,6 +188,42 @@ TEST_P(SvinjeTable1, ThePrintAndTheFileAreWhole)
     EXPECT_REGISTER_FILE(pigTable1Xml(none, {u"Prazan"_s, {}, {}, u"x"_s}), u"tabela1_C.xml"_s);
 }
 
+// The window's two bars follow the pigs and the young animals read: told
+// every thousand or so rows, the pigs' count first, then the young's.
+TEST_P(SvinjeTable1, TheBarsFollowThePigsAndTheYoungRead)
+{
+    exec(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1100) "
+         "INSERT INTO {SVINJE} (SH_VLASNIKA, SH_ODG, TETOVIR, ID, POL) "
+         "SELECT 'E', 'E', CAST(i AS VARCHAR(9)), 'RSE' || CAST(i AS VARCHAR(9)), 'Z' FROM n"_s);
+    exec(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1100) "
+         "INSERT INTO {ODABRANO} (SH_VLAM, TETOVIRM, DATUM, TETOVIR, ID) "
+         "SELECT 'E', '1', :d, i, 'RSEY' || CAST(i AS VARCHAR(9)) FROM n"_s,
+         {{u"d"_s, kToday - 10}});
+    QList<std::pair<qint64, qint64>> told;
+    const PigTable1 t = readPigTable1(*session, u"E"_s, kToday, u"PO KATEGORIJI"_s, QString(),
+                                      [&](qint64 pigs, qint64 young) { told.append({pigs, young}); });
+    ASSERT_TRUE(t.error.isEmpty()) << t.error.toStdString();
+    EXPECT_EQ(t.table.lines.size(), 2200);
+    EXPECT_EQ(told, (QList<std::pair<qint64, qint64>>{{1024, 0}, {1100, 1024}}));
+}
+
+// The herd-book text is kept at its twenty characters, in the file as in the
+// print: a register number of nineteen loses the end behind its "RB:".
+TEST_P(SvinjeTable1, AHerdBookTextKeepsItsTwentyCharacters)
+{
+    ASSERT_TRUE(datatest::insertRow<SVINJE>(*session, [&](SVINJE &s) {
+        s.SH_VLASNIKA = s.SH_ODG = u"D"_s;
+        s.TETOVIR = u"1"_s;
+        s.ID = u"RSD1"_s;
+        s.POL = u"Z"_s;
+        s.RB = u"1234567890123456789"_s;
+    }));
+    const PigTable1 t = readPigTable1(*session, u"D"_s, kToday, u"PO KATEGORIJI"_s);
+    ASSERT_TRUE(t.error.isEmpty()) << t.error.toStdString();
+    EXPECT_EQ(lines(t), QStringList{u"1|RSD1|nazimica|RB:12345678901234567|0"_s});
+    EXPECT_TRUE(pigTable1Xml(t, {u"D"_s, {}, {}, u"1"_s}).contains("\r\nRB:12345678901234567\r\n"));
+}
+
 // The holding's "place,address" of the owner and place in the buffers; an
 // empty one is left out with its comma.
 TEST_P(SvinjeTable1, TheHoldingsAddressLeavesNoLoneComma)

@@ -306,6 +306,39 @@ TEST_P(SvinjeMatings, TheSowsPrintHoldsHerMatingsOfThePeriod)
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/spisak_pripusta_k.txt"));
 }
 
+// The boar's print of a period: his matings under his breeder's code, the sow
+// of each beside it, compared whole; the list's query handed to one print
+// narrows that print alone.
+TEST_P(SvinjeMatings, TheBoarsPrintHoldsHisMatingsOfThePeriodAndTheQueryHandedToIt)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 7, 1), QTime(9, 30)));
+    core::Clock::setCurrent(&clock);
+    for (int days : {200, 40, 30, 25, 10})
+        mating(kMating, days);
+    exec(u"UPDATE {PRIPUST} SET TETOVIR_K = '104', KONTROLA = '-' WHERE DATUM = :d"_s, {{u"d"_s, kMating - 30}});
+    exec(u"UPDATE {PRIPUST} SET SH_O = '0002' WHERE DATUM = :d"_s, {{u"d"_s, kMating - 25}});
+    svinje::SVINJE &boar = windows->record<svinje::SVINJE>();
+    boar = svinje::SVINJE();
+    boar.SH_VLASNIKA = u"0001"_s;
+    boar.SH_ODG = u"0001"_s;
+    boar.TETOVIR = u"103"_s;
+    const auto render = [&](const QString &query) {
+        const auto print = matingPrint(*windows, MatingSide::Boar, kMating - 40, kMating - 10, query);
+        report::TextRenderer text;
+        print->runTo(text, print->request());
+        return text.text();
+    };
+    const QString all = render(QString());
+    const QString narrowed = render(u"PRI:TETOVIR_K = '104'"_s);
+    const QString again = render(QString());
+    core::Clock::setCurrent(nullptr);
+    report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/spisak_pripusta_n.txt"));
+    EXPECT_TRUE(narrowed.contains(u"| 0001 | 104 | -"_s)) << narrowed.toStdString();
+    EXPECT_FALSE(narrowed.contains(u"| 0001 | 101"_s)) << narrowed.toStdString();
+    EXPECT_TRUE(narrowed.contains(u"Ukupno pripusta: | 1\n"_s)) << narrowed.toStdString();
+    EXPECT_EQ(again, all);
+}
+
 // The owner's name heads both prints. When it cannot be read the print does
 // not start (no output is asked for, nothing printed with the name blank), and
 // the user is told which owner and what to do, the engine's words after.
