@@ -304,13 +304,14 @@ void UpdateTelenja::onRefresh()
 }
 
 // Leaving the date: an empty insemination and bull are taken from the
-// latest insemination in the window; a date in the locked register is refused.
-// Inseminations that cannot be read fill nothing and are told.
+// latest insemination in the window; a date in the locked register, or one
+// not after the cow's birth, is refused. Inseminations that cannot be read
+// fill nothing and are told.
 bool UpdateTelenja::dateAccepted()
 {
     data::Session &s = *session();
     using Find = std::function<std::optional<common::InseminationRecord>(const Promene &, data::Result &)>;
-    return cattle::calvingDateTakesInsemination<Promene>(*this, registerLockDay(), Find([&s](const Promene &p,
+    const bool taken = cattle::calvingDateTakesInsemination<Promene>(*this, registerLockDay(), Find([&s](const Promene &p,
                                                                                             data::Result &read) {
         QList<common::InseminationRecord> records = cattle::inseminationsBeforeCalving(
             s, calvingTables().services, cattle::calvingFormText(p.IDG), p.DATUM_T, &read);
@@ -323,6 +324,7 @@ bool UpdateTelenja::dateAccepted()
         return common::inseminationOfCalving(records, p.DATUM_T, calvingTables().services.window,
                                              common::InseminationPick::Latest);
     }));
+    return taken && !cattle::calvingBeforeCowsBirth(record<Promene>().DATUM_T, s.record<GRLA>().DATUM, window());
 }
 
 // The bull the same as the cow's sire or her dam's sire is warned of (the

@@ -35,6 +35,12 @@ void registerYoungStockProcedures(ui::ProcedureRegistry &r)
     p.bookPicker = [](const ui::ListAction &review) {
         return bookChoiceList(QStringLiteral("IZABERI KNJIGU REGISTRA TELJENJA"), review);
     };
+    // A bull is refused as a calf's dam: the animals keep no sex, so the
+    // calving whose calf the dam is and her young-stock row tell it.
+    p.youngStockTables.maleSex = QStringLiteral("M");
+    p.youngStockTables.calvings = QStringLiteral("Promene");
+    p.youngStockTables.calvingCalf = QStringLiteral("ID_TELETA");
+    p.youngStockTables.calvingSex = QStringLiteral("POL");
     cattle::registerYoungStockProcedures(r, p);
 }
 

@@ -5,6 +5,7 @@
 #include "common/calvings/calvingsave.h"
 #include "platform/core/picture.h"
 #include "platform/data/error.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -52,7 +53,13 @@ void declareChosenCalvingFields(ui::FormWindow &form, const data::TableDef &calv
 {
     const auto f = [&calvings](const char *name) { return calvings.fieldIndex(name); };
     form.entry(u"PARITET:"_s, f("PARITET"), u"@n2"_s);
-    form.date(u"DATUM:"_s, f("DATUM_T"), u"@d5"_s);
+    // A calving not after the birth of its cow (the dam, not the calf whose
+    // form called this one) is refused.
+    form.date(u"DATUM:"_s, f("DATUM_T"), u"@d5"_s).onAccepted([&form, f](ui::FormField &) {
+        const data::TableAccess &calving = form.access();
+        return !calvingBeforeCowsBirth(*form.session(), calving.sqlValue(f("IDG")).toString(),
+                                       calving.sqlValue(f("DATUM_T")).toInt(), form.window(), !form.isAcceptingAll());
+    });
     form.date(u"DAT_OS:"_s, f("DAT_OS"), u"@d5"_s);
     form.entry(u"BIK_OS:"_s, f("BIK_OS"), u"@s10"_s);
     const auto zm = QList<ui::FieldOption>{{u"Ž"_s, {}}, {u"M"_s, {}}};
@@ -231,6 +238,24 @@ bool calvingBeforeCowsBirth(qint32 day, qint32 birthDay, QWidget *parent)
                    "krave ili ispravite datum rođenja u evidenciji grla."_s.arg(d5.format(day), d5.format(birthDay)),
                    1, parent);
     return true;
+}
+
+bool calvingBeforeCowsBirth(data::Session &session, const QString &cow, qint32 day, QWidget *parent, bool tellUnread)
+{
+    const QString id = core::clipped(cow);
+    if (day <= 0 || id.isEmpty())
+        return false;
+    data::Result read;
+    const QVariant birth = data::scalar(session, u"SELECT DATUM FROM {GRLA} WHERE IDG = :cow"_s, {{u"cow"_s, id}}, &read);
+    if (!read) {
+        if (tellUnread)
+            calvingWarning(u"Datum rođenja krave nije pročitan, pa nije provereno da li je telenje posle njenog rođenja; "
+                           u"telenje se ipak prihvata. Proverite datum telenja kasnije.\n"_s
+                               + read.error().engineWords(),
+                           1, parent);
+        return false;
+    }
+    return calvingBeforeCowsBirth(day, birth.toInt(), parent);
 }
 
 RegisterBookColumns registerBookColumns()

@@ -47,6 +47,7 @@ common::RegisterBookColumns registerBookColumns();
 // (IzborTelenja): parity, dates, bull, course, calf status and sex, the calf's
 // IDs and its register year and number, over the program's calvings table; the
 // calf's identifier through `calfIdPicture`, as wide as the program's identifiers.
+// A date not after the birth of the calving's cow is refused (calvingBeforeCowsBirth).
 void declareChosenCalvingFields(ui::FormWindow &form, const data::TableDef &calvings, const QString &calfIdPicture);
 
 // That form whole: "Form Promene", changing and deleting, its fields on one
@@ -85,6 +86,14 @@ bool calvingDayLocked(qint32 day, qint32 lockDay, QWidget *parent);
 // what to do; true when refused. The typed date stays in its field.
 bool calvingBeforeCowsBirth(qint32 day, qint32 birthDay, QWidget *parent);
 
+// The same for a calving of the cow `cow` whose birth day is read from the
+// animals (a form whose buffers may not hold her birth): a birth day that
+// cannot be read is not compared and the calving is not refused; it is told
+// as not checked where `tellUnread`. (OK's pass over the fields passes false:
+// the save reads the cow again and tells it there.)
+bool calvingBeforeCowsBirth(data::Session &session, const QString &cow, qint32 day, QWidget *parent,
+                            bool tellUnread = true);
+
 // Before a calving form shows a change or a delete: the register's lock up to
 // `lockDay` and the rights of `user` over the cow's owner served by the
 // assistant `ownerAssistant` (CalvingSave::refusal). A refusal is shown over
@@ -97,7 +106,8 @@ bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, int ownerA
 // form shows them; inseminations that cannot be read are told (the date is
 // then typed by hand). OK's pass over every field fills nothing: only the
 // date the user leaves does. False when the day is in the register locked up
-// to `lockDay` (calvingDayLocked tells it).
+// to `lockDay` (calvingDayLocked tells it) or not after the birth of the
+// calving's cow (calvingBeforeCowsBirth, read by her identifier).
 template<class Calving>
 bool calvingDateAccepted(ui::FormWindow &form, qint32 lockDay)
 {
@@ -107,7 +117,10 @@ bool calvingDateAccepted(ui::FormWindow &form, qint32 lockDay)
         form.refresh();
     if (!read)
         calvingWarning(inseminationsUnreadText(read), 1, form.window());
-    return !calvingDayLocked(form.record<Calving>().DATUM_T, lockDay, form.window());
+    const Calving &p = form.record<Calving>();
+    if (calvingDayLocked(p.DATUM_T, lockDay, form.window()))
+        return false;
+    return !calvingBeforeCowsBirth(session, p.IDG, p.DATUM_T, form.window(), !form.isAcceptingAll());
 }
 
 // A calving form leaving its date with neither an insemination day nor a bull

@@ -201,14 +201,40 @@ void YoungStockForm::onLookupCancelled(ui::FormField &f)
 }
 
 // The dam found or picked (in the dams' buffer) is no male: a male is told
-// with what to do, and the cursor stays in the dam's field.
+// with what to do, and the cursor stays in the dam's field. Where her sex is
+// read from the records of her birth, a read that fails is told and refused
+// in the same way: the calf is not stored with a dam not checked.
 bool YoungStockForm::damIsFemale()
 {
-    if (m_tables.animalSex.isEmpty() || m_tables.maleSex.isEmpty())
+    if (m_tables.maleSex.isEmpty())
         return true;
     const common::BirthTables::Animals &a = m_tables.birth.animals;
     const QString dam = bufferText(*session(), m_tables.dams, a.identifier);
-    if (dam.isEmpty() || bufferText(*session(), m_tables.dams, m_tables.animalSex) != m_tables.maleSex)
+    if (dam.isEmpty())
+        return true;
+    bool male = false;
+    if (!m_tables.animalSex.isEmpty()) {
+        male = bufferText(*session(), m_tables.dams, m_tables.animalSex) == m_tables.maleSex;
+    } else if (!m_tables.calvings.isEmpty() && !m_tables.further.sex.isEmpty()) {
+        const BirthTables::YoungStock &y = m_tables.birth.youngStock;
+        data::Result read;
+        const QVariant births = data::scalar(
+            *session(),
+            QStringLiteral("SELECT (SELECT COUNT(*) FROM {%1} WHERE %2 = :dam AND %3 = :male) "
+                           "+ (SELECT COUNT(*) FROM {%4} WHERE %5 = :dam AND %6 = :male)")
+                .arg(m_tables.calvings, m_tables.calvingCalf, m_tables.calvingSex, y.table, y.identifier,
+                     m_tables.further.sex),
+            {{QStringLiteral("dam"), dam}, {QStringLiteral("male"), m_tables.maleSex}}, &read);
+        if (!read) {
+            showError(QString(), QStringLiteral("IDM: nije pročitano da li je grlo %1 muško, pa ne može da se upiše kao "
+                                                "majka teleta. Pokušajte ponovo.\n")
+                                         .arg(dam)
+                                     + read.error().engineWords());
+            return false;
+        }
+        male = births.toInt() > 0;
+    }
+    if (!male)
         return true;
     showError(QString(), QStringLiteral("IDM: grlo %1 je muško i ne može biti majka teleta. Upišite ID majke "
                                         "ili je izaberite iz spiska (dugme pored polja).").arg(dam));

@@ -37,11 +37,17 @@ struct YoungStockTables
 {
     common::BirthTables birth = {};
     QString dams = {};            // a second buffer on the animal table, the dam's look-up
-    // The dams' buffer's sex column and the sex of a male: a dam of that sex
-    // is refused (both empty, as Krave's whose dams' buffer has no sex: the
-    // dam's sex is not looked at).
+    // The sex of a male, and where a dam's sex is found: a dam of that sex is
+    // refused (`maleSex` empty: the dam's sex is not looked at). Goveda's
+    // dams' buffer holds it (`animalSex`); Krave's animals keep none, so the
+    // records of the dam's own birth give it: the calving whose calf she is
+    // (`calvings`, by its calf's identifier `calvingCalf`, sex `calvingSex`)
+    // and her young-stock row (`further.sex`); a male in either is refused.
     QString animalSex = {};
     QString maleSex = {};
+    QString calvings = {};
+    QString calvingCalf = {};
+    QString calvingSex = {};
     QString owners = {};
     QString ownerCode = {};
     QString ownerName = {};

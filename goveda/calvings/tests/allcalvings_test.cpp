@@ -767,6 +767,75 @@ TEST_P(GovedaAllCalvingsTest, TheFormSavesWithTheRegistersPolicy)
     EXPECT_EQ(row(u"SELECT GR1, GPR1 FROM {Promene} WHERE RECID = 'R1'"_s, 2), (QStringList{u"SIM"_s, u"100"_s}));
 }
 
+// A calving not after the cow's own birth is refused when its date is left
+// and again at OK, naming both dates, with the typed date left in its field;
+// a cow whose birth is not known compares nothing. The list leaves no birth
+// date in the cow's buffer: the form reads it.
+TEST_P(GovedaAllCalvingsTest, TheFormRefusesACalvingNotAfterTheCowsBirth)
+{
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Promene} SET PREKNJIGA = 'A05' WHERE RECID = 'R1'"_s));
+    const core::Picture &d5 = core::Picture::cached(u"@d5"_s);
+    const qint32 birth = core::dayNumber(2024, 3, 1);
+    const struct Case {
+        const char *name;
+        qint32 birth, day;
+        bool saved;
+    } cases[] = {
+        {"before the birth", birth, core::dayNumber(2024, 2, 1), false},
+        {"on the birth day", birth, birth, false},
+        {"birth not known", 0, core::dayNumber(2024, 2, 1), true},
+        {"after the birth", birth, core::dayNumber(2024, 12, 1), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        data::Statement st(*session, u"UPDATE {GRLA} SET DATUM = :d WHERE IDG = 'COW1'"_s);
+        st.bind(u"d"_s, c.birth);
+        ASSERT_TRUE(st.exec());
+        const QString stored = row(u"SELECT DATUM_T FROM {Promene} WHERE RECID = 'R1'"_s, 1).value(0);
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        bool left = !c.saved, saved = !c.saved;
+        QString typed;
+        onForm(u"R1"_s, [&](UpdateSvaTelenja &form) {
+            left = enter(form, Promene::F::DATUM_T, d5.format(c.day));
+            saved = form.pressOk();
+            typed = form.field(Promene::F::DATUM_T)->displayText();
+            if (!saved)
+                form.pressCancel();
+        });
+        EXPECT_EQ(left, c.saved);
+        EXPECT_EQ(saved, c.saved);
+        EXPECT_EQ(typed, d5.format(c.day));
+        const QString told = u"DATUM: telenje %1 nije posle rođenja krave (%2). Upišite datum telenja posle datuma "
+                             "rođenja krave ili ispravite datum rođenja u evidenciji grla."_s.arg(d5.format(c.day),
+                                                                                                 d5.format(c.birth));
+        // Told when the date is left and again in OK's pass.
+        EXPECT_EQ(messageTexts().count(told), c.saved ? 0 : 2) << messageTexts().join(u" / "_s).toStdString();
+        EXPECT_EQ(row(u"SELECT DATUM_T FROM {Promene} WHERE RECID = 'R1'"_s, 1).value(0),
+                  c.saved ? QString::number(c.day) : stored);
+    }
+}
+
+// A cow whose birth cannot be read is told as not checked when the date is
+// left, in Serbian and with the engine's words; the date is not refused.
+TEST_P(GovedaAllCalvingsTest, TheFormTellsACowsBirthItCannotRead)
+{
+    onForm(u"R1"_s, [&](UpdateSvaTelenja &form) {
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        datatest::TableAway away(*windows, GRLA::def());
+        EXPECT_TRUE(enter(form, Promene::F::DATUM_T, core::Picture::cached(u"@d5"_s).format(core::dayNumber(2024, 2, 1))));
+        away.putBack();
+        const QStringList told = messageTexts();
+        ASSERT_EQ(told.size(), 1) << told.join(u" / "_s).toStdString();
+        EXPECT_TRUE(told.first().startsWith(u"Datum rođenja krave nije pročitan, pa nije provereno da li je telenje "
+                                            u"posle njenog rođenja; telenje se ipak prihvata. Proverite datum telenja "
+                                            u"kasnije.\n"_s))
+            << told.first().toStdString();
+        form.pressCancel();
+    });
+}
+
 // The form's two warnings with a beep, the dam's sire as the calf's and a
 // register year without its number, each sound one beep.
 TEST_P(GovedaAllCalvingsTest, EachWarningBeepsOnce)

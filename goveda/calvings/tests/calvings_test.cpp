@@ -546,6 +546,51 @@ TEST_P(GovedaCalvingsTest, TheCalvingFormRefusesACalvingNotAfterTheCowsBirth)
     }
 }
 
+// The dam's calvings form, whose animal's buffer holds the calf, refuses a
+// calving not after the dam's own birth, at the date and at OK, naming both
+// dates; the typed date stays and the stored calving keeps its day.
+TEST_P(GovedaCalvingsTest, ThePickerRefusesACalvingNotAfterTheDamsBirth)
+{
+    struct Case
+    {
+        qint32 birth;
+        qint32 day;
+        bool saved;
+    };
+    const qint32 birth = kDay - 800;
+    const Case cases[] = {{birth, birth - 30, false}, {birth, birth, false}, {0, birth - 30, true},
+                          {birth, kDay + 10, true}};
+    storedCalving(u"R1"_s, kDay);
+    for (const Case &c : cases) {
+        data::Statement st(*session, u"UPDATE {GRLA} SET DATUM = :d WHERE IDG = 'COW'"_s);
+        st.bind(u"d"_s, c.birth);
+        ASSERT_TRUE(st.exec());
+        ASSERT_TRUE(data::Statement(*session, u"UPDATE {Promene} SET DATUM_T = %1 WHERE RECID = 'R1'"_s.arg(kDay)).exec());
+        windows->record<Majke>().IDG = u"COW"_s;
+        windows->record<GRLA>() = GRLA();
+        windows->record<GRLA>().IDG = u"CALF"_s;
+        current(u"R1"_s);
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        bool saved = !c.saved;
+        QString typed;
+        run<IzborTelenja>(u"IzborTelenja"_s, RequestCode::Change, [&](IzborTelenja &form) {
+            EXPECT_EQ(enter(form, Promene::F::DATUM_T, d5(c.day)), c.saved) << c.day;
+            saved = form.pressOk();
+            typed = form.field(Promene::F::DATUM_T)->displayText();
+            if (!saved)
+                form.pressCancel();
+        });
+        EXPECT_EQ(saved, c.saved) << c.day;
+        const QString told = u"DATUM: telenje %1 nije posle rođenja krave (%2). Upišite datum telenja posle datuma "
+                             "rođenja krave ili ispravite datum rođenja u evidenciji grla."_s.arg(d5(c.day), d5(c.birth));
+        EXPECT_EQ(shown(told), !c.saved) << c.day;
+        EXPECT_EQ(typed, d5(c.day));
+        EXPECT_EQ(row(u"SELECT DATUM_T FROM {Promene} WHERE RECID = 'R1'"_s), QString::number(c.saved ? c.day : kDay))
+            << c.day;
+    }
+}
+
 // A table the form cannot read is told, in Serbian and with the engine's
 // words, and is never taken for a missing row: leaving the date with the
 // inseminations away fills nothing; leaving the bull with the animals away

@@ -952,3 +952,116 @@ TEST_P(CalvingWindowsTest, ABullPickedByTheButtonIsComparedWithTheCowsSire)
         << messageTexts().join(u'/').toStdString();
     EXPECT_FALSE(messageTexts().contains(QStringLiteral("Bik nije povezan sa GOO, nije mu dodeljen kljuc!")));
 }
+
+namespace {
+
+// Each calving form refuses a calving not after the birth of the calving's
+// cow, when the date is left and again at OK, naming both dates and what to
+// do, with the typed date left in its field; a cow whose birth is not known
+// compares nothing. The dam's calvings form has the calf in the animal's
+// buffer: it compares the dam's birth.
+TEST_P(CalvingWindowsTest, TheCalvingFormsRefuseACalvingNotAfterTheCowsBirth)
+{
+    herd.animal(QStringLiteral("CALF"), QStringLiteral("0001"));
+    const core::Picture &d5 = core::Picture::cached(QStringLiteral("@d5"));
+    const qint32 birth = kWindowDay - 100;
+    const struct Case {
+        const char *name;
+        qint32 birth, day;
+        bool saved;
+    } cases[] = {
+        {"before the birth", birth, kWindowDay - 200, false},
+        {"on the birth day", birth, birth, false},
+        {"birth not known", 0, kWindowDay - 200, true},
+        {"after the birth", birth, kWindowDay + 30, true},
+    };
+    for (const char *procedure : {"UpdateTelenja", "UpdateSvaTelenja", "IzborTelenja"}) {
+        const QString name = QString::fromLatin1(procedure);
+        const bool insert = name == QStringLiteral("UpdateTelenja");
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(procedure) + " " + c.name);
+            data::Statement born(*session, QStringLiteral("UPDATE {GRLA} SET DATUM = :d WHERE IDG = 'COW'"));
+            born.bind(QStringLiteral("d"), c.birth);
+            ASSERT_TRUE(born.exec());
+            current(name == QStringLiteral("IzborTelenja") ? QStringLiteral("CALF") : QStringLiteral("COW"));
+            if (insert)
+                windows->record<Promene>() = Promene();
+            else
+                storedCalving();
+            freshMessages(2);   // "NE" to a breed question
+            bool left = !c.saved, saved = !c.saved;
+            QString typed;
+            const auto act = [&](ui::FormWindow &form) {
+                left = enter(form, Promene::F::DATUM_T, d5.format(c.day));
+                saved = form.pressOk();
+                typed = form.field(Promene::F::DATUM_T)->displayText();
+                if (!saved)
+                    form.pressCancel();
+            };
+            const RequestCode request = insert ? RequestCode::Insert : RequestCode::Change;
+            if (insert)
+                run<UpdateTelenja>(name, request, act);
+            else if (name == QStringLiteral("UpdateSvaTelenja"))
+                run<UpdateSvaTelenja>(name, request, act);
+            else
+                run<IzborTelenja>(name, request, act);
+            EXPECT_EQ(left, c.saved);
+            EXPECT_EQ(saved, c.saved) << messageTexts().join(u'/').toStdString();
+            EXPECT_EQ(typed, d5.format(c.day));
+            const QString told = QStringLiteral("DATUM: telenje %1 nije posle rođenja krave (%2). Upišite datum "
+                                                "telenja posle datuma rođenja krave ili ispravite datum rođenja u "
+                                                "evidenciji grla.")
+                                     .arg(d5.format(c.day), d5.format(c.birth));
+            // Told when the date is left and again in OK's pass.
+            EXPECT_EQ(messageTexts().count(told), c.saved ? 0 : 2) << messageTexts().join(u'/').toStdString();
+            data::Statement st(*session, QStringLiteral("SELECT COUNT(*) FROM {Promene} WHERE IDG = 'COW' AND DATUM_T = :d"));
+            st.bind(QStringLiteral("d"), c.day);
+            ASSERT_TRUE(st.exec() && st.next());
+            EXPECT_EQ(st.value(0).toInt(), c.saved ? 1 : 0);
+            // The stored calving back on its day for the next case.
+            data::Statement back(*session, insert ? QStringLiteral("DELETE FROM {Promene} WHERE IDG = 'COW' AND DATUM_T = :d")
+                                                  : QStringLiteral("UPDATE {Promene} SET DATUM_T = :w WHERE IDG = 'COW' AND DATUM_T = :d"));
+            back.bind(QStringLiteral("d"), c.day);
+            if (!insert)
+                back.bind(QStringLiteral("w"), kWindowDay);
+            ASSERT_TRUE(back.exec());
+        }
+    }
+}
+
+// The forms that read the cow's birth (the register's and the dam's calvings
+// forms) tell one that cannot be read as not checked when the date is left,
+// in Serbian and with the engine's words; the date is not refused.
+TEST_P(CalvingWindowsTest, TheCalvingFormsTellACowsBirthTheyCannotRead)
+{
+    herd.animal(QStringLiteral("CALF"), QStringLiteral("0001"));
+    const QString told = QStringLiteral("Datum rođenja krave nije pročitan, pa nije provereno da li je telenje posle "
+                                        "njenog rođenja; telenje se ipak prihvata. Proverite datum telenja kasnije.\n");
+    for (const char *procedure : {"UpdateSvaTelenja", "IzborTelenja"}) {
+        SCOPED_TRACE(procedure);
+        const QString name = QString::fromLatin1(procedure);
+        current(name == QStringLiteral("IzborTelenja") ? QStringLiteral("CALF") : QStringLiteral("COW"));
+        storedCalving();
+        bool opened = false;
+        const auto act = [&](ui::FormWindow &form) {
+            opened = true;
+            freshMessages();
+            {
+                datatest::TableAway away(*windows, GRLA::def());
+                EXPECT_TRUE(enter(form, Promene::F::DATUM_T,
+                                  core::Picture::cached(QStringLiteral("@d5")).format(kWindowDay - 200)));
+            }
+            ASSERT_EQ(messageTexts().size(), 1) << messageTexts().join(u'/').toStdString();
+            EXPECT_TRUE(messageTexts().front().startsWith(told)) << messageTexts().front().toStdString();
+            EXPECT_GT(messageTexts().front().size(), told.size()) << "the engine's words";
+            form.pressCancel();
+        };
+        if (name == QStringLiteral("UpdateSvaTelenja"))
+            run<UpdateSvaTelenja>(name, RequestCode::Change, act);
+        else
+            run<IzborTelenja>(name, RequestCode::Change, act);
+        EXPECT_TRUE(opened);
+    }
+}
+
+} // namespace

@@ -13,6 +13,7 @@
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Majke.h"
 #include "krave_dict/tables/Podmlad.h"
+#include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/Rase.h"
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -377,6 +378,93 @@ TEST_P(YoungStockTest, VariantsPickersAndRefusals)
                 << where.toStdString() << messageTexts().join(QLatin1Char('/')).toStdString();
         }
     }
+}
+
+// Each variant refuses a male as the calf's dam, at the dam's field and at
+// OK, naming the animal and what to do; the animals keep no sex, so a male is
+// the one born male in a recorded calving or kept male in the young stock.
+// The typed dam stays; a cow, born female or with no birth recorded, saves.
+TEST_P(YoungStockTest, TheFormsRefuseAMaleAsTheCalfsDam)
+{
+    herd.animal(QStringLiteral("BULL1"), QStringLiteral("0001"));
+    herd.animal(QStringLiteral("BULL2"), QStringLiteral("0001"));
+    herd.animal(QStringLiteral("COW2"), QStringLiteral("0001"));
+    const auto born = [this](const QString &calf, const QString &sex) {
+        ASSERT_TRUE(datatest::insertRow<Promene>(*session, [&](Promene &p) {
+            p.RECID = QStringLiteral("R-") + calf;
+            p.IDG = QStringLiteral("DAM");
+            p.DATUM_T = kToday - 900;
+            p.ID_TELETA = calf;
+            p.POL = sex;
+        }));
+    };
+    born(QStringLiteral("BULL1"), QStringLiteral("M"));
+    born(QStringLiteral("COW2"), QStringLiteral("Ž"));
+    calf(QStringLiteral("T1"), QStringLiteral("RS1"), 1);
+    calf(QStringLiteral("T2"), QStringLiteral("BULL2"), 2, [](Podmlad &p) { p.POL = QStringLiteral("M"); });
+    const struct Case {
+        const char *dam;
+        bool male;
+    } cases[] = {{"BULL1", true}, {"BULL2", true}, {"COW2", false}, {"DAM", false}};
+    for (const char *variant : {"UpdatePodmladV", "UpdatePodmladK", "UpdatePodmladG"}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(variant) + " " + c.dam);
+            const QString dam = QString::fromLatin1(c.dam);
+            current(QStringLiteral("T1"));
+            messages.reset();
+            messages = std::make_unique<ui::MessageRecorder>(1);
+            bool accepted = c.male, saved = c.male;
+            QString typed;
+            run<cattle::YoungStockForm>(QString::fromLatin1(variant), RequestCode::Change, [&](cattle::YoungStockForm &form) {
+                accepted = enter(form, Podmlad::F::IDM, dam);
+                saved = form.pressOk();
+                typed = form.field(Podmlad::F::IDM)->displayText().trimmed();
+                if (!saved)
+                    form.pressCancel();
+            });
+            EXPECT_EQ(accepted, !c.male);
+            EXPECT_EQ(saved, !c.male) << messageTexts().join(QLatin1Char('/')).toStdString();
+            EXPECT_EQ(typed, dam);
+            const QString told = QStringLiteral("IDM: grlo %1 je muško i ne može biti majka teleta. Upišite ID majke ili "
+                                                "je izaberite iz spiska (dugme pored polja).")
+                                     .arg(dam);
+            // Told at the field and again in OK's pass.
+            EXPECT_EQ(messageTexts().count(told), c.male ? 2 : 0) << messageTexts().join(QLatin1Char('/')).toStdString();
+            data::Statement st(*session, QStringLiteral("SELECT IDM FROM {Podmlad} WHERE TETOVIR_GR = 'T1'"));
+            ASSERT_TRUE(st.exec() && st.next());
+            EXPECT_EQ(st.value(0).toString().trimmed(), c.male ? QStringLiteral("DAM") : dam);
+            ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {Podmlad} SET IDM = 'DAM' WHERE TETOVIR_GR = 'T1'")).exec());
+        }
+    }
+}
+
+// A dam whose birth records cannot be read is told and refused: the calf is
+// not stored with a dam whose sex was not checked.
+TEST_P(YoungStockTest, TheFormRefusesADamWhoseSexCannotBeRead)
+{
+    herd.animal(QStringLiteral("COW2"), QStringLiteral("0001"));
+    calf(QStringLiteral("T1"), QStringLiteral("RS1"), 1);
+    current(QStringLiteral("T1"));
+    const QString told = QStringLiteral("IDM: nije pročitano da li je grlo COW2 muško, pa ne može da se upiše kao majka "
+                                        "teleta. Pokušajte ponovo.\n");
+    bool accepted = true;
+    QStringList texts;
+    run<cattle::YoungStockForm>(QStringLiteral("UpdatePodmladV"), RequestCode::Change, [&](cattle::YoungStockForm &form) {
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        {
+            datatest::TableAway away(*windows, Promene::def());
+            accepted = enter(form, Podmlad::F::IDM, QStringLiteral("COW2"));
+            texts = messageTexts();
+        }
+        // Read again, the same dam is taken.
+        EXPECT_TRUE(enter(form, Podmlad::F::IDM, QStringLiteral("COW2")));
+        form.pressCancel();
+    });
+    EXPECT_FALSE(accepted);
+    ASSERT_EQ(texts.size(), 1) << texts.join(QLatin1Char('/')).toStdString();
+    EXPECT_TRUE(texts.front().startsWith(told)) << texts.front().toStdString();
+    EXPECT_GT(texts.front().size(), told.size()) << "the engine's words";
 }
 
 // A second calf with the same book, year and number is refused; the form stays open.
