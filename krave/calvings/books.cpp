@@ -23,8 +23,15 @@ ui::ListDeclaration bookChoiceList(const QString &title, const ui::ListAction &a
     ui::ListDeclaration d = common::registerBooksList(Knjige::def(), registerBookColumns(), layout);
     d.title = title;
     d.form.clear();
+    // A picker keeps its two tabs' orders: a heading does not sort it.
+    d.headerSorting = false;
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
+    // The date of closing and the last year stand centred under their headings
+    // (the columns: code, name, closing date, year, last number).
+    Q_ASSERT(d.columns.size() == 5);
+    d.columns[2].alignment = Qt::AlignCenter;
+    d.columns[3].alignment = Qt::AlignCenter;
     d.actions = {action};
     return d;
 }

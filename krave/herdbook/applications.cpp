@@ -172,6 +172,7 @@ void registerApplications(ui::ProcedureRegistry &registry)
     for (const Member &m : kMembers)
         choice.breedOptions << QString::fromUtf16(m.code);
     choice.ownerName = [](data::Session &s) { return clipped(s.record<VLASNICI>().IME); };
+    choice.reportDateTodayOnOpen = true;
     choice.application = [](const cattle::ApplicationChoice &c) {
         return applicationName(kMembers[c.breedOption], c.legalEntity);
     };

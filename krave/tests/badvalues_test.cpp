@@ -9,6 +9,7 @@
 #include "badvalues.h"
 
 #include "krave_dict/dictionary.h"
+#include "platform/ui/appstate.h"
 
 #include <vector>
 
@@ -64,6 +65,12 @@ TEST_F(KraveBadValues, EachIsRefusedNamingTheFieldAndNothingIsStored)
          "Datum izveštaja: „31/02/25“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"OdrediKvartalOsemen", "quarter", "x", "KVARTAL: „x“ nije ispravan broj."},
     };
+    // "IZBOR PRIJAVE" makes today the report date as it opens, before anything
+    // is typed: the period compared is the one its opening leaves.
+    ui::AppState &state = ui::AppState::instance();
+    ui::Period period = state.period();
+    period.reportDate = state.today();
+    state.setPeriod(period);
     uitest::expectBadValuesRefused(uitest::windowCallOn(session, nullptr), *messages, cases,
                                    [this] { return uitest::rowsOfEveryTable(*session, krave::dictionary()); });
 }

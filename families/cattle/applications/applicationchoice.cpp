@@ -54,6 +54,11 @@ protected:
         m_day = new common::DateEntry(page);
         m_day->setObjectName(u"DANAS"_s);
         m_day->setDay(state.today());
+        if (v.reportDateTodayOnOpen) {
+            ui::Period p = state.period();
+            p.reportDate = state.today();
+            state.setPeriod(p);
+        }
         prompt->setBuddy(m_day);
         grid->addWidget(prompt, row, 0);
         grid->addWidget(m_day, row++, 1);

@@ -4,7 +4,8 @@
 // kind of person, and the breed, either as options or typed with a lookup in
 // the breeds' list and a check for autochthonous breeds. "&OK" keeps the date
 // (and a typed breed) in the period and runs the application the choice
-// names; "&Cancel" runs nothing. A program declares only what its dialog
+// names; "&Cancel" runs nothing (a program may have the opening itself make
+// today the report date). A program declares only what its dialog
 // offers and which application each choice prints.
 
 #include <QtCore/QString>
@@ -45,6 +46,9 @@ struct ApplicationChoiceValues
     std::function<QString(data::Session &)> ownerName;
     // The application's procedure for the choice.
     std::function<QString(const ApplicationChoice &)> application;
+    // Opening the dialog makes today the report date of the list that opens
+    // it, whether or not an application is printed.
+    bool reportDateTodayOnOpen = false;
 };
 
 void registerApplicationChoice(ui::ProcedureRegistry &registry, ApplicationChoiceValues values);

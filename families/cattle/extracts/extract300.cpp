@@ -603,6 +603,8 @@ ui::ResponseCode printSubsidyList(const ui::ProcedureCall &call, const ExtractPr
     const report::ReportDefinition def = subsidyList(profile, texts, organisation, place);
     report::RecordProcessor processor(rows);
     report::ReportController controller(def, processor);
+    // The report window, as the print, is named after the work table it reads.
+    controller.setProgressTitle(u"Report ZZIZVOD"_s);
     report::ReportRequest request;
     return reportui::runReport(controller, request, call.caller);
 }

@@ -21,6 +21,7 @@
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QTabBar>
 
 #include <QtWidgets/QLineEdit>
@@ -308,6 +309,16 @@ TEST_P(RegisterClosingTest, ThePickerOfABooksRegisterShowsNoClosingDateOrYearBef
             EXPECT_EQ(uitest::column(list, 2), (QStringList{u"30/04/24"_s, QString()}));
             EXPECT_EQ(uitest::column(list, 3), (QStringList{u"2024"_s, QString()}));
             EXPECT_EQ(list.button(u"register"_s)->text(), u"VIDI KNJIGU REGISTRA TELJENJA"_s);
+            // The date of closing and the year stand centred, the last number
+            // right; a heading does not sort the picker.
+            const QAbstractItemModel *model = list.list()->table()->model();
+            const auto aligned = [&](int column) {
+                return model->index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask;
+            };
+            EXPECT_EQ(aligned(2), Qt::AlignHCenter);
+            EXPECT_EQ(aligned(3), Qt::AlignHCenter);
+            EXPECT_EQ(aligned(4), Qt::AlignRight);
+            EXPECT_FALSE(list.sortHeader());
             list.window()->close();
         },
         [&] { return ui::ProcedureRegistry::program().call(u"IzaberiKnjigu"_s, ui::RequestCode::None, caller, nullptr); });

@@ -14,6 +14,10 @@
 #include "krave/extracts/kraveorderwindows.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/reportprogresswindow.h"
+
+#include <QtPrintSupport/QPrintDialog>
 #include "platform/report/recordprocessor.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/rowsource.h"
@@ -385,4 +389,41 @@ TEST_P(Extract300Test, ARangeNumberThatDoesNotReadIsRefused)
                 EXPECT_EQ(range, (QPair<int, int>{from, QString::fromUtf8(c.to).toInt()}));
         }
     }
+}
+
+// The subsidy list's report window is named after its work table, as its
+// print is ("ZZIZVOD Report"); cancelled there, it prints nothing.
+TEST_P(Extract300Test, TheSubsidyListsReportWindowIsNamedAfterItsWorkTable)
+{
+    data::Result r;
+    QList<cattle::extracts::Extract300Row> rows = cattle::extracts::build300(*session, extract300Profile(), {kPeriodStart, kPeriodEnd}, &r);
+    ASSERT_TRUE(r);
+    rows[3].number = 301;
+    rows[3].calf = u"TELE1"_s;
+    ASSERT_TRUE(krave::extracts::fill300(*session, rows));
+    ui::ProcedureRegistry registry;
+    krave::registerExtractProcedures(registry);
+    QString title;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible())
+                continue;
+            if (dynamic_cast<reportui::OutputTargetDialog *>(top) || dynamic_cast<QPrintDialog *>(top)) {
+                static_cast<QDialog *>(top)->accept();   // the printer: nothing goes to it before the preview
+            } else if (auto *progress = dynamic_cast<reportui::ReportProgressWindow *>(top); progress && title.isEmpty()) {
+                title = progress->windowTitle();
+                progress->pressCancel();
+            } else if (auto *dialog = qobject_cast<QDialog *>(top)) {
+                dialog->reject();   // the preview, should the run get so far
+            }
+        }
+    });
+    poll.start();
+    ui::ProcedureCall call;
+    call.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    (void)registry.find(u"IzvodTov"_s)->entry(call);
+    poll.stop();
+    EXPECT_EQ(title, u"Report ZZIZVOD"_s);
 }

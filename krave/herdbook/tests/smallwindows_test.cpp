@@ -280,12 +280,18 @@ TEST_P(HerdBookSmallWindowsTest, ApplicationChoicePrintsTheChosenBreedAndPerson)
         EXPECT_EQ(printed, QStringList{QString::fromLatin1(c.expected) + u" "_s + QString::number(c.day)});
         EXPECT_EQ(state->period().reportDate, c.day);
     }
+    // Opening the dialog makes today the owners' list's report date, even
+    // when it is then cancelled.
     printed.clear();
+    ui::Period earlier = state->period();
+    earlier.reportDate = core::dayNumber(2024, 3, 3);
+    state->setPeriod(earlier);
     const auto cancelled = run<ui::WindowController>(u"IzborPrijave"_s, [](ui::WindowController &w) {
         w.widget()->findChild<QPushButton *>(u"cancel"_s)->click();
     });
     EXPECT_EQ(cancelled, ui::ResponseCode::Cancelled);
     EXPECT_TRUE(printed.isEmpty());
+    EXPECT_EQ(state->period().reportDate, today);
 }
 
 // A date typed so that it does not read would number the cows of another
