@@ -193,7 +193,7 @@ protected:
         d.prepare(u"UnosPerioda"_s, [this] {
             const ui::Period p = ui::AppState::instance().period();
             if (const data::Result r = fillFirstCalvers(*session(), p.from, p.to); !r)
-                inform(ex::orderparts::firstCalversUnread(r), nullptr, ui::MessageIcon::Error);
+                inform(ex::orderparts::firstCalversUnread(r, u"# "_s), nullptr, ui::MessageIcon::Error);
             return true;
         }, {&AINC::def()});
         declaration = a.d;
@@ -203,7 +203,7 @@ private:
     static constexpr int kBookTab = 4;
 
     // By identifier and tattoo (filtering as typed), by owner and certificate number, and the
-    // animals of the chosen book (before a choice, those without a book).
+    // animals of the chosen book (before a choice, those without a book) by register year.
     void declareOrders(ui::ListOf<GRLA> &d)
     {
         d.orders.clear();
@@ -211,7 +211,10 @@ private:
         d.order(u"&2) TETOVIR"_s, GRLA::Key::PO_TG, ui::LocatorKind::Contains);
         d.order(u"&3) Šifra vlasnika"_s, GRLA::Key::Po_Vlasniku);
         d.order(u"4) Matični broj"_s, GRLA::Key::Po_MatBr);
-        d.order(u"&5) Knjiga"_s, GRLA::Key::Po_BrRegistra, ui::LocatorKind::None).filter = u"GRL:KNJIGA = IZABRANAKNJIGA"_s;
+        // Within the book, a typed year finds its first register number.
+        ui::ListSortOrder &book = d.order(u"&5) Knjiga"_s, GRLA::Key::Po_BrRegistra);
+        book.filter = u"GRL:KNJIGA = IZABRANAKNJIGA"_s;
+        book.locatorField = GRLA::F::GODREG;
         d.value(u"IZABRANAKNJIGA"_s, [this] { return m_book; });
     }
 
