@@ -48,6 +48,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
 
 #include <QtGui/QKeySequence>
@@ -192,7 +193,18 @@ protected:
         session()->setName(data::NameVar{AINC::def().nameVariable}, kFirstCalversTable);
         d.prepare(u"UnosPerioda"_s, [this] {
             const ui::Period p = ui::AppState::instance().period();
-            if (const data::Result r = fillFirstCalvers(*session(), p.from, p.to); !r)
+            // The query's window while the first-calvers are picked out: the work
+            // table made (two steps), then the selection under "Obrada u toku...".
+            ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, QApplication::activeWindow());
+            progress.setCancellable(false);
+            progress.setRange(2);
+            progress.show();
+            progress.step(2);
+            progress.setText(u"Obrada u toku..."_s);
+            progress.keepGoing();
+            const data::Result r = fillFirstCalvers(*session(), p.from, p.to);
+            progress.close();
+            if (!r)
                 inform(ex::orderparts::firstCalversUnread(r, u"# "_s), nullptr, ui::MessageIcon::Error);
             return true;
         }, {&AINC::def()});

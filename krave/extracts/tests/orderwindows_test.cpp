@@ -577,9 +577,10 @@ TEST_P(OrderWindowTest, TheFirstCalversQueryComparesATextInCapitals)
         EXPECT_EQ(queried(*w, QString::fromUtf8(c.title), QString::fromUtf8(c.typed)), c.found) << c.title;
 }
 
-// The first-calvers of the period after its question: once however many first calvings, with
-// the dam's number by its kind, the count and the five tabs; the book tab holds the animals of
-// the chosen book (before a choice, those without one).
+// The first-calvers of the period after its question, picked out under the query's window: once
+// however many first calvings, with the dam's number by its kind, the count and the five tabs;
+// the book tab holds the animals of the chosen book (before a choice, those without one), found
+// by their register year.
 TEST_P(OrderWindowTest, TheFirstCalversListShowsThePeriodsFirstCalversWithTheirDamsNumbers)
 {
     const qint32 from = core::dayNumber(2025, 1, 1), to = core::dayNumber(2025, 3, 31);
@@ -601,8 +602,12 @@ TEST_P(OrderWindowTest, TheFirstCalversListShowsThePeriodsFirstCalversWithTheirD
                      ui::AppState::instance().setPeriod(p);
                      return ui::ResponseCode::Completed;
                  });
+    std::optional<uitest::ProgressWindows> progress(std::in_place);
     ui::ListWindow *w = start(u"IzvodZaPrvotelke"_s);
     ASSERT_TRUE(w);
+    // The query's window stood while the first-calvers were picked out.
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress->closed), QStringList{u"Executing query...|Obrada u toku..."_s});
+    progress.reset();
     QStringList headers, tabs;
     for (const ui::ListColumn &c : w->list()->declaration().columns)
         headers << c.header;
