@@ -324,6 +324,7 @@ ExtractLayout firstCalversLayout(const QString &name)
     l.threeSignatures = true;
     l.dayLine = true;
     l.ownerColumn = true;
+    l.documentName = u"Ispis1Izvoda2"_s;
     return l;
 }
 
@@ -625,6 +626,9 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     processor = std::make_unique<OrderProcessor>(*rows);
     controller = std::make_unique<report::ReportController>(def, *processor);
     controller->setProgressTitle(u"Report GRLA"_s);
+    if (!layout.documentName.isEmpty())
+        controller->setDocumentInfo(
+            {.subject = layout.documentName, .creator = u"Grla"_s, .producer = layout.documentName});
 }
 
 OrderPrint::~OrderPrint() = default;
