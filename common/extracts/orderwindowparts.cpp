@@ -506,11 +506,11 @@ void fillFirstCalvers(data::Session &s, const ExtractProfile &p, const QString &
         inform(firstCalversUnread(r), nullptr, ui::MessageIcon::Error);
 }
 
-QString firstCalversUnread(const data::Result &failed)
+QString firstCalversUnread(const data::Result &failed, const QString &marker)
 {
     return statementRefused(u"Prvotelke izabranog perioda nisu izdvojene, pa ih spisak ne prikazuje. Zatvorite spisak "
                             u"i otvorite ga ponovo; ako se greška ponovi, javite je podršci."_s,
-                            u"#A "_s, failed);
+                            marker, failed);
 }
 
 void finishOrderLines(ui::ListDeclaration &d, const data::TableDef &lines, int count)

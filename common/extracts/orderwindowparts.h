@@ -184,8 +184,8 @@ void prepareOrderAnimals(data::Session &s, const ExtractProfile &p, qint32 order
 // telling a failure.
 void fillFirstCalvers(data::Session &s, const ExtractProfile &p, const QString &table);
 // First-calvers of the period that could not be put into their work table: what the list
-// then shows and what to do, the driver's code, "#A " and its words.
-QString firstCalversUnread(const data::Result &failed);
+// then shows and what to do, the driver's code, `marker` and its words.
+QString firstCalversUnread(const data::Result &failed, const QString &marker = QStringLiteral("#A "));
 // `told`, then on a line of its own the driver's code, `marker` ("#A ", "# ") and its words.
 QString statementRefused(const QString &told, const QString &marker, const data::Result &failed);
 

@@ -48,6 +48,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
 
 #include <QtGui/QKeySequence>
@@ -192,8 +193,19 @@ protected:
         session()->setName(data::NameVar{AINC::def().nameVariable}, kFirstCalversTable);
         d.prepare(u"UnosPerioda"_s, [this] {
             const ui::Period p = ui::AppState::instance().period();
-            if (const data::Result r = fillFirstCalvers(*session(), p.from, p.to); !r)
-                inform(ex::orderparts::firstCalversUnread(r), nullptr, ui::MessageIcon::Error);
+            // The query's window while the first-calvers are picked out: the work
+            // table made (two steps), then the selection under "Obrada u toku...".
+            ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, QApplication::activeWindow());
+            progress.setCancellable(false);
+            progress.setRange(2);
+            progress.show();
+            progress.step(2);
+            progress.setText(u"Obrada u toku..."_s);
+            progress.keepGoing();
+            const data::Result r = fillFirstCalvers(*session(), p.from, p.to);
+            progress.close();
+            if (!r)
+                inform(ex::orderparts::firstCalversUnread(r, u"# "_s), nullptr, ui::MessageIcon::Error);
             return true;
         }, {&AINC::def()});
         declaration = a.d;
@@ -203,7 +215,7 @@ private:
     static constexpr int kBookTab = 4;
 
     // By identifier and tattoo (filtering as typed), by owner and certificate number, and the
-    // animals of the chosen book (before a choice, those without a book).
+    // animals of the chosen book (before a choice, those without a book) by register year.
     void declareOrders(ui::ListOf<GRLA> &d)
     {
         d.orders.clear();
@@ -211,7 +223,10 @@ private:
         d.order(u"&2) TETOVIR"_s, GRLA::Key::PO_TG, ui::LocatorKind::Contains);
         d.order(u"&3) Šifra vlasnika"_s, GRLA::Key::Po_Vlasniku);
         d.order(u"4) Matični broj"_s, GRLA::Key::Po_MatBr);
-        d.order(u"&5) Knjiga"_s, GRLA::Key::Po_BrRegistra, ui::LocatorKind::None).filter = u"GRL:KNJIGA = IZABRANAKNJIGA"_s;
+        // Within the book, a typed year finds its first register number.
+        ui::ListSortOrder &book = d.order(u"&5) Knjiga"_s, GRLA::Key::Po_BrRegistra);
+        book.filter = u"GRL:KNJIGA = IZABRANAKNJIGA"_s;
+        book.locatorField = GRLA::F::GODREG;
         d.value(u"IZABRANAKNJIGA"_s, [this] { return m_book; });
     }
 
@@ -309,6 +324,7 @@ ExtractLayout firstCalversLayout(const QString &name)
     l.threeSignatures = true;
     l.dayLine = true;
     l.ownerColumn = true;
+    l.documentName = u"Ispis1Izvoda2"_s;
     return l;
 }
 
@@ -610,6 +626,9 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     processor = std::make_unique<OrderProcessor>(*rows);
     controller = std::make_unique<report::ReportController>(def, *processor);
     controller->setProgressTitle(u"Report GRLA"_s);
+    if (!layout.documentName.isEmpty())
+        controller->setDocumentInfo(
+            {.subject = layout.documentName, .creator = u"Grla"_s, .producer = layout.documentName});
 }
 
 OrderPrint::~OrderPrint() = default;

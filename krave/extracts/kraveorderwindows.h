@@ -77,6 +77,8 @@ struct ExtractLayout
     // The heading row and each animal's lines framed, and a short rule before each part of
     // the main herd-book.
     bool framed = false;
+    // The PDF file's subject and producer, under the creator "Grla"; empty: the file names none.
+    QString documentName = {};
 };
 
 // The extracts of an order, or its supplement (the animals marked for it or the first-calvers

@@ -2,7 +2,7 @@
 // (both ends included, once however many such rows), neither culled nor left
 // out; their lines with the central number of the sire, a "K" sire by its name
 // alone, the last calving's parity; the e-extract rows equal to the lines,
-// with the supplement mark 9 and no holding.
+// with the supplement mark 9 and no holding; the PDF's document named.
 
 #include "kravetestsupport.h"
 
@@ -19,6 +19,7 @@
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/daynumber.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportcontroller.h"
 
 using namespace Qt::StringLiterals;
@@ -113,6 +114,11 @@ TEST_P(FirstCalversExtractTest, TheFirstCalversOfThePeriodArePrintedAndSentAlike
     for (const char *name : {"IspisIzvodaPrvotelki", "IspisIzvodaPrvoOOO"}) {
         SCOPED_TRACE(name);
         krave::extracts::OrderPrint print(lines, sent.mark, kFirstCalversTo, krave::extracts::firstCalversLayout(QString::fromLatin1(name)));
+        // A PDF of either names the extract's document.
+        const std::optional<report::PdfDocumentInfo> info = print.controller->documentInfo();
+        ASSERT_TRUE(info);
+        EXPECT_EQ(QStringList({info->subject, info->producer, info->creator, info->title, info->author, info->keywords}),
+                  QStringList({u"Ispis1Izvoda2"_s, u"Ispis1Izvoda2"_s, u"Grla"_s, QString(), QString(), QString()}));
         QString text;
         ASSERT_NO_FATAL_FAILURE(cattletest::printText(*print.controller, &text));
         report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(name)

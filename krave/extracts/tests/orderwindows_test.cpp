@@ -53,6 +53,7 @@
 #include "windowdriver.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QShortcut>
@@ -576,14 +577,17 @@ TEST_P(OrderWindowTest, TheFirstCalversQueryComparesATextInCapitals)
         EXPECT_EQ(queried(*w, QString::fromUtf8(c.title), QString::fromUtf8(c.typed)), c.found) << c.title;
 }
 
-// The first-calvers of the period after its question: once however many first calvings, with
-// the dam's number by its kind, the count and the five tabs; the book tab holds the animals of
-// the chosen book (before a choice, those without one).
+// The first-calvers of the period after its question, picked out under the query's window: once
+// however many first calvings, with the dam's number by its kind, the count and the five tabs;
+// the book tab holds the animals of the chosen book (before a choice, those without one), found
+// by their register year.
 TEST_P(OrderWindowTest, TheFirstCalversListShowsThePeriodsFirstCalversWithTheirDamsNumbers)
 {
     const qint32 from = core::dayNumber(2025, 1, 1), to = core::dayNumber(2025, 3, 31);
     exec(u"UPDATE {GRLA} SET IDM = 'RS01' WHERE IDG = 'RS02'"_s);
     exec(u"UPDATE {GRLA} SET IDM = 'RS02', KNJIGA = 'A' WHERE IDG = 'RS03'"_s);
+    exec(u"UPDATE {GRLA} SET GODREG = 2024 WHERE IDG = 'RS01'"_s);
+    exec(u"UPDATE {GRLA} SET GODREG = 2020 WHERE IDG = 'RS02'"_s);
     kravetest::Herd(*session)
         .calving(u"RS01"_s, from, 1)
         .calving(u"RS02"_s, to, 1)
@@ -598,8 +602,12 @@ TEST_P(OrderWindowTest, TheFirstCalversListShowsThePeriodsFirstCalversWithTheirD
                      ui::AppState::instance().setPeriod(p);
                      return ui::ResponseCode::Completed;
                  });
+    std::optional<uitest::ProgressWindows> progress(std::in_place);
     ui::ListWindow *w = start(u"IzvodZaPrvotelke"_s);
     ASSERT_TRUE(w);
+    // The query's window stood while the first-calvers were picked out.
+    EXPECT_EQ(uitest::ProgressWindows::lines(progress->closed), QStringList{u"Executing query...|Obrada u toku..."_s});
+    progress.reset();
     QStringList headers, tabs;
     for (const ui::ListColumn &c : w->list()->declaration().columns)
         headers << c.header;
@@ -625,13 +633,46 @@ TEST_P(OrderWindowTest, TheFirstCalversListShowsThePeriodsFirstCalversWithTheirD
     EXPECT_TRUE(w->button(u"book"_s)->isHidden());
     w->list()->setOrder(4);
     QApplication::processEvents();
-    EXPECT_EQ(shown(), (QStringList{u"RS01|RB:"_s, u"RS02|HB:77"_s}));
+    // In register order, found by the register year typed.
+    EXPECT_EQ(shown(), (QStringList{u"RS02|HB:77"_s, u"RS01|RB:"_s}));
     EXPECT_FALSE(w->button(u"book"_s)->isHidden());
+    ASSERT_TRUE(w->list()->locate(u"2021"_s));
+    EXPECT_EQ(w->list()->current()->texts.value(0).trimmed(), u"RS01"_s);
+    ASSERT_TRUE(w->list()->locate(u"2020"_s));
+    EXPECT_EQ(w->list()->current()->texts.value(0).trimmed(), u"RS02"_s);
     const QImage shot = w->window()->grab().toImage();
     if (const QString path = qEnvironmentVariable("G32_FIRSTCALVERS"); !path.isEmpty())
         shot.save(path);
     EXPECT_LE(shot.width(), 1366);
     EXPECT_LE(shot.height(), 768);
+}
+
+// First-calvers that cannot be picked out of the calvings are told under the list's own
+// mark ("# "), after what the list then shows and what to do.
+TEST_P(OrderWindowTest, FirstCalversThatCannotBePickedOutAreToldUnderTheListsMark)
+{
+    kravetest::Herd(*session).calving(u"RS01"_s, core::dayNumber(2025, 1, 10), 1);
+    // The calvings' parity made a text: the calvings no longer open for the selection.
+    exec(u"ALTER TABLE {Promene} RENAME COLUMN PARITET TO PARITET_X"_s);
+    exec(u"ALTER TABLE {Promene} ADD COLUMN PARITET VARCHAR(10)"_s);
+    registry.add(u"UnosPerioda"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) {
+                     ui::Period p = ui::AppState::instance().period();
+                     p.from = core::dayNumber(2025, 1, 1);
+                     p.to = core::dayNumber(2025, 3, 31);
+                     ui::AppState::instance().setPeriod(p);
+                     return ui::ResponseCode::Completed;
+                 });
+    ui::MessageRecorder messages;
+    start(u"IzvodZaPrvotelke"_s);
+    // First the selection's failure; the list's own tables then fail to open as well.
+    ASSERT_FALSE(messages.messages().isEmpty());
+    const QString text = messages.messages().first().text;
+    const QStringList told{text.section(u'\n', 0, 0), text.section(u'\n', 1)};
+    EXPECT_EQ(told[0], u"Prvotelke izabranog perioda nisu izdvojene, pa ih spisak ne prikazuje. Zatvorite spisak i "
+                       u"otvorite ga ponovo; ako se greška ponovi, javite je podršci."_s);
+    static const QRegularExpression codeMarkWords(u"^-?\\d+# \\S"_s);
+    EXPECT_TRUE(codeMarkWords.match(told[1]).hasMatch()) << told[1].toStdString();
 }
 
 TEST_P(OrderWindowTest, TheOrganisationsExtractIsOneExtractWithNumberedLinesAndThreeSignatures)

@@ -359,6 +359,67 @@ TEST_P(RequestWindowTest, AnAnimalOfAnotherBreedIsToldTheCursorGoesBackAndTheLin
     EXPECT_EQ(rowsOf(u"SELECT IDG, RASA FROM {ZAHTEVHBS}"_s), QStringList{u"RS03|SIM"_s});
 }
 
+// A line taken through the form for an animal of another owner stands under that animal's
+// owner, whose row the rebuild makes; the rebuilt rows start undone, and a line deleted
+// through the form takes its owner's row with it.
+TEST_P(RequestWindowTest, ALineOfAnotherOwnersAnimalStandsUnderItsOwnerAndTheOwnersFollow)
+{
+    datatest::insertRow<krave::ZAHTEVHB>(*session, [](krave::ZAHTEVHB &h) {
+        h.BROJ = 1;
+        h.RASA = u"HF"_s;
+    });
+    datatest::insertRow<krave::ZAHTEVHBS>(*session, [](krave::ZAHTEVHBS &l) {
+        l.BROJ = 1;
+        l.IDG = u"RS01"_s;
+        l.SH_VLASNIKA = u"0001"_s;
+    });
+    datatest::insertRow<krave::ZAHTEVHBV>(*session, [](krave::ZAHTEVHBV &v) {
+        v.BROJ = 1;
+        v.SH_VLASNIKA = u"0001"_s;
+        v.GOTOV = 1;
+    });
+    shared->record<krave::ZAHTEVHB>().BROJ = 1;
+    ASSERT_TRUE(shared->access<krave::ZAHTEVHB>().open());
+    ASSERT_TRUE(shared->access<krave::ZAHTEVHB>().fetch(krave::ZAHTEVHB::Key::Po_broju));
+    shared->record<krave::ZAHTEVHBV>().BROJ = 1;
+    shared->record<krave::ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
+    shared->record<krave::ZAHTEVHBS>() = krave::ZAHTEVHBS();
+    ui::MessageRecorder messages(1);
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    EXPECT_EQ(uitest::callAndAct<ui::FormWindow>(
+                  u"UpdateZAHTEVHBS"_s,
+                  [](ui::FormWindow &form) {
+                      ui::FormField *id = form.fieldByPrompt(u"IDG:"_s);
+                      ASSERT_TRUE(id);
+                      id->typeText(u"RS02"_s);
+                      EXPECT_TRUE(id->accept());
+                      EXPECT_TRUE(form.pressOk());
+                  },
+                  [&] { return registry.call(u"UpdateZAHTEVHBS"_s, ui::RequestCode::Insert, caller, nullptr); }),
+              ui::ResponseCode::Completed);
+    EXPECT_TRUE(messages.messages().isEmpty()) << uitest::messageTexts(messages).join(u'\n').toStdString();
+    EXPECT_EQ(rowsOf(u"SELECT IDG, SH_VLASNIKA FROM {ZAHTEVHBS} ORDER BY IDG"_s),
+              (QStringList{u"RS01|0001"_s, u"RS02|0002"_s}));
+    EXPECT_EQ(rowsOf(u"SELECT SH_VLASNIKA, GOTOV FROM {ZAHTEVHBV} ORDER BY SH_VLASNIKA"_s),
+              (QStringList{u"0001|0"_s, u"0002|0"_s}));
+
+    // The new line deleted through the form: the owner rows follow the lines.
+    shared->record<krave::ZAHTEVHBS>() = krave::ZAHTEVHBS();
+    shared->record<krave::ZAHTEVHBS>().BROJ = 1;
+    shared->record<krave::ZAHTEVHBS>().SH_VLASNIKA = u"0002"_s;
+    shared->record<krave::ZAHTEVHBS>().IDG = u"RS02"_s;
+    ASSERT_TRUE(shared->access<krave::ZAHTEVHBS>().open());
+    ASSERT_TRUE(shared->access<krave::ZAHTEVHBS>().fetch(krave::ZAHTEVHBS::Key::PO_IDG));
+    EXPECT_EQ(uitest::callAndAct<ui::FormWindow>(
+                  u"UpdateZAHTEVHBS"_s, [](ui::FormWindow &form) { EXPECT_TRUE(form.pressOk()); },
+                  [&] { return registry.call(u"UpdateZAHTEVHBS"_s, ui::RequestCode::Delete, caller, nullptr); }),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(rowsOf(u"SELECT IDG FROM {ZAHTEVHBS}"_s), QStringList{u"RS01"_s});
+    EXPECT_EQ(rowsOf(u"SELECT SH_VLASNIKA, GOTOV FROM {ZAHTEVHBV} ORDER BY SH_VLASNIKA"_s), QStringList{u"0001|0"_s});
+}
+
 TEST_P(RequestWindowTest, ATakenNumberStopsTheNewRequest)
 {
     datatest::insertRow<krave::ZAHTEVHB>(*session, [](krave::ZAHTEVHB &h) { h.BROJ = 5; });

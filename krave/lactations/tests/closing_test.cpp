@@ -560,6 +560,48 @@ TEST_P(ClosingTest, UnreadFactorTableIsToldAndNothingEstimated)
 
 // A cow that never calved has no day in milk: the date, the milking and the
 // factors each ask for it, and the user hears once what is missing.
+// What the form cannot find or compute it tells, and keeps what was typed: no test day
+// before the new one in the lactation (the morning proposed), no factors for the interval,
+// a milking changed while both milkings are 0 (nothing estimated), a calving after the date,
+// a sampled milking never said.
+TEST_P(ClosingTest, TheFormTellsWhatItCannotFindOrCompute)
+{
+    exec(u"UPDATE {GRLA} SET DATUM_T = :d WHERE IDG = 'K1'"_s, {{u"d"_s, core::dayNumber(2011, 8, 19)}});
+    // The cow's one test day lies after the new one.
+    position(testDay(u"K1"_s, core::dayNumber(2011, 12, 1), 1, 0, 0));
+    const QString noPrevious = u"Nema poslednje kontrole, sami odredite termin muže."_s;
+    const QString noMilkFactor = u"Nema podataka o faktoru za mleko za uneti interval!"_s;
+    const QString noFatFactor = u"Nema podataka o faktoru za mast za uneti interval!"_s;
+    run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::Insert, [&](UpdateLaktacija &f) {
+        type(f.fieldByPrompt(u"DATUM:"_s), u"16/10/2011"_s);
+        EXPECT_EQ(f.record().JV, u"Jutro"_s);
+        EXPECT_EQ(f.record().UKDANA, core::dayNumber(2011, 10, 16) - core::dayNumber(2011, 8, 19));
+        type(f.field(Promene::F::JV), u"Veče"_s);
+        EXPECT_EQ(f.record().JV, u"Veče"_s);
+        EXPECT_EQ(f.record().MLEKAKG24, 0);
+        EXPECT_EQ(f.record().JUTRO, 0);
+        EXPECT_EQ(f.record().VECE, 0);
+        // The lactation's calving after the date of its test day.
+        exec(u"UPDATE {GRLA} SET DATUM_T = :d WHERE IDG = 'K1'"_s, {{u"d"_s, core::dayNumber(2011, 11, 1)}});
+        type(f.fieldByPrompt(u"DATUM:"_s), u"20/10/2011"_s);
+        EXPECT_EQ(f.fieldByPrompt(u"DATUM:"_s)->displayText().trimmed(), u"20/10/2011"_s);
+    });
+    const QString calvedLater = u"Datum početka laktacije je veći od datuma kontrole!"_s;
+    EXPECT_EQ(texts(), (QStringList{noPrevious, noMilkFactor, noFatFactor,            // the date
+                                    noMilkFactor, noFatFactor,                        // the milking
+                                    calvedLater, noPrevious, noMilkFactor, noFatFactor, calvedLater}));
+    // A test day whose sampled milking was never said: asked, the fat factor still looked up.
+    exec(u"UPDATE {GRLA} SET DATUM_T = :d WHERE IDG = 'K1'"_s, {{u"d"_s, core::dayNumber(2011, 8, 19)}});
+    position(testDay(u"K1"_s, core::dayNumber(2011, 11, 5), 1, 0, 12));
+    const qsizetype before = texts().size();
+    run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::Change, [&](UpdateLaktacija &f) {
+        ASSERT_TRUE(f.record().JV.trimmed().isEmpty());
+        EXPECT_TRUE(f.field(Promene::F::JV)->accept());
+    });
+    EXPECT_EQ(texts().mid(before),
+              (QStringList{u"Niste uneli da li se radi o jutarnjoj ili večernjoj muži!"_s, noFatFactor}));
+}
+
 TEST_P(ClosingTest, CowThatNeverCalvedGetsNoDayInMilkAndOneMessage)
 {
     datatest::insertRow<FMLEKO>(*session, [](FMLEKO &f) {

@@ -34,6 +34,7 @@ ReportProgressWindow::ReportProgressWindow(QWidget *parent)
     m_text = new QLabel(this);
     m_bar = new QProgressBar(this);
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setToolTip(QStringLiteral("Cancel Report"));
     layout->addWidget(m_text);
     layout->addWidget(m_bar);
     layout->addWidget(cancel, 0, Qt::AlignHCenter);

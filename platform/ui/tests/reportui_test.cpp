@@ -32,6 +32,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
 
@@ -128,6 +129,10 @@ TEST(ReportUi, CancelInTheProgressWindowStops)
     TextRenderer text;
     controller.setFixedOutput(&text);
     reportui::ReportProgressWindow window;
+    // The button "Cancel", with its tip "Cancel Report".
+    QPushButton *cancel = window.findChild<QPushButton *>();
+    ASSERT_TRUE(cancel);
+    EXPECT_EQ(QStringList({cancel->text(), cancel->toolTip()}), QStringList({QStringLiteral("Cancel"), QStringLiteral("Cancel Report")}));
     QTimer::singleShot(0, &window, &reportui::ReportProgressWindow::pressCancel);
     ReportRequest request;
     EXPECT_EQ(window.run(controller, request), ReportOutcome::Cancelled);
