@@ -135,13 +135,13 @@ void allInvoicesQuery(ui::ListDeclaration &d, const FinanceProfile &profile)
 
 void lineTotals(ui::ListDeclaration &d)
 {
-    // Under their columns, captioned as the columns are.
-    const struct { const char *name, *expression, *caption; } sums[] = {
-        {"UKPDV", "STA:IZNOSPDV", "Iznos PDVa:"}, {"UKIZNOS", "STA:IZNOS", "Iznos:"},
-        {"UKUPNO", "STA:IZNOSSAPDV", "Ukupno:"}};
+    // Each under its column: the column's heading above the lines tells it.
+    const struct { const char *name, *expression, *column; } sums[] = {
+        {"UKPDV", "STA:IZNOSPDV", "Iznos PDVa"}, {"UKIZNOS", "STA:IZNOS", "Iznos"},
+        {"UKUPNO", "STA:IZNOSSAPDV", "Iznos Sa PDV"}};
     for (const auto &sum : sums) {
         ui::ListTotal &t = d.total(QString::fromLatin1(sum.name), ui::ListTotal::Sum, QString::fromLatin1(sum.expression));
-        t.caption = QString::fromLatin1(sum.caption);
+        t.underColumn = QString::fromLatin1(sum.column);
         t.places = 2;
     }
     d.showTotals(QStringLiteral("@n-12.2"), QString(), false);

@@ -31,7 +31,6 @@
 #include "platform/ui/messagebox.h"
 
 #include <QtGui/QShortcut>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
@@ -194,11 +193,7 @@ void UpdateZapisnik::applyRules()
 {
     const SMOTRAS &line = record<SMOTRAS>();
     const bool two = isTwoScoreBreed(line.RASA);
-    if (window())
-        for (QLabel *label : window()->findChildren<QLabel *>())
-            if (label->buddy() == m_okvir->widget() || label->text() == QStringLiteral("Okvir")
-                || label->text() == QStringLiteral("TG"))
-                label->setText(two ? QStringLiteral("TG") : QStringLiteral("Okvir"));
+    m_okvir->setPrompt(two ? QStringLiteral("TG") : QStringLiteral("Okvir"));
     m_forma->setVisible(!two);
     m_muskuloz->setVisible(!two);
     m_vime->setVisible(line.JUNICA == 0);

@@ -45,6 +45,8 @@
 #include <QtGui/QShortcut>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -559,19 +561,51 @@ TEST_P(GovedaFinanceWindowsTest, TheInvoicesTitleAndColumnHeadsStandApart)
     }
 }
 
-// The line list's sums stand under their columns with captions a user reads.
-TEST_P(GovedaFinanceWindowsTest, TheLineListsSumsAreCaptionedAsTheirColumns)
+// The line list's sums stand under their columns, each within its column's
+// edges, and no work name of them is shown.
+TEST_P(GovedaFinanceWindowsTest, TheLineListsSumsStandUnderTheirColumns)
 {
     ASSERT_TRUE(addInvoice(0));
+    exec(u"INSERT INTO {StavkeF} (BROJ, RECNO, SH_VLASNIKA, DATUM, ARTIKAL, KOLICINA, CENA, STOPA, CENAPDV, IZNOS, "
+         "IZNOSPDV, IZNOSSAPDV) VALUES (1, '1', '0001', 45000, '', 2, 100, 20, 120, 200, 40, 240)"_s);
     windows->record<Fakture>().BROJ = 1;
     windows->record<Fakture>().SH_VLASNIKA = u"0001"_s;
     QStringList captions;
+    QStringList misplaced;
     run<ui::ListWindow>(u"BrowseStavkeFBySTA:Po_Broju"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        for (const QLabel *label : w.window()->findChildren<QLabel *>())
+        QWidget *window = w.window();
+        for (const QLabel *label : window->findChildren<QLabel *>())
             if (label->isVisible())
                 captions << label->text();
+        QTableView *grid = w.list()->table();
+        const QHeaderView *header = grid->horizontalHeader();
+        const struct { QString column, sum; } sums[] = {
+            {u"Iznos PDVa"_s, u"40.00"_s}, {u"Iznos"_s, u"200.00"_s}, {u"Iznos Sa PDV"_s, u"240.00"_s}};
+        for (const auto &sum : sums) {
+            int column = -1;
+            for (int c = 0; c < header->count(); ++c)
+                if (grid->model()->headerData(c, Qt::Horizontal).toString() == sum.column)
+                    column = c;
+            ASSERT_GE(column, 0) << sum.column.toStdString();
+            // The grid scrolled to the column, as a narrow window needs: the sum follows it.
+            grid->scrollTo(grid->model()->index(0, column));
+            QApplication::processEvents();
+            const int left = grid->viewport()->mapTo(window, QPoint(header->sectionViewportPosition(column), 0)).x();
+            const int right = left + header->sectionSize(column);
+            const QLabel *value = nullptr;
+            for (const QLabel *label : window->findChildren<QLabel *>())
+                if (label->isVisible() && label->text().trimmed() == sum.sum)
+                    value = label;
+            if (!value) {
+                misplaced << sum.column + u": no "_s + sum.sum + u" (grid %1 wide)"_s.arg(grid->viewport()->width());
+                continue;
+            }
+            const QRect at(value->mapTo(window, QPoint(0, 0)), value->size());
+            if (at.left() < left || at.right() >= right)
+                misplaced << u"%1: %2..%3 under %4..%5"_s.arg(sum.column).arg(at.left()).arg(at.right()).arg(left).arg(right);
+        }
     });
+    EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(u'\n').toStdString();
     for (const char *name : {"UKPDV", "UKIZNOS", "UKUPNO"})
         EXPECT_FALSE(captions.contains(QString::fromLatin1(name))) << captions.join(u'|').toStdString();
-    EXPECT_TRUE(captions.contains(u"Iznos PDVa:"_s)) << captions.join(u'|').toStdString();
 }

@@ -548,6 +548,12 @@ TEST_P(ShowWindowsTest, LineFormOffersTheScoresOfTheBreed)
         EXPECT_FALSE(form.field(SMOTRAS::Field::MUSKULOZ)->isVisible());
         EXPECT_FALSE(form.field(SMOTRAS::Field::VIME)->isVisible());   // a heifer
         EXPECT_TRUE(form.field(SMOTRAS::Field::OKVIR)->isVisible());
+        // The first score of a Holstein is its "TG", on the prompt the clerk reads.
+        QStringList prompts;
+        for (QLabel *label : form.widget()->findChildren<QLabel *>())
+            if (label->buddy() == form.field(SMOTRAS::Field::OKVIR)->widget())
+                prompts << label->text();
+        EXPECT_EQ(prompts, QStringList{QStringLiteral("TG")});
         form.field(SMOTRAS::Field::JUNICA)->typeText(QStringLiteral("0"));
         form.field(SMOTRAS::Field::JUNICA)->accept();
         EXPECT_TRUE(form.field(SMOTRAS::Field::VIME)->isVisible());

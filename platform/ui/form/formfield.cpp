@@ -861,6 +861,13 @@ void FormField::setFocus()
         m_widget->setFocus(Qt::OtherFocusReason);
 }
 
+void FormField::setPrompt(const QString &prompt)
+{
+    m_prompt = prompt;
+    if (auto *label = qobject_cast<QLabel *>(m_promptLabel.data()))
+        label->setText(prompt);
+}
+
 void FormField::setVisible(bool visible)
 {
     if (m_row)

@@ -115,6 +115,9 @@ public:
 
     FieldKind kind() const { return m_kind; }
     QString prompt() const { return m_prompt; }
+    // Another prompt for the field, on its label and in the messages that name
+    // it (a prompt that follows the data, as a score named by the breed).
+    void setPrompt(const QString &prompt);
     // The prompt as a message names the field: without its accelerator mark and colon;
     // a field without a prompt takes the dictionary's prompt, column title or name.
     QString name() const;

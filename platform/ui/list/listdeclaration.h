@@ -162,6 +162,8 @@ struct ListTotal
     bool bare = false;         // in the TOTAL bar without a caption (a value after the one before)
     int places = -1;           // decimals of a sum or average; -1: the field's (0 for an expression)
     QString picture;           // formats it in the TOTAL bar; empty: the bar's picture
+    QString underColumn;       // the header of the column it stands under, below the grid, without its
+                               // caption; empty: in the TOTAL bar
 };
 
 // The TOTAL bar under the grid: a "TOTAL" box and the captioned totals beside

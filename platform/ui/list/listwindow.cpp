@@ -332,6 +332,8 @@ void ListWindow::build()
     layout->addLayout(d->bottom);
     if (d->decl.totalsBar.shown) {
         d->totals = new TotalsBar(*d->list, d->decl.totalsBar);
+        if (QWidget *under = d->totals->underColumns())
+            d->bottom->addWidget(under);
         auto *row = new QHBoxLayout;
         row->addWidget(d->totals->box());
         d->totals->box()->setVisible(d->decl.totalsBar.boxShown || d->decl.totalsBar.onDemand);

@@ -14,6 +14,8 @@
 #include <functional>
 
 class QCheckBox;
+class QEvent;
+class QWidget;
 class QHBoxLayout;
 class QLabel;
 
@@ -33,6 +35,9 @@ public:
               const ListTotalsBar &settings, QObject *parent = nullptr);
 
     QCheckBox *box() const { return m_box; }
+    // The totals that stand under their columns, each at its column's place
+    // and width as the grid's header has it now; null when none does.
+    QWidget *underColumns() const { return m_underColumns; }
     // The captions and the values, hidden while the box is not checked.
     QHBoxLayout *values() const { return m_values; }
     // The values as shown (qint64 or core::Decimal); empty while nothing is counted.
@@ -40,8 +45,12 @@ public:
 
     void refresh();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void build(const QStringList &captions);
+    void placeUnderColumns();
 
     RecordListView &m_list;
     ListTotalsBar m_settings;
@@ -52,6 +61,8 @@ private:
     QHBoxLayout *m_values = nullptr;
     QList<QLabel *> m_labels;   // the captions and the values
     QList<QLabel *> m_valueLabels;
+    QList<int> m_columns;   // each value's column under which it stands, -1: in the bar
+    QWidget *m_underColumns = nullptr;
     QVariantList m_shown;
 };
 

@@ -185,11 +185,12 @@ protected:
             QWidget *window = w.widget()->window();
             const auto *box = window->findChild<QCheckBox *>(u"total"_s);
             EXPECT_TRUE(!box || !box->isVisibleTo(window));
+            // Each under its column (the strip below the grid), as the database summed them.
             QStringList shown;
-            for (const QLabel *l : window->findChildren<QLabel *>())
-                if (l->isVisibleTo(window) && !l->text().trimmed().isEmpty() && l->objectName() != u"invoice"_s)
+            if (const QWidget *strip = window->findChild<QWidget *>(u"totalsUnderColumns"_s))
+                for (const QLabel *l : strip->findChildren<QLabel *>())
                     shown << l->text().trimmed();
-            EXPECT_EQ(shown, (QStringList{u"Iznos PDVa:"_s, u"60.00"_s, u"Iznos:"_s, u"300.00"_s, u"Ukupno:"_s, u"360.00"_s}));
+            EXPECT_EQ(shown, (QStringList{u"60.00"_s, u"300.00"_s, u"360.00"_s}));
         });
         EXPECT_EQ(caption, u"0000001   Petrović Petar"_s);
         EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {FAKTURE} WHERE BROJ = 1"_s), QStringList{u"360|60"_s});
