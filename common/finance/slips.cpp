@@ -222,6 +222,13 @@ data::Result SlipEngine::createSlips(const SlipOrder &order, const SlipRecipient
             const int width = at >= 0 ? slipTable->fields[at].maxChars : 0;
             return width > 0 ? d.substring(e, u"1"_s, QString::number(width)) : e;
         };
+        // The texts bound from the order and the payee likewise: the payee's lines
+        // come from settings rows that hold twice a slip line's width.
+        const auto fit = [slipTable](const QString &value, const char *column) {
+            const int at = slipTable ? slipTable->fieldIndex(column) : -1;
+            const int width = at >= 0 ? slipTable->fields[at].maxChars : 0;
+            return width > 0 ? core::rightTrimmed(value.left(width)) : value;
+        };
         const QString cents = u"(CASE WHEN (h.ADULTS + h.YOUNG) * CAST(:units AS BIGINT) >= 0"
                               u" THEN ((h.ADULTS + h.YOUNG) * CAST(:units AS BIGINT) + 50) / 100"
                               u" ELSE -((50 - (h.ADULTS + h.YOUNG) * CAST(:units AS BIGINT)) / 100) END)"_s;
@@ -249,11 +256,13 @@ data::Result SlipEngine::createSlips(const SlipOrder &order, const SlipRecipient
             + (m_profile.everyActiveOwnerCharged ? QString() : u" AND v."_s + m_profile.ownerKeepsAnimals + u" <> 0"_s)
             + u" AND "_s + cents + u" <> 0"_s;
         data::Statement insert(m_session, sql);
-        const QVariantMap values{{u"broj"_s, order.number}, {u"svrh1"_s, order.purpose1}, {u"svrh2"_s, purpose2},
-                                 {u"svrh3"_s, order.purpose3.trimmed()}, {u"adultword"_s, adultWord}, {u"youngword"_s, youngWord},
-                                 {u"prim1"_s, recipient.name}, {u"prim2"_s, recipient.address}, {u"prim3"_s, recipient.place},
-                                 {u"sh"_s, order.code}, {u"val"_s, order.currency}, {u"racun"_s, order.account},
-                                 {u"model"_s, order.model}, {u"poziv"_s, QString::number(order.number).rightJustified(5, u'0')},
+        const QVariantMap values{{u"broj"_s, order.number}, {u"svrh1"_s, fit(order.purpose1, "SVRH1")},
+                                 {u"svrh2"_s, fit(purpose2, "SVRH2")}, {u"svrh3"_s, fit(order.purpose3.trimmed(), "SVRH3")},
+                                 {u"adultword"_s, adultWord}, {u"youngword"_s, youngWord},
+                                 {u"prim1"_s, fit(recipient.name, "PRIM1")}, {u"prim2"_s, fit(recipient.address, "PRIM2")},
+                                 {u"prim3"_s, fit(recipient.place, "PRIM3")}, {u"sh"_s, fit(order.code, "SH")},
+                                 {u"val"_s, fit(order.currency, "VAL")}, {u"racun"_s, fit(order.account, "RACUN")},
+                                 {u"model"_s, fit(order.model, "MODEL")}, {u"poziv"_s, QString::number(order.number).rightJustified(5, u'0')},
                                  {u"units"_s, (order.price.rounded(4) * core::Decimal(10000)).toInteger()},
                                  {u"cena"_s, order.price.rounded(4).toDouble()}, {u"culled"_s, m_profile.culledStatus}};
         for (auto it = values.begin(); it != values.end(); ++it)

@@ -142,6 +142,23 @@ TEST_P(RudivFinanceTest, SlipsChargeTheLivingHorsesOfActiveOwners)
     EXPECT_TRUE(rows(u"SELECT RBR FROM {STUPLAT}"_s).isEmpty());
 }
 
+// The payee's lines come from the organisation's settings, which hold up to 60
+// characters: a name, address or place longer than a slip's line of 30 is
+// stored cut to the line (without the blank the cut leaves at its end), on a
+// server that holds a column to its width too, and the charge goes through.
+TEST_P(RudivFinanceTest, APayeeLongerThanTheSlipsLinesIsCutToThem)
+{
+    const common::SlipEngine engine(*session, financeProfile());
+    const QString name = u"Konjička odgajivačka organizacija Beograd"_s;
+    const QString address = u"Bulevar kralja Aleksandra 73, ulaz 2"_s;
+    const QString place = u"11000 Beograd - Zvezdara, Srbija"_s;
+    int made = 0;
+    ASSERT_TRUE(engine.createSlips(order(1500), {name, address, place}, &made).ok());
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(rows(u"SELECT PRIM1, PRIM2, PRIM3 FROM {STUPLAT}"_s),
+              QStringList{u"Konjička odgajivačka organizac|Bulevar kralja Aleksandra 73,|11000 Beograd - Zvezdara, Srbi"_s});
+}
+
 // The order's charges posted twice under Z2403_0012: one debit per slip,
 // a credit typed under the same order kept.
 TEST_P(RudivFinanceTest, ChargesArePostedOnceUnderTheOrdersNumber)
