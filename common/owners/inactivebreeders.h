@@ -94,7 +94,8 @@ std::unique_ptr<report::ViewReport> inactiveBreedersPrint(data::Session &session
                     {QStringLiteral("Mesto"), QStringLiteral("MES:NAZIV"), QStringLiteral("@s25"), 98},
                     {QStringLiteral("Datum\nraskida"), QStringLiteral("DATUMRASKIDA"), QStringLiteral("@d5"), 140},
                     {QStringLiteral("Napomena"), QStringLiteral("RAZLOGRASKIDA"), QStringLiteral("@s50"), 158}},
-        .footer = report::dateTimeFooter(state.today(), core::Clock::current().now().time())};
+        // The day and time of printing in the desktop's short formats.
+        .footer = report::shortDateTimeFooter(state.today(), core::Clock::current().now().time())};
     report::ReportDefinition definition = columns.definition();
     for (report::Band &b : definition.bands) {
         if (b.kind == report::BandKind::PageHeader)

@@ -513,6 +513,11 @@ FlockByCodePrint::FlockByCodePrint(data::Session &session, const FlockPrintProfi
       m_parent(parent), m_parts(std::move(parts))
 {
     setProgressTitle(u"Report GRLA"_s);
+    // Its PDF is named after the extract's print, as the extract printed first is.
+    report::PdfDocumentInfo document;
+    document.subject = document.producer = u"Ispis1Izvoda2"_s;
+    document.creator = reportui::procedureDocumentsCreator();
+    setDocumentInfo(document);
     // The whole order's PDF file as page images, where the program asks so.
     if (kind == ByCode::WholeOrder && profile.texts.scanCopyWholeOrder) {
         m_parts->scanned.setScanCopy(true, 200);

@@ -232,6 +232,11 @@ std::unique_ptr<FlockLinesReport> flockSubsidyPrint(data::Session &session, cons
         print->onRecord([number = std::make_shared<int>(0)](report::ReportEngine &e, const report::Row &) {
             e.setValue(u"RB"_s, ++*number);
         });
+    // Its PDF is named as the order's summary is.
+    report::PdfDocumentInfo document;
+    document.subject = document.producer = u"IspisSpiskaZaIzvod"_s;
+    document.creator = u"Grla"_s;
+    print->controller().setDocumentInfo(document);
     return scannedWhereAsked(profile, std::move(print));
 }
 

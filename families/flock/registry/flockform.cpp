@@ -507,16 +507,25 @@ bool FlockForm::holdingAccepted()
 {
     const RelatedFields &r = m_profile.related;
     const QString holding = text(m_profile.holding);
-    if (holding.isEmpty() || isAcceptingAll() || !m_profile.holdings)
+    if (holding.isEmpty() || !m_profile.holdings)
         return true;
-    // The holding with the animal's owner; not found: picked, and a pick sets both.
+    // The holding with the animal's owner as it stands, OK's pass too (the
+    // owner may have changed after the holding was typed); not found:
+    // picked, and a pick sets both.
     data::TableAccess &holdings = session()->access(*m_profile.holdings);
     holdings.clearBuffer();
     (void)holdings.setSqlValue(r.holdingOwner, text(m_profile.owner));
     (void)holdings.setSqlValue(r.holdingId, holding);
     if (holdings.open() && holdings.fetch(r.holdingKey))
         return true;
-    return pickHolding();
+    if (!pickHolding())
+        return false;
+    // OK's pass refreshes nothing: the picked holding shows in its field, so
+    // that the screen taken before the save is the pick, not what was typed.
+    if (isAcceptingAll())
+        if (ui::FormField *f = field(m_profile.holding))
+            f->reload();
+    return true;
 }
 
 bool FlockForm::pickHolding()

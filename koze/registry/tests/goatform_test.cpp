@@ -286,6 +286,47 @@ TEST_P(KozeGoatForm, TheHoldingsButtonPicksTheOwnerAndTheHolding)
     }
 }
 
+// OK's pass looks the holding up again with the goat's owner as it stands
+// then: a holding of the owner first typed, the owner changed after it, opens
+// the holdings; cancelled, nothing is saved, and a pick gives both the owner
+// and the holding that are saved.
+TEST_P(KozeGoatForm, OkChecksTheHoldingAgainstTheOwnerAsItStands)
+{
+    ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [](HIDOVI &h) { h.SH_VLASNIKA = u"0001"_s; h.HID = u"RS111"_s; }));
+    int opened = 0;
+    bool choose = false;
+    registry.remove(u"BrowseHIDovi"_s);
+    registry.add(u"BrowseHIDovi"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     ++opened;
+                     if (!choose)
+                         return ResponseCode::Cancelled;
+                     call.session->record<HIDOVI>().SH_VLASNIKA = u"0003"_s;
+                     call.session->record<HIDOVI>().HID = u"RS900"_s;
+                     return ResponseCode::Completed;
+                 });
+    for (const char *form : {"UpdateOvce", "UpdateOvceV"}) {
+        SCOPED_TRACE(form);
+        const QString acs = u"RKH"_s + QString::fromLatin1(form).right(1);
+        opened = 0;
+        runForm(QString::fromLatin1(form), RequestCode::Insert, [&](UpdateOvce &f) {
+            type(f, GF::TETOVIR, u"KH"_s + QString::fromLatin1(form).right(1));
+            type(f, GF::SH_VLASNIKA, u"0001"_s);
+            type(f, GF::ACS, acs);
+            type(f, GF::HID, u"RS111"_s);   // the owner's own holding
+            EXPECT_EQ(opened, 0);
+            type(f, GF::SH_VLASNIKA, u"0002"_s);
+            choose = false;
+            EXPECT_FALSE(f.pressOk());      // RS111 is not 0002's: the holdings open, and are cancelled
+            EXPECT_EQ(opened, 1);
+            choose = true;
+            EXPECT_TRUE(f.pressOk());
+            EXPECT_EQ(opened, 2);
+        });
+        EXPECT_EQ(value(acs, u"SH_VLASNIKA || '/' || HID"_s), u"0003/RS900"_s);
+    }
+}
+
 // The numeric keypad's "+" in a field puts back what that field held in the
 // goat last saved by the form, as Ctrl+H does; the "+" of the main keys is typed.
 TEST_P(KozeGoatForm, TheKeypadPlusPutsBackTheLastSavedGoatsValue)

@@ -496,13 +496,23 @@ TEST_P(OvceExtractPrint, TheWorkingExtractsLaterPagesBeginWithTheHeadings)
     EXPECT_FALSE(pages.at(1).split(u'\n').mid(1, 3).join(u'\n').contains(u"[box "_s));
 }
 
-// The extract's and the supplement's PDF carry the print's name "Ispis1Izvoda2".
+// The extract's and the supplement's PDF carry the print's name "Ispis1Izvoda2",
+// and so do the extracts printed again by code: one line's, its certified copy
+// and the whole order's.
 TEST_P(OvceExtractPrint, TheExtractsPdfIsNamedAfterItsPrint)
 {
     for (const bool supplement : {false, true}) {
         SCOPED_TRACE(supplement);
         const std::unique_ptr<ex::FlockExtractPrint> p = OvceExtractPrints::extractPrint(*session, supplement);
         const std::optional<report::PdfDocumentInfo> document = p->documentInfo();
+        ASSERT_TRUE(document);
+        EXPECT_EQ(document->subject, u"Ispis1Izvoda2"_s);
+        EXPECT_EQ(document->producer, u"Ispis1Izvoda2"_s);
+    }
+    for (const extracts::ByCode kind : {extracts::ByCode::Central, extracts::ByCode::Certified, extracts::ByCode::WholeOrder}) {
+        SCOPED_TRACE(int(kind));
+        extracts::ByCodePrint p(*session, kind, nullptr);
+        const std::optional<report::PdfDocumentInfo> document = p.documentInfo();
         ASSERT_TRUE(document);
         EXPECT_EQ(document->subject, u"Ispis1Izvoda2"_s);
         EXPECT_EQ(document->producer, u"Ispis1Izvoda2"_s);

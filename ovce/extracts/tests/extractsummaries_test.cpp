@@ -147,6 +147,10 @@ TEST_P(OvceExtractSummaries, TheSubsidyListAndTheListByOffice)
         auto subsidy = ov::subsidyPrint(*session, byCode);
         EXPECT_TRUE(subsidy->scanned.isScanCopy());   // its PDF as page images
         EXPECT_EQ(subsidy->controller().progressTitle(), u"Report QIZVOD"_s);
+        // Its PDF named "IspisSpiskaZaIzvod".
+        const std::optional<report::PdfDocumentInfo> document = subsidy->controller().documentInfo();
+        ASSERT_TRUE(document);
+        EXPECT_EQ(document->subject, u"IspisSpiskaZaIzvod"_s);
         expectPrint(subsidy->controller(), subsidy->request(),
                     byCode ? "extract_summary_subsidy_by_code.txt" : "extract_summary_subsidy.txt", 150, 1);
     }
