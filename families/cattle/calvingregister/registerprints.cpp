@@ -95,12 +95,14 @@ report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v
     header.add(Item::text(0, 0, registerText(v.firm).left(firmWidth)));
     header.add(Item::text(0, 4, line(registerText(v.address))));
     header.add(Item::text(0, 8, line(registerText(v.place))));
+    // Right: the page number, and under it the register year of the page's
+    // first row; in the centre the title over the book's name.
     header.add(Item::text(250, 0, texts.list));
     header.add(Item::pageNumber(262, 0, QStringLiteral("@n3")));
+    header.add(Item::text(250, 4, texts.year));
+    header.add(Item::field(264, 4, F(pro, tables.registerYear), QStringLiteral("@n04")));
     header.add(Item::text(90, 6, texts.title).points(12).bold());
-    header.add(Item::text(90, 13, texts.year));
-    header.add(Item::field(110, 13, F(pro, tables.registerYear), QStringLiteral("@n04")));
-    header.add(Item::text(130, 13, registerText(v.bookName)));
+    header.add(Item::text(90, 13, registerText(v.bookName)));
     for (int cell = 0; cell < 7; ++cell)
         for (int line = 0; line < texts.cells[cell].size(); ++line)
             header.add(Item::text(kCellX[cell], 24 + line * kLine, texts.cells[cell][line]).points(7));

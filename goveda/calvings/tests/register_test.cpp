@@ -42,6 +42,7 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtCore/QFile>
@@ -368,7 +369,9 @@ TEST_P(GovedaRegisterTest, ThePrintsShowWholeIdentifiersUnderAHeaderOfThirtyChar
         EXPECT_TRUE(text.contains(dam));
         EXPECT_TRUE(text.contains(u"| "_s + firm.left(30).trimmed() + u" |"_s));
         EXPECT_FALSE(text.contains(firm));
-        EXPECT_TRUE(text.contains(u"| "_s + address.left(30).trimmed() + u"\n"_s));
+        // The address's line ends with it, or goes on with the register year at the right.
+        EXPECT_TRUE(text.contains(QRegularExpression(QRegularExpression::escape(u"| "_s + address.left(30).trimmed())
+                                                     + u"( \\||\\n)"_s)));
         EXPECT_FALSE(text.contains(address));
     }
 }
