@@ -128,7 +128,7 @@ report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v
         detail.add(Item::field(kCellX[3] + 88, 0, F(grl, f.damPart), QStringLiteral("@s2")));
     detail.add(Item::field(kCellX[3], kLine, F(grl, tables.animalIdentifier), v.idPicture));
     if (kind == Kind::ByDate) {
-        detail.add(Item::field(kCellX[3], 2 * kLine, F(pro, tables.sire), QStringLiteral("@s10")));
+        detail.add(Item::field(kCellX[3], 2 * kLine, F(pro, tables.sire), v.sirePicture));
     } else {
         const QString bull = F(bik, f.bullName), sire = F(pro, tables.sire);
         detail.add(Item::computed(kCellX[3], 2 * kLine, [=](const report::ValueScope &s) -> QVariant {
