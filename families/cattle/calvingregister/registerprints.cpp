@@ -103,10 +103,14 @@ report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v
     header.add(Item::field(264, 4, F(pro, tables.registerYear), QStringLiteral("@n04")));
     header.add(Item::text(90, 6, texts.title).points(12).bold());
     header.add(Item::text(90, 13, registerText(v.bookName)));
-    for (int cell = 0; cell < 7; ++cell)
+    // The column heading boxed, its cells ruled where the detail's are.
+    header.add(Item::box(0, 23, ruleEnd, 18));
+    for (int cell = 0; cell < 7; ++cell) {
+        if (cell > 0)
+            header.add(Item::line(kCellX[cell] - 1, 23, kCellX[cell] - 1, 41));
         for (int line = 0; line < texts.cells[cell].size(); ++line)
             header.add(Item::text(kCellX[cell], 24 + line * kLine, texts.cells[cell][line]).points(7));
-    header.add(Item::line(0, 41, ruleEnd, 41));
+    }
 
     if (kind != Kind::ByDate) {
         r.addGroup({.name = QStringLiteral("year"), .fields = {F(pro, tables.registerYear)}, .pageBreakAfter = true});
@@ -158,6 +162,9 @@ report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v
                                          male, dead);
         }));
     }
+    // Each calving's block in cells: ruled between the cells and under the block.
+    for (int cell = 1; cell < 7; ++cell)
+        detail.add(Item::line(kCellX[cell] - 1, 0, kCellX[cell] - 1, 4 * kLine + 0.5, 0.1));
     detail.add(Item::line(0, 4 * kLine + 0.5, ruleEnd, 4 * kLine + 0.5, 0.1));
 
     if (kind == Kind::ByDate) {
