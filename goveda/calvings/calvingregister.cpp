@@ -111,6 +111,9 @@ const cattle::RegisterProgram &govedaRegister()
         p.datePlaceThird = true;
         // Goveda's identifiers are fourteen characters; its header lines thirty.
         p.idPicture = QStringLiteral("@s14");
+        // A bull's herd-book number takes twenty characters here: the print
+        // by date shows it whole.
+        p.sirePicture = QStringLiteral("@s20");
         p.headerWidth = 30;
         p.sendInFourSteps = true;
         return p;

@@ -95,16 +95,22 @@ report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v
     header.add(Item::text(0, 0, registerText(v.firm).left(firmWidth)));
     header.add(Item::text(0, 4, line(registerText(v.address))));
     header.add(Item::text(0, 8, line(registerText(v.place))));
+    // Right: the page number, and under it the register year of the page's
+    // first row; in the centre the title over the book's name.
     header.add(Item::text(250, 0, texts.list));
     header.add(Item::pageNumber(262, 0, QStringLiteral("@n3")));
+    header.add(Item::text(250, 4, texts.year));
+    header.add(Item::field(264, 4, F(pro, tables.registerYear), QStringLiteral("@n04")));
     header.add(Item::text(90, 6, texts.title).points(12).bold());
-    header.add(Item::text(90, 13, texts.year));
-    header.add(Item::field(110, 13, F(pro, tables.registerYear), QStringLiteral("@n04")));
-    header.add(Item::text(130, 13, registerText(v.bookName)));
-    for (int cell = 0; cell < 7; ++cell)
+    header.add(Item::text(90, 13, registerText(v.bookName)));
+    // The column heading boxed, its cells ruled where the detail's are.
+    header.add(Item::box(0, 23, ruleEnd, 18));
+    for (int cell = 0; cell < 7; ++cell) {
+        if (cell > 0)
+            header.add(Item::line(kCellX[cell] - 1, 23, kCellX[cell] - 1, 41));
         for (int line = 0; line < texts.cells[cell].size(); ++line)
             header.add(Item::text(kCellX[cell], 24 + line * kLine, texts.cells[cell][line]).points(7));
-    header.add(Item::line(0, 41, ruleEnd, 41));
+    }
 
     if (kind != Kind::ByDate) {
         r.addGroup({.name = QStringLiteral("year"), .fields = {F(pro, tables.registerYear)}, .pageBreakAfter = true});
@@ -126,7 +132,7 @@ report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v
         detail.add(Item::field(kCellX[3] + 88, 0, F(grl, f.damPart), QStringLiteral("@s2")));
     detail.add(Item::field(kCellX[3], kLine, F(grl, tables.animalIdentifier), v.idPicture));
     if (kind == Kind::ByDate) {
-        detail.add(Item::field(kCellX[3], 2 * kLine, F(pro, tables.sire), QStringLiteral("@s10")));
+        detail.add(Item::field(kCellX[3], 2 * kLine, F(pro, tables.sire), v.sirePicture));
     } else {
         const QString bull = F(bik, f.bullName), sire = F(pro, tables.sire);
         detail.add(Item::computed(kCellX[3], 2 * kLine, [=](const report::ValueScope &s) -> QVariant {
@@ -156,6 +162,9 @@ report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v
                                          male, dead);
         }));
     }
+    // Each calving's block in cells: ruled between the cells and under the block.
+    for (int cell = 1; cell < 7; ++cell)
+        detail.add(Item::line(kCellX[cell] - 1, 0, kCellX[cell] - 1, 4 * kLine + 0.5, 0.1));
     detail.add(Item::line(0, 4 * kLine + 0.5, ruleEnd, 4 * kLine + 0.5, 0.1));
 
     if (kind == Kind::ByDate) {

@@ -41,6 +41,7 @@ struct RegisterPrintValues
     int copies = 1;
     bool datePlaceThird = false;   // the date-and-place signature line third of four, else first
     QString idPicture = QStringLiteral("@s13");   // the calf's and the dam's identifiers
+    QString sirePicture = QStringLiteral("@s10");   // the sire's herd-book number in the print by date
     int headerWidth = 0;   // the organisation's lines cut to it (0: the name in 60 or 30, the rest whole)
 };
 

@@ -73,6 +73,7 @@ RegisterPrintValues registerPrintValues(const RegisterProgram &program, const Re
     v.excludedOwner = program.excludedOwner;
     v.datePlaceThird = program.datePlaceThird;
     v.idPicture = program.idPicture;
+    v.sirePicture = program.sirePicture;
     v.headerWidth = program.headerWidth;
     return v;
 }

@@ -56,6 +56,8 @@ struct RegisterProgram
     bool datePlaceThird = false;
     // The calf's and the dam's identifiers as the prints show them.
     QString idPicture = QStringLiteral("@s13");
+    // The sire's herd-book number as the print by date shows it.
+    QString sirePicture = QStringLiteral("@s10");
     // The organisation's name, address and place in the page header cut to
     // this width (0: the name in 60 in the Cyrillic print and 30 in the
     // others, the address and the place whole).

@@ -26,13 +26,15 @@ namespace {
 using K = ui::ProcedureKind;
 using S = ui::SessionUse;
 
-// A print started by name gets the list's query with the call.
-ui::ListAction printAction(const QString &name, const QString &text, const QString &procedure)
+// A print started by name gets the list's query with the call; with
+// `withRow` the highlighted calf is read into the buffers first.
+ui::ListAction printAction(const QString &name, const QString &text, const QString &procedure, bool withRow = false)
 {
     return {.name = name, .text = text,
             .run = [procedure](ui::ListWindow &list, const data::FilterExpression &query) {
                 list.callProcedure(procedure, {.query = query.text()});
-            }};
+            },
+            .withCurrentRow = withRow};
 }
 
 // The transfer button (texts.transfer): the highlighted calf into the animal register;
@@ -124,8 +126,9 @@ ui::ResponseCode bookYoungStock(const ui::ProcedureCall &call, const YoungStockT
     }
     options.more = [](ui::ListDeclaration &d) {
         d.prepare(QStringLiteral("OdrediPeriod"), nullptr);
-        d.action(printAction(QStringLiteral("print"), QStringLiteral("ISPIS"), QStringLiteral("IspisProizvodnje")));
-        d.action(printAction(QStringLiteral("institute"), QStringLiteral("ISPIS ZA INSTITUT"), QStringLiteral("IspisProizIns")));
+        // The book's prints start with the highlighted calf in the buffers.
+        d.action(printAction(QStringLiteral("print"), QStringLiteral("ISPIS"), QStringLiteral("IspisProizvodnje"), true));
+        d.action(printAction(QStringLiteral("institute"), QStringLiteral("ISPIS ZA INSTITUT"), QStringLiteral("IspisProizIns"), true));
     };
     return youngStockList(call, std::move(options));
 }

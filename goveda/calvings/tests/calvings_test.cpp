@@ -1141,3 +1141,45 @@ TEST_P(GovedaCalvingsTest, CalvingsOpenedToViewShowTheCalvingReadOnly)
 }
 
 } // namespace
+
+namespace {
+
+// A bull's calvings: none sired gives an empty list with "&ISPIS" disabled; a
+// calving that names the bull by herd-book number alone is not his; a dead
+// calf's calving is maroon; "&ISPIS" starts the bull's card with the
+// highlighted calving in the buffer.
+TEST_P(GovedaCalvingsTest, TheBullsCalvingsPrintTheHighlightedCalvingOnHisCard)
+{
+    windows->record<GRLA>().IDG = u"BULL"_s;
+    run<ui::ListWindow>(u"TelenjaBik"_s, RequestCode::None, [](ui::ListWindow &w) {
+        EXPECT_TRUE(w.list()->isEmpty());
+        EXPECT_FALSE(w.button(u"print"_s)->isEnabled());
+    });
+    storedCalving(u"R1"_s, kDay - 400, [](Promene &p) { p.ID_BIKA = u"BULL"_s; });
+    storedCalving(u"R2"_s, kDay, [](Promene &p) {
+        p.ID_BIKA = u"BULL"_s;
+        p.STATUS_T = u"M"_s;
+    });
+    storedCalving(u"R3"_s, kDay, [](Promene &p) { p.BIK_OS = u"BULL"_s; });
+    QString printed;
+    ui::ProcedureRegistry::program().remove(u"Ispis1KartonaBik"_s);
+    ui::ProcedureRegistry::program().add(u"Ispis1KartonaBik"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                                         [&printed](const ui::ProcedureCall &call) {
+                                             printed = call.session->record<Promene>().RECID.trimmed();
+                                             return ResponseCode::Completed;
+                                         });
+    names << u"Ispis1KartonaBik"_s;
+    run<ui::ListWindow>(u"TelenjaBik"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        ASSERT_EQ(w.list()->rowCount(), 2);
+        const QAbstractItemModel *m = w.list()->model();
+        EXPECT_NE(m->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(128, 0, 0));
+        EXPECT_EQ(m->index(1, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(128, 0, 0));
+        EXPECT_TRUE(w.button(u"print"_s)->isEnabled());
+        w.list()->setCurrentIndex(1);
+        w.runAction(u"print"_s);
+        EXPECT_EQ(printed, u"R2"_s);
+        EXPECT_TRUE(w.isOpen());
+    });
+}
+
+} // namespace

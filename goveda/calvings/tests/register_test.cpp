@@ -42,6 +42,7 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtCore/QFile>
@@ -343,12 +344,14 @@ TEST_P(GovedaRegisterTest, TheThreePrintsAsText)
 }
 
 // Goveda's identifiers are fourteen characters: the calf's and the dam's are
-// printed whole; the organisation's name, address and place in thirty, and
-// so the date and place above the signatures.
+// printed whole, and so is the sire's herd-book number of twenty in the print
+// by date; the organisation's name, address and place in thirty, and so the
+// date and place above the signatures.
 TEST_P(GovedaRegisterTest, ThePrintsShowWholeIdentifiersUnderAHeaderOfThirtyCharacters)
 {
-    const QString calf = u"RS000000000014"_s, dam = u"RS000000000077"_s;
-    ASSERT_TRUE(data::exec(*session, u"UPDATE {Promene} SET ID_TELETA = :id WHERE RECID = 'R1'"_s, {{u"id"_s, calf}}));
+    const QString calf = u"RS000000000014"_s, dam = u"RS000000000077"_s, sire = u"HB-SIM-2024-00012345"_s;
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Promene} SET ID_TELETA = :id, BIK_OS = :sire WHERE RECID = 'R1'"_s,
+                           {{u"id"_s, calf}, {u"sire"_s, sire}}));
     ASSERT_TRUE(data::exec(*session, u"UPDATE {GRLA} SET IDG = :id WHERE IDG = 'COW1'"_s, {{u"id"_s, dam}}));
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Promene} SET IDG = :id WHERE IDG = 'COW1'"_s, {{u"id"_s, dam}}));
     const QString firm = u"Poljoprivredna stručna služba iz Šapca"_s;
@@ -366,9 +369,13 @@ TEST_P(GovedaRegisterTest, ThePrintsShowWholeIdentifiersUnderAHeaderOfThirtyChar
         }
         EXPECT_TRUE(text.contains(calf));
         EXPECT_TRUE(text.contains(dam));
+        if (kind == Kind::ByDate)
+            EXPECT_TRUE(text.contains(u"| "_s + sire + u" |"_s)) << text.toStdString();
         EXPECT_TRUE(text.contains(u"| "_s + firm.left(30).trimmed() + u" |"_s));
         EXPECT_FALSE(text.contains(firm));
-        EXPECT_TRUE(text.contains(u"| "_s + address.left(30).trimmed() + u"\n"_s));
+        // The address's line ends with it, or goes on with the register year at the right.
+        EXPECT_TRUE(text.contains(QRegularExpression(QRegularExpression::escape(u"| "_s + address.left(30).trimmed())
+                                                     + u"( \\||\\n)"_s)));
         EXPECT_FALSE(text.contains(address));
     }
 }

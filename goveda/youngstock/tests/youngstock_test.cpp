@@ -898,3 +898,81 @@ TEST_P(GovedaYoungStockTest, TheRegisterBooksShowAnUnclosedBookBlank)
 }
 
 } // namespace
+
+namespace {
+
+// The book's calf review: the period asked first (a cancel opens nothing),
+// the calves of the book born in it, both ends included, with Goveda's
+// columns, the count below, the dead calf in maroon; a query narrows the
+// list and the count and goes to the institute's print with the highlighted
+// calf in the buffer; a period without births leaves both prints disabled.
+TEST_P(GovedaYoungStockTest, TheBooksCalfReviewFollowsThePeriodAndHandsItsQueryToThePrints)
+{
+    const qint32 from = kYoungstockDay - 60, to = kYoungstockDay - 30;
+    calf(u"FIRST"_s, u"RSF"_s, 1, [&](Podmlad &p) { p.DATUM = from; p.POL = u"M"_s; });
+    calf(u"LAST"_s, u"RSL"_s, 2, [&](Podmlad &p) { p.DATUM = to; p.POL = u"Ž"_s; p.STATUS_T = u"M"_s; });
+    calf(u"LATE"_s, u"RSO"_s, 3, [&](Podmlad &p) { p.DATUM = to + 1; p.POL = u"M"_s; });
+    calf(u"OTHER"_s, u"RSX"_s, 4, [&](Podmlad &p) { p.DATUM = from; p.KNJIGA = u"B01"_s; });
+    Knjige &book = windows->record<Knjige>();
+    book = Knjige();
+    book.KNJIGA = u"A05"_s;
+    book.NAZIV1 = u"Knjiga A05"_s;
+    QString handedQuery, bufferedCalf;
+    ui::ProcedureRegistry::program().remove(u"IspisProizIns"_s);
+    ui::ProcedureRegistry::program().add(u"IspisProizIns"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                                         [&](const ui::ProcedureCall &call) {
+                                             handedQuery = call.handed.query;
+                                             bufferedCalf = call.session->record<Podmlad>().TETOVIR_GR.trimmed();
+                                             return ResponseCode::Completed;
+                                         });
+    names << u"IspisProizIns"_s;
+
+    ui::ProcedureRegistry::program().add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                                         [](const ui::ProcedureCall &) { return ResponseCode::Cancelled; });
+    names << u"OdrediPeriod"_s;
+    bool opened = false;
+    run<cattle::YoungStockList>(u"BrowseProizvodnja"_s, RequestCode::None, [&](cattle::YoungStockList &) { opened = true; });
+    EXPECT_FALSE(opened);
+
+    ui::ProcedureRegistry::program().remove(u"OdrediPeriod"_s);
+    periodAnswered(u"OdrediPeriod"_s, from, to);
+    open<cattle::YoungStockList>(u"BrowseProizvodnja"_s, [&](cattle::YoungStockList &w) {
+        QStringList shown;
+        const QList<ui::ListColumn> &columns = w.declaration().columns;
+        for (int i = 0; i < columns.size(); ++i)
+            shown << w.list()->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString() + u" "_s
+                         + columns[i].picture;
+        EXPECT_EQ(shown.join(u'|'), u"TETOVIR broj @s13|ID @s12|SH VL. @s4|IME GRLA @s20|Datum @d5|POL @s1|OTAC @s15|"
+                                    "TM @s13|IDM @s12|TOK @s1|T @n2|T120 @n3B|Knjiga @s3|God. @n04b|Br. @n_5b|"
+                                    "An. @s2|RASA @s25|Datum @d5B|TG @n3.1B|Ocena @s10|Ime vlasnika @s25"_s);
+        EXPECT_EQ(cattletest::firstColumn(w), (QStringList{u"FIRST"_s, u"LAST"_s}));
+        EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 0, 0));
+        EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text(), u"      2"_s);
+        EXPECT_TRUE(w.widget()->findChild<QLabel *>(u"heading"_s)->text().startsWith(u"Knjiga A05"_s));
+        const ui::QueryByExample &q = *w.queryByExample();
+        int sex = -1;
+        for (qsizetype i = 0; i < q.fields().size(); ++i)
+            if (q.fields()[i].title == u"POL"_s)
+                sex = int(i);
+        ASSERT_GE(sex, 0);
+        const QString query = q.textOf({{sex, ui::QueryByExample::Operator::Equal, u"M"_s}});
+        ASSERT_TRUE(w.setQuery(query));
+        EXPECT_EQ(cattletest::firstColumn(w), QStringList{u"FIRST"_s});
+        EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text(), u"      1"_s);
+        w.list()->setCurrentIndex(0);
+        w.runAction(u"institute"_s);
+        EXPECT_EQ(handedQuery, query);
+        EXPECT_EQ(bufferedCalf, u"FIRST"_s);
+    });
+
+    ui::ProcedureRegistry::program().remove(u"OdrediPeriod"_s);
+    periodAnswered(u"OdrediPeriod"_s, to + 10, to + 20);
+    open<cattle::YoungStockList>(u"BrowseProizvodnja"_s, [&](cattle::YoungStockList &w) {
+        EXPECT_TRUE(w.list()->isEmpty());
+        EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text(), u"      0"_s);
+        EXPECT_FALSE(w.button(u"print"_s)->isEnabled());
+        EXPECT_FALSE(w.button(u"institute"_s)->isEnabled());
+    });
+}
+
+} // namespace
