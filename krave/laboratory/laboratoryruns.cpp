@@ -3,7 +3,9 @@
 #include "common/laboratory/failurewindows.h"
 
 #include "krave_dict/dictionary.h"
+#include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HBZAHTEV.h"
+#include "platform/core/clippedtext.h"
 #include "platform/core/dataroot.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
@@ -115,6 +117,22 @@ CowRead findCowForRead(data::Session &session, const QString &owner, const QStri
     if (cow->number == cow->closed)
         out.warning = u"Nije uneto telenje vezano za laktaciju br. %1"_s.arg(cow->closed + 1);
     return out;
+}
+
+QString animalIdByName(data::Session &session, const QString &name, data::Result *read)
+{
+    data::TableAccess &animals = session.access<GRLA>();
+    std::vector<QVariantList> rows;
+    data::Result r = animals.open();
+    if (r) {
+        r = animals.selectRows({GRLA::F::IME_GRLA}, {name.trimmed()}, &rows);
+        animals.close();
+    }
+    if (read)
+        *read = r;
+    if (!r || rows.empty())
+        return QString();
+    return core::clipped(rows.front().value(GRLA::F::IDG).toString().mid(2, 11));
 }
 
 int nextSampleNumber(data::Session &session, const QString &owner, qint32 date, data::Result *read)

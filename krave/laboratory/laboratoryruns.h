@@ -62,6 +62,12 @@ struct CowRead
 };
 CowRead findCowForRead(data::Session &session, const QString &owner, const QString &read, bool culledToo = false);
 
+// The animal whose name is `name` (blanks around it aside; a transponder's
+// number stands in the name): characters 3 to 13 of its identifier, trailing
+// blanks removed (IDGPoImenuGrla). Blank when no animal has that name, and
+// when the animals cannot be read: then `read` (when given) says why.
+QString animalIdByName(data::Session &session, const QString &name, data::Result *read = nullptr);
+
 // The next sequence number of an owner's samples on a date: the largest plus
 // one; 0 when the samples could not be read (`read`, when given, says why).
 int nextSampleNumber(data::Session &session, const QString &owner, qint32 date, data::Result *read = nullptr);

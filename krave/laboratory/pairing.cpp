@@ -520,16 +520,10 @@ private:
         const QString text = m_transponder->text().trimmed();
         if (text.isEmpty())
             return;
-        data::Session &s = *session();
-        // The transponder's animal: its identifier without the country prefix.
-        QString found;
-        std::vector<QVariantList> rows;
-        data::Result read = s.access<GRLA>().open();
-        // The transponder stands in the animal's name field.
-        if (read)
-            read = s.access<GRLA>().selectRows({GRLA::F::IME_GRLA}, {text}, &rows);
-        if (read && !rows.empty())
-            found = rows.front().value(GRLA::F::IDG).toString().mid(2).trimmed();
+        // The transponder's animal (its number stands in the animal's name
+        // field): its identifier without the country prefix.
+        data::Result read;
+        const QString found = animalIdByName(*session(), text, &read);
         UPARENO &u = record();
         u.OCITANO = found;
         if (!read)

@@ -4,11 +4,8 @@
 
 #include "common/owners/ownerengine.h"
 #include "krave_dict/tables/AVlasnici.h"
-#include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/VLASNICI.h"
-#include "platform/core/clippedtext.h"
 #include "platform/data/session.h"
-#include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
@@ -113,17 +110,6 @@ int RemarkDialog::startup()
         finish(ui::ResponseCode::Cancelled);
     });
     return 0;
-}
-
-QString animalIdByName(data::Session &session, const QString &name)
-{
-    if (!session.access<GRLA>().open())
-        return QString();
-    data::Statement s(session, QStringLiteral("SELECT IDG FROM {GRLA} WHERE IME_GRLA = :name"));
-    s.bind(QStringLiteral("name"), name.trimmed());
-    if (!s.exec() || !s.next())
-        return QString();
-    return core::clipped(s.value(0).toString().mid(2, 11));
 }
 
 } // namespace krave

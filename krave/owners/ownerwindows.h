@@ -1,7 +1,7 @@
 #pragma once
 // The owners' small windows and services: the change of owner "PROMENA
 // VLASNIKA", the deletion of an owner with his animals, the work-sheet remark
-// "UNOS NAPOMENE" and the lookup of an animal by its name.
+// "UNOS NAPOMENE".
 
 #include "common/registry/ownerchangewindow.h"
 #include "platform/data/error.h"
@@ -12,8 +12,6 @@
 
 class QLabel;
 class QLineEdit;
-
-namespace data { class Session; }
 
 namespace krave {
 
@@ -53,9 +51,5 @@ private:
 };
 // The remark last typed in "UNOS NAPOMENE" (empty at the program's start).
 QString &workSheetRemark();
-
-// IDGPoImenuGrla: characters 3 to 13 of the identifier of an animal named
-// `name` (trailing blanks removed); blank when no animal has that name.
-QString animalIdByName(data::Session &session, const QString &name);
 
 } // namespace krave

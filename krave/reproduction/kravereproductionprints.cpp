@@ -15,7 +15,10 @@ namespace krave::reproduction {
 
 const cattle::reproduction::PrintProfile &printProfile()
 {
-    static const cattle::reproduction::PrintProfile profile{.tables = cattle::reproductionPrintTables(dictionary())};
+    // The animal's insemination list shows 50 characters of the
+    // organisation's name in its head.
+    static const cattle::reproduction::PrintProfile profile{.tables = cattle::reproductionPrintTables(dictionary()),
+                                                            .animalFirmChars = 50};
     return profile;
 }
 

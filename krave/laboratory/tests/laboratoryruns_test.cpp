@@ -31,6 +31,7 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "reportgolden.h"
+#include "tableaway.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -679,6 +680,29 @@ TEST_P(LaboratoryRunsTest, PairingLooksTheCowUpAndNumbersTheSamples)
         });
     ASSERT_TRUE(data::exec(*session, u"DELETE FROM {UPARENO} WHERE RB = 3 AND DATUM = :d"_s, {{u"d"_s, day}}));
     EXPECT_EQ(nextSampleNumber(*session, u"0001"_s, day), 6);
+}
+
+// A transponder's cow is the animal whose name field holds its number: her
+// identifier without the country prefix; none when no animal carries it, and
+// none when the animals cannot be read, with why in the read.
+TEST_P(LaboratoryRunsTest, TheAnimalByItsNameIsItsIdentifierWithoutThePrefix)
+{
+    herd.animal(u"RS0012345678"_s, u"0001"_s, [](GRLA &g) { g.IME_GRLA = u"Milka"_s; });
+    herd.animal(u"RS0000000077"_s, u"0001"_s, [](GRLA &g) { g.IME_GRLA = u"77001"_s; });
+    const struct { const char *name; const char *id; } cases[] = {
+        {"Milka", "0012345678"},
+        {" 77001  ", "0000000077"},   // the blanks around a typed number aside
+        {"Nema", ""},
+    };
+    for (const auto &c : cases) {
+        data::Result read;
+        EXPECT_EQ(animalIdByName(*session, QString::fromLatin1(c.name), &read), QString::fromLatin1(c.id)) << c.name;
+        EXPECT_TRUE(read) << c.name;
+    }
+    datatest::TableAway away(*session, GRLA::def());
+    data::Result read;
+    EXPECT_TRUE(animalIdByName(*session, u"Milka"_s, &read).isEmpty());
+    EXPECT_FALSE(read);
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 
 #include "common/owners/ownerengine.h"
 #include "krave/owners/kraveowners.h"
-#include "krave/owners/ownerwindows.h"
 #include "krave_dict/tables/Fakture.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Osemen.h"
@@ -237,13 +236,6 @@ TEST_P(OwnerEngineTest, SpeciesFlagForEveryOwner)
     ASSERT_TRUE(engine().setSpeciesForAll(&owners));
     EXPECT_EQ(owners, 3);
     EXPECT_EQ(count(QStringLiteral("VLASNICI"), QStringLiteral("GOVEDA = 1")), 3);
-}
-
-TEST_P(OwnerEngineTest, AnimalIdByName)
-{
-    herd.animal(QStringLiteral("RS0012345678"), QStringLiteral("0002"), [](GRLA &g) { g.IME_GRLA = QStringLiteral("Milka"); });
-    EXPECT_EQ(animalIdByName(*session, QStringLiteral("Milka")), QStringLiteral("0012345678"));
-    EXPECT_TRUE(animalIdByName(*session, QStringLiteral("Nema")).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OwnerEngineTest, OWNERS_ENGINES);

@@ -29,6 +29,8 @@
 #include "checkedpages.h"
 #include "reportgolden.h"
 
+#include <utility>
+
 namespace {
 
 using namespace krave;
@@ -298,7 +300,8 @@ TEST_P(ReproductionPrintTest, AnimalTreatmentsAndInseminationsAsWholePages)
 }
 
 // An organisation's name as long as the settings row holds (64 letters)
-// stands whole and clear of the print's title and of the animal's lines.
+// stands clear of the print's title and of the animal's lines: whole in the
+// treatments' head, its first 50 characters in the inseminations' head.
 TEST_P(ReproductionPrintTest, AFullLengthOrganisationNameStandsClearOfTheAnimalPrintsTitle)
 {
     const QString firm = QStringLiteral("Poljoprivredna stručna služba Novi Sad doo za unapređenje stoke");
@@ -312,12 +315,16 @@ TEST_P(ReproductionPrintTest, AFullLengthOrganisationNameStandsClearOfTheAnimalP
         l.LECENJE = QStringLiteral("Antibiotik");
     });
     current(QStringLiteral("COW1"));
-    for (Print kind : {Print::Treatments, Print::AnimalInseminations}) {
+    const QString whole = firm + QStringLiteral("X");
+    for (const auto &[kind, chars] : {std::pair{Print::Treatments, 64}, std::pair{Print::AnimalInseminations, 50}}) {
         auto p = reproduction::makePrint(*windows, kind, {});
         report::testing::CheckedPages pages;
         ASSERT_EQ(p->runTo(pages), report::ReportOutcome::Completed);
         EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
-        EXPECT_TRUE(pages.text().contains(firm + QStringLiteral("X"))) << pages.text().toStdString();
+        const QString text = pages.text();
+        EXPECT_TRUE(text.contains(whole.left(chars))) << text.toStdString();
+        if (chars < whole.size())
+            EXPECT_FALSE(text.contains(whole.left(chars + 1))) << text.toStdString();
     }
 }
 
