@@ -205,6 +205,17 @@ void PromeniMikrocip::accept()
         ui::showRefusal(m_new, u"Mikročip mora da bude popunjen."_s, QString());
         return;
     }
+    // The chip the horse carries is no change. Its log row would be keyed by
+    // that chip, and as the log keeps one row per old chip and a refused row
+    // undoes the change, every later change of this horse would be refused.
+    // Chips compare without regard to case, as their key does.
+    if (QString::compare(oldChip, newChip, Qt::CaseInsensitive) == 0) {
+        ui::showRefusal(m_new,
+                        u"Novi mikročip je isti kao stari (%1): mikročip nije promenjen. Upišite novi mikročip ili "
+                        "odustanite."_s.arg(oldChip),
+                        QString());
+        return;
+    }
     const int answer = ui::MessageBox::show(u"Promena mikročipa: %1 >>> %2?"_s.arg(oldChip, newChip),
                                             u"Promena mikročipa"_s, ui::MessageIcon::Exclamation, u"DA|NE"_s, 2, false,
                                             window());

@@ -4,7 +4,8 @@
 // order's slips refuse their form and go at once, without a question, by
 // "OBRIŠI SVE" behind Ctrl+D, another order's slips staying; the balances'
 // letters to every row under the list's query; the period asked before the
-// balances with the report date their letters carry.
+// balances with the report date their letters carry, what was typed kept also
+// on Cancel; a charging order makes its slips only when asked and never locked.
 
 #include "windowdriver.h"
 
@@ -14,11 +15,13 @@
 #include "konji/dictionary/tests/rudivenginetest.h"
 #include "konji/finance/rudivfinanceprocedures.h"
 #include "konji/finance/rudivfinance.h"
+#include "konji/frame/rudivperioddialogs.h"
 
 #include "rudiv_dict/tables/FNalog.h"
 #include "rudiv_dict/tables/Fakture.h"
 #include "rudiv_dict/tables/StavkeF.h"
 #include "rudiv_dict/tables/FPromene.h"
+#include "rudiv_dict/tables/KONJI.h"
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/Usluge.h"
 #include "rudiv_dict/tables/NUPLAT.h"
@@ -100,10 +103,12 @@ protected:
         EngineTest::TearDown();
     }
 
-    // Rudiv's own period dialog in place of the one answering at once.
+    // Rudiv's own period dialog in place of the one answering at once,
+    // registered as the program registers it: after the frame's dialogs.
     void askThePeriod()
     {
         ui::ProcedureRegistry mine;
+        rudiv::registerPeriodDialogs(mine);
         registerFinanceProcedures(mine);
         ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
         program.remove(u"OdrediPeriod"_s);
@@ -410,6 +415,60 @@ TEST_P(RudivFinanceWindowsTest, ALockedOrdersSlipsGoAtOnceWithoutAQuestion)
     EXPECT_EQ(rows(u"SELECT BROJ, RBR FROM {STUPLAT}"_s), QStringList{u"13|1"_s});
 }
 
+// A charging order's form: a new order in dinars, payment code 189, the
+// organisation's account and its slips asked for, numbered and charged on OK;
+// opened for a change the box comes clear, so its slips (one corrected by
+// hand) stay; locked, the box is cleared and cannot be set, and no slip is
+// made again. Its charges post under "Z", year, month and number.
+TEST_P(RudivFinanceWindowsTest, AnOrdersSlipsAreMadeOnlyWhenAskedAndNeverForALockedOrder)
+{
+    state->setSetting(u"TEKUCIRACUN"_s, u"160-1234-60"_s);
+    ASSERT_TRUE(session->access<KONJI>().open().ok());
+    exec(u"INSERT INTO {KONJI} (MIKROCIP, SH_VLASNIKA, STATUS_GRLA) VALUES ('688000000000001', '0001', 'Ž')"_s);
+    const qint32 day = core::dayNumber(2025, 1, 10);
+    bool saved = false;
+    run<ui::FormWindow>(u"UpdateNUPLAT"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+        const NUPLAT &o = f.record<NUPLAT>();
+        EXPECT_EQ(QStringList({o.VALUTA, o.SIFRA, o.RACUN}), QStringList({u"RSD"_s, u"189"_s, u"160-1234-60"_s}));
+        EXPECT_EQ(o.KREIRAJ, 1);
+        f.field(NUPLAT::Field::DATUM)->setEditValue(day);
+        f.field(NUPLAT::Field::PERIOD)->setEditValue(u"Januar 2025"_s);
+        f.field(NUPLAT::Field::CENA)->setEditValue(1500.0);
+        saved = f.pressOk();
+    });
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(rows(u"SELECT BROJ, RBR, SH_VLASNIKA, IZNOS, RACUN FROM {STUPLAT}"_s), QStringList{u"1|1|0001|1500|160-1234-60"_s});
+    exec(u"UPDATE {STUPLAT} SET IZNOS = 1000"_s);
+    NUPLAT &order = windows->record<NUPLAT>();
+    order = NUPLAT();
+    order.BROJ = 1;
+    ASSERT_TRUE(windows->access<NUPLAT>().open().ok());
+    ASSERT_TRUE(windows->access<NUPLAT>().fetch(NUPLAT::Key::PO_BROJU).ok());
+    for (const bool lock : {false, true}) {
+        SCOPED_TRACE(lock ? "locked" : "changed");
+        saved = false;
+        run<ui::FormWindow>(u"UpdateNUPLAT"_s, RequestCode::Change, [&](ui::FormWindow &f) {
+            EXPECT_EQ(f.record<NUPLAT>().KREIRAJ, 0);
+            auto *create = qobject_cast<QCheckBox *>(f.field(NUPLAT::Field::KREIRAJ)->widget());
+            auto *locked = qobject_cast<QCheckBox *>(f.field(NUPLAT::Field::ZAKLJUCAN)->widget());
+            ASSERT_TRUE(create && locked);
+            EXPECT_TRUE(create->isEnabled());
+            if (lock) {
+                create->click();
+                ASSERT_TRUE(create->isChecked());
+                locked->click();
+                EXPECT_FALSE(create->isChecked());
+                EXPECT_FALSE(create->isEnabled());
+            }
+            saved = f.pressOk();
+        });
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(rows(u"SELECT RBR, IZNOS FROM {STUPLAT}"_s), QStringList{u"1|1000"_s});
+    }
+    EXPECT_EQ(rows(u"SELECT ZAKLJUCAN, KREIRAJ FROM {NUPLAT}"_s), QStringList{u"1|0"_s});
+    EXPECT_EQ(common::slipPostingOrder(7, day), u"Z2501_0007"_s);
+}
+
 // The balances of the period asked: a debtor in red, his selection bar too, one letter to every
 // row under the list's query ("Svi"), a negative balance with its sign.
 TEST_P(RudivFinanceWindowsTest, BalancesWithLettersToAllUnderTheQuery)
@@ -588,6 +647,10 @@ TEST_P(RudivFinanceWindowsTest, TheBalancesAskThePeriodAndTheReportDateOfTheirLe
         EXPECT_EQ(title, QString::fromUtf8("ODREDI PERIOD ZA PREGLED"));
         EXPECT_EQ(reportShown, u"01/06/24"_s);   // today, whatever the report date was
         EXPECT_EQ(listed, confirmed);
+        // What was typed is the period's, Cancel or OK.
+        const ui::Period typed = state->period();
+        EXPECT_EQ(QList<qint32>({typed.from, typed.to, typed.reportDate}),
+                  QList<qint32>({core::dayNumber(2024, 1, 1), core::dayNumber(2024, 12, 31), core::dayNumber(2024, 6, 15)}));
     }
     EXPECT_EQ(state->period().reportDate, core::dayNumber(2024, 6, 15));
     QStringList letters;

@@ -225,6 +225,25 @@ TEST_P(RudivChipChange, AnEmptyNewChipIsRefused)
     EXPECT_EQ(where(oldChip), before);
 }
 
+// The chip the horse carries typed again is no change: told, nothing is
+// written, not even a log row (which, keyed by the old chip, would refuse
+// every later change of this horse's chip), and the horse can still be
+// re-marked.
+TEST_P(RudivChipChange, TheSameChipAgainChangesNothingAndTheHorseCanStillBeReMarked)
+{
+    const QStringList before = where(oldChip);
+    answerMessages(1);
+    change(oldChip);
+    EXPECT_EQ(shown(), QStringList{u": Novi mikročip je isti kao stari (%1): mikročip nije promenjen. Upišite novi "
+                                   "mikročip ili odustanite."_s.arg(oldChip)});
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(where(oldChip), before);
+    answerMessages(1);
+    change(newChip);
+    for (const QString &column : where(newChip))
+        EXPECT_TRUE(column.endsWith(u"=1"_s)) << column.toStdString();
+}
+
 // A chip that holds a blank is refused before anything is written, with
 // its reason, the window kept with the chip typed.
 TEST_P(RudivChipChange, AChipWithABlankIsRefusedWithItsReason)
