@@ -57,6 +57,20 @@ namespace {
 class RequestWindowTest : public cattletest::FrameFixture<kravetest::EngineTest>
 {
 protected:
+    // Request 1 for Holsteins, with a line for RS01 of owner 0001 where `withLine`.
+    void addHfRequest(bool withLine)
+    {
+        datatest::insertRow<krave::ZAHTEVHB>(*session, [](krave::ZAHTEVHB &h) {
+            h.BROJ = 1;
+            h.RASA = u"HF"_s;
+        });
+        if (withLine)
+            datatest::insertRow<krave::ZAHTEVHBS>(*session, [](krave::ZAHTEVHBS &l) {
+                l.BROJ = 1;
+                l.IDG = u"RS01"_s;
+                l.SH_VLASNIKA = u"0001"_s;
+            });
+    }
     void TearDown() override
     {
         FrameFixture::TearDown();
@@ -171,15 +185,7 @@ TEST_P(RequestWindowTest, ARequestIsCreatedSentCheckedAndTakenOver)
 // A send that fails says why and stops there: the requests list stays open.
 TEST_P(RequestWindowTest, AFailedSendKeepsTheListOpen)
 {
-    datatest::insertRow<krave::ZAHTEVHB>(*session, [](krave::ZAHTEVHB &h) {
-        h.BROJ = 1;
-        h.RASA = u"HF"_s;
-    });
-    datatest::insertRow<krave::ZAHTEVHBS>(*session, [](krave::ZAHTEVHBS &l) {
-        l.BROJ = 1;
-        l.IDG = u"RS01"_s;
-        l.SH_VLASNIKA = u"0001"_s;
-    });
+    addHfRequest(true);
     ui::MessageRecorder messages(1);
     ui::ListWindow *w = start(u"BrowseZahtevHB"_s);
     ASSERT_TRUE(w);
@@ -280,10 +286,7 @@ TEST_P(RequestWindowTest, ARefusedStepTellsWhatBecameOfTheRequestThenTheDriversW
 // do, then the engine's words; the form's own row stays.
 TEST_P(RequestWindowTest, ALineWhoseCompletionIsRefusedSaysWhatStandsAndWhatToDo)
 {
-    datatest::insertRow<krave::ZAHTEVHB>(*session, [](krave::ZAHTEVHB &h) {
-        h.BROJ = 1;
-        h.RASA = u"HF"_s;
-    });
+    addHfRequest(false);
     datatest::insertRow<krave::ZAHTEVHBV>(*session, [](krave::ZAHTEVHBV &v) {
         v.BROJ = 1;
         v.SH_VLASNIKA = u"0001"_s;
@@ -323,10 +326,7 @@ TEST_P(RequestWindowTest, ALineWhoseCompletionIsRefusedSaysWhatStandsAndWhatToDo
 // goes back to the identifier, and the line can be saved as it is.
 TEST_P(RequestWindowTest, AnAnimalOfAnotherBreedIsToldTheCursorGoesBackAndTheLineCanBeSaved)
 {
-    datatest::insertRow<krave::ZAHTEVHB>(*session, [](krave::ZAHTEVHB &h) {
-        h.BROJ = 1;
-        h.RASA = u"HF"_s;
-    });
+    addHfRequest(false);
     datatest::insertRow<krave::ZAHTEVHBV>(*session, [](krave::ZAHTEVHBV &v) {
         v.BROJ = 1;
         v.SH_VLASNIKA = u"0002"_s;
@@ -364,15 +364,7 @@ TEST_P(RequestWindowTest, AnAnimalOfAnotherBreedIsToldTheCursorGoesBackAndTheLin
 // through the form takes its owner's row with it.
 TEST_P(RequestWindowTest, ALineOfAnotherOwnersAnimalStandsUnderItsOwnerAndTheOwnersFollow)
 {
-    datatest::insertRow<krave::ZAHTEVHB>(*session, [](krave::ZAHTEVHB &h) {
-        h.BROJ = 1;
-        h.RASA = u"HF"_s;
-    });
-    datatest::insertRow<krave::ZAHTEVHBS>(*session, [](krave::ZAHTEVHBS &l) {
-        l.BROJ = 1;
-        l.IDG = u"RS01"_s;
-        l.SH_VLASNIKA = u"0001"_s;
-    });
+    addHfRequest(true);
     datatest::insertRow<krave::ZAHTEVHBV>(*session, [](krave::ZAHTEVHBV &v) {
         v.BROJ = 1;
         v.SH_VLASNIKA = u"0001"_s;
