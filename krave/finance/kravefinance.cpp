@@ -19,6 +19,9 @@ const common::FinanceProfile &financeProfile()
         p.balancesPrintInMenu = false;
         // The list of an order's charges has its foot at 280 mm from the top of the sheet.
         p.slipListFooterTop = 280;
+        // A balance letter not made (its template holds no text, or its row was
+        // not read) is told: "Kreiraj pismo" never ends without a word.
+        p.reportFailedLetters = true;
         return p;
     }();
     return profile;

@@ -296,6 +296,28 @@ TEST_P(AccountsTest, BalancesOfAPeriodWithTheirListPrintAndLetters)
     balancesListLettersUnderItsQuery(3);
 }
 
+// A letter template that holds no text makes no letter: "Kreiraj pismo" says
+// so, and the row stays free for the letter of another template.
+TEST_P(AccountsTest, ALetterOfATemplateWithoutTextIsToldAndNotMade)
+{
+    const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
+    line(u"B1"_s, u"0001"_s, from, 200, 0, 0, u"1"_s);
+    ASSERT_EQ(fillBalanceTable(*session, from, to), QString());
+    setPeriod(from, to);
+    ASSERT_TRUE(session->access<PISMA>().open().ok());
+    exec(u"INSERT INTO {PISMA} (NAZIVPISMA, TEKST) VALUES ('Prazno', '')"_s);
+    bool opened = false;
+    run<BalancesList>(u"BrowseFStanja"_s, RequestCode::None, [&](BalancesList &w) {
+        opened = true;
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        w.createLetters(false);
+        EXPECT_EQ(messageTexts(), QStringList{u"Pismo nije kreirano!"_s});
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(windows->attachment<common::LetterQueue>().isEmpty());
+    EXPECT_EQ(rows(u"SELECT LET_FLAG FROM {FStanja}"_s), QStringList{u"0"_s});
+}
+
 TEST_P(AccountsTest, OpeningBalanceCarriesTheFullBalanceIntoTheNewPeriod)
 {
     const qint32 d = core::dayNumber(2025, 1, 1);
