@@ -15,10 +15,11 @@ namespace krave::reproduction {
 
 const cattle::reproduction::PrintProfile &printProfile()
 {
-    // The animal's insemination list shows 50 characters of the
-    // organisation's name in its head.
+    // The animal's insemination and treatment lists show 50 characters of
+    // the organisation's name in their heads.
     static const cattle::reproduction::PrintProfile profile{.tables = cattle::reproductionPrintTables(dictionary()),
-                                                            .animalFirmChars = 50};
+                                                            .animalFirmChars = 50,
+                                                            .treatmentsFirmChars = 50};
     return profile;
 }
 

@@ -129,9 +129,10 @@ C livingOf(const Tables &t, int animalTable, const QString &owner)
 constexpr double kAnimalHeaderHeight = 31;
 constexpr double kAnimalTitleY = 26;
 
-QList<Item> animalHeader(data::Session &s, const Tables &t, const QString &title)
+// The head of an animal's print, `firmChars` of the organisation's name (0: whole).
+QList<Item> animalHeader(data::Session &s, const Tables &t, const QString &title, int firmChars)
 {
-    return {Item::text(0, 0, firmName()).bold(),
+    return {Item::text(0, 0, firmChars > 0 ? firmName().left(firmChars) : firmName()).bold(),
             report::titleText(80, 5, title),
             Item::text(0, 11, QStringLiteral("ID grla")), Item::text(25, 11, text(s, t.animals, t.a.identifier)),
             Item::text(0, 15, QStringLiteral("Ime grla")), Item::text(25, 15, text(s, t.animals, t.a.name)),
@@ -164,7 +165,7 @@ std::unique_ptr<report::ViewReport> treatments(data::Session &s, const Tables &t
     const report::ColumnReport columns{
         .name = QStringLiteral("IspisLecenja"),
         .headerHeight = kAnimalHeaderHeight,
-        .header = animalHeader(s, t, QStringLiteral("LEČENJE")),
+        .header = animalHeader(s, t, QStringLiteral("LEČENJE"), profile.treatmentsFirmChars),
         .titleY = kAnimalTitleY,
         .columns = {{QStringLiteral("Datum"), N(t.treatments, t.l.day), QStringLiteral("@d5"), 0},
                     {QStringLiteral("NALAZ"), N(t.treatments, t.l.finding), QStringLiteral("@s50"), 20},
@@ -248,9 +249,7 @@ std::unique_ptr<report::ViewReport> animalInseminations(data::Session &s, const 
         lines = {day, check(37), finding(62), bull(77), name, id};
     else
         lines = {day, bull(37), check(75), finding(100), name, id};
-    QList<Item> header = animalHeader(s, t, QStringLiteral("OSEMENJAVANJE"));
-    if (profile.animalFirmChars > 0)
-        header[0].textOrField = header[0].textOrField.left(profile.animalFirmChars);
+    const QList<Item> header = animalHeader(s, t, QStringLiteral("OSEMENJAVANJE"), profile.animalFirmChars);
     const report::ColumnReport columns{
         .name = QStringLiteral("IspisOsemenjavanja"),
         .headerHeight = kAnimalHeaderHeight,

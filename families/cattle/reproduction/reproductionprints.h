@@ -131,6 +131,9 @@ struct PrintProfile
     // IspisOsemenjavanja: the characters of the organisation's name its head
     // shows (0: whole).
     int animalFirmChars = 0;
+    // IspisLecenja: the characters of the organisation's name its head shows
+    // (0: whole).
+    int treatmentsFirmChars = 0;
     // KartonOsemen: its progress window's title (empty: the platform's, by
     // the inseminations' table), and the characters of the organisation's
     // name and place that its head shows (0: whole).

@@ -316,7 +316,7 @@ TEST_P(ReproductionPrintTest, AFullLengthOrganisationNameStandsClearOfTheAnimalP
     });
     current(QStringLiteral("COW1"));
     const QString whole = firm + QStringLiteral("X");
-    for (const auto &[kind, chars] : {std::pair{Print::Treatments, 64}, std::pair{Print::AnimalInseminations, 50}}) {
+    for (const auto &[kind, chars] : {std::pair{Print::Treatments, 50}, std::pair{Print::AnimalInseminations, 50}}) {
         auto p = reproduction::makePrint(*windows, kind, {});
         report::testing::CheckedPages pages;
         ASSERT_EQ(p->runTo(pages), report::ReportOutcome::Completed);
