@@ -51,8 +51,8 @@ protected:
 
 REVIEWS_ENGINES(ReviewsWithHerd);
 
-// C1 has three treatments in the period and two outside it; C9 (RHF) one in
-// it; C5 (office 2) one in it.
+// C1 has three treatments in the period and two outside it, C2 one in it;
+// C9 (RHF) one in it; C5 (office 2) one in it.
 TEST_P(ReviewsWithHerd, HealthReviewListsAndPrintsThePeriodsTreatments)
 {
     const qint32 from = core::dayNumber(2025, 1, 1), to = core::dayNumber(2025, 6, 30);
@@ -62,9 +62,18 @@ TEST_P(ReviewsWithHerd, HealthReviewListsAndPrintsThePeriodsTreatments)
     addTreatment(c1, 3, from + 40, QStringLiteral("Hromost"));
     addTreatment(c1, 4, to, QStringLiteral("Metritis"));
     addTreatment(c1, 5, to + 1, QStringLiteral("After"));
+    addTreatment(QStringLiteral("RS0000000002"), 1, from + 20, QStringLiteral("Laminitis"));
     addTreatment(QStringLiteral("RS0000000009"), 1, from + 5, QStringLiteral("RHF"));
     addTreatment(QStringLiteral("RS0000000005"), 1, from + 5, QStringLiteral("Office 2"));
     const HealthQuery query{from, to, QStringLiteral("HF"), 1};
+    // C1's parity and last calving as the animal row keeps them: the print's
+    // "Red.br. telenja" and "Datum posl. telenja" (C2's are 0 and stay blank).
+    {
+        data::Statement st(*session, QStringLiteral("UPDATE {GRLA} SET RBR = 3, DATUM_T = :t WHERE IDG = :id"));
+        st.bind(QStringLiteral("t"), R - 50);
+        st.bind(QStringLiteral("id"), c1);
+        ASSERT_TRUE(st.exec());
+    }
 
     data::View view(*session, krave::LECENJE::def());
     prepareHealthView(view, query);
@@ -72,7 +81,7 @@ TEST_P(ReviewsWithHerd, HealthReviewListsAndPrintsThePeriodsTreatments)
     ASSERT_TRUE(view.open());
     qint64 count = 0;
     ASSERT_TRUE(view.count(&count));
-    EXPECT_EQ(count, 3);
+    EXPECT_EQ(count, 4);
 
     HealthPrint print(*session, cattle::healthTables(),
                       {QStringLiteral("OOO Mačva"), QStringLiteral("Bogatić"), QStringLiteral("PSS Šabac"), query});
