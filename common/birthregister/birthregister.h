@@ -253,6 +253,11 @@ bool readBook(data::Session &session, const RegisterProfile &profile, const QStr
 inline const QString kNoBookChosen = QStringLiteral("Nema izabrane knjige");
 inline const QString kBookMissing = QStringLiteral("Izabrana knjiga nepostoji!");
 inline const QString kYearsDiffer = QStringLiteral("Datumi zaključenja registra nisu u istoj stočarskoj godini!");
+// A period ending before it starts would number nothing and set the book's
+// closing date back to its end.
+inline const QString kPeriodReversed =
+    QStringLiteral("Registar nije zaključen: početak perioda (OD) je posle njegovog kraja (DO), pa nijedno grlo nije "
+                   "numerisano, a knjiga je ostala kakva je bila. Ispravite period, pa ponovo zaključite registar.");
 inline const QString kCheckLastNumber =
     QStringLiteral("Proveri poslednji zakljuceni broj u podacima za izabranu knjigu!");
 
@@ -270,7 +275,7 @@ struct ClosingRequest
     qint32 to = 0;
 };
 
-enum class ClosingRefusal { None, NoBook, YearsDiffer, Failed };
+enum class ClosingRefusal { None, NoBook, PeriodReversed, YearsDiffer, Failed };
 
 struct ClosingOutcome
 {
@@ -322,12 +327,18 @@ struct DeletionRequest
 struct DeletionOutcome
 {
     bool bookFound = true;
+    bool periodReversed = false;  // refused: the period ends before it starts
     data::Result result;          // the failure, its text starting with "#A " or "#B "
     int cleared = 0;
     int year = 0;                 // the book's year afterwards
     qint32 bookNumber = 0;
-    bool ok() const { return bookFound && result.ok(); }
+    bool ok() const { return bookFound && !periodReversed && result.ok(); }
 };
+// A deletion whose period ends before it starts would take out no number and
+// still set the book back to the day before its start.
+inline const QString kDeletionPeriodReversed =
+    QStringLiteral("Brojevi registra nisu obrisani: početak perioda (OD DATUMA) je posle njegovog kraja (DO DATUMA), "
+                   "a brojevi i knjiga ostali su kakvi su bili. Ispravite period, pa ponovo pokrenite brisanje.");
 
 // Takes the rows of the period numbered in or assigned to the book out of the
 // register (book assignment emptied too), then sets the book back to the year

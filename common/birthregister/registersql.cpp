@@ -123,6 +123,10 @@ bool startClosing(data::Session &session, const RegisterProfile &profile, const 
         out->refusal = out->result ? ClosingRefusal::NoBook : ClosingRefusal::Failed;
         return false;
     }
+    if (request.from > request.to) {
+        out->refusal = ClosingRefusal::PeriodReversed;
+        return false;
+    }
     *year = livestockYear(request.from, profile.yearStart);
     if (*year != livestockYear(request.to, profile.yearStart)) {
         out->refusal = ClosingRefusal::YearsDiffer;
@@ -142,6 +146,10 @@ bool startDeletion(data::Session &session, const RegisterProfile &profile, const
         return false;
     if (!readBook(session, profile, request.book, book, &out->result)) {
         out->bookFound = !out->result.ok();
+        return false;
+    }
+    if (request.from > request.to) {
+        out->periodReversed = true;
         return false;
     }
     return true;

@@ -241,6 +241,10 @@ ui::ResponseCode closeBook(const RegisterWindows &w, const ui::ProcedureCall &ca
     case br::ClosingRefusal::NoBook:
         ui::MessageBox::show(br::kNoBookChosen, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true);
         break;
+    case br::ClosingRefusal::PeriodReversed:
+        ui::MessageBox::show(br::kPeriodReversed, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
+                             true);
+        break;
     case br::ClosingRefusal::YearsDiffer:
         ui::MessageBox::show(br::kYearsDiffer, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true);
         break;
@@ -386,15 +390,22 @@ ui::ResponseCode deleteNumbers(const RegisterWindows &w, const ui::ProcedureCall
     const ui::ProcessDeclaration process{.procedure = QStringLiteral("ObrisiBrojeveRegistra"),
                                          .title = QStringLiteral("OBRADA U TOKU"), .cancellable = false,
                                          .doneText = QString(), .failedMessage = toldFailure(kDeletionFailed)};
-    return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
+    br::DeletionOutcome out;
+    const ui::ResponseCode response = ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         run.setRange(2);
         run.step();
-        const br::DeletionOutcome out = br::deleteNumbers(
-            *call.session, w.profile(),
-            {.book = v.book, .from = period.from, .to = period.to, .alsoTypedByHand = v.alsoTypedByHand});
+        out = br::deleteNumbers(*call.session, w.profile(),
+                                {.book = v.book, .from = period.from, .to = period.to,
+                                 .alsoTypedByHand = v.alsoTypedByHand});
         run.step();
         return out.result;
     }, parent);
+    if (out.periodReversed) {
+        ui::MessageBox::show(br::kDeletionPeriodReversed, QString(), ui::MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, true);
+        return ui::ResponseCode::Cancelled;
+    }
+    return response;
 }
 
 class SetBrisanjeRegistra : public RegisterDialog
@@ -432,6 +443,12 @@ private:
         const std::optional<qint32> to = from ? typedDay(m_to, QStringLiteral("DO DATUMA")) : std::nullopt;
         if (!to)
             return;
+        // Refused here too, so the window stays open with what was typed.
+        if (*from > *to) {
+            ui::MessageBox::show(br::kDeletionPeriodReversed, QString(), ui::MessageIcon::Exclamation,
+                                 QStringLiteral("&OK"), 1, true);
+            return;
+        }
         RegisterWindowValues &v = keptInput();
         v.book = book();
         v.alsoTypedByHand = m_typed->isChecked();

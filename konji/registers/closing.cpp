@@ -234,6 +234,8 @@ private:
         }, page());
         if (out.refusal == br::ClosingRefusal::NoBook)
             tellClosing(br::kNoBookChosen, true);
+        else if (out.refusal == br::ClosingRefusal::PeriodReversed)
+            tellClosing(br::kPeriodReversed, true);
         else if (out.refusal == br::ClosingRefusal::YearsDiffer)
             tellClosing(br::kYearsDiffer, true);
         else if (out.ok())
@@ -247,6 +249,8 @@ private:
             *session(), foalingRegisterProfile(), foalingRegisterRules(), {.book = code, .from = p.from, .to = p.to});
         if (!out.bookFound)
             tellClosing(br::kNoBookChosen, true);
+        else if (out.periodReversed)
+            tellClosing(br::kDeletionPeriodReversed, true);
         else if (!out.result)
             tellFailure(u"Brojevi registra nisu obrisani: ždrebljenja i knjiga su ostali kakvi su bili."_s, out.result,
                         failureText(out.result), page());

@@ -170,6 +170,100 @@ TEST_P(RegisterClosingTest, ARefusedClosingOrDeletionChangesNothingAndIsToldInSe
                                        "E4|H03|H03|2024|4"}));
 }
 
+// A period whose end stands before its start, typed into the closing window
+// or handed to the run by name: nothing is numbered, the book keeps its
+// closing date (it would go back to the typed end), the window stays open
+// with what was typed, and the refusal says what to put right.
+TEST_P(RegisterClosingTest, APeriodEndingBeforeItStartsIsRefusedAndTheBookKeepsItsDate)
+{
+    const QString told = u"Registar nije zaključen: početak perioda (OD) je posle njegovog kraja (DO), pa nijedno grlo "
+                         u"nije numerisano, a knjiga je ostala kakva je bila. Ispravite period, pa ponovo zaključite "
+                         u"registar."_s;
+    const QStringList calvingsBefore = calvings();
+    const QStringList bookBefore = book();
+
+    qsizetype shownBefore = messageTexts().size();
+    bool stayedOpen = false;
+    QString fromShown;
+    open<ui::WindowController>(u"ZakljuciRegistar"_s, [&](ui::WindowController &w) {
+        auto *code = w.widget()->findChild<QLineEdit *>(u"book"_s);
+        auto *from = w.widget()->findChild<QLineEdit *>(u"from"_s);
+        auto *to = w.widget()->findChild<QLineEdit *>(u"to"_s);
+        auto *ok = w.widget()->findChild<QPushButton *>(u"ok"_s);
+        ASSERT_TRUE(code && from && to && ok);
+        code->setText(u"H03"_s);
+        from->setText(u"31/05/24"_s);
+        to->setText(u"01/05/24"_s);
+        ok->click();
+        stayedOpen = w.isOpen();
+        fromShown = from->text();
+        w.finish(ui::ResponseCode::Cancelled);
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(fromShown, u"31/05/24"_s);
+    EXPECT_EQ(messageTexts().mid(shownBefore), QStringList{told});
+    EXPECT_EQ(calvings(), calvingsBefore);
+    EXPECT_EQ(book(), bookBefore);
+
+    shownBefore = messageTexts().size();
+    common::RegisterWindowValues v;
+    v.book = u"H03"_s;
+    v.year = 2024;
+    v.lastNumber = 2;
+    EXPECT_EQ(callByName(u"ZakljucivanjeRegistra"_s, core::dayNumber(2024, 5, 31), core::dayNumber(2024, 5, 1), v),
+              ui::ResponseCode::Cancelled);
+    EXPECT_EQ(messageTexts().mid(shownBefore), QStringList{told});
+    EXPECT_EQ(calvings(), calvingsBefore);
+    EXPECT_EQ(book(), bookBefore);
+}
+
+// The deletion of a book's numbers over a period ending before it starts,
+// typed into its window or handed to the run by name, takes out nothing and
+// leaves the book's year, last number and closing date as they were (it
+// would set them back to the day before the start).
+TEST_P(RegisterClosingTest, ADeletionOverAPeriodEndingBeforeItStartsIsRefusedAndTheBookStays)
+{
+    const QString told = u"Brojevi registra nisu obrisani: početak perioda (OD DATUMA) je posle njegovog kraja "
+                         u"(DO DATUMA), a brojevi i knjiga ostali su kakvi su bili. Ispravite period, pa ponovo "
+                         u"pokrenite brisanje."_s;
+    const QStringList calvingsBefore = calvings();
+    const QStringList bookBefore = book();
+
+    // Typed into the window: it stays open with what was typed.
+    qsizetype shownBefore = messageTexts().size();
+    bool stayedOpen = false;
+    QString fromShown;
+    open<ui::WindowController>(u"SetBrisanjeRegistra"_s, [&](ui::WindowController &w) {
+        auto *code = w.widget()->findChild<QLineEdit *>(u"book"_s);
+        auto *from = w.widget()->findChild<QLineEdit *>(u"from"_s);
+        auto *to = w.widget()->findChild<QLineEdit *>(u"to"_s);
+        auto *ok = w.widget()->findChild<QPushButton *>(u"ok"_s);
+        ASSERT_TRUE(code && from && to && ok);
+        code->setText(u"H03"_s);
+        from->setText(u"09/04/24"_s);
+        to->setText(u"02/04/24"_s);
+        ok->click();
+        stayedOpen = w.isOpen();
+        fromShown = from->text();
+        w.finish(ui::ResponseCode::Cancelled);
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(fromShown, u"09/04/24"_s);
+    EXPECT_EQ(messageTexts().mid(shownBefore), QStringList{told});
+    EXPECT_EQ(calvings(), calvingsBefore);
+    EXPECT_EQ(book(), bookBefore);
+
+    // Handed to the run by name.
+    shownBefore = messageTexts().size();
+    common::RegisterWindowValues v;
+    v.book = u"H03"_s;
+    EXPECT_EQ(callByName(u"ObrisiBrojeveRegistra"_s, core::dayNumber(2024, 4, 9), core::dayNumber(2024, 4, 2), v),
+              ui::ResponseCode::Cancelled);
+    EXPECT_EQ(messageTexts().mid(shownBefore), QStringList{told});
+    EXPECT_EQ(calvings(), calvingsBefore);
+    EXPECT_EQ(book(), bookBefore);
+}
+
 // The tattoos' clearing, the heifers and the copies into the animal records
 // refused by the database: the calvings and animals as they were, each
 // failure told in Serbian first, then the engine's text.
