@@ -569,6 +569,41 @@ TEST_P(RudivFinanceTest, ASlipsInvoiceCountsTheGrownHorsesAlone)
     EXPECT_EQ(title->font.points, 14);
 }
 
+// The invoice with its slip of the highlighted slip, for an order of 1 May
+// 2022 with the organisation in the VAT system: "PRILOG UZ FAKTURU" with "OVO
+// NIJE FISKALNI RAČUN", a slip of 3000 split into 2500 and 500, due fifteen
+// days after the order, the buyer's personal number in thirteen digits and
+// his company number; the whole page against its rendering.
+TEST_P(RudivFinanceTest, TheHighlightedSlipsInvoicePrintsItsWholePage)
+{
+    ui::AppState state;
+    for (auto [name, value] : {std::pair{"NAZIVFIRME", "Savez odgajivača konja"}, std::pair{"ADRESA", "Ergela 1"},
+                               std::pair{"MESTO", "Požarevac"}, std::pair{"TELEFONI", "012/555-333"},
+                               std::pair{"PIB", "100200300"}, std::pair{"MATICNIBROJ", "07654321"},
+                               std::pair{"TEKUCIRACUN", "160-1234-60"}, std::pair{"EPPDV", "EP-77"}})
+        state.setSetting(QString::fromLatin1(name), QString::fromUtf8(value));
+    exec(u"UPDATE {VLASNICI} SET JMBG = '123', BPG = '700111222' WHERE SH_VLASNIKA = '0001'"_s);
+    const common::SlipEngine engine(*session, financeProfile());
+    common::SlipOrder o = order(1500);
+    o.day = core::dayNumber(2022, 5, 1);
+    o.account = u"160-1234-60"_s;
+    o.code = u"189"_s;
+    o.currency = u"RSD"_s;
+    o.model = u"97"_s;
+    ASSERT_TRUE(engine.createSlips(o, {u"Savez odgajivača konja"_s, u"Ergela 1"_s, u"Požarevac"_s}).ok());
+    ASSERT_TRUE(session->access<NUPLAT>().open());
+    exec(u"INSERT INTO {NUPLAT} (BROJ, DATUM, PERIOD, CENA, RACUN, ZAKLJUCAN, KREIRAJ, IJUNICE) "
+         u"VALUES (12, :d, 'II kvartal 2022', 1500, '160-1234-60', 0, 0, 1)"_s,
+         {{u"d"_s, o.day}});
+    exec(u"UPDATE {STUPLAT} SET IZNOS = 3000, CENA = 1500, RBR = 7 WHERE SH_VLASNIKA = '0001'"_s);
+    common::SlipPrint slip(*session, financeProfile(), financeOrganisation(), common::SlipPrintKind::OneInvoice, 12, u"0001"_s);
+    report::testing::CheckedPages text;
+    report::ReportRequest request;
+    ASSERT_EQ(slip.print().runTo(text, request), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/slip_invoice_2022.txt"));
+}
+
 // A PDF file of the slips, of their invoices and of the invoice with its slip
 // names "SpremiZaduzenje" as subject and producer and "KONJI" as creator, under
 // the progress window "Report Uplat"; the order's list of charges names itself,
