@@ -56,6 +56,8 @@ const common::FinanceProfile &financeProfile()
         p.noYoungAnimals = true;
         p.culledStatus = QStringLiteral("I");
         p.everyActiveOwnerCharged = true;
+        // The line "Ukupno:" under an order's slips: the count and the three sums, without captions.
+        p.slipTotalsCaptioned = false;
         p.adultWord = QStringLiteral("krava");
         p.youngWord = QStringLiteral("junica");
         p.purposeAdultWord = QStringLiteral("konja");
