@@ -203,6 +203,9 @@ struct FinanceProfile
     // invoices ("FAKTURA", "PROFAKTURA" and their numbers, the proforma's "OVO
     // NIJE FISKALNI RAČUN").
     double invoiceWithSlipTitlePoints = 12;
+    // The top (mm in the page header) of "BROJ FI:" on the slips' invoices,
+    // the line to write the number on 4 mm below it.
+    double slipInvoiceFiTop = 67;
     // A slip corrected by hand to no heads keeps its unit price; otherwise the
     // price becomes 0.
     bool headlessSlipKeepsPrice = false;

@@ -223,7 +223,7 @@ report::ReportDefinition slipsDefinition(bool plain, double points, double accou
 
 // The invoice of each slip row, a page per owner, the slip at (6, 200) of the page.
 report::ReportDefinition slipInvoicesDefinition(bool single, const std::function<InvoiceTotals(const report::ValueScope &)> &totalsOf,
-                                                bool wholeVat, double titlePoints)
+                                                bool wholeVat, double titlePoints, double fiTop)
 {
     report::ReportDefinition r(single ? u"Ispis1FaktUpl"_s : u"IspisFaktUpl"_s);
     r.title = u"Uplat Report"_s;
@@ -240,8 +240,8 @@ report::ReportDefinition slipInvoicesDefinition(bool single, const std::function
         header.add(Item::text(30, 51, u"FAKTURA"_s).points(titlePoints).bold());
         header.add(Item::field(57, 51, u"NUMBER"_s, u"@s11"_s).points(titlePoints).bold());
     }
-    header.add(Item::text(4, 67, u"BROJ FI:"_s));
-    header.add(Item::line(24, 71, 100, 71));
+    header.add(Item::text(4, fiTop, u"BROJ FI:"_s));
+    header.add(Item::line(24, fiTop + 4, 100, fiTop + 4));
     header.add(Item::text(4, 72, u"OBAVEZA ZA PERIOD:"_s));
     header.add(Item::field(39, 72, u"NUP:PERIOD"_s, u"@s30"_s));
     header.add(Item::text(4, 77, u"DATUM I MESTO IZDAVANJA RAČUNA:"_s));
@@ -381,7 +381,8 @@ SlipPrint::SlipPrint(data::Session &session, const FinanceProfile &profile, cons
     };
     report::ReportDefinition definition = kind == SlipPrintKind::List ? slipListDefinition(profile.slipListFooterTop, profile.slipListRuled)
                                           : invoices ? slipInvoicesDefinition(kind == SlipPrintKind::OneInvoice, totalsOf,
-                                                                              profile.wholeVatOnLastLabel, profile.invoiceWithSlipTitlePoints)
+                                                                              profile.wholeVatOnLastLabel, profile.invoiceWithSlipTitlePoints,
+                                                                              profile.slipInvoiceFiTop)
                                                      : slipsDefinition(kind == SlipPrintKind::PlainA4, profile.slipPoints,
                                                                        profile.slipAccountPoints);
     if (profile.slipAmountsGroupThousands)

@@ -35,6 +35,8 @@ const common::FinanceProfile &financeProfile()
         p.invoiceMenuOrder = {QStringLiteral("lines"), QStringLiteral("printInvoice"), QStringLiteral("printInvoices"),
                               QStringLiteral("proformaSlip"), QStringLiteral("posting"), QStringLiteral("list")};
         p.invoiceWithSlipTitlePoints = 14;
+        // "BROJ FI:" of the slips' invoices a millimetre higher than the cattle's.
+        p.slipInvoiceFiTop = 66;
         // The list of an order's charges has its foot at 280 mm from the top of the sheet.
         p.slipListFooterTop = 280;
         p.slipListRuled = true;
@@ -54,6 +56,8 @@ const common::FinanceProfile &financeProfile()
         p.noYoungAnimals = true;
         p.culledStatus = QStringLiteral("I");
         p.everyActiveOwnerCharged = true;
+        // The line "Ukupno:" under an order's slips: the count and the three sums, without captions.
+        p.slipTotalsCaptioned = false;
         p.adultWord = QStringLiteral("krava");
         p.youngWord = QStringLiteral("junica");
         p.purposeAdultWord = QStringLiteral("konja");

@@ -569,6 +569,96 @@ TEST_P(RudivFinanceTest, ASlipsInvoiceCountsTheGrownHorsesAlone)
     EXPECT_EQ(title->font.points, 14);
 }
 
+// The invoice with its slip of the highlighted slip, for an order of 1 May
+// 2022 with the organisation in the VAT system: "PRILOG UZ FAKTURU" with "OVO
+// NIJE FISKALNI RAČUN", a slip of 3000 split into 2500 and 500, due fifteen
+// days after the order, the buyer's personal number in thirteen digits and
+// his company number; the whole page against its rendering.
+TEST_P(RudivFinanceTest, TheHighlightedSlipsInvoicePrintsItsWholePage)
+{
+    ui::AppState state;
+    for (auto [name, value] : {std::pair{"NAZIVFIRME", "Savez odgajivača konja"}, std::pair{"ADRESA", "Ergela 1"},
+                               std::pair{"MESTO", "Požarevac"}, std::pair{"TELEFONI", "012/555-333"},
+                               std::pair{"PIB", "100200300"}, std::pair{"MATICNIBROJ", "07654321"},
+                               std::pair{"TEKUCIRACUN", "160-1234-60"}, std::pair{"EPPDV", "EP-77"}})
+        state.setSetting(QString::fromLatin1(name), QString::fromUtf8(value));
+    exec(u"UPDATE {VLASNICI} SET JMBG = '123', BPG = '700111222' WHERE SH_VLASNIKA = '0001'"_s);
+    const common::SlipEngine engine(*session, financeProfile());
+    common::SlipOrder o = order(1500);
+    o.day = core::dayNumber(2022, 5, 1);
+    o.account = u"160-1234-60"_s;
+    o.code = u"189"_s;
+    o.currency = u"RSD"_s;
+    o.model = u"97"_s;
+    ASSERT_TRUE(engine.createSlips(o, {u"Savez odgajivača konja"_s, u"Ergela 1"_s, u"Požarevac"_s}).ok());
+    ASSERT_TRUE(session->access<NUPLAT>().open());
+    exec(u"INSERT INTO {NUPLAT} (BROJ, DATUM, PERIOD, CENA, RACUN, ZAKLJUCAN, KREIRAJ, IJUNICE) "
+         u"VALUES (12, :d, 'II kvartal 2022', 1500, '160-1234-60', 0, 0, 1)"_s,
+         {{u"d"_s, o.day}});
+    exec(u"UPDATE {STUPLAT} SET IZNOS = 3000, CENA = 1500, RBR = 7 WHERE SH_VLASNIKA = '0001'"_s);
+    common::SlipPrint slip(*session, financeProfile(), financeOrganisation(), common::SlipPrintKind::OneInvoice, 12, u"0001"_s);
+    report::testing::CheckedPages text;
+    report::ReportRequest request;
+    ASSERT_EQ(slip.print().runTo(text, request), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/slip_invoice_2022.txt"));
+}
+
+// The slips' invoices of an order, the organisation outside the VAT system:
+// the fixed title "FAKTURA" with no warning whatever the day, 3000 as the net
+// amount and to pay with no VAT, the organisation's name followed by " nije u
+// sistemu PDVa.", due across the month's end; the whole page against its
+// rendering.
+TEST_P(RudivFinanceTest, TheOrdersSlipInvoicesOutsideTheVatSystemPrintTheirWholePage)
+{
+    ui::AppState state;
+    for (auto [name, value] : {std::pair{"NAZIVFIRME", "Savez odgajivača konja"}, std::pair{"MESTO", "Požarevac"},
+                               std::pair{"TEKUCIRACUN", "160-1234-60"}})
+        state.setSetting(QString::fromLatin1(name), QString::fromUtf8(value));
+    exec(u"UPDATE {VLASNICI} SET PIB = '101234567', JMBG = '0101970710011', BPG = '700111222' WHERE SH_VLASNIKA = '0001'"_s);
+    const common::SlipEngine engine(*session, financeProfile());
+    common::SlipOrder o = order(1500);
+    o.day = core::dayNumber(2022, 5, 20);
+    o.account = u"160-1234-60"_s;
+    ASSERT_TRUE(engine.createSlips(o, {u"Savez odgajivača konja"_s, QString(), u"Požarevac"_s}).ok());
+    ASSERT_TRUE(session->access<NUPLAT>().open());
+    exec(u"INSERT INTO {NUPLAT} (BROJ, DATUM, PERIOD, CENA, RACUN, ZAKLJUCAN, KREIRAJ, IJUNICE) "
+         u"VALUES (12, :d, 'II kvartal 2022', 1500, '160-1234-60', 0, 0, 1)"_s,
+         {{u"d"_s, o.day}});
+    exec(u"UPDATE {STUPLAT} SET IZNOS = 3000, CENA = 1500, RBR = 3 WHERE SH_VLASNIKA = '0001'"_s);
+    common::SlipPrint slips(*session, financeProfile(), financeOrganisation(), common::SlipPrintKind::Invoices, 12);
+    report::testing::CheckedPages text;
+    report::ReportRequest request;
+    ASSERT_EQ(slips.print().runTo(text, request), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
+    EXPECT_FALSE(text.text().contains(u"FISKALNI"_s));
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/slip_invoices_outside_vat.txt"));
+}
+
+// The pro-forma invoice with its slip of an invoice without text: the slip's
+// purpose "Uplata po profakturi " with the seven-digit number, the account of
+// the settings, the lines with their service; the whole page against its
+// rendering.
+TEST_P(RudivFinanceTest, TheProformaWithItsSlipPrintsItsWholePage)
+{
+    ui::AppState state;
+    for (auto [name, value] : {std::pair{"NAZIVFIRME", "Savez odgajivača konja"}, std::pair{"ADRESA", "Ergela 1"},
+                               std::pair{"MESTO", "Požarevac"}, std::pair{"TELEFONI", "012/555-333"},
+                               std::pair{"PIB", "100200300"}, std::pair{"MATICNIBROJ", "07654321"},
+                               std::pair{"TEKUCIRACUN", "160-1234-60"}, std::pair{"EPPDV", "EP-77"}})
+        state.setSetting(QString::fromLatin1(name), QString::fromUtf8(value));
+    addInvoices2022();
+    exec(u"UPDATE {Fakture} SET OPIS = '' WHERE BROJ = 42"_s);
+    exec(u"DELETE FROM {StavkeF} WHERE BROJ = 42 AND RECNO <> '42a'"_s);
+    common::ProformaPrint proforma(*session, financeProfile(), financeOrganisation(), 42);
+    report::testing::CheckedPages text;
+    report::ReportRequest request;
+    ASSERT_EQ(proforma.print().runTo(text, request), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
+    EXPECT_TRUE(text.text().contains(u"Uplata po profakturi 0000042"_s)) << text.text().toStdString();
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/proforma_slip.txt"));
+}
+
 // A PDF file of the slips, of their invoices and of the invoice with its slip
 // names "SpremiZaduzenje" as subject and producer and "KONJI" as creator, under
 // the progress window "Report Uplat"; the order's list of charges names itself,

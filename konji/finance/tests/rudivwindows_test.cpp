@@ -51,6 +51,7 @@
 #include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/list/totalsbar.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
@@ -467,6 +468,33 @@ TEST_P(RudivFinanceWindowsTest, AnOrdersSlipsAreMadeOnlyWhenAskedAndNeverForALoc
     }
     EXPECT_EQ(rows(u"SELECT ZAKLJUCAN, KREIRAJ FROM {NUPLAT}"_s), QStringList{u"1|0"_s});
     EXPECT_EQ(common::slipPostingOrder(7, day), u"Z2501_0007"_s);
+}
+
+// An order's slips total under the list on the line "Ukupno:": the count, the
+// horses, the young ones and the amount with two decimals, the three sums
+// without captions of their own.
+TEST_P(RudivFinanceWindowsTest, TheSlipsTotalsStandOnTheLineUkupnoAlone)
+{
+    exec(u"INSERT INTO {NUPLAT} (BROJ, DATUM, PERIOD, CENA, ZAKLJUCAN, KREIRAJ, IJUNICE) VALUES (13, :d, 'II kvartal 2024', 1500, 0, 0, 0)"_s,
+         {{u"d"_s, core::dayNumber(2024, 3, 15)}});
+    for (const auto &[rbr, owner] : {std::pair{1, "0001"}, {2, "0002"}})
+        exec(u"INSERT INTO {STUPLAT} (BROJ, RBR, SH_VLASNIKA, IZNOS, BRGRLA, BRJUNICA) VALUES (13, :r, :v, 3000.5, 2, 0)"_s,
+             {{u"r"_s, rbr}, {u"v"_s, QString::fromLatin1(owner)}});
+    NUPLAT &order = windows->record<NUPLAT>();
+    order.BROJ = 13;
+    ASSERT_TRUE(windows->access<NUPLAT>().open().ok());
+    ASSERT_TRUE(windows->access<NUPLAT>().fetch(NUPLAT::Key::PO_BROJU).ok());
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseSTUPLAT"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        ASSERT_TRUE(w.totalsBar());
+        QStringList shown;
+        for (int i = 0; i < w.totalsBar()->values()->count(); ++i)
+            if (auto *l = qobject_cast<QLabel *>(w.totalsBar()->values()->itemAt(i)->widget()); l && !l->text().trimmed().isEmpty())
+                shown << l->text().trimmed();
+        EXPECT_EQ(shown, (QStringList{u"Ukupno:"_s, u"2"_s, u"4"_s, u"0"_s, u"6001.00"_s}));
+    });
+    EXPECT_TRUE(opened);
 }
 
 // The balances of the period asked: a debtor in red, his selection bar too, one letter to every
