@@ -12,6 +12,7 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/data/fieldvalue.h"
+#include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -421,10 +422,14 @@ data::Result readBoarGroups(data::Session &session, const QString &owner, qint32
     }
     if (data::Result r = m.readResult(); !r)
         return r;
+    // The sire as the register's key finds him: letter case and trailing blanks aside.
+    const data::Dialect &d = session.dialect();
     data::Statement l(session, u"SELECT s.SH_VLAO, s.TETOVIRO, CASE WHEN s.LEGLO = 1 THEN 1 ELSE 0 END, COUNT(*), "
                                "SUM(COALESCE(s.ZIVIH, 0)), SUM(COALESCE(s.MRTVIH, 0)) FROM {SPRAS} s JOIN {SVINJE} b "
-                               "ON b.SH_ODG = s.SH_VLAO AND b.TETOVIR = s.TETOVIRO WHERE b.SH_VLASNIKA = :owner AND "
+                               "ON %1 = %2 AND %3 = %4 WHERE b.SH_VLASNIKA = :owner AND "
                                "b.POL = 'M' AND s.DATUM >= :od AND s.DATUM <= :do"_s
+                                   .arg(d.fold(u"b.SH_ODG"_s), d.fold(u"s.SH_VLAO"_s), d.fold(u"b.TETOVIR"_s),
+                                        d.fold(u"s.TETOVIRO"_s))
                                    + (tattoo.isEmpty() ? QString() : u" AND b.TETOVIR = :tattoo"_s)
                                    + u" GROUP BY s.SH_VLAO, s.TETOVIRO, CASE WHEN s.LEGLO = 1 THEN 1 ELSE 0 END"_s);
     l.bind({{u"owner"_s, owner}, {u"od"_s, littersFrom}, {u"do"_s, littersTo}, {u"tattoo"_s, tattoo}});

@@ -83,6 +83,28 @@ TEST_P(SvinjeCentralPigs, EarTagIsLocatedAnywhereAndThePickStaysInTheBuffer)
     EXPECT_EQ(windows->record<SVINJEGOO>().GRLO, 12);
 }
 
+// The key's tab moves to the first pig whose key is at or after the number
+// typed, as numbers compare; the herd-book number's tab keeps those whose
+// number holds the typed text anywhere.
+TEST_P(SvinjeCentralPigs, TheKeyIsLocatedAsANumberAndTheHerdBookNumberAnywhere)
+{
+    callWindow(u"GrlaGOO"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        for (auto [typed, found] : {std::pair{"9", "10"}, std::pair{"11", "11"}, std::pair{"12", "12"}}) {
+            ASSERT_TRUE(w.list()->locate(QString::fromLatin1(typed))) << typed;
+            QApplication::processEvents();
+            ASSERT_NE(w.list()->current(), nullptr) << typed;
+            EXPECT_EQ(w.list()->current()->texts.value(0).trimmed(), QString::fromLatin1(found)) << typed;
+        }
+        EXPECT_EQ(column(w, 0).size(), 3);
+        w.tabs()->setCurrentIndex(2);
+        QApplication::processEvents();
+        ASSERT_TRUE(w.list()->locate(u"-23-"_s));
+        QApplication::processEvents();
+        EXPECT_EQ(column(w, 0), QStringList{u"12"_s});
+    });
+}
+
 // The list shows "&VIDI GRLO" and "&UPIT" of its own: insert, change and
 // delete (and the view, which "&VIDI GRLO" is) have no buttons there, the
 // keys and the toolbar drive them.

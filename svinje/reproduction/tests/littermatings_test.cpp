@@ -61,6 +61,25 @@ TEST_P(SvinjeLitterMatings, TwiceCreatesOnce)
     EXPECT_EQ(rows(u"SELECT MIN(DATUM) FROM {PRIPUST}"_s), QStringList{u"0"_s});
 }
 
+// A litter's mating is looked for as the matings' keys compare, letter case
+// and trailing blanks aside: one written in other letters is there already.
+TEST_P(SvinjeLitterMatings, AMatingInOtherLettersIsThereAlready)
+{
+    const qint32 day = core::dayNumber(2024, 3, 3);
+    exec(u"INSERT INTO {SPRAS} (SH_VLAM, TETOVIRM, DATUM, DATUMP, SH_VLAO, TETOVIRO, RECNO) "
+         "VALUES ('0001', 'k7', :d, :p, '0001', '103', 'k')"_s,
+         {{u"d"_s, day}, {u"p"_s, day - 114}});
+    exec(u"INSERT INTO {PRIPUST} (SH_V, TETOVIR_K, DATUM, SH_O, TETOVIR_O, KONTROLA) "
+         "VALUES ('0001', 'K7 ', :p, '0001', '103', 'x')"_s,
+         {{u"p"_s, day - 114}});
+    const LitterMatingsOutcome out = createMatingsFromLitters(*session);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    EXPECT_EQ(out.created, 4);
+    EXPECT_EQ(rows(u"SELECT TETOVIR_K || '/' || KONTROLA FROM {PRIPUST} WHERE SH_O = '0001' AND DATUM = :p"_s,
+                   {{u"p"_s, day - 114}}),
+              QStringList{u"K7 /x"_s});
+}
+
 TEST_P(SvinjeLitterMatings, AFailedAdditionLeavesNone)
 {
     const LitterMatingsOutcome out = createMatingsFromLitters(*session, 3);

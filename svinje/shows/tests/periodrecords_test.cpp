@@ -12,6 +12,7 @@
 #include "reportgolden.h"
 
 #include "svinje/shows/periodrecords.h"
+#include "svinje/shows/pigshows.h"
 #include "common/shows/commissionprint.h"
 #include "svinje/reproduction/alllitters.h"
 
@@ -306,6 +307,21 @@ TEST_P(PeriodRecords, TheBoarsCountTheirMatingsAndLittersOfTheirTwoPeriods)
         mating(u"0001"_s, QString::fromLatin1(m.sow), m.date, u"0001"_s, u"500"_s, QString::fromLatin1(m.check));
     const svinje::BoarPeriods periods{day(2023, 10, 1), kShowDay, day(2023, 10, 1) - 115, kShowDay - 115};
     expectPrint(svinje::boarsPeriodRecord(*session, choice(0, 0, true), periods), u"komisijski_n.txt"_s);
+}
+
+// A boar's litters and matings are his as the register's keys compare his
+// breeder code and tattoo: letter case and trailing blanks aside.
+TEST_P(PeriodRecords, ABoarsLittersAndMatingsInOtherLettersAreHis)
+{
+    pig(u"0001"_s, u"B5"_s, u"M"_s);
+    exec(u"UPDATE {SPRAS} SET SH_VLAO = '0001', TETOVIRO = 'b5 ' WHERE SH_VLAM = '0001' AND TETOVIRM = '11'"_s);
+    mating(u"0001"_s, u"10"_s, day(2023, 7, 1), u"0001"_s, u"b5 "_s);
+    svinje::BoarGroups groups;
+    ASSERT_TRUE(svinje::readBoarGroups(*session, u"0001"_s, day(2023, 6, 1), day(2023, 12, 1), day(2023, 10, 1), kShowDay,
+                                       QString(), groups));
+    const std::array<svinje::BoarGroup, 3> all = groups.value(svinje::boarKey(u"0001"_s, u"B5"_s));
+    EXPECT_EQ(all[2].matings, 1);
+    EXPECT_GE(all[2].litters, 1);
 }
 
 // Litters, matings or the boars' figures that cannot be read end each owner's
