@@ -97,14 +97,13 @@ private:
     void repeat()
     {
         QString oldId, newId;
+        // Without a logged change (an empty log) there is nothing to repeat.
         const ui::CurrentRead read = list()->isEmpty() ? ui::CurrentRead::NoRow : readCurrent();
-        if (read == ui::CurrentRead::Told)
+        if (read != ui::CurrentRead::Read)
             return;
-        if (read == ui::CurrentRead::Read) {
-            const void *row = session()->buffer(*m_log.log);
-            oldId = clipped(data::fieldValue(*m_log.log, row, m_log.oldId).toString());
-            newId = clipped(data::fieldValue(*m_log.log, row, m_log.newId).toString());
-        }
+        const void *row = session()->buffer(*m_log.log);
+        oldId = clipped(data::fieldValue(*m_log.log, row, m_log.oldId).toString());
+        newId = clipped(data::fieldValue(*m_log.log, row, m_log.newId).toString());
         if (ui::MessageBox::show(u"Ponovi promenu ID broja "_s + oldId + u" u "_s + newId, u"PROMENA TETOVIRA"_s,
                                  ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, window()) != 1)
             return;

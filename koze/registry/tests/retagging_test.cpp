@@ -173,6 +173,11 @@ TEST_P(KozeRetagging, LogListOrdersByTheClickedHeader)
     });
 }
 
+TEST_P(KozeRetagging, AnEmptyLogsRepeatAsksNothing)
+{
+    anEmptyLogsRepeatAsksNothing();
+}
+
 TEST_P(KozeRetagging, RepeatKeepsANumberedKidsOwnIdAndRunsTwiceToNoEffect)
 {
     // Both numbered kid rows keep the old identifier.

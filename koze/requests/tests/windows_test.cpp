@@ -506,6 +506,7 @@ struct SentRowsCase
         return r;
     }
     static inline const QString counts = u"Ukupno: 4\nUpisanih: 2\nOdbijenih: 1"_s;
+    static QStringList red() { return QStringList(); }
 };
 
 FLOCK_SENT_ROWS_CASE(GoatRequestWindows, SentRowsCase)

@@ -140,6 +140,7 @@ struct SentRowsCase
         return r;
     }
     static inline const QString counts = u"Ukupno: 4\nUpisanih: 1\nOdbijenih: 1"_s;
+    static QStringList red() { return QStringList{u"B"_s}; }
 };
 
 FLOCK_SENT_ROWS_CASE(HerdBookWindows, SentRowsCase)

@@ -246,6 +246,22 @@ public:
         EXPECT_EQ(datatest::countRows<Animal>(*this->session, {Animal::Field::ACS}, {kNew}), 1);
     }
 
+    // An empty log gives the repeat no change to run: revealed and pressed,
+    // it asks nothing (no change of a blank identifier into a blank one).
+    void anEmptyLogsRepeatAsksNothing()
+    {
+        using namespace Qt::StringLiterals;
+        ASSERT_EQ(logRows(), 0);
+        this->template callWindow<ui::ListWindow>(u"BrowseRemark"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+            ASSERT_EQ(w.list()->rowCount(), 0);
+            auto *key = w.window()->findChild<QShortcut *>(u"repeatKey"_s);
+            ASSERT_TRUE(key);
+            emit key->activated();
+            w.runAction(u"repeat"_s);
+        });
+        EXPECT_EQ(shownMessages(), QStringList());
+    }
+
     // The log's list shows a change's day and time centred under their
     // headings, the identifiers, the user and the workstation at the left.
     void logListCentresTheDayAndTime()

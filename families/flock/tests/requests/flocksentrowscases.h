@@ -7,7 +7,8 @@
 // with their counts: all of ours, the entered ones (not refused, with a
 // number, "0" too) and the refused; a key of ten digits shows whole. P names the central and head record types
 // (Numbers, Head), the request's number (number), the rows (rows(), a span of
-// SentRow) and the counts' text (counts).
+// SentRow), the counts' text (counts) and the identifiers of the rows drawn in
+// red text (red: those refused by a number "0", where the program marks them).
 
 #include "flockstringprinter.h"
 
@@ -16,6 +17,8 @@
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtGui/QColor>
 #include <QtWidgets/QLabel>
 
 #include <span>
@@ -48,11 +51,19 @@ struct SentRow
         QString counts;                                                                                                 \
         int shown = 0;                                                                                                  \
         QString key;                                                                                                    \
+        QStringList red;                                                                                                \
         EXPECT_TRUE(windows->call<ui::ListWindow>(QStringLiteral("PoslatZahtevHB"), ui::RequestCode::None, shared,      \
                                                   [&](ui::ListWindow &list) {                                           \
                                                       shown = list.list()->totalRows();                                 \
                                                       if (const ui::ListRow *first = list.list()->row(0))               \
                                                           key = first->texts.value(2).trimmed();                        \
+                                                      for (int i = 0; i < list.list()->rowCount(); ++i)                 \
+                                                          if (const ui::ListRow *row = list.list()->row(i);             \
+                                                              row && row->colours.text.isValid())                       \
+                                                              red << row->texts.value(0).trimmed()                      \
+                                                                         + (row->colours.text == QColor(Qt::red)        \
+                                                                                ? QString()                             \
+                                                                                : QStringLiteral("?"));                 \
                                                       for (QLabel *label : list.window()->findChildren<QLabel *>())     \
                                                           if (label->text().startsWith(QStringLiteral("Ukupno")))       \
                                                               counts = label->text();                                   \
@@ -60,4 +71,5 @@ struct SentRow
         EXPECT_EQ(shown, 4);                                                                                            \
         EXPECT_EQ(key, QStringLiteral("2,000,000,000")); /* shown whole */                                              \
         EXPECT_EQ(counts, P::counts);                                                                                   \
+        EXPECT_EQ(red, P::red());                                                                                       \
     }
