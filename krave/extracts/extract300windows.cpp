@@ -131,6 +131,7 @@ cattle::extracts::SubsidyListTexts subsidyTexts()
 {
     cattle::extracts::SubsidyListTexts t = cattle::subsidyListTexts();
     t.animalPicture = u"@s13"_s;
+    t.document = extractDocument(u"IzvodTov"_s);
     return t;
 }
 

@@ -35,6 +35,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
 #include "platform/report/columnreport.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/recordprocessor.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/reportdefinition.h"
@@ -313,7 +314,16 @@ namespace {
 
 using herdbook::sendsExtracts;
 
+// The document the extracts of an order, of the organisation (and its 300) and of the
+// first-calvers name in their PDF files.
+constexpr QStringView kExtractDocument = u"Ispis1Izvoda2";
+
 } // namespace
+
+report::PdfDocumentInfo extractDocument(const QString &name)
+{
+    return {.subject = name, .creator = u"Grla"_s, .producer = name};
+}
 
 ExtractLayout firstCalversLayout(const QString &name)
 {
@@ -324,7 +334,7 @@ ExtractLayout firstCalversLayout(const QString &name)
     l.threeSignatures = true;
     l.dayLine = true;
     l.ownerColumn = true;
-    l.documentName = u"Ispis1Izvoda2"_s;
+    l.documentName = kExtractDocument.toString();
     return l;
 }
 
@@ -372,6 +382,7 @@ ExtractLayout organisationLayout(qint32 signatureDay)
     l.sireHeading = u"Отац: ХБ,име"_s;
     l.damIdHeading = u"Ид број мајке"_s;
     l.inseminationHeading = u"осемен."_s;
+    l.documentName = kExtractDocument.toString();
     return l;
 }
 
@@ -433,6 +444,8 @@ ExtractLayout orderLayout(ex::OrderKind kind)
     ExtractLayout l;
     if (kind != ex::OrderKind::Extract)
         l.name = kind == ex::OrderKind::FirstCalvers ? u"IspisDopunePoNaloguPrvoT"_s : u"IspisDopunePoNalogu"_s;
+    else
+        l.documentName = kExtractDocument.toString();   // the supplements name none
     return l;
 }
 
@@ -627,8 +640,7 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     controller = std::make_unique<report::ReportController>(def, *processor);
     controller->setProgressTitle(u"Report GRLA"_s);
     if (!layout.documentName.isEmpty())
-        controller->setDocumentInfo(
-            {.subject = layout.documentName, .creator = u"Grla"_s, .producer = layout.documentName});
+        controller->setDocumentInfo(extractDocument(layout.documentName));
 }
 
 OrderPrint::~OrderPrint() = default;

@@ -14,7 +14,8 @@ class QWidget;
 #include <memory>
 #include <optional>
 
-namespace report { class ReportController; class MemoryRowSource; class RecordProcessor; class ReportDefinition; }
+namespace report { class ReportController; class MemoryRowSource; class RecordProcessor; class ReportDefinition;
+                   struct PdfDocumentInfo; }
 namespace data { class FilterExpression; class Session; class View; }
 namespace ui { class ProcedureRegistry; class ListDeclaration; }
 
@@ -77,9 +78,13 @@ struct ExtractLayout
     // The heading row and each animal's lines framed, and a short rule before each part of
     // the main herd-book.
     bool framed = false;
-    // The PDF file's subject and producer, under the creator "Grla"; empty: the file names none.
+    // The document its PDF file names (extractDocument); empty: the file names none.
     QString documentName = {};
 };
+
+// What the PDF file of one of the extracts' prints names: `name` as its subject and
+// producer, made by "Grla" (no title, author or keywords of its own).
+report::PdfDocumentInfo extractDocument(const QString &name);
 
 // The extracts of an order, or its supplement (the animals marked for it or the first-calvers
 // of a period): one extract per owner.

@@ -605,6 +605,8 @@ ui::ResponseCode printSubsidyList(const ui::ProcedureCall &call, const ExtractPr
     report::ReportController controller(def, processor);
     // The report window, as the print, is named after the work table it reads.
     controller.setProgressTitle(u"Report ZZIZVOD"_s);
+    if (texts.document)
+        controller.setDocumentInfo(*texts.document);
     report::ReportRequest request;
     return reportui::runReport(controller, request, call.caller);
 }

@@ -11,12 +11,14 @@
 #include "common/extracts/extractprofile.h"
 
 #include "platform/data/error.h"
+#include "platform/report/pdfreportwriter.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QVariantMap>
 
 #include <functional>
+#include <optional>
 
 namespace data { class Session; }
 
@@ -104,6 +106,8 @@ struct SubsidyListTexts
     QString day = {};
     QString offspring = {};
     QString animalPicture = QStringLiteral("@s14");   // the cow's identifier
+    // The document its PDF file names (none: the writer's own).
+    std::optional<report::PdfDocumentInfo> document = {};
 };
 
 // The list IV: the work table's cows past row 300 that name a calf, by identifier,

@@ -2,7 +2,8 @@
 // 210 days before the period's end (or were inseminated after it) numbered
 // first up to the limit, the cows calved in the period numbered on, a calving
 // that does not count in the second pass, the prefixes of each pass, and the
-// work table's extract lines and subsidy rows, and both prints page by page.
+// work table's extract lines and subsidy rows, both prints page by page, and the
+// subsidy list's PDF document.
 
 #include "kravetestsupport.h"
 #include "platform/core/tests/qtprint.h"
@@ -23,11 +24,15 @@
 #include "platform/report/rowsource.h"
 #include "reportgolden.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 
 #include "families/cattle/extracts/extract300.h"
 #include "krave/extracts/extract300windows.h"
@@ -426,4 +431,44 @@ TEST_P(Extract300Test, TheSubsidyListsReportWindowIsNamedAfterItsWorkTable)
     (void)registry.find(u"IzvodTov"_s)->entry(call);
     poll.stop();
     EXPECT_EQ(title, u"Report ZZIZVOD"_s);
+}
+
+// The subsidy list written to a PDF file names its document "IzvodTov" (subject
+// and producer) by "Grla", as pdfinfo reads it.
+TEST_P(Extract300Test, TheSubsidyListsPdfNamesItsDocument)
+{
+    if (!report::testing::toolAvailable(u"pdfinfo"_s))
+        GTEST_SKIP() << "pdfinfo is not installed";
+    data::Result r;
+    QList<cattle::extracts::Extract300Row> rows = cattle::extracts::build300(*session, extract300Profile(), {kPeriodStart, kPeriodEnd}, &r);
+    ASSERT_TRUE(r);
+    rows[3].number = 301;
+    rows[3].calf = u"TELE1"_s;
+    ASSERT_TRUE(krave::extracts::fill300(*session, rows));
+    ui::ProcedureRegistry registry;
+    krave::registerExtractProcedures(registry);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(u"IzvodTov.pdf"_s);
+    QTimer answer;
+    answer.setInterval(0);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *chooser = dynamic_cast<reportui::OutputTargetDialog *>(top); chooser && chooser->isVisible()) {
+                chooser->setPdfFileAsker([file](const QString &) { return file; });
+                chooser->pdfButton()->setChecked(true);
+                chooser->accept();
+            }
+        }
+    });
+    answer.start();
+    ui::ProcedureCall call;
+    call.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    EXPECT_EQ(registry.find(u"IzvodTov"_s)->entry(call), ui::ResponseCode::Completed);
+    answer.stop();
+    ASSERT_TRUE(QFile::exists(file));
+    const QString info = report::testing::runTool(u"pdfinfo"_s, {file});
+    for (const QString &line : {u"Subject: +IzvodTov"_s, u"Producer: +IzvodTov"_s, u"Creator: +Grla"_s})
+        EXPECT_TRUE(info.contains(QRegularExpression(u"(^|\\n)"_s + line + u"\\s*(\\n|$)"_s)))
+            << line.toStdString() << "\n" << info.toStdString();
 }
