@@ -179,6 +179,35 @@ protected:
     }
 
     static QString d5(qint32 day) { return core::Picture::cached(u"@d5"_s).format(day); }
+    // The cow COW born on `birth` (0: not known), in the register and the windows' buffer.
+    void cowBornOn(qint32 birth)
+    {
+        data::Statement st(*session, u"UPDATE {GRLA} SET DATUM = :d WHERE IDG = 'COW'"_s);
+        st.bind(u"d"_s, birth);
+        ASSERT_TRUE(st.exec());
+    }
+    // The calving day typed into the form `procedure` (accepted at the field
+    // or not, as `accepted` says) and OK pressed, a refused form cancelled:
+    // whether it saved, and the date its field kept.
+    template<class Form>
+    std::pair<bool, QString> typeCalvingDay(const QString &procedure, RequestCode request, qint32 day, bool accepted)
+    {
+        bool saved = !accepted;
+        QString typed;
+        run<Form>(procedure, request, [&](Form &form) {
+            EXPECT_EQ(enter(form, Promene::F::DATUM_T, d5(day)), accepted) << day;
+            saved = form.pressOk();
+            typed = form.field(Promene::F::DATUM_T)->displayText();
+            if (!saved)
+                form.pressCancel();
+        });
+        return {saved, typed};
+    }
+    static QString notAfterTheCowsBirth(qint32 day, qint32 birth)
+    {
+        return u"DATUM: telenje %1 nije posle rođenja krave (%2). Upišite datum telenja posle datuma "
+               "rođenja krave ili ispravite datum rođenja u evidenciji grla."_s.arg(d5(day), d5(birth));
+    }
     void storedCalving(const QString &recid, qint32 day, const std::function<void(Promene &)> &fill = {})
     {
         datatest::insertRow<Promene>(*session, [&](Promene &p) {
@@ -522,25 +551,13 @@ TEST_P(GovedaCalvingsTest, TheCalvingFormRefusesACalvingNotAfterTheCowsBirth)
     const Case cases[] = {{birth, birth - 30, false}, {birth, birth, false}, {birth, birth + 700, true},
                           {0, birth - 30, true}};
     for (const Case &c : cases) {
-        data::Statement st(*session, u"UPDATE {GRLA} SET DATUM = :d WHERE IDG = 'COW'"_s);
-        st.bind(u"d"_s, c.birth);
-        ASSERT_TRUE(st.exec());
+        cowBornOn(c.birth);
         ASSERT_TRUE(windows->access<GRLA>().fetch(GRLA::Key::Po_IDG));
         ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {Promene}"_s).exec());
         windows->record<Promene>() = Promene();
-        bool saved = !c.saved;
-        QString typed;
-        run<UpdateTelenja>(u"UpdateTelenja"_s, RequestCode::Insert, [&](UpdateTelenja &form) {
-            EXPECT_EQ(enter(form, Promene::F::DATUM_T, d5(c.day)), c.saved) << c.day;
-            saved = form.pressOk();
-            typed = form.field(Promene::F::DATUM_T)->displayText();
-            if (!saved)
-                form.pressCancel();
-        });
+        const auto [saved, typed] = typeCalvingDay<UpdateTelenja>(u"UpdateTelenja"_s, RequestCode::Insert, c.day, c.saved);
         EXPECT_EQ(saved, c.saved) << c.day;
-        const QString told = u"DATUM: telenje %1 nije posle rođenja krave (%2). Upišite datum telenja posle datuma "
-                             "rođenja krave ili ispravite datum rođenja u evidenciji grla."_s.arg(d5(c.day), d5(c.birth));
-        EXPECT_EQ(shown(told), !c.saved) << c.day;
+        EXPECT_EQ(shown(notAfterTheCowsBirth(c.day, c.birth)), !c.saved) << c.day;
         EXPECT_EQ(typed, d5(c.day));
         EXPECT_EQ(row(u"SELECT COUNT(*) FROM {Promene}"_s), c.saved ? u"1"_s : u"0"_s) << c.day;
     }
@@ -562,9 +579,7 @@ TEST_P(GovedaCalvingsTest, ThePickerRefusesACalvingNotAfterTheDamsBirth)
                           {birth, kDay + 10, true}};
     storedCalving(u"R1"_s, kDay);
     for (const Case &c : cases) {
-        data::Statement st(*session, u"UPDATE {GRLA} SET DATUM = :d WHERE IDG = 'COW'"_s);
-        st.bind(u"d"_s, c.birth);
-        ASSERT_TRUE(st.exec());
+        cowBornOn(c.birth);
         ASSERT_TRUE(data::Statement(*session, u"UPDATE {Promene} SET DATUM_T = %1 WHERE RECID = 'R1'"_s.arg(kDay)).exec());
         windows->record<Majke>().IDG = u"COW"_s;
         windows->record<GRLA>() = GRLA();
@@ -572,19 +587,9 @@ TEST_P(GovedaCalvingsTest, ThePickerRefusesACalvingNotAfterTheDamsBirth)
         current(u"R1"_s);
         messages.reset();
         messages = std::make_unique<ui::MessageRecorder>(1);
-        bool saved = !c.saved;
-        QString typed;
-        run<IzborTelenja>(u"IzborTelenja"_s, RequestCode::Change, [&](IzborTelenja &form) {
-            EXPECT_EQ(enter(form, Promene::F::DATUM_T, d5(c.day)), c.saved) << c.day;
-            saved = form.pressOk();
-            typed = form.field(Promene::F::DATUM_T)->displayText();
-            if (!saved)
-                form.pressCancel();
-        });
+        const auto [saved, typed] = typeCalvingDay<IzborTelenja>(u"IzborTelenja"_s, RequestCode::Change, c.day, c.saved);
         EXPECT_EQ(saved, c.saved) << c.day;
-        const QString told = u"DATUM: telenje %1 nije posle rođenja krave (%2). Upišite datum telenja posle datuma "
-                             "rođenja krave ili ispravite datum rođenja u evidenciji grla."_s.arg(d5(c.day), d5(c.birth));
-        EXPECT_EQ(shown(told), !c.saved) << c.day;
+        EXPECT_EQ(shown(notAfterTheCowsBirth(c.day, c.birth)), !c.saved) << c.day;
         EXPECT_EQ(typed, d5(c.day));
         EXPECT_EQ(row(u"SELECT DATUM_T FROM {Promene} WHERE RECID = 'R1'"_s), QString::number(c.saved ? c.day : kDay))
             << c.day;

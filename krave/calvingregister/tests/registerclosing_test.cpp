@@ -96,6 +96,33 @@ protected:
     }
     QStringList animals() { return rows(u"SELECT IDG, IDM, IDM2, KNJIGA, REGBR, TETOVIR_GR FROM {GRLA} ORDER BY IDG"_s); }
     QStringList book() { return rows(u"SELECT KNJIGA, GODREG, REGBR, DATUM FROM {Knjige}"_s); }
+
+    // Book H03 and the period typed into the window `procedure`, OK pressed:
+    // whether the window stayed open and what its start then showed.
+    struct Typed
+    {
+        bool stayedOpen = false;
+        QString fromShown;
+    };
+    Typed typeBookPeriod(const QString &procedure, const QString &fromText, const QString &toText)
+    {
+        Typed typed;
+        open<ui::WindowController>(procedure, [&](ui::WindowController &w) {
+            auto *code = w.widget()->findChild<QLineEdit *>(u"book"_s);
+            auto *from = w.widget()->findChild<QLineEdit *>(u"from"_s);
+            auto *to = w.widget()->findChild<QLineEdit *>(u"to"_s);
+            auto *ok = w.widget()->findChild<QPushButton *>(u"ok"_s);
+            ASSERT_TRUE(code && from && to && ok);
+            code->setText(u"H03"_s);
+            from->setText(fromText);
+            to->setText(toText);
+            ok->click();
+            typed.stayedOpen = w.isOpen();
+            typed.fromShown = from->text();
+            w.finish(ui::ResponseCode::Cancelled);
+        });
+        return typed;
+    }
 };
 
 // Each run refused at one of its steps (by the database, or by a disk with no
@@ -183,24 +210,9 @@ TEST_P(RegisterClosingTest, APeriodEndingBeforeItStartsIsRefusedAndTheBookKeepsI
     const QStringList bookBefore = book();
 
     qsizetype shownBefore = messageTexts().size();
-    bool stayedOpen = false;
-    QString fromShown;
-    open<ui::WindowController>(u"ZakljuciRegistar"_s, [&](ui::WindowController &w) {
-        auto *code = w.widget()->findChild<QLineEdit *>(u"book"_s);
-        auto *from = w.widget()->findChild<QLineEdit *>(u"from"_s);
-        auto *to = w.widget()->findChild<QLineEdit *>(u"to"_s);
-        auto *ok = w.widget()->findChild<QPushButton *>(u"ok"_s);
-        ASSERT_TRUE(code && from && to && ok);
-        code->setText(u"H03"_s);
-        from->setText(u"31/05/24"_s);
-        to->setText(u"01/05/24"_s);
-        ok->click();
-        stayedOpen = w.isOpen();
-        fromShown = from->text();
-        w.finish(ui::ResponseCode::Cancelled);
-    });
-    EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(fromShown, u"31/05/24"_s);
+    const Typed typed = typeBookPeriod(u"ZakljuciRegistar"_s, u"31/05/24"_s, u"01/05/24"_s);
+    EXPECT_TRUE(typed.stayedOpen);
+    EXPECT_EQ(typed.fromShown, u"31/05/24"_s);
     EXPECT_EQ(messageTexts().mid(shownBefore), QStringList{told});
     EXPECT_EQ(calvings(), calvingsBefore);
     EXPECT_EQ(book(), bookBefore);
@@ -231,24 +243,9 @@ TEST_P(RegisterClosingTest, ADeletionOverAPeriodEndingBeforeItStartsIsRefusedAnd
 
     // Typed into the window: it stays open with what was typed.
     qsizetype shownBefore = messageTexts().size();
-    bool stayedOpen = false;
-    QString fromShown;
-    open<ui::WindowController>(u"SetBrisanjeRegistra"_s, [&](ui::WindowController &w) {
-        auto *code = w.widget()->findChild<QLineEdit *>(u"book"_s);
-        auto *from = w.widget()->findChild<QLineEdit *>(u"from"_s);
-        auto *to = w.widget()->findChild<QLineEdit *>(u"to"_s);
-        auto *ok = w.widget()->findChild<QPushButton *>(u"ok"_s);
-        ASSERT_TRUE(code && from && to && ok);
-        code->setText(u"H03"_s);
-        from->setText(u"09/04/24"_s);
-        to->setText(u"02/04/24"_s);
-        ok->click();
-        stayedOpen = w.isOpen();
-        fromShown = from->text();
-        w.finish(ui::ResponseCode::Cancelled);
-    });
-    EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(fromShown, u"09/04/24"_s);
+    const Typed typed = typeBookPeriod(u"SetBrisanjeRegistra"_s, u"09/04/24"_s, u"02/04/24"_s);
+    EXPECT_TRUE(typed.stayedOpen);
+    EXPECT_EQ(typed.fromShown, u"09/04/24"_s);
     EXPECT_EQ(messageTexts().mid(shownBefore), QStringList{told});
     EXPECT_EQ(calvings(), calvingsBefore);
     EXPECT_EQ(book(), bookBefore);
