@@ -57,6 +57,17 @@ using namespace rudiv;
 class RudivFinanceTest : public rudivtest::EngineTest
 {
 protected:
+    // The order `number`'s slips printed as `kind` (of the owner `owner`
+    // where given), whole and with no fault on the sheet: the pages as text.
+    QString slipPrintText(common::SlipPrintKind kind, qint32 number, const QString &owner = QString())
+    {
+        common::SlipPrint slips(*session, financeProfile(), financeOrganisation(), kind, number, owner);
+        report::testing::CheckedPages text;
+        report::ReportRequest request;
+        EXPECT_EQ(slips.print().runTo(text, request), report::ReportOutcome::Completed);
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
+        return text.text();
+    }
     void SetUp() override
     {
         EngineTest::SetUp();
@@ -189,13 +200,9 @@ TEST_P(RudivFinanceTest, SlipsPrintAtTheirPositions)
     ASSERT_TRUE(session->access<NUPLAT>().open());
     exec(u"INSERT INTO {NUPLAT} (BROJ, DATUM, PERIOD, CENA, ZAKLJUCAN, KREIRAJ, IJUNICE) VALUES (12, :d, 'I kvartal 2024', 1500.5, 0, 0, 1)"_s,
          {{u"d"_s, o.day}});
-    common::SlipPrint slips(*session, financeProfile(), financeOrganisation(), common::SlipPrintKind::PrePrinted, 12);
-    report::testing::CheckedPages text;
-    report::ReportRequest request;
-    ASSERT_EQ(slips.print().runTo(text, request), report::ReportOutcome::Completed);
-    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
-    EXPECT_TRUE(text.text().contains(u"3001,00"_s)) << text.text().toStdString();
-    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/slips.txt"));
+    const QString text = slipPrintText(common::SlipPrintKind::PrePrinted, 12);
+    EXPECT_TRUE(text.contains(u"3001,00"_s)) << text.toStdString();
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/slips.txt"));
 }
 
 // The list of the order's charges as a ruled table: the heads over their
@@ -210,12 +217,8 @@ TEST_P(RudivFinanceTest, TheChargeListIsARuledTable)
     ASSERT_TRUE(session->access<NUPLAT>().open());
     exec(u"INSERT INTO {NUPLAT} (BROJ, DATUM, PERIOD, CENA, ZAKLJUCAN, KREIRAJ, IJUNICE) VALUES (12, :d, 'I kvartal 2024', 1500.5, 0, 0, 1)"_s,
          {{u"d"_s, core::dayNumber(2024, 3, 15)}});
-    common::SlipPrint charges(*session, financeProfile(), financeOrganisation(), common::SlipPrintKind::List, 12);
-    report::testing::CheckedPages text;
-    report::ReportRequest request;
-    ASSERT_EQ(charges.print().runTo(text, request), report::ReportOutcome::Completed);
-    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
-    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/charge_list.txt"));
+    const QString text = slipPrintText(common::SlipPrintKind::List, 12);
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/charge_list.txt"));
 }
 
 // The slips, on their forms and on plain paper, print in 10 points, the
@@ -549,17 +552,14 @@ TEST_P(RudivFinanceTest, ASlipsInvoiceCountsTheGrownHorsesAlone)
     exec(u"INSERT INTO {NUPLAT} (BROJ, DATUM, PERIOD, CENA, ZAKLJUCAN, KREIRAJ, IJUNICE) VALUES (12, :d, 'I kvartal 2024', 1500, 0, 0, 1)"_s,
          {{u"d"_s, o.day}});
     exec(u"UPDATE {STUPLAT} SET BRJUNICA = 3 WHERE SH_VLASNIKA = '0001'"_s);
-    common::SlipPrint slips(*session, financeProfile(), financeOrganisation(), common::SlipPrintKind::Invoices, 12);
-    report::testing::CheckedPages text;
-    report::ReportRequest request;
-    ASSERT_EQ(slips.print().runTo(text, request), report::ReportOutcome::Completed);
-    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
+    const QString text = slipPrintText(common::SlipPrintKind::Invoices, 12);
     QString line;
-    for (const QString &l : text.text().split(u'\n'))
+    for (const QString &l : text.split(u'\n'))
         if (l.contains(u"Troškovi selekcije"_s))
             line = l.simplified();
     EXPECT_TRUE(line.contains(u"Troškovi selekcije | 2 | kom"_s)) << line.toStdString();
     // Titled in 14 points.
+    common::SlipPrint slips(*session, financeProfile(), financeOrganisation(), common::SlipPrintKind::Invoices, 12);
     report::PageCollector pages;
     ASSERT_EQ(slips.print().runTo(pages), report::ReportOutcome::Completed);
     ASSERT_FALSE(pages.pages.isEmpty());
@@ -596,12 +596,8 @@ TEST_P(RudivFinanceTest, TheHighlightedSlipsInvoicePrintsItsWholePage)
          u"VALUES (12, :d, 'II kvartal 2022', 1500, '160-1234-60', 0, 0, 1)"_s,
          {{u"d"_s, o.day}});
     exec(u"UPDATE {STUPLAT} SET IZNOS = 3000, CENA = 1500, RBR = 7 WHERE SH_VLASNIKA = '0001'"_s);
-    common::SlipPrint slip(*session, financeProfile(), financeOrganisation(), common::SlipPrintKind::OneInvoice, 12, u"0001"_s);
-    report::testing::CheckedPages text;
-    report::ReportRequest request;
-    ASSERT_EQ(slip.print().runTo(text, request), report::ReportOutcome::Completed);
-    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
-    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/slip_invoice_2022.txt"));
+    const QString text = slipPrintText(common::SlipPrintKind::OneInvoice, 12, u"0001"_s);
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/slip_invoice_2022.txt"));
 }
 
 // The slips' invoices of an order, the organisation outside the VAT system:
@@ -626,13 +622,9 @@ TEST_P(RudivFinanceTest, TheOrdersSlipInvoicesOutsideTheVatSystemPrintTheirWhole
          u"VALUES (12, :d, 'II kvartal 2022', 1500, '160-1234-60', 0, 0, 1)"_s,
          {{u"d"_s, o.day}});
     exec(u"UPDATE {STUPLAT} SET IZNOS = 3000, CENA = 1500, RBR = 3 WHERE SH_VLASNIKA = '0001'"_s);
-    common::SlipPrint slips(*session, financeProfile(), financeOrganisation(), common::SlipPrintKind::Invoices, 12);
-    report::testing::CheckedPages text;
-    report::ReportRequest request;
-    ASSERT_EQ(slips.print().runTo(text, request), report::ReportOutcome::Completed);
-    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
-    EXPECT_FALSE(text.text().contains(u"FISKALNI"_s));
-    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/slip_invoices_outside_vat.txt"));
+    const QString text = slipPrintText(common::SlipPrintKind::Invoices, 12);
+    EXPECT_FALSE(text.contains(u"FISKALNI"_s));
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/slip_invoices_outside_vat.txt"));
 }
 
 // The pro-forma invoice with its slip of an invoice without text: the slip's
