@@ -7,6 +7,7 @@
 #include "goveda/frame/govedaoldfiles.h"
 #include "goveda/frame/govedaschemasteps.h"
 
+#include "common/schema/tests/support/oldrecords.h"
 #include "common/schema/tests/support/refusedfill.h"
 
 #include "goveda_dict/dictionary.h"
@@ -526,19 +527,7 @@ private:
 // One old record: every field blank or 0 but those named.
 MemoryReader::Record oldRecord(const char *file, const QVariantMap &values, const QStringList &memos = {})
 {
-    const common::OldFileLayout *layout = goveda::oldFileLayout(QString::fromLatin1(file));
-    QVariantList list;
-    for (int i = 0; i < layout->fieldCount; ++i) {
-        const common::OldField &f = layout->fields[i];
-        const QString name = QString::fromLatin1(f.name);
-        if (values.contains(name))
-            list << values.value(name);
-        else if (f.type == common::OldType::String || f.type == common::OldType::CString || f.type == common::OldType::Memo)
-            list << QString();
-        else
-            list << 0;
-    }
-    return {common::encodeOldRecord(*layout, list), memos};
+    return {schematest::oldRecord(schematest::layoutNamed(goveda::oldFileLayouts(), file), values), memos};
 }
 
 TEST(GovedaOldFiles, LayoutsFillTheirRecordsAndNameDeclaredTables)

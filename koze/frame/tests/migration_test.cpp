@@ -10,6 +10,7 @@
 #include "koze/frame/kozemigration.h"
 
 #include "common/frame/passwordhash.h"
+#include "common/schema/tests/support/oldrecords.h"
 
 #include "koze_dict/dictionary.h"
 
@@ -39,11 +40,7 @@ using common::OldFileLayout;
 
 const OldFileLayout &layoutOf(const char *file)
 {
-    for (const OldFileLayout *l : koze::oldFileLayouts())
-        if (qstricmp(l->file, file) == 0)
-            return *l;
-    ADD_FAILURE() << file;
-    return *koze::oldFileLayouts().first();
+    return schematest::layoutNamed(koze::oldFileLayouts(), file);
 }
 
 int fieldBytes(const OldFileLayout &layout)
@@ -61,24 +58,9 @@ bool knownWhole(const OldFileLayout &layout)
 }
 
 // One old record of `file`: every field empty or 0 but those named.
-QByteArray oldRecord(const char *file, std::initializer_list<std::pair<const char *, QVariant>> values)
+QByteArray oldRecord(const char *file, const QVariantMap &values)
 {
-    const OldFileLayout &layout = layoutOf(file);
-    QVariantList v;
-    for (int i = 0; i < layout.fieldCount; ++i) {
-        const common::OldType t = layout.fields[i].type;
-        const bool text = t == common::OldType::String || t == common::OldType::CString || t == common::OldType::Memo;
-        v << (text ? QVariant(QString()) : QVariant(0));
-    }
-    for (const auto &[name, value] : values) {
-        int i = 0;
-        while (i < layout.fieldCount && qstricmp(layout.fields[i].name, name) != 0)
-            ++i;
-        EXPECT_LT(i, layout.fieldCount) << file << "." << name;
-        if (i < layout.fieldCount)
-            v[i] = value;
-    }
-    return common::encodeOldRecord(layout, v);
+    return schematest::oldRecord(layoutOf(file), values);
 }
 
 // The old files of a test in memory, each opened from the folder it is

@@ -6,6 +6,7 @@
 #include "krave/admin/kravemigration.h"
 #include "krave/admin/kraveoldfiles.h"
 #include "common/frame/passwordhash.h"
+#include "common/schema/tests/support/oldrecords.h"
 
 #include "platform/core/daynumber.h"
 
@@ -18,19 +19,13 @@ using admintest::EngineTest;
 
 const krave::OldFileLayout &layout(const char *file)
 {
-    const krave::OldFileLayout *l = krave::oldFileLayout(QString::fromLatin1(file));
-    EXPECT_NE(l, nullptr) << file;
-    return *l;
+    return schematest::layoutNamed(krave::oldFileLayouts(), file);
 }
 
 // A record of the file from field values by name; other fields 0 or blank.
 QByteArray record(const char *file, const QVariantMap &values)
 {
-    const krave::OldFileLayout &l = layout(file);
-    QVariantList list;
-    for (int i = 0; i < l.fieldCount; ++i)
-        list << values.value(QString::fromLatin1(l.fields[i].name));
-    return krave::encodeOldRecord(l, list);
+    return schematest::oldRecord(layout(file), values);
 }
 
 TEST(OldFiles, LayoutsMatchTheirRecordSizesAndTables)

@@ -18,6 +18,7 @@
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "common/frame/passwordhash.h"
+#include "common/schema/tests/support/oldrecords.h"
 
 #include "platform/core/dataroot.h"
 #include "platform/ui/appstate.h"
@@ -46,32 +47,13 @@ using common::OldFileLayout;
 
 const OldFileLayout &layoutOf(const char *file)
 {
-    for (const OldFileLayout *l : svinje::oldFileLayouts())
-        if (qstricmp(l->file, file) == 0)
-            return *l;
-    ADD_FAILURE() << file;
-    return *svinje::oldFileLayouts().first();
+    return schematest::layoutNamed(svinje::oldFileLayouts(), file);
 }
 
 // One old record of `file`: every field empty or 0 but those named.
-QByteArray oldRecord(const char *file, std::initializer_list<std::pair<const char *, QVariant>> values)
+QByteArray oldRecord(const char *file, const QVariantMap &values)
 {
-    const OldFileLayout &layout = layoutOf(file);
-    QVariantList v;
-    for (int i = 0; i < layout.fieldCount; ++i) {
-        const common::OldType t = layout.fields[i].type;
-        const bool text = t == common::OldType::String || t == common::OldType::CString || t == common::OldType::Memo;
-        v << (text ? QVariant(QString()) : QVariant(0));
-    }
-    for (const auto &[name, value] : values) {
-        int i = 0;
-        while (i < layout.fieldCount && qstricmp(layout.fields[i].name, name) != 0)
-            ++i;
-        EXPECT_LT(i, layout.fieldCount) << file << "." << name;
-        if (i < layout.fieldCount)
-            v[i] = value;
-    }
-    return common::encodeOldRecord(layout, v);
+    return schematest::oldRecord(layoutOf(file), values);
 }
 
 // The old files of a test, held in memory and handed over as the old
