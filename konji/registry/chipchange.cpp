@@ -120,15 +120,22 @@ common::AnimalIdChange::Result changeChip(data::Session &session, const QString 
 
 // What a change the database refused says: in Serbian that nothing changed
 // and what to do (a chip another horse carries, refused at the horse's own
-// row, is told as such), then the
+// row, and a log row the log holds already, are told as such), then the
 // "Transaction Error - " line with the driver's text, the step and the code.
-QString transactionError(const common::AnimalIdChange::Result &r, const QString &newChip)
+QString transactionError(const common::AnimalIdChange::Result &r, const QString &oldChip, const QString &newChip)
 {
-    const QString told = r.errorCode == data::DuplicateKey && r.step == 1
-                             ? u"Mikročip %1 već ima drugo grlo, pa mikročip nije promenjen: nijedan zapis nije "
-                               "izmenjen. Upišite drugi mikročip ili odustanite."_s.arg(newChip)
-                             : u"Mikročip nije promenjen: nijedan zapis nije izmenjen. Pokušajte ponovo za koji "
-                               "trenutak; ako se greška ponovi, javite je administratoru baze."_s;
+    QString told;
+    if (r.errorCode == data::DuplicateKey && r.step == 1)
+        told = u"Mikročip %1 već ima drugo grlo, pa mikročip nije promenjen: nijedan zapis nije izmenjen. Upišite "
+               "drugi mikročip ili odustanite."_s.arg(newChip);
+    else if (r.errorCode == data::DuplicateKey && r.step == horseChipProfile().retagStep)
+        // The log keys a change by the old chip, its day and its time: one
+        // away from this chip stands there for this very moment.
+        told = u"Spisak remarkiranih grla već ima promenu mikročipa %1 u istom trenutku, pa mikročip nije "
+               "promenjen: nijedan zapis nije izmenjen. Pokušajte ponovo za koji trenutak."_s.arg(oldChip);
+    else
+        told = u"Mikročip nije promenjen: nijedan zapis nije izmenjen. Pokušajte ponovo za koji trenutak; ako se "
+               "greška ponovi, javite je administratoru baze."_s;
     return told
            + u"\nTransaction Error - %1 #%2-%3"_s.arg(r.errorText.trimmed())
                  .arg(r.step, 2, 10, QLatin1Char('0'))
@@ -205,17 +212,10 @@ void PromeniMikrocip::accept()
         ui::showRefusal(m_new, u"Mikročip mora da bude popunjen."_s, QString());
         return;
     }
-    // The chip the horse carries is no change. Its log row would be keyed by
-    // that chip, and as the log keeps one row per old chip and a refused row
-    // undoes the change, every later change of this horse would be refused.
-    // Chips compare without regard to case, as their key does.
-    if (QString::compare(oldChip, newChip, Qt::CaseInsensitive) == 0) {
-        ui::showRefusal(m_new,
-                        u"Novi mikročip je isti kao stari (%1): mikročip nije promenjen. Upišite novi mikročip ili "
-                        "odustanite."_s.arg(oldChip),
-                        QString());
-        return;
-    }
+    // The chip the horse carries typed again runs as any change: every
+    // statement, and a log row with equal chips. The log keeps a row per
+    // change (the old chip with the day and the time of the change), so a
+    // chip the horse carried before never stands in the way of a later one.
     const int answer = ui::MessageBox::show(u"Promena mikročipa: %1 >>> %2?"_s.arg(oldChip, newChip),
                                             u"Promena mikročipa"_s, ui::MessageIcon::Exclamation, u"DA|NE"_s, 2, false,
                                             window());
@@ -247,7 +247,7 @@ void PromeniMikrocip::accept()
         }
         if (r.outcome == common::AnimalIdChange::Outcome::Failed) {
             ui::MessageBox::beep();
-            ui::MessageBox::show(transactionError(r, newChip), QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1,
+            ui::MessageBox::show(transactionError(r, oldChip, newChip), QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1,
                                  false, window());
             m_new->setFocus();
             return;

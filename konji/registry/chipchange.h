@@ -54,8 +54,11 @@ common::AnimalIdChange::Result changeChip(data::Session &session, const QString 
                                           const RemarkStamp &stamp,
                                           const common::AnimalIdChange::StepDone &stepDone = {});
 
-// "Transaction Error - " with the data layer's text, the step in two digits and the code.
-QString transactionError(const common::AnimalIdChange::Result &result);
+// What a refused change says: in Serbian why nothing changed and what to do,
+// then "Transaction Error - " with the data layer's text, the step in two
+// digits and the code.
+QString transactionError(const common::AnimalIdChange::Result &result, const QString &oldChip,
+                         const QString &newChip);
 
 ui::ListDeclaration remarkingListDeclaration();
 ui::ListDeclaration remarkedListDeclaration();

@@ -15,6 +15,7 @@
 
 
 #include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportcontroller.h"
@@ -110,15 +111,16 @@ protected:
         return out;
     }
 
-    // The change as the user makes it: the horse highlighted, its button, the new chip, OK.
-    void change(const QString &to)
+    // The change as the user makes it: the horse highlighted (by the chip it
+    // carries), its button, the new chip, OK.
+    void change(const QString &to, const QString &from = oldChip)
     {
         callWindow(u"RemarkiranjeIzbor"_s, RequestCode::None, [&](ui::WindowController &c) {
             ui::ListWindow &w = uitest::asList(c);
-            ASSERT_TRUE(uitest::moveTo(w, oldChip, 0));
+            ASSERT_TRUE(uitest::moveTo(w, from, 0));
             uitest::actOn(u"PromeniMikrocip"_s, [&](ui::WindowController &window) {
                 auto &dialog = dynamic_cast<PromeniMikrocip &>(window);
-                EXPECT_EQ(dialog.copyEntry()->text(), oldChip);
+                EXPECT_EQ(dialog.copyEntry()->text(), from);
                 dialog.newChip()->setText(to);
                 dialog.copyEntry()->setFocus();
                 dialog.accept();
@@ -174,20 +176,21 @@ TEST_P(RudivChipChange, EveryCataloguedColumnTakesTheNewChipAndOneLogRowIsWritte
               QStringList{u"%1|%2|%3|drvk_unos|KANCELARIJA-2|0002"_s.arg(oldChip, newChip).arg(clock->today())});
 }
 
-// A chip another horse has (refused at step 01), a log row the log refuses
-// (after the catalogue's last step) and "NE" each leave every row as it was.
+// A chip another horse has (refused at step 01), a log row the log holds
+// already for this moment (refused after the catalogue's last step) and "NE"
+// each leave every row as it was.
 TEST_P(RudivChipChange, ARefusedStepOrNoLeavesEveryRowAsItWas)
 {
     const QString taken = fortyHorses()[0].chip;
     const int logStep = int(horseChipProfile().renamedColumns.size()) + 1;
     struct Case { const char *what; QString to; int answer; QString message; QString told; };
-    const QString tryAgain = u"Mikročip nije promenjen: nijedan zapis nije izmenjen. Pokušajte ponovo za koji "
-                             "trenutak; ako se greška ponovi, javite je administratoru baze.\nTransaction Error - "_s;
     const Case cases[] = {
         {"taken", taken, 1, u"#01-"_s,
          u"Mikročip %1 već ima drugo grlo, pa mikročip nije promenjen: nijedan zapis nije izmenjen. Upišite drugi "
          "mikročip ili odustanite.\nTransaction Error - "_s.arg(taken)},
-        {"log refused", newChip, 1, u"#%1-"_s.arg(logStep, 2, 10, QLatin1Char('0')), tryAgain},
+        {"log refused", newChip, 1, u"#%1-"_s.arg(logStep, 2, 10, QLatin1Char('0')),
+         u"Spisak remarkiranih grla već ima promenu mikročipa %1 u istom trenutku, pa mikročip nije promenjen: "
+         "nijedan zapis nije izmenjen. Pokušajte ponovo za koji trenutak.\nTransaction Error - "_s.arg(oldChip)},
         {"NE", newChip, 2, QString(), QString()},
     };
     for (const Case &k : cases) {
@@ -225,23 +228,53 @@ TEST_P(RudivChipChange, AnEmptyNewChipIsRefused)
     EXPECT_EQ(where(oldChip), before);
 }
 
-// The chip the horse carries typed again is no change: told, nothing is
-// written, not even a log row (which, keyed by the old chip, would refuse
-// every later change of this horse's chip), and the horse can still be
-// re-marked.
+// The chip the horse carries typed again is a change as any: every row
+// keeps the chip, one log row with equal chips is written, and the horse
+// can still be re-marked later (the log keys its rows by the old chip and
+// the moment of the change).
 TEST_P(RudivChipChange, TheSameChipAgainChangesNothingAndTheHorseCanStillBeReMarked)
 {
-    const QStringList before = where(oldChip);
+    QStringList before = where(oldChip);
+    before.last() = u"REMARK=1"_s;
     answerMessages(1);
     change(oldChip);
-    EXPECT_EQ(shown(), QStringList{u": Novi mikročip je isti kao stari (%1): mikročip nije promenjen. Upišite novi "
-                                   "mikročip ili odustanite."_s.arg(oldChip)});
-    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(shown(), QStringList{u"Promena mikročipa: Promena mikročipa: %1 >>> %1?"_s.arg(oldChip)});
+    EXPECT_FALSE(stayedOpen);
     EXPECT_EQ(where(oldChip), before);
+    clock->setNow(clock->now().addSecs(60));
     answerMessages(1);
     change(newChip);
     for (const QString &column : where(newChip))
-        EXPECT_TRUE(column.endsWith(u"=1"_s)) << column.toStdString();
+        EXPECT_TRUE(column.endsWith(u"=1"_s) || column.startsWith(u"REMARK="_s)) << column.toStdString();
+    EXPECT_EQ(rows(u"SELECT STARI_CIP, NOVI_CIP FROM {REMARK} ORDER BY VREME"_s),
+              (QStringList{u"%1|%1"_s.arg(oldChip), u"%1|%2"_s.arg(oldChip, newChip)}));
+}
+
+// A horse marked back to a chip it carried before can be re-marked again
+// later: every change is its own log row, keyed by the old chip and the
+// moment of the change, so the log keeps both changes away from that chip.
+TEST_P(RudivChipChange, AHorseMarkedBackToAnEarlierChipCanBeReMarkedAgain)
+{
+    const QString third = u"941000000999003"_s;
+    const struct { QString from, to; QTime at; } steps[] = {
+        {oldChip, newChip, QTime(10, 30)},
+        {newChip, oldChip, QTime(11, 0)},
+        {oldChip, third, QTime(11, 30)},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.to.toStdString());
+        clock->setNow(QDateTime(QDate(2026, 3, 14), s.at));
+        answerMessages(1);
+        change(s.to, s.from);
+        EXPECT_EQ(shown(), QStringList{u"Promena mikročipa: Promena mikročipa: %1 >>> %2?"_s.arg(s.from, s.to)});
+        EXPECT_FALSE(stayedOpen);
+    }
+    for (const QString &column : where(third))
+        EXPECT_TRUE(column.endsWith(u"=1"_s) || column.startsWith(u"REMARK="_s)) << column.toStdString();
+    EXPECT_EQ(rows(u"SELECT STARI_CIP, NOVI_CIP, VREME FROM {REMARK} ORDER BY VREME"_s),
+              (QStringList{u"%1|%2|%3"_s.arg(oldChip, newChip).arg(core::clockValue(10, 30)),
+                           u"%1|%2|%3"_s.arg(newChip, oldChip).arg(core::clockValue(11, 0)),
+                           u"%1|%2|%3"_s.arg(oldChip, third).arg(core::clockValue(11, 30))}));
 }
 
 // A chip that holds a blank is refused before anything is written, with
