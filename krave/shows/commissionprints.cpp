@@ -438,12 +438,13 @@ ui::ResponseCode printWorkingRecord(data::Session &session, const QString &query
 
 // ---- IspisNalogaSmotre ----
 
-// The page footer stamps the day and the time of printing in the desktop's
-// short formats, "Page" before the page number.
+// The column titles in a box; the page footer stamps the day and the time of
+// printing in the desktop's short formats, "Page" before the page number.
 std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session)
 {
-    return common::shows::showOrdersReport<KraveShows>(session, setting(settings::kOrganisationName),
-                                                       {.pageWord = QStringLiteral("Page"), .desktopDateTime = true});
+    return common::shows::showOrdersReport<KraveShows>(
+        session, setting(settings::kOrganisationName),
+        {.pageWord = QStringLiteral("Page"), .desktopDateTime = true, .boxedTitles = true});
 }
 
 ui::ResponseCode printShowOrders(data::Session &session, QWidget *parent)
