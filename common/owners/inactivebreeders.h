@@ -56,17 +56,28 @@ ui::ListDeclaration inactiveBreedersDeclaration(int nameKey, const QString &peri
     return d;
 }
 
+// Where the organisation's signature stands after the last owner: the
+// signature line's right end, and the stamp's place beside the line's start
+// or under the line.
+struct InactiveBreedersClosing
+{
+    double lineEnd = 190;
+    bool stampUnderLine = false;
+};
+
 // After the last owner of the print: the date `day` and the organisation's
 // signature with its stamp's place.
-inline void addInactiveBreedersClosing(report::ReportDefinition &definition, qint32 day)
+inline void addInactiveBreedersClosing(report::ReportDefinition &definition, qint32 day,
+                                       InactiveBreedersClosing look = {})
 {
     using report::Item;
     const qint32 working = day;
+    const double from = look.lineEnd - 70;
     report::Band &close = definition.addBand(report::Band::reportFooter(30));
     close.add(Item::computed(15, 6, [working](const report::ValueScope &) { return QVariant(working); }, QStringLiteral("@d5")))
-        .add(Item::text(120, 6, QStringLiteral("OSNOVNA ODGAJIVAČKA ORGANIZACIJA")))
-        .add(Item::line(120, 20, 190, 20))
-        .add(Item::text(100, 20, QStringLiteral("M.P.")))
+        .add(Item::text(from, 6, QStringLiteral("OSNOVNA ODGAJIVAČKA ORGANIZACIJA")))
+        .add(Item::line(from, 20, look.lineEnd, 20))
+        .add(look.stampUnderLine ? Item::text(from + 30, 22, QStringLiteral("M.P.")) : Item::text(from - 20, 20, QStringLiteral("M.P.")))
         .add(Item::text(1, 6, QStringLiteral("DATUM:")));
 }
 

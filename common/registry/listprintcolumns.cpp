@@ -54,7 +54,7 @@ report::ColumnReport holdingsListPrint(const HoldingTables &t, const HoldingPrin
                         {u"HID"_s, own(t.holdingId), u"@s12"_s, holdingX},
                         {u"ADRESA"_s, own(t.holdingAddress), u"@s50"_s, 180},
                         {u"MESTO"_s, own(t.holdingPlace), u"@s50"_s, 230}},
-            .footer = report::dateTimeFooter(today, now),
+            .footer = f.desktopDateTime ? report::shortDateTimeFooter(today, now) : report::dateTimeFooter(today, now),
             .orders = {{.name = u"PO HIDu"_s, .columns = {hid}},
                        {.name = u"PO BPGu"_s, .columns = {{1, f.ownerBpg}, hid}},
                        {.name = u"PO VLASNIKU"_s, .columns = {owner, hid}},

@@ -32,6 +32,9 @@ struct HoldingPrintFields
     // The owner's code stands under the owner's heading "PODACI O BPG"
     // (false: at its left, the heading over the farm number to the place).
     bool codeUnderOwnerHeading = true;
+    // The footer's day and time of printing in the desktop's short formats
+    // (false: day.month.year and hours:minutes).
+    bool desktopDateTime = false;
 };
 
 report::ColumnReport holdingsListPrint(const HoldingTables &tables, const HoldingPrintFields &fields,

@@ -25,6 +25,7 @@ struct ShowOrdersLook
     bool ruled = false;                                  // the titles and rows boxed, lines between the columns
     QString animalsPicture = QStringLiteral("@n6");      // the animals and their sum
     bool desktopDateTime = false;                        // the footer's date and time in the desktop's short formats
+    bool boxedTitles = false;                            // the column titles in a box across the sheet (not ruled)
 };
 
 template<class T>
@@ -61,6 +62,8 @@ std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session, con
                       ? report::shortDateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time())
                       : report::dateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time()),
     };
+    if (look.boxedTitles && !look.ruled)
+        columns.header.append(Item::box(0, 23, 198, 7));
     if (look.ruled)
         // Ruled to 198 mm, the sheet's right margin.
         columns.rules = {.width = 198, .headerLines = {23, 30}, .headerTop = 23, .headerBottom = 30, .rows = true,

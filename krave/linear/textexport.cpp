@@ -7,7 +7,6 @@
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/VLASNICI.h"
-#include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
@@ -17,6 +16,8 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
+
+#include <QtCore/QDir>
 
 #include <algorithm>
 #include <vector>
@@ -225,14 +226,15 @@ data::Result writeLinearExport(data::Session &s, const QString &path, const Line
 
 namespace {
 
-// ExportLOHF, ExportLOSIM: the file in the data root, the animal list's query handed over.
+// ExportLOHF, ExportLOSIM: the bare file name in the program's working folder,
+// as the program's other exports place theirs; the animal list's query handed over.
 ui::ResponseCode exportProcedure(const ui::ProcedureCall &call, LinearScheme scheme)
 {
     data::Session &s = *call.session;
     const LinearExportRequest request{scheme, ui::AppState::instance().setting(u"NAZIVFIRME"_s),
                                       call.handed.query};
     const QString name = linearExportName(scheme);
-    const QString path = core::DataRoot::root() + u'/' + name;
+    const QString path = QDir::current().absoluteFilePath(name);
     // A failure says that no new file was made, then why (the file's cause in Serbian,
     // or the engine's words of a read that failed).
     const ui::ProcessDeclaration process{

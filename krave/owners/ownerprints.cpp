@@ -114,9 +114,12 @@ struct OwnerRegisterPrint::Private
         // The owner list's second line: the holding number, the e-mail, the second holding and phone, the contract's date.
         report::ReportDefinition d = columns.name == u"IspisVlasnikaIme"_s ? cattle::ownerListDefinition(columns, listPictures())
                                                                           : columns.definition();
-        // The inactive breeders close with the report date and the organisation's signature.
+        // The inactive breeders close with the report date and, at the right of the
+        // landscape sheet, the organisation's signature with the stamp's place under its line.
         if (columns.name == u"IspisNeaktivnihO"_s)
-            common::addInactiveBreedersClosing(d, ui::AppState::instance().period().reportDate);
+            common::addInactiveBreedersClosing(d, ui::AppState::instance().period().reportDate,
+                                               {.lineEnd = cattle::kInactiveOwnersLandscapeWidth - 2,
+                                                .stampUnderLine = true});
         return d;
     }
     report::ColumnReport columns;

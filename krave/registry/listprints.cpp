@@ -70,7 +70,7 @@ report::ColumnReport holdings()
     return common::holdingsListPrint(t,
                                      {.ownerBpg = VLASNICI::Field::BPG, .ownerName = VLASNICI::Field::IME,
                                       .ownerAddress = VLASNICI::Field::ADRESA, .places = &MESTA::def(),
-                                      .placeName = MESTA::Field::NAZIV},
+                                      .placeName = MESTA::Field::NAZIV, .desktopDateTime = true},
                                      firm(),
                                      state.setting(u"ADRESA"_s), state.setting(u"MESTO"_s), state.today(),
                                      state.clock().now().time());

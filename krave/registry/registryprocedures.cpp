@@ -133,7 +133,7 @@ void registerRegistryProcedures(ui::ProcedureRegistry &r)
         d.value(QStringLiteral("VLASNIK"), [s] { return s ? s->record<VLASNICI>().SH_VLASNIKA : QString(); });
         return listOf(call, std::move(d));
     });
-    // The holding's form shows its write into the owner's animals whatever the request.
+    // The holding's form offers its write into the owner's animals on a change only.
     r.add(common::holdingFormProcedure<HIDOVI, VLASNICI>(cowProfile(), {}));
     add(r, "BrowseHIDBrojeva", K::ListWindow, S::OwnSession,
         [](const ui::ProcedureCall &call) { return listOf(call, allHoldingsDeclaration()); });

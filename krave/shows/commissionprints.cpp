@@ -438,10 +438,19 @@ ui::ResponseCode printWorkingRecord(data::Session &session, const QString &query
 
 // ---- IspisNalogaSmotre ----
 
+// The column titles in a box; the page footer stamps the day and the time of
+// printing in the desktop's short formats, "Page" before the page number.
+std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session)
+{
+    return common::shows::showOrdersReport<KraveShows>(
+        session, setting(settings::kOrganisationName),
+        {.pageWord = QStringLiteral("Page"), .desktopDateTime = true, .boxedTitles = true});
+}
+
 ui::ResponseCode printShowOrders(data::Session &session, QWidget *parent)
 {
-    return common::shows::printShowOrders<KraveShows>(session, setting(settings::kOrganisationName), parent,
-                                                  QStringLiteral("Page"));
+    const std::unique_ptr<report::ViewReport> print = showOrdersReport(session);
+    return reportui::runReport(print->controller(), print->request(), parent);
 }
 
 } // namespace krave

@@ -53,6 +53,8 @@ ui::ResponseCode printWorkingRecord(data::Session &session, const QString &query
 std::unique_ptr<report::ViewReport> workingRecord(data::Session &session, const QString &order, const QString &query);
 // The working record in `order` ("PO DATUMU RODJENJA", "PO ID4") onto `sink` (tests).
 bool renderWorkingRecord(data::Session &session, const QString &order, const QString &query, report::PageSink &sink);
+// IspisNalogaSmotre's print over the show in SMOTRAO and the organisation in Sluzbe.
+std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session);
 ui::ResponseCode printShowOrders(data::Session &session, QWidget *parent);
 
 } // namespace krave

@@ -8,6 +8,7 @@
 #include "krave/certificates/certificateprocedures.h"
 #include "krave_dict/tables/Sluzbe.h"
 #include "platform/data/tests/support/tableaway.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/report/reportengine.h"
@@ -180,6 +181,44 @@ TEST_P(BlankRecordsTest, RowsThatCannotBeReadPrintNoForm)
         ASSERT_EQ(messages->messages().size(), before + 1);
         EXPECT_EQ(messages->messages().last().text, text);
         EXPECT_EQ(messages->messages().last().caption, QStringLiteral("BlankoHF"));
+    }
+}
+
+// The blank linear-evaluation form goes by the breed's first letter ("B"
+// prints none) and the work list by the bilingual setting.
+TEST_P(BlankRecordsTest, LinearFormAndWorkListChoosersCallTheirVariant)
+{
+    ui::ProcedureRegistry registry;
+    registerCertificateProcedures(registry);
+    QStringList called;
+    for (const char *name : {"BlankoSIMLO_M", "BlankoHFLO_M", "RListM", "RListDM"})
+        registry.add(QString::fromLatin1(name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     [&called, name](const ui::ProcedureCall &) {
+                         called << QString::fromLatin1(name);
+                         return ui::ResponseCode::Completed;
+                     });
+    ui::ProcedureCall caller;
+    caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    const struct { const char *breed; const char *expected; } breeds[] = {
+        {"SIM", "BlankoSIMLO_M"}, {"sim", "BlankoSIMLO_M"}, {"HF", "BlankoHFLO_M"}, {"", "BlankoHFLO_M"},
+        {"MEL", "BlankoHFLO_M"}, {"BS", ""}, {"bs", ""}};
+    for (const auto &c : breeds) {
+        SCOPED_TRACE(c.breed);
+        called.clear();
+        ui::Period p = ui::AppState::instance().period();
+        p.breed = QString::fromLatin1(c.breed);
+        ui::AppState::instance().setPeriod(p);
+        registry.call(QStringLiteral("BlankoLO_MPoRasi"), ui::RequestCode::None, caller, nullptr);
+        EXPECT_EQ(called, *c.expected ? QStringList{QString::fromLatin1(c.expected)} : QStringList());
+    }
+    const struct { const char *bilingual; const char *expected; } lists[] = {
+        {"DA", "RListDM"}, {"NE", "RListM"}, {"", "RListM"}, {"DANE", "RListM"}};
+    for (const auto &c : lists) {
+        SCOPED_TRACE(c.bilingual);
+        called.clear();
+        ui::AppState::instance().setSetting(QStringLiteral("Dvojezicno"), QString::fromLatin1(c.bilingual));
+        registry.call(QStringLiteral("RListMPoJeziku"), ui::RequestCode::None, caller, nullptr);
+        EXPECT_EQ(called, QStringList{QString::fromLatin1(c.expected)});
     }
 }
 

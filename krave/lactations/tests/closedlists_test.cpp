@@ -203,6 +203,61 @@ TEST_P(ClosedListsTest, AnimalDamAndOutsideListsTakeTheirRanges)
     EXPECT_EQ(outside, (QStringList{u"Z9"_s}));
 }
 
+// The dam's list: without rows its four procedure buttons are off; with rows
+// the institute print, the milk and the calves are the calling animal's, not
+// the dam's whose lactations are listed.
+TEST_P(ClosedListsTest, DamsListButtonsNeedRowsAndWorkOnTheCallingAnimal)
+{
+    animal(u"M1"_s, u"0002"_s, u"HF"_s);
+    animal(u"K1"_s, u"0002"_s, u"HF"_s, u"M1"_s);
+    animal(u"K2"_s, u"0002"_s, u"HF"_s, u"M2"_s);   // her dam has no closed lactation
+    closedRow(u"M1"_s, 1, kClosedTo, 8000);
+    QStringList called;
+    const QStringList procedures{u"IspisZavrsLGrlo"_s, u"IspisLaktInsGrlo"_s, u"Laktacija"_s, u"Telenja"_s};
+    // Stand-ins that note the animal they were called on; the program's own
+    // procedures are put back however the test ends.
+    struct StandIns
+    {
+        QStringList names;
+        QList<ui::ProcedureInfo> kept;
+        ~StandIns()
+        {
+            for (const QString &name : names)
+                ui::ProcedureRegistry::program().remove(name);
+            for (const ui::ProcedureInfo &info : kept)
+                ui::ProcedureRegistry::program().add(info);
+        }
+    } standIns{procedures, {}};
+    for (const QString &name : procedures) {
+        if (const ui::ProcedureInfo *own = ui::ProcedureRegistry::program().find(name)) {
+            standIns.kept << *own;
+            ui::ProcedureRegistry::program().remove(name);
+        }
+        ui::ProcedureRegistry::program().add(name, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                                             [&called, name](const ui::ProcedureCall &call) {
+                                                 called << name + u' ' + call.session->record<GRLA>().IDG.trimmed();
+                                                 return ui::ResponseCode::Completed;
+                                             });
+    }
+    const QStringList buttons{u"print"_s, u"institute"_s, u"milk"_s, u"calves"_s};
+    for (const char *id : {"K2", "K1"}) {
+        forms->record<GRLA>().IDG = QString::fromLatin1(id);
+        ASSERT_TRUE(forms->access<GRLA>().open());
+        ASSERT_TRUE(forms->access<GRLA>().fetch(GRLA::Key::Po_IDG));
+        run<ui::ListWindow>(u"LaktacijeMajke"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+            const bool rows = w.list()->rowCount() > 0;
+            EXPECT_EQ(rows, QByteArray(id) == "K1");
+            for (const QString &b : buttons) {
+                ASSERT_TRUE(w.button(b)) << b.toStdString();
+                EXPECT_EQ(w.button(b)->isEnabled(), rows) << id << ' ' << b.toStdString();
+                if (rows)
+                    w.runAction(b);
+            }
+        });
+    }
+    EXPECT_EQ(called, (QStringList{u"IspisZavrsLGrlo K1"_s, u"IspisLaktInsGrlo K1"_s, u"Laktacija K1"_s, u"Telenja K1"_s}));
+}
+
 TEST_P(ClosedListsTest, FormsKeepTheDurationAndRefuseLockedRows)
 {
     state->setLockDate(common::lockDateName(int(LockedPeriod::Lactations)), core::dayNumber(2023, 12, 31));

@@ -12,8 +12,11 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using krave::LinearScheme;
@@ -167,11 +170,19 @@ TEST_P(LinearExportTest, AStoppedOrFailedRunLeavesTheEarlierFileWhole)
     }
 }
 
-TEST_P(LinearExportTest, TheExportGoesToTheDataRootWithTheListsQueryAndTellsHowItEnded)
+// The file is the bare name in the program's working folder, not the data root.
+TEST_P(LinearExportTest, TheExportGoesToTheWorkingFolderWithTheListsQueryAndTellsHowItEnded)
 {
-    QTemporaryDir root;
+    QTemporaryDir root, working;
     const QByteArray saved = qgetenv("HERDBOOK_DATA_ROOT");
     qputenv("HERDBOOK_DATA_ROOT", root.path().toUtf8());
+    // The working folder is put back however the test ends.
+    const std::unique_ptr<const QString, void (*)(const QString *)> savedFolder(
+        new QString(QDir::currentPath()), [](const QString *folder) {
+            QDir::setCurrent(*folder);
+            delete folder;
+        });
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
     ui::AppState state;
     state.setSetting(u"NAZIVFIRME"_s, u"OOO"_s);
     ui::ProcedureRegistry registry;
@@ -179,7 +190,8 @@ TEST_P(LinearExportTest, TheExportGoesToTheDataRootWithTheListsQueryAndTellsHowI
     ui::ProcedureCall caller;
     caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
     registry.call(u"ExportLOHF"_s, ui::RequestCode::None, caller, nullptr, {.query = u"GRL:IDG = 'RS999'"_s});
-    QFile f(root.filePath(u"LO_HF.txt"_s));
+    EXPECT_FALSE(QFile::exists(root.filePath(u"LO_HF.txt"_s)));
+    QFile f(working.filePath(u"LO_HF.txt"_s));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().count('\n'), 1);   // the header alone: the query held
     EXPECT_EQ(texts(), QStringList{u"Kreirana je datoteka LO_HF.txt"_s});

@@ -530,7 +530,8 @@ TEST_P(CommissionPrintTest, EmptyPartsPrintNoLoneComma)
 
 // The orders of the show for one regional organisation: only the owners
 // whose place belongs to it, with their address and place, the visit day and
-// the animals, counted and summed; "Page" before the page number.
+// the animals, counted and summed; the day and time of printing in the
+// desktop's short formats, "Page" before the page number.
 TEST_P(CommissionPrintTest, ShowOrdersOfTheOfficeAsText)
 {
     core::FixedClock clock(QDateTime(QDate(2025, 6, 2), QTime(9, 30)));
@@ -548,8 +549,7 @@ TEST_P(CommissionPrintTest, ShowOrdersOfTheOfficeAsText)
             n.UKGRLA = animals;
         });
     report::TextRenderer text;
-    ASSERT_EQ(common::shows::showOrdersReport<KraveShows>(*session, QStringLiteral("PSS Čačak"), QStringLiteral("Page"))
-                  ->runTo(text),
+    ASSERT_EQ(showOrdersReport(*session)->runTo(text),
               report::ReportOutcome::Completed);
     const QString printed = text.text();
     EXPECT_TRUE(printed.contains(QStringLiteral("Bora")));
