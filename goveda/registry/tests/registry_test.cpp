@@ -1008,6 +1008,38 @@ INSTANTIATE_TEST_SUITE_P(Engines, GovedaRegistryTest, HB_ENGINES);
 
 } // namespace
 
+// The register serial number is an entry like the others: a change stores
+// the number typed, Ctrl+H brings back the last saved animal's, and a new
+// animal is given its own on saving whatever was typed.
+TEST_P(GovedaRegistryTest, TheSerialNumberIsTypedOnAChangeAndGivenToANewAnimal)
+{
+    position(u"A1"_s);
+    ResponseCode r = run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Change, [&](UpdateGRLA &form) {
+        ui::FormField *serial = form.field(F::MATBR);
+        EXPECT_FALSE(serial->isReadOnly());
+        type(serial, u"777"_s);
+        EXPECT_TRUE(form.pressOk()) << messageTexts().join(u'|').toStdString();
+    });
+    EXPECT_EQ(r, ResponseCode::Completed) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(value(u"A1"_s, u"MATBR"_s), u"777"_s);
+
+    position(u"A2"_s);
+    run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Change, [&](UpdateGRLA &form) {
+        form.restoreHistory(form.field(F::MATBR));
+        EXPECT_EQ(form.record<GRLA>().MATBR, 777);
+        form.pressCancel();
+    });
+
+    const QString highest = rows(u"SELECT MAX(MATBR) FROM {GRLA} WHERE MATBR <= 999999"_s).value(0);
+    r = run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Insert, [&](UpdateGRLA &form) {
+        type(form.field(F::IDG), u"NEWSERIAL"_s);
+        type(form.field(F::MATBR), u"5"_s);
+        EXPECT_TRUE(form.pressOk()) << messageTexts().join(u'|').toStdString();
+    });
+    EXPECT_EQ(r, ResponseCode::Completed);
+    EXPECT_EQ(value(u"NEWSERIAL"_s, u"MATBR"_s), QString::number(highest.toInt() + 1));
+}
+
 TEST_P(GovedaRegistryTest, AChangedAnimalIsStoredAndOneWithCalvingsIsNotDeleted)
 {
     position(u"A1"_s);
