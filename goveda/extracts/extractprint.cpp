@@ -53,12 +53,12 @@ QList<Column> columns(const ExtractPrintLayout &l, bool firstPage = false)
     const QString dam = firstPage && !l.firstDamHeading.isEmpty() ? l.firstDamHeading : l.damHeading;
     Column c[] = {
         {0, {u"Редни"_s, u"број"_s, {}}, {{}, {{u"MATBR", u"@n5", 0}}, {}}},
-        {14, {u"Име грла/тетовир број"_s, animal, u"ИД број"_s},
+        {14, {l.nameHeading, animal, u"ИД број"_s},
          {{{u"IME_GRLA", u"@s20", 0}, {u"TETOVIR_GR", u"@s13", 30}}, {{u"HBRB", u"@s15", 0}, {u"DEOGME", u"@s1", 26}},
           {{u"IDG", u"@s14", 0}}}},
-        {66, {u"Датум рођења"_s, u"Бр.рег. телади"_s, u"Ред.бр. смотра"_s},
+        {66, {u"Датум рођења"_s, l.registerHeading, l.showHeading},
          {{{u"DATUM", u"@D5", 0}}, {{u"REGISTAR", u"@s14", 0}}, {{u"RBNASMOTRI", u"@n6B", 0}}}},
-        {92, {u"Отац: ХБ,име"_s, dam, u"Ид број мајке"_s},
+        {92, {l.sireHeading, dam, l.damIdHeading},
          {{{u"BIK", nullptr, 0}}, {{u"TM", u"@s13", 0}, {u"HBMAJKE", u"@s20", 22}, {u"DEOMAJKE", u"@s1", 46}},
           {{u"IDMAJKE", u"@s14", 0}}}},
         {172, {u"Пол"_s, {}, {}}, {{}, {{u"POL", u"@s1", 0}}, {}}},

@@ -32,6 +32,14 @@ struct ExtractPrintLayout
     qint32 signatureDay = 0;                                   // after the main organisation's place; 0: blank
     QString animalHeading = QStringLiteral("Број и део у ГМЕ");
     QString damHeading = QStringLiteral("Мајка: тетовир број / број и део у ГМЕ");
+    // The headings of the animal's name, the register, the show, the sire and
+    // the dam's identifier, as the herd-book extracts head them; the
+    // first-calvers' extract has its own wording.
+    QString nameHeading = QStringLiteral("Име грла/тетовир број");
+    QString registerHeading = QStringLiteral("Бр.рег. телади");
+    QString showHeading = QStringLiteral("Ред.бр. смотра");
+    QString sireHeading = QStringLiteral("Отац: ХБ,име");
+    QString damIdHeading = QStringLiteral("Ид број мајке");
     // The first page's headings where they differ (empty: the same).
     QString firstAnimalHeading = {};
     QString firstDamHeading = {};

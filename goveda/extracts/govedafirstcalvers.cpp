@@ -154,7 +154,12 @@ ExtractPrintLayout firstCalversLayout(const QString &procedure)
     l.name = procedure;
     l.threeSignatures = true;
     l.sireWidth = 35;
+    l.nameHeading = u"Име грла/Тетовир број"_s;
     l.animalHeading = u"Број и део у главној матичној евиденцији"_s;
+    l.registerHeading = u"Бр. регист. телади"_s;
+    l.showHeading = u"Ред.бр. на смотри"_s;
+    l.sireHeading = u"Отац:ХБ, име"_s;
+    l.damIdHeading = u"ИД број мајке"_s;
     l.damHeading = procedure == u"IspisIzvodaPrvoOOO"_s ? u"Мајка: тетовир број и ГМЕ број и део"_s : u"Мајка: тетовир број и ХБ"_s;
     return l;
 }

@@ -93,14 +93,17 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
     for (int tab = 0; tab < 3; ++tab)
         d.action(ownerButton(prints[tab])).visible = onTab(tab);
     d.action(placeAction());
-    d.action({.name = u"contract"_s, .text = u"UGOVOR"_s,
-              .run = [](ui::ListWindow &list, const data::FilterExpression &) {
-                  if (common::loadHighlightedOwner(list, u"UGOVOR"_s, u"ugovor nije odštampan"_s))
-                      printOwnerContract(list);
-              },
-              .needsRows = false, .inMenu = false});
-    for (const OwnerButton &b : kRegisterButtons)
+    for (const OwnerButton &b : kRegisterButtons) {
+        // "UGOVOR" stands just before its markers' help, the two side by side.
+        if (qstrcmp(b.name, "markers") == 0)
+            d.action({.name = u"contract"_s, .text = u"UGOVOR"_s,
+                      .run = [](ui::ListWindow &list, const data::FilterExpression &) {
+                          if (common::loadHighlightedOwner(list, u"UGOVOR"_s, u"ugovor nije odštampan"_s))
+                              printOwnerContract(list);
+                      },
+                      .needsRows = false, .inMenu = false});
         d.action(ownerButton(b));
+    }
     d.action(ownerButton({"show", "SMOTRA", "RadnaSmotraV"})).menuOrder = 1;   // the pop-up menu's last entry
     d.action({.name = u"farmFile"_s, .text = u"KREIRAJ REGISTRACIONI FAJL ZA FARMU"_s,
               .run = [this](ui::ListWindow &, const data::FilterExpression &) { writeFarmFile(); },

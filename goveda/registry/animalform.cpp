@@ -123,7 +123,7 @@ void UpdateGRLA::declareGeneralTab()
     checkBox(u"PRIPLOD"_s, F::FLAG_OSEMEN);
     date(u"Datum telenja"_s, F::DATUM_T, u"@d5b"_s);
     date(u"Datum osem."_s, F::DATUM_O, u"@d5b"_s);
-    entry(u"Mat. broj"_s, F::MATBR, u"@n06"_s).readOnly().noHistory();
+    entry(u"Mat. broj"_s, F::MATBR, u"@n06"_s);
     entry(u"M.br."_s, F::MATBR2, u"@s10"_s);
     optionGroup(u"KLASA"_s, F::KLASA,
                 {{u"E"_s, {}}, {u"IA"_s, {}}, {u"I"_s, {}}, {u"II"_s, {}}, {u"III"_s, {}}});

@@ -292,6 +292,10 @@ TEST_P(GovedaSentExtractsTest, BothFirstCalverLayoutsAreSentWithCodeNine)
         EXPECT_TRUE(text.contains(out.sent.mark));
         EXPECT_EQ(text.contains(u"Мајка: тетовир број и ХБ"_s), procedure == u"IspisIzvodaPrvotelki"_s);
         EXPECT_EQ(text.contains(u"Мајка: тетовир број и ГМЕ број и део"_s), procedure == u"IspisIzvodaPrvoOOO"_s);
+        // Both layouts head the columns in the first-calvers' own words.
+        for (const QString &heading : {u"Име грла/Тетовир број"_s, u"Бр. регист. телади"_s, u"Ред.бр. на смотри"_s,
+                                       u"Отац:ХБ, име"_s, u"ИД број мајке"_s})
+            EXPECT_TRUE(text.contains(heading)) << heading.toStdString();
         // One extract per owner, each with its count and signatures.
         EXPECT_EQ(text.count(u"ЗА 1 ГРЛА ТОВНИХ РАСА ГОВЕДА"_s), 2);
         EXPECT_EQ(text.count(u"Регионална одгајивачка организација"_s), 2);

@@ -1194,6 +1194,13 @@ TEST_P(GovedaOwnersTest, OwnerButtonsOnAnEmptyListWorkOnTheHighlightedOwnerOrNon
 
         // The contract markers' button beside "UGOVOR" bears no text: the exclamation icon alone, its tip kept.
         ASSERT_TRUE(w.button(u"markers"_s));
+        {
+            QStringList order;
+            for (const ui::ListAction &a : w.declaration().actions)
+                order << a.name;
+            EXPECT_EQ(order.indexOf(u"contract"_s) + 1, order.indexOf(u"markers"_s)) << order.join(u' ').toStdString();
+            EXPECT_EQ(order.indexOf(u"supplement"_s) + 1, order.indexOf(u"contract"_s)) << order.join(u' ').toStdString();
+        }
         EXPECT_TRUE(w.button(u"markers"_s)->text().isEmpty()) << w.button(u"markers"_s)->text().toStdString();
         EXPECT_FALSE(w.button(u"markers"_s)->icon().isNull());
         EXPECT_EQ(w.button(u"markers"_s)->toolTip(), u"UPUTSTVO ZA ISPIS UGOVORA"_s);

@@ -1008,6 +1008,81 @@ INSTANTIATE_TEST_SUITE_P(Engines, GovedaRegistryTest, HB_ENGINES);
 
 } // namespace
 
+// The class is cleared by its button, "NOS" takes the two scores out of
+// reach, a living animal has no culling reason to show; a view changes none
+// of it: its entries are read-only, its buttons off.
+TEST_P(GovedaRegistryTest, ClassButtonNoseScoresCullingReasonAndTheView)
+{
+    position(u"A1"_s);
+    run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Change, [&](UpdateGRLA &form) {
+        auto *clear = form.window()->findChild<QPushButton *>(u"clearclass"_s);
+        ASSERT_TRUE(clear);
+        EXPECT_EQ(clear->text(), u"IZBRISI UNETU KLASU"_s);
+        type(form.field(F::KLASA), u"II"_s);
+        ASSERT_EQ(form.record<GRLA>().KLASA.trimmed(), u"II"_s);
+        clear->click();
+        EXPECT_TRUE(form.record<GRLA>().KLASA.trimmed().isEmpty());
+
+        EXPECT_TRUE(form.field(F::O1)->widget()->isEnabled());
+        type(form.field(F::NOS), u"1"_s);
+        ASSERT_EQ(form.record<GRLA>().NOS, 1);
+        EXPECT_FALSE(form.field(F::O1)->widget()->isEnabled());
+        EXPECT_FALSE(form.field(F::O2)->widget()->isEnabled());
+        type(form.field(F::NOS), u"0"_s);
+        EXPECT_TRUE(form.field(F::O2)->widget()->isEnabled());
+
+        // Living: the culling reason is not offered; culled, it is.
+        EXPECT_FALSE(form.field(F::SIFRA_RIZL)->row()->isVisible());
+        type(form.field(F::STATUS), u"I"_s);
+        EXPECT_TRUE(form.field(F::SIFRA_RIZL)->row()->isVisible());
+        EXPECT_TRUE(form.field(F::DATIM_IZLUCENJA)->isVisible());
+        form.pressCancel();
+    });
+    EXPECT_EQ(value(u"A1"_s, u"STATUS"_s), u"Ž"_s);
+
+    position(u"A1"_s);
+    run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::View, [&](UpdateGRLA &form) {
+        auto *clear = form.window()->findChild<QPushButton *>(u"clearclass"_s);
+        ASSERT_TRUE(clear);
+        EXPECT_FALSE(clear->isEnabled());
+        for (int f : {F::IDG, F::IME_GRLA, F::OTAC, F::IDM, F::NAPOMENA})
+            EXPECT_TRUE(form.field(f)->isReadOnly()) << f;
+        EXPECT_TRUE(form.pressOk());
+    });
+}
+
+// The register serial number is an entry like the others: a change stores
+// the number typed, Ctrl+H brings back the last saved animal's, and a new
+// animal is given its own on saving whatever was typed.
+TEST_P(GovedaRegistryTest, TheSerialNumberIsTypedOnAChangeAndGivenToANewAnimal)
+{
+    position(u"A1"_s);
+    ResponseCode r = run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Change, [&](UpdateGRLA &form) {
+        ui::FormField *serial = form.field(F::MATBR);
+        EXPECT_FALSE(serial->isReadOnly());
+        type(serial, u"777"_s);
+        EXPECT_TRUE(form.pressOk()) << messageTexts().join(u'|').toStdString();
+    });
+    EXPECT_EQ(r, ResponseCode::Completed) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(value(u"A1"_s, u"MATBR"_s), u"777"_s);
+
+    position(u"A2"_s);
+    run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Change, [&](UpdateGRLA &form) {
+        form.restoreHistory(form.field(F::MATBR));
+        EXPECT_EQ(form.record<GRLA>().MATBR, 777);
+        form.pressCancel();
+    });
+
+    const QString highest = rows(u"SELECT MAX(MATBR) FROM {GRLA} WHERE MATBR <= 999999"_s).value(0);
+    r = run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Insert, [&](UpdateGRLA &form) {
+        type(form.field(F::IDG), u"NEWSERIAL"_s);
+        type(form.field(F::MATBR), u"5"_s);
+        EXPECT_TRUE(form.pressOk()) << messageTexts().join(u'|').toStdString();
+    });
+    EXPECT_EQ(r, ResponseCode::Completed);
+    EXPECT_EQ(value(u"NEWSERIAL"_s, u"MATBR"_s), QString::number(highest.toInt() + 1));
+}
+
 TEST_P(GovedaRegistryTest, AChangedAnimalIsStoredAndOneWithCalvingsIsNotDeleted)
 {
     position(u"A1"_s);

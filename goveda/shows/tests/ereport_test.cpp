@@ -219,4 +219,34 @@ TEST_P(GovedaShowsEReportWindowTest, SendAsksWithTheExclamationIconAndNeSendsNot
     EXPECT_EQ(centralRows(), before);
 }
 
+// Without the period of report 'KZ' the window does not open and says so once;
+// a year without commission records sends nothing and takes the year's
+// central rows away, the count showing 0.
+TEST_P(GovedaShowsEReportWindowTest, NoPeriodOpensNoWindowAndAnEmptyYearEmptiesTheCentralRows)
+{
+    {
+        ui::MessageRecorder messages(1);
+        EXPECT_EQ(start(u"EIKomisijski"_s), nullptr);
+        QStringList told;
+        for (const ui::MessageRequest &m : messages.messages())
+            told << m.text;
+        EXPECT_EQ(told, QStringList{u"U GOO nije definisan period za e-izvestaj!"_s});
+    }
+    cattletest::insertEReportPeriod<goveda::EIPERIODI>(*session, u"KZ"_s, core::dayNumber(2025, 1, 1),
+                                                        core::dayNumber(2025, 12, 31));
+    exec(u"DELETE FROM {EIKZKRAVE} WHERE IDOOO = '0999999'"_s);
+    exec(u"DELETE FROM {SMOTRAS}"_s);
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(u"EIKomisijski"_s);
+    ASSERT_TRUE(w);
+    w->button(u"send"_s)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w->list()->totalRows(), 0);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIKZKRAVE} WHERE GODINA = 2025"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT IDG FROM {EIKZKRAVE} WHERE GODINA = 2024"_s), QStringList{u"OLD2"_s});
+    const QLabel *status = w->widget()->findChild<QLabel *>(u"status"_s);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->text().startsWith(u"UKGRLA: 0"_s)) << status->text().toStdString();
+}
+
 } // namespace
