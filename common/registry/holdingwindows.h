@@ -101,13 +101,15 @@ ui::ProcedureInfo holdingFormProcedure(const AnimalProfile &kind, HoldingFormLoo
             }};
 }
 
-// `asQuestion`: the form's "Upis HID brojeva?" shows the question mark.
+// `asQuestion`: the form's "Upis HID brojeva?" shows the question mark;
+// `locator`: what typing in the owner's holdings does (moves to the identifier
+// at or after the text, or narrows the list to the identifiers holding it).
 template<class HIDOVI, class VLASNICI>
 void registerHoldingWindows(ui::ProcedureRegistry &registry, const AnimalProfile &kind, const HoldingTables &tables,
-                            bool asQuestion = false)
+                            bool asQuestion = false, ui::LocatorKind locator = ui::LocatorKind::Incremental)
 {
     registry.add(QStringLiteral("BrowseHIDovi"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
+                 [locator](const ui::ProcedureCall &call) {
                      ui::ListDeclaration d;
                      d.title = QStringLiteral("HID brojevi");
                      d.template table<HIDOVI>();
@@ -117,7 +119,7 @@ void registerHoldingWindows(ui::ProcedureRegistry &registry, const AnimalProfile
                      d.column(HIDOVI::Field::HIDADRESA).picture = QStringLiteral("@s50");
                      d.column(HIDOVI::Field::HIDMESTO).picture = QStringLiteral("@s50");
                      // Typing finds the holding identifier among the owner's holdings.
-                     d.order(QStringLiteral("&1) PO HIDU"), HIDOVI::Key::PO_HIDU, ui::LocatorKind::Incremental)
+                     d.order(QStringLiteral("&1) PO HIDU"), HIDOVI::Key::PO_HIDU, locator)
                          .locatorField = HIDOVI::Field::HID;
                      // The owner in the caller's owners buffer.
                      d.filter = QStringLiteral("HID:SH_VLASNIKA = VLASNIK");

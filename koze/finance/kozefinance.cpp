@@ -30,8 +30,6 @@ const common::FinanceProfile &financeProfile()
                            QStringLiteral("list"), QStringLiteral("invoice")};
         // The line "Ukupno:" under the debits: the four totals alone, without captions.
         p.slipTotalsCaptioned = false;
-        // The ledger card's totals: the debit, the credit, then the balance.
-        p.cardBalanceLast = true;
         // The cards' owners' list: the personal number and the holding with
         // their leading zeros, the tax number nine wide.
         p.cardOwnerPictures = {.jmbg = QStringLiteral("@N013"), .bpg = QStringLiteral("@N012"), .pib = QStringLiteral("@s9")};

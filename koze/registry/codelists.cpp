@@ -159,7 +159,9 @@ void registerRegistryCodeLists(ui::ProcedureRegistry &registry)
 {
     flock::registerFlockBreeds<Rase, RaseGOO>(registry);
     flock::registerFlockPens<BOKSOVI>(registry);
-    common::registerHoldingWindows<HIDOVI, VLASNICI>(registry, goatProfile(), holdingTables(), true);
+    // Typing in an owner's holdings narrows them to the identifiers holding the text.
+    common::registerHoldingWindows<HIDOVI, VLASNICI>(registry, goatProfile(), holdingTables(), true,
+                                                     ui::LocatorKind::Contains);
     registry.add(u"BrowseHIDBrojeva"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  &ui::ListWindow::run<AllHoldings>);
     registry.add(u"IspisSpiskaHidova"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printHoldings);

@@ -50,6 +50,7 @@ struct OvceShows : flock::shows::FlockShowTables<SMOTRAGOO, SMOTRAROO, SMOTRAVLA
             .itemsYield = u"VUNA"_s,
             .itemsHelpHidden = true,
             .formYield = u"Vuna:"_s,
+            .formHelpHidden = true,
             .headShearingDay = true,
             .grownFemale = u"OVCA"_s,
             .grownMale = u"OVAN"_s,

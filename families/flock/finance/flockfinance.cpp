@@ -27,6 +27,8 @@ FinanceProfile flockFinanceProfile(const FlockAnimals &animals)
     p.slipTotalsCountPicture = QStringLiteral("@n-7");
     p.slipTotalsAmountPicture = QStringLiteral("@n14.2");
     p.cardOwnerPicker = QStringLiteral("BrowseVLASNICI");
+    // The ledger card's totals: the debit, the credit, then the balance.
+    p.cardBalanceLast = true;
     p.periodDialog = QStringLiteral("OdDoDatuma");
     p.reportFailedLetters = true;
     // A debtor's row in the balances is red, its selection bar too.

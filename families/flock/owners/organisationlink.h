@@ -105,8 +105,8 @@ ui::ListDeclaration organisationLinkDeclaration()
 
 // "U postupku registracije": the holdings of organisation `organisation`
 // whose registration is under way (no registry ID yet: IDPKPO 0 or less), by
-// owner code (the day of the application centred); the total "UKUPNO"
-// counts them; "&ISPIS" runs `IspisPKPOIN`.
+// owner code (the day of the application centred), or by a column header
+// clicked; the total "UKUPNO" counts them; "&ISPIS" runs `IspisPKPOIN`.
 template<class PkpoIn>
 ui::ListDeclaration holdingsInRegistrationDeclaration(qint32 organisation)
 {
@@ -124,6 +124,8 @@ ui::ListDeclaration holdingsInRegistrationDeclaration(qint32 organisation)
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
     d.order(QStringLiteral("&1) Šifra"), 0);
+    // A click on a column header sorts by it; cleared, the key's order is back.
+    d.headerSorting = true;
     d.value(QStringLiteral("ORGANIZACIJA"), [organisation] { return organisation; });
     d.filter = QStringLiteral("PKPIN:IDOOO = ORGANIZACIJA AND PKPIN:IDPKPO <= 0");
     d.total(QStringLiteral("UKUPNO"), ui::ListTotal::Count);

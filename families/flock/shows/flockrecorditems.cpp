@@ -96,6 +96,8 @@ protected:
             return 1;
         }
         const int started = FormWindow::startup();
+        if (started == 0 && m_t.words().formHelpHidden && helpButton())
+            helpButton()->hide();
         m_openedId = item("ID").toString().trimmed();
         return started;
     }

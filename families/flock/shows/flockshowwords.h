@@ -52,6 +52,7 @@ struct FlockShowWords
     bool itemsEditButtons = false; // the item list shows its Insert, Change and Delete buttons
     bool itemsHelpHidden = false;  // the item list shows no Help
     QString formYield;             // the item form's yield prompt
+    bool formHelpHidden = false;   // the item form shows no Help
     bool headShearingDay = false;  // the head form shows the shearing day
     // The items: the form's tattoo before the identifier or after it; the
     // pictures of the weight and yield in the list and the form and in the

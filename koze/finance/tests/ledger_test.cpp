@@ -208,25 +208,6 @@ TEST_P(KozeLedgerTest, TheTotalsStandBelowTheListsWithNoBoxToHideThem)
     }
 }
 
-// The card's totals stand as the debit, the credit and then the balance,
-// each with its sum over the period's lines.
-TEST_P(KozeLedgerTest, TheCardsTotalsEndWithTheBalance)
-{
-    const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
-    posting("B1", from, "0017", 200, 50, "1");
-    setPeriod(from, to);
-    bool opened = false;
-    run<ui::ListWindow>(u"BrowseFKartica"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        opened = true;
-        QStringList totals;
-        for (const ui::ListTotal &t : w.declaration().totals)
-            totals << t.name + u' ' + t.expression;
-        EXPECT_EQ(totals, (QStringList{u"Duguje: FPR:DUGUJE"_s, u"Potražuje: FPR:POTRAZUJE"_s,
-                                       u"Saldo: FPR:DUGUJE - FPR:POTRAZUJE"_s}));
-    });
-    EXPECT_TRUE(opened);
-}
-
 INSTANTIATE_TEST_SUITE_P(Engines, KozeLedgerTest, HB_ENGINES);
 
 } // namespace

@@ -209,6 +209,19 @@ TEST_P(KozeRegistryCodeLists, AHoldingIsRefusedTwiceAndAChangedOneGoesIntoEveryG
     EXPECT_TRUE(asked);
 }
 
+// Typing in an owner's holdings narrows them to the identifiers holding the
+// text; emptied, the owner's holdings are all there again.
+TEST_P(KozeRegistryCodeLists, TypingInTheOwnersHoldingsNarrowsThem)
+{
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    callWindow<ui::ListWindow>(u"BrowseHIDovi"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        ASSERT_TRUE(list.list()->locate(u"RS101"_s));
+        EXPECT_EQ(column(list, 0), QStringList{u"RS101"_s});
+        ASSERT_TRUE(list.list()->locate(QString()));
+        EXPECT_EQ(column(list, 0), (QStringList{u"RS100"_s, u"RS101"_s}));
+    });
+}
+
 TEST_P(KozeRegistryCodeLists, TheFillOfMissingHoldingsRunTwiceChangesNothingMore)
 {
     const QString holdings = u"SELECT SH_VLASNIKA, HID, HIDADRESA FROM {HIDOVI} ORDER BY SH_VLASNIKA, HID"_s;

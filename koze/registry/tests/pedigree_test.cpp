@@ -24,11 +24,15 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QFile>
 #include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableView>
 #include <QtCore/QAbstractItemModel>
+
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -552,15 +556,22 @@ TEST_P(KozeCentralPedigree, OwnersInRegistrationAreTheOrganisationsWithoutAnId)
             p.SH_VLASNIKA = QString::fromLatin1(code);
             p.IDOOO = qint16(organisation);
             p.IDPKPO = id;
+            p.IME = code == std::string_view("0001") ? u"Tomić Zoran"_s : u"Antić Ana"_s;
         }));
     flock::setRegistryLink({.organisation = 5, .reachable = true});
     callWindow<flock::HoldingListWindow>(u"BrowsePKPOIN"_s, ui::RequestCode::None, [](flock::HoldingListWindow &w) {
         EXPECT_EQ(w.window()->windowTitle(), u"U postupku registracije"_s);
-        QStringList codes;
-        for (int r = 0; r < w.list()->rowCount(); ++r)
-            codes << w.list()->model()->index(r, 0).data().toString().trimmed();
-        EXPECT_EQ(codes, (QStringList{u"0001"_s, u"0003"_s}));
+        const auto codes = [&w] {
+            QStringList out;
+            for (int r = 0; r < w.list()->rowCount(); ++r)
+                out << w.list()->model()->index(r, 0).data().toString().trimmed();
+            return out;
+        };
+        EXPECT_EQ(codes(), (QStringList{u"0001"_s, u"0003"_s}));
         EXPECT_EQ(w.activeCount()->text(), u"2"_s);
+        // A click on "Ime" orders the rows by the owners' names.
+        emit w.list()->table()->horizontalHeader()->sectionClicked(1);
+        EXPECT_EQ(codes(), (QStringList{u"0003"_s, u"0001"_s}));
     });
     flock::setRegistryLink({});
 }

@@ -332,6 +332,9 @@ TEST_P(OvceRecordWindows, TheItemFormRefusesAFinishedRecordAndFillsANewItemFromT
         heads.list()->last();
         openFrom(heads, u"items"_s, u"ZapisnikO_NS"_s, [&](ui::ListWindow &w) {
             uitest::withForm(w, u"insert"_s, u"UpdateKZAPO_NS"_s, [&](ui::FormWindow &form) {
+                // The item form shows no Help.
+                ASSERT_TRUE(form.helpButton());
+                EXPECT_FALSE(form.helpButton()->isVisibleTo(form.widget()));
                 EXPECT_TRUE(uitest::enter(form, KZAPO_NS::Field::ID, u"RS03"_s));
                 form.pressOk();
             });

@@ -26,6 +26,7 @@
     FLOCK_FINANCE_CASE(Suite, ACardLooksItsOwnerUpAndMakesItsOrderOnce, aCardLooksItsOwnerUpAndMakesItsOrderOnce) \
     FLOCK_FINANCE_CASE(Suite, TwoStationsTypingTheFirstCardLineBothSaveIt, twoStationsTypingTheFirstCardLineBothSaveIt) \
     FLOCK_FINANCE_CASE(Suite, TheOwnersListAsksThePeriodAndOpensTheCard, theOwnersListAsksThePeriodAndOpensTheCard) \
+    FLOCK_FINANCE_CASE(Suite, TheCardsTotalsEndWithTheBalance, theCardsTotalsEndWithTheBalance)   \
     FLOCK_FINANCE_CASE(Suite, BalancesWithDebtorsAndLettersMerged, balancesWithDebtorsAndLettersMerged) \
     FLOCK_FINANCE_CASE(Suite, ALetterThatCannotBeMadeIsTold, aLetterThatCannotBeMadeIsTold)         \
     FLOCK_FINANCE_CASE(Suite, TheBalancesAreSummedUnderTheirProgressWindow, theBalancesAreSummedUnderTheirProgressWindow) \

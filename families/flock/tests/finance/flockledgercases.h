@@ -238,6 +238,25 @@ protected:
         EXPECT_EQ(cardCaption, u"PERIOD: 01/03/24 - 11/03/24     0017  Petrović Petar  Glavna 1  Novi Sad"_s);
     }
 
+    // The card's totals stand as the debit, the credit and then the balance,
+    // each with its sum over the period's lines.
+    void theCardsTotalsEndWithTheBalance()
+    {
+        const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
+        posting("B1", from, "0017", 200, 50, "1");
+        setPeriod(from, to);
+        bool opened = false;
+        run<ui::ListWindow>(u"BrowseFKartica"_s, RequestCode::None, [&](ui::ListWindow &w) {
+            opened = true;
+            QStringList totals;
+            for (const ui::ListTotal &t : w.declaration().totals)
+                totals << t.name + u' ' + t.expression;
+            EXPECT_EQ(totals, (QStringList{u"Duguje: FPR:DUGUJE"_s, u"Potražuje: FPR:POTRAZUJE"_s,
+                                           u"Saldo: FPR:DUGUJE - FPR:POTRAZUJE"_s}));
+        });
+        EXPECT_TRUE(opened);
+    }
+
     void openingBalanceCarriesTheNetBalanceOnce()
     {
         const qint32 d = core::dayNumber(2025, 1, 1);
