@@ -5,7 +5,8 @@
 // the profile's period dialog, asked first: given up, no list). Tabs by
 // name, by code and of the place chosen with "IZABERI MESTO" (`SelectMESTA`);
 // below the list the highlighted owner's holding, tax number, bank and
-// account; "VIDI KARTICU" opens `BrowseFKartica` on the highlighted owner.
+// account; "VIDI KARTICU" opens `BrowseFKartica` on the highlighted owner;
+// "&View" shows the highlighted owner's row, read only.
 
 #include "financeengine.h"
 #include "financetraits.h"
@@ -39,6 +40,8 @@ protected:
         d.template table<VLASNICI>();
         d.title = QStringLiteral("EVIDENCIJA VLASNIKA");
         d.storeSortOrder = true;
+        // No owner form here: "&View" shows the highlighted owner's row.
+        d.viewRow = true;
         const int places = d.join(MESTA::def(), data::View::Join::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
         d.order(QStringLiteral("&1) Ime"), ownerNameKey<R>());
         d.order(QString::fromUtf8("&2) Šifra"), VLASNICI::Key::PO_SHVLASNIKA);

@@ -77,7 +77,8 @@ ex::PedigreeTransferTables sendingTables(const data::Dialect &d, qint32 today)
     const QList<QPair<QString, QVariant>> day{{u"DATUMKODA"_s, today}};
     t.copies = {
         {tableLabel(SVINJE::def()), tableLabel(XXSVINJE::def()), QString(), {}, ofOrder(u"SH_VLASNIKA"_s, u"TETOVIR"_s), day,
-         {{u"RAZLOG"_s, d.substring(u"x.RAZLOG"_s, u"1"_s, u"19"_s)}}},
+         // The extract's exclusion is the sender's own: the pig goes without it.
+         {{u"RAZLOG"_s, d.substring(u"x.RAZLOG"_s, u"1"_s, u"19"_s)}, {u"IZBACI_IZVOD"_s, u"0"_s}}},
         {tableLabel(SPRAS::def()), tableLabel(XXSPRAS::def()), QString(), {}, ofOrder(u"SH_VLAM"_s, u"TETOVIRM"_s), day, {}},
         {tableLabel(PRIPUST::def()), tableLabel(XXPRIPUST::def()), QString(), {}, ofOrder(u"SH_V"_s, u"TETOVIR_K"_s), day,
          {{u"VOPP"_s, d.substring(u"x.VOPP"_s, u"1"_s, u"2"_s)}}},

@@ -209,6 +209,24 @@ TEST_P(RudivFinanceWindowsTest, TheCardsOwnersShowTheirNumbersInTheirDigits)
     });
 }
 
+// The owners the cards open from have no form: "&View" shows the highlighted
+// owner's row, read only, and leaves the list on it.
+TEST_P(RudivFinanceWindowsTest, TheCardsOwnersViewTheHighlightedOwner)
+{
+    run<ui::ListWindow>(u"IzborVlasnika"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        QPushButton *view = w.button(u"view"_s);
+        ASSERT_TRUE(view);
+        ASSERT_TRUE(view->isVisibleTo(w.window()));
+        EXPECT_EQ(view->text(), u"&View"_s);
+        const qsizetype before = messageTexts().size();
+        view->click();
+        ASSERT_EQ(messageTexts().size(), before + 1);
+        EXPECT_TRUE(messageTexts().last().contains(u"Prezime i ime: Ilić Jovan"_s)) << messageTexts().last().toStdString();
+        EXPECT_TRUE(w.window()->isVisible());
+        w.finish(ResponseCode::Cancelled);
+    });
+}
+
 // The balances are summed, and the opening balance made, under the small
 // window "Executing query..." that says the work is on.
 TEST_P(RudivFinanceWindowsTest, BalancesAndTheOpeningBalanceWorkUnderExecutingQuery)

@@ -83,6 +83,7 @@ protected:
                 s.HB = u"H"_s + QString::fromLatin1(p.tattoo);
                 s.RAZLOG = u"Razlog koji je duži od dvadeset znakova"_s;
                 s.MB = u"MB1"_s;
+                s.IZBACI_IZVOD = 1;
             }));
         // The sow's two litters (the boar "12" their sire) and her mating; the boar's mating of another sow.
         for (int i = 0; i < 2; ++i)
@@ -211,8 +212,9 @@ TEST_P(SvinjeTransfers, TheOrdersPigsGoOverWithTheirLittersAndMatingsOnce)
     EXPECT_EQ(sent.code, u"0712-AB12QQQQQQ"_s);
     // The tattoo the owner lacks is passed over; the boar's litters as sire and his matings stay home.
     EXPECT_EQ(sent.rows, (QList<int>{2, 2, 1}));
-    EXPECT_EQ(rows(u"SELECT ID, RAZLOG, DATUMKODA FROM {XXSVINJE} ORDER BY ID"_s),
-              (QStringList{u"RS10|Razlog koji je duži|%1"_s.arg(kToday), u"RS12|Razlog koji je duži|%1"_s.arg(kToday)}));
+    // The extract's exclusion is the sender's: the pigs go without it.
+    EXPECT_EQ(rows(u"SELECT ID, RAZLOG, DATUMKODA, IZBACI_IZVOD FROM {XXSVINJE} ORDER BY ID"_s),
+              (QStringList{u"RS10|Razlog koji je duži|%1|0"_s.arg(kToday), u"RS12|Razlog koji je duži|%1|0"_s.arg(kToday)}));
 
     const PigReceiptResult in = receiveAt(*other, sent.code, u"N"_s);
     ASSERT_TRUE(in.result) << in.result.text().toStdString();
