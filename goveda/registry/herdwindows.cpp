@@ -146,7 +146,8 @@ report::ColumnReport retaggedPrint()
     return r;
 }
 
-// The holdings' list, its page number after "Page".
+// The holdings' list, its footer's day and time in the desktop's short
+// formats, its page number after "Page".
 report::ColumnReport holdingsPrint()
 {
     ui::AppState &state = ui::AppState::instance();
@@ -154,7 +155,7 @@ report::ColumnReport holdingsPrint()
         common::holdingsListPrint(holdingTables(),
                                   {.ownerBpg = VLASNICI::Field::BPG, .ownerName = VLASNICI::Field::IME,
                                    .ownerAddress = VLASNICI::Field::ADRESA, .places = &MESTA::def(),
-                                   .placeName = MESTA::Field::NAZIV},
+                                   .placeName = MESTA::Field::NAZIV, .desktopDateTime = true},
                                   state.setting(u"NAZIVFIRME"_s), state.setting(u"ADRESA"_s), state.setting(u"MESTO"_s),
                                   state.today(), state.clock().now().time());
     print.footer << report::Item::text(168, 2, u"Page"_s);
