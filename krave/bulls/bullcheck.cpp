@@ -96,7 +96,8 @@ report::ColumnReport checkReport()
                         {u"ID"_s, u"BIK:ID"_s, u"@s20"_s, 90},
                         {u"RASA"_s, u"BIK:GR1"_s, u"@s25"_s, 130},
                         {u"UKUPNO"_s, u"BROJ_PONAVLJANJA"_s, u"@n-14"_s, 175}},
-            .footer = report::dateTimeFooter(state.today(), state.clock().now().time()),
+            // The desktop's short date and time (@D17, @T7) and the page.
+            .footer = report::shortDateTimeFooter(state.today(), state.clock().now().time()),
             .orders = {{.key = XXB::Key::PO_UNETO}}};
 }
 

@@ -6,6 +6,7 @@
 #include "families/cattle/extracts/extractoutput.h"
 #include "families/cattle/extracts/extractsignatures.h"
 #include "families/cattle/extracts/failuretexts.h"
+#include "families/cattle/reproduction/cardforms.h"
 #include "common/extracts/orders.h"
 #include "common/extracts/orderwindows.h"
 #include "common/extracts/orderwindowparts.h"
@@ -565,6 +566,8 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     head.add(Item::text(0, 5, setting(u"Adresa"_s).left(64)));
     head.add(Item::text(0, 9, setting(u"Mesto"_s).left(64)));
     head.add(Item::text(0, 13, setting(u"Telefoni"_s).left(64)));
+    // The letterhead's emblem beside the organisation's lines, before the title.
+    head.add(cattle::cards::logo(72, 0).size(16, 13));
     head.add(report::titleText(90, 2, layout.title));
     head.add(Item::text(105, 10, u"ЗА"_s));
     head.add(Item::field(112, 10, u"UKGRLA"_s, u"@n6b"_s));

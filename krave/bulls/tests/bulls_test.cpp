@@ -10,6 +10,7 @@
 
 #include "krave/bulls/bullcheck.h"
 #include "krave/bulls/bullforms.h"
+#include "krave/bulls/bulllists.h"
 #include "krave/bulls/cowbulls.h"
 #include "krave/bulls/bullprocedures.h"
 #include "krave/frame/tests/kravewindowtest.h"
@@ -34,6 +35,7 @@
 #include "platform/report/textrenderer.h"
 #include "reportgolden.h"
 #include "platform/core/clock.h"
+#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/form/formfield.h"
@@ -713,6 +715,39 @@ TEST_P(BullsTest, PrintListsTheDifferingNumbers)
     EXPECT_FALSE(out.contains(u"C1 "_s)) << out.toStdString();
     // A number no bull has prints with the bull's columns empty.
     report::testing::expectMatchesGolden(out, QStringLiteral(HERDBOOK_TEST_DATA "/bull_check.txt"));
+}
+
+// Where the bull in the bull list's buffer is used: each view shows only the
+// rows naming that bull in its whole column, counts them below the list, and a
+// bull used only in a closed lactation (or a prefix of another bull's number)
+// is in none of them.
+TEST_P(BullsTest, TheBullsUsesListOnlyItsRowsAndCountThem)
+{
+    namedHerd(u"100"_s);
+    herd.animal(u"RS02"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"1000"_s; });
+    herd.culled(u"RS03"_s, u"0001"_s, 81000, 1, [](GRLA &g) { g.OTAC = u"100"_s; });
+    herd.insemination(u"RS01"_s, 79000, [](Osemen &o) { o.BIK_OS = u"100"_s; });
+    herd.insemination(u"RS02"_s, 79001, [](Osemen &o) { o.BIK_OS = u"1000"_s; });
+    herd.lactation(u"RS02"_s, 1, [](ZLaktac &z) { z.BIK_OS = u"200"_s; });
+    const struct {
+        const char *procedure, *title, *bull;
+        int rows;
+    } cases[] = {
+        {"Vidi_Bik_Osemen", "PREGLED OSEMENJAVANJA", "100", 1},
+        {"Vidi_Bik_Telenja", "BIK KAO OTAC TELADI", "100", 1},
+        {"Vidi_Bik_Grla", "BIK KAO OTAC U EVIDENCIJI GRLA", "100", 2},
+        {"Vidi_Bik_Osemen", "PREGLED OSEMENJAVANJA", "200", 0},
+        {"Vidi_Bik_Telenja", "BIK KAO OTAC TELADI", "200", 0},
+        {"Vidi_Bik_Grla", "BIK KAO OTAC U EVIDENCIJI GRLA", "200", 0},
+    };
+    for (const auto &c : cases) {
+        windows->record<BIKOVI>().HB = QString::fromLatin1(c.bull);
+        open<CountedList>(QString::fromLatin1(c.procedure), [&](CountedList &list) {
+            EXPECT_EQ(list.window()->windowTitle(), QString::fromLatin1(c.title)) << c.procedure;
+            EXPECT_EQ(list.list()->totalRows(), c.rows) << c.procedure << " " << c.bull;
+            EXPECT_EQ(list.countText(), core::Picture::cached(u"@n-14"_s).format(qint64(c.rows))) << c.procedure;
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BullsTest, KRAVE_ENGINES);

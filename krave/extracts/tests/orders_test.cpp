@@ -14,6 +14,7 @@
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/EIIZVODKRAVE.h"
 #include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/IZVNAL.h"
 #include "krave_dict/tables/IZVSTAV.h"
 #include "krave_dict/tables/MESTA.h"
@@ -310,4 +311,57 @@ TEST_P(OrderTest, ASupplementTakesTheMarkedAnimalsOrThePeriodsFirstCalversAndSen
                                                   krave::extracts::orderLayout(ex::OrderKind::FirstCalvers));
     report::testing::expectMatchesGolden(cattletest::printedText(*firstCalversPrint.controller),
                                          QStringLiteral(HERDBOOK_TEST_DATA "/supplement_firstcalvers.txt"));
+}
+
+// The dam's number read from her own row when the animal holds none: her
+// herd-book number with its prefix, else her register number, none for a
+// register number "-"; an insemination on the day of the last calving stays.
+TEST_P(OrderTest, TheDamsNumberComesFromHerRowAndAnInseminationOnTheCalvingDayStays)
+{
+    kravetest::Herd herd(*session);
+    herd.animal(u"D1"_s, u"0003"_s, [](krave::GRLA &g) {
+            g.RB = u"-"_s;
+            g.DEOGME = u"A"_s;
+        })
+        .animal(u"D2"_s, u"0003"_s, [](krave::GRLA &g) {
+            g.HB = u"HB-9"_s;
+            g.DEOGME = u"B"_s;
+        })
+        .animal(u"D3"_s, u"0003"_s, [](krave::GRLA &g) { g.RB = u"44"_s; })
+        .animal(u"C1"_s, u"0002"_s, [](krave::GRLA &g) {
+            g.HB = u"12"_s;
+            g.CS4 = u"0001"_s;
+            g.IDM = u"D1"_s;
+        })
+        .calving(u"C1"_s, early, 1, [](krave::Promene &p) { p.RECID = u"C1-1"_s; })
+        .insemination(u"C1"_s, early)
+        .animal(u"C2"_s, u"0002"_s, [](krave::GRLA &g) {
+            g.HB = u"13"_s;
+            g.CS4 = u"0002"_s;
+            g.IDM = u"D2"_s;
+        })
+        .animal(u"C3"_s, u"0002"_s, [](krave::GRLA &g) {
+            g.HB = u"RB14"_s;
+            g.CS4 = u"0003"_s;
+            g.IDM = u"D3"_s;
+        });
+    order(3, {u"0002"_s});
+    data::Result error;
+    const QList<ex::ExtractLine> lines = ex::orderLines(*session, krave::herdbook::extractProfile(), {3, 0, {}}, &error);
+    ASSERT_TRUE(error) << error.text().toStdString();
+    ASSERT_EQ(lines.size(), 3);
+    const struct { const char *id, *number, *damNumber, *damPart; } cases[] = {
+        {"C1", "HB-12", "", "A"},
+        {"C2", "HB-13", "HB-9", "B"},
+        {"C3", "RB14", "RB-44", ""},
+    };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(lines[i].id, QString::fromLatin1(cases[i].id));
+        EXPECT_EQ(lines[i].number, QString::fromLatin1(cases[i].number)) << cases[i].id;
+        EXPECT_EQ(lines[i].damId, QString::fromLatin1(cases[i].id).replace(u'C', u'D')) << cases[i].id;
+        EXPECT_EQ(lines[i].damNumber, QString::fromLatin1(cases[i].damNumber)) << cases[i].id;
+        EXPECT_EQ(lines[i].damPart, QString::fromLatin1(cases[i].damPart)) << cases[i].id;
+    }
+    EXPECT_EQ(lines[0].lastCalving, early);
+    EXPECT_EQ(lines[0].lastInsemination, early);
 }

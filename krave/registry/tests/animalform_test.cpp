@@ -23,6 +23,7 @@
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/fieldvalue.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/form/formfield.h"
@@ -441,6 +442,59 @@ TEST_P(AnimalFormTest, LinearScoresAreEnteredAndStoredOnEveryBreedTab)
         EXPECT_EQ(animalValue(id, defectColumn).toInt(), 1) << c.breed;
         for (qsizetype i = before; i < messages->messages().size(); ++i)
             EXPECT_NE(messages->messages()[i].text, QStringLiteral("Podaci za linearne ocene nisu kompletni !")) << c.breed;
+    }
+}
+
+// The completeness check at OK: a scored cow of a scheme whose scorer or any
+// trait is missing is told (after a beep) and saved all the same; an unscored
+// cow and a code in lower case (no scheme: compared exactly) are never told.
+TEST_P(AnimalFormTest, IncompleteLinearScoresAreToldAtOkAndTheAnimalIsSavedAllTheSame)
+{
+    const QString incomplete = QStringLiteral("Podaci za linearne ocene nisu kompletni !");
+    const struct {
+        const char *id;
+        const char *breed;
+        bool scored;
+        bool scorer;
+        int missingTrait;   // index into the scheme's traits left at 0, or -1
+        bool told;
+    } cases[] = {
+        {"INC1", "SIM", true, true, 18, true},     // the last SIM trait at 0
+        {"INC2", "SIM", true, true, 0, true},
+        {"INC3", "HF", true, false, -1, true},     // no scorer's name
+        {"INC4", "BS", true, true, 1, true},       // "Linija ledja" (POLIMASTIJA) at 0
+        {"INC5", "SIM", false, false, 3, false},   // not scored: never told
+        {"INC6", "sim", true, true, 2, false},     // lower case: no scheme checked
+        {"INC8", "HF", true, true, -1, false},     // complete
+    };
+    for (const auto &c : cases) {
+        const QString id = QString::fromLatin1(c.id);
+        const LinearFamily family = linearFamily(QString::fromLatin1(c.breed).toUpper());
+        herd.animal(id, {}, [&](GRLA &g) {
+            g.RASA = QString::fromLatin1(c.breed);
+            g.SH_VLASNIKA = QStringLiteral("0001");
+            g.DATUMLO = c.scored ? core::dayNumber(2024, 6, 3) : 0;
+            g.IMEOCENJIVACA = c.scorer ? QStringLiteral("Petar") : QString();
+            const QList<LinearItem> &traits = linearTraits(family);
+            for (qsizetype i = 0; i < traits.size(); ++i)
+                (void)data::setFieldValue(GRLA::def(), &g, traits[i].field, i == c.missingTrait ? 0 : 5);
+        });
+        position(id);
+        const qsizetype before = messages->messages().size();
+        const int beeps = ui::MessageBox::beepCount();
+        const ResponseCode r = run(RequestCode::Change, [&](UpdateGRLA &form) {
+            type(form.field(F::NAPOMENA), QStringLiteral("sačuvano"));
+            EXPECT_TRUE(form.pressOk()) << c.id;
+        });
+        ASSERT_EQ(r, ResponseCode::Completed) << c.id;
+        EXPECT_EQ(animalValue(id, QStringLiteral("NAPOMENA")).toString().trimmed(), QStringLiteral("sačuvano")) << c.id;
+        bool told = false;
+        for (qsizetype i = before; i < messages->messages().size(); ++i)
+            told = told || messages->messages()[i].text == incomplete;
+        EXPECT_EQ(told, c.told) << c.id;
+        if (c.told) {
+            EXPECT_GT(ui::MessageBox::beepCount(), beeps) << c.id;
+        }
     }
 }
 

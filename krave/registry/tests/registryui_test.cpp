@@ -789,15 +789,32 @@ TEST_F(RegistryUiTest, FirstCalverPutOnTheLinearScoringRequestIsSavedWithItsNumb
     st.bind(QStringLiteral("id"), QStringLiteral("FIRST4"));
     ASSERT_TRUE(st.exec());
     QString asked;
+    bool refuse = true;   // the first request is refused (the request procedure tells why)
     ui::ProcedureRegistry::program().add(QStringLiteral("StaviNaZahtevLO"), ui::ProcedureKind::Process,
                                          ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &call) {
                                              asked = call.session->record<GRLA>().IDG;
+                                             if (refuse)
+                                                 return ResponseCode::Cancelled;
                                              call.session->record<GRLA>().IDAUTOLO = 42;
                                              return ResponseCode::Completed;
                                          });
     position(QStringLiteral("DRY5"));   // parity 2: no button
     run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::Change,
                     [&](UpdateGRLA &form) { EXPECT_TRUE(form.requestButton()->isHidden()); });
+    position(QStringLiteral("FIRST4"));
+    // Refused: the button stays, the number stays 0 and nothing is saved.
+    EXPECT_EQ(run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::Change, [&](UpdateGRLA &form) {
+                  ASSERT_FALSE(form.requestButton()->isHidden());
+                  form.requestLinearScoring();
+                  EXPECT_FALSE(form.requestButton()->isHidden());
+                  EXPECT_EQ(form.record<GRLA>().IDAUTOLO, 0);
+                  form.pressCancel();
+              }),
+              ResponseCode::Cancelled);
+    EXPECT_EQ(asked, QStringLiteral("FIRST4"));
+    EXPECT_EQ(value(QStringLiteral("FIRST4"), QStringLiteral("IDAUTOLO")).toInt(), 0);
+    refuse = false;
+    asked.clear();
     position(QStringLiteral("FIRST4"));
     EXPECT_EQ(run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::Change, [&](UpdateGRLA &form) {
                   ASSERT_FALSE(form.requestButton()->isHidden());
