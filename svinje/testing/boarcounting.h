@@ -9,7 +9,7 @@
 // a boar may have more litters than matings.
 //
 // boarCounts() is a derived table with one row per counted boar:
-// ODG, TET (the boar's breeder and tattoo), RASA, HB (his breed and herd-book
+// ODG, TET (the boar's breeder and tattoo as the register writes them), RASA, HB (his breed and herd-book
 // number), K_OSEM, UK_OSEM (sows' and all matings), K_OPR, N_OPR, UK_OPR
 // (litters), K_Z, K_M, N_Z, N_M (piglets born alive and dead of sows' and
 // gilts' litters). Its conditions name the mating `p`, the boar `b` and,
@@ -18,7 +18,10 @@
 #include <QtCore/QString>
 #include <QtCore/QVariantMap>
 
-namespace data { class Statement; }
+namespace data {
+class Dialect;
+class Statement;
+} // namespace data
 
 namespace svinje {
 
@@ -35,10 +38,17 @@ struct BoarCounting
     QVariantMap values;       // the conditions' named values
 };
 
-QString boarCounts(const BoarCounting &counting);
+QString boarCounts(const data::Dialect &dialect, const BoarCounting &counting);
 // The matings' side alone, one row per counted boar: ODG, TET, RASA, HB,
 // K_OSEM, UK_OSEM (the litter window's values are bound but not used).
-QString boarMatings(const BoarCounting &counting);
+QString boarMatings(const data::Dialect &dialect, const BoarCounting &counting);
+// The condition that a breeder code or tattoo `written` in a mating or
+// litter names the key column `keyColumn` of a case-insensitive key (the
+// register's, or a litter's or holding's): letter case and trailing blanks
+// aside. The key column stays bare, so its collation folds the letters and
+// its index serves the join on every engine; the other side loses its
+// trailing blanks, which that collation keeps on the server.
+QString sameKey(const data::Dialect &dialect, const QString &keyColumn, const QString &written);
 void bindBoarCounting(data::Statement &statement, const BoarCounting &counting);
 
 } // namespace svinje
