@@ -2,6 +2,7 @@
 
 #include "parentlookup.h"
 
+#include "svinje/frame/samekey.h"
 #include "svinje/testing/boarcounting.h"
 
 #include "svinje_dict/tables/KZNAL.h"

@@ -1,6 +1,7 @@
 #include "boarcounting.h"
 
-#include "platform/data/dialect.h"
+#include "svinje/frame/samekey.h"
+
 #include "platform/data/statement.h"
 
 using namespace Qt::StringLiterals;
@@ -15,11 +16,6 @@ QString where(const QString &condition)
 }
 
 } // namespace
-
-QString sameKey(const data::Dialect &d, const QString &keyColumn, const QString &written)
-{
-    return u"%1 = %2"_s.arg(keyColumn, d.rightTrim(written));
-}
 
 QString boarMatings(const data::Dialect &d, const BoarCounting &c)
 {

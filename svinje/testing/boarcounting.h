@@ -42,13 +42,6 @@ QString boarCounts(const data::Dialect &dialect, const BoarCounting &counting);
 // The matings' side alone, one row per counted boar: ODG, TET, RASA, HB,
 // K_OSEM, UK_OSEM (the litter window's values are bound but not used).
 QString boarMatings(const data::Dialect &dialect, const BoarCounting &counting);
-// The condition that a breeder code or tattoo `written` in a mating or
-// litter names the key column `keyColumn` of a case-insensitive key (the
-// register's, or a litter's or holding's): letter case and trailing blanks
-// aside. The key column stays bare, so its collation folds the letters and
-// its index serves the join on every engine; the other side loses its
-// trailing blanks, which that collation keeps on the server.
-QString sameKey(const data::Dialect &dialect, const QString &keyColumn, const QString &written);
 void bindBoarCounting(data::Statement &statement, const BoarCounting &counting);
 
 } // namespace svinje

@@ -7,6 +7,7 @@
 
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
+#include "svinje/frame/samekey.h"
 
 #include "svinje_dict/dictionary.h"
 #include "svinje_dict/tables/BILO.h"
