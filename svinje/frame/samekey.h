@@ -6,7 +6,9 @@
 // The key column stays bare, so that its collation folds the letters and its
 // index serves the join on every engine (folding both sides would read every
 // row of the keyed table for each row joined); the written side loses its
-// trailing blanks, which the server's collation would keep.
+// trailing blanks, which the server's collation would keep. The key column's
+// own rows are taken as the data layer stores them, right-trimmed: one that
+// an older program wrote with trailing blanks still keeps them on the server.
 
 #include "platform/data/dialect.h"
 
