@@ -63,8 +63,10 @@ protected:
             .animal(u"F1"_s, u"0001"_s, cow(u"B1"_s, [](krave::GRLA &g) {
                 g.CS4 = u"0001"_s;
                 g.HID = u"RS123"_s;
+                g.DATUM_T = kFirstCalversFrom + 20;
             }))
-            .animal(u"F2"_s, u"0002"_s, cow(u"K7"_s))
+            // The animal's own last calving, behind its calvings: printed as the animal keeps it.
+            .animal(u"F2"_s, u"0002"_s, cow(u"K7"_s, [](krave::GRLA &g) { g.DATUM_T = kFirstCalversTo; }))
             .animal(u"F3"_s, u"0001"_s, cow(u"B1"_s, [](krave::GRLA &g) { g.STATUS = u"I"_s; }))
             .animal(u"F4"_s, u"0001"_s, cow(u"B1"_s, [](krave::GRLA &g) { g.FLAG2 = 1; }))
             .animal(u"F5"_s, u"0001"_s, cow(u"B1"_s))
@@ -97,7 +99,8 @@ TEST_P(FirstCalversExtractTest, TheFirstCalversOfThePeriodArePrintedAndSentAlike
     EXPECT_EQ(lines[1].sire, u"Kosovac"_s);      // a "K" sire: the name alone, no number
     EXPECT_TRUE(lines[1].sireNumber.isEmpty());
     EXPECT_EQ(lines[1].parity, 2);
-    EXPECT_EQ(lines[1].lastCalving, kFirstCalversTo + 30);
+    EXPECT_EQ(lines[1].lastCalving, kFirstCalversTo + 30);   // sent: the last calving row's
+    EXPECT_EQ(lines[1].keptCalving, kFirstCalversTo);        // printed: the animal's own
     EXPECT_EQ(krave::extracts::firstCalverLines(*session, QSet<QString>{u"F2"_s}, &error).size(), 1);
 
     const ex::ExtractSendOutcome sent =
