@@ -121,7 +121,7 @@ QList<ExtractLine> readExtractLines(data::Session &session, const ExtractProfile
             "[g.dam], [g.formerDam], [d.herdBook], [d.registerNumber], [d.part], [d.identifier], %1, %2, "
             "[v.name], [m.name], [s.number], [v.holdingNumber], "
             "[g.owner], [g.shortIdentifier], [b.centralKey|0], [g.holding], [h.address], [h.place], [v.address], "
-            "%3, [b.identifier], [g.sex] "
+            "%3, [b.identifier], [g.sex], [g.lastCalving|0] "
             "FROM {animals} g%4 WHERE %5 ORDER BY %6")
             .arg(inseminated, calvingAt, parity, joins, where,
                  orderBy.isEmpty() ? orderOf(sql, {QStringLiteral("g.owner"), QStringLiteral("g.shortIdentifier"),
@@ -191,6 +191,7 @@ QList<ExtractLine> readExtractLines(data::Session &session, const ExtractProfile
             l.parity = s.value(40).toInt();
             l.sireId = text(41);
             l.sex = text(42);
+            l.keptCalving = s.value(43).toInt();
             out << l;
         }
         // A read cut short gives no lines, as a failed one.

@@ -43,6 +43,7 @@ struct ExtractLine
     QString damTattoo, damNumber, damPart, damId;
     qint32 lastInsemination = 0; // 0 when before the last calving
     qint32 lastCalving = 0;
+    qint32 keptCalving = 0;      // the last calving as the animal's own row keeps it
     QString owner, place, office, holding;   // the owner's name, place, office number, holding number
     // Read for the extracts of an order.
     QString ownerCode, shortNumber;          // the animal's owner and short identifier

@@ -335,6 +335,7 @@ ExtractLayout firstCalversLayout(const QString &name)
     l.threeSignatures = true;
     l.dayLine = true;
     l.ownerColumn = true;
+    l.keptCalving = true;
     l.documentName = kExtractDocument.toString();
     return l;
 }
@@ -513,10 +514,13 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
         for (const ex::ExtractLine &l : lines)
             ++perOwner[l.ownerCode];
     int number = 0;
-    for (const ex::ExtractLine &l : lines)
+    for (ex::ExtractLine l : lines) {
+        if (layout.keptCalving)
+            l.lastCalving = l.keptCalving;
         rows->append(rowOf(l, layout.runningNumber ? ++number : l.serial,
                            layout.perOwner ? perOwner.value(l.ownerCode) : int(lines.size()),
                            layout.perOwner ? l.ownerCode : QString()));
+    }
     definition = std::make_unique<report::ReportDefinition>(layout.name);
     definition->title = u"GRLA Report"_s;
     report::ReportDefinition &def = *definition;

@@ -53,6 +53,9 @@ struct ExtractLayout
     qint32 signatureDay = 0;       // after the main organisation's place; 0: none
     bool dayLine = false;          // a line for the main organisation's day after its place
     bool ownerColumn = false;      // the owner and place in the last column; else the holding
+    // The last calving printed as the animal's own row keeps it; else the last calving row's
+    // (which the e-extract sends in either case).
+    bool keptCalving = false;
     // The column headings of the first page in the heading block, under the title (the page
     // header shows them from the second page on); else at the top of every page.
     bool headingsInBlock = false;

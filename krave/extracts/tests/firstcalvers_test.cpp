@@ -17,6 +17,7 @@
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/daynumber.h"
 #include "platform/report/pdfreportwriter.h"
@@ -52,19 +53,24 @@ protected:
             return [=](krave::GRLA &g) {
                 g.HB = u"1"_s + sire;
                 g.OTAC = sire;
+                g.RASA = u"HF"_s;
                 if (more)
                     more(g);
             };
         };
-        herd.office(1, u"ROO"_s)
+        herd.office(1, u"ROO"_s, [](krave::Sluzbe &o) { o.MATBROJ = u"1700"_s; })
             .place(u"P1"_s, u"Bogatić"_s, [](krave::MESTA &m) { m.SH_SLUZBE = 1; })
             .owner(u"0001"_s, u"Petrović Marko"_s, u"P1"_s, [](krave::VLASNICI &v) { v.ADRESA = u"Glavna 1"_s; })
             .owner(u"0002"_s, u"Jović Ana"_s, u"P1"_s)
             .animal(u"F1"_s, u"0001"_s, cow(u"B1"_s, [](krave::GRLA &g) {
                 g.CS4 = u"0001"_s;
                 g.HID = u"RS123"_s;
+                g.DATUM_T = kFirstCalversFrom + 20;
+                g.RBNASMOTRI = 5;
+                g.DEOGME = u"A"_s;
             }))
-            .animal(u"F2"_s, u"0002"_s, cow(u"K7"_s))
+            // The animal's own last calving, behind its calvings: printed as the animal keeps it.
+            .animal(u"F2"_s, u"0002"_s, cow(u"K7"_s, [](krave::GRLA &g) { g.DATUM_T = kFirstCalversTo; }))
             .animal(u"F3"_s, u"0001"_s, cow(u"B1"_s, [](krave::GRLA &g) { g.STATUS = u"I"_s; }))
             .animal(u"F4"_s, u"0001"_s, cow(u"B1"_s, [](krave::GRLA &g) { g.FLAG2 = 1; }))
             .animal(u"F5"_s, u"0001"_s, cow(u"B1"_s))
@@ -97,7 +103,8 @@ TEST_P(FirstCalversExtractTest, TheFirstCalversOfThePeriodArePrintedAndSentAlike
     EXPECT_EQ(lines[1].sire, u"Kosovac"_s);      // a "K" sire: the name alone, no number
     EXPECT_TRUE(lines[1].sireNumber.isEmpty());
     EXPECT_EQ(lines[1].parity, 2);
-    EXPECT_EQ(lines[1].lastCalving, kFirstCalversTo + 30);
+    EXPECT_EQ(lines[1].lastCalving, kFirstCalversTo + 30);   // sent: the last calving row's
+    EXPECT_EQ(lines[1].keptCalving, kFirstCalversTo);        // printed: the animal's own
     EXPECT_EQ(krave::extracts::firstCalverLines(*session, QSet<QString>{u"F2"_s}, &error).size(), 1);
 
     const ex::ExtractSendOutcome sent =
@@ -108,6 +115,9 @@ TEST_P(FirstCalversExtractTest, TheFirstCalversOfThePeriodArePrintedAndSentAlike
     EXPECT_EQ(rows(u"SELECT ID, DOPUNA, OTAC_HB, OTAC_IME, PARITET, KLJUC_BIKA, ID4, HID, ADRESA, OZNAKA "
                    "FROM {EIIZVODKRAVE} ORDER BY REDBR"_s),
               (QStringList{u"F1|9|GOO-1|Bor|1|0||||2025-04-01-080000"_s, u"F2|9||Kosovac|2|0||||2025-04-01-080000"_s}));
+    // The animal's numbers, the office and the owner, as the lines hold them.
+    EXPECT_EQ(rows(u"SELECT ID, IDROO, HB, DEO, REDBR_SMOTRA, VLASNIK, MESTO, RASA FROM {EIIZVODKRAVE} ORDER BY REDBR"_s),
+              (QStringList{u"F1|1700|HB-1B1|A|5|Petrović Marko|Bogatić|HF"_s, u"F2|1700|HB-1K7||0|Jović Ana|Bogatić|HF"_s}));
 
     // One extract per owner, each with its letterhead and its signatures; the "K" sire by its
     // name. Both reports print the same pages under their own names.

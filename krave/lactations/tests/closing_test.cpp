@@ -12,7 +12,9 @@
 #include "krave_dict/tables/FMLEKO.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/ZLaktac.h"
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/core/picture.h"
@@ -464,6 +466,8 @@ TEST_P(ClosingTest, SingleMorningSampleIsEstimatedToTwentyFourHours)
                                      [](Promene &p) { p.JV = u"Veče"_s; });
     position(previous);
     const qint32 day = calving + 58;   // 16 October 2011
+    core::FixedClock clock(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+    core::ClockOverride useClock(clock);
     run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::Insert, [&](UpdateLaktacija &f) {
         type(f.fieldByPrompt(u"DATUM:"_s), core::Picture::cached(u"@d6b"_s).format(day).trimmed());
         // The last sample was an evening one: a morning one is proposed, 24 - 10 hours after the evening.
@@ -475,6 +479,8 @@ TEST_P(ClosingTest, SingleMorningSampleIsEstimatedToTwentyFourHours)
         EXPECT_NEAR(f.record().VECE, 13.0, 1e-9);
         type(f.fieldByPrompt(u"MM:"_s), u"4"_s);
         EXPECT_NEAR(f.record().MMKOR, 4.4, 1e-9);
+        type(f.fieldByPrompt(u"PROTEINI:"_s), u"3.2"_s);
+        EXPECT_NEAR(f.record().PROTKG24, 0.8, 1e-9);
         f.okButton()->click();
     });
     const QStringList saved = rows(u"SELECT JUTRO, VECE, JV FROM {Promene} WHERE IDG = 'K1' AND DATUM_L = :d"_s,
@@ -482,6 +488,20 @@ TEST_P(ClosingTest, SingleMorningSampleIsEstimatedToTwentyFourHours)
     ASSERT_EQ(saved.size(), 1);
     EXPECT_TRUE(saved.first().endsWith(u"|Jutro"_s)) << saved.first().toStdString();
     EXPECT_NEAR(saved.first().section(u'|', 1, 1).toDouble(), 13.0, 1e-6);
+    // The owner and place come from the cow; the row's identifier is today,
+    // the clock and a number from 1 to 999, in 5, 7 and 3 digits.
+    const QStringList cowsOwner = rows(u"SELECT SH_VLASNIKA, SH_MESTA FROM {GRLA} WHERE IDG = 'K1'"_s);
+    ASSERT_EQ(cowsOwner.size(), 1);
+    EXPECT_NE(cowsOwner.first(), u"|"_s);
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, SH_MESTA FROM {Promene} WHERE IDG = 'K1' AND DATUM_L = :d"_s, {{u"d"_s, day}}),
+              cowsOwner);
+    const QString recid =
+        data::scalar(*session, u"SELECT RECID FROM {Promene} WHERE IDG = 'K1' AND DATUM_L = :d"_s, {{u"d"_s, day}})
+            .toString();
+    ASSERT_EQ(recid.size(), 15) << recid.toStdString();
+    EXPECT_TRUE(recid.startsWith(u"%1%2"_s.arg(core::dayNumber(2025, 3, 10), 5, 10, QLatin1Char('0')).arg(3240001, 7, 10, QLatin1Char('0'))))
+        << recid.toStdString();
+    EXPECT_GE(recid.right(3).toInt(), 1);
 }
 
 // Without factor tables a single sampled milking gives no estimate: the

@@ -192,7 +192,12 @@ TEST_P(ReviewsTest, FertilityReviewCountsTwinsSecondCalvingsAndCulledCows)
 
 TEST_P(ReviewsTest, ReproductiveStatusOfHolsteinsOnTheReviewDay)
 {
-    cow(QStringLiteral("RS0001"));
+    cow(QStringLiteral("RS0001"), [](GRLA &g) {
+        g.IDM = QStringLiteral("RS9001");
+        g.DATUM = reviewDay(2020, 5, 6);
+        g.OTAC = QStringLiteral("HB-OTAC-1");
+        g.HB = QStringLiteral("HB123");
+    });
     calving(QStringLiteral("RS0001"), reviewDay(2023, 1, 10), 1);
     calving(QStringLiteral("RS0001"), reviewDay(2024, 1, 10), 2);
     herd->insemination(QStringLiteral("RS0001"), reviewDay(2024, 3, 1), [](Osemen &o) {
@@ -247,6 +252,10 @@ TEST_P(ReviewsTest, ReproductiveStatusOfHolsteinsOnTheReviewDay)
                                reviewDay(2024, 4, 1), 82, "B1"),
                            row("RS0002", reviewDay(2024, 5, 1), 1, 0, 0, 0, 0, 0, 0, on - reviewDay(2024, 5, 1), ""),
                            row("RS0005", reviewDay(2024, 2, 1), 1, 0, 0, reviewDay(2024, 3, 3), 1, 31, reviewDay(2024, 3, 3), 31, "")}));
+    // The cow's own columns, taken from the animal, its owner and the owner's place.
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDM, DATUM, HBOTAC, SH_VLASNIKA, VLASNIK, SH_MESTA, MESTO, RASA, ID4, SH_SLUZBE, HB"
+                                  " FROM {SPERIOD} WHERE IDG = 'RS0001'")),
+              QStringList{QStringLiteral("RS9001|%1|HB-OTAC-1|0001|Ana|32000|Čačak|HF|0001|3|HB123").arg(reviewDay(2020, 5, 6))});
 
     // The print of these rows on the review day, whole.
     ui::AppState state;
