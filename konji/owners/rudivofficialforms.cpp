@@ -366,10 +366,14 @@ std::unique_ptr<report::ViewReport> subsidyPrint(data::Session &session, const Q
 std::unique_ptr<report::ViewReport> landRequestPrint(data::Session &session, const QString &owner, const QString &species)
 {
     DrawnForm f = form(u"IspisZahtevZem"_s, false);
-    // The addressee, the main breeding organisation, is the installation's.
+    // The addressee, the main breeding organisation, is the installation's:
+    // its institution, department and town; the form's third line names the
+    // organisation's kind unless the installation words it otherwise.
     ui::IniManager &ini = ui::IniManager::instance();
     for (int i = 0; i < 4; ++i)
-        f.texts << FormText{6, 10 + i * 5.0, ini.fetch(u"IspisZahtevZem"_s, u"Primalac%1"_s.arg(i + 1))};
+        f.texts << FormText{6, 10 + i * 5.0,
+                            ini.fetch(u"IspisZahtevZem"_s, u"Primalac%1"_s.arg(i + 1),
+                                      i == 2 ? u"Главна одгајивачка организација"_s : QString())};
     f.texts << FormText{82, 24, u"Назив подносиоца захтева"_s} << FormText{90, 35, u"(Основна одгајивачка организација)"_s, 7}
             << FormText{.x = 85, .y = 55, .text = u"ЗАХТЕВ"_s, .points = 12, .bold = true}
             << FormText{.x = 55, .y = 62, .text = u"за издавање потврде о броју условних грла"_s, .points = 10, .bold = true}

@@ -1,6 +1,7 @@
 // The matings on every engine: each of the kinship lines between boar and
 // sow, the gilt's age limits of the two sides, a gilt too old and a sow not
-// weaned; the sow's list with its counts of checks, her form taking a boar
+// weaned; the two lists' columns and their print waiting for a mating; the
+// sow's list with its counts of checks, her form taking a boar
 // with the warnings, the sow's print of a period compared whole, and the
 // prints not started when the owner who heads them cannot be read.
 
@@ -190,6 +191,46 @@ TEST_P(SvinjeMatings, EachListNamesItsPigAndTheBoarsHoldsHisBreedersMatings)
             EXPECT_EQ(heading->text(), l.heading);
             EXPECT_EQ(column(w, 0), l.dates);
         });
+    }
+}
+
+// The two lists' captions, tabs and columns (the boar's with his sows after
+// his own group); "&ISPIS" waits for a mating of the pig.
+TEST_P(SvinjeMatings, EachListShowsItsColumnsAndPrintsOnlyWithAMating)
+{
+    const QStringList common{u"DATUM|@D5"_s, u"BROJ REGISTRA KNJIGA|@s5"_s, u"BROJ REGISTRA GODINA|@n04b"_s,
+                             u"BROJ REGISTRA REGBR|@n6b"_s, u"NERAST ODG|@s4"_s, u"NERAST TETOVIR|@s9"_s};
+    const QStringList tail{u"KONTROLA|@s1"_s, u"PRIMEDBA|@s19"_s, u"VOPP|@s2"_s, u"BROJ|@s9"_s};
+    const struct { const char *list, *print, *tab; QStringList columns; } lists[] = {
+        {"BrowsePripustK", "IspisPripustaK", "&1) KRMAČA", common + tail},
+        {"BrowsePripustN", "IspisPripustaN", "&1) NERAST",
+         common + QStringList{u"KRMAČA VLAS|@s4"_s, u"KRMAČA TETOVIR|@s9"_s} + tail},
+    };
+    for (const bool withMating : {false, true}) {
+        if (withMating)
+            mating(kMating, 10);
+        for (const auto &l : lists) {
+            SCOPED_TRACE(std::string(l.list) + (withMating ? " with a mating" : " empty"));
+            SVINJE &pig = windows->record<SVINJE>();
+            pig = SVINJE();
+            pig.SH_VLASNIKA = pig.SH_ODG = u"0001"_s;
+            pig.TETOVIR = QString::fromLatin1(l.list) == "BrowsePripustK"_L1 ? u"101"_s : u"103"_s;
+            callWindow(QString::fromLatin1(l.list), RequestCode::None, [&](ui::WindowController &c) {
+                ui::ListWindow &w = asList(c);
+                EXPECT_EQ(w.widget()->window()->windowTitle(), u"PRIPUST"_s);
+                ASSERT_EQ(w.declaration().orders.size(), 1);
+                EXPECT_EQ(w.declaration().orders[0].tab, QString::fromUtf8(l.tab));
+                QStringList columns;
+                for (const ui::ListColumn &col : w.declaration().columns)
+                    columns << (col.group.isEmpty() ? QString() : col.group + u' ') + col.header + u'|' + col.picture;
+                EXPECT_EQ(columns, l.columns);
+                QAbstractButton *print = w.button(QString::fromLatin1(l.print));
+                ASSERT_TRUE(print);
+                // Its Alt letter gives way to "&Insert"'s (the platform's unique letters).
+                EXPECT_EQ(print->text(), u"IS&PIS"_s);
+                EXPECT_EQ(print->isEnabled(), withMating);
+            });
+        }
     }
 }
 
