@@ -267,6 +267,11 @@ Main::Outcome Main::start()
         d->programIcon = p.programIcon();
         QApplication::setWindowIcon(d->programIcon);
     }
+    // The opening picture is drawn here, beside the program's icon and with
+    // the same painter code, and shown only once the databases are open:
+    // drawn between their statements, it would push the engine's code out of
+    // the processor's caches.
+    const QPixmap openingPicture = services().useDatabase && p.openingImage ? p.openingImage() : QPixmap();
     state.setProgramName(p.programName);
     state.setVersion(p.version);
     state.resetPeriod();
@@ -318,10 +323,10 @@ Main::Outcome Main::start()
             return std::make_shared<data::Session>(*dictionary, settings);
         });
         std::unique_ptr<QLabel> image;
-        if (const QPixmap picture = p.openingImage ? p.openingImage() : QPixmap(); !picture.isNull()) {
+        if (!openingPicture.isNull()) {
             image = std::make_unique<QLabel>(nullptr, Qt::SplashScreen);
             image->setObjectName(QStringLiteral("OpeningImage"));
-            image->setPixmap(picture);
+            image->setPixmap(openingPicture);
             image->show();
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
