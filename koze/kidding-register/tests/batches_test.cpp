@@ -298,6 +298,15 @@ TEST_P(KozeBatches, TheSiresCorrectionOverThePeriodFromItsWindow)
     EXPECT_EQ(state->period().from, day(2025, 1, 1));
     EXPECT_EQ(state->period().to, day(2025, 1, 15));
     EXPECT_EQ(column(sires), corrected);
+    // A start after the end is taken as it is: no row in it, none changed, no word.
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET IDO = 'STARI'"_s));
+    const QStringList reset = column(sires);
+    period.from = day(2025, 1, 31);
+    period.to = day(2025, 1, 1);
+    state->setPeriod(period);
+    EXPECT_EQ(start("ok"), ui::ResponseCode::Completed);
+    EXPECT_EQ(column(sires), reset);
+    EXPECT_TRUE(messages->messages().isEmpty()) << messages->messages().value(0).text.toStdString();
 }
 
 TEST_P(KozeBatches, TheScoresAndClassesByUseAndTattoo)
