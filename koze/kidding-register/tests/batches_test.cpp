@@ -298,6 +298,41 @@ TEST_P(KozeBatches, TheSiresCorrectionOverThePeriodFromItsWindow)
     EXPECT_EQ(state->period().from, day(2025, 1, 1));
     EXPECT_EQ(state->period().to, day(2025, 1, 15));
     EXPECT_EQ(column(sires), corrected);
+    // A start after the end is taken as it is: no row in it, none changed, no word.
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET IDO = 'STARI'"_s));
+    const QStringList reset = column(sires);
+    period.from = day(2025, 1, 31);
+    period.to = day(2025, 1, 1);
+    state->setPeriod(period);
+    EXPECT_EQ(start("ok"), ui::ResponseCode::Completed);
+    EXPECT_EQ(column(sires), reset);
+    EXPECT_TRUE(messages->messages().isEmpty()) << messages->messages().value(0).text.toStdString();
+}
+
+// A correction the database refuses is told as its code, "# " and the
+// database's words; no sire changes and the window closes as after a success.
+TEST_P(KozeBatches, ARefusedSiresCorrectionIsToldAndChangesNothing)
+{
+    kid(u"first"_s, day(2025, 1, 10), [](PJAG &p) {
+        p.SH_VLASNIKA = u"0001"_s;
+        p.TETOVIR_O = u"B1"_s;
+        p.IDO = u"STARI"_s;
+    });
+    ui::Period period = state->period();
+    period.from = day(2025, 1, 1);
+    period.to = day(2025, 1, 31);
+    state->setPeriod(period);
+    refuseStatements(u"PJAG"_s, u"UPDATE"_s, {}, u"odbijeno"_s);
+    EXPECT_EQ(callWindow<ui::WindowController>(u"IspraviIDoca"_s, ui::RequestCode::None,
+                                               [](ui::WindowController &w) {
+                                                   w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+                                               }),
+              ui::ResponseCode::Completed);
+    const QStringList shown = shownMessages();
+    ASSERT_EQ(shown.size(), 1) << shown.join(u"; "_s).toStdString();
+    EXPECT_TRUE(shown.at(0).contains(u"# "_s)) << shown.at(0).toStdString();
+    EXPECT_TRUE(shown.at(0).contains(u"odbijeno"_s)) << shown.at(0).toStdString();
+    EXPECT_EQ(row(u"first"_s, u"IDO"_s), QStringList{u"STARI"_s});
 }
 
 TEST_P(KozeBatches, TheScoresAndClassesByUseAndTattoo)

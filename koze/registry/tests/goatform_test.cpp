@@ -182,6 +182,28 @@ TEST_P(KozeGoatForm, TheKeysPickButtonStandsBesideTheKey)
     }
 }
 
+// Viewed, a goat's form takes nothing: its fields are read-only and the key's
+// pick, the lookups and both "PREUZMI POREKLO" are disabled.
+TEST_P(KozeGoatForm, AViewedGoatsButtonsAreDisabled)
+{
+    for (const char *form : {"UpdateOvce", "UpdateOvceV"}) {
+        SCOPED_TRACE(form);
+        runForm(QString::fromLatin1(form), RequestCode::View, [&](UpdateOvce &f) {
+            QList<QAbstractButton *> buttons{f.widget()->findChild<QAbstractButton *>(u"pickKey"_s),
+                                             f.widget()->findChild<QAbstractButton *>(u"pedigree0"_s),
+                                             f.widget()->findChild<QAbstractButton *>(u"pedigree1"_s)};
+            for (const int field : {int(GF::ODGAJIVAC), int(GF::RASA)})
+                buttons << f.field(field)->lookupButton();
+            for (QAbstractButton *b : buttons) {
+                ASSERT_NE(b, nullptr);
+                EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString() << " " << b->text().toStdString();
+            }
+            EXPECT_TRUE(f.field(GF::TETOVIR)->isReadOnly());
+            f.pressCancel();
+        }, u"RKO"_s);
+    }
+}
+
 TEST_P(KozeGoatForm, APickedOwnerTakesTheKidWithoutBreedOrBreeder)
 {
     pickOwner("0001");
