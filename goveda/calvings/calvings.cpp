@@ -141,9 +141,12 @@ void CalvingsList::declare(ui::ListDeclaration &declaration)
         d.column(QStringLiteral("S"), P::STATUS_T, QStringLiteral("@s1"));
         if (cow)
             d.column(QStringLiteral("VLASNIK"), P::SH_VLASNIKA, QStringLiteral("@s4"));
-        // A bull's calvings have no form of their own, and a cow's opened to
-        // view run none: "&View" shows the highlighted calving read-only.
-        if (bull || !writes)
+        // A bull's calvings have no form of their own: "&View" shows the
+        // highlighted calving in the list's own display. A cow's opened to
+        // view run none: "&View" shows the calving read-only in its form.
+        if (bull)
+            d.viewRow = true;
+        else if (!writes)
             d.action(viewAction(QStringLiteral("UpdateTelenja")));
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
                   .procedure = cow ? QStringLiteral("Ispis1Kartona") : QStringLiteral("Ispis1KartonaBik"),

@@ -234,6 +234,13 @@ TEST_P(GovedaReproductionPrintTest, CardShowsTheCalvingOfEachInsemination)
         p.GODREG = 2023;
         p.RECID = u"99"_s;
     });
+    // The dam's block: the cow's dam as the animal list holds her.
+    animal(u"DAM1"_s, [](GRLA &g) {
+        g.IME_GRLA = u"Rumena"_s;
+        g.TETOVIR_GR = u"T55"_s;
+        g.HB = u"HBD9"_s;
+    });
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {GRLA} SET IDM = 'DAM1' WHERE IDG = 'COW1'"_s));
     // The head shows 40 characters of the organisation's name and of its place.
     state->setSetting(u"NAZIVFIRME"_s, u"Odgajivačka služba za goveda Zapadne Srbije i Šumadije"_s);
     state->setSetting(u"MESTO"_s, u"Gornji Milanovac, Takovska 12, Šumadijski okrug"_s);
@@ -248,6 +255,8 @@ TEST_P(GovedaReproductionPrintTest, CardShowsTheCalvingOfEachInsemination)
     EXPECT_TRUE(card.contains(u"PODACI O GRLU"_s));
     EXPECT_TRUE(card.contains(u"Čačak"_s));
     EXPECT_TRUE(card.contains(u"Vihor"_s));   // the sire's name
+    for (const char *dam : {"Rumena", "T55", "HBD9", "DAM1"})
+        EXPECT_TRUE(card.contains(QString::fromLatin1(dam))) << dam;
     EXPECT_TRUE(card.contains(u"B1,Bor"_s));
     EXPECT_TRUE(card.contains(u"B2,Grom"_s));
     EXPECT_TRUE(card.contains(u"XX9,"_s));

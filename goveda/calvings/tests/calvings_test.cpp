@@ -1092,8 +1092,7 @@ TEST_P(GovedaCalvingsTest, CalvingsOpenedToViewShowTheCalvingReadOnly)
         QString list;
         RequestCode request;
         QString form;
-    } lists[] = {{u"TelenjaBik"_s, RequestCode::None, u"UpdateTelenja"_s},
-                 {u"Telenja"_s, RequestCode::View, u"UpdateTelenja"_s},
+    } lists[] = {{u"Telenja"_s, RequestCode::View, u"UpdateTelenja"_s},
                  {u"TelenjaMajke"_s, RequestCode::View, u"IzborTelenja"_s}};
     // The bull's calvings are those of the cow "BULL" here, sired by the bull "BULL".
     for (const char *cow : {"BULL", "COW"}) {
@@ -1185,6 +1184,47 @@ TEST_P(GovedaCalvingsTest, TheBullsCalvingsPrintTheHighlightedCalvingOnHisCard)
         EXPECT_EQ(printed, u"R2"_s);
         EXPECT_TRUE(w.isOpen());
     });
+}
+
+// A bull's calvings have no form: "&View" shows the highlighted calving in
+// the list's own display, a "heading: value" a line, and opens no form.
+TEST_P(GovedaCalvingsTest, TheBullsCalvingsShowTheHighlightedCalvingWithoutAForm)
+{
+    windows->record<GRLA>().IDG = u"BULL"_s;
+    storedCalving(u"R1"_s, kDay - 400, [](Promene &p) { p.ID_BIKA = u"BULL"_s; });
+    storedCalving(u"R2"_s, kDay, [](Promene &p) {
+        p.ID_BIKA = u"BULL"_s;
+        p.TTT = 42;
+    });
+    bool formOpened = false;
+    ui::ProcedureRegistry::program().remove(u"UpdateTelenja"_s);
+    ui::ProcedureRegistry::program().add(u"UpdateTelenja"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                                         [&formOpened](const ui::ProcedureCall &) {
+                                             formOpened = true;
+                                             return ResponseCode::Cancelled;
+                                         });
+    names << u"UpdateTelenja"_s;
+    ui::MessageRecorder told(1);
+    run<ui::ListWindow>(u"TelenjaBik"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        QPushButton *view = w.button(u"view"_s);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->text(), u"&View"_s);
+        EXPECT_TRUE(view->isVisibleTo(w.widget()));
+        for (const char *hidden : {"insert", "change", "delete"}) {
+            QPushButton *b = w.button(QString::fromLatin1(hidden));
+            EXPECT_FALSE(b && b->isVisibleTo(w.widget()) && b->isEnabled()) << hidden;
+        }
+        ASSERT_EQ(w.list()->rowCount(), 2);
+        w.list()->setCurrentIndex(1);
+        view->click();
+        EXPECT_TRUE(w.isOpen());
+    });
+    EXPECT_FALSE(formOpened);
+    ASSERT_EQ(told.messages().size(), 1);
+    EXPECT_EQ(told.messages().first().caption, u"TELENJA"_s);
+    const QStringList lines = told.messages().first().text.split(u'\n');
+    EXPECT_TRUE(lines.contains(u"TTT: 42"_s)) << told.messages().first().text.toStdString();
+    EXPECT_TRUE(lines.contains(u"ID GRLA: COW"_s)) << told.messages().first().text.toStdString();
 }
 
 } // namespace

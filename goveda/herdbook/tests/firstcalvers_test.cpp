@@ -179,6 +179,12 @@ TEST_P(GovedaFirstCalversTest, ListRowsCountColoursAndButtons)
     openList([](ui::ListWindow &w) {
         EXPECT_EQ(ids(w), (QStringList{u"C1"_s, u"C2"_s, u"C4"_s, u"C7"_s}));
         EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text(), u"Ukupno prvotelki: 4"_s);
+        // The period above the list, the legend of the red rows below it.
+        QStringList labels;
+        for (const QLabel *label : w.widget()->findChildren<QLabel *>())
+            labels << label->text();
+        EXPECT_TRUE(labels.contains(u"PERIOD: 01/01/25 - 30/06/25"_s)) << labels.join(u" | "_s).toStdString();
+        EXPECT_TRUE(labels.contains(u"Bez LO"_s));
         const ui::ListDeclaration &d = w.declaration();
         // A click on a heading sorts; the sort order is kept for the next opening.
         EXPECT_TRUE(d.headerSorting);

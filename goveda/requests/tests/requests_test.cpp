@@ -104,11 +104,19 @@ protected:
             g.IDM = u"M1"_s;
             g.OKVIR = 7;
             g.VIME = 5;
+            g.TETOVIR_GR = u"T01"_s;
+            g.KNJIGA = u"A"_s;
+            g.GODREG = 2023;
+            g.REGBR = 45;
         });
         calving(u"G01"_s, from + 10, 1);
         calving(u"G01"_s, requestDate + 10, 2);
         // Not evaluated, first calving in the period.
-        animal(u"G02"_s, u"0001"_s, [](goveda::GRLA &g) { g.DATUMLO = 0; });
+        animal(u"G02"_s, u"0001"_s, [](goveda::GRLA &g) {
+            g.DATUMLO = 0;
+            g.REGISTAR2 = u"R-77/2024"_s;
+            g.KNJIGA = u"B"_s;
+        });
         calving(u"G02"_s, from + 20, 1);
         // Evaluated, second calving in the period: no first-calver; no calving date either.
         animal(u"G03"_s, u"0002"_s, [](goveda::GRLA &g) { g.IDM = u"M3"_s; g.IDM2 = u"M3B"_s; });
@@ -205,6 +213,12 @@ TEST_P(GovedaRequestsTest, LineCarriesTheAnimalsDataItsScoresAndTheLastCalvingUp
               (QStringList{u"G01|0812|M1|1|B1|Vlasnik 0001|0001|M1|Bor|55|12|Glavna 1|7|5|%1|0"_s.arg(from + 10),
                            u"G02|0812|M1|1|B1|Vlasnik 0001||||0|12||0|0|%1|0"_s.arg(from + 20),
                            u"G03|0812|M1|1||Vlasnik 0002||M3B||0|12||0|0|%1|0"_s.arg(from + 30)}));
+    // The register number: the printed one, else book, year in four and number in seven; the
+    // tattoo as the animal has it; sex, the main organisation's part and the code left empty.
+    EXPECT_EQ(rows(u"SELECT IDG, TETOVIR_GR, '[' || RTRIM(REGISTAR) || ']', '[' || COALESCE(POL, '') || COALESCE(DEO, '') "
+                   "|| COALESCE(HB, '') || COALESCE(KOD, '') || ']', ODBIJEN FROM {ZAHTEVHBS} "
+                   "WHERE IDG IN ('G01', 'G02') ORDER BY IDG"_s),
+              (QStringList{u"G01|T01|[A 2023 45]|[]|0"_s, u"G02||[R-77/2024]|[]|0"_s}));
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, UKGRLA, GOTOV FROM {ZAHTEVHBV} ORDER BY SH_VLASNIKA"_s),
               (QStringList{u"0001|2|0"_s, u"0002|1|0"_s}));
 }

@@ -580,6 +580,8 @@ TEST_P(GovedaCulledListTest, PrintNumbersOnAndTheSendTakesEveryRowButBGOnes)
     ASSERT_TRUE(w);
     EXPECT_EQ(w->list()->rowCount(), 2);
     EXPECT_EQ(w->widget()->window()->findChild<QLabel *>(QStringLiteral("count"))->text(), QStringLiteral("Ukupno grla: 2"));
+    EXPECT_EQ(w->widget()->window()->findChild<QLabel *>(QStringLiteral("period"))->text(),
+              QStringLiteral("ZA PERIOD OD 01.10.2024 DO 30.09.2025     RASE ANGUS"));
     EXPECT_EQ(w->list()->row(0)->texts.value(1).trimmed(), QStringLiteral("RS5"));
     const QImage shot = w->window()->grab().toImage();
     EXPECT_LE(shot.width(), 1366);

@@ -803,10 +803,12 @@ TEST_P(GovedaShowWindowsTest, OrderListOpensOnTheFirstOrganisationAndNumbersWhen
     open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
         EXPECT_EQ(w.list()->totalRows(), 1);   // 0001's order, of organisation 1
         EXPECT_FALSE(w.button(u"number"_s)->isEnabled());   // not finished yet
+        EXPECT_EQ(w.widget()->findChild<QLabel *>(u"totals"_s)->text(), u"UKUPNO: 1   GOTOVO: 0   U OBRADI: 1   BROJ GRLA: 0"_s);
     });
-    exec(u"UPDATE {SMOTRAN} SET ZAVRSEN = 1"_s);
+    exec(u"UPDATE {SMOTRAN} SET ZAVRSEN = 1, UKGRLA = 7"_s);
     open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
         EXPECT_TRUE(w.button(u"number"_s)->isEnabled());
+        EXPECT_EQ(w.widget()->findChild<QLabel *>(u"totals"_s)->text(), u"UKUPNO: 1   GOTOVO: 1   U OBRADI: 0   BROJ GRLA: 7"_s);
     });
 }
 
