@@ -29,6 +29,8 @@ report::ReportDefinition sentSummaryLayout(cattle::extracts::SummaryKind kind, c
     const bool regional = kind == cattle::extracts::SummaryKind::Regional;
     const bool subsidy = kind == cattle::extracts::SummaryKind::Subsidy;
     ui::AppState &state = ui::AppState::instance();
+    // The report date the period dialogs keep; today's until one is chosen.
+    const qint32 reportDay = state.period().reportDate ? state.period().reportDate : state.today();
     report::ReportDefinition def(cattle::extracts::summaryProcedure(kind));
     // Bands 200 mm wide from 6 mm: the sheet less 6 mm left and 4 mm right.
     def.page.margins = QMarginsF(6, 10, 4, 10);
@@ -57,7 +59,7 @@ report::ReportDefinition sentSummaryLayout(cattle::extracts::SummaryKind kind, c
         page.add(Item::text(152, 1, code.left(20)));
         page.add(Item::text(20, 14, (regional ? u"Specifikacija predatih izvoda iz GME na dan "_s
                                               : u"Specifikacija predatih izvoda iz ME na dan "_s)
-                                        + core::Picture::cached(u"@d6."_s).format(state.today()))
+                                        + core::Picture::cached(u"@d6."_s).format(reportDay))
                      .points(10).bold());
     }
     // The framed headings; the part columns or, on the subsidy list, the holding.

@@ -911,6 +911,30 @@ TEST_P(GovedaOrderTest, TheSummariesCountThePartsPerOwnerHoldingAndRegionalOrgan
     report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/sentsummaries.txt"));
 }
 
+// The specifications are dated by the report date the period dialogs keep
+// (today's date until one is chosen), not by the clock alone.
+TEST_P(GovedaOrderTest, TheSummariesAreDatedByTheReportDate)
+{
+    ui::AppState &state = ui::AppState::instance();
+    ui::Period period = state.period();
+    period.reportDate = core::dayNumber(2025, 8, 15);
+    state.setPeriod(period);
+    for (const gx::SentSummary kind : {gx::SentSummary::Central, gx::SentSummary::Regional}) {
+        gx::SentSummaryPages pages(kind, {{u"BPG1"_s, u"Zorić Mila"_s, QString(), u"H1"_s, u"ROO1"_s, 1, 0, 1, 0}},
+                                   u"2025-09-01-093015"_s);
+        QString text;
+        ASSERT_NO_FATAL_FAILURE(cattletest::printText(*pages.controller, &text));
+        EXPECT_TRUE(text.contains(u"na dan 15.08.2025"_s)) << text.toStdString();
+    }
+    period.reportDate = 0;
+    state.setPeriod(period);
+    gx::SentSummaryPages pages(gx::SentSummary::Central, {{u"BPG1"_s, u"Zorić Mila"_s, QString(), u"H1"_s, QString(), 1, 0, 1, 0}},
+                               u"2025-09-01-093015"_s);
+    QString text;
+    ASSERT_NO_FATAL_FAILURE(cattletest::printText(*pages.controller, &text));
+    EXPECT_TRUE(text.contains(u"na dan 01.09.2025"_s)) << text.toStdString();
+}
+
 TEST_P(GovedaOrderTest, TheRecordSheetsOfACodeTakeTheRangeOfShortNumbers)
 {
     order(2, u"Izvod"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s});

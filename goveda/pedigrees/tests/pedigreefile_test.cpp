@@ -6,6 +6,8 @@
 // run leaving the earlier file whole.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
+#include "families/cattle/tests/extracts/printedtext.h"
+#include "platform/report/tests/support/reportgolden.h"
 #include "goveda/pedigrees/govedapedigreefile.h"
 #include "goveda/pedigrees/pedigreeprocedures.h"
 #include "goveda_dict/tables/BIKOVI.h"
@@ -165,6 +167,27 @@ TEST_P(GovedaOriginFileTest, TheFileIsWrittenByteForByte)
     EXPECT_EQ(lines, 2);
 }
 
+
+// The print of the chosen breed and office: the organisation's name, address
+// and place at the left, one line per animal with its sire and its dam (by
+// the first identifier, by the second, or only the dam's herd-book number the
+// animal keeps), the status, and the count after the last animal.
+TEST_P(GovedaOriginFileTest, ThePrintAsText)
+{
+    ui::AppState state;
+    state.setSetting(u"NAZIVFIRME"_s, u"OOO Mačva"_s);
+    state.setSetting(u"ADRESA"_s, u"Karađorđeva 1"_s);
+    state.setSetting(u"MESTO"_s, u"Šabac"_s);
+    QList<cattle::extracts::PedigreeLine> lines;
+    ASSERT_TRUE(goveda::readOriginData(*session, {u"ANGUS"_s, 5}, [&](const cattle::extracts::PedigreeLine &l, qint64, qint64) {
+        lines.append(l);
+        return true;
+    }));
+    cattle::extracts::PedigreePrint print(lines, 14);
+    QString text;
+    ASSERT_NO_FATAL_FAILURE(cattletest::printText(*print.controller, &text));
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/origindata.txt"));
+}
 
 // Goveda's identifiers run to 14 characters: the animal's and its dam's are
 // listed, printed and written whole.
