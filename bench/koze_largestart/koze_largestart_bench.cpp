@@ -139,6 +139,7 @@ struct BareStart
 // The timed part of one bare start (a function of its own, as timedStart).
 [[gnu::noinline]] QMainWindow *timedBareStart(BareStart &b)
 {
+    const QPixmap opening = b.profile.openingImage ? b.profile.openingImage() : QPixmap();
     {
         const benchsupport::ConfirmOnShow confirm{QLatin1String(benchsupport::kRawConnectionWindow)};
         if (!benchsupport::runRawConnectionWindow(QStringLiteral("local"), QStringLiteral("DRVC_001"), QString(),
@@ -148,6 +149,7 @@ struct BareStart
     std::unique_ptr<QDialog> wait = benchsupport::showRawWaitWindow(QStringLiteral("local,DRVC_001"));
     const qint64 read = benchsupport::replayStart(trace.statements, b.failures);
     wait.reset();
+    benchsupport::showRawOpeningPicture(opening).reset();
     benchmark::DoNotOptimize(read);
     QMainWindow *frame = benchsupport::openRawFrame(b.declaration, b.title, b.icons);
     answerInput(frame);

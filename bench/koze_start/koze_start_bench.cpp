@@ -97,6 +97,7 @@ void BM_RawStart(benchmark::State &state)
     // The icons Koze draws into its frame, drawn alike.
     const benchsupport::RawFrameIcons icons{profile.programIcon, profile.toolbarIcon, profile.iconButtons};
     for (auto _ : state) {
+        const QPixmap opening = profile.openingImage ? profile.openingImage() : QPixmap();
         {
             const benchsupport::ConfirmOnShow confirm{QLatin1String(benchsupport::kRawConnectionWindow)};
             if (!benchsupport::runRawConnectionWindow(QStringLiteral("local"), QStringLiteral("DRVC_001"), QString(),
@@ -106,6 +107,7 @@ void BM_RawStart(benchmark::State &state)
         std::unique_ptr<QDialog> wait = benchsupport::showRawWaitWindow(QStringLiteral("local,DRVC_001"));
         const qint64 read = benchsupport::replayStart(trace.statements, failures);
         wait.reset();
+        benchsupport::showRawOpeningPicture(opening).reset();
         benchmark::DoNotOptimize(read);
         QMainWindow *frame = benchsupport::openRawFrame(declaration, title, icons);
         state.PauseTiming();

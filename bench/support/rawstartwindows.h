@@ -1,9 +1,10 @@
-// The raw side of the two windows a program shows before its frame: the
+// The raw side of the windows a program shows before its frame: the
 // connection window (its tab with the publisher's name, the server, port,
 // database, login and password fields, the program's label and the two
 // buttons, laid out as the program's window lays them out), answered by the
 // same Connect press the program's side gets, and the "Initializing
-// Database" notice painted while the databases open. Plain Qt widgets: none
+// Database" notice painted while the databases open, and the opening picture
+// shown once they are open. Plain Qt widgets: none
 // of the project's window framework, settings or checks. The start
 // benchmarks put these on the screen on both sides, so that both sides show
 // the user the same windows.
@@ -12,6 +13,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
+#include <QtGui/QPixmap>
 #include <QtGui/QIntValidator>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
@@ -136,6 +138,20 @@ inline std::unique_ptr<QDialog> showRawWaitWindow(const QString &where)
     window->show();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return window;
+}
+
+// The opening picture a program shows once its databases are open, drawn by
+// the program's own function before (as the frame's icons are), shown and
+// painted; the caller lets it go. Nothing for a program without one.
+inline std::unique_ptr<QLabel> showRawOpeningPicture(const QPixmap &picture)
+{
+    if (picture.isNull())
+        return nullptr;
+    auto image = std::make_unique<QLabel>(nullptr, Qt::SplashScreen);
+    image->setPixmap(picture);
+    image->show();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return image;
 }
 
 } // namespace benchsupport
