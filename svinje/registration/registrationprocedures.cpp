@@ -38,9 +38,11 @@ void mainRegistry(ui::ListWindow &, ui::ListDeclaration &d)
     d.tip = u"Browsing the SVINJEGOO file"_s;
     d.table<SVINJEGOO>();
     d.form = u"VidiGrlo"_s;
-    // Insert, change and delete (and the view, "&VIDI GRLO" below) have no
-    // buttons of their own: the keys and the toolbar drive them.
+    // Select, insert, change, delete (and the view, "&VIDI GRLO" below),
+    // close and help have no buttons of their own: the keys and the toolbar
+    // drive them.
     d.editButtonsShown = false;
+    d.selectCloseHelpShown = false;
     d.column(u"GRLO"_s, GF::GRLO, u"@n-14"_s);
     d.column(u"UŠNA MARKICA"_s, GF::USNAMARKICA, u"@s38"_s);
     d.column(u"MATIČNI BROJ"_s, GF::MATICNI_BROJ, u"@s30"_s);

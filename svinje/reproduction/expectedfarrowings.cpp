@@ -2,6 +2,7 @@
 
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
+#include "svinje/frame/samekey.h"
 #include "svinje/frame/workfill.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -89,10 +90,13 @@ data::Result fillExpectedFarrowings(data::Session &session, qint32 from, qint32 
     if (data::Result r = session.access<OCPRAS>().removeAll(); !r)
         return r;
     // The expected parity: the sow's last litter before the mating's farrowing
-    // window (by date, then record) plus one.
-    const QString lastParity = session.dialect().selectLimited(
-        u"s.LEGLO FROM {SPRAS} s WHERE s.SH_VLAM = p.SH_V AND s.TETOVIRM = p.TETOVIR_K AND s.DATUM <= p.DATUM + :until "
-        "ORDER BY s.DATUM DESC, s.RECNO DESC"_s,
+    // window (by date, then record) plus one. The sow's litters are hers as
+    // their key finds her: letter case and trailing blanks aside.
+    const data::Dialect &d = session.dialect();
+    const QString lastParity = d.selectLimited(
+        u"s.LEGLO FROM {SPRAS} s WHERE %1 AND %2 AND s.DATUM <= p.DATUM + :until "
+        "ORDER BY s.DATUM DESC, s.RECNO DESC"_s.arg(sameKey(d, u"s.SH_VLAM"_s, u"p.SH_V"_s),
+                                                    sameKey(d, u"s.TETOVIRM"_s, u"p.TETOVIR_K"_s)),
         1);
     data::Statement st(session, u"INSERT INTO {OCPRAS} (DATUM, SH_V, TETOVIR_K, SH_O, TETOVIR_O, KONTROLA, BROJ_PRIP, "
                                 "PRIMEDBA, DATUM_PRAS, RB_PRAS) "
@@ -102,9 +106,10 @@ data::Result fillExpectedFarrowings(data::Session &session, qint32 from, qint32 
                                     + u"), 0) + 1 FROM {PRIPUST} p "
                                       "WHERE p.DATUM >= :from AND p.DATUM <= :to "
                                       "AND COALESCE(p.KONTROLA, '') <> '-' AND UPPER(COALESCE(p.KONTROLA, '')) <> 'N' "
-                                      "AND NOT EXISTS (SELECT 1 FROM {SPRAS} f WHERE f.SH_VLAM = p.SH_V "
-                                      "AND f.TETOVIRM = p.TETOVIR_K AND f.DATUM >= p.DATUM + :farrowed "
-                                      "AND f.DATUM <= p.DATUM + :until)"_s);
+                                      "AND NOT EXISTS (SELECT 1 FROM {SPRAS} f WHERE %1 "
+                                      "AND %2 AND f.DATUM >= p.DATUM + :farrowed "
+                                      "AND f.DATUM <= p.DATUM + :until)"_s.arg(sameKey(d, u"f.SH_VLAM"_s, u"p.SH_V"_s),
+                                                                              sameKey(d, u"f.TETOVIRM"_s, u"p.TETOVIR_K"_s)));
     st.bind({{u"gestation"_s, kGestationDays}, {u"from"_s, from - kGestationDays}, {u"to"_s, to - kGestationDays},
              {u"farrowed"_s, kFarrowedFrom}, {u"until"_s, kFarrowedUntil}});
     return st.execInTransaction();

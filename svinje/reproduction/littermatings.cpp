@@ -2,6 +2,7 @@
 
 #include "svinje/frame/failuretext.h"
 #include "svinje/frame/printprocedure.h"
+#include "svinje/frame/samekey.h"
 
 #include "svinje_dict/tables/PRIPUST.h"
 #include "svinje_dict/tables/SPRAS.h"
@@ -31,15 +32,17 @@ LitterMatingsOutcome createMatingsFromLitters(data::Session &session, int failAt
         }
     out.result = data::Transaction::run(session, [&]() -> data::Result {
         // The litters by farrowing date: the first litter of a sow's mating date makes it.
-        // A mating is there as the matings' key finds it: letter case and trailing blanks aside.
+        // A mating is there as the matings' key finds it, and the sire as the
+        // register's does: letter case and trailing blanks aside.
         const data::Dialect &d = session.dialect();
         data::Statement litters(session, u"SELECT s.SH_VLAM, s.TETOVIRM, s.DATUMP, s.SH_VLAO, s.TETOVIRO, b.SH_VLASNIKA "
-                                         "FROM {SPRAS} s LEFT JOIN {SVINJE} b ON b.SH_ODG = s.SH_VLAO AND b.TETOVIR = s.TETOVIRO "
+                                         "FROM {SPRAS} s LEFT JOIN {SVINJE} b ON %5 AND %6 "
                                          "WHERE NOT EXISTS (SELECT 1 FROM {PRIPUST} p WHERE %1 = %2 "
                                          "AND %3 = %4 AND p.DATUM = COALESCE(s.DATUMP, 0)) "
                                          "ORDER BY s.DATUM, s.SH_VLAM, s.TETOVIRM, s.RECNO"_s
                                              .arg(d.fold(u"p.SH_V"_s), d.fold(u"s.SH_VLAM"_s), d.fold(u"p.TETOVIR_K"_s),
-                                                  d.fold(u"s.TETOVIRM"_s)));
+                                                  d.fold(u"s.TETOVIRM"_s), sameKey(d, u"b.SH_ODG"_s, u"s.SH_VLAO"_s),
+                                                  sameKey(d, u"b.TETOVIR"_s, u"s.TETOVIRO"_s)));
         if (data::Result r = litters.exec(); !r)
             return r;
         QSet<QString> made;

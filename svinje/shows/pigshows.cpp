@@ -2,6 +2,7 @@
 
 #include "parentlookup.h"
 
+#include "svinje/frame/samekey.h"
 #include "svinje/testing/boarcounting.h"
 
 #include "svinje_dict/tables/KZNAL.h"
@@ -373,15 +374,16 @@ PigShows::PigShows(data::Session &session) : m_session(session) {}
 
 namespace {
 
-BoarCounting ownersBoarCounting(const QString &owner, qint32 matingsFrom, qint32 matingsTo, qint32 littersFrom,
-                                qint32 littersTo, const QString &tattoo)
+BoarCounting ownersBoarCounting(const data::Dialect &d, const QString &owner, qint32 matingsFrom, qint32 matingsTo,
+                                qint32 littersFrom, qint32 littersTo, const QString &tattoo)
 {
     BoarCounting c;
     c.matingsFrom = matingsFrom;
     c.matingsTo = matingsTo;
     c.littersFrom = littersFrom;
     c.littersTo = littersTo;
-    c.matingJoins = u"JOIN {SVINJE} f ON f.SH_VLASNIKA = p.SH_V AND f.TETOVIR = p.TETOVIR_K "_s;
+    c.matingJoins = u"JOIN {SVINJE} f ON %1 AND %2 "_s.arg(sameKey(d, u"f.SH_VLASNIKA"_s, u"p.SH_V"_s),
+                                                            sameKey(d, u"f.TETOVIR"_s, u"p.TETOVIR_K"_s));
     c.matingCondition = u"b.SH_VLASNIKA = :owner AND b.POL = 'M' AND COALESCE(p.KONTROLA, '') NOT IN ('n', 'N', '-')"_s
                         + (tattoo.isEmpty() ? QString() : u" AND b.TETOVIR = :tattoo"_s);
     c.values = {{u"owner"_s, owner}, {u"tattoo"_s, tattoo}};
@@ -409,8 +411,9 @@ QString boarKey(const QVariant &breeder, const QVariant &tattoo)
 data::Result readBoarGroups(data::Session &session, const QString &owner, qint32 matingsFrom, qint32 matingsTo,
                             qint32 littersFrom, qint32 littersTo, const QString &tattoo, BoarGroups &groups)
 {
-    const BoarCounting c = ownersBoarCounting(owner, matingsFrom, matingsTo, littersFrom, littersTo, tattoo);
-    data::Statement m(session, boarMatings(c));
+    const BoarCounting c =
+        ownersBoarCounting(session.dialect(), owner, matingsFrom, matingsTo, littersFrom, littersTo, tattoo);
+    data::Statement m(session, boarMatings(session.dialect(), c));
     bindBoarCounting(m, c);
     if (data::Result r = m.exec(); !r)
         return r;

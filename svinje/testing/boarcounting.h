@@ -9,7 +9,7 @@
 // a boar may have more litters than matings.
 //
 // boarCounts() is a derived table with one row per counted boar:
-// ODG, TET (the boar's breeder and tattoo), RASA, HB (his breed and herd-book
+// ODG, TET (the boar's breeder and tattoo as the register writes them), RASA, HB (his breed and herd-book
 // number), K_OSEM, UK_OSEM (sows' and all matings), K_OPR, N_OPR, UK_OPR
 // (litters), K_Z, K_M, N_Z, N_M (piglets born alive and dead of sows' and
 // gilts' litters). Its conditions name the mating `p`, the boar `b` and,
@@ -18,7 +18,10 @@
 #include <QtCore/QString>
 #include <QtCore/QVariantMap>
 
-namespace data { class Statement; }
+namespace data {
+class Dialect;
+class Statement;
+} // namespace data
 
 namespace svinje {
 
@@ -35,10 +38,10 @@ struct BoarCounting
     QVariantMap values;       // the conditions' named values
 };
 
-QString boarCounts(const BoarCounting &counting);
+QString boarCounts(const data::Dialect &dialect, const BoarCounting &counting);
 // The matings' side alone, one row per counted boar: ODG, TET, RASA, HB,
 // K_OSEM, UK_OSEM (the litter window's values are bound but not used).
-QString boarMatings(const BoarCounting &counting);
+QString boarMatings(const data::Dialect &dialect, const BoarCounting &counting);
 void bindBoarCounting(data::Statement &statement, const BoarCounting &counting);
 
 } // namespace svinje

@@ -136,7 +136,7 @@ data::Result fillBoarResults(data::Session &session, qint32 from, qint32 to)
                                     + values.mid(0, 3).join(u", "_s)
                                     + u", K_Z, K_M, K_Z + K_M, N_Z, N_M, N_Z + N_M, K_Z + N_Z, K_M + N_M, "
                                       "K_Z + N_Z + K_M + N_M, "_s
-                                    + values.mid(3).join(u", "_s) + u" FROM ("_s + boarCounts(c) + u") c"_s);
+                                    + values.mid(3).join(u", "_s) + u" FROM ("_s + boarCounts(session.dialect(), c) + u") c"_s);
     bindBoarCounting(st, c);
     return st.execInTransaction();
 }

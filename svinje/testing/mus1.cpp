@@ -5,6 +5,7 @@
 
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
+#include "svinje/frame/samekey.h"
 
 #include "svinje_dict/dictionary.h"
 #include "svinje_dict/tables/BILO.h"
@@ -40,22 +41,25 @@ constexpr int kGapAllowance = 143;
 // days from her previous counted litter less the allowance (NULL for her
 // first). A litter counts when it is in a book other than "XX", numbered in
 // the farrowing register, of the owner chosen (when one is), and its owner,
-// sow (under that owner) and place exist with the place in the organisation.
-QString countedLitters(const MusSelection &selection)
+// sow (under that owner) and place exist with the place in the organisation;
+// its sow (VLAS, TET) is written as the register writes her.
+QString countedLitters(const data::Dialect &d, const MusSelection &selection)
 {
-    return u"SELECT s.SH_VLAM AS VLAS, s.TETOVIRM AS TET, COALESCE(v.RASA, '') AS RASA, s.DATUM AS DATUM, "
+    return u"SELECT v.SH_VLASNIKA AS VLAS, v.TETOVIR AS TET, COALESCE(v.RASA, '') AS RASA, s.DATUM AS DATUM, "
            "COALESCE(s.ZIVIH, 0) AS ZIVIH, COALESCE(s.MRTVIH, 0) AS MRTVIH, "
            "CASE WHEN COALESCE(s.DATUMZ, 0) <> 0 THEN 1 ELSE 0 END AS W, "
            "CASE WHEN COALESCE(s.DATUMZ, 0) <> 0 THEN COALESCE(s.SADANA, 0) ELSE 0 END AS SADANA, "
            "CASE WHEN COALESCE(s.DATUMZ, 0) <> 0 THEN COALESCE(s.KOMZ, 0) ELSE 0 END AS KOMZ, "
            "CASE WHEN COALESCE(s.DATUMZ, 0) <> 0 THEN COALESCE(s.KGZ, 0) ELSE 0 END AS KGZ, "
            "CASE WHEN COALESCE(s.DATUMZ, 0) <> 0 THEN s.DATUMZ - s.DATUM ELSE 0 END AS LAKT, "
-           "s.DATUM - LAG(s.DATUM) OVER (PARTITION BY s.SH_VLAM, s.TETOVIRM ORDER BY s.DATUM, s.RECNO) - :allowance AS GAP "
-           "FROM {SPRAS} s JOIN {VLASNICI} o ON o.SH_VLASNIKA = s.SH_VLAM "
-           "JOIN {SVINJE} v ON v.SH_VLASNIKA = s.SH_VLAM AND v.TETOVIR = s.TETOVIRM "
+           "s.DATUM - LAG(s.DATUM) OVER (PARTITION BY v.SH_VLASNIKA, v.TETOVIR ORDER BY s.DATUM, s.RECNO) - :allowance AS GAP "
+           "FROM {SPRAS} s JOIN {VLASNICI} o ON %1 "
+           "JOIN {SVINJE} v ON %2 AND %3 "
            "JOIN {MESTA} m ON m.SH_MESTA = o.SH_MESTA "
            "WHERE s.DATUM >= :from AND s.DATUM <= :to AND COALESCE(s.KNJIGA, '') <> 'XX' "
            "AND COALESCE(s.REDBR, 0) <> 0 AND m.SH_SLUZBE = :office"_s
+               .arg(sameKey(d, u"o.SH_VLASNIKA"_s, u"s.SH_VLAM"_s), sameKey(d, u"v.SH_VLASNIKA"_s, u"s.SH_VLAM"_s),
+                    sameKey(d, u"v.TETOVIR"_s, u"s.TETOVIRM"_s))
            + (selection.owner.isEmpty() ? QString() : u" AND s.SH_VLAM = :owner"_s);
 }
 
@@ -154,7 +158,7 @@ data::Result fillMus1(data::Session &session, const MusSelection &selection)
                                   "(MAX(DATUM) - MIN(DATUM) + COUNT(*) * 15) END, "
                                   "COALESCE(SUM(CASE WHEN GAP <= 5 THEN 14 WHEN GAP >= 21 THEN 21 ELSE GAP END), 0), 0 "
                                   "FROM ("_s
-                                      + countedLitters(selection) + u") c GROUP BY VLAS, TET"_s);
+                                      + countedLitters(session.dialect(), selection) + u") c GROUP BY VLAS, TET"_s);
     sows.bind(u"allowance"_s, kGapAllowance);
     bindSelection(sows, selection);
     if (data::Result r = sows.execInTransaction(); !r)
@@ -164,7 +168,7 @@ data::Result fillMus1(data::Session &session, const MusSelection &selection)
     // indices over the sows.
     const QString litters = u"SELECT RASA, COUNT(*) AS N, SUM(ZIVIH) AS ZIV, SUM(MRTVIH) AS MRT, SUM(W) AS W, "
                             "SUM(SADANA) AS SADANA, SUM(KOMZ) AS KOMZ, SUM(KGZ) AS KGZ, SUM(LAKT) AS LAKT FROM ("_s
-                            + countedLitters(selection) + u") c GROUP BY RASA"_s;
+                            + countedLitters(session.dialect(), selection) + u") c GROUP BY RASA"_s;
     const QString perSow = u"SELECT RASA, COUNT(*) AS SOWS, "
                            "SUM(CASE WHEN BROJLEGALA >= 2 THEN PRAZNIDANI * 1.0 / (BROJLEGALA - 1) ELSE 15.0 END) AS EMPTY, "
                            "SUM(INDEKSPRASENJA) AS IDX FROM {BILO} GROUP BY RASA"_s;

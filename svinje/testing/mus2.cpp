@@ -7,6 +7,7 @@
 
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
+#include "svinje/frame/samekey.h"
 
 #include "svinje_dict/dictionary.h"
 #include "svinje_dict/tables/BILO.h"
@@ -35,10 +36,10 @@ constexpr int kMatingsFromBefore = 120;
 constexpr int kMatingsToBefore = 110;
 
 // The holding's place lies in the organisation (and is the one chosen).
-QString holdingIn(const QString &owner)
+QString holdingIn(const data::Dialect &d, const QString &owner)
 {
-    return u"JOIN {VLASNICI} o ON o.SH_VLASNIKA = %1 JOIN {MESTA} pl ON pl.SH_MESTA = o.SH_MESTA "
-           "AND pl.SH_SLUZBE = :office"_s.arg(owner);
+    return u"JOIN {VLASNICI} o ON %1 JOIN {MESTA} pl ON pl.SH_MESTA = o.SH_MESTA "
+           "AND pl.SH_SLUZBE = :office"_s.arg(sameKey(d, u"o.SH_VLASNIKA"_s, owner));
 }
 
 // The form's own breed, kept while the boars' list is open.
@@ -104,7 +105,7 @@ void mus2Boars(ui::ListWindow &, ui::ListDeclaration &d)
     d.showTotals(u"@n7"_s, QString(), false);
 }
 
-BoarCounting mus2Counting(const MusSelection &selection)
+BoarCounting mus2Counting(const data::Dialect &d, const MusSelection &selection)
 {
     BoarCounting c;
     c.matingsFrom = selection.from - kMatingsFromBefore;
@@ -114,13 +115,13 @@ BoarCounting mus2Counting(const MusSelection &selection)
     const auto owner = [&](const QString &column) {
         return selection.owner.isEmpty() ? QString() : u" AND %1 = :owner"_s.arg(column);
     };
-    c.matingJoins = holdingIn(u"p.SH_V"_s);
+    c.matingJoins = holdingIn(d, u"p.SH_V"_s);
     c.matingCondition = u"COALESCE(p.VOPP, '') <> 'VO' AND COALESCE(p.KONTROLA, '') <> '-' AND b.POL = 'M' "
-                        "AND COALESCE(b.IZBACI, 0) = 0 AND b.SH_VLASNIKA = p.SH_V "
-                        "AND COALESCE(b.BROJDOZVOLE, '') <> ''"_s
+                        "AND COALESCE(b.IZBACI, 0) = 0 AND %1 "
+                        "AND COALESCE(b.BROJDOZVOLE, '') <> ''"_s.arg(sameKey(d, u"b.SH_VLASNIKA"_s, u"p.SH_V"_s))
                         + owner(u"p.SH_V"_s);
-    c.litterJoins = holdingIn(u"s.SH_VLAM"_s);
-    c.litterCondition = u"b.SH_VLASNIKA = s.SH_VLAM"_s + owner(u"s.SH_VLAM"_s);
+    c.litterJoins = holdingIn(d, u"s.SH_VLAM"_s);
+    c.litterCondition = sameKey(d, u"b.SH_VLASNIKA"_s, u"s.SH_VLAM"_s) + owner(u"s.SH_VLAM"_s);
     c.values.insert(u"office"_s, selection.office);
     if (!selection.owner.isEmpty())
         c.values.insert(u"owner"_s, selection.owner);
@@ -134,11 +135,11 @@ data::Result fillMus2(data::Session &session, const MusSelection &selection)
     nameMus2Tables(session);
     if (data::Result r = emptyWorkTables({&session.access<MUS2>(), &session.access<BILO>()}); !r)
         return r;
-    const BoarCounting counting = mus2Counting(selection);
+    const BoarCounting counting = mus2Counting(session.dialect(), selection);
     data::Statement boars(session, u"INSERT INTO {BILO} (VLAS, TET, RASA, PRVIDATUM, POSLEDNJIDATUM, BROJLEGALA, "
                                    "INDEKSPRASENJA, PRAZNIDANI, DANALAKTACIJE) "
                                    "SELECT ODG, TET, RASA, 0, 0, 0, 0, 0, 0 FROM ("_s
-                                       + boarMatings(counting) + u") c"_s);
+                                       + boarMatings(session.dialect(), counting) + u") c"_s);
     bindBoarCounting(boars, counting);
     if (data::Result r = boars.execInTransaction(); !r)
         return r;
@@ -158,7 +159,7 @@ data::Result fillMus2(data::Session &session, const MusSelection &selection)
                      .arg(rate(u"N_OPR"_s, u"UK_OSEM - K_OSEM"_s), rate(u"K_OPR"_s, u"K_OSEM"_s),
                           rate(u"UK_OPR"_s, u"UK_OSEM"_s), perLitter(u"N_Z + K_Z"_s), perLitter(u"N_M + K_M"_s),
                           perLitter(u"N_Z + K_Z + N_M + K_M"_s))
-                 + boarCounts(counting) + u") c GROUP BY RASA"_s);
+                 + boarCounts(session.dialect(), counting) + u") c GROUP BY RASA"_s);
     bindBoarCounting(breeds, counting);
     return breeds.execInTransaction();
 }

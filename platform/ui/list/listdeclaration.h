@@ -233,6 +233,10 @@ public:
     // false: the list's own "&View" is not shown (an action of the list's
     // stands for it); Enter and the frame's toolbar still view the row.
     bool viewButtonShown = true;
+    // false: "&Select", "&Close" and "&Help" are not shown; the frame's
+    // toolbar and the list's keys still reach them (Enter selects in a picker
+    // before it would change or view the row, Esc closes).
+    bool selectCloseHelpShown = true;
     bool editInPlace = false;        // rows are inserted, changed and deleted in the grid
     bool headerSorting = false;      // a click on a column header sorts by it
     bool storeSortOrder = false;     // the chosen tab is kept in the INI file as "SortOrder"

@@ -413,6 +413,15 @@ void ListWindow::build()
     QPushButton *close = add(QStringLiteral("close"), QStringLiteral("&Close"));
     QPushButton *helpButton = add(QStringLiteral("help"), QStringLiteral("&Help"));
     helpButton->setEnabled(false);   // the programs ship no help file (the toolbar's Get Help stays off too)
+    if (!d->decl.selectCloseHelpShown) {
+        for (QPushButton *b : {selectButton, close, helpButton}) {
+            if (!b->isVisibleTo(content))
+                continue;
+            b->setVisible(false);
+            b->setProperty("keysOnly", true);   // the window still closes: Esc and its title bar
+            d->keysOnly.insert(b->objectName());
+        }
+    }
     layout->addLayout(buttons);
 
     connect(selectButton, &QPushButton::clicked, this, [this] { selectCurrent(); });

@@ -133,6 +133,44 @@ TEST_P(SvinjeCentralPigs, TheKeysInsertAndChangeWhereTheListShowsNoButtons)
     });
 }
 
+// Nor does it show "&Select", "&Close" or "&Help", as a picker or browsed
+// from the menu: as a picker Enter picks the highlighted pig (it opens no
+// form to change it) and Esc leaves without a pick; browsed, Esc closes it.
+TEST_P(SvinjeCentralPigs, EnterPicksAndEscLeavesWhereTheListShowsNoSuchButtons)
+{
+    const struct
+    {
+        const char *what;
+        RequestCode request;
+        Qt::Key key;
+        ResponseCode answered;
+        int picked;   // the pig in the buffer afterwards; 0: none
+    } cases[] = {
+        {"picker, Enter", RequestCode::Select, Qt::Key_Return, ResponseCode::Completed, 10},
+        {"picker, Esc", RequestCode::Select, Qt::Key_Escape, ResponseCode::Cancelled, 0},
+        {"browsed, Esc", RequestCode::None, Qt::Key_Escape, ResponseCode::Completed, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        windows->record<SVINJEGOO>() = SVINJEGOO();
+        bool formOpened = false;
+        EXPECT_EQ(callWindow(u"GrlaGOO"_s, c.request, [&](ui::WindowController &wc) {
+                      ui::ListWindow &w = asList(wc);
+                      for (const char *name : {"select", "close", "help"})
+                          EXPECT_FALSE(w.button(QString::fromLatin1(name))->isVisibleTo(w.widget())) << name;
+                      uitest::callAndAct<ui::FormWindow>(
+                          u"VidiGrlo"_s, [&](ui::FormWindow &) { formOpened = true; },
+                          [&] {
+                              QTest::keyClick(w.list()->table(), c.key);
+                              return ResponseCode::None;
+                          });
+                  }),
+                  c.answered);
+        EXPECT_FALSE(formOpened);
+        EXPECT_EQ(windows->record<SVINJEGOO>().GRLO, c.picked);
+    }
+}
+
 TEST_P(SvinjeCentralPigs, FormWritesWhereTheRegistryLetsItAndTellsARefusal)
 {
     windows->record<SVINJEGOO>() = SVINJEGOO();

@@ -90,6 +90,19 @@ TEST_P(SvinjeExpectedFarrowings, TheWindowChecksAndLitters)
                                        u"41|115|4"_s}));
 }
 
+// A mating's sow is found among the litters as their key finds her, letter
+// case and trailing blanks aside: her earlier parity counts, and her litter in
+// the farrowing window leaves the mating out.
+TEST_P(SvinjeExpectedFarrowings, ASowWrittenInOtherLettersHasHerLitters)
+{
+    const qint32 mated = kMonthFrom - 110;
+    matingOf(u"k5 "_s, mated);
+    litterOf(u"K5"_s, mated - 30, 3);
+    matingOf(u"k6 "_s, mated);
+    litterOf(u"K6"_s, mated + 100, 1);
+    EXPECT_EQ(expected(), QStringList{u"k5 |115|4"_s});
+}
+
 TEST_P(SvinjeExpectedFarrowings, TheListShowsTheSessionsRows)
 {
     ui::Period p = state->period();

@@ -61,6 +61,18 @@ TEST_P(SvinjeLitterMatings, TwiceCreatesOnce)
     EXPECT_EQ(rows(u"SELECT MIN(DATUM) FROM {PRIPUST}"_s), QStringList{u"0"_s});
 }
 
+// A litter's sire is found as the register's key finds him, letter case and
+// trailing blanks aside: the boar bred by 0002 who now belongs to the sow's
+// owner still makes a natural mating when the litter writes him so.
+TEST_P(SvinjeLitterMatings, ASireInOtherLettersIsFoundForTheKindOfService)
+{
+    exec(u"UPDATE {SPRAS} SET SH_VLAO = '0002 ', TETOVIRO = '301 ' WHERE RECNO = 'd'"_s);
+    const LitterMatingsOutcome out = createMatingsFromLitters(*session);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    EXPECT_EQ(rows(u"SELECT SH_O, TETOVIR_O, COALESCE(VOPP, '') FROM {PRIPUST} WHERE KONTROLA = '#' ORDER BY DATUM"_s),
+              (QStringList{u"0001|103|PP"_s, u"0001|103|PP"_s, u"0002|301|PP"_s, u"0002|302|VO"_s}));
+}
+
 // A litter's mating is looked for as the matings' keys compare, letter case
 // and trailing blanks aside: one written in other letters is there already.
 TEST_P(SvinjeLitterMatings, AMatingInOtherLettersIsThereAlready)

@@ -310,17 +310,20 @@ TEST_P(PeriodRecords, TheBoarsCountTheirMatingsAndLittersOfTheirTwoPeriods)
 }
 
 // A boar's litters and matings are his as the register's keys compare his
-// breeder code and tattoo: letter case and trailing blanks aside.
+// breeder code and tattoo, and a mating's sow is found alike: letter case and
+// trailing blanks aside.
 TEST_P(PeriodRecords, ABoarsLittersAndMatingsInOtherLettersAreHis)
 {
     pig(u"0001"_s, u"B5"_s, u"M"_s);
     exec(u"UPDATE {SPRAS} SET SH_VLAO = '0001', TETOVIRO = 'b5 ' WHERE SH_VLAM = '0001' AND TETOVIRM = '11'"_s);
     mating(u"0001"_s, u"10"_s, day(2023, 7, 1), u"0001"_s, u"b5 "_s);
+    exec(u"UPDATE {PRIPUST} SET SH_V = '0001 ', TETOVIR_K = '10 ', TETOVIR_O = 'b5 ' WHERE TETOVIR_O = 'b5'"_s);
     svinje::BoarGroups groups;
     ASSERT_TRUE(svinje::readBoarGroups(*session, u"0001"_s, day(2023, 6, 1), day(2023, 12, 1), day(2023, 10, 1), kShowDay,
                                        QString(), groups));
     const std::array<svinje::BoarGroup, 3> all = groups.value(svinje::boarKey(u"0001"_s, u"B5"_s));
     EXPECT_EQ(all[2].matings, 1);
+    EXPECT_EQ(all[0].matings, 1);   // a sow's: her litter of February is before it
     EXPECT_GE(all[2].litters, 1);
 }
 

@@ -221,6 +221,32 @@ TEST_P(SvinjeBoars, ABoarWithMoreLittersThanInseminations)
               (QStringList{u"1|4|5|125|11||"_s, u"2|1|0|0|0|0|0"_s}));
 }
 
+// A boar, a sow and a holding are found as the register's keys find them,
+// letter case and trailing blanks aside: matings and litters that write them
+// so count for the boar as registered, in one row with those written as he is.
+TEST_P(SvinjeBoars, MatingsAndLittersInOtherLettersCountForTheirBoar)
+{
+    boar(u"0001"_s, u"B5"_s, u"LANDRAS"_s);
+    boar(u"0002"_s, u"V7"_s, u"PIETREN"_s);
+    litter(u"0001"_s, u"k"_s, kFrom - 300);   // a sow at her mating
+    mating(u"0001"_s, u"g"_s, u"0001"_s, u"B5"_s, kFrom - 100);
+    mating(u"0001"_s, u"k"_s, u"0001"_s, u"B5"_s, kFrom - 100);
+    sired(u"0001"_s, u"g"_s, u"0001"_s, u"B5"_s, kFrom + 15, 1);
+    sired(u"0001"_s, u"h"_s, u"0001"_s, u"B5"_s, kFrom + 15, 1);
+    mating(u"0001"_s, u"a"_s, u"0002"_s, u"V7"_s, kFrom + 10, u"VO"_s);
+    sired(u"0001"_s, u"a"_s, u"0002"_s, u"V7"_s, kFrom + 125, 1, 9, 1);
+    // As older programs and takeovers wrote them.
+    exec(u"UPDATE {PRIPUST} SET SH_V = '0001 ', TETOVIR_K = 'K ', SH_O = '0001 ', TETOVIR_O = 'b5 ' "
+         "WHERE TETOVIR_K = 'k'"_s);
+    exec(u"UPDATE {SPRAS} SET SH_VLAM = '0001 ', SH_VLAO = '0001 ', TETOVIRO = 'b5 ' WHERE TETOVIRM = 'h'"_s);
+    exec(u"UPDATE {PRIPUST} SET SH_O = '0002 ', TETOVIR_O = 'v7 ' WHERE TETOVIR_K = 'a'"_s);
+    exec(u"UPDATE {SPRAS} SET SH_VLAO = '0002 ', TETOVIRO = 'v7 ' WHERE TETOVIRM = 'a'"_s);
+    EXPECT_EQ(mus2(u"BROJNERASTOVA, PRIPUSTENON, PRIPUSTENOK, PRIPUSTENOU, OPRASENON, OPRASENOU"_s),
+              QStringList{u"LANDRAS|1|1|1|2|2|2"_s});
+    EXPECT_EQ(values(u"SELECT VLAS, TET FROM {BILO}"_s), QStringList{u"0001|B5"_s});
+    EXPECT_EQ(results(u"SH_ODG, UK_OSEM, UK_OPR, UK_PRASADI_UK"_s), QStringList{u"V7|0002|1|1|10"_s});
+}
+
 TEST_P(SvinjeBoars, TheResultsListAndItsPrintWithAQuery)
 {
     boar(u"0002"_s, u"11"_s, u"LANDRAS"_s);

@@ -76,6 +76,15 @@ TEST_P(SvinjeMus1, EmptyDaysAndFarrowingIndexPerSow)
               (QStringList{u"151|1|2|8|4.03"_s, u"one|1|1|15|1"_s, u"two|1|3|7|3.17"_s}));
 }
 
+// A sow's litters are hers as the register's keys find her, letter case and
+// trailing blanks aside: one written so counts with the others, in one row.
+TEST_P(SvinjeMus1, ALitterInOtherLettersCountsForItsSow)
+{
+    sowsWithLitters(u"LANDRAS"_s, {{u"K1"_s, {kFrom + 10, kFrom + 160}}});
+    exec(u"UPDATE {SPRAS} SET SH_VLAM = '0001 ', TETOVIRM = 'k1 ' WHERE DATUM = %1"_s.arg(kFrom + 160));
+    EXPECT_EQ(sows(), QStringList{u"K1|2|7|4.06"_s});
+}
+
 TEST_P(SvinjeMus1, ALitterCountsOnlyWhenEveryConditionHolds)
 {
     pig(u"0001"_s, u"1"_s, u"LANDRAS"_s);

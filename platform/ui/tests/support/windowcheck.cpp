@@ -193,7 +193,13 @@ QStringList problems(const QWidget *window)
                              .arg(bar->height());
         }
     }
-    // A window of buttons ends with one of them; one without (a photo) closes from its title bar.
+    // A window of buttons ends with one of them; one without (a photo) closes
+    // from its title bar, and so does a list whose declaration leaves its
+    // "&Close" to Esc and the title bar (a button kept for the keys alone).
+    if (buttons && !closing) {
+        for (const QAbstractButton *b : window->findChildren<QAbstractButton *>())
+            closing = closing || (b->property("keysOnly").toBool() && isClosingButton(b));
+    }
     if (buttons && !closing)
         found << QStringLiteral("no OK, Cancel or Close button in sight");
     for (int i = 0; i < controls.size(); ++i) {
