@@ -40,8 +40,8 @@ struct OvceKinshipTraits : ovcetest::ProgramTraits
     // The list's pop-up menu, in its order.
     static QStringList menu() { return {u"&ISPIS"_s, u"&MATIČNI LIST"_s, u"&JAGNJENJA"_s}; }
     // The buttons in sight: the list's, then the male picker's.
-    static QStringList listButtons() { return {u"&ISPIS"_s, u"&MATIČNI LIST"_s, u"&JAGNJENJA"_s, u"&UPIT"_s, u"&Close"_s}; }
-    static QStringList pickerButtons() { return {u"&Close"_s}; }
+    static QStringList listButtons() { return {u"&ISPIS"_s, u"&MATIČNI LIST"_s, u"&JAGNJENJA"_s, u"&UPIT"_s}; }
+    static QStringList pickerButtons() { return {}; }
     static QStringList byTattooRows() { return {u"E1"_s, u"L1"_s, u"L3"_s, u"L4"_s, u"L2"_s}; }
 };
 
