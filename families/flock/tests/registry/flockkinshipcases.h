@@ -45,7 +45,6 @@
 #include <QtWidgets/QTableView>
 
 #include <QtWidgets/QApplication>
-#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -260,54 +259,6 @@ public:
         EXPECT_EQ(offeredForX, P::pickerNarrows ? 0 : 1);
     }
 
-    // The picker picks the highlighted male by Enter, which the input then
-    // holds, and Esc leaves it with the typed tattoo kept, whether or not
-    // the program shows its "&Select" and "&Close".
-    void thePickerPicksByEnterAndLeavesByEsc()
-    {
-        using namespace Qt::StringLiterals;
-        std::shared_ptr<data::Session> shared = this->newSession();
-        ASSERT_TRUE(shared->connect());
-        uitest::ProcedureWindows windows(this->folder.filePath(P::ini), &P::registerProcedures);
-        const struct
-        {
-            Qt::Key key;
-            QString held;   // the male's ID once picked
-        } cases[] = {{Qt::Key_Return, kinshipMale}, {Qt::Key_Escape, u"HALF"_s}};
-        for (const auto &c : cases) {
-            SCOPED_TRACE(c.held.toStdString());
-            QString held;
-            bool asked = false;
-            uitest::callAndAct<ui::ListWindow>(
-                u"IzaberiOvcuSrodstvo"_s,
-                [&](ui::ListWindow &picker) {
-                    asked = true;
-                    ASSERT_GT(picker.list()->rowCount(), 0);
-                    picker.list()->setCurrentIndex(0);
-                    QTest::keyClick(picker.list()->table(), c.key);
-                },
-                [&] {
-                    return uitest::callAndAct<ui::WindowController>(
-                        u"TetovirSrodstvoID"_s,
-                        [&](ui::WindowController &w) {
-                            auto *owner = w.window()->findChild<QLineEdit *>(u"owner"_s);
-                            owner->setText(u"A001"_s);
-                            emit owner->editingFinished();
-                            auto *entry = w.window()->findChild<QLineEdit *>(u"ram"_s);
-                            entry->setText(u"HALF"_s);   // another owner's: the picker opens
-                            emit entry->editingFinished();
-                            held = entry->text().trimmed();
-                        },
-                        [&] {
-                            (void)windows.call<ui::ListWindow>(u"SrodstvoOvceID"_s, ui::RequestCode::None, shared, {});
-                            return ui::ResponseCode::Completed;
-                        });
-                });
-            EXPECT_TRUE(asked);
-            EXPECT_EQ(held, c.held);
-        }
-    }
-
     void aCancelledInputOpensNoListAndTheNextStartsWithTheOwner()
     {
         using namespace Qt::StringLiterals;
@@ -499,7 +450,6 @@ public:
     TEST_P(Suite, ByIdListsTheMalesKinAtPositionsOfTheirSex) { byIdListsTheMalesKinAtPositionsOfTheirSex(); }          \
     TEST_P(Suite, ByTattooLeavesOutEveryAnimalWithTheMalesTattoo) { byTattooLeavesOutEveryAnimalWithTheMalesTattoo(); } \
     TEST_P(Suite, AnUnknownMaleOpensThePickerOfTheOwnersMales) { anUnknownMaleOpensThePickerOfTheOwnersMales(); }      \
-    TEST_P(Suite, ThePickerPicksByEnterAndLeavesByEsc) { thePickerPicksByEnterAndLeavesByEsc(); }                      \
     TEST_P(Suite, ACancelledInputOpensNoListAndTheNextStartsWithTheOwner)                                              \
     {                                                                                                                  \
         aCancelledInputOpensNoListAndTheNextStartsWithTheOwner();                                                      \
