@@ -66,7 +66,9 @@ struct DeliveredSamplesList
     std::function<void(ui::ListWindow &list, const QString &query)> print;
     QString samplesProcedure;   // "&VIDI UZORKE"
     QString resultsProcedure;   // "&REZULTATI"
-    QStringList hiddenButtons;  // of the list's own ("help", ...)
+    // Of the list's own ("help", ...); "select", "close" and "help" stay the
+    // keys' and the toolbar's (Esc closes).
+    QStringList hiddenButtons;
 };
 
 // Fills the work table (its name set) with one row per owner code of the
@@ -99,6 +101,12 @@ data::Result fillDeliveredSamples(data::Session &s, const QList<std::pair<QByteA
 }
 
 // "od <from> do <to>", day.month.year.
+// "select", "close" and "help": hidden through the declaration, not by hand.
+inline bool standardButton(const QString &name)
+{
+    return name == QStringLiteral("select") || name == QStringLiteral("close") || name == QStringLiteral("help");
+}
+
 inline QString deliveredPeriodLine(qint32 from, qint32 to)
 {
     const core::Picture &p = core::Picture::cached(QStringLiteral("@d6."));
@@ -133,6 +141,10 @@ protected:
         const auto place = d.template join<P>(owner, data::View::Join::LeftOuter, {{O::F::SH_MESTA, P::F::SH_MESTA}});
         d.order(QString::fromUtf8("&1) Šifra"), T::countsByOwner, l.locator);
         d.headerSorting = l.headerSorting;
+        const QStringList &hidden = l.hiddenButtons;
+        d.selectButtonShown = !hidden.contains(QStringLiteral("select"));
+        d.closeButtonShown = !hidden.contains(QStringLiteral("close"));
+        d.helpButtonShown = !hidden.contains(QStringLiteral("help"));
         for (const DeliveredSamplesList::Column &c : l.columns) {
             const int table = c.table == SampleTable::Counts ? counts.index : c.table == SampleTable::Owner ? owner.index : place.index;
             const data::TableDef &def = table == 0 ? C::def() : *d.joins[size_t(table - 1)].table;
@@ -189,7 +201,7 @@ protected:
         if (const int r = ui::ListWindow::startup(); r != 0)
             return r;
         for (const QString &name : deliveredDeclared<T>().hiddenButtons)
-            if (QPushButton *b = button(name))
+            if (QPushButton *b = button(name); b && !standardButton(name))
                 b->hide();
         const ui::Period p = ui::AppState::instance().period();
         auto *head = new QLabel;

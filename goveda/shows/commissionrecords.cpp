@@ -292,6 +292,9 @@ struct GovedaCommissionLists : cattle::CommissionRecords<SMOTRAS, GRLA, VLASNICI
         return nullptr;
     }
     static QString storedBreed(const QString &breed) { return breed.trimmed(); }
+    // The lists show their own buttons alone: Select, Close and Help are the
+    // keys' (Enter, Esc) and the frame's toolbar's.
+    static void standardButtons(ui::ListDeclaration &d) { d.selectCloseHelpShown = false; }
     static void scoreColumns(ui::ListOf<SMOTRAS> &d, const cattle::shows::CommissionVariant &)
     {
         using F = SMOTRAS::F;

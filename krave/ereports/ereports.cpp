@@ -53,6 +53,14 @@ void centre(ui::ListDeclaration &d, std::initializer_list<const char *> headers)
                 c.alignment = Qt::AlignCenter;
 }
 
+// The commission records', the calving registers' and the lactations'
+// windows show their own buttons alone: "&Select", "&Close" and "&Help" are
+// the keys' (Enter, Esc) and the frame's toolbar's.
+void onlyOwnButtons(ui::ListDeclaration &d)
+{
+    d.selectCloseHelpShown = false;
+}
+
 // The owner, place and service of a source row; a service marked "BG" is left out.
 const char kServiceChain[] = " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA JOIN {Sluzbe} l ON l.SH_SLUZBE = m.SH_SLUZBE";
 
@@ -144,6 +152,7 @@ ReportWindowDeclaration commissionWindow()
     w.periodCaption = [](const Period &p) { return QStringLiteral("GODINA: %1").arg(p.year); };
     w.sentDateFormat = kSentDay;
     w.list = [](ui::ListDeclaration &d) {
+        onlyOwnButtons(d);
         using F = EIKZKRAVE::Field;
         // Ranged on the organisation and the year: typing finds the record kind.
         d.order(QStringLiteral("&1) ROO"), EIKZKRAVE::Key::PO_RB).locatorField = F::OZNAKA;
@@ -172,6 +181,7 @@ ReportWindowDeclaration registerWindow()
     w.periodCaption = fromTo;
     w.sentDateFormat = kSentDay;
     w.list = [](ui::ListDeclaration &d) {
+        onlyOwnButtons(d);
         cattle::declareCalvingRegisterList<EIRKRAVE>(d, {.office = QStringLiteral("@s10"),
                                                                  .book = QStringLiteral("@s3"),
                                                                  .number = QStringLiteral("@n_5b"),
@@ -203,6 +213,7 @@ ReportWindowDeclaration lactationWindow()
     w.periodCaption = fromTo;
     w.sentDateFormat = kSentDay;
     w.list = [](ui::ListDeclaration &d) {
+        onlyOwnButtons(d);
         using F = EIZL::Field;
         // Ranged on the period and the organisation: typing finds the cow.
         d.order(QStringLiteral("&1) ID"), EIZL::Key::PO_IDG).locatorField = F::IDG;

@@ -207,6 +207,10 @@ ui::ResponseCode laktacijePoVlasnicima(const ui::ProcedureCall &call)
     ui::ProcedureRegistry::program().call(u"OdrediPeriodRas"_s, ui::RequestCode::None, call, call.caller);
     return ClosedLactationList::run(call, closedListProfile(), member, [](ClosedLactationList &, ui::ListDeclaration &d) {
         periodValues(d);
+        // Its own buttons alone: Insert, Change, Delete, Select, Close and
+        // Help are the keys' and the toolbar's.
+        d.editButtonsShown = false;
+        d.selectCloseHelpShown = false;
         // This window's own pictures, the start and the end of a lactation centred.
         const QHash<QString, QString> pictures{{u"IDG"_s, u"@s13"_s}, {u"RASA"_s, u"@s25"_s}, {u"POČETAK"_s, u"@D5"_s},
                                                {u"KRAJ"_s, u"@d5"_s},  {u"mm %"_s, u"@n5.2"_s}, {u"pro %"_s, u"@n5.2"_s}};

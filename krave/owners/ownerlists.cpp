@@ -89,9 +89,11 @@ ui::ListDeclaration ownerRegisterDeclaration(const OwnerRegisterValues &values)
 void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
 {
     ui::ListDeclaration d = ownerRegisterDeclaration(registerValues());
-    // The register's own row of buttons is long: view, insert, change and
-    // delete are the frame's toolbar buttons and the list's keys here.
+    // The register's own row of buttons is long: view, insert, change,
+    // delete and select are the frame's toolbar buttons and the list's keys
+    // here (Enter picks when the register was called to pick), Esc closes.
     d.editButtonsShown = false;
+    d.selectCloseHelpShown = false;
 
     // The print of the tab, each with the list's query.
     const auto onTab = [this](int tab) { return [this, tab] { return list() && list()->order() == tab; }; };
@@ -273,8 +275,10 @@ void BrowseVLASNICI::alert()
 void OwnersByPlace::adjust(ui::ListDeclaration &d)
 {
     d.headerSorting = true;
-    // View, insert, change and delete through the frame's toolbar and the list's keys.
+    // View, insert, change and delete through the frame's toolbar and the
+    // list's keys, and Esc closes; "&Select" stands when it picks.
     d.editButtonsShown = false;
+    d.closeButtonShown = false;
     for (ui::ListAction &a : d.actions)
         if (a.name == QStringLiteral("animals"))
             a.tooltip = QStringLiteral("View Child File");
@@ -302,10 +306,15 @@ ui::ListDeclaration ownerPickerOf(ui::LocatorKind byName)
 
 ui::ListDeclaration ownerPickerDeclaration(bool secondHandle)
 {
-    // The second handle's picker steps by each letter typed; the first finds
-    // the name's beginning as it is typed.
-    return secondHandle ? ownerPickerOf<AVlasnici>(ui::LocatorKind::Step)
-                        : ownerPickerOf<VLASNICI>(ui::LocatorKind::Incremental);
+    // The second handle's picker steps by each letter typed, and picks by
+    // Enter or a double click, Esc leaving it; the first finds the name's
+    // beginning as it is typed and shows Select and Close.
+    if (!secondHandle)
+        return ownerPickerOf<VLASNICI>(ui::LocatorKind::Incremental);
+    ui::ListDeclaration d = ownerPickerOf<AVlasnici>(ui::LocatorKind::Step);
+    d.selectButtonShown = false;
+    d.closeButtonShown = false;
+    return d;
 }
 
 ui::ListDeclaration placePickerDeclaration()

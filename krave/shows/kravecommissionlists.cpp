@@ -120,6 +120,12 @@ struct KraveCommissionLists : cattle::CommissionRecords<SMOTRAS, GRLA, VLASNICI,
             if (c.header == QStringLiteral("DATUM") || c.header == QStringLiteral("RASA") || c.header == QStringLiteral("KLASA"))
                 c.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
     }
+    // "&Close" and "&Help" are Esc's and the frame's toolbar's.
+    static void standardButtons(ui::ListDeclaration &d)
+    {
+        d.closeButtonShown = false;
+        d.helpButtonShown = false;
+    }
     static ui::ResponseCode print(data::Session &session, const CommissionVariant &variant, const CommissionSelection &sel,
                                   const QString &query, QWidget *caller)
     {

@@ -67,7 +67,8 @@ void registerMilkRecordingProcedures(ui::ProcedureRegistry &registry)
                     .helpHidden = true},
          .samplesInChosenOrder = false,
          .samplesWithRunningSum = false,
-         .samplesCountedUnderProgress = true});
+         .samplesCountedUnderProgress = true,
+         .samplesCloseShown = false});
     registry.add({u"IspisRLKoze"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printControlSheet});
 }
 

@@ -22,6 +22,9 @@
 //   static constexpr bool showsBreed = true;   // optional: an organisation's list shows the breed chosen
 //   static void selectionOpened();             // optional: what the program resets when a dialog opens
 //   static constexpr bool buttonIcons = true;  // optional: the dialog's OK and Cancel carry their icons
+//   // Optional: which of the list's standard buttons stand in sight (the
+//   // declaration's ...Shown flags); the hidden ones stay the keys' and the toolbar's.
+//   static void standardButtons(ui::ListDeclaration &);
 
 #include "common/frame/numberentry.h"
 #include "common/shows/showyearentry.h"
@@ -119,6 +122,8 @@ protected:
         d.headerSorting = true;
         const CommissionSelection sel = m_selection;
         T::lineColumns(d, m_variant, sel);
+        if constexpr (requires(ui::ListDeclaration &l) { T::standardButtons(l); })
+            T::standardButtons(d);
         d.total(QStringLiteral("UKGRLA"), ui::ListTotal::Count);
         const CommissionVariant variant = m_variant;
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"),

@@ -74,6 +74,8 @@ struct FlockMilkWindows
     bool retroactiveShown = false;
     // The delivered samples are counted under "OBRADA U TOKU...".
     bool samplesCountedUnderProgress = false;
+    // The delivered samples' lists show "&Close" (else Esc and the frame close them).
+    bool samplesCloseShown = true;
     // The delivered samples' owners: a step locator on the code, and a click
     // on a heading orders them by that column.
     bool samplesOwnersByStepAndHeading = false;
@@ -115,7 +117,8 @@ void registerFlockMilkWindows(ui::ProcedureRegistry &registry, const FlockMilkRu
                                                  .ownerSamplesHelp = w.listsShowViewAndHelp,
                                                  .countedUnderProgress = w.samplesCountedUnderProgress,
                                                  .ownersByStepAndHeading = w.samplesOwnersByStepAndHeading,
-                                                 .ownerSamplesHeaderSorting = w.samplesSortedByHeader});
+                                                 .ownerSamplesHeaderSorting = w.samplesSortedByHeader,
+                                                 .closeShown = w.samplesCloseShown});
 }
 
 } // namespace flock

@@ -67,6 +67,9 @@ struct SeasonSamples
     bool ownersByStepAndHeading = false;
     // A click on a column's header orders an owner's samples by that column.
     bool ownerSamplesHeaderSorting = false;
+    // The owners' list, an owner's samples and the list of every sample show
+    // "&Close"; else Esc and the frame close them.
+    bool closeShown = true;
 };
 
 namespace Internal {
@@ -131,14 +134,23 @@ public:
 protected:
     // Whether the list keeps its "&Help" beside "&Close" (the program's samples declare it).
     virtual bool keepsHelp() const { return false; }
+    virtual bool keepsClose() const { return true; }
+
+    // Select hidden, Help and Close as the program's samples declare them;
+    // the hidden ones stay the keys' (Esc closes).
+    void standardButtons(ui::ListDeclaration &d) const
+    {
+        d.selectButtonShown = false;
+        d.helpButtonShown = keepsHelp();
+        d.closeButtonShown = keepsClose();
+    }
 
     int startup() override
     {
         const int r = ui::ListWindow::startup();
         if (r == 0)
-            for (const QString &name : {QStringLiteral("select"), QStringLiteral("view"), QStringLiteral("help")})
-                if (QPushButton *b = button(name); b && !(name == u"help" && keepsHelp()))
-                    b->hide();
+            if (QPushButton *b = button(QStringLiteral("view")))
+                b->hide();
         return r;
     }
 };
@@ -302,6 +314,7 @@ protected:
         d.title = QString::fromUtf8("SVE UNETE KONTROLE MLEČNOSTI");
         // Saved queries are shared with the overview of every sample.
         declareSamples<T>(d, QStringLiteral("SveKontroleVL"));
+        standardButtons(d);
         d.orders.first().locatorField = T::Pairing::F::DATUM.index;
         d.headerSorting = samplesDeclared<T>().ownerSamplesHeaderSorting;
         m_owner = session()->template record<typename T::Counts>().SH_VLASNIKA;
@@ -318,6 +331,7 @@ protected:
     }
 
     bool keepsHelp() const override { return samplesDeclared<T>().ownerSamplesHelp; }
+    bool keepsClose() const override { return samplesDeclared<T>().closeShown; }
 
 private:
     QString m_owner;
@@ -335,6 +349,7 @@ protected:
     {
         d.title = QString::fromUtf8("SVE UNETE KONTROLE MLEČNOSTI");
         declareSamples<T>(d, QStringLiteral("SveKontroleVL"));
+        standardButtons(d);
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"),
                   .procedure = QStringLiteral("IspisSvihKont")});
         d.action({.name = QStringLiteral("withoutResults"), .text = QStringLiteral("&UZORCI BEZ REZULTATA"),
@@ -342,6 +357,7 @@ protected:
     }
 
     bool keepsHelp() const override { return samplesDeclared<T>().ownerSamplesHelp; }
+    bool keepsClose() const override { return samplesDeclared<T>().closeShown; }
 };
 
 } // namespace Internal
@@ -384,6 +400,8 @@ void registerSeasonSamples(ui::ProcedureRegistry &registry, const SeasonSamples 
     owners.hiddenButtons = {QStringLiteral("select"), QStringLiteral("view")};
     if (!samples.ownerSamplesHelp)
         owners.hiddenButtons << QStringLiteral("help");
+    if (!samples.closeShown)
+        owners.hiddenButtons << QStringLiteral("close");
     registerDeliveredSamplesList<T>(registry, owners);
     registry.add({QStringLiteral("UzorciVlasnika"), K::ListWindow, S::CallersSession,
                   &ui::ListWindow::run<SeasonOwnerSamples<T>>});

@@ -400,16 +400,6 @@ private:
 
 // ---- the list ----
 
-// The list's own buttons `names` hidden where the program shows only its own.
-void hideOwnButtons(ui::ListWindow &list, const KinshipCheckDeclaration &d, std::initializer_list<QString> names)
-{
-    if (d.ownButtonsShown)
-        return;
-    for (const QString &name : names)
-        if (QPushButton *b = list.button(name))
-            b->hide();
-}
-
 // Draws a cell red (text, and background while selected) when it holds one of the values.
 class KinshipCell : public QStyledItemDelegate
 {
@@ -471,6 +461,7 @@ protected:
         l.countRows = true;
         l.form = m_d.form;
         l.editButtonsShown = m_d.ownButtonsShown;
+        l.selectCloseHelpShown = m_d.ownButtonsShown;   // Esc closes
         l.filter = kinshipFilter(m_d, m_by);
         for (size_t v = 0; v < 7; ++v)
             l.value(m_d.valueNames[v], [values = m_values, v] { return QVariant(values->values[v]); });
@@ -518,7 +509,6 @@ protected:
             return 1;
         if (const int r = ListWindow::startup(); r != 0)
             return r;
-        hideOwnButtons(*this, m_d, {u"help"_s});
         auto *panel = new QWidget;
         auto *grid = new QGridLayout(panel);
         auto *ram = new QLabel(m_values->ram(), panel);
@@ -570,20 +560,15 @@ public:
     RamPicker(const ui::ProcedureCall &call, const KinshipCheckDeclaration &d) : ListWindow(call), m_d(d) {}
 
 protected:
-    int startup() override
-    {
-        if (const int r = ListWindow::startup(); r != 0)
-            return r;
-        hideOwnButtons(*this, m_d, {u"select"_s, u"view"_s, u"help"_s});
-        return 0;
-    }
-
     void declare(ui::ListDeclaration &l) override
     {
         const data::TableDef &r = *m_d.rams;
         l.primary = &r;
         l.title = m_d.pickerTitle;
         l.viewRow = m_d.ownButtonsShown;   // where its buttons show, "&View" shows the highlighted male
+        // Where they do not, a male is picked by Enter or a double click and
+        // the picker left by Esc.
+        l.selectCloseHelpShown = m_d.ownButtonsShown;
         const int owners = l.join(*m_d.owners, data::View::Join::LeftOuter,
                                   {{indexOf(r, m_d.owner), indexOf(*m_d.owners, m_d.ownerCode)}});
         l.order(u"&1) TETOVIR"_s, m_d.ramsByOwnerTattoo, m_d.pickerLocator).locatorField = indexOf(r, m_d.tattoo);

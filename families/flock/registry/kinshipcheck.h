@@ -95,10 +95,10 @@ struct KinshipCheckDeclaration
     // How typing in the male's picker finds him: it moves to the first tattoo
     // at or after the text, or narrows the list to the tattoos that hold it.
     ui::LocatorKind pickerLocator = ui::LocatorKind::Incremental;
-    // false: the list shows its own actions, its query and "&Close" alone
-    // (View, Insert, Change and Delete reached by the list's keys and pop-up
-    // actions), and the male's picker shows no button but "&Close": a male is
-    // chosen on the list itself.
+    // false: the list shows its own actions and its query alone (View,
+    // Insert, Change, Delete and Close reached by the list's keys and pop-up
+    // actions), and the male's picker shows no button: a male is chosen on
+    // the list itself by Enter or a double click, Esc leaves.
     bool ownButtonsShown = true;
     std::function<QString()> organisation;
 };

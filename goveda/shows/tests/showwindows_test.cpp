@@ -575,7 +575,8 @@ TEST_P(GovedaShowWindowsTest, SelectionRefusesAReportDayThatDoesNotRead)
 }
 
 // The list of an organisation's commission records shows the organisation
-// and the breed chosen in "IZABERI SMOTRU", and its animals' identifiers whole.
+// and the breed chosen in "IZABERI SMOTRU", its animals' identifiers whole,
+// and its own buttons alone.
 TEST_P(GovedaShowWindowsTest, OrganisationsCommissionRecordShowsItsOrganisationAndBreed)
 {
     exec(u"INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_SLUZBE, SH_VLASNIKA, IDG, JUNICA, RASA, VRSTA, REDBR) VALUES "
@@ -595,6 +596,10 @@ TEST_P(GovedaShowWindowsTest, OrganisationsCommissionRecordShowsItsOrganisationA
                         shown << label->text();
                 ASSERT_EQ(list.list()->rowCount(), 1);
                 EXPECT_EQ(list.list()->row(0)->texts.value(2).trimmed(), u"RS123456789012"_s);
+                // Its own buttons alone: Select, Close and Help are the keys' and the toolbar's.
+                for (const char *name : {"select", "close", "help"})
+                    EXPECT_FALSE(list.button(QString::fromLatin1(name))->isVisibleTo(list.widget())) << name;
+                EXPECT_TRUE(list.button(u"print"_s)->isVisibleTo(list.widget()));
             },
             [&] {
                 d->findChild<QPushButton *>(u"ok"_s)->click();

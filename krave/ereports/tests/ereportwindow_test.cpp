@@ -41,6 +41,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
+#include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -400,5 +401,29 @@ TEST_P(EReportWindowTest, EachWindowDeclaresItsColumnsWithTheirPicturesAndAlignm
         EXPECT_EQ(declared.join(u'|'), c.columns);
         w->finish(ui::ResponseCode::Cancelled);
         QApplication::processEvents();
+    }
+}
+
+// The three windows show their own buttons alone: no "&Select", "&Close" or
+// "&Help" under the list, and Esc still closes the window.
+TEST_P(EReportWindowTest, ListsShowOnlyTheirOwnButtonsAndCloseOnEsc)
+{
+    const struct
+    {
+        const char *procedure, *kind;
+    } cases[] = {{"EIKomisijski", "KZ"}, {"EIRegistri", "REG"}, {"EILaktacije", "ZL"}};
+    ui::MessageRecorder messages(1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.procedure);
+        definePeriod(QString::fromLatin1(c.kind));
+        ui::ListWindow *w = start(QString::fromLatin1(c.procedure));
+        ASSERT_TRUE(w);
+        for (const char *name : {"select", "close", "help"})
+            EXPECT_FALSE(w->button(QString::fromLatin1(name))->isVisibleTo(w->widget())) << name;
+        EXPECT_TRUE(w->button(u"send"_s)->isVisibleTo(w->widget()));
+        QTest::keyClick(w->list()->table(), Qt::Key_Escape);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        EXPECT_FALSE(uitest::lastListInFrame(*frame));
     }
 }

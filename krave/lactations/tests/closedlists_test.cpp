@@ -21,6 +21,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
+#include <QtTest/QTest>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 
@@ -380,10 +381,23 @@ TEST_P(ClosedListsTest, HoldingsListDeclaresItsColumnsWithTheirPicturesAndAlignm
 {
     QStringList declared;
     QStringList buttons;
-    run<ui::ListWindow>(u"LaktacijePoVlasnicima"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+    bool inserted = false;
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    const ui::ProcedureInfo *own = registry.find(u"UpdateZlaktac"_s);
+    ASSERT_TRUE(own);
+    const ui::ProcedureInfo form = *own;
+    registry.remove(form.name);
+    registry.add(form.name, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &c) {
+        inserted = c.request == ui::RequestCode::Insert;
+        return ui::ResponseCode::Cancelled;
+    });
+    const ui::ResponseCode r = run<ui::ListWindow>(u"LaktacijePoVlasnicima"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
         for (const QPushButton *b : w.window()->findChildren<QPushButton *>())
             if (b->isVisibleTo(w.window()))
                 buttons << b->text();
+        // Insert and Esc reach the hidden buttons.
+        QTest::keyClick(w.list()->table(), Qt::Key_Insert);
+        QTest::keyClick(w.list()->table(), Qt::Key_Escape);
         for (const ui::ListColumn &c : w.declaration().columns) {
             QString text = (c.group.isEmpty() ? QString() : c.group + u"/"_s) + c.header + u" "_s + c.picture;
             if (c.alignment == Qt::AlignCenter)
@@ -397,6 +411,11 @@ TEST_P(ClosedListsTest, HoldingsListDeclaresItsColumnsWithTheirPicturesAndAlignm
             expected << group + u"/"_s + QString::fromUtf8(c);
     expected << u"IME @s25"_s;
     EXPECT_EQ(declared, expected);
-    // The form is for Insert, Change and Delete; the list has no View.
-    EXPECT_EQ(buttons.join(u' '), u"&Insert &Change &Delete ISPIS PROIZVODNJA MLEKA PROIZVODNJA TELADI UPIT C&lose &Help"_s);
+    // The list shows its own buttons alone: the form's Insert, Change and
+    // Delete, and Close and Help, are the keys' and the toolbar's.
+    EXPECT_EQ(buttons.join(u' '), u"ISPIS PROIZVODNJA MLEKA PROIZVODNJA TELADI UPIT"_s);
+    registry.remove(form.name);
+    registry.add(form);
+    EXPECT_TRUE(inserted);
+    EXPECT_EQ(r, ui::ResponseCode::Completed);
 }

@@ -20,6 +20,7 @@
 #include "krave/owners/ownerwindows.h"
 #include "krave/registry/updategrla.h"
 #include "krave_dict/tables/Asist.h"
+#include "krave_dict/tables/AVlasnici.h"
 #include "krave_dict/tables/FPromene.h"
 #include "krave_dict/tables/Fakture.h"
 #include "krave_dict/tables/GRLA.h"
@@ -212,7 +213,6 @@ TEST_P(OwnerWindowsTest, OwnerListsOpenTheirFormFromTheToolbarAndTheKeysOnly)
                 ASSERT_TRUE(w.button(QString::fromLatin1(name)));
                 EXPECT_FALSE(w.button(QString::fromLatin1(name))->isVisibleTo(w.widget()));
             }
-            EXPECT_TRUE(w.button(QStringLiteral("close"))->isVisibleTo(w.widget()));
             ASSERT_GT(w.list()->rowCount(), 0);
             w.list()->setCurrentIndex(0);
             const struct
@@ -1129,6 +1129,90 @@ TEST_P(OwnerWindowsTest, OwnersByPlaceAndPickersListWhomTheyShould)
         EXPECT_EQ(w.list()->current()->texts.value(1).trimmed(), QStringLiteral("Ceca"));
     });
     EXPECT_TRUE(opened);
+}
+
+// The register hides Select, Close and Help too, the owners by place Close,
+// and the second handle's picker Select and Close: Enter or a double click
+// picks the highlighted owner (no owner form opens), Esc leaves without one,
+// and a browsed list closes on Esc.
+TEST_P(OwnerWindowsTest, OwnerListsPickByEnterAndLeaveByEscWithoutTheirHiddenButtons)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"));
+    windows->record<MESTA>().SH_MESTA = QStringLiteral("00001");
+    for (const char *form : {"UpdateVLASNICI", "UpdateVLASNICI_M"}) {
+        ui::ProcedureRegistry::program().remove(QString::fromLatin1(form));
+        ui::ProcedureRegistry::program().add(QString::fromLatin1(form), ui::ProcedureKind::Form,
+                                             ui::SessionUse::CallersSession, [](const ui::ProcedureCall &) {
+                                                 ADD_FAILURE() << "the owner form opened";
+                                                 return ResponseCode::Cancelled;
+                                             });
+        names << QString::fromLatin1(form);
+    }
+    enum class Act { Enter, DoubleClick, Esc };
+    const QStringList all{QStringLiteral("select"), QStringLiteral("close"), QStringLiteral("help")};
+    const struct
+    {
+        const char *list;
+        RequestCode request;
+        Act act;
+        QStringList hidden, shown;
+        ResponseCode answered;
+        const char *picked;   // the owner left in the list's buffer
+    } cases[] = {
+        {"BrowseVLASNICI", RequestCode::Select, Act::Enter, all, {}, ResponseCode::Completed, "0001"},
+        {"BrowseVLASNICI", RequestCode::Select, Act::DoubleClick, all, {}, ResponseCode::Completed, "0001"},
+        {"BrowseVLASNICI", RequestCode::Select, Act::Esc, all, {}, ResponseCode::Cancelled, ""},
+        {"BrowseVLASNICI", RequestCode::None, Act::Esc, {QStringLiteral("close"), QStringLiteral("help")}, {},
+         ResponseCode::Completed, ""},
+        {"BrowseVLASNICIByVLA:Po_ShMesta", RequestCode::Select, Act::Enter, {QStringLiteral("close")},
+         {QStringLiteral("select"), QStringLiteral("help")}, ResponseCode::Completed, "0001"},
+        {"BrowseVLASNICIByVLA:Po_ShMesta", RequestCode::Select, Act::Esc, {QStringLiteral("close")},
+         {QStringLiteral("select"), QStringLiteral("help")}, ResponseCode::Cancelled, ""},
+        {"IzborVlasnika2", RequestCode::Select, Act::Enter, {QStringLiteral("select"), QStringLiteral("close")},
+         {QStringLiteral("help")}, ResponseCode::Completed, "0001"},
+        {"IzborVlasnika2", RequestCode::Select, Act::DoubleClick, {QStringLiteral("select"), QStringLiteral("close")},
+         {QStringLiteral("help")}, ResponseCode::Completed, "0001"},
+        {"IzborVlasnika2", RequestCode::Select, Act::Esc, {QStringLiteral("select"), QStringLiteral("close")},
+         {QStringLiteral("help")}, ResponseCode::Cancelled, ""},
+        // The first handle's picker keeps its buttons.
+        {"IzborVlasnika1", RequestCode::Select, Act::Enter, {}, all, ResponseCode::Completed, "0001"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " act " + std::to_string(int(c.act)));
+        windows->record<VLASNICI>() = VLASNICI();
+        windows->record<AVlasnici>() = AVlasnici();
+        bool opened = false;
+        const ResponseCode r = run<ui::ListWindow>(QString::fromLatin1(c.list), c.request, [&](ui::ListWindow &w) {
+            opened = true;
+            for (const QString &name : c.hidden)
+                EXPECT_FALSE(w.button(name)->isVisibleTo(w.widget())) << name.toStdString();
+            for (const QString &name : c.shown)
+                EXPECT_TRUE(w.button(name)->isVisibleTo(w.widget())) << name.toStdString();
+            ASSERT_GT(w.list()->rowCount(), 0);
+            w.list()->setCurrentIndex(0);
+            QTableView *table = w.list()->table();
+            switch (c.act) {
+            case Act::Enter:
+                QTest::keyClick(table, Qt::Key_Return);
+                break;
+            case Act::DoubleClick: {
+                const QRect cell = table->visualRect(table->model()->index(0, 0));
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+                QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+                break;
+            }
+            case Act::Esc:
+                QTest::keyClick(table, Qt::Key_Escape);
+                break;
+            }
+        });
+        EXPECT_TRUE(opened) << messageTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(r, c.answered);
+        const bool second = QString::fromLatin1(c.list) == QStringLiteral("IzborVlasnika2");
+        const QString picked = second ? windows->record<AVlasnici>().SH_VLASNIKA : windows->record<VLASNICI>().SH_VLASNIKA;
+        if (c.answered == ResponseCode::Completed && c.request == RequestCode::Select)
+            EXPECT_EQ(picked.trimmed(), QString::fromLatin1(c.picked));
+    }
 }
 
 // "Finansijske kartice" asks the period of the cards first (cancelled: no

@@ -950,6 +950,31 @@ TEST_P(ShowWindowsTest, AFinishedOrderIsGreyWithAGreySelectionBar)
     }
 }
 
+// The commission-record lists keep "&Close" and "&Help" to Esc and the
+// frame's toolbar: neither stands under the list, and Esc closes it.
+TEST_P(ShowWindowsTest, CommissionListsHideCloseAndHelpAndCloseOnEsc)
+{
+    currentShow(1);
+    for (const char *list : {"KomisijskiHF", "KomisijskiSIM_V"}) {
+        SCOPED_TRACE(list);
+        CommissionSelection sel;
+        sel.year = 2025;
+        sel.breed = QString::fromLatin1(list).contains(u"SIM") ? QStringLiteral("SIM") : QStringLiteral("HF");
+        sel.office = 1;
+        sel.owner = QStringLiteral("0013");
+        setCommissionSelection(sel);
+        EXPECT_EQ(open<ui::ListWindow>(QString::fromLatin1(list), ui::RequestCode::None,
+                                       [&](ui::ListWindow &w) {
+                                           for (const char *name : {"close", "help"})
+                                               EXPECT_FALSE(w.button(QString::fromLatin1(name))->isVisibleTo(w.widget()))
+                                                   << name;
+                                           EXPECT_TRUE(w.button(QStringLiteral("print"))->isVisibleTo(w.widget()));
+                                           QTest::keyClick(w.list()->table(), Qt::Key_Escape);
+                                       }),
+                  ui::ResponseCode::Completed);
+    }
+}
+
 // The eight commission-record lists: each its title and score headings; the
 // lines of the year (every show), organisation or owner and the breed as kept
 // in three letters, by number then identifier; the owner and place the

@@ -9,6 +9,8 @@
 
 #include "ovce/milk-recording/milkrecording_p.h"
 
+#include <QtTest/QTest>
+
 #include <span>
 
 using namespace Qt::StringLiterals;
@@ -92,6 +94,27 @@ TEST_P(OvceSamples, TheOwnersPrintAndAnOwnersSamplesPrintAsTheirListsShowThem)
     EXPECT_EQ(listed, (QStringList{u"01/03/24|E1|B1|1.25"_s, u"01/03/24|E2|B0|0.50"_s, u"31/03/24|E2|B2|0.00"_s}));
     auto samples = flock::seasonOwnerSamplesPrint<SampleTables>(*windows, u"0001"_s, QString());
     report::testing::expectMatchesGolden(rendered(*samples), QStringLiteral(HERDBOOK_TEST_DATA "/ownersamples.txt"));
+}
+
+// The owners' list, an owner's samples and the list of every sample show no
+// "&Select", "&Close" or "&Help": Esc closes each.
+TEST_P(OvceSamples, SampleListsShowNoSelectCloseOrHelpAndCloseOnEsc)
+{
+    windows->record<ovce::QSpisak>().SH_VLASNIKA = u"0001"_s;
+    for (const QString &name : {u"QSpisakUzoraka"_s, u"UzorciVlasnika"_s, u"SveKontroleVL"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        bool opened = false;
+        EXPECT_EQ(callWindow<ui::ListWindow>(name, RequestCode::None,
+                                             [&](ui::ListWindow &list) {
+                                                 opened = true;
+                                                 for (const char *b : {"select", "close", "help"})
+                                                     EXPECT_FALSE(list.button(QString::fromLatin1(b))->isVisibleTo(list.widget()))
+                                                         << b;
+                                                 QTest::keyClick(list.list()->table(), Qt::Key_Escape);
+                                             }),
+                  ui::ResponseCode::Completed);
+        EXPECT_TRUE(opened);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceSamples, HB_ENGINES);

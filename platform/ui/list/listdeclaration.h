@@ -233,9 +233,13 @@ public:
     // false: the list's own "&View" is not shown (an action of the list's
     // stands for it); Enter and the frame's toolbar still view the row.
     bool viewButtonShown = true;
-    // false: "&Select", "&Close" and "&Help" are not shown; the frame's
-    // toolbar and the list's keys still reach them (Enter selects in a picker
-    // before it would change or view the row, Esc closes).
+    // false: "&Select", "&Close" or "&Help" is not shown; the frame's toolbar
+    // and the list's keys still reach it (Enter selects in a picker before it
+    // would change or view the row, Esc closes). `selectCloseHelpShown`
+    // false hides all three.
+    bool selectButtonShown = true;
+    bool closeButtonShown = true;
+    bool helpButtonShown = true;
     bool selectCloseHelpShown = true;
     bool editInPlace = false;        // rows are inserted, changed and deleted in the grid
     bool headerSorting = false;      // a click on a column header sorts by it

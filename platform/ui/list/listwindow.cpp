@@ -36,6 +36,8 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
+#include <utility>
+
 #include <algorithm>
 
 namespace ui {
@@ -413,9 +415,13 @@ void ListWindow::build()
     QPushButton *close = add(QStringLiteral("close"), QStringLiteral("&Close"));
     QPushButton *helpButton = add(QStringLiteral("help"), QStringLiteral("&Help"));
     helpButton->setEnabled(false);   // the programs ship no help file (the toolbar's Get Help stays off too)
-    if (!d->decl.selectCloseHelpShown) {
-        for (QPushButton *b : {selectButton, close, helpButton}) {
-            if (!b->isVisibleTo(content))
+    {
+        const bool all = d->decl.selectCloseHelpShown;
+        const std::pair<QPushButton *, bool> standard[] = {{selectButton, all && d->decl.selectButtonShown},
+                                                           {close, all && d->decl.closeButtonShown},
+                                                           {helpButton, all && d->decl.helpButtonShown}};
+        for (const auto &[b, shown] : standard) {
+            if (shown || !b->isVisibleTo(content))
                 continue;
             b->setVisible(false);
             b->setProperty("keysOnly", true);   // the window still closes: Esc and its title bar
