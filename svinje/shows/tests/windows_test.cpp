@@ -254,6 +254,11 @@ TEST_P(ShowWindows, TheShowListCountsDeletesAllAndStoresTheOrdersLines)
         click(list, u"deleteAll"_s);
         EXPECT_EQ(list.list()->rowCount(), 0);
         EXPECT_EQ(label(c, u"count"_s), u"UKUPNO: 0"_s);
+        // An empty list offers neither the print nor the delete of every line.
+        EXPECT_FALSE(list.button(u"print"_s)->isEnabled());
+        c.widget()->window()->findChild<QShortcut *>(u"deleteAllKey"_s)->activated();
+        ASSERT_TRUE(list.button(u"deleteAll"_s)->isVisible());
+        EXPECT_FALSE(list.button(u"deleteAll"_s)->isEnabled());
     });
     EXPECT_EQ(shown(), QStringList{u"BRISANJE: Brisanje svih stavki zapisnika?"_s});
     EXPECT_EQ(values(u"SELECT OZNAKA, UKUPNO FROM {KZNAL} ORDER BY OZNAKA"_s), (QStringList{u"0|0"_s, u"1|0"_s}));
