@@ -30,10 +30,12 @@
 
 #include <QtCore/QTimer>
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
@@ -433,6 +435,58 @@ TEST_P(ListsTest, WorkOrderAndCowAboveTheRowsAsEachListGivesThem)
         EXPECT_EQ(w.window()->findChild<QLabel *>(QStringLiteral("cowId")), nullptr);
         for (const QLabel *l : w.window()->findChildren<QLabel *>())
             EXPECT_FALSE(l->text().contains(QStringLiteral("RS0000001201"))) << l->text().toStdString();
+    });
+}
+
+// The entries of a list's pop-up menu ahead of its saved layouts.
+QStringList popUpEntries(ui::ListWindow &w)
+{
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction *a : menu->actions()) {
+            if (a->isSeparator())
+                break;
+            texts << a->text();
+        }
+        menu->close();
+    });
+    emit w.list()->table()->customContextMenuRequested(QPoint(1, 1));
+    return texts;
+}
+
+// The cows list's pop-up menu repeats its five record buttons in its own
+// order (the query is its button alone), the closed lactations' its two
+// production buttons; a cow's other lists offer only their layouts. With no
+// closed lactation both production buttons are off.
+TEST_P(ListsTest, PopUpMenusRepeatTheirListsRecordButtons)
+{
+    herd.lactation(QStringLiteral("RS0000001201"), 1);
+    cows([&](ui::ListWindow &w) {
+        EXPECT_EQ(popUpEntries(w),
+                  (QStringList{QStringLiteral("PROIZVODNJA &MLEKA"), QStringLiteral("PROIZVODNJA &TELADI"),
+                               u8("ZAKLJUČENE LAKTACIJE"), QStringLiteral("&OSEMENJEVANJE"), u8("&LEČENJE")}));
+    });
+    highlight(QStringLiteral("RS0000001201"));
+    run<ui::ListWindow>(QStringLiteral("BrowseZakLakG"), RequestCode::None, [&](ui::ListWindow &w) {
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        EXPECT_EQ(popUpEntries(w), (QStringList{QStringLiteral("PROIZVODNJA MLEKA"), QStringLiteral("PROIZVODNJA TELADI")}));
+        EXPECT_TRUE(w.button(QStringLiteral("milk"))->isEnabled());
+        EXPECT_TRUE(w.button(QStringLiteral("calves"))->isEnabled());
+    });
+    lists->record<krave::ZLaktac>().IDG = QStringLiteral("RS0000001201");
+    lists->record<krave::ZLaktac>().RBR = 1;
+    for (const char *name : {"LaktacijaZak", "Telenja"})
+        run<ui::ListWindow>(QString::fromLatin1(name), RequestCode::None, [&](ui::ListWindow &w) {
+            EXPECT_EQ(popUpEntries(w).value(0), QStringLiteral("Save Format...")) << name;
+        });
+    highlight(QStringLiteral("RS0000005555"));
+    run<ui::ListWindow>(QStringLiteral("BrowseZakLakG"), RequestCode::None, [&](ui::ListWindow &w) {
+        ASSERT_EQ(w.list()->rowCount(), 0);
+        EXPECT_FALSE(w.button(QStringLiteral("milk"))->isEnabled());
+        EXPECT_FALSE(w.button(QStringLiteral("calves"))->isEnabled());
     });
 }
 
