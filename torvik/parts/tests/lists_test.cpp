@@ -10,6 +10,7 @@
 
 #include "common/frame/services.h"
 
+#include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/LECENJE.h"
 #include "krave_dict/tables/MESTA.h"
@@ -306,7 +307,14 @@ TEST_P(ListsTest, ClosedLactationListsItsOwnTestDaysFromTheSecondDay)
 
 TEST_P(ListsTest, CalvingsOnlyWithTheirColourAndBullMark)
 {
-    herd.calving(QStringLiteral("RS0000003412"), 45000, 1, [](Promene &p) { p.STATUS_T = QStringLiteral("M"); })
+    datatest::insertRow<krave::BIKOVI>(*session, [](krave::BIKOVI &b) {
+        b.HB = QStringLiteral("HB-77");
+        b.RASA = QStringLiteral("HF");
+    });
+    herd.calving(QStringLiteral("RS0000003412"), 45000, 1, [](Promene &p) {
+            p.STATUS_T = QStringLiteral("M");
+            p.BIK_OS = QStringLiteral("HB-77");
+        })
         .calving(QStringLiteral("RS0000003412"), 45400, 2, [](Promene &p) {
             p.STATUS_T = u8("Ž");
             p.BIK_OS = QStringLiteral("NEMA");
@@ -320,6 +328,14 @@ TEST_P(ListsTest, CalvingsOnlyWithTheirColourAndBullMark)
         EXPECT_EQ(male.text, QColor(128, 0, 0));
         EXPECT_EQ(male.selectedBackground, QColor(128, 0, 0));
         EXPECT_FALSE(female.text.isValid());
+        // The column after the bull marks a bull of no known breed, here one not in BIKOVI.
+        const int mark = 3;
+        ASSERT_TRUE(w.declaration().columns[mark].header.isEmpty());
+        EXPECT_EQ(w.list()->columnValue(mark, w.list()->row(0)->values()).toInt(), 0);
+        EXPECT_EQ(w.list()->columnValue(mark, w.list()->row(1)->values()).toInt(), 1);
+        const QAbstractItemModel *model = w.list()->table()->model();
+        EXPECT_TRUE(model->data(model->index(0, mark), Qt::DecorationRole).value<QIcon>().isNull());
+        EXPECT_FALSE(model->data(model->index(1, mark), Qt::DecorationRole).value<QIcon>().isNull());
     });
 }
 
@@ -382,6 +398,20 @@ TEST_P(ListsTest, ChangeAndDeleteReachTheFormWhichRefusesThem)
                 }
             });
     }
+    // A closed lactation's test days reach the same form the same way.
+    lists->record<krave::ZLaktac>().IDG = QStringLiteral("RS0000001201");
+    lists->record<krave::ZLaktac>().RBR = 2;
+    run<ui::ListWindow>(QStringLiteral("LaktacijaZak"), RequestCode::None, [&](ui::ListWindow &w) {
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        EXPECT_FALSE(w.button(QStringLiteral("insert"))->isEnabled());
+        EXPECT_EQ(w.button(QStringLiteral("view"))->text(), QStringLiteral("&VIDI"));
+        const qsizetype before = messages->messages().size();
+        w.list()->table()->setFocus();
+        w.button(QStringLiteral("delete"))->click();
+        ASSERT_GT(messages->messages().size(), before);
+        EXPECT_EQ(messages->messages().last().text, QStringLiteral("This form cannot be used to delete a record"));
+        EXPECT_EQ(w.list()->rowCount(), 1);
+    });
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {Osemen}")), QStringList{QStringLiteral("1")});
 }
 
