@@ -96,6 +96,8 @@ void declareCows(ui::ListDeclaration &d, std::function<QVariant()> activeOnly)
                     .totalsBar = false, .queryPictures = false, .queryHolding = false}},
         std::move(activeOnly), [] { return core::Clock::current().today(); });
     keepToFarm(d);
+    // The pop-up menu holds the five record buttons alone; the query is "&UPIT".
+    d.queryInMenu = false;
     d.action(callWithRow(u"milk"_s, u"PROIZVODNJA &MLEKA"_s, "Laktacija", false, 1));
     d.action(callWithRow(u"calves"_s, u"PROIZVODNJA &TELADI"_s, "Telenja", false, 2));
     d.action(callWithRow(u"inseminations"_s, u"&OSEMENJEVANJE"_s, "BrowseOsemen", false, 4));

@@ -10,6 +10,7 @@
 
 #include "common/frame/services.h"
 
+#include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/LECENJE.h"
 #include "krave_dict/tables/MESTA.h"
@@ -30,10 +31,12 @@
 
 #include <QtCore/QTimer>
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
@@ -304,7 +307,14 @@ TEST_P(ListsTest, ClosedLactationListsItsOwnTestDaysFromTheSecondDay)
 
 TEST_P(ListsTest, CalvingsOnlyWithTheirColourAndBullMark)
 {
-    herd.calving(QStringLiteral("RS0000003412"), 45000, 1, [](Promene &p) { p.STATUS_T = QStringLiteral("M"); })
+    datatest::insertRow<krave::BIKOVI>(*session, [](krave::BIKOVI &b) {
+        b.HB = QStringLiteral("HB-77");
+        b.RASA = QStringLiteral("HF");
+    });
+    herd.calving(QStringLiteral("RS0000003412"), 45000, 1, [](Promene &p) {
+            p.STATUS_T = QStringLiteral("M");
+            p.BIK_OS = QStringLiteral("HB-77");
+        })
         .calving(QStringLiteral("RS0000003412"), 45400, 2, [](Promene &p) {
             p.STATUS_T = u8("Ž");
             p.BIK_OS = QStringLiteral("NEMA");
@@ -318,6 +328,14 @@ TEST_P(ListsTest, CalvingsOnlyWithTheirColourAndBullMark)
         EXPECT_EQ(male.text, QColor(128, 0, 0));
         EXPECT_EQ(male.selectedBackground, QColor(128, 0, 0));
         EXPECT_FALSE(female.text.isValid());
+        // The column after the bull marks a bull of no known breed, here one not in BIKOVI.
+        const int mark = 3;
+        ASSERT_TRUE(w.declaration().columns[mark].header.isEmpty());
+        EXPECT_EQ(w.list()->columnValue(mark, w.list()->row(0)->values()).toInt(), 0);
+        EXPECT_EQ(w.list()->columnValue(mark, w.list()->row(1)->values()).toInt(), 1);
+        const QAbstractItemModel *model = w.list()->table()->model();
+        EXPECT_TRUE(model->data(model->index(0, mark), Qt::DecorationRole).value<QIcon>().isNull());
+        EXPECT_FALSE(model->data(model->index(1, mark), Qt::DecorationRole).value<QIcon>().isNull());
     });
 }
 
@@ -380,6 +398,20 @@ TEST_P(ListsTest, ChangeAndDeleteReachTheFormWhichRefusesThem)
                 }
             });
     }
+    // A closed lactation's test days reach the same form the same way.
+    lists->record<krave::ZLaktac>().IDG = QStringLiteral("RS0000001201");
+    lists->record<krave::ZLaktac>().RBR = 2;
+    run<ui::ListWindow>(QStringLiteral("LaktacijaZak"), RequestCode::None, [&](ui::ListWindow &w) {
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        EXPECT_FALSE(w.button(QStringLiteral("insert"))->isEnabled());
+        EXPECT_EQ(w.button(QStringLiteral("view"))->text(), QStringLiteral("&VIDI"));
+        const qsizetype before = messages->messages().size();
+        w.list()->table()->setFocus();
+        w.button(QStringLiteral("delete"))->click();
+        ASSERT_GT(messages->messages().size(), before);
+        EXPECT_EQ(messages->messages().last().text, QStringLiteral("This form cannot be used to delete a record"));
+        EXPECT_EQ(w.list()->rowCount(), 1);
+    });
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {Osemen}")), QStringList{QStringLiteral("1")});
 }
 
@@ -433,6 +465,58 @@ TEST_P(ListsTest, WorkOrderAndCowAboveTheRowsAsEachListGivesThem)
         EXPECT_EQ(w.window()->findChild<QLabel *>(QStringLiteral("cowId")), nullptr);
         for (const QLabel *l : w.window()->findChildren<QLabel *>())
             EXPECT_FALSE(l->text().contains(QStringLiteral("RS0000001201"))) << l->text().toStdString();
+    });
+}
+
+// The entries of a list's pop-up menu ahead of its saved layouts.
+QStringList popUpEntries(ui::ListWindow &w)
+{
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction *a : menu->actions()) {
+            if (a->isSeparator())
+                break;
+            texts << a->text();
+        }
+        menu->close();
+    });
+    emit w.list()->table()->customContextMenuRequested(QPoint(1, 1));
+    return texts;
+}
+
+// The cows list's pop-up menu repeats its five record buttons in its own
+// order (the query is its button alone), the closed lactations' its two
+// production buttons; a cow's other lists offer only their layouts. With no
+// closed lactation both production buttons are off.
+TEST_P(ListsTest, PopUpMenusRepeatTheirListsRecordButtons)
+{
+    herd.lactation(QStringLiteral("RS0000001201"), 1);
+    cows([&](ui::ListWindow &w) {
+        EXPECT_EQ(popUpEntries(w),
+                  (QStringList{QStringLiteral("PROIZVODNJA &MLEKA"), QStringLiteral("PROIZVODNJA &TELADI"),
+                               u8("ZAKLJUČENE LAKTACIJE"), QStringLiteral("&OSEMENJEVANJE"), u8("&LEČENJE")}));
+    });
+    highlight(QStringLiteral("RS0000001201"));
+    run<ui::ListWindow>(QStringLiteral("BrowseZakLakG"), RequestCode::None, [&](ui::ListWindow &w) {
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        EXPECT_EQ(popUpEntries(w), (QStringList{QStringLiteral("PROIZVODNJA MLEKA"), QStringLiteral("PROIZVODNJA TELADI")}));
+        EXPECT_TRUE(w.button(QStringLiteral("milk"))->isEnabled());
+        EXPECT_TRUE(w.button(QStringLiteral("calves"))->isEnabled());
+    });
+    lists->record<krave::ZLaktac>().IDG = QStringLiteral("RS0000001201");
+    lists->record<krave::ZLaktac>().RBR = 1;
+    for (const char *name : {"LaktacijaZak", "Telenja"})
+        run<ui::ListWindow>(QString::fromLatin1(name), RequestCode::None, [&](ui::ListWindow &w) {
+            EXPECT_EQ(popUpEntries(w).value(0), QStringLiteral("Save Format...")) << name;
+        });
+    highlight(QStringLiteral("RS0000005555"));
+    run<ui::ListWindow>(QStringLiteral("BrowseZakLakG"), RequestCode::None, [&](ui::ListWindow &w) {
+        ASSERT_EQ(w.list()->rowCount(), 0);
+        EXPECT_FALSE(w.button(QStringLiteral("milk"))->isEnabled());
+        EXPECT_FALSE(w.button(QStringLiteral("calves"))->isEnabled());
     });
 }
 
