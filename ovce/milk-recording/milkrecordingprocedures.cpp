@@ -67,7 +67,9 @@ void registerMilkRecordingProcedures(ui::ProcedureRegistry &registry)
                     .helpHidden = true},
          .samplesInChosenOrder = false,
          .samplesWithRunningSum = false,
-         .samplesCountedUnderProgress = true});
+         .samplesCountedUnderProgress = true,
+         // The delivered samples' prints box their titles and rule their columns.
+         .samplesRuled = true});
     registry.add({u"IspisRLKoze"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printControlSheet});
 }
 

@@ -79,6 +79,8 @@ struct FlockMilkWindows
     bool samplesOwnersByStepAndHeading = false;
     // A click on a column's header orders an owner's delivered samples by it.
     bool samplesSortedByHeader = false;
+    // The delivered samples' two prints box their column titles and rule their columns.
+    bool samplesRuled = false;
 };
 
 template<class MilkTables, class LactationTables, class MilkFactors, class FatFactors>
@@ -115,7 +117,8 @@ void registerFlockMilkWindows(ui::ProcedureRegistry &registry, const FlockMilkRu
                                                  .ownerSamplesHelp = w.listsShowViewAndHelp,
                                                  .countedUnderProgress = w.samplesCountedUnderProgress,
                                                  .ownersByStepAndHeading = w.samplesOwnersByStepAndHeading,
-                                                 .ownerSamplesHeaderSorting = w.samplesSortedByHeader});
+                                                 .ownerSamplesHeaderSorting = w.samplesSortedByHeader,
+                                                 .ruledPrints = w.samplesRuled});
 }
 
 } // namespace flock

@@ -67,6 +67,8 @@ struct SeasonSamples
     bool ownersByStepAndHeading = false;
     // A click on a column's header orders an owner's samples by that column.
     bool ownerSamplesHeaderSorting = false;
+    // Both prints box their column titles and rule their columns down every row.
+    bool ruledPrints = false;
 };
 
 namespace Internal {
@@ -170,7 +172,7 @@ std::unique_ptr<report::ViewReport> seasonSamplesPrint(data::Session &s, const Q
     using O = typename T::Owner;
     using P = typename T::Place;
     const ui::Period p = Internal::samplePeriod();
-    const report::ColumnReport columns{
+    report::ColumnReport columns{
         .name = QStringLiteral("IspisQSpisakUzo"),
         .title = QStringLiteral("QSpisak Report"),
         .headerHeight = 30,
@@ -187,6 +189,9 @@ std::unique_ptr<report::ViewReport> seasonSamplesPrint(data::Session &s, const Q
                     {QStringLiteral("Telefon"), QStringLiteral("VLA:TELEFON1"), QStringLiteral("@s10"), 152},
                     {QStringLiteral("Uzoraka"), QStringLiteral("QSP:UKUPNO"), QStringLiteral("@n5"), 176, 14}},
         .orders = {{.key = T::countsByOwner}}};
+    if (Internal::samplesDeclared<T>().ruledPrints)
+        columns.rules = {.width = 190, .headerLines = {20, 26}, .headerTop = 20, .headerBottom = 26, .rows = true,
+                         .first = true, .last = true};
     report::ReportDefinition def = columns.definition();
     const bool running = Internal::samplesDeclared<T>().runningSum;
     if (running) {
@@ -231,7 +236,7 @@ std::unique_ptr<report::ViewReport> seasonOwnerSamplesPrint(data::Session &s, co
     using O = typename T::Owner;
     using U = typename P::F;
     const ui::Period p = Internal::samplePeriod();
-    const report::ColumnReport columns{
+    report::ColumnReport columns{
         .name = QStringLiteral("IspisSvihKontVL"),
         .title = QStringLiteral("UPARENO Report"),
         .headerHeight = 22,
@@ -245,6 +250,9 @@ std::unique_ptr<report::ViewReport> seasonOwnerSamplesPrint(data::Session &s, co
                     {QStringLiteral("MLEKO (Lit.)"), QStringLiteral("UPA:MLEKO"), QStringLiteral("@n6.2b"), 118, 18},
                     {QStringLiteral("MM %"), QStringLiteral("UPA:MM"), QStringLiteral("@n5.2b"), 142, 14},
                     {QStringLiteral("PROT. %"), QStringLiteral("UPA:PROTEINI"), QStringLiteral("@n5.2b"), 162, 14}}};
+    if (Internal::samplesDeclared<T>().ruledPrints)
+        columns.rules = {.width = 176, .headerLines = {14, 20}, .headerTop = 14, .headerBottom = 20, .rows = true,
+                         .first = true, .last = true};
     auto print = std::make_unique<report::ViewReport>(s, P::def(), columns.definition());
     print->view().join(O::def(), data::View::Join::LeftOuter, {{U::SH_VLASNIKA.index, O::F::SH_VLASNIKA.index}});
     // Without a chosen order the key's own, which ends with the unique bar
