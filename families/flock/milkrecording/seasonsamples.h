@@ -189,9 +189,13 @@ std::unique_ptr<report::ViewReport> seasonSamplesPrint(data::Session &s, const Q
                     {QStringLiteral("Telefon"), QStringLiteral("VLA:TELEFON1"), QStringLiteral("@s10"), 152},
                     {QStringLiteral("Uzoraka"), QStringLiteral("QSP:UKUPNO"), QStringLiteral("@n5"), 176, 14}},
         .orders = {{.key = T::countsByOwner}}};
-    if (Internal::samplesDeclared<T>().ruledPrints)
-        columns.rules = {.width = 190, .headerLines = {20, 26}, .headerTop = 20, .headerBottom = 26, .rows = true,
+    if (Internal::samplesDeclared<T>().ruledPrints) {
+        // The titles' box ends where the rows' rules begin; the last rule
+        // stands clear of the right-aligned count.
+        columns.titleY = 25;
+        columns.rules = {.width = 191, .headerLines = {24, 30}, .headerTop = 24, .headerBottom = 30, .rows = true,
                          .first = true, .last = true};
+    }
     report::ReportDefinition def = columns.definition();
     const bool running = Internal::samplesDeclared<T>().runningSum;
     if (running) {
@@ -205,7 +209,7 @@ std::unique_ptr<report::ViewReport> seasonSamplesPrint(data::Session &s, const Q
         }
     } else {
         report::Band &end = def.addBand(report::Band::reportFooter(8));
-        end.add(Item::line(150, 0.5, 190, 0.5, 0.2));
+        end.add(Item::line(150, 0.5, Internal::samplesDeclared<T>().ruledPrints ? 191 : 190, 0.5, 0.2));
         end.add(Item::total(172, 1.5, report::TotalKind::Sum, QStringLiteral("QSP:UKUPNO"), QStringLiteral("@n7"))
                     .width(18)
                     .align(report::Align::Right));
@@ -250,9 +254,11 @@ std::unique_ptr<report::ViewReport> seasonOwnerSamplesPrint(data::Session &s, co
                     {QStringLiteral("MLEKO (Lit.)"), QStringLiteral("UPA:MLEKO"), QStringLiteral("@n6.2b"), 118, 18},
                     {QStringLiteral("MM %"), QStringLiteral("UPA:MM"), QStringLiteral("@n5.2b"), 142, 14},
                     {QStringLiteral("PROT. %"), QStringLiteral("UPA:PROTEINI"), QStringLiteral("@n5.2b"), 162, 14}}};
-    if (Internal::samplesDeclared<T>().ruledPrints)
-        columns.rules = {.width = 176, .headerLines = {14, 20}, .headerTop = 14, .headerBottom = 20, .rows = true,
+    if (Internal::samplesDeclared<T>().ruledPrints) {
+        columns.titleY = 17;
+        columns.rules = {.width = 177, .headerLines = {16, 22}, .headerTop = 16, .headerBottom = 22, .rows = true,
                          .first = true, .last = true};
+    }
     auto print = std::make_unique<report::ViewReport>(s, P::def(), columns.definition());
     print->view().join(O::def(), data::View::Join::LeftOuter, {{U::SH_VLASNIKA.index, O::F::SH_VLASNIKA.index}});
     // Without a chosen order the key's own, which ends with the unique bar
