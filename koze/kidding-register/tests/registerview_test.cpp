@@ -433,6 +433,25 @@ TEST_P(KozeRegisterView, TheExtractsForTattooing)
     }
 }
 
+// A dam the register holds as a male needs no plan in the detailed extract,
+// whose "***" goes by the dam's joined row; the short one searches the plans
+// alone, and no plan covers the four kids of the dam.
+TEST_P(KozeRegisterView, TheExtractsMarkAServiceOfADamHeldAsAMaleInTheShortFormOnly)
+{
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET POL = 'M' WHERE ACS = 'RK0000000001'"_s));
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET TELEFON1 = '021111', TELEFON2 = '063222'"_s));
+    for (const auto &[shortForm, marks] : {std::pair{false, 0}, std::pair{true, 4}}) {
+        SCOPED_TRACE(shortForm);
+        std::unique_ptr<report::ViewReport> print = flock::flockExtractPrint<KiddingRecords>(
+            *windows, {.owner = u"0001"_s, .from = day(2023, 10, 1), .to = day(2024, 9, 30), .shortForm = shortForm});
+        report::testing::CheckedPages text;
+        EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
+        EXPECT_EQ(text.text().count(u"| *** |"_s) + text.text().count(u"| ***\n"_s), marks) << text.text().toStdString();
+        // The short form's page header names the breeder's telephones.
+        EXPECT_EQ(text.text().contains(u"021111 | 063222"_s), shortForm) << text.text().toStdString();
+    }
+}
+
 FLOCK_EXTRACT_OUTPUT_CASE(KozeRegisterView, koze::VLASNICI)
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeRegisterView, HB_ENGINES);
