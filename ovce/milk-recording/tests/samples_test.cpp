@@ -108,11 +108,14 @@ TEST_P(OvceSamples, TheHandedQueryNarrowsBothPrintsToTheListsRows)
     windows->setName(ovce::names::QspisakName, u"#zzz_uzorakspis"_s);
     ASSERT_TRUE(flock::fillSeasonSamples<SampleTables>(*windows, day(2024, 3, 1), day(2024, 3, 31)));
     auto owners = flock::seasonSamplesPrint<SampleTables>(*windows, SampleTraits::ownersQuery);
+    // Each runs under a progress window named after the table it reads.
+    EXPECT_EQ(owners->controller().progressTitle(), u"Report QSpisak"_s);
     const QString narrowed = texts(rendered(*owners));
     EXPECT_TRUE(narrowed.contains(u"| 0001 | 123 | Petrović Petar | 3\n"_s)) << narrowed.toStdString();
     EXPECT_FALSE(narrowed.contains(u"0009"_s)) << narrowed.toStdString();
     EXPECT_TRUE(narrowed.contains(QRegularExpression(u"\\n *[0-9.]+ \\| 3\\n"_s))) << narrowed.toStdString();
     auto samples = flock::seasonOwnerSamplesPrint<SampleTables>(*windows, u"0001"_s, u"UPPER(UPA:TETOVIR) = 'E2'"_s);
+    EXPECT_EQ(samples->controller().progressTitle(), u"Report UPARENO"_s);
     const QString two = texts(rendered(*samples));
     EXPECT_FALSE(two.contains(u"| E1 |"_s)) << two.toStdString();
     EXPECT_NE(two.indexOf(u"| E2 | B0 | 0.50\n"_s), -1) << two.toStdString();
