@@ -151,6 +151,7 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     g.birthColumn = u"OPIS"_s;
     g.registerPicture = u"@n6b"_s;
     g.signatureLines = true;
+    g.ownerCodeAfterLabel = true;   // "VLASNIK:", then the owner's code and name
     return p;
 }
 

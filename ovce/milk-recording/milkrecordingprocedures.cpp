@@ -68,7 +68,9 @@ void registerMilkRecordingProcedures(ui::ProcedureRegistry &registry)
          .samplesInChosenOrder = false,
          .samplesWithRunningSum = false,
          .samplesCountedUnderProgress = true,
-         .samplesCloseShown = false});
+         .samplesCloseShown = false,
+         // The delivered samples' prints box their titles and rule their columns.
+         .samplesRuled = true});
     registry.add({u"IspisRLKoze"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printControlSheet});
 }
 

@@ -1142,7 +1142,7 @@ void prepareFlockExtract(report::ViewReport &view, data::Session &session, const
         e.setValue(u"POZOR"_s, QStringList{u"I"_s, u"U"_s, u"Z"_s, u"S"_s}.contains(use) ? u"!!!"_s : QString());
         // A dam the register holds as a male needs no plan (the detailed form of a program that says so).
         const bool maleDam = maleDamPlanned && !shortForm
-                             && core::clipped(row.value(tables.parentsPrefix + u":POL"_s).toString()).toUpper() == u"M"_s;
+                             && core::clipped(row.value(tables.damsPrefix + u":POL"_s).toString()).toUpper() == u"M"_s;
         e.setValue(u"IMA_SPARIVANJE"_s,
                    maleDam || servicePlanned(*db, dam.id, row.value(u"DATUM"_s).toInt(), row.value(u"DATUM_O"_s).toInt())
                        ? QString()

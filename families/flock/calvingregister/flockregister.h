@@ -126,7 +126,7 @@ struct FlockRegisterTables
     QString parents;
     QString breederOwners;
     QString breederPlaces;
-    QString parentsPrefix;   // the animals' field prefix in a view's rows ("OVC")
+    QString damsPrefix;      // the joined dam's field prefix in a view's rows ("OVC")
 };
 
 template<class R>
@@ -134,7 +134,7 @@ FlockRegisterTables flockRegisterTables()
 {
     return {QString::fromLatin1(R::Births::def().label), QString::fromLatin1(R::Sires::def().label),
             QString::fromLatin1(R::BreederOwners::def().label), QString::fromLatin1(R::BreederPlaces::def().label),
-            QString::fromLatin1(R::Sires::def().prefix)};
+            QString::fromLatin1(R::Dams::def().prefix)};
 }
 
 // An animal's identifier and herd-book number: by the identifier the row

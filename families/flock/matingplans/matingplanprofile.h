@@ -246,6 +246,9 @@ struct ProgenyTest
     QString birthColumn;        // "OPIS\nJAGNJENJA"
     QString registerPicture = QStringLiteral("@n-8");   // the register number ("@n6b": blank when 0)
     bool signatureLines = false;   // each service signs over a line of its own
+    // The page header reads "VLASNIK:", the owner's code and his name; else
+    // the code stands before "VLASNIK:" and the name.
+    bool ownerCodeAfterLabel = false;
 };
 
 struct MatingPlanProfile

@@ -81,6 +81,8 @@ struct FlockMilkWindows
     bool samplesOwnersByStepAndHeading = false;
     // A click on a column's header orders an owner's delivered samples by it.
     bool samplesSortedByHeader = false;
+    // The delivered samples' two prints box their column titles and rule their columns.
+    bool samplesRuled = false;
 };
 
 template<class MilkTables, class LactationTables, class MilkFactors, class FatFactors>
@@ -118,7 +120,8 @@ void registerFlockMilkWindows(ui::ProcedureRegistry &registry, const FlockMilkRu
                                                  .countedUnderProgress = w.samplesCountedUnderProgress,
                                                  .ownersByStepAndHeading = w.samplesOwnersByStepAndHeading,
                                                  .ownerSamplesHeaderSorting = w.samplesSortedByHeader,
-                                                 .closeShown = w.samplesCloseShown});
+                                                 .closeShown = w.samplesCloseShown,
+                                                 .ruledPrints = w.samplesRuled});
 }
 
 } // namespace flock

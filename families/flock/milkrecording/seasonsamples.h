@@ -70,6 +70,8 @@ struct SeasonSamples
     // The owners' list, an owner's samples and the list of every sample show
     // "&Close"; else Esc and the frame close them.
     bool closeShown = true;
+    // Both prints box their column titles and rule their columns down every row.
+    bool ruledPrints = false;
 };
 
 namespace Internal {
@@ -182,7 +184,7 @@ std::unique_ptr<report::ViewReport> seasonSamplesPrint(data::Session &s, const Q
     using O = typename T::Owner;
     using P = typename T::Place;
     const ui::Period p = Internal::samplePeriod();
-    const report::ColumnReport columns{
+    report::ColumnReport columns{
         .name = QStringLiteral("IspisQSpisakUzo"),
         .title = QStringLiteral("QSpisak Report"),
         .headerHeight = 30,
@@ -199,6 +201,13 @@ std::unique_ptr<report::ViewReport> seasonSamplesPrint(data::Session &s, const Q
                     {QStringLiteral("Telefon"), QStringLiteral("VLA:TELEFON1"), QStringLiteral("@s10"), 152},
                     {QStringLiteral("Uzoraka"), QStringLiteral("QSP:UKUPNO"), QStringLiteral("@n5"), 176, 14}},
         .orders = {{.key = T::countsByOwner}}};
+    if (Internal::samplesDeclared<T>().ruledPrints) {
+        // The titles' box ends where the rows' rules begin; the last rule
+        // stands clear of the right-aligned count.
+        columns.titleY = 25;
+        columns.rules = {.width = 191, .headerLines = {24, 30}, .headerTop = 24, .headerBottom = 30, .rows = true,
+                         .first = true, .last = true};
+    }
     report::ReportDefinition def = columns.definition();
     const bool running = Internal::samplesDeclared<T>().runningSum;
     if (running) {
@@ -212,7 +221,7 @@ std::unique_ptr<report::ViewReport> seasonSamplesPrint(data::Session &s, const Q
         }
     } else {
         report::Band &end = def.addBand(report::Band::reportFooter(8));
-        end.add(Item::line(150, 0.5, 190, 0.5, 0.2));
+        end.add(Item::line(150, 0.5, Internal::samplesDeclared<T>().ruledPrints ? 191 : 190, 0.5, 0.2));
         end.add(Item::total(172, 1.5, report::TotalKind::Sum, QStringLiteral("QSP:UKUPNO"), QStringLiteral("@n7"))
                     .width(18)
                     .align(report::Align::Right));
@@ -243,7 +252,7 @@ std::unique_ptr<report::ViewReport> seasonOwnerSamplesPrint(data::Session &s, co
     using O = typename T::Owner;
     using U = typename P::F;
     const ui::Period p = Internal::samplePeriod();
-    const report::ColumnReport columns{
+    report::ColumnReport columns{
         .name = QStringLiteral("IspisSvihKontVL"),
         .title = QStringLiteral("UPARENO Report"),
         .headerHeight = 22,
@@ -257,6 +266,11 @@ std::unique_ptr<report::ViewReport> seasonOwnerSamplesPrint(data::Session &s, co
                     {QStringLiteral("MLEKO (Lit.)"), QStringLiteral("UPA:MLEKO"), QStringLiteral("@n6.2b"), 118, 18},
                     {QStringLiteral("MM %"), QStringLiteral("UPA:MM"), QStringLiteral("@n5.2b"), 142, 14},
                     {QStringLiteral("PROT. %"), QStringLiteral("UPA:PROTEINI"), QStringLiteral("@n5.2b"), 162, 14}}};
+    if (Internal::samplesDeclared<T>().ruledPrints) {
+        columns.titleY = 17;
+        columns.rules = {.width = 177, .headerLines = {16, 22}, .headerTop = 16, .headerBottom = 22, .rows = true,
+                         .first = true, .last = true};
+    }
     auto print = std::make_unique<report::ViewReport>(s, P::def(), columns.definition());
     print->view().join(O::def(), data::View::Join::LeftOuter, {{U::SH_VLASNIKA.index, O::F::SH_VLASNIKA.index}});
     // Without a chosen order the key's own, which ends with the unique bar

@@ -433,6 +433,56 @@ TEST_P(KozeRegisterView, TheExtractsForTattooing)
     }
 }
 
+// A dam the register holds as a male needs no plan in the detailed extract,
+// whose "***" goes by the dam's joined row; the short one searches the plans
+// alone, and no plan covers the four kids of the dam.
+TEST_P(KozeRegisterView, TheExtractsMarkAServiceOfADamHeldAsAMaleInTheShortFormOnly)
+{
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET POL = 'M' WHERE ACS = 'RK0000000001'"_s));
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET TELEFON1 = '021111', TELEFON2 = '063222'"_s));
+    for (const auto &[shortForm, marks] : {std::pair{false, 0}, std::pair{true, 4}}) {
+        SCOPED_TRACE(shortForm);
+        std::unique_ptr<report::ViewReport> print = flock::flockExtractPrint<KiddingRecords>(
+            *windows, {.owner = u"0001"_s, .from = day(2023, 10, 1), .to = day(2024, 9, 30), .shortForm = shortForm});
+        report::testing::CheckedPages text;
+        EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
+        EXPECT_EQ(text.text().count(u"| *** |"_s) + text.text().count(u"| ***\n"_s), marks) << text.text().toStdString();
+        // The short form's page header names the breeder's telephones.
+        EXPECT_EQ(text.text().contains(u"021111 | 063222"_s), shortForm) << text.text().toStdString();
+    }
+}
+
+// A service on the first or the last day of the dam's plan is covered; the
+// day after the plan is not.
+TEST_P(KozeRegisterView, TheExtractsCountBothEndsOfAPlansPeriod)
+{
+    const qint32 born = column(u"SELECT DATUM FROM {PJAG} WHERE RECNO = '1'"_s).value(0).toInt();
+    const qint32 start = born - 150;
+    ASSERT_TRUE(datatest::insertRow<koze::SPARN>(*session, [&](koze::SPARN &n) {
+        n.ID = u"RK0000000010"_s;
+        n.GODINA = 2024;
+        n.KVARTAL = 1;
+        n.ODDANA = start;
+        n.DODANA = start + 2;
+    }));
+    ASSERT_TRUE(datatest::insertRow<koze::SPARS>(*session, [&](koze::SPARS &sp) {
+        sp.ID = u"RK0000000010"_s;
+        sp.GODINA = 2024;
+        sp.KVARTAL = 1;
+        sp.ODDANA = start;
+        sp.ID_OVCE = u"RK0000000001"_s;
+    }));
+    for (const auto &[service, marks] : {std::pair{start, 3}, std::pair{start + 2, 3}, std::pair{start + 3, 4}}) {
+        SCOPED_TRACE(service - start);
+        ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET DATUM_O = :d WHERE RECNO = '1'"_s, {{u"d"_s, service}}));
+        std::unique_ptr<report::ViewReport> print = flock::flockExtractPrint<KiddingRecords>(
+            *windows, {.owner = u"0001"_s, .from = day(2023, 10, 1), .to = day(2024, 9, 30), .shortForm = true});
+        report::testing::CheckedPages text;
+        EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
+        EXPECT_EQ(text.text().count(u"| *** |"_s) + text.text().count(u"| ***\n"_s), marks) << text.text().toStdString();
+    }
+}
+
 FLOCK_EXTRACT_OUTPUT_CASE(KozeRegisterView, koze::VLASNICI)
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeRegisterView, HB_ENGINES);

@@ -14,6 +14,8 @@
 #include "platform/report/viewreport.h"
 #include "reportgolden.h"
 
+#include <QtCore/QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace koze_plans_test {
@@ -136,6 +138,16 @@ TEST_P(GoatProductivity, TheBiologicalTestListsTheBucksKids)
     EXPECT_EQ(rendered(*progenyTestPrint(*windows, profile(), ProgenyRows::Male, u"RK0000000101"_s, QString()))
                   .count(u"=== page"_s),
               0);
+}
+
+// The regional service signs over the name of the office of the owner's place.
+TEST_P(GoatProductivity, TheBiologicalTestNamesTheOwnersRegionalOffice)
+{
+    ASSERT_TRUE(data::exec(*windows, u"INSERT INTO {Sluzbe} (SH_SLUZBE, NAZIV1) VALUES (7, 'ROO Kikinda')"_s));
+    ASSERT_TRUE(data::exec(*windows, u"INSERT INTO {MESTA} (SH_MESTA, NAZIV, SH_SLUZBE) VALUES ('M7', 'Mokrin', 7)"_s));
+    ASSERT_TRUE(data::exec(*windows, u"UPDATE {VLASNICI} SET SH_MESTA = 'M7' WHERE SH_VLASNIKA = '0001'"_s));
+    const QString text = rendered(*progenyTestPrint(*windows, profile(), ProgenyRows::Male, u"RK0000000010"_s, QString()));
+    EXPECT_TRUE(text.contains(QRegularExpression(u"\\| OOO Koze \\| ROO Kikinda\\n"_s))) << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GoatProductivity, HB_ENGINES);

@@ -115,6 +115,18 @@ TEST_P(KozeRetagging, IdWindowEndsWithTheCopyOfTheOldId)
     });
 }
 
+// The goat's own identifier typed again changes no reference and is logged
+// with the same old and new identifier.
+TEST_P(KozeRetagging, TheSameIdAgainChangesNothingAndIsLogged)
+{
+    addFamily();
+    const QStringList before = references(kOld);
+    EXPECT_TRUE(change(u"MenjajID"_s, kOld, {kOld}));
+    EXPECT_EQ(shownMessages(), QStringList{u"Promeni ID broj "_s + kOld + u" u "_s + kOld});
+    EXPECT_EQ(references(kOld), before);
+    EXPECT_EQ(data::scalar(*session, u"SELECT STARI_ID || '/' || NOVI_ID FROM {REMARK}"_s).toString(), kOld + u"/"_s + kOld);
+}
+
 TEST_P(KozeRetagging, IdHeldByAnotherGoatFailsAtItsOwnRow)
 {
     addFamily();

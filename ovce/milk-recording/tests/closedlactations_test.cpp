@@ -83,6 +83,28 @@ TEST_P(OvceClosedLactations, ThePrintGroupsThePresentOwnersWithTheirTotalsParent
     EXPECT_TRUE(narrowed.contains(u"UKUPNO: | 2 | 220 | 330"_s)) << narrowed.toStdString();
 }
 
+// "&KONTROLE" opens the test days of the highlighted lactation, which the
+// test-day list finds in the lactations' buffer.
+TEST_P(OvceClosedLactations, TheTestDaysButtonOpensTheHighlightedLactation)
+{
+    periodAnswered();
+    QStringList opened;
+    registry.remove(u"VidiKMLEKO"_s);
+    registry.add({u"VidiKMLEKO"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                  [&opened](const ui::ProcedureCall &call) {
+                      const ovce::KPROIZ &l = call.session->record<ovce::KPROIZ>();
+                      opened << l.ID.trimmed() + u"/"_s + QString::number(l.GODINA) + u"/"_s + QString::number(l.RBLAKT);
+                      return ui::ResponseCode::Completed;
+                  }});
+    listed([](ui::ListWindow &list) {
+        for (const int row : {1, 2}) {
+            list.list()->setCurrentIndex(row);
+            list.runAction(u"testDays"_s);
+        }
+    });
+    EXPECT_EQ(opened, (QStringList{u"RS0000000002/2024/1"_s, u"RS0000000003/2023/1"_s}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OvceClosedLactations, HB_ENGINES);
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "ovce/milk-recording/milkrecording_p.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 
 #include <span>
@@ -115,6 +116,32 @@ TEST_P(OvceSamples, SampleListsShowNoSelectCloseOrHelpAndCloseOnEsc)
                   ui::ResponseCode::Completed);
         EXPECT_TRUE(opened);
     }
+}
+
+// A query the list hands over narrows both prints to the rows the list
+// shows: the owners' sum covers the owners left, the owner's samples keep
+// their order.
+TEST_P(OvceSamples, TheHandedQueryNarrowsBothPrintsToTheListsRows)
+{
+    // The printed texts of each line, the rules left out.
+    const auto texts = [](const QString &page) {
+        return QString(page).remove(QRegularExpression(u" ?\\| \\[line [^\\]]*\\]|\\[line [^\\]]*\\] \\| ?"_s));
+    };
+    windows->setName(ovce::names::QspisakName, u"#zzz_uzorakspis"_s);
+    ASSERT_TRUE(flock::fillSeasonSamples<SampleTables>(*windows, day(2024, 3, 1), day(2024, 3, 31)));
+    auto owners = flock::seasonSamplesPrint<SampleTables>(*windows, SampleTraits::ownersQuery);
+    // Each runs under a progress window named after the table it reads.
+    EXPECT_EQ(owners->controller().progressTitle(), u"Report QSpisak"_s);
+    const QString narrowed = texts(rendered(*owners));
+    EXPECT_TRUE(narrowed.contains(u"| 0001 | 123 | Petrović Petar | 3\n"_s)) << narrowed.toStdString();
+    EXPECT_FALSE(narrowed.contains(u"0009"_s)) << narrowed.toStdString();
+    EXPECT_TRUE(narrowed.contains(QRegularExpression(u"\\n *[0-9.]+ \\| 3\\n"_s))) << narrowed.toStdString();
+    auto samples = flock::seasonOwnerSamplesPrint<SampleTables>(*windows, u"0001"_s, u"UPPER(UPA:TETOVIR) = 'E2'"_s);
+    EXPECT_EQ(samples->controller().progressTitle(), u"Report UPARENO"_s);
+    const QString two = texts(rendered(*samples));
+    EXPECT_FALSE(two.contains(u"| E1 |"_s)) << two.toStdString();
+    EXPECT_NE(two.indexOf(u"| E2 | B0 | 0.50\n"_s), -1) << two.toStdString();
+    EXPECT_LT(two.indexOf(u"| E2 | B0 |"_s), two.indexOf(u"| E2 | B2\n"_s)) << two.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceSamples, HB_ENGINES);
