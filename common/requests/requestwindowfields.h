@@ -76,6 +76,8 @@ struct RequestWindowFields
     // Told, with the driver's text after it, when a new line cannot be filled from the animal.
     QString lineNotFilled = QStringLiteral("Podaci o grlu nisu preuzeti! ");
     QString lineTattoo, lineBirth, lineBreed;
+    // The picture the line form shows the birth day in.
+    QString lineBirthPicture = QStringLiteral("@d6b");
     QString animalTattoo, animalBirth, animalBreed;
 
     // The animal picker SelectGrlaVlasnik: the living animals of the current

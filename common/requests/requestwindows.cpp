@@ -709,7 +709,7 @@ protected:
         if (const int tattoo = lineField(w.lineTattoo); tattoo >= 0)
             entry(u"TETOVIR"_s, tattoo, u"@s13"_s);
         if (const int birth = lineField(w.lineBirth); birth >= 0)
-            date(u"DATUM R:"_s, birth);
+            date(u"DATUM R:"_s, birth, w.lineBirthPicture);
         if (m_breed >= 0)
             entry(u"RASA:"_s, m_breed, u"@s25"_s);
     }

@@ -162,8 +162,9 @@ QList<report::Item> femaleBack()
 report::DrawFunction femaleFrontArt()
 {
     QList<QRectF> boxes{
-        // Three columns of boxed tables.
-        QRectF(0, 10, 70, 40), QRectF(0, 50, 70, 20), QRectF(0, 70, 70, 16), QRectF(0, 86, 70, 22),
+        // Three columns of boxed tables; the breeder's and owner's captions
+        // share the box of their names and places.
+        QRectF(0, 10, 70, 40), QRectF(0, 50, 70, 14), QRectF(0, 64, 70, 22), QRectF(0, 86, 70, 22),
         QRectF(0, 108, 70, 48), QRectF(72, 10, 56, 24), QRectF(72, 34, 56, 20), QRectF(72, 54, 56, 16),
         QRectF(72, 70, 56, 30), QRectF(72, 100, 56, 42), QRectF(72, 142, 56, 14), QRectF(130, 10, 64, 24),
         QRectF(130, 34, 64, 36), QRectF(130, 70, 64, 22), QRectF(130, 92, 64, 50), QRectF(130, 142, 64, 14),

@@ -76,7 +76,8 @@ std::unique_ptr<report::ViewReport> govedaRequestLetter(data::Session &session, 
         key << u"SH_VLASNIKA"_s;
     def.addGroup({.name = u"group"_s, .fields = key, .pageBreakAfter = true, .restartPageNumbers = true});
 
-    report::Band &top = def.addBand(report::Band::pageHeader(48));
+    // The band ends with the headings box, so that the first line joins it.
+    report::Band &top = def.addBand(report::Band::pageHeader(43));
     top.add(Item::text(0, 0, u"ПОДНОСИЛАЦ ЗАХТЕВА"_s).bold())
         .add(Item::line(0, 5, 80, 5))
         .add(Item::text(0, 6, withoutTrailing(firm).left(40)))

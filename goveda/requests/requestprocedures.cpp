@@ -42,6 +42,8 @@ struct GovedaRequestTables
         // The form's request date with a two-digit year, the calving period's days blank when none.
         w.headDatePicture = QStringLiteral("@d5");
         w.headPeriodPicture = QStringLiteral("@d5b");
+        // The line form's birth date with a two-digit year too.
+        w.lineBirthPicture = QStringLiteral("@d5");
         // The animal's identifier of the line form, whole (14 characters).
         w.identifierPrompt = QStringLiteral("ID:");
         w.identifierPicture = QStringLiteral("@s14");

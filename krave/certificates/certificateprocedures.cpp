@@ -47,23 +47,20 @@ public:
     }
 };
 
-// ConfigureOutput: the file of the animal's place and owner, and the
+// The file of the animal's place and owner, unless the user named another
+// when choosing "PDF datoteka" (the name asked is the one written); the
 // certificate's document information.
 class CertificatePdfWriter : public report::PdfReportWriter
 {
 public:
-    explicit CertificatePdfWriter(QString file) : m_file(std::move(file)) {}
+    explicit CertificatePdfWriter(const QString &file) { setFileName(file); }
 
     void configureOutput(const QString &) override
     {
-        setFileName(m_file);
         setDocumentInfo({.title = QStringLiteral("MATICNI LIST"), .author = QString(),
                          .subject = QStringLiteral("MaticniList"), .keywords = QString(),
                          .creator = QStringLiteral("Grla"), .producer = QStringLiteral("MaticniList")});
     }
-
-private:
-    QString m_file;
 };
 
 // MListSIM, MListHF, MListOst: printer or PDF, the user chooses.

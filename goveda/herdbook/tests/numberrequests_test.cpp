@@ -248,6 +248,40 @@ TEST_P(GovedaNumberRequestsTest, TheLettersFullLengthValuesStayInsideTheirCells)
     EXPECT_EQ(out.crossed, QStringList()) << out.text().toStdString();
 }
 
+// The table of the request is one ruled grid: the first animal's line stands
+// right under the box of the column headings, its rules joining the box, not
+// a strip of blank paper below it with the line's top left open.
+TEST_P(GovedaNumberRequestsTest, TheFirstLineJoinsTheHeadingsBox)
+{
+    herd();
+    ASSERT_TRUE(fillGovedaFromFirstCalvers(*session, {7, from, to, false, 0}).ok());
+    auto print = govedaRequestLetter(*session, {.order = u"po id4"_s});
+    struct Pages : report::testing::CheckedPages
+    {
+        bool addPage(const report::Page &page) override
+        {
+            if (first.isEmpty())
+                first = page.items;
+            return CheckedPages::addPage(page);
+        }
+        QList<report::PlacedItem> first;
+    } out;
+    ASSERT_EQ(print->runTo(out), report::ReportOutcome::Completed);
+    double boxBottom = -1;
+    for (const report::PlacedItem &item : out.first)
+        if (item.kind == report::PlacedItem::Kind::Box && qFuzzyCompare(item.rect.height(), 13.0))
+            boxBottom = item.rect.bottom();
+    ASSERT_GT(boxBottom, 0) << out.text().toStdString();
+    double firstLineTop = -1;
+    for (const report::PlacedItem &item : out.first)
+        if (item.kind == report::PlacedItem::Kind::Line && item.line.x1() == item.line.x2()) {
+            const double top = std::min(item.line.y1(), item.line.y2());
+            if (top >= boxBottom - 0.01 && (firstLineTop < 0 || top < firstLineTop))
+                firstLineTop = top;
+        }
+    EXPECT_NEAR(firstLineTop, boxBottom, 0.01) << out.text().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaNumberRequestsTest, HB_ENGINES);
 
 } // namespace

@@ -670,10 +670,11 @@ TEST_P(GovedaRequestFormsTest, NewRequestThatTakesNoAnimalSaysWhy)
 // An item of another breed is warned about with the request's whole breed and
 // kept; one of the request's breed passes without a word.
 // The item form asks for the animal by "ID:" and takes an identifier of
-// fourteen characters whole.
+// fourteen characters whole; the animal's birth date it shows with a
+// two-digit year, as the lists do.
 TEST_P(GovedaRequestFormsTest, TheItemFormTakesAFourteenCharacterIdentifierWhole)
 {
-    animal(u"RS123456789012"_s, u"0001"_s);
+    animal(u"RS123456789012"_s, u"0001"_s, [](goveda::GRLA &g) { g.DATUM = core::dayNumber(2020, 3, 15); });
     request(1, false, false);
     goveda::ZAHTEVHB &head = windows->record<goveda::ZAHTEVHB>();
     head.BROJ = 1;
@@ -688,6 +689,9 @@ TEST_P(GovedaRequestFormsTest, TheItemFormTakesAFourteenCharacterIdentifierWhole
         ASSERT_TRUE(id);
         id->typeText(u"RS123456789012"_s);
         EXPECT_TRUE(id->accept());
+        ui::FormField *born = f.fieldByPrompt(u"DATUM R:"_s);
+        ASSERT_TRUE(born);
+        EXPECT_EQ(born->displayText(), u"15/03/20"_s);
         EXPECT_TRUE(f.pressOk());
     });
     EXPECT_TRUE(lines(1).contains(u"RS123456789012"_s)) << lines(1).join(u' ').toStdString();

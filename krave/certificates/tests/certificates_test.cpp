@@ -24,7 +24,12 @@
 
 #include "platform/ui/tests/support/progresswindows.h"
 
+#include "platform/ui/reportui/outputtargetdialog.h"
+
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 namespace {
@@ -469,6 +474,41 @@ TEST_P(CertificateOutputTest, OnlySomePdfProgressWindowsKeepTheirPlace)
         EXPECT_EQ(certificateForm(QString::fromLatin1(c.key), true).progressPlacementKept, c.kept) << c.key;
     }
     EXPECT_TRUE(certificateForm(QStringLiteral("HF")).progressPlacementKept);
+}
+
+// "PDF datoteka" chosen for the printed certificate: the file goes where the
+// user named it, not to the certificates' folder under another name (on a new
+// workstation that folder is not there yet, and the print was refused).
+TEST_P(CertificateOutputTest, ACertificatePrintedToAChosenPdfFileIsWrittenThere)
+{
+    herd.animal(QStringLiteral("RS42"), QStringLiteral("0001"));
+    makeCurrent(QStringLiteral("RS42"));
+    const QString fixed = certificateFile(session->record<MESTA>().NAZIV, session->record<VLASNICI>().IME,
+                                          QStringLiteral("RS42"));
+    QTemporaryDir chosenFolder;
+    ASSERT_TRUE(chosenFolder.isValid());
+    const QString chosen = chosenFolder.filePath(QStringLiteral("sarulja.pdf"));
+    ui::ProcedureRegistry registry;
+    registerCertificateProcedures(registry);
+    ui::ProcedureCall caller;
+    caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget())) {
+            chooser->pdfButton()->setChecked(true);
+            chooser->setPdfFileAsker([&](const QString &) { return chosen; });
+            chooser->accept();
+        }
+    });
+    answer.start(20);
+    EXPECT_EQ(registry.call(QStringLiteral("MListPoRasi"), ui::RequestCode::None, caller, nullptr),
+              ui::ResponseCode::Completed);
+    answer.stop();
+    const qsizetype told = messages->messages().size();
+    EXPECT_EQ(told, 0) << messages->messages().value(0).text.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(chosen));
+    EXPECT_GT(QFileInfo(chosen).size(), 1000);
+    EXPECT_FALSE(QFileInfo::exists(fixed)) << fixed.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CertificateOutputTest, CERTIFICATES_ENGINES);
