@@ -1,9 +1,11 @@
 // Re-tagged pigs on every engine: a pig re-tagged through the form gets its
 // new identifier together with the re-tag's row, its show grades follow it
 // and its litters keep their rows; an unknown old identifier (also a saved
-// row opened again) is refused with nothing written; a new identifier that
+// row opened again) is refused with nothing written, one in small letters
+// finds its pig as the key does; a new identifier that
 // another re-tag holds rolls the pig back; the period's print and the export
-// file compared whole with the checked-in ones.
+// file compared whole with the checked-in ones; the print given up at its
+// order or its period asks nothing more.
 
 #include "pigfixture.h"
 
@@ -23,7 +25,9 @@
 #include "reportgolden.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_registry_test;
@@ -75,6 +79,15 @@ TEST_P(SvinjeRetags, PigTakesItsNewIdentifierWithTheRetagAndItsGrades)
     EXPECT_EQ(retag(RequestCode::Change, u"RS7001"_s, QString(), 0), ResponseCode::Cancelled);
     EXPECT_EQ(shown(), QStringList{u": Nepostojeci stari ID broj !"_s});
     EXPECT_EQ(ids(), (QStringList{u"RS9001"_s, u"RS7002"_s}));
+}
+
+// The old identifier is read by the register's key, which compares without
+// regard to letter case: typed in small letters it finds its pig.
+TEST_P(SvinjeRetags, OldIdentifierInSmallLettersFindsItsPig)
+{
+    EXPECT_EQ(retag(RequestCode::Insert, u"rs7001"_s, u"RS9001"_s, 5), ResponseCode::Completed) << shown().join(u" | "_s).toStdString();
+    EXPECT_EQ(ids(), (QStringList{u"RS9001"_s, u"RS7002"_s}));
+    EXPECT_EQ(count("REMARK"), 1);
 }
 
 TEST_P(SvinjeRetags, UnknownOldIdentifierWritesNothing)
@@ -160,6 +173,56 @@ TEST_P(SvinjeRetags, PeriodsPrintAndExportFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeRetags, HB_ENGINES);
+
+// The print as the list's "&ISPIS" runs it: the order is asked first, then
+// the period (given up here); either given up, nothing more is asked and
+// nothing prints.
+class SvinjeRetagPrint : public SvinjeRetags
+{
+protected:
+    void registerProcedures(ui::ProcedureRegistry &r) override
+    {
+        SvinjeRetags::registerProcedures(r);
+        r.add(u"OdrediPeriod"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+              [this](const ui::ProcedureCall &) {
+                  ++periodAsked;
+                  return ResponseCode::Cancelled;
+              });
+    }
+
+    int periodAsked = 0;
+};
+
+TEST_P(SvinjeRetagPrint, GivenUpAtTheOrderOrThePeriodPrintsNothing)
+{
+    for (const bool orderChosen : {false, true}) {
+        SCOPED_TRACE(orderChosen ? "the period given up" : "the order given up");
+        periodAsked = 0;
+        // Every dialog that comes up is noted and answered: the order's as
+        // the case asks, any other (the output's) given up.
+        QStringList dialogs;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<QDialog *>(top);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                dialogs << dialog->windowTitle();
+                if (dialog->objectName() == u"selectOrder"_s && orderChosen)
+                    dialog->accept();
+                else
+                    dialog->reject();
+            }
+        });
+        answer.start(10);
+        EXPECT_EQ(callWindow(u"IspisRemark"_s, RequestCode::None), ResponseCode::Cancelled);
+        answer.stop();
+        EXPECT_EQ(dialogs, QStringList{u"Select the Order"_s});
+        EXPECT_EQ(periodAsked, orderChosen ? 1 : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SvinjeRetagPrint, HB_ENGINES);
 
 // The export run as the list's "&XML" runs it, on the period the dialog leaves (the year 2025).
 class SvinjeRetagExport : public SvinjeRetags

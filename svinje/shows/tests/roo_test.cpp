@@ -16,6 +16,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabBar>
 
@@ -50,6 +51,40 @@ TEST_P(RooChoice, TheExportsDialogNeedsAnOrganisationAndKeepsTheChoice)
     EXPECT_EQ(svinje::rooChoice().office, 6);
     EXPECT_EQ(svinje::rooChoice().year, 2024);
     EXPECT_TRUE(svinje::rooChoice().supplementOnly);
+}
+
+// OK in the lists' dialog opens the list of the kind ticked, titled by it,
+// and the dialog stays for another choice; the export's dialog then starts
+// from the organisation and year chosen there, and its Cancel answers
+// cancelled with the choice kept.
+TEST_P(RooChoice, EachKindOpensItsTitledListAndTheExportsDialogStartsFromTheChoice)
+{
+    svinje::setRooChoice({});
+    const QStringList lists{u"KZ_Krmace_ROO"_s, u"KZ_Nazimice_ROO"_s, u"KZ_Nerastovi_ROO"_s};
+    QStringList titles;
+    callWindow(u"KZ_Izbor_ROO"_s, RequestCode::None, [&](ui::WindowController &c) {
+        QWidget *w = c.widget()->window();
+        w->findChild<QSpinBox *>(u"office"_s)->setValue(5);
+        w->findChild<QSpinBox *>(u"year"_s)->setValue(2023);
+        for (int kind = 0; kind < 3; ++kind) {
+            w->findChild<QRadioButton *>(u"kind%1"_s.arg(kind))->click();
+            actOn(lists[kind], [&](ui::WindowController &l) { titles << l.widget()->window()->windowTitle(); },
+                  [&] { w->findChild<QPushButton *>(u"ok"_s)->click(); });
+            EXPECT_TRUE(w->isVisible()) << kind;
+        }
+        w->findChild<QPushButton *>(u"cancel"_s)->click();
+    });
+    EXPECT_EQ(titles, (QStringList{u"GRLA NA SMOTRI - KRMAČE"_s, u"GRLA NA SMOTRI - NAZIMICE"_s,
+                                   u"GRLA NA SMOTRI - NERASTOVI"_s}));
+    const ui::ResponseCode r = callWindow(u"OdrediGodSmotre"_s, RequestCode::None, [&](ui::WindowController &c) {
+        QWidget *w = c.widget()->window();
+        EXPECT_EQ(w->findChild<QSpinBox *>(u"office"_s)->value(), 5);
+        EXPECT_EQ(w->findChild<QSpinBox *>(u"year"_s)->value(), 2023);
+        w->findChild<QPushButton *>(u"cancel"_s)->click();
+    });
+    EXPECT_EQ(r, ui::ResponseCode::Cancelled);
+    EXPECT_EQ(svinje::rooChoice().office, 5);
+    EXPECT_EQ(svinje::rooChoice().year, 2023);
 }
 
 // With no working year in the settings (none, or one mistyped) both dialogs

@@ -73,6 +73,20 @@ QStringList column(const ui::ListWindow &w, int field, int table = 0)
     return out;
 }
 
+// The texts of the list's column headed `heading`, as its rows show them.
+QStringList shownColumn(const ui::ListWindow &w, const QString &heading)
+{
+    QAbstractItemModel *m = w.list()->model();
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == heading) {
+            QStringList out;
+            for (int r = 0; r < m->rowCount(); ++r)
+                out << m->data(m->index(r, c)).toString().trimmed();
+            return out;
+        }
+    return {QStringLiteral("<no column %1>").arg(heading)};
+}
+
 QString label(const ui::WindowController &w, const char *name)
 {
     const QLabel *l = w.window()->findChild<QLabel *>(QString::fromLatin1(name));
@@ -256,6 +270,8 @@ TEST_P(ListsTest, TestDaysOfTheLactationInProgressOrAll)
     highlight(QStringLiteral("RS0000001201"));
     run<ui::ListWindow>(QStringLiteral("Laktacija"), RequestCode::None, [&](ui::ListWindow &w) {
         EXPECT_EQ(column(w, Promene::F::DATUM_L), (QStringList{QStringLiteral("45040"), QStringLiteral("45100")}));
+        // The day's milk: morning 12.5, midday 0 and evening 11.25.
+        EXPECT_EQ(shownColumn(w, QStringLiteral("UKUPNO")), (QStringList{QStringLiteral("23.75"), QStringLiteral("23.75")}));
         w.window()->findChild<QCheckBox *>(QStringLiteral("SAMOAKTIVNA"))->setChecked(false);
         EXPECT_EQ(column(w, Promene::F::DATUM_L),
                   (QStringList{QStringLiteral("45000"), QStringLiteral("45040"), QStringLiteral("45100")}));
@@ -943,6 +959,32 @@ TEST_P(ListsTest, TestDayFormDerivesTheDaysFiguresFromTheStoredFactors)
     // Nothing of it was stored: the rows keep no 24-hour figures and the other milking.
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {Promene} WHERE MLEKAKG24 = 0 AND VECE = 0")),
               QStringList{QStringLiteral("2")});
+}
+
+// A test day of the cow's last closed lactation (her first here) opens with a
+// beep and the stop sign; one of her lactation in progress opens without them.
+TEST_P(ListsTest, TestDayOfTheLastClosedLactationOpensWithTheStopSign)
+{
+    const qint32 day = core::dayNumber(2012, 3, 1);
+    exec(QStringLiteral("UPDATE {GRLA} SET DATUM_T = :t WHERE IDG = 'RS0000001201'"), {{QStringLiteral("t"), day - 158}});
+    for (const qint16 lactation : {qint16(1), qint16(2)}) {
+        Promene stored;
+        herd.event(QStringLiteral("RS0000001201"), [&](Promene &p) {
+            morningSample(p, day + lactation, 158);
+            p.RBR = lactation;
+            p.RECID = QStringLiteral("L%1").arg(lactation);
+            stored = p;
+        });
+        lists->record<Promene>() = stored;
+        const int beeps = ui::MessageBox::beepCount();
+        bool opened = false;
+        run<torvik::UpdateLaktacija>(QStringLiteral("UpdateLaktacija"), RequestCode::View, [&](torvik::UpdateLaktacija &f) {
+            opened = true;
+            EXPECT_EQ(f.stopShown(), lactation == 1) << lactation;
+        });
+        EXPECT_TRUE(opened) << messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(ui::MessageBox::beepCount() - beeps, lactation == 1 ? 1 : 0) << lactation;
+    }
 }
 
 // A cow that never calved is in no lactation: the day an older test day holds
