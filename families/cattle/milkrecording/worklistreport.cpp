@@ -354,7 +354,9 @@ void WorkListReport::Private::linePerCow(report::ReportDefinition &def)
     const double y = 22;
     workListHeading(h, 0, y, QStringLiteral("Tehen neve"), QStringLiteral("Ime krave"), true);
     workListHeading(h, 45, y, QStringLiteral("Tetovalas szam"), QStringLiteral("Tetovir broj"), true);
-    workListHeading(h, 70, y, QStringLiteral("Mleko"), QStringLiteral("Mleko"), true);
+    // One "Mleko" over the box, the milking under it: the word is the same in
+    // both languages and is not printed twice.
+    workListHeading(h, 70, y, QString(), QStringLiteral("Mleko"), true);
     h.add(owner(70, y + 6, QStringLiteral("NAZIVS"), QStringLiteral("@s6"), [](const OwnerSheet &o) {
         return o.milking.serbian;
     }).points(6));

@@ -306,7 +306,8 @@ TEST_P(WorkListsTest, PerPlaceListStartsEachOwnerOnANewPage)
 
 // Nothing on the sheet runs into another text, and a cow that never calved
 // gets no day of lactation (counted from day zero it would wrap to five
-// digits). The Serbian sheet as a whole is kept in a checked-in file.
+// digits). The Serbian sheet and the line-per-cow sheet as wholes are kept
+// in checked-in files.
 TEST_P(WorkListsTest, SheetPrintsEveryItemClearOfTheOthers)
 {
     reportui::installBarcodeEncoders();   // as the program does at start
@@ -340,6 +341,10 @@ TEST_P(WorkListsTest, SheetPrintsEveryItemClearOfTheOthers)
         EXPECT_EQ(text.text().contains(u"Dan |"_s), day) << text.text().toStdString();
         if (QString::fromLatin1(procedure) == u"RList"_s)
             report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/worksheet_owner.txt"));
+        // The line-per-cow sheet heads the milk's box with one "Mleko", the
+        // milking under it.
+        if (QString::fromLatin1(procedure) == u"RListD"_s)
+            report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/worksheet_line_per_cow.txt"));
     }
 }
 

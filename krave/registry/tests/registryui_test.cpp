@@ -1094,3 +1094,45 @@ TEST_F(RegistryUiTest, AnimalsOfAPenShowTheirColumns)
                                   "RASA|@s25", "NAPOM.|@s3", "K|@s3", "GOD.|@n04B", "R.BR.|@n_5b", "In.|icon", "|icon",
                                   "IDM|@s12", "Ime|@s25"}));
 }
+
+// The list of every holding: the owner's columns under "PODACI O BPG", the
+// holding's under "PODACI O HIDU", each with its width; typing narrows the
+// list to the owners whose code holds the typed text.
+TEST_F(RegistryUiTest, EveryHoldingListsItsOwnerAndHoldingColumnsAndNarrowsByTheOwnersCode)
+{
+    for (const auto &[owner, hid] : {std::pair{"0012", "H1"}, {"0120", "H2"}, {"0300", "H3"}})
+        insert<HIDOVI>([&](HIDOVI &h) {
+            h.SH_VLASNIKA = QString::fromLatin1(owner);
+            h.HID = QString::fromLatin1(hid);
+        });
+    bool shown = false;
+    run<ui::ListWindow>(QStringLiteral("BrowseHIDBrojeva"), RequestCode::None, [&](ui::ListWindow &w) {
+        shown = true;
+        EXPECT_EQ(w.declaration().title, QStringLiteral("Spisak HID brojeva"));
+        QStringList columns;
+        for (const ui::ListColumn &c : w.declaration().columns)
+            columns << QStringList{c.group, c.header, c.picture}.join(u'|');
+        EXPECT_EQ(columns, (QStringList{"PODACI O BPG|ŠIFRA|@s4", "PODACI O BPG|BPG|@s12",
+                                        "PODACI O BPG|NAZIV VLASNIKA|@s25", "PODACI O BPG|ADRESA|@s25",
+                                        "PODACI O BPG|MESTO|@s25", "PODACI O HIDU|HID|@s12",
+                                        "PODACI O HIDU|HID ADRESA|@s50", "PODACI O HIDU|HID MESTO|@s50"}));
+        ui::RecordListView &list = *w.list();
+        const auto hids = [&] {
+            QStringList out;
+            for (int i = 0; i < list.rowCount(); ++i)
+                out << list.row(i)->texts.value(5).trimmed();
+            return out;
+        };
+        const struct { const char *typed; QStringList shown; } cases[] = {
+            {"12", {QStringLiteral("H1"), QStringLiteral("H2")}},
+            {"30", {QStringLiteral("H3")}},
+            {"", {QStringLiteral("H1"), QStringLiteral("H2"), QStringLiteral("H3")}},
+        };
+        for (const auto &c : cases) {
+            w.locator()->setText(QString::fromLatin1(c.typed));
+            Q_EMIT w.locator()->textEdited(w.locator()->text());
+            EXPECT_EQ(hids(), c.shown) << c.typed;
+        }
+    });
+    EXPECT_TRUE(shown);
+}

@@ -470,6 +470,37 @@ TEST_P(ShowWindowsTest, LockedShowAndFinishedOrderRefuseChanges)
     EXPECT_EQ(texts().size(), 3);
 }
 
+// An order is deleted after the confirmation only while it holds no lines: its
+// lines keep it, and the order stays as it was.
+TEST_P(ShowWindowsTest, AnOrderIsDeletedOnlyWithoutLines)
+{
+    const QString order = QStringLiteral("SELECT SH_VLASNIKA FROM {SMOTRAN} WHERE SH_VLASNIKA = '0013'");
+    exec(QStringLiteral("INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, JUNICA, RASA) VALUES "
+                        "(2025, 0, '0013', 'D1', 0, 'HF')"));
+    const struct
+    {
+        const char *what;
+        const char *before;
+        bool kept;
+    } cases[] = {{"with a line", "", true}, {"without lines", "DELETE FROM {SMOTRAS}", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (*c.before)
+            exec(QString::fromLatin1(c.before));
+        currentOrder(QStringLiteral("0013"));
+        const qsizetype told = texts().size();
+        ui::ProcedureCall caller;
+        caller.session = windows;
+        const ui::ResponseCode r =
+            ui::ProcedureRegistry::program().call(QStringLiteral("UpdateSMOTRAN"), ui::RequestCode::Delete, caller, nullptr);
+        EXPECT_EQ(r, c.kept ? ui::ResponseCode::Cancelled : ui::ResponseCode::Completed);
+        EXPECT_EQ(rows(order).size(), c.kept ? 1 : 0) << texts().join(u'/').toStdString();
+        // The confirmation is asked first; the lines' refusal follows it.
+        EXPECT_EQ(texts().size() - told, c.kept ? 2 : 1);
+        EXPECT_EQ(texts().last().contains(QStringLiteral("SMOTRAS")), c.kept);
+    }
+}
+
 TEST_P(ShowWindowsTest, CommissionRecordLeavesItsLineCountInTheOrder)
 {
     exec(QStringLiteral("INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, JUNICA, RASA) VALUES "

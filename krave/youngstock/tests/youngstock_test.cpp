@@ -312,6 +312,25 @@ TEST_P(YoungStockTest, RegisterReferenceOnOneRowAndPickerButtons)
     });
 }
 
+// The owner's young-stock form: each field's prompt and picture, in the
+// window's order (the book stands without a prompt in the row of "REG. BR.").
+TEST_P(YoungStockTest, TheFormsFieldsTheirPromptsAndPictures)
+{
+    calf(QStringLiteral("T1"), QStringLiteral("RS1"), 1);
+    current(QStringLiteral("T1"));
+    QStringList shown;
+    run<cattle::YoungStockForm>(QStringLiteral("UpdatePodmladV"), RequestCode::Change, [&](cattle::YoungStockForm &form) {
+        for (const ui::FormField *f : static_cast<ui::FormWindow &>(form).fields())
+            shown << f->prompt() + QLatin1Char('|') + f->picture().text();
+    });
+    EXPECT_EQ(shown, (QStringList{"Šifra vlasnika|@s4", "PRENETO U BAZU GRLA|@n3", "IDG|@s13", "TETOVIR|@s13",
+                                  "IME GRLA|@s20", "Rasa|@s25", "Datum|@d5", "Datum os.|@d5", "Broj dana|@n4",
+                                  "Paritet|@n2", "OTAC:|@s15", "TM|@s13", "IDM:|@s13", "Knjiga|@s3", "REG. BR.|@n04b",
+                                  "Broj|@n_5b", "STATUS T|@s1", "TOK|@s1", "POL|@s1", "Ocena|@s10", "Anomalije|@s2",
+                                  "Ostalo|@s5", "Datum smotre|@d5b", "TG:|@n3.1b", "TTT:|@n2", "TTT120|@n3",
+                                  "IZLUČENO|@n3", "TTT KL|@n3b", "Datum isporuke|@d5b"}));
+}
+
 // IZLUČENO shows its two fields.
 TEST_P(YoungStockTest, CulledShowsItsFields)
 {
