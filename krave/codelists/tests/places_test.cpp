@@ -15,6 +15,7 @@
 #include "platform/data/statement.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/form/formfield.h"
+#include "platform/ui/tests/support/shownwindows.h"
 #include "reportgolden.h"
 
 #include <QtWidgets/QAbstractButton>
@@ -25,7 +26,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
-#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QTabBar>
@@ -307,18 +307,15 @@ TEST_F(PlacesTest, PlacesReportGivenUpAtTheOrderChoicePrintsNothing)
     ui::ListWindow *list = startList(u"BrowseMesta"_s);
     QString title, prompt;
     QStringList orders;
-    QTimer::singleShot(50, [&] {
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<QDialog *>(top);
-            if (!dialog || dialog->objectName() != u"selectOrder"_s || !dialog->isVisible())
-                continue;
-            title = dialog->windowTitle();
-            prompt = dialog->findChild<QLabel *>()->text();
-            auto *items = dialog->findChild<QListWidget *>();
-            for (int i = 0; i < items->count(); ++i)
-                orders << items->item(i)->text();
-            dialog->reject();
-        }
+    // The order's dialog is read and given up as it shows.
+    const uitest::WhenShown answer(u"selectOrder"_s, [&](QWidget *shown) {
+        auto *dialog = qobject_cast<QDialog *>(shown);
+        title = dialog->windowTitle();
+        prompt = dialog->findChild<QLabel *>()->text();
+        auto *items = dialog->findChild<QListWidget *>();
+        for (int i = 0; i < items->count(); ++i)
+            orders << items->item(i)->text();
+        QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
     });
     click(list, u"print"_s);
     EXPECT_EQ(title, u"Select the Order"_s);
