@@ -43,6 +43,7 @@
 #include "progresswindows.h"
 #include "windowdriver.h"
 
+#include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
@@ -617,4 +618,74 @@ TEST_P(RequestWindowTest, TheAnimalPickerListsTheOwnersLivingAnimalsInEachOrder)
         ids.sort();
         EXPECT_EQ(ids, (QStringList{u"RS02"_s, u"RS03"_s}));
     }
+}
+
+// The owners on a request hide their two tools: Ctrl+D shows "OBRISI SVE" and
+// Ctrl+H "UPIS PODATAKA" only while the request is neither taken over nor
+// processed. "NE" keeps the clearing shown; "DA" empties the owners and the
+// lines, hides it and shows both totals at 0. The refresh hides itself
+// whatever the answer.
+TEST_P(RequestWindowTest, TheOwnersHiddenToolsShowOnlyOnAnOpenRequestAndEmptyIt)
+{
+    addHfRequest(true);
+    exec(u"INSERT INTO {ZAHTEVHBV} (BROJ, SH_VLASNIKA, UKGRLA) VALUES (1, '0001', 1)"_s);
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(u"BrowseZahtevHB"_s);
+    ASSERT_TRUE(w);
+    w->list()->refresh();
+    auto press = [](ui::ListWindow &o, const char *key) {
+        QShortcut *s = o.window()->findChild<QShortcut *>(QString::fromLatin1(key));
+        ASSERT_TRUE(s) << key;
+        emit s->activated();
+    };
+    auto totals = [](ui::ListWindow &o) {
+        QStringList out;
+        for (const QLabel *l : o.window()->findChildren<QLabel *>())
+            if (l->text().startsWith(u"VLASNIKA:"_s))
+                out << l->text();
+        return out.join(u'|');
+    };
+    int opened = 0;
+    auto owners = [&](const std::function<void(ui::ListWindow &)> &act) {
+        (void)uitest::callAndAct<ui::ListWindow>(u"BrowseZahtevHBV"_s, [&](ui::ListWindow &o) { ++opened; act(o); }, [&] {
+            w->button(u"owners"_s)->click();
+            return ui::ResponseCode::Completed;
+        });
+    };
+    // Processed: neither key shows anything.
+    exec(u"UPDATE {ZAHTEVHB} SET OBRADJEN = 1"_s);
+    owners([&](ui::ListWindow &o) {
+        EXPECT_EQ(o.declaration().title, u"VLASNICI NA ZAHTEVU"_s);
+        press(o, "clearKey");
+        press(o, "refreshKey");
+        EXPECT_FALSE(shown(&o, u"clearAll"_s));
+        EXPECT_FALSE(shown(&o, u"refreshLines"_s));
+    });
+    exec(u"UPDATE {ZAHTEVHB} SET OBRADJEN = 0"_s);
+    owners([&](ui::ListWindow &o) {
+        EXPECT_EQ(totals(o), u"VLASNIKA: 1   GRLA: 1"_s);
+        press(o, "refreshKey");
+        ASSERT_TRUE(shown(&o, u"refreshLines"_s));
+        EXPECT_EQ(o.button(u"refreshLines"_s)->text(), u"UPIS PODATAKA"_s);
+        messages.setAnswer(2);   // "Ne"
+        o.button(u"refreshLines"_s)->click();
+        EXPECT_EQ(messages.messages().last().text, u"Ponovo upisi podatke o grlu na zahtev za GME?"_s);
+        EXPECT_EQ(messages.messages().last().caption, u"UPIS PODATAKA"_s);
+        EXPECT_FALSE(shown(&o, u"refreshLines"_s));
+        press(o, "clearKey");
+        ASSERT_TRUE(shown(&o, u"clearAll"_s));
+        o.button(u"clearAll"_s)->click();   // "NE": nothing deleted, still shown
+        EXPECT_EQ(messages.messages().last().text, u"Brisanje svih vlasnika i grla sa Zahteva?"_s);
+        EXPECT_EQ(messages.messages().last().caption, u"BRISANJE SVIH STAVKI"_s);
+        EXPECT_TRUE(shown(&o, u"clearAll"_s));
+        EXPECT_EQ(rowsOf(u"SELECT COUNT(*) FROM {ZAHTEVHBS} WHERE BROJ = 1"_s), QStringList{u"1"_s});
+        messages.setAnswer(1);   // "DA"
+        o.button(u"clearAll"_s)->click();
+        EXPECT_FALSE(shown(&o, u"clearAll"_s));
+        EXPECT_EQ(o.list()->rowCount(), 0);
+        EXPECT_EQ(totals(o), u"VLASNIKA: 0   GRLA: 0"_s);
+    });
+    EXPECT_EQ(rowsOf(u"SELECT COUNT(*) FROM {ZAHTEVHBS} WHERE BROJ = 1"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rowsOf(u"SELECT COUNT(*) FROM {ZAHTEVHBV} WHERE BROJ = 1"_s), QStringList{u"0"_s});
+    EXPECT_EQ(opened, 2);
 }

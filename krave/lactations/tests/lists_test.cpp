@@ -1,8 +1,11 @@
 // The list windows on each engine: a cow's test days with and without
 // "SAMO AKTIVNA", the row total with the noon milking, and the lactations in
-// progress with their three totals and the narrowing of their first tab.
+// progress (the work rows they take) with their three totals and the narrowing of their first tab.
 
 #include "lactationstestsupport.h"
+
+#include "krave/lactations/inprogress.h"
+#include "krave_dict/tables/VLASNICI.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -89,6 +92,60 @@ TEST_P(ListsTest, LactationsInProgressShowTheirTotals)
     });
     EXPECT_EQ(shown, (QStringList{u"Ukupno laktacija: 3"_s, u"Ukupno dana: 61"_s, u"Prosek dana: 20"_s,
                                   u"Ukupno laktacija: 0"_s, u"Ukupno dana: 0"_s, u"Prosek dana: 0"_s}));
+}
+
+// The work rows: a cow counts while her latest test day is open and belongs
+// to the lactation of her latest calving; one row per pair of a calving row
+// of that parity and a test day on the latest control date.
+TEST_P(ListsTest, LactationsInProgressTakeTheOpenLactationOfTheLatestCalvingOnly)
+{
+    const qint32 today = kListsCalving + 300;
+    herd.owner(u"0002"_s, u"Neaktivni"_s, u"00001"_s, [](VLASNICI &v) { v.NEAKTIVAN = 1; });
+    herd.owner(u"999"_s, u"Izuzeti"_s, u"00001"_s);
+    struct Cow
+    {
+        const char *id;
+        const char *owner;
+        const char *status;
+        QList<int> parities;        // calvings, a year apart, the last one on kListsCalving
+        int lactation;              // of the test days
+        QList<const char *> tests;  // statuses of the test days on the latest date
+    };
+    const Cow cows[] = {
+        {"OPEN", "0001", "Ž", {1}, 1, {"A"}},
+        {"CLOSED", "0001", "Ž", {1}, 1, {"Z"}},
+        {"CALVEDAGAIN", "0001", "Ž", {1, 2}, 1, {"A"}},
+        {"SECOND", "0001", "Ž", {1, 2}, 2, {"A"}},
+        {"CULLED", "0001", "I", {1}, 1, {"A"}},
+        {"INACTIVE", "0002", "Ž", {1}, 1, {"A"}},
+        {"EXCLUDED", "999", "Ž", {1}, 1, {"A"}},
+        {"TWODAYS", "0001", "Ž", {1}, 1, {"A", "A"}},
+    };
+    for (const Cow &c : cows) {
+        const QString id = QString::fromLatin1(c.id);
+        cow(id, kListsCalving - 2000, c.lactation, [&](GRLA &g) {
+            g.SH_VLASNIKA = QString::fromLatin1(c.owner);
+            g.STATUS = QString::fromUtf8(c.status);
+        });
+        for (int i = 0; i < c.parities.size(); ++i)
+            herd.calving(id, kListsCalving - 365 * (int(c.parities.size()) - 1 - i), c.parities[i],
+                         [&](Promene &p) { p.DAT_OS = kListsCalving - 280 - 365 * (int(c.parities.size()) - 1 - i); });
+        // An earlier test day of the same lactation, then the latest ones.
+        testDay(id, today - 60, c.lactation, 10, 10);
+        for (const char *status : c.tests)
+            testDay(id, today - 30, c.lactation, 10, 10, QString::fromLatin1(status));
+    }
+    // The cow that calved again did so after her last test day.
+    exec(u"UPDATE {Promene} SET DATUM_T = %1 WHERE IDG = 'CALVEDAGAIN' AND PARITET = 2"_s.arg(today - 10));
+    ASSERT_TRUE(fillLactationsInProgress(*session, today));
+    EXPECT_EQ(rows(u"SELECT IDG, DATUM_T, DATUM_O, RBR, DATUM_L, DATUM, BRDANA FROM {ZAKLAK} ORDER BY IDG, RECNO"_s),
+              (QStringList{
+                  u"EXCLUDED|%1|%2|1|%3|%3|29"_s.arg(kListsCalving).arg(kListsCalving - 280).arg(today - 29),
+                  u"OPEN|%1|%2|1|%3|%3|29"_s.arg(kListsCalving).arg(kListsCalving - 280).arg(today - 29),
+                  u"SECOND|%1|%2|2|%3|%3|29"_s.arg(kListsCalving).arg(kListsCalving - 280).arg(today - 29),
+                  u"TWODAYS|%1|%2|1|%3|%3|29"_s.arg(kListsCalving).arg(kListsCalving - 280).arg(today - 29),
+                  u"TWODAYS|%1|%2|1|%3|%3|29"_s.arg(kListsCalving).arg(kListsCalving - 280).arg(today - 29)}));
+    EXPECT_EQ(count(u"SELECT COUNT(DISTINCT RECNO) FROM {ZAKLAK}"_s), 5);
 }
 
 // No form stands behind the list: "&View" shows the highlighted lactation
