@@ -40,6 +40,7 @@ protected:
             return;
         state = std::make_unique<ui::AppState>();
         state->setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
+        state->setSetting(u"MESTO"_s, u"Šabac"_s);
         datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) { b.HB = u"HB1"_s; b.IME_BIKA = u"Bor"_s; });
         datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) { s.SH_SLUZBE = 1; s.NAZIV1 = u"ROO Šabac"_s; s.OLICE = u"Marić"_s; });
         datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) { s.SH_SLUZBE = 2; s.NAZIV1 = u"ROO Beograd"_s; });

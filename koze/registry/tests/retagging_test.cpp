@@ -196,6 +196,11 @@ TEST_P(KozeRetagging, RepeatKeepsANumberedKidsOwnIdAndRunsTwiceToNoEffect)
     repeatKeepsTheNumberedBirthsOwnIdAndRunsTwiceToNoEffect(2);
 }
 
+TEST_P(KozeRetagging, ARepeatFailingOnItsThirdStatementTakesTheFirstTwoBack)
+{
+    aRepeatFailingOnItsThirdStatementTakesTheFirstTwoBack();
+}
+
 FLOCK_TATTOO_CHANGE_TESTS(KozeTattooChange, RetaggingTraits);
 
 TEST_P(KozeTattooChange, DoeAndBuckFollowedIntoTheirOwnersKiddingsOnly)

@@ -246,6 +246,31 @@ public:
         EXPECT_EQ(datatest::countRows<Animal>(*this->session, {Animal::Field::ACS}, {kNew}), 1);
     }
 
+    // A repeat whose third statement (the births' sire, after their dam and
+    // their own unnumbered identifier) fails takes the first two back and
+    // names the failing statement "02".
+    void aRepeatFailingOnItsThirdStatementTakesTheFirstTwoBack()
+    {
+        using namespace Qt::StringLiterals;
+        addFamily();
+        ASSERT_EQ(common::AnimalIdChange::rename(*this->session, P::idProfile(), kOld, kNew, 80000).outcome,
+                  common::AnimalIdChange::Outcome::Renamed);
+        addBirth([](Birth &p) { p.IDM = kOld; });
+        addBirth([](Birth &p) { p.ACS = kOld; });
+        addBirth([](Birth &p) { p.IDO = kOld; });
+        const QStringList before = references(kOld);
+        failOn(u"PJAG"_s, u"UPDATE OF IDO"_s);
+        this->template callWindow<ui::ListWindow>(u"BrowseRemark"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+            emit w.window()->findChild<QShortcut *>(u"repeatKey"_s)->activated();
+            w.runAction(u"repeat"_s);
+        });
+        EXPECT_EQ(references(kOld), before);
+        ASSERT_FALSE(shownMessages().isEmpty());
+        EXPECT_TRUE(shownMessages().last().startsWith(u"Transaction Error - "_s)) << shownMessages().last().toStdString();
+        EXPECT_TRUE(shownMessages().last().contains(u" #02 "_s)) << shownMessages().last().toStdString();
+        this->allowStatements(u"PJAG"_s);
+    }
+
     // An empty log gives the repeat no change to run: revealed and pressed,
     // it asks nothing (no change of a blank identifier into a blank one).
     void anEmptyLogsRepeatAsksNothing()
