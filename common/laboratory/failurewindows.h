@@ -23,6 +23,7 @@
 #include <QtWidgets/QLabel>
 
 #include <functional>
+#include <memory>
 
 namespace common::laboratory {
 
@@ -74,6 +75,19 @@ report::ColumnReport failurePrint(int key, const QString &resultFile)
             .countPicture = QStringLiteral("@n5"),
             .footer = report::pageNumberFooter(QStringLiteral("Strana"), 14),
             .orders = {{.key = key}}};
+}
+
+// "UZORCI Kvirn" over the work table in `session`, narrowed by the query a
+// caller handed over (`query`, taken once when its rows open).
+template<class Work>
+std::unique_ptr<report::ViewReport> failureReport(data::Session &session, int key, const QString &resultFile,
+                                                  const QString &query = QString())
+{
+    const report::ColumnReport columns = failurePrint<Work>(key, resultFile);
+    auto print = std::make_unique<report::ViewReport>(session, Work::def(), columns.definition());
+    columns.applyOrder(print->view(), QString());
+    print->request().pendingFilter = query;
+    return print;
 }
 
 namespace Internal {
@@ -154,10 +168,9 @@ void registerFailureWindows(ui::ProcedureRegistry &registry, int key, std::funct
                   [key, resultFile](const ui::ProcedureCall &call) {
                       if (!call.session)
                           return ui::ResponseCode::Cancelled;
-                      const report::ColumnReport columns = failurePrint<Work>(key, resultFile ? resultFile() : QString());
-                      report::ViewReport print(*call.session, Work::def(), columns.definition());
-                      columns.applyOrder(print.view(), QString());
-                      return reportui::runReport(print.controller(), print.request(), call.caller);
+                      const std::unique_ptr<report::ViewReport> print = failureReport<Work>(
+                          *call.session, key, resultFile ? resultFile() : QString(), call.handed.query);
+                      return reportui::runReport(print->controller(), print->request(), call.caller);
                   }});
 }
 

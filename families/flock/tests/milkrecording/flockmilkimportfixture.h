@@ -139,6 +139,25 @@ protected:
         report::testing::expectMatchesGolden(pages.text(), QStringLiteral(HERDBOOK_TEST_DATA "/failures.txt"));                  \
     }                                                                                                                            \
                                                                                                                                  \
+    TEST_P(Suite, TheRefusedLinesPrintTakesTheQueryHandedToItOnce)                                                               \
+    {                                                                                                                            \
+        ASSERT_TRUE(importEveryClass().result);                                                                                  \
+        const QString query = QString::fromLatin1(P::Work::def().prefix) + QStringLiteral(":HBSPISAK = 1");                      \
+        const std::unique_ptr<report::ViewReport> print = common::laboratory::failureReport<typename P::Work>(                   \
+            *session, P::Work::Key::PO_IDG, QStringLiteral("rez.txt"), query);                                                   \
+        report::testing::CheckedPages pages;                                                                                     \
+        print->controller().setFixedOutput(&pages);                                                                              \
+        print->controller().setCountsAsRunning(false);                                                                           \
+        ASSERT_EQ(print->controller().run(print->request()), report::ReportOutcome::Completed)                                   \
+            << print->controller().errorString().toStdString();                                                                  \
+        EXPECT_TRUE(print->request().pendingFilter.isEmpty());                                                                   \
+        const QString text = pages.text();                                                                                       \
+        /* The three lines of class 1 alone, counted as printed. */                                                              \
+        EXPECT_TRUE(text.contains(QStringLiteral("Ukupno | 3"))) << text.toStdString();                                          \
+        EXPECT_FALSE(text.contains(QStringLiteral("| 2\n"))) << text.toStdString();                                              \
+        EXPECT_FALSE(text.contains(QStringLiteral("| 9\n"))) << text.toStdString();                                              \
+    }                                                                                                                            \
+                                                                                                                                 \
     TEST_P(Suite, TheRetroactiveModeNeedsItsDateAndFindsTheAnimalByItsIdentifier)                                                \
     {                                                                                                                            \
         const QString path = writeFile(QStringLiteral("retro.txt"),                                                              \
