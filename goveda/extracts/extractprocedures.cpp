@@ -53,8 +53,9 @@ void registerExtractProcedures(ui::ProcedureRegistry &registry)
                  &extracts::saroleBooksProcedure);
     registry.add(u"OdrediKnjigeRegistra"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  &extracts::assignBooksProcedure);
-    registry.add(u"UpisRegBrojeva"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
-                 &extracts::copyRegisterProcedure);
+    // The copy of the register numbers and tattoos answers to the menu's name and to its own.
+    for (const QString &name : {u"UpisRegBrojeva"_s, u"UpisRegBrojevaITetovira"_s})
+        registry.add(name, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &extracts::copyRegisterProcedure);
 }
 
 } // namespace goveda

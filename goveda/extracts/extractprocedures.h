@@ -4,7 +4,8 @@
 // IzvodDopuna, IzvodDopunaAUT, IzvodDopunaDOJ; the batches clearing the
 // extract marks UkloniOznakuIzbaci and UkloniOznakuDopune (the menu's
 // UkloniOznakuDopuna); the Sarole books' rename PromenaKnjigeSarole; the
-// register books OdrediKnjigeRegistra and UpisRegBrojeva; the
+// register books OdrediKnjigeRegistra and UpisRegBrojeva (also
+// UpisRegBrojevaITetovira); the
 // first-calvers' extracts IzvodZaPrvotelke with IspisIzvodaPrvotelki and
 // IspisIzvodaPrvoOOO; the organisation's extract BrowseIzvod with IzvodZaOOO.
 

@@ -5,6 +5,7 @@
 // calving, twice the same as once.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/extracts/extractprocedures.h"
 #include "goveda/extracts/govedaregisterbooks.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/Knjige.h"
@@ -17,6 +18,8 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/procedure.h"
+#include "platform/ui/procedureregistry.h"
 
 using namespace Qt::StringLiterals;
 
@@ -139,19 +142,28 @@ TEST_P(GovedaRegisterBooksTest, TheCalfTakesItsLatestCalvingOnce)
     calving(u"ŠAROLE"_s, 100, u"T1"_s, 7, u"00007"_s);
     calving(u"ŠAROLE"_s, 200, u"T1"_s, 9, u"00009"_s);   // the latest
     calving(u"ŠAROLE"_s, 300, u"NEMA"_s, 11, u"00011"_s); // no such animal
-    ui::ProcedureCall call;
-    call.name = u"UpisRegBrojeva"_s;
-    call.session = session;
-    {
-        ui::MessageRecorder no(2);
-        EXPECT_EQ(grx::copyRegisterProcedure(call), ui::ResponseCode::Cancelled);
-    }
-    const QString animal = u"SELECT IDG, KNJIGA, GODREG, REGBR, TETOVIR_GR FROM {GRLA} ORDER BY IDG"_s;
-    EXPECT_EQ(rows(animal), QStringList{u"T1||0|0|old"_s});
-    for (int run = 0; run < 2; ++run) {
-        ui::MessageRecorder yes(1);
-        EXPECT_EQ(grx::copyRegisterProcedure(call), ui::ResponseCode::Completed);
-        EXPECT_EQ(rows(animal), QStringList{u"T1|Š05|2025|9|00009"_s});
+    // The menu's name and the copy's own reach the same procedure.
+    ui::ProcedureRegistry registry;
+    goveda::registerExtractProcedures(registry);
+    for (const QString &name : {u"UpisRegBrojeva"_s, u"UpisRegBrojevaITetovira"_s}) {
+        const ui::ProcedureInfo *copy = registry.find(name);
+        ASSERT_NE(copy, nullptr) << name.toStdString();
+        ui::ProcedureCall call;
+        call.name = name;
+        call.session = session;
+        {
+            ui::MessageRecorder no(2);
+            EXPECT_EQ(copy->entry(call), ui::ResponseCode::Cancelled);
+        }
+        const QString animal = u"SELECT IDG, KNJIGA, GODREG, REGBR, TETOVIR_GR FROM {GRLA} ORDER BY IDG"_s;
+        if (name == u"UpisRegBrojeva"_s) {
+            EXPECT_EQ(rows(animal), QStringList{u"T1||0|0|old"_s});
+        }
+        for (int run = 0; run < 2; ++run) {
+            ui::MessageRecorder yes(1);
+            EXPECT_EQ(copy->entry(call), ui::ResponseCode::Completed);
+            EXPECT_EQ(rows(animal), QStringList{u"T1|Š05|2025|9|00009"_s});
+        }
     }
 }
 

@@ -700,6 +700,8 @@ TEST_P(BullsTest, PrintListsTheDifferingNumbers)
     core::FixedClock clock{QDateTime(QDate(2025, 6, 15), QTime(9, 30))};
     const core::ClockOverride fixed(clock);
     BullCheckPrint print(*session);
+    // The progress window is named after the table it reads.
+    EXPECT_EQ(print.controller().progressTitle(), u"Report XXB"_s);
     const std::optional<report::PdfDocumentInfo> info = print.controller().documentInfo();
     ASSERT_TRUE(info.has_value());
     EXPECT_EQ(QStringList({info->title, info->author, info->subject, info->keywords, info->creator, info->producer}),
