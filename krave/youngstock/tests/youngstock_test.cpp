@@ -34,6 +34,7 @@
 #include "tableaway.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/tests/support/checkedpages.h"
+#include "platform/ui/list/listdeclaration.h"
 #include "reportgolden.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/querybyexample.h"
@@ -523,6 +524,16 @@ TEST_P(YoungStockTest, ListsByRange)
     const auto rows = [](cattle::YoungStockList &w) { return cattletest::firstColumn(w); };
     run<cattle::YoungStockList>(QStringLiteral("BrowsePodmladV"), RequestCode::None, [&](cattle::YoungStockList &w) {
         EXPECT_EQ(rows(w), QStringList{QStringLiteral("A")});
+        using namespace Qt::StringLiterals;
+        // The owner's list shows its columns in this order, under these headings and pictures.
+        QStringList columns;
+        for (const ui::ListColumn &c : w.list()->declaration().columns)
+            columns << (c.group.isEmpty() ? c.header : c.group + u": "_s + c.header) + u" "_s + c.picture;
+        EXPECT_EQ(columns, (QStringList{u"TETOVIR broj @s13"_s, u"ID @s12"_s, u"SH VL. @s4"_s, u"IME GRLA @s20"_s,
+                                        u"Datum @d5"_s, u"POL @s1"_s, u"OTAC @s15"_s, u"TM @s13"_s, u"IDM @s12"_s,
+                                        u"TOK @s1"_s, u"T @n2"_s, u"T120 @n3B"_s, u"REGISTARSKI BROJ: Knjiga @s3"_s,
+                                        u"REGISTARSKI BROJ: God. @n04b"_s, u"REGISTARSKI BROJ: Br. @n_5b"_s,
+                                        u"An. @s2"_s, u"RASA @s25"_s}));
         EXPECT_EQ(w.widget()->findChild<QLabel *>(QStringLiteral("count"))->text(), QStringLiteral("      1"));
         EXPECT_TRUE(w.widget()->findChild<QLabel *>(QStringLiteral("owner"))->text().startsWith(QStringLiteral("Ana Anić")));
     });
