@@ -911,7 +911,7 @@ TEST_P(GovedaOrderTest, TheSummariesCountThePartsPerOwnerHoldingAndRegionalOrgan
     report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/sentsummaries.txt"));
 }
 
-// The specifications are dated by the report date the period dialogs keep
+// The lists of sent extracts are dated by the report date the period dialogs keep
 // (today's date until one is chosen), not by the clock alone.
 TEST_P(GovedaOrderTest, TheSummariesAreDatedByTheReportDate)
 {
