@@ -197,68 +197,58 @@ TEST_P(RegisterClosingTest, ARefusedClosingOrDeletionChangesNothingAndIsToldInSe
                                        "E4|H03|H03|2024|4"}));
 }
 
-// A period whose end stands before its start, typed into the closing window
-// or handed to the run by name: nothing is numbered, the book keeps its
-// closing date (it would go back to the typed end), the window stays open
-// with what was typed, and the refusal says what to put right.
-TEST_P(RegisterClosingTest, APeriodEndingBeforeItStartsIsRefusedAndTheBookKeepsItsDate)
+// A period whose end stands before its start, typed into the closing or the
+// deletion window or handed to its run by name: nothing is numbered or taken
+// out, the book keeps its year, last number and closing date (the closing
+// would set the date back to the typed end, the deletion to the day before
+// the start), the window stays open with what was typed, and the refusal
+// says what to put right.
+TEST_P(RegisterClosingTest, APeriodEndingBeforeItStartsIsRefusedAndTheBookStays)
 {
-    const QString told = u"Registar nije zaključen: početak perioda (OD) je posle njegovog kraja (DO), pa nijedno grlo "
-                         u"nije numerisano, a knjiga je ostala kakva je bila. Ispravite period, pa ponovo zaključite "
-                         u"registar."_s;
-    const QStringList calvingsBefore = calvings();
-    const QStringList bookBefore = book();
+    common::RegisterWindowValues closing;
+    closing.book = u"H03"_s;
+    closing.year = 2024;
+    closing.lastNumber = 2;
+    common::RegisterWindowValues deletion;
+    deletion.book = u"H03"_s;
+    const struct
+    {
+        const char *window, *typedFrom, *typedTo, *run;
+        qint32 from, to;
+        const common::RegisterWindowValues &values;
+        QString told;
+    } cases[] = {
+        {"ZakljuciRegistar", "31/05/24", "01/05/24", "ZakljucivanjeRegistra", core::dayNumber(2024, 5, 31),
+         core::dayNumber(2024, 5, 1), closing,
+         u"Registar nije zaključen: početak perioda (OD) je posle njegovog kraja (DO), pa nijedno grlo nije "
+         u"numerisano, a knjiga je ostala kakva je bila. Ispravite period, pa ponovo zaključite registar."_s},
+        {"SetBrisanjeRegistra", "09/04/24", "02/04/24", "ObrisiBrojeveRegistra", core::dayNumber(2024, 4, 9),
+         core::dayNumber(2024, 4, 2), deletion,
+         u"Brojevi registra nisu obrisani: početak perioda (OD DATUMA) je posle njegovog kraja (DO DATUMA), a "
+         u"brojevi i knjiga ostali su kakvi su bili. Ispravite period, pa ponovo pokrenite brisanje."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.window);
+        const QStringList calvingsBefore = calvings();
+        const QStringList bookBefore = book();
 
-    qsizetype shownBefore = messageTexts().size();
-    const Typed typed = typeBookPeriod(u"ZakljuciRegistar"_s, u"31/05/24"_s, u"01/05/24"_s);
-    EXPECT_TRUE(typed.stayedOpen);
-    EXPECT_EQ(typed.fromShown, u"31/05/24"_s);
-    EXPECT_EQ(messageTexts().mid(shownBefore), QStringList{told});
-    EXPECT_EQ(calvings(), calvingsBefore);
-    EXPECT_EQ(book(), bookBefore);
+        // Typed into the window: it stays open with what was typed.
+        qsizetype shownBefore = messageTexts().size();
+        const Typed typed =
+            typeBookPeriod(QString::fromLatin1(c.window), QString::fromLatin1(c.typedFrom), QString::fromLatin1(c.typedTo));
+        EXPECT_TRUE(typed.stayedOpen);
+        EXPECT_EQ(typed.fromShown, QString::fromLatin1(c.typedFrom));
+        EXPECT_EQ(messageTexts().mid(shownBefore), QStringList{c.told});
+        EXPECT_EQ(calvings(), calvingsBefore);
+        EXPECT_EQ(book(), bookBefore);
 
-    shownBefore = messageTexts().size();
-    common::RegisterWindowValues v;
-    v.book = u"H03"_s;
-    v.year = 2024;
-    v.lastNumber = 2;
-    EXPECT_EQ(callByName(u"ZakljucivanjeRegistra"_s, core::dayNumber(2024, 5, 31), core::dayNumber(2024, 5, 1), v),
-              ui::ResponseCode::Cancelled);
-    EXPECT_EQ(messageTexts().mid(shownBefore), QStringList{told});
-    EXPECT_EQ(calvings(), calvingsBefore);
-    EXPECT_EQ(book(), bookBefore);
-}
-
-// The deletion of a book's numbers over a period ending before it starts,
-// typed into its window or handed to the run by name, takes out nothing and
-// leaves the book's year, last number and closing date as they were (it
-// would set them back to the day before the start).
-TEST_P(RegisterClosingTest, ADeletionOverAPeriodEndingBeforeItStartsIsRefusedAndTheBookStays)
-{
-    const QString told = u"Brojevi registra nisu obrisani: početak perioda (OD DATUMA) je posle njegovog kraja "
-                         u"(DO DATUMA), a brojevi i knjiga ostali su kakvi su bili. Ispravite period, pa ponovo "
-                         u"pokrenite brisanje."_s;
-    const QStringList calvingsBefore = calvings();
-    const QStringList bookBefore = book();
-
-    // Typed into the window: it stays open with what was typed.
-    qsizetype shownBefore = messageTexts().size();
-    const Typed typed = typeBookPeriod(u"SetBrisanjeRegistra"_s, u"09/04/24"_s, u"02/04/24"_s);
-    EXPECT_TRUE(typed.stayedOpen);
-    EXPECT_EQ(typed.fromShown, u"09/04/24"_s);
-    EXPECT_EQ(messageTexts().mid(shownBefore), QStringList{told});
-    EXPECT_EQ(calvings(), calvingsBefore);
-    EXPECT_EQ(book(), bookBefore);
-
-    // Handed to the run by name.
-    shownBefore = messageTexts().size();
-    common::RegisterWindowValues v;
-    v.book = u"H03"_s;
-    EXPECT_EQ(callByName(u"ObrisiBrojeveRegistra"_s, core::dayNumber(2024, 4, 9), core::dayNumber(2024, 4, 2), v),
-              ui::ResponseCode::Cancelled);
-    EXPECT_EQ(messageTexts().mid(shownBefore), QStringList{told});
-    EXPECT_EQ(calvings(), calvingsBefore);
-    EXPECT_EQ(book(), bookBefore);
+        // Handed to the run by name.
+        shownBefore = messageTexts().size();
+        EXPECT_EQ(callByName(QString::fromLatin1(c.run), c.from, c.to, c.values), ui::ResponseCode::Cancelled);
+        EXPECT_EQ(messageTexts().mid(shownBefore), QStringList{c.told});
+        EXPECT_EQ(calvings(), calvingsBefore);
+        EXPECT_EQ(book(), bookBefore);
+    }
 }
 
 // The tattoos' clearing, the heifers and the copies into the animal records
